@@ -2,7 +2,11 @@
 
 #include "mainwindow/ProgramTexts.h"
 #include "platform/sys/FileTypeRegistration.h"
+#include "calc/InstallCalcCommands.h"
 #include "project/ProjectCommands.h"
+#include "project/workspace/InstallWorkspaceCommands.h"
+#include "quotapanels/InstallQuotaPanelCommands.h"
+#include "reports/InstallReportCommands.h"
 
 #ifndef HYD_VERSION_MAJOR
 #define HYD_VERSION_MAJOR 0
@@ -31,6 +35,11 @@ HydBudget::HydBudget(ui::Host& host, std::string programFolder)
   Services.Qdsbgsz = [](hyd::frmzhuct& window) { window.SetUpWorksheet(); };
   // New, open and save of project files.
   InstallProjectCommands(*this);
+  // The other parts of the program put their commands into Commands.
+  InstallWorkspaceCommands(*this);
+  InstallQuotaPanelCommands(*this);
+  InstallCalcCommands(*this);
+  InstallReportCommands(*this);
   Services.RegisterFileType = [](std::string_view folder) {
     const sys::FileTypeDescription type = sys::ProjectFileType(folder);
     if (sys::RegisterFileType(type).Changed) sys::RefreshFileTypeCaches(sys::UserDataFolder());

@@ -11,8 +11,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
+#include "mainwindow/CommandTable.h"
 #include "mainwindow/MainWindowServices.h"
 #include "mainwindow/ModPubVar.h"
 #include "mainwindow/frmAbout.h"
@@ -58,6 +61,8 @@ class HydBudget {
   LibraryFileCache LibraryCache;
   DataFolder Data;
   MainWindowServices Services;
+  // What the other parts of the program provide to the menus, tool bars and trees.
+  CommandTable Commands;
   // Ticks of the start-up window's timer, program-wide.
   int16_t SplashTickCount = 0;
 
@@ -65,6 +70,20 @@ class HydBudget {
   ui::FormSlot<hyd::frmqdct> frmqdct{[this] { return std::make_unique<hyd::frmqdct>(*this); }};
   ui::FormSlot<hyd::frmAbout> frmAbout{[this] { return std::make_unique<hyd::frmAbout>(*this); }};
   ui::FormSlot<hyd::frmsuom> frmsuom{[this] { return std::make_unique<hyd::frmsuom>(*this); }};
+
+  // The windows and state of one part of the program (calculation, reports, quota panels…), built
+  // on first use from the program object: T(HydBudget&). Parts keep their own windows there, so
+  // that the program object does not have to know every window. Dropped before the windows above.
+  template <class T>
+  T& Module() {
+    const std::type_index key(typeid(T));
+    auto it = modules_.find(key);
+    if (it == modules_.end()) it = modules_.emplace(key, std::make_shared<T>(*this)).first;
+    return *static_cast<T*>(it->second.get());
+  }
+
+ private:
+  std::unordered_map<std::type_index, std::shared_ptr<void>> modules_;
 };
 
 }  // namespace hyd

@@ -236,7 +236,6 @@ void frmzhuct::cdtjxm_Click() {}
 void frmzhuct::ShowUnitPriceRow() {}
 void frmzhuct::ShowInsuranceFees() {}
 void frmzhuct::ShowOtherFees(bool /*modal*/) {}
-void frmzhuct::Subydde() {}
 void frmzhuct::ShowCellNote(int /*row*/, int /*col*/) {}
 
 // ---- Current-row refresh -------------------------------------------------------------------------

@@ -1,0 +1,14 @@
+#include "reports/InstallReportCommands.h"
+
+#include "mainwindow/HydBudget.h"
+#include "reports/preview/InstallPreview.h"
+#include "reports/window/InstallReportWindow.h"
+
+namespace hyd {
+
+void InstallReportCommands(HydBudget& program) {
+  InstallReportWindow(program);
+  InstallPreview(program);
+}
+
+}  // namespace hyd
