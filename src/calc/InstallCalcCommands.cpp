@@ -1,9 +1,14 @@
 #include "calc/InstallCalcCommands.h"
 
+#include "calc/Calculation.h"
 #include "mainwindow/HydBudget.h"
 
 namespace hyd {
 
-void InstallCalcCommands(HydBudget& program) { (void)program; }
+void InstallCalcCommands(HydBudget& program) {
+  program.Commands.Register("Gcxmjs", [&program] { calc::Gcxmjs(program); });
+  program.Commands.Register("Gcjafjs", [&program] { calc::Gcjafjs(program); });
+  program.Commands.Register("Ysdjsx", [&program] { calc::Ysdjsx(program); });
+}
 
 }  // namespace hyd

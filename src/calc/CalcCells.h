@@ -1,0 +1,56 @@
+#pragma once
+// How the calculation reads and writes worksheet cells and comma records: a cell's value is the
+// number its text begins with (vb::Val: blanks skipped, 0 for text without a number), a blank
+// cell is empty after trimming blanks, and numbers go back as plain decimal text (vb::CStr).
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/grid/Grid.h"
+#include "platform/vb/Numbers.h"
+
+namespace hyd::calc {
+
+inline double CellValue(const grid::Grid& sheet, int r, int c) { return vb::Val(sheet.TextMatrix(r, c)); }
+
+bool IsBlankText(std::string_view s);
+inline bool CellBlank(const grid::Grid& sheet, int r, int c) { return IsBlankText(sheet.TextMatrix(r, c)); }
+std::string_view TrimmedView(std::string_view s);
+inline std::string CellTrimmed(const grid::Grid& sheet, int r, int c) {
+  return std::string(TrimmedView(sheet.TextMatrix(r, c)));
+}
+
+// The plain decimal text the calculation writes into a cell.
+inline std::string NumberText(double x) { return vb::CStr(x); }
+
+// The nearest whole number, halves to even, in 32 bits (a RowId, a code); beyond 32 bits error 6.
+int32_t WholeNumber(double x);
+
+// The fields of a comma record ("," or "，"), cut as the program's splitters cut them: nothing
+// trimmed, the line's last character always in the last field, at most `limit` fields (the rest
+// dropped). Field k counts from 1; a field beyond the last is empty. The views point into the
+// text, which must outlive the list.
+class FieldList {
+ public:
+  static constexpr int kMaxFields = 200;
+  FieldList() = default;
+  FieldList(std::string_view text, int limit) { Split(text, limit); }
+  void Split(std::string_view text, int limit);
+  int Count() const { return count_; }
+  std::string_view operator[](int k) const { return k >= 1 && k <= count_ ? fields_[k - 1] : std::string_view(); }
+  double Value(int k) const { return vb::Val((*this)[k]); }
+  bool Blank(int k) const { return IsBlankText((*this)[k]); }
+
+ private:
+  std::array<std::string_view, kMaxFields> fields_{};
+  int count_ = 0;
+};
+
+// Field limits of the splitters the calculation's records are read with.
+inline constexpr int kLongRecordFields = 199;  // SplitLongRecord: slot 200 is always empty
+inline constexpr int kFields20 = 20;
+inline constexpr int kFields50 = 50;
+inline constexpr int kQuotaRecordFields = 7;
+
+}  // namespace hyd::calc

@@ -1,0 +1,55 @@
+#pragma once
+// The project calculation of the main window, as the rest of the program calls it.
+//
+//   program.ModPubVar.ProjectState.CostRow = row;
+//   calc::Gcjafjs(program);                 // or program.Commands.Run("Gcjafjs")
+//   const RowCostResult& cost = program.ModPubVar.RowCostResult;   // read at once
+//
+// Gcjafjs reads CostRow, the section multipliers LabourFactor/MaterialFactor/MachineFactor of
+// ModPubVar.ProjectRecords.PriceAdjustment (set them from the row's item first; 1.0 when it has
+// none), the FeeRateSet, the ProjectProperties and the ResourceTables; it writes RowCostResult,
+// RowRateVector and the CalculationState below. It shows its own messages and always returns.
+//
+// Gcxmjs is F5 (工程计算): the resource check, the pricing of every quota row into
+// ProjectCostTotals, the item roll-up, the summary rows of an estimate or a bill, the final
+// formats and the calculation report in the information box. It reads and writes the main
+// window's worksheet and the shared records; ProjectState.ProjectCalculated is set only by the
+// collection of resources in use (Ysdjsx). A run that does not complete says "计算未完成" in the
+// information box and the status bar and asks nothing.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace hyd {
+
+class HydBudget;
+
+namespace calc {
+
+// State of the main window shared by the calculation (one per program: program.Module<...>()).
+struct CalculationState {
+  explicit CalculationState(HydBudget&) {}
+  // The list of rows whose concrete or mortar placeholder was not replaced (the report's
+  // " 二）、未对混凝土砂浆调整的行：" section), built by the last run.
+  std::string MixCheckText;
+  // Set by the costing of the row last costed: 269 / 274 as the placeholder met, else left.
+  int16_t UnreplacedMixCode = 0;
+  // RowInstallTotal of the last zero-quantity row costed (0.000000001 units).
+  double ZeroQuantityInstallTotal = 0;
+  // True when the last Gcjafjs ended on its failure path.
+  bool LastCostingFailed = false;
+  // True when the last Gcxmjs ran to its end.
+  bool LastRunComplete = false;
+};
+
+// The row costing of row ProjectState.CostRow into RowCostResult and RowRateVector.
+void Gcjafjs(HydBudget& program);
+
+// The collection of resources in use: marks, derived mix and machine prices, ProjectCalculated 1.
+void Ysdjsx(HydBudget& program);
+
+// The project calculation (F5).
+void Gcxmjs(HydBudget& program);
+
+}  // namespace calc
+}  // namespace hyd

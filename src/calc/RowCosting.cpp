@@ -1,0 +1,266 @@
+#include "calc/RowCosting.h"
+
+#include <cmath>
+#include <exception>
+#include <utility>
+#include <vector>
+
+#include "calc/CalcCells.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Math.h"
+#include "shared/CellReferences.h"
+#include "shared/Evaluator.h"
+#include "shared/FeeTokens.h"
+#include "shared/TextRecordBuffer.h"
+#include "shared/WorksheetColumns.h"
+#include "shared/records/ProjectCostTotals.h"
+#include "shared/records/ProjectState.h"
+
+namespace hyd::calc {
+namespace {
+
+namespace col = worksheet_columns;
+
+// Raised inside the costing for the cases the costing reports as its own failure.
+struct CostingFailure {};
+
+// The fee classes whose indirect fee is charged on labour.
+bool IsLabourBasedClass(double feeClass) { return feeClass == 4 || feeClass == 9 || feeClass == 14; }
+
+// Codes a composition or an override may name: the resource tables' bounds.
+int32_t ResourceCodeOf(double value) {
+  const int32_t c = WholeNumber(value);
+  if (c > ResourceTables::kMaxCode) throw CostingFailure{};
+  return c;
+}
+
+void Require(bool ok) {
+  if (!ok) throw CostingFailure{};
+}
+
+class RowCoster {
+ public:
+  RowCoster(const RowCostingInputs& in, int32_t row, RowCostOutcome& out)
+      : in_(in), sheet_(in.sheet), res_(in.resources), row_(row), out_(out) {}
+
+  void Run() {
+    RowCostResult& r = out_.cost;
+    RowRateVector& R = out_.rates;
+    const FeeRateSet& fees = in_.fees;
+    const double stage = in_.properties.StageCoefficient;
+
+    // Rates, then the row's fee switches.
+    R[1] = Value(col::MeasuresRate);
+    R[2] = Value(col::SiteFundsRate);
+    R[3] = Value(col::IndirectRate);
+    R[4] = fees.NewFeeRate;
+    R[5] = fees.ProfitRate;
+    R[6] = fees.TaxRate;
+    R[7] = stage;
+    const std::string& switches = Text(col::FeeSwitches);
+    if (vb::Val(switches) == 222) {
+      const FieldList f(switches, kFields20);
+      for (int i = 1; i <= 7; ++i) {
+        if (f.Value(i + 1) == 0) R[i] = 0;
+      }
+      if (f.Blank(8) || !f.Blank(13)) R[7] = stage;
+      else if (f.Value(8) == 0) R[7] = 1;
+    }
+    const double feeClass = Value(col::FeeClass);
+    const bool labourBased = IsLabourBasedClass(feeClass);
+
+    // Price overrides: kept aside, never written into the tables.
+    const std::string& overrides = Text(col::PriceOverrides);
+    if (!overrides.empty()) {
+      const FieldList f(overrides, kLongRecordFields);
+      bool applied = false;
+      for (int k = 1; k <= 199; k += 2) {
+        const int32_t c = ResourceCodeOf(f.Value(k));
+        if (c == 0) {
+          if (applied) break;
+          continue;
+        }
+        Require(c >= 1);
+        overlay_.emplace_back(c, f.Value(k + 1));
+        applied = true;
+      }
+    }
+
+    r = RowCostResult{};
+    PriceAdjustment& factors = in_.factors;
+    if (factors.LabourFactor == 0) factors.LabourFactor = 1.0;
+    if (factors.MaterialFactor == 0) factors.MaterialFactor = 1.0;
+    if (factors.MachineFactor == 0) factors.MachineFactor = 1.0;
+
+    double N = Value(col::QuotaQuantity);
+    if (N == 0) {
+      Message("定额为 " + Text(col::Name) + " " + Text(col::QuotaNumber) + " 的单位为零，" + "现按100计算。" +
+              "\r\n \r\n" + "请删除该定额号，然后再添加试试。（" + "第" + RowText() + " 行）");
+      N = 100;
+    }
+    const double quantity = Value(col::Quantity);
+    const double Q = quantity == 0 ? 0.000000001 : quantity;
+
+    // The composition walk.
+    double L = 0, M = 0, S = 0, J = 0, D = 0;
+    const std::string& composition = Text(col::QuotaComposition);
+    const FieldList f(composition, kLongRecordFields);
+    const bool adjusted = Value(col::RowKind) > 0;
+    const double buildingLabour = in_.properties.BuildingLabourFactor;
+    for (int k = adjusted ? 1 : 2; k <= 200; k += 2) {
+      if (f[1].empty() && f[2].empty() && f[3].empty() && f[4].empty()) break;  // empty composition
+      const double codeValue = f.Value(k);
+      Require(std::abs(codeValue) < 32767.5);  // a code is a 16-bit whole number
+      const int32_t c = ResourceCodeOf(codeValue);
+      if (c < 0) break;
+      // Field 201 does not exist: a library-form walk that finds no end fails here.
+      Require(k + 1 <= 200);
+      const double A = f.Value(k + 1);
+      const double budget = Budget(c);
+      const double limit = res_.ResourceLimitPrice[c];
+      const double P = limit > 0 && budget - limit > 0 ? limit : budget;
+      if (c >= 1 && c <= 9) {
+        if (c == 1) L += A * buildingLabour * budget;
+        else if (c == 3) L += A * vb::Val(in_.properties.InstallLabourFactorText) * budget;
+        else L += A * budget;
+      } else if ((c >= 10 && c <= 999) || (c >= 4001 && c <= 5999)) {
+        if (c >= 505 && c <= 509) S += A * P;
+        else M += A * P;
+        const double over = res_.OverLimitDifference[c];
+        const double extra = res_.ExtraPriceDifference[c];
+        if (over != 0 || extra != 0) {
+          D += A * over * factors.MaterialFactor;
+          D += A * extra * factors.MaterialFactor;
+          if (A != 0) ++r.PriceDifferenceLineCount;
+        }
+        if (A != 0 && (c == 269 || c == 274)) out_.unreplacedMixCode = c;
+      } else if (c >= 1000 && c <= 2499) {
+        if (limit > 0 && budget - limit > 0) {
+          J += A * limit;
+          D += (budget - limit) * A * factors.MachineFactor;
+        } else {
+          J += A * budget;
+        }
+        const double over = res_.OverLimitDifference[c];
+        if (over != 0) {
+          D += A * over * factors.MachineFactor;
+          if (A != 0) ++r.PriceDifferenceLineCount;
+        }
+      }
+    }
+
+    r.RowLabourCost = L * Q * factors.LabourFactor / N;
+    r.RowMaterialCost = M * Q * factors.MaterialFactor / N;
+    r.RowMachineCost = (S + J) * Q * factors.MachineFactor / N;
+    r.RowPriceDifference = D * Q / N;
+    const double B = r.RowMaterialCost + r.RowLabourCost + r.RowMachineCost;
+    r.RowQuotaBasePrice = B;
+    const bool charged = feeClass > 0 || fees.ChargeUnclassedQuotas == 1;
+
+    if (fees.CustomFormulaMode == 8) {
+      r.RowDirectWorksCost = B;
+      r.RowMeasuresFee = Formula(3);
+      r.RowSiteFee = r.RowDirectWorksCost * R[2] / 100;
+      r.RowDirectCost = r.RowMeasuresFee + r.RowDirectWorksCost + r.RowSiteFee;
+      if (IsBlankText(fees.CustomFormulas[7])) r.RowIndirectFee = 0;
+      else r.RowIndirectFee = labourBased ? r.RowLabourCost * R[3] / 100 : Formula(7);
+      if (charged) {
+        r.RowNewFee = (r.RowIndirectFee + r.RowDirectCost) * R[4] / 100;
+        r.RowProfit = Formula(9);
+        r.RowTax = Formula(10);
+      }
+      r.RowInstallTotal = Formula(12);
+    } else if (fees.CustomFormulaMode == 0) {
+      r.RowDirectWorksCost = B;
+      r.RowMeasuresFee = B * R[1] / 100;
+      r.RowSiteFee = B * R[2] / 100;
+      r.RowQuotaDirectCost = r.RowMeasuresFee + B + r.RowSiteFee;
+      r.RowDirectCost = r.RowMeasuresFee + B + r.RowSiteFee;
+      r.RowIndirectFee = labourBased ? r.RowLabourCost * R[3] / 100 : r.RowDirectCost * R[3] / 100;
+      if (charged) {
+        r.RowNewFee = (r.RowIndirectFee + r.RowDirectCost) * R[4] / 100;
+        r.RowProfit = (r.RowIndirectFee + r.RowDirectCost) * R[5] / 100;
+        r.RowTax = (r.RowIndirectFee + r.RowDirectCost + r.RowProfit + r.RowPriceDifference) * R[6] / 100;
+      }
+      r.RowQuotaInstallTotal =
+          r.RowIndirectFee + r.RowQuotaDirectCost + r.RowNewFee + r.RowProfit + r.RowTax + r.RowPriceDifference;
+      r.RowInstallTotal =
+          r.RowIndirectFee + r.RowDirectCost + r.RowNewFee + r.RowProfit + r.RowTax + r.RowPriceDifference;
+    }
+
+    if (R[7] != 1) {
+      r.RowQuotaInstallTotal = r.RowQuotaInstallTotal * R[7];
+      r.RowInstallTotal = r.RowInstallTotal * R[7];
+    }
+    Require(std::isfinite(r.RowInstallTotal) && std::isfinite(r.RowQuotaInstallTotal) &&
+            std::isfinite(r.RowPriceDifference) && std::isfinite(r.RowDirectCost));
+    if (quantity == 0) out_.zeroQuantityInstallTotal = r.RowInstallTotal;
+  }
+
+  void Fail() {
+    out_.priced = false;
+    if (row_ >= 1 && row_ < sheet_.Rows() && sheet_.Cols() > col::QuotaNumber) {
+      Message("在计算以下定额号时出错\r\n \r\n" + Text(col::Name) + "    " + Text(col::QuotaNumber) + "    " + "第" +
+              RowText() + " 行");
+    } else {
+      Message("在计算时出错，请您点击单价后再试试。");
+    }
+  }
+
+ private:
+  const std::string& Text(int c) const { return sheet_.TextMatrix(row_, c); }
+  double Value(int c) const { return vb::Val(sheet_.TextMatrix(row_, c)); }
+  std::string RowText() const { return " " + std::to_string(row_); }
+  void Message(const std::string& text) const {
+    if (in_.message) in_.message(text);
+  }
+
+  // ResourceBudgetPrice as this row sees it: the last override of the code, else the table's.
+  double Budget(int32_t c) const {
+    for (auto it = overlay_.rbegin(); it != overlay_.rend(); ++it) {
+      if (it->first == c) return it->second;
+    }
+    return res_.ResourceBudgetPrice[c];
+  }
+
+  // The value of custom formula k, evaluated on the members as they stand; 0 when blank.
+  double Formula(int k) {
+    const std::string& text = in_.fees.CustomFormulas[k];
+    if (IsBlankText(text)) return 0;
+    Require(in_.formulas != nullptr);
+    const CustomFormulaServices& s = *in_.formulas;
+    s.state.FormulaContextRow = row_;
+    FormulaContext ctx{in_.sheet, s.records, s.state, s.costTotals, out_.cost, out_.rates,
+                       res_.ResourceBudgetPrice[1], s.feeAmountDecimals, in_.formulaMessage};
+    s.records.LineBuffer = std::string(TrimmedView(text));
+    ResolveFeeTokens(ctx);
+    s.evaluator.Evaluate(s.records.LineBuffer, false);
+    if (s.evaluator.Error() != 0) out_.failedFormulas.push_back(k);
+    return vb::Val(s.evaluatorResultText);
+  }
+
+  const RowCostingInputs& in_;
+  const grid::Grid& sheet_;
+  const ResourceTables& res_;
+  int32_t row_;
+  RowCostOutcome& out_;
+  std::vector<std::pair<int32_t, double>> overlay_;
+};
+
+}  // namespace
+
+RowCostOutcome CostWorksheetRow(const RowCostingInputs& in, int32_t row) {
+  RowCostOutcome out;
+  RowCoster coster(in, row, out);
+  try {
+    if (row < 1 || row >= in.sheet.Rows() || in.sheet.Cols() <= col::FeeSwitches) throw CostingFailure{};
+    coster.Run();
+  } catch (const CostingFailure&) {
+    coster.Fail();
+  } catch (const std::exception&) {
+    coster.Fail();
+  }
+  return out;
+}
+
+}  // namespace hyd::calc

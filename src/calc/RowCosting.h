@@ -1,0 +1,84 @@
+#pragma once
+// The row costing: one quota row of the worksheet priced from its composition, the project's
+// resource prices, its price overrides, fee switches and fee class, through the built-in or the
+// custom fee chain, into the costs of the row's whole quantity.
+//
+// Two ways in:
+// - CostWorksheetRow (this header): the costing itself, returning its results by value. It reads
+//   the row's cells (3 Name and 4 QuotaNumber for messages, 6 Quantity, 7 FeeClass, 10 RowKind,
+//   12-14 the three rates, 18 QuotaQuantity, 23 QuotaComposition, 24 PriceOverrides,
+//   26 FeeSwitches), the FeeRateSet, the ProjectProperties' stage and labour factors and the
+//   ResourceTables' prices; it writes no cell and rounds nothing. Price overrides are looked up in
+//   a private overlay, so ResourceBudgetPrice is never changed, not even for a moment.
+// - Gcjafjs (calc/Calculation.h): the main window's operation on CostRow, which stores the results
+//   in the program's RowCostResult and RowRateVector. Callers outside the calculation (report
+//   builders, cost analysis, the current-row refresh) use that one, then read the two records
+//   before they cost another row.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/grid/Grid.h"
+#include "project/ProjectRecords.h"
+#include "quota/ResourceTables.h"
+#include "shared/records/RowCostResult.h"
+#include "shared/records/RowRateVector.h"
+
+namespace hyd {
+
+class Evaluator;
+class TextRecordBuffer;
+struct ProjectState;
+struct ProjectCostTotals;
+
+namespace calc {
+
+// What the custom fee formulas need (CustomFormulaMode 8): the main window's evaluator and the
+// records its token resolver works on. Unused under the built-in chain.
+struct CustomFormulaServices {
+  Evaluator& evaluator;
+  std::string& evaluatorResultText;
+  TextRecordBuffer& records;
+  ProjectState& state;
+  const ProjectCostTotals& costTotals;
+  int feeAmountDecimals = 2;
+};
+
+struct RowCostingInputs {
+  grid::Grid& sheet;
+  const ResourceTables& resources;
+  const FeeRateSet& fees;
+  const ProjectProperties& properties;
+  // The section multipliers of the row's item; a 0 among them becomes 1.0 for good.
+  PriceAdjustment& factors;
+  // Required only when fees.CustomFormulaMode is 8.
+  const CustomFormulaServices* formulas = nullptr;
+  // Shows the costing's messages (information icon, title "问题提示", OK). May be empty.
+  std::function<void(std::string_view prompt)> message;
+  // Shows the token resolvers' failure messages (title "信息提示"). May be empty.
+  std::function<void(std::string_view prompt, std::string_view title)> formulaMessage;
+};
+
+struct RowCostOutcome {
+  RowCostResult cost;
+  RowRateVector rates;
+  // 269 or 274 when the composition holds that placeholder with a non-zero consumption (274 wins
+  // when both stand, as the later code seen); 0 otherwise.
+  int unreplacedMixCode = 0;
+  // For a row of quantity 0: RowInstallTotal of the 0.000000001 units costed.
+  std::optional<double> zeroQuantityInstallTotal;
+  // False when the costing ended on its failure path (its message was shown); cost then holds
+  // what had been computed before the failure.
+  bool priced = true;
+  // Custom formulas that did not evaluate (error word or arithmetic failure): 1 = 措施费, …, as
+  // CustomFormulas indexes them. Their fee counts as 0.
+  std::vector<int> failedFormulas;
+};
+
+// Costs worksheet row `row` (1 .. Rows-1). Never throws.
+RowCostOutcome CostWorksheetRow(const RowCostingInputs& in, int32_t row);
+
+}  // namespace calc
+}  // namespace hyd
