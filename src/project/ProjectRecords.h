@@ -75,6 +75,10 @@ struct ReportSettings {
   int16_t BoldReportHeader = 0;
   int16_t ShowPriceDifference = 1;
   std::string HeaderShadeColor = "0";
+  // Report window: live from start to exit, never saved with the project.
+  int16_t CurrentReportNo = 1000;  // 1000 while no report is chosen
+  int16_t CurrentSheetNo = 0;      // 0 reads as 1
+  int16_t SheetCount = 0;
 };
 
 struct ProjectRecords {

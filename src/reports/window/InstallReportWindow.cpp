@@ -1,9 +1,23 @@
 #include "reports/window/InstallReportWindow.h"
 
 #include "mainwindow/HydBudget.h"
+#include "platform/vb/Error.h"
+#include "reports/window/ReportWindowCommands.h"
+#include "reports/window/ReportWindows.h"
 
 namespace hyd {
 
-void InstallReportWindow(HydBudget& program) { (void)program; }
+void InstallReportWindow(HydBudget& program) {
+  program.Commands.Register(kReportWindowCommand, [&program] {
+    // The window closes itself at once, without a word, when the project is not calculated.
+    if (program.ModPubVar.ProjectState.ProjectCalculated == 0) return;
+    ui::Form* owner = program.frmzhuct.IsLoaded() ? &program.frmzhuct.Get() : nullptr;
+    try {
+      program.Module<ReportWindows>().frmdywj->Show(true, owner);
+    } catch (const vb::Error& e) {
+      if (e.Number() != 364) throw;  // the window unloaded itself while loading
+    }
+  });
+}
 
 }  // namespace hyd

@@ -1,0 +1,65 @@
+#include "reports/window/ReportWorkbook.h"
+
+#include "platform/text/Str.h"
+#include "platform/xlsx/Range.h"
+#include "platform/xlsx/Style.h"
+#include "reports/window/frmdywj.h"
+
+namespace hyd {
+
+xlsx::Workbook PlainReportWorkbook(frmdywj& w) {
+  xlsx::Workbook book;
+  xlsx::Worksheet& ws = book.Sheet(1);
+  const grid::Grid& g = w.VSFlexGrid1;
+  std::vector<int> columns;
+  for (int c = 0; c < g.Cols(); ++c)
+    if (g.ColWidth(c) != 0) columns.push_back(c);
+  const int width = columns.empty() ? 1 : static_cast<int>(columns.size());
+
+  std::string title = w.Text7.Text();
+  if (text::Trim(title).empty()) title = w.Label2.Caption();
+  xlsx::Style titleStyle;
+  titleStyle.hAlign = xlsx::kHAlignCenter;
+  titleStyle.bold = true;
+  titleStyle.fontSize = 16;
+  ws.SetValue(xlsx::Range::Cell(1, 1), title);
+  ws.Merge(xlsx::Range::Cells(1, 1, 1, width));
+  ws.SetStyle(xlsx::Range::Cells(1, 1, 1, width), titleStyle);
+
+  int row = 2;
+  const std::string left = w.Text12(0).Text() + w.Text12(1).Text();
+  const std::string lower = w.Text12(2).Text() + w.Text12(3).Text();
+  const std::string right = w.Text12(4).Text() + w.Text12(5).Text();
+  if (!text::Trim(left).empty()) ws.SetValue(xlsx::Range::Cell(row++, 1), left);
+  if (!text::Trim(lower).empty() || !text::Trim(right).empty()) {
+    if (!text::Trim(lower).empty()) ws.SetValue(xlsx::Range::Cell(row, 1), lower);
+    if (!text::Trim(right).empty()) ws.SetValue(xlsx::Range::Cell(row, width), right);
+    ++row;
+  }
+
+  const int first = row;
+  for (int r = 0; r < g.Rows(); ++r, ++row)
+    for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
+      const std::string& cell = g.TextMatrix(r, columns[i]);
+      if (!cell.empty()) ws.SetValue(xlsx::Range::Cell(row, i + 1), cell);
+    }
+  if (g.Rows() > 0 && !columns.empty()) ws.SetBorders(xlsx::Range::Cells(first, 1, row - 1, width), xlsx::kLineContinuous);
+  if (w.Check15.Value() != 0) {
+    ws.SetValue(xlsx::Range::Cell(row + 1, 1), w.Text9.Text());
+    ws.SetValue(xlsx::Range::Cell(row + 1, width), w.Text10.Text());
+  }
+  return book;
+}
+
+void SaveAndOpenReportWorkbook(frmdywj& w, const xlsx::Workbook& book) {
+  ui::Host& host = w.GetHost();
+  std::string title = text::Trim(w.Text7.Text());
+  if (title.empty()) title = text::Trim(w.Label2.Caption());
+  if (title.empty()) title = "报表";
+  const std::string path = xlsx::ExportPath("hydbudget", title, host.Now()).string();
+  book.Save(path);
+  if (!host.ShellOpen(path))
+    host.MsgBox("报表已保存为 " + path + "，但无法打开。", ui::kOkOnly, ui::kInformation, "信息提示");
+}
+
+}  // namespace hyd
