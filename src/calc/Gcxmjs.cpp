@@ -1,9 +1,149 @@
+// The project calculation (F5) and the collection of resources in use, on the main window.
+#include <exception>
+#include <string>
+
+#include "calc/CalcProgram.h"
 #include "calc/Calculation.h"
+#include "calc/CalculationRun.h"
+#include "calc/ResourcesInUse.h"
 #include "mainwindow/HydBudget.h"
+#include "platform/vb/Error.h"
+#include "shared/WorksheetColumns.h"
 
 namespace hyd::calc {
+namespace {
 
-void Ysdjsx(HydBudget& program) { (void)program; }
-void Gcxmjs(HydBudget& program) { (void)program; }
+namespace col = worksheet_columns;
+
+constexpr std::string_view kIncomplete = "计算未完成";
+
+void SetPanel(frmzhuct& main, std::string_view key, std::string_view text) {
+  main.StatusBar1.Panels()(std::string(key)).SetText(std::string(text));
+}
+
+std::string StatePanelText(const ModPubVar& pub) { return pub.ProjectState.ProjectModified == 1 ? "修改" : "状态"; }
+
+CollectionOutcome Collect(HydBudget& program) {
+  frmzhuct& main = program.frmzhuct.Get();
+  ModPubVar& pub = program.ModPubVar;
+  ui::StatusPanel& panel2 = main.StatusBar1.Panels()("stazt2");
+  const std::string remembered = panel2.Text();
+  panel2.SetText("工料机筛选");
+  const bool scans = pub.ProjectState.ProjectCalculated == 0;
+  if (scans) SetPanel(main, "stazt1", "处理");
+  ResourceCollection in{main.VSFlexGrid1, pub, program.Data, CostingMessage(program),
+                        [&main](int row, int last) {
+                          if (last <= 0) {
+                            main.ProgressBar1.SetVisible(false);
+                            return;
+                          }
+                          if (!main.ProgressBar1.Visible()) {
+                            main.ProgressBar1.SetMin(1);
+                            main.ProgressBar1.SetMax(last < 1 ? 1 : last);
+                            main.ProgressBar1.SetVisible(true);
+                          }
+                          main.ProgressBar1.SetValue(row);
+                        }};
+  CollectionOutcome out = CollectResourcesInUse(in);
+  if (out.completed) {
+    SetPanel(main, "stazt1", StatePanelText(pub));
+    panel2.SetText(remembered);
+  }
+  return out;
+}
+
+// The question of resources in use without a budget price; true to go on at once.
+void AskForMissingPrices(HydBudget& program) {
+  const ResourceTables& res = program.ModPubVar.ResourceTables;
+  int materials = 0, machines = 0;
+  for (long code = 1; code <= 6000; ++code) {
+    if (res.ResourceBudgetPrice[code] != 0) continue;
+    const long c = res.ResourceInUse[code];
+    if (c == 0) continue;
+    if ((c > 0 && c < 1000) || (c > 4000 && c < 6000)) ++materials;
+    else if (c > 999 && c < 2501) ++machines;
+  }
+  if (materials == 0 && machines == 0) return;
+  std::string text;
+  if (materials != 0 && machines != 0)
+    text = "共有" + std::to_string(materials) + "种材料或砼、" + std::to_string(machines) + "种机械未输入预算单价，将按零值计算。";
+  else if (materials != 0)
+    text = "共有" + std::to_string(materials) + "种材料或砼未输入预算单价，将按零值计算。";
+  else
+    text = "共有" + std::to_string(machines) + "种机械未输入预算单价，将按零值计算。";
+  text += "\r\n\r\n按是继续计算、否则输入单价后计算。";
+  const int answer = program.GetHost().MsgBox(text, ui::kYesNo, ui::kExclamation, "问题提示");
+  if (answer == ui::kAnswerNo) {
+    // 预算单价: the collection once more, then the unit-price window where the program has one.
+    Collect(program);
+    program.Commands.Run("frmysdj");
+  }
+}
+
+}  // namespace
+
+void Ysdjsx(HydBudget& program) { Collect(program); }
+
+void Gcxmjs(HydBudget& program) {
+  frmzhuct& main = program.frmzhuct.Get();
+  ModPubVar& pub = program.ModPubVar;
+  CalculationState& state = program.Module<CalculationState>();
+  state.LastRunComplete = false;
+  const CustomFormulaServices formulas = FormulaServices(program);
+  RunContext run{main.VSFlexGrid1, pub, state, formulas, CostingMessage(program), FormulaMessage(program)};
+  bool messageShown = false;
+  std::string reason;
+  try {
+    if (pub.ProjectState.ProjectCalculated == 0) {
+      CollectionOutcome collected = Collect(program);
+      run.ProblemRows = std::move(collected.problemRows);
+      AskForMissingPrices(program);
+    }
+    SetPanel(main, "stazt1", "计算");
+    SetPanel(main, "stazt2", "计算建安费");
+    RunPricingPass(run);
+    RollUpItemsFirstPass(run);
+    if (run.Kind() == 3) PriceInsuranceRows(run);
+    RollUpItemsSecondPass(run);
+    if (run.Kind() == 3 && run.SubKind() == 88) FinishFreeTable(run);
+    if (run.Kind() == 1) FillEstimateSummaryRows(run);
+    FillBillSummaryRows(run);
+    FinalPass(run);
+    const ReportOutput report = ComposeCalculationReport(run);
+    pub.ProjectCostTotals.CalculationReport = report.report;
+    main.Text1.SetText(report.shown);
+    SetPanel(main, "stazt1", StatePanelText(pub));
+    SetPanel(main, "stazt2", "计算完成");
+    state.LastRunComplete = true;
+    return;
+  } catch (const IncompleteRun& e) {
+    reason = e.reason;
+  } catch (const std::exception& e) {
+    const int32_t row = pub.ProjectState.CostRow;
+    grid::Grid& sheet = main.VSFlexGrid1;
+    if (row >= 1 && row < sheet.Rows()) {
+      const auto* error = dynamic_cast<const vb::Error*>(&e);
+      if (error && error->Number() == vb::kSubscriptOutOfRange)
+        program.GetHost().MsgBox("定额数据出错,定额号为\r\n" + sheet.TextMatrix(row, col::QuotaNumber) + "\r\n请重新试试",
+                                 ui::kOkOnly, ui::kInformation, "问题提示");
+      else
+        program.GetHost().MsgBox("在计算工程建安费及单价时出错,项目名称为\r\n\r\n" + sheet.TextMatrix(row, col::Name) +
+                                     "\r\n\r\n请重新筛选预算单价试试",
+                                 ui::kOkOnly, ui::kInformation, "问题提示");
+      messageShown = true;
+    }
+  }
+  // A run that stopped part-way must not look like a finished one; the next run starts again
+  // with the collection of resources in use.
+  pub.ProjectState.ProjectCalculated = 0;
+  std::string text = std::string(" ") + std::string(kIncomplete);
+  if (!reason.empty()) text += "：" + reason;
+  main.Text1.SetText(text);
+  SetPanel(main, "stazt1", StatePanelText(pub));
+  SetPanel(main, "stazt2", kIncomplete);
+  if (!messageShown)
+    program.GetHost().MsgBox(std::string(kIncomplete) + "，请检查工作表后再试试。", ui::kOkOnly, ui::kInformation,
+                             "问题提示");
+}
 
 }  // namespace hyd::calc

@@ -1,0 +1,199 @@
+// The closing stages of a bill of quantities and a free table, and the final pass every project
+// gets: unit prices, number formats, the bill item total and the column widths.
+#include <string>
+
+#include "calc/CalcCells.h"
+#include "calc/CalculationRun.h"
+#include "shared/NumberFormatting.h"
+#include "shared/WorksheetColumns.h"
+
+namespace hyd::calc {
+namespace {
+
+namespace col = worksheet_columns;
+
+double Amount(const RunContext& run, int r) {
+  if (r < 1 || r >= run.Rows()) throw IncompleteRun{"清单汇总行不全"};
+  return run.Value(r, col::BuildInstallCost);
+}
+
+bool RowIsEmptyButId(const RunContext& run, int r) {
+  for (int c = 0; c < run.sheet.Cols(); ++c) {
+    if (c != col::RowId && !run.Blank(r, c)) return false;
+  }
+  return true;
+}
+
+void BillRow8(RunContext& run) {
+  ProjectCostTotals& t = run.pub.ProjectCostTotals;
+  t.CostBase08 = 0;
+  double levelOne = 0;
+  for (int r = 1; r < run.Rows(); ++r) {
+    if (run.Id(r) == 8) {
+      run.SetNumber(r, col::BuildInstallCost, levelOne);
+      run.WorksheetBillTotal = levelOne;
+      return;
+    }
+    if (run.Value(r, col::QuotaNumber) > 10000 || run.IsDJ(r)) t.CostBase08 += run.Value(r, col::BuildInstallCost);
+    if (run.Level(r) == 1) levelOne += run.Value(r, col::BuildInstallCost);
+  }
+}
+
+}  // namespace
+
+bool OtherFeeFormula(const RunContext& run, int r, std::string& formula) {
+  const std::string& cell = run.Text(r, col::QuotaComposition);
+  const FieldList f(cell, kQuotaRecordFields);
+  if (f.Value(1) != 6) return false;
+  const std::string_view trimmed = TrimmedView(cell);
+  formula = std::string(TrimmedView(trimmed.size() > 2 ? trimmed.substr(2) : std::string_view()));
+  return true;
+}
+
+double ProvisionalSumAmount(std::string_view list, bool& found) {
+  const FieldList f(list, kLongRecordFields);
+  for (int k = 1; k <= f.Count(); ++k) {
+    if (f[k] == "合计") {
+      found = true;
+      return f.Value(k + 2);  // beyond the kept fields: 0
+    }
+  }
+  found = false;
+  return 0;
+}
+
+void PriceInsuranceRows(RunContext& run) {
+  const int rows = run.Rows();
+  double base = 0;
+  for (int r = 1; r < rows; ++r) {
+    if (run.IsDJ(r) || run.Value(r, col::QuotaNumber) >= 10000) base += run.Value(r, col::BuildInstallCost);
+  }
+  static constexpr std::string_view kTimes = "×";
+  for (int r = 1; r < rows; ++r) {
+    const double kind = run.KindValue(r);
+    if (kind == 8001) {
+      run.SetNumber(r, col::BuildInstallCost, base * run.Value(r, col::Quantity) / 1000);
+    } else if (kind == 8002) {
+      const std::string& q = run.Text(r, col::Quantity);
+      const std::size_t at = q.find(kTimes);
+      if (at != std::string::npos) {
+        const std::string_view text(q);
+        run.SetNumber(r, col::BuildInstallCost,
+                      vb::Val(text.substr(0, at)) * vb::Val(text.substr(at + kTimes.size())) / 1000);
+      }
+    }
+  }
+}
+
+void FinishFreeTable(RunContext& run) {
+  grid::Grid& sheet = run.sheet;
+  int lastNamed = 0;
+  double maxId = 0;
+  for (int r = 1; r < run.Rows(); ++r) {
+    if (!run.Text(r, col::Name).empty()) lastNamed = r;
+    const double quantity = run.Value(r, col::Quantity);
+    if (quantity != 0) run.SetNumber(r, col::UnitPrice, run.Value(r, col::BuildInstallCost) / quantity);
+    for (int c : {col::BuildInstallCost, col::UnitPrice, col::EstimateAmount}) {
+      if (run.Value(r, c) == 0) run.Set(r, c, "");
+    }
+    if (run.Value(r, col::RowId) > maxId) maxId = run.Value(r, col::RowId);
+  }
+  for (int c : {12, 13, 14}) sheet.SetColWidth(c, 0);
+  sheet.SetColWidth(15, 1200);
+  sheet.SetColWidth(16, 1000);
+  if (lastNamed == run.Rows() - 1) {
+    sheet.SetRows(run.Rows() + 1);
+    const int added = run.Rows() - 1;
+    run.SetNumber(added, col::RowId, maxId + 1);
+    sheet.SetRowHeight(added, run.pub.DisplaySettings.RowHeight);
+  }
+  // Rows without a name beyond the one empty last row go, but only rows that hold nothing: a row
+  // with a quantity, a number or an amount is the user's and stays.
+  for (int r = run.Rows() - 1; r >= lastNamed + 2; --r) {
+    if (RowIsEmptyButId(run, r)) sheet.RemoveItem(r);
+  }
+}
+
+void FillBillSummaryRows(RunContext& run) {
+  run.WorksheetBillTotal = run.TenderPriceTotal = run.ReportBillTotal = 0;
+  const int rows = run.Rows();
+  if (run.Kind() != 3 || rows < 2) return;
+  const int32_t lastId = run.Id(rows - 1);
+  if (lastId == 8) {
+    BillRow8(run);
+    return;
+  }
+  if (lastId != 16) return;
+  BillRow8(run);
+  for (int r = 1; r < rows; ++r) {
+    const double kind = run.KindValue(r);
+    if (kind == 8) {
+      std::string formula;
+      if (!OtherFeeFormula(run, r, formula)) continue;
+      double value = 0;
+      run.EvaluateCostFormula(r, formula, value);
+      run.Set(r, col::BuildInstallCost, value != 0 ? NumberText(value) : std::string());
+    } else if (kind == 9) {
+      bool found = false;
+      const double amount = ProvisionalSumAmount(run.Text(r, col::QuotaComposition), found);
+      if (found) run.SetNumber(r, col::BuildInstallCost, amount);
+    }
+  }
+  for (int r = 1; r < rows; ++r) {
+    switch (run.Id(r)) {
+      case 10:
+        run.SetNumber(r, col::BuildInstallCost, Amount(run, r - 2) - Amount(run, r - 1));
+        break;
+      case 11:
+        run.SetNumber(r, col::BuildInstallCost, Amount(run, r + 1) + Amount(run, r + 2) + Amount(run, r + 3));
+        break;
+      case 15: {
+        if (run.Text(r, col::RowKind).empty()) break;
+        const FieldList f(run.Text(r, col::RowKind), kQuotaRecordFields);
+        if (f.Value(1) == 1) run.SetNumber(r, col::BuildInstallCost, f.Value(2));
+        else if (f.Value(1) == 2) run.SetNumber(r, col::BuildInstallCost, Amount(run, r - 5) * f.Value(2) / 100);
+        break;
+      }
+      case 16: {
+        const double tender = Amount(run, r - 1) + Amount(run, r - 5) + Amount(run, r - 8);
+        run.SetNumber(r, col::BuildInstallCost, tender);
+        run.TenderPriceTotal = tender;
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}
+
+void FinalPass(RunContext& run) {
+  ProjectCostTotals& t = run.pub.ProjectCostTotals;
+  t.BillItemsTotal = 0;
+  const int rows = run.Rows();
+  const DecimalsSettings decimals = run.Decimals();
+  for (int r = 1; r < rows; ++r) {
+    if (run.Level(r) == 99) run.Set(r, col::Level, "");
+    const double kind = run.KindValue(r);
+    const double quantity = run.Value(r, col::Quantity);
+    if (kind != 8001 && kind != 8002 && quantity != 0)
+      run.SetNumber(r, col::UnitPrice, run.Value(r, col::BuildInstallCost) / quantity);
+    const std::string amount = run.Text(r, col::BuildInstallCost);
+    run.Set(r, col::BuildInstallCost, vb::Val(amount) != 0 ? FormatFeeAmount(amount, decimals) : std::string());
+    const std::string unitPrice = run.Text(r, col::UnitPrice);
+    run.Set(r, col::UnitPrice, vb::Val(unitPrice) != 0 ? FormatUnitPrice(unitPrice, decimals) : std::string());
+    if (run.Kind() == 3 && r <= rows - 2) {
+      const bool lowestItem = run.Level(r) >= 1 && run.Value(r + 1, col::QuotaNumber) >= 10000;
+      // A "DJ" row that is also followed by a quota row counts once.
+      if (lowestItem || run.IsDJ(r)) {
+        if (quantity != 0) t.BillItemsTotal += quantity * run.Value(r, col::UnitPrice);
+        else t.BillItemsTotal += run.Value(r, col::BuildInstallCost);
+      }
+    }
+  }
+  grid::Grid& sheet = run.sheet;
+  for (int c : {12, 13, 14}) sheet.SetColWidth(c, 0);
+  sheet.SetColWidth(15, 1200);
+  sheet.SetColWidth(16, 1000);
+}
+
+}  // namespace hyd::calc

@@ -1,0 +1,93 @@
+#pragma once
+// The stages of one project calculation, in the order Gcxmjs runs them, on a context that holds
+// the worksheet, the shared records and the figures one run keeps for its report.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/Calculation.h"
+#include "calc/RowCosting.h"
+#include "mainwindow/ModPubVar.h"
+#include "platform/grid/Grid.h"
+#include "shared/DecimalsSettings.h"
+
+namespace hyd::calc {
+
+// A stage found the worksheet in a state it cannot compute (an operand row outside the grid, a
+// RowId beyond its range): the run ends as incomplete.
+struct IncompleteRun {
+  std::string reason;
+};
+
+struct RunContext {
+  grid::Grid& sheet;
+  ModPubVar& pub;
+  CalculationState& state;
+  const CustomFormulaServices& formulas;
+  std::function<void(std::string_view prompt)> costingMessage;
+  std::function<void(std::string_view prompt, std::string_view title)> formulaMessage;
+
+  // Figures of the run, for the report.
+  double LabourCostSum = 0, MaterialCostSum = 0, MachineCostSum = 0;
+  double WorksheetBillTotal = 0, TenderPriceTotal = 0, ReportBillTotal = 0;
+  // Rows the run could not compute as asked (an unpriced quota row, a formula that failed),
+  // as report lines "name  第r行（reason）".
+  std::vector<std::string> ProblemRows;
+
+  int Rows() const { return sheet.Rows(); }
+  int Kind() const { return pub.ProjectState.ProjectKind; }
+  int SubKind() const { return pub.ProjectState.ProjectSubKind; }
+  const std::string& Text(int r, int c) const { return sheet.TextMatrix(r, c); }
+  double Value(int r, int c) const;
+  bool Blank(int r, int c) const;
+  std::string Trimmed(int r, int c) const;
+  // Writes only when the text changes.
+  void Set(int r, int c, std::string_view text);
+  void SetNumber(int r, int c, double x);
+  double Level(int r) const;
+  // The RowId as a whole number (halves to even).
+  int32_t Id(int r) const;
+  bool IsDJ(int r) const;  // trimmed RowKind is exactly "DJ"
+  double KindValue(int r) const;
+  // Formula evaluation shared by the "DJ" rows and the other-fee rows: the cost-base tokens and
+  // cell references resolved for row r, then evaluated; nothing when the evaluator reported an
+  // error (the row is listed among the problem rows).
+  bool EvaluateCostFormula(int r, std::string_view formula, double& value);
+  void AddProblem(int r, std::string_view reason);
+  DecimalsSettings Decimals() const;
+  std::string FeeAmountText(double x) const;
+  std::string UnitPriceText(double x) const;
+};
+
+// Steps 2 to 6: the status texts, the preparation pass, the reset, the pricing of every quota row
+// into ProjectCostTotals and the derived cost bases.
+void RunPricingPass(RunContext& run);
+// The item roll-up: the first pass (subtree sums, unit prices, priced items, part heads, "DJ"
+// rows) and the second.
+void RollUpItemsFirstPass(RunContext& run);
+void RollUpItemsSecondPass(RunContext& run);
+// A bill's insurance rows 8001 and 8002.
+void PriceInsuranceRows(RunContext& run);
+// A free table's amounts, widths and one empty last row.
+void FinishFreeTable(RunContext& run);
+// The estimate's standard rows and CostBase08, PartTotals, LandEnvironmentTotals.
+void FillEstimateSummaryRows(RunContext& run);
+// The bill's standard rows, then for every kind the final unit prices and formats, the bill item
+// total and the column widths.
+void FillBillSummaryRows(RunContext& run);
+void FinalPass(RunContext& run);
+// The amount of a provisional-sum list: the field two places after its first "合计" (0 when
+// that lies beyond the list); found is false when the list has no "合计".
+double ProvisionalSumAmount(std::string_view list, bool& found);
+// Column 23 of an other-fee row, method 6: its formula.
+bool OtherFeeFormula(const RunContext& run, int r, std::string& formula);
+// The calculation report into CalculationReport, the information box and the status bar.
+struct ReportOutput {
+  std::string report;   // CalculationReport
+  std::string shown;    // the information box (with the empty-row section)
+};
+ReportOutput ComposeCalculationReport(RunContext& run);
+
+}  // namespace hyd::calc

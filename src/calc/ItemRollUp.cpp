@@ -1,0 +1,161 @@
+// The item roll-up: items take the sums of the priced rows below them at any depth, rows get
+// their unit prices, the part heads of an estimate their parts, and the unit price × quantity
+// ("DJ") rows their prices and amounts.
+#include <string>
+
+#include "calc/CalcCells.h"
+#include "calc/CalculationRun.h"
+#include "shared/NumberFormatting.h"
+#include "shared/WorksheetColumns.h"
+
+namespace hyd::calc {
+namespace {
+
+namespace col = worksheet_columns;
+
+bool IsInsurance(const RunContext& run, int r) {
+  const double k = run.KindValue(r);
+  return k == 8001 || k == 8002;
+}
+
+bool IsRollUpItem(const RunContext& run, int r) {
+  if (run.IsDJ(r) || IsInsurance(run, r)) return false;
+  const double level = run.Level(r);
+  return level > 0 && level != 99;
+}
+
+// An item with quota rows right below it; the last row has none below.
+bool IsLowestItem(const RunContext& run, int j) {
+  return run.Level(j) != 99 && j + 1 < run.Rows() && run.Level(j + 1) == 99;
+}
+
+// Sums the rows of r's subtree up to row `last` that `qualifies` accepts, and writes the item's
+// amounts. Nothing is written for an empty scan (r being the last row).
+template <class Qualifies>
+void SumSubtree(RunContext& run, int r, int last, Qualifies qualifies) {
+  if (r >= last) return;
+  const bool estimate = run.Kind() == 1;
+  const double level = run.Level(r);
+  double s15 = 0, s17 = 0;
+  for (int j = r + 1; j <= last; ++j) {
+    const double lj = run.Level(j);
+    if (lj > level && qualifies(j)) {
+      s15 += run.Value(j, col::BuildInstallCost);
+      if (estimate) s17 += run.Value(j, col::EstimateAmount);
+    }
+    if (lj <= level || run.Value(j, col::RowId) < 50) break;
+  }
+  run.SetNumber(r, col::BuildInstallCost, s15);
+  if (estimate) run.SetNumber(r, col::EstimateAmount, s17);
+}
+
+void SubtreeSums(RunContext& run, int r, bool secondPass) {
+  SumSubtree(run, r, run.Rows() - 1, [&run, secondPass](int j) {
+    const bool quota = secondPass ? !run.Blank(j, col::QuotaNumber) : run.Value(j, col::QuotaNumber) >= 1;
+    return quota || run.IsDJ(j) || IsInsurance(run, j);
+  });
+}
+
+// Upper items as the sum of the rounded unit price × quantity amounts of their lowest items. The
+// scan reaches the last row, so an item or "DJ" row standing there is counted too.
+void PricedItemRollUp(RunContext& run) {
+  const int last = run.Rows() - 1;
+  for (int r = 1; r < last; ++r) {
+    if (!IsRollUpItem(run, r) || run.Level(r + 1) == 99) continue;
+    SumSubtree(run, r, last, [&run](int j) { return run.IsDJ(j) || IsInsurance(run, j) || IsLowestItem(run, j); });
+  }
+}
+
+void PartHeads(RunContext& run) {
+  const int rows = run.Rows();
+  for (int r = 1; r < rows; ++r) {
+    const int32_t id = run.Id(r);
+    if (id < 82 || id > 85) continue;
+    double total = 0;
+    for (int j = r + 1; j < rows; ++j) {
+      if (run.Value(j, col::RowId) < 20 || run.Id(j) == id + 1) break;
+      if (run.Value(j, col::QuotaNumber) > 10000 || run.IsDJ(j)) total += run.Value(j, col::BuildInstallCost);
+    }
+    run.SetNumber(r, col::BuildInstallCost, total);
+  }
+}
+
+void FormulaUnitPrices(RunContext& run) {
+  const int rows = run.Rows();
+  for (int r = 1; r < rows; ++r) {
+    if (!run.IsDJ(r) || run.Blank(r, col::QuotaCombination)) continue;
+    double value = 0;
+    run.EvaluateCostFormula(r, TrimmedView(run.Text(r, col::QuotaCombination)), value);
+    if (value != 0) {
+      if (run.Value(r, col::Quantity) == 0) run.Set(r, col::Quantity, "1");
+      run.SetNumber(r, col::LibraryTag, value);
+      run.Set(r, col::UnitPrice, FormatUnitPrice(run.Text(r, col::LibraryTag), run.Decimals()));
+    } else {
+      run.Set(r, col::LibraryTag, "");
+      run.Set(r, col::UnitPrice, "");
+    }
+  }
+}
+
+void UnitPriceRowAmounts(RunContext& run) {
+  const int rows = run.Rows();
+  const bool estimate = run.Kind() == 1;
+  for (int r = 1; r < rows; ++r) {
+    if (!run.IsDJ(r)) continue;
+    const double level = run.Level(r);
+    bool compute;
+    if (r > 1 && run.IsDJ(r - 1) && run.Level(r - 1) >= level) compute = true;
+    else compute = r == rows - 1 || run.Level(r + 1) <= level;
+    if (compute) {
+      run.SetNumber(r, col::BuildInstallCost, run.Value(r, col::Quantity) * run.Value(r, col::LibraryTag));
+      run.Set(r, col::UnitPrice, run.Text(r, col::LibraryTag));
+    }
+    if (estimate) run.Set(r, col::EstimateAmount, run.Text(r, col::BuildInstallCost));
+    for (int j = r + 1; j < rows; ++j) {
+      const double lj = run.Level(j);
+      if (lj > level) {
+        run.Set(j, col::BuildInstallCost, "");
+        run.Set(j, col::UnitPrice, "");
+        run.Set(j, col::EstimateAmount, "");
+      }
+      if (run.Value(j, col::RowId) < 50 || lj <= level) break;
+    }
+  }
+}
+
+}  // namespace
+
+void RollUpItemsFirstPass(RunContext& run) {
+  const int rows = run.Rows();
+  const bool byUnitPrice = run.pub.DisplaySettings.PriceItemsByUnitPrice != 0;
+  for (int r = 1; r < rows; ++r) {
+    if (IsRollUpItem(run, r)) SubtreeSums(run, r, false);
+    if (!IsInsurance(run, r)) {
+      const double quantity = run.Value(r, col::Quantity);
+      if (quantity != 0) run.SetNumber(r, col::UnitPrice, run.Value(r, col::BuildInstallCost) / quantity);
+    }
+    const std::string unitPrice = run.Text(r, col::UnitPrice);
+    run.Set(r, col::UnitPrice, vb::Val(unitPrice) != 0 ? FormatUnitPrice(unitPrice, run.Decimals()) : std::string());
+    if (byUnitPrice && !run.IsDJ(r) && !IsInsurance(run, r) && run.Blank(r, col::QuotaNumber)) {
+      const double amount = run.Value(r, col::UnitPrice) * run.Value(r, col::Quantity);
+      if (amount != 0) run.Set(r, col::BuildInstallCost, run.FeeAmountText(amount));
+    }
+  }
+  if (byUnitPrice) PricedItemRollUp(run);
+  if (run.Kind() == 1) PartHeads(run);
+  FormulaUnitPrices(run);
+  UnitPriceRowAmounts(run);
+}
+
+void RollUpItemsSecondPass(RunContext& run) {
+  if (run.pub.DisplaySettings.PriceItemsByUnitPrice != 0) {
+    PricedItemRollUp(run);
+    return;
+  }
+  const int rows = run.Rows();
+  for (int r = 1; r < rows; ++r) {
+    if (IsRollUpItem(run, r)) SubtreeSums(run, r, true);
+  }
+}
+
+}  // namespace hyd::calc

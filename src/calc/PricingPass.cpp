@@ -1,0 +1,147 @@
+// The preparation and pricing passes of the project calculation: amounts emptied, unit price ×
+// quantity rows priced, every quota row costed with the section multipliers of its item and
+// summed into ProjectCostTotals.
+#include <string>
+
+#include "calc/CalcCells.h"
+#include "calc/CalculationRun.h"
+#include "shared/WorksheetColumns.h"
+
+namespace hyd::calc {
+namespace {
+
+namespace col = worksheet_columns;
+
+constexpr const char* kBaseCheckHeading = " 一）、基价与直接费相差1.5倍以上，请检查以下各行定额：";
+constexpr const char* kMixCheckHeading = " 二）、未对混凝土砂浆调整的行：";
+
+void Prepare(RunContext& run, int r) {
+  for (int c : {col::BuildInstallCost, col::UnitPrice, col::EstimateAmount, col::MaterialPriceDifference})
+    run.Set(r, c, "");
+  if (run.IsDJ(r)) {
+    const FeeRateSet& fees = run.pub.ProjectRecords.FeeRateSet;
+    const std::string& substitution = run.Text(r, col::QuotaSubstitution);
+    if (vb::Val(substitution) == 1) {
+      // Fees added to the bare unit price: new fee, profit and tax, the tax also on the profit.
+      const FieldList f(substitution, kQuotaRecordFields);
+      const double b = f.Value(5);
+      const double n = f.Value(2) == 1 ? fees.NewFeeRate : 0;
+      const double p = f.Value(3) == 1 ? fees.ProfitRate : 0;
+      const double t = f.Value(4) == 1 ? fees.TaxRate : 0;
+      run.SetNumber(r, col::LibraryTag, b * (1 + n / 100 + p / 100 + t / 100 + p * t / 10000));
+    }
+    run.SetNumber(r, col::BuildInstallCost, run.Value(r, col::Quantity) * run.Value(r, col::LibraryTag));
+    run.Set(r, col::UnitPrice, run.Text(r, col::LibraryTag));
+  }
+  if (run.Value(r, col::QuotaNumber) < 10000) {
+    const std::string_view tag = TrimmedView(run.Text(r, col::LibraryTag));
+    if (tag == "预算" || tag == "补充" || tag == "企业") run.Set(r, col::QuotaQuantity, "");
+    const bool unlabelled = run.Blank(r, col::Fixed) && run.Blank(r, col::Level) && run.Blank(r, col::ItemNumber);
+    if (unlabelled) run.Set(r, col::QuotaQuantity, "");
+    if (run.Value(r, col::RowId) > 80 && run.Blank(r, col::Level) && run.Blank(r, col::ItemNumber) &&
+        run.Blank(r, col::Name))
+      run.Set(r, col::Level, "99");
+  }
+}
+
+// An item row sets the section multipliers of the quota rows below it.
+void SetSectionFactors(RunContext& run, int r) {
+  PriceAdjustment& f = run.pub.ProjectRecords.PriceAdjustment;
+  f.LabourFactor = f.MaterialFactor = f.MachineFactor = 1.0;
+  const std::string& cell = run.Text(r, col::QuotaQuantity);
+  const double v = vb::Val(cell);
+  if (v == 3322) {
+    const FieldList fields(TrimmedView(cell), 6);
+    if (fields.Value(2) != 0) f.LabourFactor = fields.Value(2);
+    if (fields.Value(3) != 0) f.MaterialFactor = fields.Value(3);
+    if (fields.Value(4) != 0) f.MachineFactor = fields.Value(4);
+  } else if (v != 0 && v != 1) {
+    f.LabourFactor = f.MaterialFactor = f.MachineFactor = v;
+  }
+}
+
+std::string ListLine(int counter, RunContext& run, int r) {
+  return "\r\n  " + std::to_string(counter) + "、" + run.Trimmed(r, col::Name) + "  第" + std::to_string(r) + "行";
+}
+
+}  // namespace
+
+void RunPricingPass(RunContext& run) {
+  ModPubVar& pub = run.pub;
+  const int rows = run.Rows();
+  for (int r = 1; r < rows; ++r) Prepare(run, r);
+
+  run.LabourCostSum = run.MaterialCostSum = run.MachineCostSum = 0;
+  // Every total starts from 0, also those only an estimate or a bill fills, so that a formula
+  // never sees a figure of an earlier run or of another kind of project.
+  ProjectCostTotals& t = pub.ProjectCostTotals;
+  t = ProjectCostTotals{};
+  run.state.MixCheckText.clear();
+  int baseCounter = 1, mixCounter = 1;
+  PriceAdjustment& factors = pub.ProjectRecords.PriceAdjustment;
+  factors.LabourFactor = factors.MaterialFactor = factors.MachineFactor = 1.0;
+
+  ProjectRecords& records = pub.ProjectRecords;
+  const RowCostingInputs in{run.sheet,         pub.ResourceTables, records.FeeRateSet, records.ProjectProperties,
+                            records.PriceAdjustment, &run.formulas,     run.costingMessage, run.formulaMessage};
+  for (int r = 1; r < rows; ++r) {
+    pub.ProjectState.CostRow = r;
+    const double number = run.Value(r, col::QuotaNumber);
+    if (number < 10000) {
+      if (!run.Blank(r, col::Fixed) || !run.Blank(r, col::Level) || !run.Blank(r, col::ItemNumber))
+        SetSectionFactors(run, r);
+      continue;
+    }
+    if (number == 10000) continue;
+
+    run.Set(r, col::Level, "99");
+    run.state.UnreplacedMixCode = 0;
+    const RowCostOutcome out = CostWorksheetRow(in, r);
+    pub.RowCostResult = out.cost;
+    pub.RowRateVector = out.rates;
+    if (out.unreplacedMixCode != 0) run.state.UnreplacedMixCode = static_cast<int16_t>(out.unreplacedMixCode);
+    if (out.zeroQuantityInstallTotal) run.state.ZeroQuantityInstallTotal = *out.zeroQuantityInstallTotal;
+    if (!out.priced) run.AddProblem(r, "计算出错，未计入");
+    if (!out.failedFormulas.empty()) run.AddProblem(r, "自定义费用公式出错");
+    if (run.Blank(r, col::QuotaComposition) && run.Value(r, col::RowKind) <= 0) run.AddProblem(r, "没有定额组成");
+
+    const RowCostResult& c = out.cost;
+    t.TotalLabourCost += c.RowLabourCost;
+    t.CostBase01 += c.RowQuotaBasePrice;
+    t.CostBase02 += c.RowDirectWorksCost;
+    t.TotalMeasuresFee += c.RowMeasuresFee;
+    t.TotalSiteFee += c.RowSiteFee;
+    t.CostBase03 += c.RowQuotaDirectCost;
+    t.CostBase04 += c.RowDirectCost;
+    t.CostBase05 += c.RowIndirectFee;
+    t.CostBase10 += c.RowNewFee;
+    t.TotalPriceDifference += c.RowPriceDifference;
+    t.CostBase11 += c.RowProfit;
+    t.CostBase12 += c.RowTax;
+    run.LabourCostSum += c.RowLabourCost;
+    run.MaterialCostSum += c.RowMaterialCost;
+    run.MachineCostSum += c.RowMachineCost;
+
+    run.Set(r, col::BuildInstallCost, run.FeeAmountText(c.RowInstallTotal));
+    run.Set(r, col::MaterialPriceDifference, run.FeeAmountText(c.RowPriceDifference));
+
+    if (c.RowDirectWorksCost * 1.5 < c.RowQuotaBasePrice || c.RowQuotaBasePrice * 1.5 < c.RowDirectWorksCost) {
+      if (t.CalculationReport.empty()) t.CalculationReport = kBaseCheckHeading;
+      t.CalculationReport += ListLine(baseCounter++, run, r);
+    }
+    if (run.state.UnreplacedMixCode == 269 || run.state.UnreplacedMixCode == 274) {
+      if (run.state.MixCheckText.empty()) run.state.MixCheckText = kMixCheckHeading;
+      run.state.MixCheckText += ListLine(mixCounter++, run, r);
+    }
+    if (run.Value(r, col::Quantity) == 0) {
+      run.SetNumber(r, col::UnitPrice, run.state.ZeroQuantityInstallTotal / 0.000000001);
+      run.Set(r, col::BuildInstallCost, "0");
+    }
+  }
+  pub.ProjectState.CostRow = rows;
+
+  t.CostBase06 = t.CostBase05 + t.CostBase03 + t.CostBase10 + t.CostBase11 + t.TotalPriceDifference + t.CostBase12;
+  t.CostBase07 = t.CostBase05 + t.CostBase04 + t.CostBase10 + t.CostBase11 + t.TotalPriceDifference + t.CostBase12;
+}
+
+}  // namespace hyd::calc

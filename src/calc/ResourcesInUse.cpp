@@ -1,0 +1,282 @@
+#include "calc/ResourcesInUse.h"
+
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "calc/CalcCells.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Math.h"
+#include "quota/DataFolder.h"
+#include "quota/LineTable.h"
+#include "quota/MachineTableFile.h"
+#include "quota/MixTableFile.h"
+#include "quota/QuotaDataFile.h"
+#include "quota/QuotaLibraries.h"
+#include "shared/WorksheetColumns.h"
+
+namespace hyd::calc {
+namespace {
+
+namespace col = worksheet_columns;
+
+// A failure met while a quota row is scanned: its own message names the row.
+struct RowScanFailure {
+  int row;
+};
+// Any other failure of the collection.
+struct CollectionFailure {};
+
+constexpr std::string_view kRoadFeeFiles[] = {"sjwjb\\车船养路费\\浙江养路费标准.vfst",
+                                              "sjwjb\\车船养路费\\浙江车船使用税标准.vfst"};
+
+double RoundCents(double x) { return vb::Int(x * 100 + 0.50001) / 100; }
+
+class Collector {
+ public:
+  explicit Collector(const ResourceCollection& in, CollectionOutcome& out)
+      : in_(in), sheet_(in.sheet), res_(in.pub.ResourceTables), out_(out) {}
+
+  void Run() {
+    if (in_.pub.ProjectState.ProjectCalculated == 0) ScanRows();
+    SelfProduced();
+    Mixes();
+    Utilities();
+    RoadFees();
+    Machines();
+    for (long c = 1; c <= 6000; ++c) {
+      if (res_.ResourceCodes[c] == 0 && IsBlankText(res_.ResourceName[c])) res_.ResourceSupplementMark[c] = -1;
+      if (TrimmedView(res_.ResourceUnit[c]) == "元" && res_.ResourceInUse[c] != 0 && res_.ResourceBudgetPrice[c] == 0)
+        res_.ResourceBudgetPrice[c] = 1;
+    }
+    for (long c = 1; c <= 3; ++c) {
+      if (res_.ResourceBudgetPrice[c] == 0) res_.ResourceBudgetPrice[c] = 26;
+    }
+  }
+
+ private:
+  void Mark(long c) {
+    if (!ResourceTables::IsCode(c)) throw vb::Error(vb::kSubscriptOutOfRange);
+    if (res_.ResourceInUse[c] == 0) res_.ResourceInUse[c] = static_cast<int16_t>(c);
+  }
+
+  std::shared_ptr<const LineTable> Table(std::string_view file) {
+    std::shared_ptr<const LineTable> table = in_.data.Read(file);
+    if (!table) throw CollectionFailure{};
+    return table;
+  }
+
+  void ScanRows() {
+    for (long c = 1; c <= 6000; ++c) res_.ResourceInUse[c] = 0;
+    const int last = sheet_.Rows() - 1;
+    const FeeRateSet& fees = in_.pub.ProjectRecords.FeeRateSet;
+    for (int r = 1; r <= last; ++r) {
+      if (in_.progress && (r % 256 == 1 || r == last)) in_.progress(r, last);
+      if (vb::Val(sheet_.TextMatrix(r, col::QuotaNumber)) < 10000) continue;
+      try {
+        const double feeClass = vb::Val(sheet_.TextMatrix(r, col::FeeClass));
+        if (feeClass > 0) {
+          const long k = vb::CLng(feeClass);
+          if (k > FeeRateSet::kMaxClass) {
+            // A class the fee table does not have: the row keeps its rates and is reported.
+            out_.problemRows.push_back(Name(r) + "  第" + std::to_string(r) + "行（取费类别超出0至35）");
+          } else {
+            Set(r, col::MeasuresRate, NumberText(fees.FeeRateTable[FeeRateSet::MeasuresRateIndex(k)]));
+            Set(r, col::SiteFundsRate, NumberText(fees.FeeRateTable[FeeRateSet::SiteRateIndex(k)]));
+            Set(r, col::IndirectRate, NumberText(fees.FeeRateTable[FeeRateSet::IndirectRateIndex(k)]));
+          }
+        }
+        const double kind = vb::Val(sheet_.TextMatrix(r, col::RowKind));
+        if (sheet_.TextMatrix(r, col::QuotaComposition).empty() && kind == 0) FillComposition(r);
+        const std::string& composition = sheet_.TextMatrix(r, col::QuotaComposition);
+        if (kind < 0 || (kind == 0 && composition.empty())) continue;
+        const FieldList f(composition, kLongRecordFields);
+        for (int k = kind > 0 ? 1 : 2; k <= 200; k += 2) {
+          const double c = f.Value(k);
+          if (c < 0) break;
+          if (k + 1 > 200) throw vb::Error(vb::kSubscriptOutOfRange);  // no field 201
+          if (f.Value(k + 1) != 0) Mark(WholeNumber(c));
+        }
+      } catch (const vb::Error& e) {
+        if (e.Number() == vb::kSubscriptOutOfRange) throw RowScanFailure{r};
+        throw;
+      }
+    }
+    if (in_.progress) in_.progress(0, 0);
+  }
+
+  void FillComposition(int r) {
+    const QuotaLibrary* library = FindQuotaLibrary(TrimmedView(sheet_.TextMatrix(r, col::LibraryTag)));
+    if (!library) return;
+    const std::shared_ptr<const LineTable> table = Table(library->dataFile);
+    const std::optional<std::string> line =
+        FindQuotaDataLine(*table, vb::Val(sheet_.TextMatrix(r, col::QuotaNumber)), kQuotaLookupWidth);
+    if (line) sheet_.SetTextMatrix(r, col::QuotaComposition, *line);
+  }
+
+  void SelfProduced() {
+    for (long n = 1; n <= 1000; ++n) {
+      const std::string& row = res_.SelfProducedRows[n];
+      if (row.empty()) break;
+      const FieldList f(row, kLongRecordFields);
+      for (int k = 11; k <= 200; k += 2) {
+        const long c = WholeNumber(f.Value(k));
+        Mark(c);
+        if (c == 0) break;
+      }
+    }
+  }
+
+  // Adds q units of component c to a derived price and its over-limit difference.
+  void AddComponent(long c, double q, double& price, double& difference) {
+    const double limit = res_.ResourceLimitPrice[c];
+    const double budget = res_.ResourceBudgetPrice[c];
+    if (limit > 0 && budget - limit > 0) {
+      price += q * limit;
+      difference += (budget - limit) * q;
+    } else {
+      price += q * budget;
+    }
+  }
+
+  void Mixes() {
+    std::shared_ptr<const LineTable> mixes;
+    for (long m = 550; m <= 950; ++m) {
+      if (res_.ResourceInUse[m] == 0) continue;
+      res_.ResourceBudgetPrice[m] = 0;
+      res_.OverLimitDifference[m] = 0;
+      std::string& stored = res_.MixComposition[ResourceTables::MixIndex(m)];
+      if (stored.empty()) {
+        if (!mixes) mixes = Table(kMixTableFile);
+        if (const std::optional<std::string> line = FindMixLine(*mixes, m)) stored = *line;
+      }
+      if (LineTable::LeadingNumber(stored) != m) continue;
+      const FieldList f(stored, kFields20);
+      double price = 0, difference = 0;
+      for (int k = 3; k <= 19; k += 2) {
+        const long c = WholeNumber(f.Value(k));
+        if (c == -1) break;
+        if (c <= 0) continue;
+        if (!ResourceTables::IsCode(c)) throw CollectionFailure{};
+        res_.ResourceInUse[c] = static_cast<int16_t>(c);
+        AddComponent(c, f.Value(k + 1), price, difference);
+      }
+      res_.ResourceBudgetPrice[m] = RoundCents(price);
+      res_.OverLimitDifference[m] = RoundCents(difference);
+    }
+  }
+
+  void Utilities() {
+    bool any = false;
+    for (long i : {2L, 5L, 8L}) {
+      const std::string& inputs = res_.UtilityPriceInputs[i];
+      if (IsBlankText(inputs)) continue;
+      any = true;
+      const FieldList f(inputs, kQuotaRecordFields);
+      for (int k = 1; k <= 7; ++k) {
+        const double c = f.Value(k);
+        if (c > 1000 && c < 2500) Mark(WholeNumber(c));
+      }
+    }
+    if (any) {
+      for (long c : {500L, 501L, 502L}) Mark(c);
+    }
+  }
+
+  void RoadFees() {
+    const std::string& standard = in_.pub.ProjectRecords.ProjectProperties.RoadFeeStandard;
+    const double n = vb::Val(standard);
+    if (n < 1) {
+      if (!IsBlankText(standard) && n == 0) {
+        for (long m = 1000; m <= 2500; ++m) {
+          res_.MachineRoadTax[ResourceTables::MachineIndex(m)] = 0;
+          res_.MachineRoadTaxRow[ResourceTables::MachineIndex(m)].clear();
+        }
+      }
+      return;
+    }
+    if (n != 1 && n != 2) throw CollectionFailure{};
+    const std::shared_ptr<const LineTable> table = Table(kRoadFeeFiles[n == 1 ? 0 : 1]);
+    for (const std::string& line : table->Lines()) {
+      const FieldList f(line, kFields20);
+      const double c = f.Value(1);
+      if (c > 1000 && c < 2500) {
+        const long m = WholeNumber(c);
+        res_.MachineRoadTax[ResourceTables::MachineIndex(m)] = f.Value(2);
+        res_.MachineRoadTaxRow[ResourceTables::MachineIndex(m)] = line;
+      }
+    }
+  }
+
+  void Machines() {
+    std::shared_ptr<const LineTable> supplementary, standard;
+    bool tablesRead = false;
+    for (long m = 1000; m <= 2500; ++m) {
+      if (res_.ResourceInUse[m] == 0 || TrimmedView(res_.ResourceUnit[m]) == "元") continue;
+      const long index = ResourceTables::MachineIndex(m);
+      std::string line = res_.MachineComposition[index];
+      const long code = res_.ResourceCodes[m];
+      if (line.empty()) {
+        if (!tablesRead) {
+          supplementary = in_.data.Read(kSupplementaryMachineTableFile);
+          standard = in_.data.Read(kMachineTableFile);
+          if (!supplementary && !standard) throw CollectionFailure{};
+          tablesRead = true;
+        }
+        if (const std::optional<std::string> found = FindMachineLine(supplementary.get(), standard.get(), code))
+          line = *found;
+      }
+      if (line.empty() || LineTable::LeadingNumber(line) != code) continue;
+      if (res_.MachineComposition[index].empty()) res_.MachineComposition[index] = line;
+      const FieldList f(line, kFields50);
+      double price = f.Value(2) * res_.FixedCostFactor;
+      double difference = 0;
+      for (int k = 3; k <= 49; k += 2) {
+        const double c = f.Value(k);
+        if (!(c > 0)) break;
+        const long component = WholeNumber(c);
+        if (!ResourceTables::IsCode(component)) throw CollectionFailure{};
+        const double q = f.Value(k + 1);
+        AddComponent(component, q, price, difference);
+        if (q != 0) Mark(component);
+      }
+      res_.ResourceBudgetPrice[m] = RoundCents(res_.MachineRoadTax[index] + price);
+      res_.OverLimitDifference[m] = RoundCents(difference);
+    }
+  }
+
+  std::string Name(int r) const { return std::string(TrimmedView(sheet_.TextMatrix(r, col::Name))); }
+  void Set(int r, int c, const std::string& text) {
+    if (sheet_.TextMatrix(r, c) != text) sheet_.SetTextMatrix(r, c, text);
+  }
+
+  const ResourceCollection& in_;
+  grid::Grid& sheet_;
+  ResourceTables& res_;
+  CollectionOutcome& out_;
+};
+
+}  // namespace
+
+CollectionOutcome CollectResourcesInUse(const ResourceCollection& in) {
+  CollectionOutcome out;
+  Collector collector(in, out);
+  auto message = [&in](const std::string& text) {
+    if (in.message) in.message(text);
+  };
+  try {
+    collector.Run();
+    in.pub.ProjectState.ProjectCalculated = 1;
+    out.completed = true;
+  } catch (const RowScanFailure& f) {
+    if (in.progress) in.progress(0, 0);
+    message("定额数据出错,定额号为\r\n" + in.sheet.TextMatrix(f.row, col::QuotaNumber) + "\r\n第 " +
+            std::to_string(f.row) + "行请重新试试");
+  } catch (...) {
+    if (in.progress) in.progress(0, 0);
+    message("在筛选材料、机械代号及名称时出错\r\n\r\n请重新试试");
+  }
+  return out;
+}
+
+}  // namespace hyd::calc

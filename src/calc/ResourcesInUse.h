@@ -1,0 +1,39 @@
+#pragma once
+// The collection of the resources a project uses: the marks in ResourceInUse, the compositions
+// missing from quota rows taken from their libraries, the rate cells following the fee classes,
+// and the derived budget prices of mixes and machines (road fee and vehicle tax included).
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "mainwindow/ModPubVar.h"
+#include "platform/grid/Grid.h"
+
+namespace hyd {
+class DataFolder;
+}
+
+namespace hyd::calc {
+
+struct ResourceCollection {
+  grid::Grid& sheet;
+  ModPubVar& pub;
+  const DataFolder& data;
+  // Information icon, title "问题提示", OK.
+  std::function<void(std::string_view prompt)> message;
+  // The progress of the row scan: (row, last row); (0, 0) hides it.
+  std::function<void(int row, int last)> progress;
+};
+
+struct CollectionOutcome {
+  bool completed = false;
+  // Rows the collection could not serve: "name  第r行（reason）".
+  std::vector<std::string> problemRows;
+};
+
+// Runs the collection; on success ProjectCalculated is 1. Never throws: a failure shows its
+// message and leaves what was written before it.
+CollectionOutcome CollectResourcesInUse(const ResourceCollection& in);
+
+}  // namespace hyd::calc
