@@ -52,9 +52,13 @@ void Document::AddText(std::string_view s) {
   while (true) {
     size_t brk = s.find_first_of("\r\n", start);
     std::string_view piece = s.substr(start, brk == std::string_view::npos ? s.npos : brk - start);
-    TextLine& line = OpenLine();
-    line.font = font;
-    if (!piece.empty()) line.pieces.push_back({std::string(piece), font, textAlign});
+    // Text after the last CR LF opens the next line; nothing after it leaves the position at the
+    // start of the next line, so a table or the end of the document adds no empty line there.
+    if (!piece.empty() || brk != std::string_view::npos) {
+      TextLine& line = OpenLine();
+      line.font = font;
+      if (!piece.empty()) line.pieces.push_back({std::string(piece), font, textAlign});
+    }
     if (brk == std::string_view::npos) break;
     CloseLine();
     start = brk + (s.compare(brk, 2, "\r\n") == 0 ? 2 : 1);

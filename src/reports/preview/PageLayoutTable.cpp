@@ -1,0 +1,46 @@
+#include "reports/preview/PageLayoutTable.h"
+
+#include "platform/text/Str.h"
+#include "reports/preview/PlainLayout.h"
+
+namespace hyd {
+
+void PageLayoutTable::Register(int reportNo, std::shared_ptr<const PageLayout> layout) {
+  layouts_[reportNo] = std::move(layout);
+}
+
+void PageLayoutTable::RegisterVariant(int reportNo, std::string variant,
+                                      std::shared_ptr<const PageLayout> layout) {
+  variants_[reportNo][text::Trim(variant)] = std::move(layout);
+}
+
+const PageLayout* PageLayoutTable::Find(int reportNo, std::string_view variant) const {
+  if (!IsCatalogued(reportNo)) return nullptr;
+  if (auto v = variants_.find(reportNo); v != variants_.end()) {
+    auto it = v->second.find(text::Trim(variant));
+    return it == v->second.end() ? nullptr : it->second.get();
+  }
+  if (auto it = layouts_.find(reportNo); it != layouts_.end()) return it->second.get();
+  return fallback_.get();
+}
+
+bool PageLayoutTable::IsCatalogued(int reportNo) {
+  return (reportNo >= 1 && reportNo <= 13) || (reportNo >= 21 && reportNo <= 32) ||
+         (reportNo >= 40 && reportNo <= 49) || (reportNo >= 51 && reportNo <= 54) || reportNo == 60;
+}
+
+PageLayoutTable DefaultPageLayouts() {
+  PageLayoutTable table;
+  // Sheets as the table builders count them: rows of the report grid a sheet.
+  for (auto [report, rows] : {std::pair{2, 32}, {3, 32}, {6, 29}})
+    table.Register(report, std::make_shared<PlainLayout>(rows));
+  // Two caption rows above the body.
+  table.Register(11, std::make_shared<PlainLayout>(31, 2));
+  table.Register(13, std::make_shared<PlainLayout>(27, 2));
+  for (int report : {25, 29, 47, 48, 51, 53}) table.Register(report, std::make_shared<PlainLayout>(31));
+  table.Register(26, std::make_shared<PlainLayout>(32));
+  table.SetFallback(std::make_shared<PlainLayout>(30));
+  return table;
+}
+
+}  // namespace hyd

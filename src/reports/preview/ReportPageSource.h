@@ -1,0 +1,73 @@
+#pragma once
+// What the print preview reads of the report window: the report chosen and its sheets, the report
+// grid the table builder filled, the options the user set, and the item boxes that the preview
+// steps through for the reports of one item a sheet. The report window provides it; tests use a
+// fake. The preview and the page layouts only read the grid; they write the current sheet and
+// choose items, which makes the report window rebuild its grid.
+#include <array>
+#include <string>
+
+namespace grid {
+class Grid;
+}
+namespace ui {
+class Form;
+}
+
+namespace hyd {
+
+// The report window's item boxes that follow the sheet shown.
+enum class ItemBox { kCombo9, kCombo3, kCombo8 };
+
+// The report window's options, read afresh for every drawing (texts as the boxes hold them).
+struct ReportPageOptions {
+  bool paperA4 = true;   // Option14 "A4（210mm×297mm）"
+  bool paperA3 = false;  // Option15 "A3（297mm×420mm）"
+  std::string marginTop, marginLeft, marginRight;  // Text3, Text5, Text6 (twips)
+  std::string titleFontName = "黑体";              // Combo4
+  bool titleBold = false, titleItalic = false;     // Check1, Check2
+  std::string bodyFontSize = "7";                  // Combo6
+  std::string bodyFontName = "宋体";               // Combo7
+  int tableFormIndex = 7;                          // Combo5's index, -1 when nothing is chosen
+  bool headerShade = false, headerBold = false;    // Check3 "表头阴影", Check21 "表头加粗"
+  std::string headerShadeColor = "0";              // HeaderShadeColor, decimal RGB
+  std::string title;                               // Text7
+  std::array<std::string, 6> headTexts;            // Text12(0) … Text12(5)
+  std::string signature1 = "编制：", signature2 = "复核：";  // Text9, Text10
+  bool footerFormatTwo = true;                     // Check14 "格式二"
+  bool hasFooter = true;                           // Check15 "有页脚"
+  bool hasPageNumbers = true;                      // Check16 "有页号"
+  std::string dateChoice = "打印当前日期";         // Combo10
+  std::string variant;                             // Combo1
+  bool otherAnalysisFormat = true;                 // Check22 "其他格式单价分析表"
+  std::string analysedQuota;                       // Label4
+  std::string itemText;                            // Combo9's text
+  std::string reportTitle;                         // Combo11
+};
+
+class ReportPageSource {
+ public:
+  virtual ~ReportPageSource() = default;
+
+  virtual int CurrentReportNo() const = 0;
+  // The sheet drawn, from 1; the preview writes it.
+  virtual int CurrentSheetNo() const = 0;
+  virtual void SetCurrentSheetNo(int sheet) = 0;
+  // The sheets of the report built, as its table builder counted them.
+  virtual int SheetCount() const = 0;
+  // The report grid, row 0 the builder's captions.
+  virtual const grid::Grid& ReportGrid() const = 0;
+  virtual ReportPageOptions Options() const = 0;
+  // Assigns the text of entry `index` (from 0) of an item box; the report window rebuilds its grid
+  // for that item. An index without an entry changes nothing.
+  virtual void ChooseItem(ItemBox box, int index) = 0;
+  // 编制日期 of the project properties.
+  virtual std::string CompileDate() const = 0;
+  // ResourceName / ResourceUnit of a resource code, 0 to 6010.
+  virtual std::string ResourceName(int code) const = 0;
+  virtual std::string ResourceUnit(int code) const = 0;
+  // The window the modal preview is owned by (nullptr for none).
+  virtual ui::Form* OwnerForm() = 0;
+};
+
+}  // namespace hyd

@@ -1,0 +1,51 @@
+#pragma once
+// The page layout of a table of fixed columns, driven by its description: clear, orientation,
+// sheet number, title, page head, a table of one header row and a fixed number of body rows
+// copied from the report grid, page foot. Most estimate and appendix tables are this procedure
+// with their own columns, rows a sheet, header size and error text.
+//
+//   SheetTableSpec spec;
+//   spec.columns = {{900, "编号", print::kAlignCenter}, {4000, "工程或费用名称", print::kAlignLeft}, …};
+//   spec.errorText = "预览表格01表时发生错误";
+//   table.Register(1, std::make_shared<SheetTableLayout>(spec));
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/print/Document.h"
+#include "platform/print/Table.h"
+#include "reports/preview/PageLayout.h"
+
+namespace hyd {
+
+struct LayoutColumn {
+  double width = 1200;  // twips on A4; the preview's PaperScale multiplies it
+  std::string header;
+  int bodyAlign = print::kAlignLeft;
+  int gridColumn = -1;  // the report-grid column shown (from 0); -1: the table column's own index
+};
+
+struct SheetTableSpec {
+  int orientation = print::kPortrait;
+  std::vector<LayoutColumn> columns;
+  int rowsPerSheet = 30;      // report-grid rows a sheet, as the table builder counts sheets
+  int firstGridRow = 1;       // the first body row of the report grid
+  double rowHeight = 420;     // twips on A4, every row
+  std::optional<double> headerSizeOnA4;  // the header row's size on A4; none: the body size
+  // The failure message, followed by CR LF and "请稍后试试" (title "问题提示").
+  std::string errorText = "预览表格时发生错误";
+};
+
+class SheetTableLayout : public PageLayout {
+ public:
+  explicit SheetTableLayout(SheetTableSpec spec) : spec_(std::move(spec)) {}
+  void Draw(frmdyyl& preview) const override;
+
+  // Draws with a description made for this drawing.
+  static void DrawSheet(frmdyyl& preview, const SheetTableSpec& spec);
+
+ private:
+  SheetTableSpec spec_;
+};
+
+}  // namespace hyd

@@ -1,0 +1,94 @@
+// RTF export of the sheet shown.
+#include "PreviewFixture.h"
+
+#include <filesystem>
+
+#include "platform/text/Str.h"
+#include "platform/text/TextFile.h"
+#include "support/ProgramFolderFixture.h"
+
+namespace {
+
+// Text as the RTF writer writes it: every character beyond ASCII as \uN?.
+std::string RtfText(const std::string& s) {
+  std::string out;
+  for (char32_t c : text::ToU32(s)) {
+    if (c < 0x80) out += static_cast<char>(c);
+    else out += "\\u" + std::to_string(c > 0x7FFF ? static_cast<int>(c) - 0x10000 : static_cast<int>(c)) + "?";
+  }
+  return out;
+}
+
+class PreviewExportTest : public test::PreviewFixture {
+ protected:
+  PreviewExportTest() {
+    report.report = 3;
+    report.sheets = 2;
+    report.grid.SetTextMatrix(1, 1, "土方开挖");
+    std::filesystem::create_directories(folder);
+  }
+  ~PreviewExportTest() override { std::filesystem::remove_all(folder); }
+  std::string Read(const std::filesystem::path& path) { return text::ReadFileBytes(path); }
+
+  std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                 ("preview-rtf-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+};
+
+TEST_F(PreviewExportTest, WritesTheSheetShownWithItsTitleAndTableTexts) {
+  hyd::frmdyyl& p = Preview();
+  const std::string chosen = (folder / "3表 1").string();
+  host.AnswerSaveFile(chosen);
+  p.munrtf.UserClick();
+  ASSERT_EQ(host.FileDialogs().size(), 1u);
+  const ui::FileDialog& dialog = host.FileDialogs()[0].dialog;
+  EXPECT_EQ(dialog.fileName.substr(dialog.fileName.size() - std::string("3表 1").size()), "3表 1");
+  EXPECT_EQ(dialog.filter, "rtf files(*.rtf)|*.rtf|all files(*.*)|*.*");
+  EXPECT_TRUE(dialog.cancelError);
+  // The name gets the extension the dialog does not add.
+  ASSERT_TRUE(std::filesystem::exists(chosen + ".rtf"));
+  const std::string rtf = Read(chosen + ".rtf");
+  EXPECT_EQ(rtf.rfind("{\\rtf1", 0), 0u);
+  EXPECT_NE(rtf.find(RtfText("测试报表")), std::string::npos);
+  EXPECT_NE(rtf.find(RtfText("土方开挖")), std::string::npos);
+  EXPECT_NE(rtf.find(RtfText("列1")), std::string::npos);
+  EXPECT_NE(rtf.find("32,5"), std::string::npos);
+  EXPECT_EQ(rtf.find("33,0"), std::string::npos);  // 32 rows a sheet: sheet 2 is not in it
+  EXPECT_TRUE(Doc().exportFile.empty());
+  EXPECT_TRUE(host.Prompts().empty());
+}
+
+TEST_F(PreviewExportTest, ProposesReportAndSheetAsTheName) {
+  report.sheet = 2;
+  hyd::frmdyyl& p = Preview();
+  host.AnswerSaveFile("");
+  p.munrtf_Click();  // cancelled: nothing, not even a message
+  EXPECT_EQ(host.FileDialogs()[0].dialog.fileName, "3表 2");
+  EXPECT_TRUE(host.Prompts().empty());
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
+TEST_F(PreviewExportTest, AnExistingFileIsReplacedOnlyAfterYes) {
+  const std::filesystem::path file = folder / "报表.rtf";
+  text::WriteFileAtomic(file, "old");
+  hyd::frmdyyl& p = Preview();
+  host.AnswerSaveFile(file.string());
+  host.AnswerMsgBox("该文件已经存在，覆盖它？", ui::kAnswerNo);
+  p.munrtf_Click();
+  EXPECT_EQ(Read(file), "old");
+  host.AnswerSaveFile(file.string());
+  host.AnswerMsgBox("该文件已经存在，覆盖它？", ui::kAnswerYes);
+  p.munrtf_Click();
+  EXPECT_NE(Read(file).find(RtfText("测试报表")), std::string::npos);
+  EXPECT_EQ(host.Prompts()[0].title, "问题提示");
+}
+
+TEST_F(PreviewExportTest, AFileThatCannotBeWrittenSaysSo) {
+  hyd::frmdyyl& p = Preview();
+  host.AnswerSaveFile((folder / "无此文件夹" / "x.rtf").string());
+  host.AnswerMsgBox(ui::kAnswerOk);
+  p.munrtf_Click();
+  EXPECT_EQ(host.PromptTexts(), std::vector<std::string>{"在导出到rtf文件格式时出错，请再试试。"});
+}
+
+}  // namespace
