@@ -33,6 +33,12 @@ struct MainWindowServices {
   // The click of the recent-file entry wjlbm(index).
   std::function<void(frmzhuct&, int index)> wjlbm_Click;
 
+  // ---- Workspace: the task pane's new/open and favourites trees ----
+  // Connects the trees' clicks once the start-up has built the new/open tree.
+  std::function<void(frmzhuct&)> ConnectTaskPaneTrees;
+  // frmzhuct.Sxwjjnr: a file saved through the save dialog joins the new/open tree.
+  std::function<void(frmzhuct&)> Sxwjjnr;
+
   // The per-user registration of the project file type, run at every start. The program
   // registers it for the running user; tests replace it so that nothing is written outside their
   // folder.

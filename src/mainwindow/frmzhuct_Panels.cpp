@@ -193,6 +193,7 @@ void frmzhuct::BuildNewFileBranch() {
     nodes.Add("sgxjwj", ui::kTvwChild, key, text, kDocumentPicture, kDocumentOpenPicture);
   root.SetExpanded(true);
   File1.SetPattern("*.qpj;*.qpj");
+  if (program_.Services.ConnectTaskPaneTrees) program_.Services.ConnectTaskPaneTrees(*this);
 }
 
 void frmzhuct::BuildFolderBranch(bool sampleFolder) {

@@ -331,6 +331,7 @@ SaveOutcome Subbcwjsj(frmzhuct& main) {
   } catch (const vb::Error&) {
     HostOf(main).MsgBox(SaveFailureText(13, 0), ui::kOkOnly, ui::kInformation, kSaveFailureTitle);
   }
+  if (records.SaveAddsTreeNode == 1 && main.Program().Services.Sxwjjnr) main.Program().Services.Sxwjjnr(main);
   return SaveOutcome::kSaved;
 }
 

@@ -1,0 +1,200 @@
+#include "project/workspace/BoqImport.h"
+
+#include <cmath>
+#include <exception>
+#include <optional>
+
+#include "mainwindow/HydBudget.h"
+#include "platform/grid/GridTypes.h"
+#include "platform/text/Str.h"
+#include "platform/vb/Numbers.h"
+#include "project/ProjectCommands.h"
+#include "project/workspace/BoqImportFile.h"
+#include "quota/QuotaNamesFile.h"
+#include "shared/Splitters.h"
+#include "shared/WorksheetColumns.h"
+#include "worksheet/WorksheetCells.h"
+
+namespace hyd {
+
+namespace {
+
+namespace col = worksheet_columns;
+using workspace::ImportField;
+
+constexpr std::string_view kProblemTitle = "问题提示";
+constexpr std::string_view kImportFailure = "在导入工程量清单时出错，请检查文件格式";
+
+ui::Host& HostOf(frmzhuct& main) { return main.Program().GetHost(); }
+
+std::optional<std::vector<std::string>> ChooseAndRead(frmzhuct& main) {
+  ui::FileDialog dialog;
+  dialog.filter = "清单文件(*.txt;*.csv)|*.txt;*.csv|所有文件(*.*)|*.*";
+  const std::string chosen = HostOf(main).OpenFile(dialog);
+  if (chosen.empty()) return std::nullopt;
+  return workspace::ReadImportLines(chosen);
+}
+
+// A new bill of quantities. The save question has been answered already, so it is not asked again.
+void NewBill(frmzhuct& main) {
+  ProjectState& state = main.Pub().ProjectState;
+  state.NewProjectType = 3;
+  state.ProjectModified = 0;
+  main.Xjzjxm();
+}
+
+bool IsBill(frmzhuct& main) {
+  const ProjectState& state = main.Pub().ProjectState;
+  return state.ProjectKind == 3 && state.ProjectSubKind != 88;
+}
+
+// Steps 2 and 3 of both formats: the project the rows go into. False ends the import.
+bool PrepareProject(frmzhuct& main, bool format1) {
+  if (!AskToSaveChanges(main)) return false;
+  if (!IsBill(main)) NewBill(main);
+  if (!IsBill(main) || main.VSFlexGrid1.Rows() <= 7) return true;
+  ui::Host& host = HostOf(main);
+  if (format1) {
+    const int answer = host.MsgBox("请问在当前的工程项目中导入清单吗？", ui::kYesNoCancel, ui::kInformation, kProblemTitle);
+    if (answer == ui::kAnswerCancel) return false;
+    if (answer == ui::kAnswerNo) NewBill(main);
+    return true;
+  }
+  if (host.MsgBox("请问现在开始导入工程量清单，确定吗？", ui::kOkCancel, ui::kInformation, kProblemTitle) != ui::kAnswerOk)
+    return false;
+  NewBill(main);
+  return true;
+}
+
+int RoundHalfEven(double x) { return static_cast<int>(std::nearbyint(x)); }
+
+void ColourRow(grid::Grid& g, int row, int32_t colour) {
+  g.SetCell(grid::CellForeColor, row, 1, row, g.Cols() - 1, colour);
+}
+
+}  // namespace
+
+void menuqdgs1_Click(frmzhuct& main) {
+  const std::optional<std::vector<std::string>> lines = ChooseAndRead(main);
+  if (!lines) return;
+  if (!PrepareProject(main, true)) return;
+  grid::Grid& g = main.VSFlexGrid1;
+  ModPubVar& pub = main.Pub();
+  const DisplaySettings& display = pub.DisplaySettings;
+  try {
+    int k = 1;
+    for (std::size_t i = 0; i < lines->size(); ++i) {
+      if (text::Trim((*lines)[i]).empty()) continue;
+      std::vector<std::string> f = SplitRecord((*lines)[i], Splitter::QuotaRecord);
+      if (workspace::IsFormat1Chapter(ImportField(f, 1))) {
+        int found = 0;
+        for (int r = 1; r < g.Rows() && found == 0; ++r)
+          if (g.TextMatrix(r, col::Fixed) == ImportField(f, 1)) found = r;
+        if (found > 0) {
+          g.SetRow(found);
+          // A chapter as the last line names no item.
+          if (i + 1 >= lines->size()) break;
+          f = SplitRecord((*lines)[++i], Splitter::QuotaRecord);
+        }
+      }
+      pub.ProjectState.CurrentRow = g.Row();
+      main.Chrh();
+      while (k < g.Rows() && !g.TextMatrix(k, col::Name).empty()) ++k;
+      if (k >= g.Rows()) throw std::out_of_range("no empty row left");
+
+      const std::string number = text::Trim(ImportField(f, 1));
+      const int level = vb::Val(number) >= 100 ? 2 : 3;
+      g.SetTextMatrix(k, col::Level, std::to_string(level));
+      g.SetTextMatrix(k, col::ItemNumber, display.LevelNamePrefix[level] + number);
+      ColourRow(g, k, display.LevelTextColor[level]);
+      g.SetTextMatrix(k, col::Name, text::Trim(ImportField(f, 2)));
+      if (const int kind = workspace::InsuranceKind(ImportField(f, 2)))
+        g.SetTextMatrix(k, col::RowKind, " " + std::to_string(kind));
+      const std::string unit = ImportField(f, 3);
+      const std::string trimmedUnit = text::Trim(unit);
+      g.SetTextMatrix(k, col::Unit, trimmedUnit == "," || trimmedUnit == "，" ? std::string() : unit);
+      g.SetCell(grid::CellAlignment, k, col::Name, 1);
+      const double quantity = vb::Val(ImportField(f, 4));
+      g.SetTextMatrix(k, col::Quantity, quantity == 0 ? std::string() : worksheet::DecimalText(quantity));
+      if (pub.ProjectState.CurrentRow + 1 < g.Rows()) g.SetRow(pub.ProjectState.CurrentRow + 1);
+      pub.ProjectState.ProjectModified = 1;
+    }
+  } catch (const std::exception&) {
+    HostOf(main).MsgBox(kImportFailure, ui::kOkOnly, ui::kInformation, kProblemTitle);
+  }
+}
+
+void menuqdgs2_Click(frmzhuct& main) {
+  const std::optional<std::vector<std::string>> lines = ChooseAndRead(main);
+  if (!lines) return;
+  std::vector<workspace::Format2Row> rows;
+  std::shared_ptr<const LineTable> names;
+  try {
+    rows = workspace::ParseFormat2(*lines);
+    names = main.Program().Data.Read("sjwjb\\dhsjz\\debhmc.dpp");
+  } catch (const std::exception&) {
+    HostOf(main).MsgBox(kImportFailure, ui::kOkOnly, ui::kInformation, kProblemTitle);
+    return;
+  }
+  if (!PrepareProject(main, false)) return;
+
+  grid::Grid& g = main.VSFlexGrid1;
+  ModPubVar& pub = main.Pub();
+  const DisplaySettings& display = pub.DisplaySettings;
+  try {
+    g.SetRows(1);
+    g.SetRows(rows.empty() ? 11 : static_cast<int>(rows.size()) + 2);
+    for (std::size_t n = 0; n < rows.size(); ++n) {
+      const int i = static_cast<int>(n) + 1;
+      const workspace::Format2Row& row = rows[n];
+      g.SetTextMatrix(i, col::Fixed, row.fixed);
+      g.SetTextMatrix(i, col::Level, row.level);
+      g.SetTextMatrix(i, col::ItemNumber, row.itemNumber);
+      g.SetTextMatrix(i, col::Name, row.name);
+      g.SetTextMatrix(i, col::QuotaNumber, row.quotaNumber);
+      g.SetTextMatrix(i, col::Unit, row.unit);
+      g.SetTextMatrix(i, col::Quantity, row.quantity);
+      g.SetTextMatrix(i, col::RowKind, row.rowKind);
+      g.SetTextMatrix(i, col::RowId, std::to_string(80 + i));
+    }
+    if (!rows.empty()) pub.ProjectState.ProjectModified = 1;
+    const int total = g.Rows() - 1;
+    g.SetTextMatrix(total, col::Name, "建设工程造价");
+    g.SetTextMatrix(total, col::RowId, "8");
+
+    const bool outline = main.Menuxsjdxs.Checked();
+    for (int j = 1; j <= total; ++j) {
+      const int lv = RoundHalfEven(worksheet::CellNumber(g, j, col::Level));
+      if (lv >= 1 && lv <= 49) {
+        g.SetCell(grid::CellAlignment, j, col::Name, display.LevelNameAlignment[lv]);
+        ColourRow(g, j, display.LevelTextColor[lv]);
+      } else {
+        g.SetCell(grid::CellAlignment, j, col::Name, 1);
+        ColourRow(g, j, 0);
+      }
+      g.SetTextMatrix(j, col::Serial, std::to_string(j));
+      g.SetRowHeight(j, display.RowHeight);
+      const double quota = worksheet::CellNumber(g, j, col::QuotaNumber);
+      if (outline && quota <= 0) {
+        g.SetIsSubtotal(j, true);
+        g.SetRowOutlineLevel(j, lv);
+      }
+      if (quota >= 1 && quota < 99000 && names) {
+        if (const std::optional<QuotaNameRecord> record = FindQuotaName(*names, quota)) {
+          g.SetTextMatrix(j, col::Name, display.QuotaNamePrefix + text::Trim(record->name));
+          g.SetTextMatrix(j, col::Unit, record->unit);
+          g.SetTextMatrix(j, col::LibraryTag, "预算");
+          g.SetTextMatrix(j, col::QuotaQuantity, record->quotaQuantity);
+          pub.ProjectState.ProjectCalculated = 0;
+        }
+      }
+    }
+    // The rows were written directly, not through the row insertion: the undo lists no longer
+    // name these rows.
+    main.DisableUndoAndRedo();
+  } catch (const std::exception&) {
+    HostOf(main).MsgBox(kImportFailure, ui::kOkOnly, ui::kInformation, kProblemTitle);
+  }
+}
+
+}  // namespace hyd

@@ -1,0 +1,116 @@
+// Raw worksheet data: the clipboard text and the data check workbook, read back from the file.
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include <stdlib.h>
+
+#include <gmock/gmock.h>
+
+#include "WorkspaceFixture.h"
+#include "platform/xlsx/Worksheet.h"
+#include "project/workspace/RawDataExport.h"
+
+namespace {
+
+namespace col = hyd::worksheet_columns;
+using ::testing::HasSubstr;
+
+class RawData : public test::WorkspaceFixture {
+ protected:
+  // Exports go into a temporary folder of this test only.
+  void SetUp() override {
+    if (const char* before = std::getenv("TMPDIR")) savedTmpDir_ = before;
+    ::setenv("TMPDIR", ProgramFolder().Path().c_str(), 1);
+  }
+  void TearDown() override {
+    if (savedTmpDir_) ::setenv("TMPDIR", savedTmpDir_->c_str(), 1);
+    else ::unsetenv("TMPDIR");
+  }
+  void QuotaRow(int r, std::string_view kind) {
+    SetRow(r, {{col::QuotaNumber, "10001"}, {col::Unit, "m3"}, {col::Quantity, "12"}, {col::FeeClass, "3"},
+               {col::RowKind, kind}, {col::LibraryTag, "预算"}, {col::Name, "  挖土"}});
+  }
+  static std::string Dump(const std::filesystem::path& file) {
+    const auto script =
+        std::filesystem::path(__FILE__).parent_path().parent_path() / "platform" / "xlsx" / "dump_xlsx.py";
+    const std::string cmd = "/usr/bin/python3 '" + script.string() + "' '" + file.string() + "'";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(cmd.c_str(), "r"), ::pclose);
+    std::string out;
+    std::array<char, 4096> buffer{};
+    while (pipe && std::fgets(buffer.data(), buffer.size(), pipe.get())) out += buffer.data();
+    return out;
+  }
+
+ private:
+  std::optional<std::string> savedTmpDir_;
+};
+
+TEST_F(RawData, ClipboardTextHasOneLinePerRowAndQuotaRowsTheirBrackets) {
+  StartNew(3);
+  QuotaRow(2, "2");
+  host.AnswerMsgBox(ui::kAnswerOk);
+  ASSERT_TRUE(Program().Commands.Run("fzyssj"));
+  const std::string text = host.Clipboard();
+  EXPECT_EQ(text.rfind("\r\n", 0), 0u);
+  std::size_t lines = 0;
+  for (std::size_t at = 0; (at = text.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
+  EXPECT_EQ(lines, static_cast<std::size_t>(Sheet().Rows()));
+  EXPECT_THAT(text, HasSubstr("  挖土  [10001]  [m3]  [12]  [3]  [2]  [预算]\r\n"));
+  // An item row keeps its three bracket pairs, the first of them empty.
+  EXPECT_THAT(text, HasSubstr(Cell(1, col::Name) + "  []  [" + Cell(1, col::Unit) + "]  ["));
+  EXPECT_EQ(host.PromptTexts().back(), "已经将原始数据复制到剪切板，可以粘贴到其他软件中。");
+}
+
+TEST_F(RawData, AdjustmentMarkersFollowTheRowKinds) {
+  StartNew(3);
+  grid::Grid& g = Sheet();
+  const struct {
+    std::string_view quota, kind, rowId, marker;
+  } cases[] = {
+      {"10001", "1", "90", "已组合"}, {"10001", "2", "90", "已抽换"}, {"10001", "3", "90", ""},
+      {"10001", "5", "90", "已组+抽"}, {"", "8001", "90", "已设置"}, {"", "DJ", "90", "数×单"},
+      {"", "9", "9", "已设置"},       {"", "9", "100", ""},
+  };
+  for (const auto& c : cases) {
+    SetRow(2, {{col::QuotaNumber, c.quota}, {col::RowKind, c.kind}, {col::RowId, c.rowId}});
+    EXPECT_EQ(hyd::workspace::AdjustmentMarker(g, 2, 3), c.marker) << c.quota << "/" << c.kind << "/" << c.rowId;
+  }
+}
+
+TEST_F(RawData, TheDataCheckWorkbookIsWrittenOpenedAndReadsBack) {
+  StartNew(3);
+  QuotaRow(2, "1");
+  SetRow(3, {{col::ItemNumber, "1-2"}, {col::Name, "零件"}});
+  Pub().ProjectRecords.ProjectProperties.ProjectName = "示例工程";
+  const int n = Sheet().Rows();
+  const xlsx::Workbook book = hyd::workspace::DataCheckWorkbook(Sheet(), 3, "示例工程", "全部");
+  const xlsx::Worksheet& ws = book.Sheet(1);
+  EXPECT_EQ(ws.Value(1, 1), "工 程 项 目 数 据 核 对 表");
+  EXPECT_EQ(ws.Value(4, 9), "调整说明");
+  EXPECT_EQ(ws.Value(6, 9), "已组合");
+  EXPECT_EQ(ws.Value(6, 10), "预算");
+
+  ASSERT_TRUE(Program().Commands.Run("dyyssj"));
+  ASSERT_EQ(host.ShellOpened().size(), 1u);
+  const std::filesystem::path file = host.ShellOpened()[0];
+  ASSERT_TRUE(std::filesystem::exists(file));
+  EXPECT_EQ(file.extension(), ".xlsx");
+  if (std::system("/usr/bin/python3 -c 'import openpyxl' 2>/dev/null") != 0)
+    GTEST_SKIP() << "python3-openpyxl is not installed (scripts/setup installs it)";
+  const std::string dump = Dump(file);
+  EXPECT_THAT(dump, HasSubstr("cell A1 str 工 程 项 目 数 据 核 对 表"));
+  EXPECT_THAT(dump, HasSubstr("cell A2 str 建设项目名称：示例工程"));
+  EXPECT_THAT(dump, HasSubstr("cell E6 int 10001"));
+  EXPECT_THAT(dump, HasSubstr("cell C7 str 1-2"));  // an item number stays text
+  EXPECT_THAT(dump, HasSubstr("merge A1:J1"));
+  EXPECT_THAT(dump, HasSubstr("page portrait 9"));
+  EXPECT_THAT(dump, HasSubstr("margins 60 40 0 0"));
+  EXPECT_THAT(dump, HasSubstr("titles $1:$4"));
+  EXPECT_THAT(dump, HasSubstr("look J" + std::to_string(n + 3) + " "));
+}
+
+}  // namespace
