@@ -82,14 +82,24 @@ TEST_F(BoqImport, AFileThatCannotBeReadOrACancelledQuestionLeavesTheWorksheet) {
   // Yes to the save question, then a cancelled save: the import ends before touching anything.
   Pub().ProjectState.ProjectModified = 1;
   host.AnswerOpenFile(ImportFile("清单.txt", {"1,土方,m3,1"}));
+  host.AnswerMsgBox("请问现在开始导入工程量清单，确定吗？", ui::kAnswerOk);
   host.AnswerMsgBox("本项目已改变，是否保存文件？", ui::kAnswerYes);
   host.AnswerSaveFile("");
   Program().Commands.Run("menuqdgs2");
   EXPECT_EQ(Names(), before);
   host.AnswerOpenFile(ImportFile("清单.txt", {"1,土方,m3,1"}));
+  host.AnswerMsgBox("请问在当前的工程项目中导入清单吗？", ui::kAnswerNo);
   host.AnswerMsgBox("本项目已改变，是否保存文件？", ui::kAnswerCancel);
   Program().Commands.Run("menuqdgs1");
   EXPECT_EQ(Names(), before);
+  EXPECT_EQ(Pub().ProjectState.ProjectModified, 1);
+
+  // Importing into the open project asks no save question.
+  host.AnswerOpenFile(ImportFile("清单.txt", {"1,土方,m3,1"}));
+  host.AnswerMsgBox("请问在当前的工程项目中导入清单吗？", ui::kAnswerYes);
+  Program().Commands.Run("menuqdgs1");
+  EXPECT_THAT(Names(), ::testing::HasSubstr("我的清单|"));
+  EXPECT_THAT(Names(), ::testing::HasSubstr("土方|"));
 }
 
 TEST_F(BoqImport, Format1PutsItemsUnderTheirChapterRows) {

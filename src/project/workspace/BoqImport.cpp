@@ -35,12 +35,16 @@ std::optional<std::vector<std::string>> ChooseAndRead(frmzhuct& main) {
   return workspace::ReadImportLines(chosen);
 }
 
-// A new bill of quantities. The save question has been answered already, so it is not asked again.
-void NewBill(frmzhuct& main) {
+// A new bill of quantities, after the save question: false when the user cancelled it or the
+// save did not complete, and the import then ends with the project as it was.
+bool NewBill(frmzhuct& main) {
+  if (!AskToSaveChanges(main)) return false;
   ProjectState& state = main.Pub().ProjectState;
   state.NewProjectType = 3;
+  // Answered already: the new project does not ask again.
   state.ProjectModified = 0;
   main.Xjzjxm();
+  return true;
 }
 
 bool IsBill(frmzhuct& main) {
@@ -50,20 +54,17 @@ bool IsBill(frmzhuct& main) {
 
 // Steps 2 and 3 of both formats: the project the rows go into. False ends the import.
 bool PrepareProject(frmzhuct& main, bool format1) {
-  if (!AskToSaveChanges(main)) return false;
-  if (!IsBill(main)) NewBill(main);
+  if (!IsBill(main) && !NewBill(main)) return false;
   if (!IsBill(main) || main.VSFlexGrid1.Rows() <= 7) return true;
   ui::Host& host = HostOf(main);
   if (format1) {
     const int answer = host.MsgBox("请问在当前的工程项目中导入清单吗？", ui::kYesNoCancel, ui::kInformation, kProblemTitle);
     if (answer == ui::kAnswerCancel) return false;
-    if (answer == ui::kAnswerNo) NewBill(main);
-    return true;
+    return answer == ui::kAnswerNo ? NewBill(main) : true;
   }
   if (host.MsgBox("请问现在开始导入工程量清单，确定吗？", ui::kOkCancel, ui::kInformation, kProblemTitle) != ui::kAnswerOk)
     return false;
-  NewBill(main);
-  return true;
+  return NewBill(main);
 }
 
 int RoundHalfEven(double x) { return static_cast<int>(std::nearbyint(x)); }

@@ -110,7 +110,7 @@ void frmdkxmmk::MarkReferenced() {
   state.ProjectModified = 1;
 }
 
-void frmdkxmmk::RemapCopiedFormulas(const std::map<long, long>& newIds, const std::vector<int>& rows) {
+bool frmdkxmmk::RemapCopiedFormulas(const std::map<long, long>& newIds, const std::vector<int>& rows) {
   grid::Grid& s = Main().VSFlexGrid1;
   bool outside = false;
   for (int r : rows) {
@@ -143,9 +143,12 @@ void frmdkxmmk::RemapCopiedFormulas(const std::map<long, long>& newIds, const st
     }
     s.SetTextMatrix(r, col::QuantityFormula, out);
   }
-  if (outside)
-    HostOf().MsgBox("引用的计算式中有单元格引用指向本次引用范围以外的行，这些引用未改变，请检查。", ui::kOkOnly,
-                    ui::kInformation, "信息提示");
+  return outside;
+}
+
+void frmdkxmmk::TellOutsideReferences() {
+  HostOf().MsgBox("引用的计算式中有单元格引用指向本次引用范围以外的行，这些引用未改变，请检查。", ui::kOkOnly,
+                  ui::kInformation, "信息提示");
 }
 
 void frmdkxmmk::SubHyy() {
@@ -209,7 +212,7 @@ void frmdkxmmk::SubHyy() {
             s.SetRowOutlineLevel(n, level);
           }
           s.SetRow(n);
-          newIds[static_cast<long>(moduleId)] = static_cast<long>(Number(s, n, col::RowId));
+          if (moduleId > 0) newIds[static_cast<long>(moduleId)] = static_cast<long>(Number(s, n, col::RowId));
           written.push_back(n);
         }
       }
@@ -218,7 +221,7 @@ void frmdkxmmk::SubHyy() {
       if (single) break;
       if (!bill && Number(m, i + 1, mc::RowId) <= 99) break;
     }
-    RemapCopiedFormulas(newIds, written);
+    if (RemapCopiedFormulas(newIds, written)) TellOutsideReferences();
     if (changed) MarkReferenced();
   } catch (const std::exception&) {
     HostOf().MsgBox(kFailure, ui::kOkOnly, ui::kInformation, "问题提示");
@@ -254,9 +257,10 @@ void frmdkxmmk::SubZDyy() {
       WriteSharedCells(s, n, m, i, k, rules);
       StyleAs(s, n, kQuotaRowLevel, rules.display);
       s.SetRow(n);
-      newIds[static_cast<long>(Number(m, i, mc::RowId))] = static_cast<long>(Number(s, n, col::RowId));
+      if (const double id = Number(m, i, mc::RowId); id > 0)
+        newIds[static_cast<long>(id)] = static_cast<long>(Number(s, n, col::RowId));
     }
-    RemapCopiedFormulas(newIds, written);
+    if (RemapCopiedFormulas(newIds, written)) outsideReferences_ = true;
     if (!written.empty()) MarkReferenced();
   } catch (const std::exception&) {
     HostOf().MsgBox(kFailure, ui::kOkOnly, ui::kInformation, "问题提示");
@@ -268,6 +272,7 @@ void frmdkxmmk::SubZDyy() {
 }
 
 void frmdkxmmk::AutoReference(bool exact) {
+  outsideReferences_ = false;
   try {
     grid::Grid& s = Main().VSFlexGrid1;
     grid::Grid& m = VSFlexGrid1;
@@ -290,6 +295,7 @@ void frmdkxmmk::AutoReference(bool exact) {
     }
   } catch (const std::exception&) {
   }
+  if (outsideReferences_) TellOutsideReferences();
 }
 
 }  // namespace hyd

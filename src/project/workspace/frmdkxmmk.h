@@ -70,12 +70,15 @@ class frmdkxmmk : public ui::Form {
   frmzhuct& Main() const;
   ui::Host& HostOf() const;
   // After rows were copied: references to rows inside the copied block follow them to their new
-  // RowIds; one message when a copied formula names a row outside the block.
-  void RemapCopiedFormulas(const std::map<long, long>& newIds, const std::vector<int>& rows);
+  // RowIds. True when a copied formula names a row outside the block (left as it is).
+  bool RemapCopiedFormulas(const std::map<long, long>& newIds, const std::vector<int>& rows);
+  // The one message for references left pointing outside what was copied.
+  void TellOutsideReferences();
   // The end of a referencing that wrote rows.
   void MarkReferenced();
 
   HydBudget& program_;
+  bool outsideReferences_ = false;  // met during the running automatic scan
 };
 
 }  // namespace hyd
