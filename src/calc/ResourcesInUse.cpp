@@ -92,6 +92,7 @@ class Collector {
         if (kind < 0 || (kind == 0 && composition.empty())) continue;
         const FieldList f(composition, kLongRecordFields);
         for (int k = kind > 0 ? 1 : 2; k <= 200; k += 2) {
+          if (k > f.Count()) break;  // the end of the record ends the pairs too
           const double c = f.Value(k);
           if (c < 0) break;
           if (k + 1 > 200) throw vb::Error(vb::kSubscriptOutOfRange);  // no field 201

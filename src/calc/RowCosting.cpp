@@ -109,6 +109,9 @@ class RowCoster {
     const double buildingLabour = in_.properties.BuildingLabourFactor;
     for (int k = adjusted ? 1 : 2; k <= 200; k += 2) {
       if (f[1].empty() && f[2].empty() && f[3].empty() && f[4].empty()) break;  // empty composition
+      // The pairs end at the first negative code, or where the record ends: the shipped libraries
+      // end a line after its last pair, without the closing -1.
+      if (k > f.Count()) break;
       const double codeValue = f.Value(k);
       Require(std::abs(codeValue) < 32767.5);  // a code is a 16-bit whole number
       const int32_t c = ResourceCodeOf(codeValue);

@@ -1,0 +1,325 @@
+// F5 on whole projects in the started main window, with the shipped sample libraries: an estimate
+// and a bill of quantities worked by hand, and the run's questions, switches and failures.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "calc/Calculation.h"
+#include "mainwindow/ProgramFixture.h"
+#include "project/ProjectDefaults.h"
+#include "project/StandardRows.h"
+#include "shared/WorksheetColumns.h"
+
+namespace {
+
+namespace col = hyd::worksheet_columns;
+using Cells = std::map<int, std::string>;
+
+class CalculationRunTest : public test::ProgramFixture {
+ protected:
+  // A new project of the kind (1 estimate, 3 bill) with its standard rows, the fee rates of class 1
+  // (measures 2 %, site 1 %, indirect 8 %; profit 7 %, tax 3.41 %, no new fee, the defaults) and
+  // the budget prices of labour, machine crews and electricity as the unit-price window would set
+  // them (85, 85, 0.86).
+  void NewProject(int kind) {
+    hyd::frmzhuct& main = Start();
+    hyd::ModPubVar& pub = Pub();
+    pub.ProjectState.ProjectKind = static_cast<int16_t>(kind);
+    pub.ProjectState.ProjectSubKind = 0;
+    const hyd::ProjectData data{main.VSFlexGrid1, pub.ProjectState, pub.DisplaySettings, pub.ResourceTables,
+                                pub.ProjectRecords};
+    hyd::ResetProjectDefaults(data, ProgramFolder().Path());
+    hyd::BuildNewProjectRows(data);
+    pub.ProjectState.ProjectCalculated = 0;
+    hyd::FeeRateSet& fees = pub.ProjectRecords.FeeRateSet;
+    fees.FeeRateTable[hyd::FeeRateSet::MeasuresRateIndex(1)] = 2;
+    fees.FeeRateTable[hyd::FeeRateSet::SiteRateIndex(1)] = 1;
+    fees.FeeRateTable[hyd::FeeRateSet::IndirectRateIndex(1)] = 8;
+    hyd::ResourceTables& res = pub.ResourceTables;
+    res.ResourceBudgetPrice[1] = 85;
+    res.ResourceBudgetPrice[2] = 85;
+    res.ResourceBudgetPrice[500] = 0.86;
+  }
+
+  grid::Grid& Sheet() { return Main().VSFlexGrid1; }
+
+  int RowOf(int id) {
+    for (int r = 1; r < Sheet().Rows(); ++r)
+      if (Sheet().TextMatrix(r, col::RowId) == std::to_string(id)) return r;
+    ADD_FAILURE() << "no row " << id;
+    return 1;
+  }
+
+  // Inserts a row with RowId `id` right below the row with RowId `below`.
+  void Insert(int below, int id, Cells cells) {
+    const int r = RowOf(below) + 1;
+    Sheet().AddItem("", r);
+    Sheet().SetTextMatrix(r, col::RowId, std::to_string(id));
+    for (auto& [c, t] : cells) Sheet().SetTextMatrix(r, c, t);
+  }
+
+  // A quota row of the budget library with its composition still to be read from the library.
+  static Cells Quota(const std::string& number, const std::string& name, const std::string& quantity) {
+    return {{col::QuotaNumber, number}, {col::Name, name}, {col::Quantity, quantity}, {col::FeeClass, "1"},
+            {col::LibraryTag, "预算"}, {col::QuotaQuantity, "100"}, {col::Unit, "m3"}};
+  }
+
+  std::string Amount(int id) { return Sheet().TextMatrix(RowOf(id), col::BuildInstallCost); }
+  std::string UnitPrice(int id) { return Sheet().TextMatrix(RowOf(id), col::UnitPrice); }
+  std::string Panel(const char* key) { return Main().StatusBar1.Panels()(key).Text(); }
+
+  void RunF5() { ASSERT_TRUE(Program().Commands.Run("Gcxmjs")); }
+};
+
+// The two quota rows of the sample estimate, by hand (quota quantity 100, fee class 1):
+//   10001 人工挖一般土方, 1500 m3: "10001,1,18.6,999,8" from desjwj.dpp.
+//     labour 18.6 × 0.85 × 85 = 1343.85 per 100 m3 → × 15 = 20157.75; material 999 (其他材料费, 元,
+//     priced 1 by the collection) 8 × 15 = 120. B = 20277.75.
+//     measures 2 % 405.555, site 1 % 202.7775, direct 20886.0825, indirect 8 % 1670.8866,
+//     profit 7 % of 22556.9691 = 1578.987837, tax 3.41 % of 24135.956937 = 823.036131552,
+//     total 24958.993068552 → 24958.99; unit price 24958.99 / 1500 = 16.6393 → 16.64.
+//   10042, 200 m3: "10042,1,11.2,1023,2.8". Machine 1023 from jxtb.dpp "1023,12,2,2,500,18":
+//     12 + 2 × 85 + 18 × 0.86 = 197.48 per shift.
+//     labour 11.2 × 0.85 × 85 × 2 = 1618.4; machine 2.8 × 197.48 × 2 = 1105.888; B = 2724.288.
+//     measures 54.48576, site 27.24288, direct 2806.01664, indirect 224.4813312, profit
+//     212.134857984, tax 110.573779475, total 3353.206608659 → 3353.21; 3353.21 / 200 = 16.76605 → 16.77.
+class EstimateRunTest : public CalculationRunTest {
+ protected:
+  void SetUp() override {
+    NewProject(1);
+    Insert(82, 100, {{col::Level, "1"}, {col::ItemNumber, "一"}, {col::Name, "土方工程"}});
+    Insert(100, 101, Quota("10001", "人工挖一般土方", "1500"));
+    Insert(101, 102, Quota("10042", "蛙式打夯机夯实", "200"));
+    Insert(83, 103, {{col::Name, "设备"}, {col::RowKind, "DJ"}, {col::Quantity, "2"}, {col::LibraryTag, "500"}});
+    Insert(86, 104, {{col::Name, "建设管理费"}, {col::RowKind, "8"}, {col::QuotaComposition, "1,2"}});
+    Sheet().SetTextMatrix(RowOf(9), col::RowKind, "8");
+    Sheet().SetTextMatrix(RowOf(9), col::QuotaComposition, "1,10");
+    Sheet().SetTextMatrix(RowOf(10), col::RowKind, "8");
+    Sheet().SetTextMatrix(RowOf(10), col::QuotaComposition, "1,5,2");
+  }
+};
+
+TEST_F(EstimateRunTest, EverySummaryRowAsWorkedByHand) {
+  RunF5();
+  EXPECT_EQ(Pub().ProjectState.ProjectCalculated, 1);
+  EXPECT_EQ(Amount(101), "24958.99");
+  EXPECT_EQ(UnitPrice(101), "16.64");
+  EXPECT_EQ(Amount(102), "3353.21");
+  EXPECT_EQ(UnitPrice(102), "16.77");
+  EXPECT_EQ(Sheet().TextMatrix(RowOf(101), col::Level), "");  // the run's level 99 is gone
+  // The item: its two quota rows as formatted, 24958.99 + 3353.21.
+  EXPECT_EQ(Amount(100), "28312.20");
+  // The "DJ" row: 2 × 500.
+  EXPECT_EQ(Amount(103), "1000.00");
+  EXPECT_EQ(UnitPrice(103), "500.00");
+  // Part heads: one the quota rows, two the "DJ" row, three and four nothing.
+  EXPECT_EQ(Amount(82), "28312.20");
+  EXPECT_EQ(Amount(83), "1000.00");
+  EXPECT_EQ(Amount(84), "");
+  EXPECT_EQ(Amount(85), "");
+  // Part five: the other fee at 2 % of parts one to four, (28312.2 + 1000) × 2 / 100 = 586.244.
+  EXPECT_EQ(Amount(104), "586.24");
+  EXPECT_EQ(Amount(86), "586.24");
+  // Row 7: 1000 + 28312.2 + 586.244 = 29898.444.
+  EXPECT_EQ(Amount(7), "29898.44");
+  // Row 9: 10 % of 29898.444 = 2989.8444; row 10: 29898.444 × (1.05² − 1) = 3064.59051.
+  EXPECT_EQ(Amount(9), "2989.84");
+  EXPECT_EQ(Amount(10), "3064.59");
+  EXPECT_EQ(Amount(11), "");
+  EXPECT_EQ(Amount(12), "");
+  // Row 8 = 10 + 9 = 6054.43491; 13 = 9 + 7 + 12 = 32888.2884; 14 = 9 + 7 + 10 + 11 + 12 = 35952.87891.
+  EXPECT_EQ(Amount(8), "6054.43");
+  EXPECT_EQ(Amount(13), "32888.29");
+  EXPECT_EQ(Amount(14), "35952.88");
+  // Land and environment: nothing.
+  for (int id : {96, 97, 98, 99, 20, 21, 22, 23, 24, 25, 26}) EXPECT_EQ(Amount(id), "") << id;
+  // 28 = 25 + 13, 29 = 26 + 14.
+  EXPECT_EQ(Amount(28), "32888.29");
+  EXPECT_EQ(Amount(29), "35952.88");
+
+  const hyd::ProjectCostTotals& t = Pub().ProjectCostTotals;
+  EXPECT_NEAR(t.CostBase08, 28312.2 + 1000, 1e-9);
+  EXPECT_NEAR(t.PartTotals[1], 28312.2, 1e-9);
+  EXPECT_NEAR(t.PartTotals[6], 29898.444, 1e-9);
+  EXPECT_NEAR(t.CostBase02, 20277.75 + 2724.288, 1e-9);
+  EXPECT_EQ(Panel("stazt2"), "计算完成");
+}
+
+// Section three of the report, from the pricing pass:
+//   直接工程费 23002.038 → 23002; 人工 21776.15 → 21776; 材料 120; 机械 1105.888 → 1106;
+//   措施费 460.04076 → 460; 直接费 23692.09914 → 23692; 间接费 1895.3679312 → 1895;
+//   利润 1791.122694984 → 1791; 补差 0; 税金 933.609911027 → 934; 建安费 28312.199677211 → 28312;
+//   line 9: Int(230.02038 + 460.04076 + 1895.3679312 + 0 + 1791.122694984 + 0.5) = 4377;
+//   line 10: Int((0 + 23002.038 + 933.609911) / 28312.199677 × 10000 + 0.5) / 100 = 84.54 %.
+TEST_F(EstimateRunTest, CalculationReport) {
+  RunF5();
+  const std::string& report = Pub().ProjectCostTotals.CalculationReport;
+  const std::string expectedStart = " 一、有问题的行：\r\n\r\n\r\n\r\n 二、各项（章）金额合计（元）：";
+  EXPECT_EQ(report.substr(0, expectedStart.size()), expectedStart);
+  EXPECT_NE(report.find("\r\n  一  土方工程＝28312.2"), std::string::npos);
+  EXPECT_NE(report.find("\r\n    第一部分  建筑工程＝28312.2"), std::string::npos);
+  const std::string statistics =
+      "\r\n\r\n 三、各种费用统计（元）："
+      "\r\n  1 、直接工程费（工料机费）＝23002"
+      "\r\n  (1) 、预算人工费          ＝21776"
+      "\r\n  (2) 、预算材料费          ＝120"
+      "\r\n  (3) 、预算机械费          ＝1106"
+      "\r\n  2 、措施费                ＝460"
+      "\r\n  3 、直接费                ＝23692"
+      "\r\n  4 、间接费                ＝1895"
+      "\r\n  5 、利润                  ＝1791"
+      "\r\n  6 、材料补差              ＝0"
+      "\r\n  7 、综合税金              ＝934"
+      "\r\n  8 、建筑安装工程费        ＝28312"
+      "\r\n  9 、所有费率（不包括税金）＝4377"
+      "\r\n  10、（工料机+税金）/建安费＝84.54%";
+  ASSERT_GE(report.size(), statistics.size());
+  EXPECT_EQ(report.substr(report.size() - statistics.size()), statistics);
+  EXPECT_EQ(report.find("－－－"), std::string::npos);  // no bill check in an estimate
+  // The information box adds the rows that look empty: a row with a name but neither level nor
+  // quota number counts as one (the "DJ" row 103 and the fee row 104 here).
+  const std::string& shown = Main().Text1.Text();
+  EXPECT_EQ(shown.substr(0, report.size()), report);
+  EXPECT_EQ(shown.substr(report.size()), "\r\n\r\n 四、请删除下列空行后再计算：\r\n  第" + std::to_string(RowOf(103)) +
+                                             "行\r\n  第" + std::to_string(RowOf(104)) + "行");
+}
+
+TEST_F(EstimateRunTest, RunsAgainToTheSameFigures) {
+  RunF5();
+  RunF5();
+  EXPECT_EQ(Amount(100), "28312.20");
+  EXPECT_EQ(Amount(29), "35952.88");
+}
+
+TEST_F(EstimateRunTest, EmptyUserRowsGoToTheInformationBoxOnly) {
+  Insert(102, 105, {});
+  RunF5();
+  const std::string& shown = Main().Text1.Text();
+  EXPECT_NE(shown.find("\r\n\r\n 四、请删除下列空行后再计算：\r\n  第" + std::to_string(RowOf(105)) + "行\r\n"),
+            std::string::npos);
+  EXPECT_EQ(Pub().ProjectCostTotals.CalculationReport.find("四、"), std::string::npos);
+}
+
+TEST_F(EstimateRunTest, ZeroQuantityShowsTheCostOfOneUnit) {
+  Sheet().SetTextMatrix(RowOf(101), col::Quantity, "0");
+  RunF5();
+  // 24958.993068552 for 1500 m3 is 16.6393287… for one.
+  EXPECT_EQ(Amount(101), "");
+  EXPECT_EQ(UnitPrice(101), "16.64");
+  EXPECT_EQ(Amount(100), "3353.21");
+}
+
+TEST_F(EstimateRunTest, SectionCoefficientsOfTheItem) {
+  // Labour × 1.1, material as it is, machine × 1.05 for the quota rows of the item.
+  Sheet().SetTextMatrix(RowOf(100), col::QuotaQuantity, "3322,1.1,0,1.05");
+  RunF5();
+  // 10042: labour 1618.4 × 1.1 = 1780.24, machine 1105.888 × 1.05 = 1161.1824; B = 2941.4224;
+  // × 1.03 = 3029.665072 direct; × 1.08 = 3272.03827776; × 1.07 = 3501.0809572032; + 3.41 % of
+  // it = 3620.4678178 → 3620.47.
+  EXPECT_EQ(Amount(102), "3620.47");
+}
+
+TEST_F(EstimateRunTest, FeeSwitchesOfARow) {
+  // Only the measures fee off: 10042 without its 54.48576.
+  Sheet().SetTextMatrix(RowOf(102), col::FeeSwitches, "222,0,1,1,1,1,1");
+  RunF5();
+  // B 2724.288, site 27.24288, direct 2751.53088, indirect 220.1224704, base 2971.6533504,
+  // profit 208.015734528, tax 3.41 % of 3179.669084928 = 108.426715796 → 3288.095800724 → 3288.10.
+  EXPECT_EQ(Amount(102), "3288.10");
+}
+
+// Electricity unpriced: the machine 1023 is priced without it, 12 + 2 × 85 = 182. Either answer
+// goes on to a complete run (No collects again and opens the unit-price window where the program
+// has one); the next run, with nothing edited, asks nothing.
+class MissingPriceTest : public CalculationRunTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MissingPriceTest, AskedOnceAndAnsweredEitherWay) {
+  NewProject(1);
+  Insert(82, 101, Quota("10042", "蛙式打夯机夯实", "200"));
+  Pub().ResourceTables.ResourceBudgetPrice[500] = 0;
+  host.AnswerMsgBox("共有1种材料或砼未输入预算单价，将按零值计算。\r\n\r\n按是继续计算、否则输入单价后计算。", GetParam());
+  RunF5();
+  EXPECT_EQ(Pub().ResourceTables.ResourceBudgetPrice[1023], 182);
+  EXPECT_EQ(Panel("stazt2"), "计算完成");
+  RunF5();
+  EXPECT_EQ(Panel("stazt2"), "计算完成");
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, MissingPriceTest, ::testing::Values(ui::kAnswerYes, ui::kAnswerNo));
+
+TEST_F(CalculationRunTest, CustomFormulaErrorIsReportedWithItsRow) {
+  NewProject(1);
+  Insert(82, 101, Quota("10001", "人工挖一般土方", "1500"));
+  hyd::FeeRateSet& fees = Pub().ProjectRecords.FeeRateSet;
+  fees.CustomFormulaMode = 8;
+  fees.CustomFormulas[3] = "[gxfy2]*[sgxfl(1)]/100";
+  fees.CustomFormulas[7] = "[gxfy6]*/8";  // malformed
+  fees.CustomFormulas[12] = "[gxfy6]+[gxfy7]";
+  RunF5();
+  // B 20277.75, measures 2 % 405.555, site 1 % 202.7775: direct 20886.0825; no indirect fee.
+  EXPECT_EQ(Amount(101), "20886.08");
+  const std::string& report = Pub().ProjectCostTotals.CalculationReport;
+  EXPECT_NE(report.find(" 三）、未能按要求计算的行：\r\n  1、人工挖一般土方  第" + std::to_string(RowOf(101)) +
+                        "行（自定义费用公式出错）"),
+            std::string::npos);
+  EXPECT_EQ(Panel("stazt2"), "计算完成");
+}
+
+// The sample bill, by hand:
+//   the quota row 10001 of 1500 m3 under part head 20 as in the estimate: 24958.99.
+//   an insurance row 8001 at 3 ‰ under part head 24: 24958.99 × 3 / 1000 = 74.87697.
+//   row 8 = the level-1 rows 20 … 24 = 24958.99 + 74.87697 = 25033.86697; row 9 nothing;
+//   row 10 = 8 − 9 = 25033.86697; row 11 = 12 + 13 + 14 = 0; row 15 method 2 at 5 % of row 10 =
+//   1251.6933485; row 16 = 15 + 11 + 8 = 26285.5603185.
+//   Bill items: part head 20 is the lowest item of the quota row, quantity 0: 24958.99.
+//   Report: the printed total 24958.99 + Int(24958.99 × 3 / 10 + 0.50001) / 100 = 25033.87 →
+//   25034; tender 25033.87 + 26285.5603185 − 25033.86697 = 26285.5633 → 26286; difference
+//   25033.86697 − 25033.87 = −0.003 → 0.
+TEST_F(CalculationRunTest, BillOfQuantitiesAsWorkedByHand) {
+  NewProject(3);
+  Insert(20, 101, Quota("10001", "人工挖一般土方", "1500"));
+  Insert(24, 102, {{col::Level, "2"}, {col::Name, "工程保险"}, {col::RowKind, "8001"}, {col::Quantity, "3"}});
+  Sheet().SetTextMatrix(RowOf(15), col::RowKind, "2,5");
+  RunF5();
+  EXPECT_EQ(Amount(101), "24958.99");
+  EXPECT_EQ(Amount(102), "74.88");
+  EXPECT_EQ(Amount(20), "24958.99");
+  EXPECT_EQ(Amount(24), "74.88");
+  EXPECT_EQ(Amount(8), "25033.87");
+  EXPECT_EQ(Amount(10), "25033.87");
+  EXPECT_EQ(Amount(11), "");
+  EXPECT_EQ(Amount(15), "1251.69");
+  EXPECT_EQ(Amount(16), "26285.56");
+  const hyd::ProjectCostTotals& t = Pub().ProjectCostTotals;
+  EXPECT_NEAR(t.BillItemsTotal, 24958.99, 1e-9);
+  EXPECT_NEAR(t.CostBase08, 24958.99, 1e-9);
+  const std::string check =
+      "\r\n  －－－－－－－－－－－－－"
+      "\r\n  [第100章至700章清单合计]＝25034"
+      "\r\n  [投标价]                ＝26286"
+      "\r\n  [工作表与报表相差]      ＝0";
+  EXPECT_NE(t.CalculationReport.find(check), std::string::npos);
+}
+
+TEST_F(CalculationRunTest, AnIncompleteRunSaysSo) {
+  // A bill whose standard rows stand out of their layout: row 16 finds no row eight above it.
+  NewProject(3);
+  grid::Grid& sheet = Sheet();
+  sheet.RemoveItem(RowOf(8));
+  sheet.RemoveItem(RowOf(9));
+  sheet.RemoveItem(RowOf(10));
+  sheet.RemoveItem(RowOf(20));
+  sheet.RemoveItem(RowOf(21));
+  sheet.RemoveItem(RowOf(22));
+  host.AnswerMsgBox("计算未完成，请检查工作表后再试试。", ui::kAnswerOk);
+  RunF5();
+  EXPECT_EQ(Panel("stazt2"), "计算未完成");
+  EXPECT_EQ(Main().Text1.Text().substr(0, std::string(" 计算未完成").size()), " 计算未完成");
+  EXPECT_EQ(Pub().ProjectState.ProjectCalculated, 0);
+  EXPECT_FALSE(Program().Module<hyd::calc::CalculationState>().LastRunComplete);
+}
+
+}  // namespace

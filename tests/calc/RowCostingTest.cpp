@@ -1,0 +1,328 @@
+// The row costing on one worksheet row: composition walk, prices and differences, scaling, the
+// fee switches, the built-in and the custom fee chains, the stage coefficient, price overrides.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "calc/RowCosting.h"
+#include "platform/vb/Random.h"
+#include "shared/Evaluator.h"
+#include "shared/TextRecordBuffer.h"
+#include "shared/WorksheetColumns.h"
+#include "shared/records/ProjectCostTotals.h"
+#include "shared/records/ProjectState.h"
+
+namespace {
+
+namespace col = hyd::worksheet_columns;
+using hyd::calc::RowCostOutcome;
+
+class RowCostingTest : public ::testing::Test {
+ protected:
+  RowCostingTest() {
+    sheet.SetCols(31);
+    sheet.SetRows(3);
+    sheet.SetFixedRows(1);
+    fees.ProfitRate = 0;
+    fees.TaxRate = 0;
+  }
+
+  // A quota row: number 10001, the given composition (library form), quota quantity 100 and
+  // quantity 100 unless the cells say otherwise.
+  void QuotaRow(const std::string& composition, std::map<int, std::string> cells = {}) {
+    std::map<int, std::string> all{{col::Name, "测试定额"}, {col::QuotaNumber, "10001"}, {col::Quantity, "100"},
+                                   {col::QuotaQuantity, "100"}, {col::QuotaComposition, composition}};
+    for (auto& [c, t] : cells) all[c] = t;
+    for (auto& [c, t] : all) sheet.SetTextMatrix(1, c, t);
+  }
+
+  RowCostOutcome Cost(int row = 1) {
+    hyd::calc::RowCostingInputs in{sheet, res, fees, properties, factors, custom ? &services : nullptr,
+                                   [this](std::string_view p) { messages.emplace_back(p); }};
+    return hyd::calc::CostWorksheetRow(in, row);
+  }
+
+  grid::Grid sheet{"VSFlexGrid1"};
+  hyd::ResourceTables res;
+  hyd::FeeRateSet fees;
+  hyd::ProjectProperties properties;
+  hyd::PriceAdjustment factors;
+  std::vector<std::string> messages;
+
+  // For the custom formulas.
+  bool custom = false;
+  std::string resultText;
+  vb::RandomSequence random;
+  hyd::Evaluator evaluator{resultText, {}, random};
+  hyd::TextRecordBuffer records;
+  hyd::ProjectState state;
+  hyd::ProjectCostTotals totals;
+  hyd::calc::CustomFormulaServices services{evaluator, resultText, records, state, totals, 2};
+};
+
+TEST_F(RowCostingTest, MaterialPricesAndDifferences) {
+  struct Case {
+    double limit, budget, over, extra;
+    double cost, difference;
+    int lines;
+  };
+  // Consumption 3 per 100 units, quantity 100: the row uses 3 units of material 30.
+  const Case cases[] = {
+      {10, 12, 2, 0, 30, 6, 1},   // the limit price, the stored over-limit difference
+      {0, 12, 2, 0, 36, 6, 1},    // no limit: the budget price, the difference still from the store
+      {10, 12, 0, 1.5, 30, 4.5, 1},  // the extra difference alone
+      {0, 12, 0, 0, 36, 0, 0},
+  };
+  for (const Case& c : cases) {
+    res.ResourceLimitPrice[30] = c.limit;
+    res.ResourceBudgetPrice[30] = c.budget;
+    res.OverLimitDifference[30] = c.over;
+    res.ExtraPriceDifference[30] = c.extra;
+    QuotaRow("10001,30,3");
+    const RowCostOutcome out = Cost();
+    EXPECT_TRUE(out.priced);
+    EXPECT_DOUBLE_EQ(out.cost.RowMaterialCost, c.cost) << c.limit;
+    EXPECT_DOUBLE_EQ(out.cost.RowPriceDifference, c.difference) << c.limit;
+    EXPECT_EQ(out.cost.PriceDifferenceLineCount, c.lines) << c.limit;
+  }
+}
+
+TEST_F(RowCostingTest, MachineAboveItsLimitAddsTheExcessWithoutALine) {
+  res.ResourceLimitPrice[1001] = 100;
+  res.ResourceBudgetPrice[1001] = 120;
+  res.OverLimitDifference[1001] = 5;
+  QuotaRow("10001,1001,1");
+  const RowCostOutcome out = Cost();
+  EXPECT_DOUBLE_EQ(out.cost.RowMachineCost, 100);
+  EXPECT_DOUBLE_EQ(out.cost.RowPriceDifference, 25);
+  EXPECT_EQ(out.cost.PriceDifferenceLineCount, 1);
+}
+
+TEST_F(RowCostingTest, TransportCodesCountAsMachineButScaleDifferencesByMaterial) {
+  res.ResourceBudgetPrice[505] = 10;
+  res.OverLimitDifference[505] = 1;
+  factors.MaterialFactor = 2;
+  factors.MachineFactor = 3;
+  QuotaRow("10001,505,100");
+  const RowCostOutcome out = Cost();
+  EXPECT_DOUBLE_EQ(out.cost.RowMaterialCost, 0);
+  EXPECT_DOUBLE_EQ(out.cost.RowMachineCost, 100 * 10 * 3);  // 100 units × 10 × machine factor
+  EXPECT_DOUBLE_EQ(out.cost.RowPriceDifference, 100 * 1 * 2);
+}
+
+TEST_F(RowCostingTest, LabourFactorsByCode) {
+  for (long c = 1; c <= 4; ++c) res.ResourceBudgetPrice[c] = 26;
+  properties.BuildingLabourFactor = 0.85;
+  properties.InstallLabourFactorText = "0.9 安装";
+  struct Case {
+    const char* composition;
+    double labour;
+  };
+  const Case cases[] = {{"10001,1,2", 44.2}, {"10001,3,2", 46.8}, {"10001,2,2", 52}, {"10001,4,2", 52}};
+  for (const Case& c : cases) {
+    QuotaRow(c.composition);
+    EXPECT_NEAR(Cost().cost.RowLabourCost, c.labour, 1e-9) << c.composition;
+  }
+}
+
+TEST_F(RowCostingTest, QuotaQuantityScalesAndZeroIsTakenAsHundredWithAMessage) {
+  res.ResourceBudgetPrice[30] = 1;
+  QuotaRow("10001,30,10", {{col::QuotaQuantity, "10"}, {col::Quantity, "25"}});
+  EXPECT_DOUBLE_EQ(Cost().cost.RowMaterialCost, 25);  // 2.5 times the composition
+  EXPECT_TRUE(messages.empty());
+
+  QuotaRow("10001,30,10", {{col::QuotaQuantity, ""}, {col::Quantity, "100"}});
+  EXPECT_DOUBLE_EQ(Cost().cost.RowMaterialCost, 10);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0],
+            "定额为 测试定额 10001 的单位为零，现按100计算。\r\n \r\n请删除该定额号，然后再添加试试。（第 1 行）");
+}
+
+TEST_F(RowCostingTest, ZeroQuantityCostsABillionthOfAUnit) {
+  res.ResourceBudgetPrice[30] = 50;
+  QuotaRow("10001,30,100", {{col::Quantity, "0"}});
+  const RowCostOutcome out = Cost();
+  ASSERT_TRUE(out.zeroQuantityInstallTotal.has_value());
+  EXPECT_DOUBLE_EQ(*out.zeroQuantityInstallTotal, out.cost.RowInstallTotal);
+  EXPECT_NEAR(out.cost.RowInstallTotal / 0.000000001, 50, 1e-6);  // one unit
+}
+
+TEST_F(RowCostingTest, FeeSwitches) {
+  properties.StageCoefficient = 1.05;
+  fees.NewFeeRate = 1;
+  fees.ProfitRate = 7;
+  fees.TaxRate = 3.41;
+  struct Case {
+    const char* switches;
+    std::vector<double> rates;  // R[1] … R[7]
+  };
+  const Case cases[] = {
+      {"", {5, 3, 8, 1, 7, 3.41, 1.05}},
+      {"222", {0, 0, 0, 0, 0, 0, 1.05}},
+      {"222,1,1,1,1,1,1,0", {5, 3, 8, 1, 7, 3.41, 1}},
+      {"222,0,1,1,1,1,1", {0, 3, 8, 1, 7, 3.41, 1.05}},
+      {"222,1,1,1,1,1,1,0,,,,,x", {5, 3, 8, 1, 7, 3.41, 1.05}},  // a 13th field keeps the stage
+      {"221,0,0", {5, 3, 8, 1, 7, 3.41, 1.05}},
+  };
+  for (const Case& c : cases) {
+    QuotaRow("10001,30,1", {{col::MeasuresRate, "5"}, {col::SiteFundsRate, "3"}, {col::IndirectRate, "8"},
+                            {col::FeeSwitches, c.switches}});
+    const RowCostOutcome out = Cost();
+    for (int i = 1; i <= 7; ++i) EXPECT_DOUBLE_EQ(out.rates[i], c.rates[i - 1]) << c.switches << " R" << i;
+  }
+}
+
+// One row through the whole built-in chain, worked by hand:
+//   labour 1: 10 × 20 = 200 × 0.85 building factor = 170; material 30: 5 × 40 = 200, over-limit 2 ×
+//   5 = 10; machine 1001: 2 × 15 = 30. Quota quantity 100, quantity 100: B = 200 + 170 + 30 = 400.
+//   measures 5 % = 20, site 3 % = 12, direct cost 432, indirect 8 % = 34.56, new fee 1 % of 466.56 =
+//   4.6656, profit 7 % = 32.6592, tax 3.41 % of (34.56 + 432 + 32.6592 + 10) = 17.3641... ; total =
+//   34.56 + 432 + 4.6656 + 32.6592 + tax + 10.
+TEST_F(RowCostingTest, BuiltInChain) {
+  res.ResourceBudgetPrice[1] = 20;
+  res.ResourceBudgetPrice[30] = 40;
+  res.OverLimitDifference[30] = 2;
+  res.ResourceBudgetPrice[1001] = 15;
+  properties.BuildingLabourFactor = 0.85;
+  fees.NewFeeRate = 1;
+  fees.ProfitRate = 7;
+  fees.TaxRate = 3.41;
+  QuotaRow("10001,1,10,30,5,1001,2", {{col::FeeClass, "1"}, {col::MeasuresRate, "5"}, {col::SiteFundsRate, "3"},
+                                      {col::IndirectRate, "8"}});
+  const RowCostOutcome out = Cost();
+  const hyd::RowCostResult& r = out.cost;
+  EXPECT_DOUBLE_EQ(r.RowQuotaBasePrice, 400);
+  EXPECT_DOUBLE_EQ(r.RowDirectWorksCost, 400);
+  EXPECT_DOUBLE_EQ(r.RowMeasuresFee, 20);
+  EXPECT_DOUBLE_EQ(r.RowSiteFee, 12);
+  EXPECT_DOUBLE_EQ(r.RowDirectCost, 432);
+  EXPECT_DOUBLE_EQ(r.RowQuotaDirectCost, 432);
+  EXPECT_DOUBLE_EQ(r.RowIndirectFee, 34.56);
+  EXPECT_DOUBLE_EQ(r.RowNewFee, 4.6656);
+  EXPECT_DOUBLE_EQ(r.RowProfit, 32.6592);
+  const double tax = (34.56 + 432 + 32.6592 + 10) * 3.41 / 100;  // the new fee is not in the tax base
+  EXPECT_DOUBLE_EQ(r.RowTax, tax);
+  EXPECT_DOUBLE_EQ(r.RowInstallTotal, 34.56 + 432 + 4.6656 + 32.6592 + tax + 10);
+  EXPECT_DOUBLE_EQ(r.RowQuotaInstallTotal, r.RowInstallTotal);
+
+  // Labour-based class 9: the indirect fee on labour alone.
+  sheet.SetTextMatrix(1, col::FeeClass, "9");
+  EXPECT_DOUBLE_EQ(Cost().cost.RowIndirectFee, 170 * 8.0 / 100);
+  // Class 0 without charging unclassed quotas: no new fee, profit or tax; measures still charged.
+  sheet.SetTextMatrix(1, col::FeeClass, "0");
+  fees.ChargeUnclassedQuotas = 0;
+  const RowCostOutcome unclassed = Cost();
+  EXPECT_DOUBLE_EQ(unclassed.cost.RowNewFee + unclassed.cost.RowProfit + unclassed.cost.RowTax, 0);
+  EXPECT_DOUBLE_EQ(unclassed.cost.RowMeasuresFee, 20);
+  fees.ChargeUnclassedQuotas = 1;
+  EXPECT_DOUBLE_EQ(Cost().cost.RowProfit, 32.6592);
+
+  // The stage coefficient multiplies the two totals and nothing else.
+  sheet.SetTextMatrix(1, col::FeeClass, "1");
+  properties.StageCoefficient = 1.05;
+  const RowCostOutcome staged = Cost();
+  EXPECT_DOUBLE_EQ(staged.cost.RowInstallTotal, r.RowInstallTotal * 1.05);
+  EXPECT_DOUBLE_EQ(staged.cost.RowDirectCost, 432);
+}
+
+TEST_F(RowCostingTest, AdjustedFormReadsPairsFromTheFirstField) {
+  res.ResourceBudgetPrice[1] = 10;
+  res.ResourceBudgetPrice[1001] = 100;
+  properties.BuildingLabourFactor = 1;
+  QuotaRow("1,5,1001,0.5,-1", {{col::RowKind, "2"}});
+  const RowCostOutcome out = Cost();
+  EXPECT_DOUBLE_EQ(out.cost.RowLabourCost, 5 * 10);
+  EXPECT_DOUBLE_EQ(out.cost.RowMachineCost, 0.5 * 100);
+}
+
+TEST_F(RowCostingTest, PlaceholdersOnlyWithAConsumption) {
+  struct Case {
+    const char* composition;
+    int code;
+  };
+  const Case cases[] = {{"10001,269,0", 0}, {"10001,269,1", 269}, {"10001,269,1,274,2", 274}, {"10001,270,1", 0}};
+  for (const Case& c : cases) {
+    QuotaRow(c.composition);
+    EXPECT_EQ(Cost().unreplacedMixCode, c.code) << c.composition;
+  }
+}
+
+TEST_F(RowCostingTest, PriceOverridesApplyToTheRowOnly) {
+  res.ResourceBudgetPrice[1001] = 200;
+  QuotaRow("10001,1001,1", {{col::PriceOverrides, "1001,300"}});
+  EXPECT_DOUBLE_EQ(Cost().cost.RowMachineCost, 300);
+  EXPECT_DOUBLE_EQ(res.ResourceBudgetPrice[1001], 200);
+  // The last override of a code listed twice counts; the limit price still caps it.
+  sheet.SetTextMatrix(1, col::PriceOverrides, "1001,300,1001,400");
+  EXPECT_DOUBLE_EQ(Cost().cost.RowMachineCost, 400);
+  res.ResourceLimitPrice[1001] = 250;
+  const RowCostOutcome capped = Cost();
+  EXPECT_DOUBLE_EQ(capped.cost.RowMachineCost, 250);
+  EXPECT_DOUBLE_EQ(capped.cost.RowPriceDifference, 150);
+}
+
+TEST_F(RowCostingTest, FailuresShowTheRowAndLeaveNoPriceBehind) {
+  res.ResourceBudgetPrice[1001] = 200;
+  struct Case {
+    const char* composition;
+    const char* overrides;
+  };
+  const Case cases[] = {
+      {"10001,7000,1", ""},        // a code beyond the resource tables
+      {"10001,1001,1", "7000,5"},  // an override of a code beyond them
+      {"10001,1001,1", "-3,5"},
+  };
+  for (const Case& c : cases) {
+    messages.clear();
+    QuotaRow(c.composition, {{col::PriceOverrides, c.overrides}});
+    const RowCostOutcome out = Cost();
+    EXPECT_FALSE(out.priced) << c.composition << " " << c.overrides;
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "在计算以下定额号时出错\r\n \r\n测试定额    10001    第 1 行");
+    EXPECT_DOUBLE_EQ(res.ResourceBudgetPrice[1001], 200);
+  }
+  messages.clear();
+  EXPECT_FALSE(Cost(5).priced);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "在计算时出错，请您点击单价后再试试。");
+}
+
+TEST_F(RowCostingTest, ZeroSectionFactorBecomesOneForGood) {
+  factors.LabourFactor = 0;
+  QuotaRow("10001,1,1");
+  Cost();
+  EXPECT_DOUBLE_EQ(factors.LabourFactor, 1.0);
+}
+
+TEST_F(RowCostingTest, CustomChain) {
+  custom = true;
+  fees.CustomFormulaMode = 8;
+  fees.NewFeeRate = 2;
+  res.ResourceBudgetPrice[30] = 10;
+  QuotaRow("10001,30,10", {{col::FeeClass, "1"}, {col::MeasuresRate, "5"}, {col::SiteFundsRate, "3"}});
+  // Every formula blank: only the site fee and the new fee, which follow their rates.
+  RowCostOutcome out = Cost();
+  EXPECT_DOUBLE_EQ(out.cost.RowMeasuresFee, 0);
+  EXPECT_DOUBLE_EQ(out.cost.RowSiteFee, 3);
+  EXPECT_DOUBLE_EQ(out.cost.RowNewFee, 103 * 2.0 / 100);
+  EXPECT_DOUBLE_EQ(out.cost.RowInstallTotal, 0);
+
+  // Formulas see the members computed before them; a formula error counts 0 and is reported.
+  fees.CustomFormulas[3] = "[gxfy2]*[sgxfl(1)]/100";
+  fees.CustomFormulas[7] = "[gxfy6]*/2";
+  fees.CustomFormulas[9] = "([gxfy6]+[gxfy7])*0.1";
+  fees.CustomFormulas[12] = "[gxfy6]+[gxfy7]+[gxfy8]+[gxfy9]+[gxfy10]";
+  out = Cost();
+  EXPECT_DOUBLE_EQ(out.cost.RowMeasuresFee, 5);
+  EXPECT_DOUBLE_EQ(out.cost.RowDirectCost, 108);
+  EXPECT_DOUBLE_EQ(out.cost.RowIndirectFee, 0);
+  EXPECT_EQ(out.failedFormulas, std::vector<int>{7});
+  EXPECT_NEAR(out.cost.RowProfit, 10.8, 1e-9);
+  EXPECT_NEAR(out.cost.RowInstallTotal, 108 + 0 + 108 * 0.02 + 10.8, 1e-9);
+  EXPECT_DOUBLE_EQ(out.cost.RowQuotaDirectCost, 0);
+  EXPECT_DOUBLE_EQ(out.cost.RowQuotaInstallTotal, 0);
+}
+
+}  // namespace
