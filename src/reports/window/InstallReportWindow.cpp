@@ -2,6 +2,7 @@
 
 #include "mainwindow/HydBudget.h"
 #include "platform/vb/Error.h"
+#include "reports/preview/PreviewWindows.h"
 #include "reports/window/ReportWindowCommands.h"
 #include "reports/window/ReportWindows.h"
 
@@ -18,6 +19,8 @@ void InstallReportWindow(HydBudget& program) {
       if (e.Number() != 364) throw;  // the window unloaded itself while loading
     }
   });
+  // The preview reads the open report window.
+  program.Module<PreviewWindows>().SetSource([&program] { return program.Module<ReportWindows>().PageSource(); });
 }
 
 }  // namespace hyd

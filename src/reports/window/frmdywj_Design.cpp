@@ -15,6 +15,16 @@ struct Place {
 ReportWindows::ReportWindows(HydBudget& program)
     : frmdywj([&program] { return std::make_unique<hyd::frmdywj>(program); }) {}
 
+ReportPageSource* ReportWindows::PageSource() {
+  if (!frmdywj.IsLoaded()) return nullptr;
+  hyd::frmdywj& window = frmdywj.Get();
+  if (!source_ || sourceWindow_ != &window) {
+    source_ = std::make_unique<ReportWindowPageSource>(window);
+    sourceWindow_ = &window;
+  }
+  return source_.get();
+}
+
 frmdywj::frmdywj(HydBudget& program) : Form(program.App, "frmdywj"), program_(program) { BuildControls(); }
 
 hyd::ReportSettings& frmdywj::Report() const { return program_.ModPubVar.ProjectRecords.ReportSettings; }

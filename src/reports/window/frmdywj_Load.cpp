@@ -122,12 +122,13 @@ void frmdywj::FillAnalysisItems() {
   };
   auto isDj = [&w](int r) { return w.TextMatrix(r, 10) == "DJ"; };
   for (int i = 1; i <= last; ++i) {
-    // The row a skip lands on is examined in its turn: it may be the next item.
+    // A skip moves past the item's own block, to the next row at its level or above, and that
+    // row is examined in its turn: it is usually the item's next sibling.
     while (isDj(i)) {
       const int from = i;
       if (filled(i, 0)) i = nextFilled(i, 0);
-      if (filled(i, 1)) i = nextFilled(i, 1);
-      if (filled(i, 2)) i = nextFilled(i, 2);
+      else if (filled(i, 1)) i = nextFilled(i, 1);
+      else if (filled(i, 2)) i = nextFilled(i, 2);
       if (i == from) break;
     }
     if (isDj(i)) continue;

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "ReportWindowFixture.h"
+#include "reports/window/ReportClipboard.h"
+
+namespace {
+
+class ReportWindowOutput : public test::ReportWindowFixture {};
+
+TEST_F(ReportWindowOutput, ClipboardTextOfASmallReport) {
+  RegisterTable(5, "建筑工程概算表", {"编号|名称|合价", "1|土方|12.5", "||"});
+  hyd::frmdywj& w = Open();
+  w.Combo11.SetText("05表  建筑工程概算表");
+  w.Combo11_Click();
+  host.AnswerMsgBox("表格中数据已复制到剪切板，您可粘贴到其他程序中。", ui::kAnswerOk);
+  w.Command4.UserClick();
+  EXPECT_EQ(host.Clipboard(), "建筑工程概算表\r\n编号\\名称\\合价\r\n1\\土方\\12.5\r\n\\\\\r\n");
+  EXPECT_EQ(host.Prompts().back().title, "问题提示");
+}
+
+TEST_F(ReportWindowOutput, ClipboardLeavesOutTheBuildersWorkingColumns) {
+  grid::Grid g;
+  g.SetRows(2);
+  g.SetCols(4);
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 4; ++c) g.SetTextMatrix(r, c, std::to_string(r) + std::to_string(c));
+  const struct {
+    int16_t report;
+    const char* text;
+  } cases[] = {
+      {3, "T\r\n00\\01\\02\r\n10\\11\\12\r\n"},
+      {21, "T\r\n00\\01\r\n10\\11\r\n"},
+      {52, "T\r\n00\\01\\02\r\n10\\11\\12\r\n"},
+      {5, "T\r\n00\\01\\02\\03\r\n10\\11\\12\\13\r\n"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(hyd::ReportClipboardText(g, "T", hyd::ClipboardDroppedColumns(c.report)), c.text) << c.report;
+}
+
+TEST_F(ReportWindowOutput, PreviewAndPrintRunThePreviewsCommands) {
+  RegisterTable(3, "t", {"a"});
+  std::vector<std::string> ran;
+  Program().Commands.Register("frmdyyl", [&] { ran.push_back("preview"); });
+  Program().Commands.Register("frmdyyl.Print", [&] { ran.push_back("print"); });
+  hyd::frmdywj& w = Open();
+  ASSERT_TRUE(w.Command3.Enabled());
+  ASSERT_TRUE(w.Command2.Enabled());
+  EXPECT_FALSE(w.Command5.Enabled());  // no page print registered
+  w.Command3.UserClick();
+  w.Command2.UserClick();
+  EXPECT_EQ(ran, (std::vector<std::string>{"preview", "print"}));
+}
+
+TEST_F(ReportWindowOutput, SelectionSumReadsFormattedFigures) {
+  RegisterTable(5, "t", {"h|h", "1.5|2", "|1,200", "合计|x"});
+  hyd::frmdywj& w = Open();
+  w.Combo11.SetText("05表  建筑工程概算表");
+  w.Combo11_Click();
+  w.VSFlexGrid1.Select(1, 0, 2, 1);
+  int32_t r1 = 1, c1 = 1, r2 = 1, c2 = 1;
+  w.GetSelection2(r1, c1, r2, c2);
+  EXPECT_EQ(w.Label11.Caption(), "求和=1203.5");
+  EXPECT_EQ(r1, 1);
+  EXPECT_EQ(c2, 1);
+  w.VSFlexGrid1.Select(3, 0, 3, 0);
+  w.GetSelection2(r1, c1, r2, c2);
+  EXPECT_EQ(w.Label11.Caption(), "求和=0");
+}
+
+TEST_F(ReportWindowOutput, ClickFollowsTheSheetAndSwitchesEditingOn) {
+  std::vector<std::string> rows{"header"};
+  for (int i = 1; i <= 70; ++i) rows.push_back(std::to_string(i));
+  RegisterTable(3, "t", rows);
+  hyd::frmdywj& w = Open();
+  EXPECT_EQ(Report().SheetCount, 3);
+  EXPECT_EQ(w.Label3.Caption(), "共 3 页");
+  EXPECT_EQ(w.VSFlexGrid1.Editable(), 0);
+  w.SSTab1.UserSelectTab(1);
+  w.VSFlexGrid1.UserClick(33, 0);
+  EXPECT_EQ(Report().CurrentSheetNo, 2);
+  EXPECT_EQ(w.Label1.Caption(), "第 2页  共 3页");
+  EXPECT_EQ(w.VSFlexGrid1.Editable(), 1);
+  EXPECT_EQ(w.VSFlexGrid1.ToolTipText(), "可以编辑本表格");
+  w.VSFlexGrid1.SetRow(65);  // a keyboard move follows as well
+  EXPECT_EQ(Report().CurrentSheetNo, 3);
+}
+
+TEST_F(ReportWindowOutput, BatchPrintCollatesTheTickedReports) {
+  RegisterTable(5, "a", {"a"});
+  RegisterTable(9, "c", {"c"});
+  RegisterTable(3, "t", {"t"});
+  std::vector<int16_t> printed;
+  Program().Commands.Register("frmdyyl.Print", [&] { printed.push_back(Report().CurrentReportNo); });
+  hyd::frmdywj& w = Open();
+  w.List2.SetSelected(2, true);  // 05表
+  w.List2.SetSelected(5, true);  // 09表
+  w.List2.SetSelected(6, true);  // 10表: no builder, not printed
+  w.Text13.SetText("2.5");       // halves go to the even neighbour: two sets
+  w.Command12.UserClick();
+  EXPECT_EQ(printed, (std::vector<int16_t>{5, 9, 5, 9}));
+  EXPECT_TRUE(host.Prompts().empty());
+}
+
+TEST_F(ReportWindowOutput, SelectAllBuildsNothingAndClearResetsTheCopies) {
+  RegisterTable(3, "t", {"t"});
+  RegisterTable(5, "a", {"a"});
+  hyd::frmdywj& w = Open();
+  w.Command14.UserClick();
+  for (int i = 0; i < w.List2.ListCount(); ++i) EXPECT_TRUE(w.List2.Selected(i));
+  EXPECT_EQ(Builds(5), 0);
+  EXPECT_EQ(Report().CurrentReportNo, 3);
+  w.Text13.SetText("4");
+  w.Command13.UserClick();
+  for (int i = 0; i < w.List2.ListCount(); ++i) EXPECT_FALSE(w.List2.Selected(i));
+  EXPECT_EQ(w.Text13.Text(), "1");
+  w.List2.UserClickItem(2);  // a click on an entry builds that report
+  EXPECT_EQ(Report().CurrentReportNo, 5);
+}
+
+}  // namespace
