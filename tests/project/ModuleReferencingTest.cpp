@@ -105,6 +105,9 @@ TEST_F(ModuleReferencing, FuzzyAutomaticReferencingFillsItemsByNameAndExactNeeds
   StartNew(88);
   SetRow(3, {{col::Level, "2"}, {col::ItemNumber, " 9"}, {col::Name, "石方开挖"}});
   SetRow(5, {{col::Level, "2"}, {col::ItemNumber, " 7"}, {col::Name, "没有模块"}});
+  // Level 22 without an item number: joined without a separator its exact key would equal the
+  // module's level 2, item 2.
+  SetRow(7, {{col::Level, "22"}, {col::Name, "石方开挖"}});
   hyd::frmdkxmmk& w = OpenSource();
   const int rows = Sheet().Rows();
   Pub().ProjectState.ProjectModified = 0;
@@ -113,15 +116,17 @@ TEST_F(ModuleReferencing, FuzzyAutomaticReferencingFillsItemsByNameAndExactNeeds
   EXPECT_EQ(Pub().ProjectState.ProjectModified, 0);
   EXPECT_NE(w.Caption(), "项目模块    已引用");
   w.AutoReference(false);
-  ASSERT_EQ(Sheet().Rows(), rows + 1);
+  ASSERT_EQ(Sheet().Rows(), rows + 2);
   EXPECT_EQ(Cell(4, col::QuotaNumber), "20001");
   EXPECT_EQ(Cell(4, col::Name), Pub().DisplaySettings.QuotaNamePrefix + "一般石方开挖");
   EXPECT_EQ(Cell(4, col::Level), "");
   EXPECT_EQ(Cell(6, col::Name), "没有模块");
+  EXPECT_EQ(Cell(8, col::Level), "22");
+  EXPECT_EQ(Cell(9, col::QuotaNumber), "20001");
   EXPECT_EQ(Pub().ProjectState.ProjectModified, 1);
-  // The item now has its quota: a second scan adds nothing.
+  // The items now have their quotas: a second scan adds nothing.
   w.AutoReference(false);
-  EXPECT_EQ(Sheet().Rows(), rows + 1);
+  EXPECT_EQ(Sheet().Rows(), rows + 2);
 }
 
 TEST_F(ModuleReferencing, AnEstimateStandardRowTakesOnlyItsAdjustments) {

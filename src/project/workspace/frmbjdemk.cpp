@@ -39,7 +39,7 @@ frmbjdemk::frmbjdemk(HydBudget& program) : Form(program.App, "frmbjdemk"), progr
   SetShowInTaskbar(false);
   SetStartUpPosition(ui::kStartCenterOwner);
   SetKeyPreview(true);
-  Move(0, 0, 11400, 7200);
+  Move(0, 0, 11600, 7200);
   Add(Option1);
   Option1.SetCaption("预算定额");
   Option1.Move(120, 120, 1200, 300);
@@ -53,9 +53,9 @@ frmbjdemk::frmbjdemk(HydBudget& program) : Form(program.App, "frmbjdemk"), progr
   List1.Move(100, 260, 3400, 2040);
   Add(Frame2);
   Frame2.SetCaption("细目名称");
-  Frame2.Move(120, 2940, 3600, 3600);
+  Frame2.Move(120, 2940, 3600, 3200);
   Add(List2, &Frame2);
-  List2.Move(100, 260, 3400, 3240);
+  List2.Move(100, 260, 3400, 2840);
   List2.SetToolTipText("双击即为选定");
   Add(Label1);
   Label1.SetCaption("定额模块名称");
@@ -63,18 +63,18 @@ frmbjdemk::frmbjdemk(HydBudget& program) : Form(program.App, "frmbjdemk"), progr
   Add(Text1);
   Text1.Move(5100, 120, 3500, 300);
   Add(Label2);
-  Label2.Move(3840, 6240, 7400, 300);
+  Label2.Move(3840, 5880, 7400, 300);
   Add(VSFlexGrid1);
-  VSFlexGrid1.Move(3840, 480, 5200, 5640);
+  VSFlexGrid1.Move(3840, 480, 5200, 5280);
   Add(List3);
-  List3.Move(9160, 480, 2100, 5640);
+  List3.Move(9160, 480, 2100, 5280);
   const std::pair<ui::CommandButton*, const char*> buttons[] = {
       {&Command3, "保存"}, {&Command2, "删除"}, {&Command1, "关闭"}};
   float left = 8100;
   for (const auto& [button, caption] : buttons) {
     Add(*button);
     button->SetCaption(caption);
-    button->Move(left, 6600, 1000, 375);
+    button->Move(left, 6200, 1000, 375);
     left += 1080;
   }
   Add(File1);
@@ -103,6 +103,7 @@ void frmbjdemk::Form_Load() {
     g.SetRows(kModuleRows);
     g.SetCols(5);
     g.SetFixedCols(0);
+    g.SetLeftCol(0);
     const std::pair<const char*, double> columns[] = {
         {"定额编号", 900}, {"定 额 名 称", 2300}, {"定额数量", 600}, {"定额单位", 600}, {"套用定额", 600}};
     for (int c = 0; c < 5; ++c) {

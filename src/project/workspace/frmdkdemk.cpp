@@ -70,6 +70,7 @@ void frmdkdemk::Form_Load() {
     g.SetRows(1);
     g.SetCols(6);
     g.SetFixedCols(0);
+    g.SetLeftCol(0);
     const std::pair<const char*, double> columns[] = {{"定额号", 900}, {"细目名称", 2300}, {"数量", 800},
                                                       {"单位", 800},   {"定额名", 900},    {"选择", 700}};
     for (int c = 0; c < 6; ++c) {

@@ -106,6 +106,7 @@ void frmdkxmmk::Form_Load() {
     g.SetCols(workspace::kModuleColumnCount);
     g.SetRows(12);
     g.SetFixedCols(0);
+    g.SetLeftCol(0);
     for (int c = 0; c < workspace::kModuleColumnCount; ++c) {
       const ColumnLook& look = kColumns[c];
       g.SetTextMatrix(0, c, look.caption ? std::string(look.caption) : text::Trim(main.VSFlexGrid1.TextMatrix(0, c)));
