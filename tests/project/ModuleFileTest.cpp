@@ -191,4 +191,28 @@ TEST_F(QuotaModules, InsertionStopsWhereTheRowInsertionRefuses) {
   for (int r = 1; r < Sheet().Rows(); ++r) EXPECT_EQ(Cell(r, col::Name), before[r - 1]);
 }
 
+TEST_F(QuotaModules, AFeeClassOutsideTheTableIsRefusedBeforeAnyQuotaIsInserted) {
+  StartNew(88);
+  Sheet().SetRow(1);
+  const int rows = Sheet().Rows();
+  host.OnModal<hyd::frmdkdemk>("frmdkdemk", [this](hyd::frmdkdemk& d) {
+    ASSERT_GT(d.VSFlexGrid1.Rows(), 1);  // the shipped sample module
+    d.Combo2.SetText("40  不存在");
+    host.AnswerMsgBox(ui::kAnswerOk);
+    d.Command1.UserClick();
+    EXPECT_TRUE(d.Visible());
+    d.Combo2.SetText("");
+    d.Command1.UserClick();  // no fee class: empty fee cells
+  });
+  Program().Commands.Run("frmdkdemk");
+  EXPECT_THAT(PromptTexts()[0], ::testing::HasSubstr("费率号"));
+  // The empty current row takes the first quota; an empty row is left after the three.
+  EXPECT_EQ(Sheet().Rows(), rows + 3);
+  EXPECT_EQ(Cell(1, col::QuotaNumber), "10001");
+  EXPECT_EQ(Cell(3, col::QuotaNumber), "10041");
+  EXPECT_EQ(Cell(4, col::Name), "");
+  EXPECT_EQ(Cell(1, col::FeeClass), "");
+  EXPECT_EQ(Cell(1, col::MeasuresRate), "");
+}
+
 }  // namespace

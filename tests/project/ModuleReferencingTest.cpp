@@ -5,6 +5,7 @@
 #include "platform/grid/GridTypes.h"
 #include "platform/text/TextFile.h"
 #include "project/ProjectFileFormat.h"
+#include "project/workspace/ProjectModuleRows.h"
 #include "project/workspace/WorkspaceWindows.h"
 
 namespace {
@@ -18,6 +19,25 @@ std::string StoredRow(std::initializer_list<std::pair<int, std::string_view>> ce
   std::string line;
   for (const std::string& f : fields) line += f + "|";
   return line;
+}
+
+TEST(ProjectModuleRows, OlderFilesKeepTheirNumberPartsInTheFirstThreeFields) {
+  grid::Grid m;
+  m.SetCols(20);
+  hyd::DisplaySettings display;
+  display.LevelNamePrefix[1] = "";
+  display.LevelNamePrefix[3] = "  ";
+  const std::vector<std::string> lines = {"[2000 主表格]| ", StoredRow({{0, "一"}, {3, "建筑工程"}}),
+                                          StoredRow({{0, "1"}, {1, "2"}, {2, "3"}, {3, "细目"}}),
+                                          StoredRow({{3, "空"}})};
+  ASSERT_EQ(hyd::workspace::FillModuleRows(m, lines, true, display), 3);
+  EXPECT_EQ(m.TextMatrix(1, 0), "");
+  EXPECT_EQ(m.TextMatrix(1, 1), "1");
+  EXPECT_EQ(m.TextMatrix(1, 2), "一");
+  EXPECT_EQ(m.TextMatrix(2, 1), "3");
+  EXPECT_EQ(m.TextMatrix(2, 2), "  123");
+  EXPECT_EQ(m.TextMatrix(3, 1), "");
+  EXPECT_EQ(m.TextMatrix(3, 2), "");
 }
 
 class ModuleReferencing : public test::WorkspaceFixture {
