@@ -33,11 +33,18 @@ void frmdywj::Subbtmcsz() {
       for (const std::string& t : texts) Text12(i++).SetText(t);
     };
     auto pageText = [&r] {
-      return "第" + vb::StrTrim(r.CurrentSheetNo) + "页" + "  " + "共" + vb::StrTrim(r.SheetCount) + "页  ";
+      std::string t("第");
+      t += vb::StrTrim(r.CurrentSheetNo);
+      t += "页  共";
+      t += vb::StrTrim(r.SheetCount);
+      t += "页  ";
+      return t;
     };
     if (In(n, {2, 3, 4, 7, 11, 13})) {
       if (r.CurrentSheetNo == 0) r.CurrentSheetNo = 1;
-      const std::string number = (n < 10 ? "0" : "") + vb::StrTrim(n) + "表    ";
+      std::string number(n < 10 ? "0" : "");
+      number += vb::StrTrim(n);
+      number += "表    ";
       set({"建设项目名称：", p.ProjectName, "编 制  范 围：", p.CompileScope, pageText(), number});
     } else if (In(n, {23, 24, 25, 31})) {
       if (r.CurrentSheetNo == 0) r.CurrentSheetNo = 1;

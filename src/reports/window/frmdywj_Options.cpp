@@ -19,12 +19,12 @@ void frmdywj::Check3_Click() {
       if (colour) {
         r.HeaderShadeColor = vb::CStr(*colour);
       } else {
-        if (r.HeaderShadeColor.empty()) r.HeaderShadeColor = "0";
+        if (r.HeaderShadeColor.empty()) r.HeaderShadeColor = std::string(1, '0');  // no colour chosen
         Check3.SetValue(ui::kUnchecked);
       }
     } else {
       r.ShadeReportHeader = 0;
-      r.HeaderShadeColor = "0";
+      r.HeaderShadeColor = std::string(1, '0');  // no colour chosen
     }
   });
 }
