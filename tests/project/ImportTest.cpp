@@ -31,12 +31,12 @@ TEST_F(BoqImport, Format2ReplacesTheWorksheetWithChaptersItemsAndQuotas) {
   StartNew(3);
   const std::string path = ImportFile("清单.csv", {"第一章,建筑工程,,", "1，土方，m3，100", "", "10001,100",
                                                    "150,土方工程分部,,", "2,按合同条款规定提供建筑工程一切险,项,1",
-                                                   "99001,5"});
+                                                   "99001,5", "乱行"});
   host.AnswerOpenFile(path);
   host.AnswerMsgBox("请问现在开始导入工程量清单，确定吗？", ui::kAnswerOk);
   ASSERT_TRUE(Program().Commands.Run("menuqdgs2"));
   grid::Grid& g = Sheet();
-  ASSERT_EQ(g.Rows(), 8);
+  ASSERT_EQ(g.Rows(), 9);
   EXPECT_EQ(Cell(1, col::Fixed), "第一章");
   EXPECT_EQ(Cell(1, col::Name), "建筑工程");
   EXPECT_EQ(Cell(1, col::Unit), "");
@@ -54,9 +54,11 @@ TEST_F(BoqImport, Format2ReplacesTheWorksheetWithChaptersItemsAndQuotas) {
   EXPECT_EQ(Cell(5, col::RowKind), "8001");
   EXPECT_EQ(Cell(6, col::QuotaNumber), "99001");
   EXPECT_EQ(Cell(6, col::Name), "");  // not looked up
-  EXPECT_EQ(Cell(7, col::Name), "建设工程造价");
-  EXPECT_EQ(Cell(7, col::RowId), "8");
-  for (int r = 1; r <= 6; ++r) EXPECT_EQ(Cell(r, col::RowId), std::to_string(80 + r));
+  EXPECT_EQ(Cell(7, col::ItemNumber), "乱行");  // a line without commas: an item number alone
+  EXPECT_EQ(Cell(7, col::Name), "");
+  EXPECT_EQ(Cell(8, col::Name), "建设工程造价");
+  EXPECT_EQ(Cell(8, col::RowId), "8");
+  for (int r = 1; r <= 7; ++r) EXPECT_EQ(Cell(r, col::RowId), std::to_string(80 + r));
   EXPECT_EQ(Cell(4, col::Serial), "4");
   EXPECT_EQ(Pub().ProjectState.ProjectModified, 1);
 }
@@ -106,7 +108,8 @@ TEST_F(BoqImport, Format1PutsItemsUnderTheirChapterRows) {
   StartNew(3);
   SetRow(3, {{col::Fixed, "第100章"}});
   const std::string path = ImportFile("清单.txt", {"第100章,总则,,", "101，土方开挖，m3，35.5", "a,零星工作,,0",
-                                                   "第200章,不在表中", "102,土方回填,,", "103,按合同条款规定提供第三方责任险,项,1"});
+                                                   "第200章,不在表中", "102,土方回填,,", "103,按合同条款规定提供第三方责任险,项,1",
+                                                   "没有逗号的行", "104,后一项,m3,1"});
   host.AnswerOpenFile(path);
   host.AnswerMsgBox("请问在当前的工程项目中导入清单吗？", ui::kAnswerYes);
   ASSERT_TRUE(Program().Commands.Run("menuqdgs1"));
@@ -126,6 +129,12 @@ TEST_F(BoqImport, Format1PutsItemsUnderTheirChapterRows) {
   EXPECT_EQ(Cell(7, col::Name), "土方回填");
   EXPECT_EQ(Cell(7, col::Unit), "");
   EXPECT_EQ(Cell(8, col::RowKind), " 8002");
+  // A line without fields gives a row without a name, which the next item fills again; the row
+  // inserted for that item stays empty.
+  EXPECT_EQ(Cell(9, col::ItemNumber), d.LevelNamePrefix[2] + "104");
+  EXPECT_EQ(Cell(9, col::Name), "后一项");
+  EXPECT_EQ(Cell(10, col::Name), "");
+  EXPECT_EQ(Cell(10, col::ItemNumber), "");
   EXPECT_EQ(Pub().ProjectState.ProjectModified, 1);
   EXPECT_TRUE(PromptTexts().size() == 1u);
 }
