@@ -79,7 +79,7 @@ void PriceInsuranceRows(RunContext& run) {
       if (at != std::string::npos) {
         const std::string_view text(q);
         run.SetNumber(r, col::BuildInstallCost,
-                      vb::Val(text.substr(0, at)) * vb::Val(text.substr(at + kTimes.size())) / 1000);
+                      NumberOf(text.substr(0, at)) * NumberOf(text.substr(at + kTimes.size())) / 1000);
       }
     }
   }
@@ -103,6 +103,7 @@ void FinishFreeTable(RunContext& run) {
   sheet.SetColWidth(16, 1000);
   if (lastNamed == run.Rows() - 1) {
     sheet.SetRows(run.Rows() + 1);
+    run.LoadRowCache();
     const int added = run.Rows() - 1;
     run.SetNumber(added, col::RowId, maxId + 1);
     sheet.SetRowHeight(added, run.pub.DisplaySettings.RowHeight);
@@ -112,6 +113,7 @@ void FinishFreeTable(RunContext& run) {
   for (int r = run.Rows() - 1; r >= lastNamed + 2; --r) {
     if (RowIsEmptyButId(run, r)) sheet.RemoveItem(r);
   }
+  run.LoadRowCache();
 }
 
 void FillBillSummaryRows(RunContext& run) {
@@ -175,12 +177,15 @@ void FinalPass(RunContext& run) {
     if (run.Level(r) == 99) run.Set(r, col::Level, "");
     const double kind = run.KindValue(r);
     const double quantity = run.Value(r, col::Quantity);
-    if (kind != 8001 && kind != 8002 && quantity != 0)
-      run.SetNumber(r, col::UnitPrice, run.Value(r, col::BuildInstallCost) / quantity);
-    const std::string amount = run.Text(r, col::BuildInstallCost);
-    run.Set(r, col::BuildInstallCost, vb::Val(amount) != 0 ? FormatFeeAmount(amount, decimals) : std::string());
-    const std::string unitPrice = run.Text(r, col::UnitPrice);
-    run.Set(r, col::UnitPrice, vb::Val(unitPrice) != 0 ? FormatUnitPrice(unitPrice, decimals) : std::string());
+    std::string unitPrice;
+    if (kind != 8001 && kind != 8002 && quantity != 0) unitPrice = NumberText(run.Value(r, col::BuildInstallCost) / quantity);
+    else unitPrice = run.Text(r, col::UnitPrice);
+    if (run.Value(r, col::BuildInstallCost) != 0)
+      run.Set(r, col::BuildInstallCost, FormatAmountText(run.Text(r, col::BuildInstallCost), decimals.FeeAmountDecimals));
+    else
+      run.Set(r, col::BuildInstallCost, "");
+    run.Set(r, col::UnitPrice,
+            NumberOf(unitPrice) != 0 ? FormatUnitPriceText(unitPrice, decimals.UnitPriceDecimals) : std::string());
     if (run.Kind() == 3 && r <= rows - 2) {
       const bool lowestItem = run.Level(r) >= 1 && run.Value(r + 1, col::QuotaNumber) >= 10000;
       // A "DJ" row that is also followed by a quota row counts once.

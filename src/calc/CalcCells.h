@@ -12,7 +12,12 @@
 
 namespace hyd::calc {
 
-inline double CellValue(const grid::Grid& sheet, int r, int c) { return vb::Val(sheet.TextMatrix(r, c)); }
+// vb::Val, with a quick way through the plain decimal texts that cells and records hold (sign,
+// digits, one point): the same value, as a correctly rounded conversion gives it. Anything else
+// (blanks, exponents, "&H", very long digit strings) goes to vb::Val.
+double NumberOf(std::string_view s);
+
+inline double CellValue(const grid::Grid& sheet, int r, int c) { return NumberOf(sheet.TextMatrix(r, c)); }
 
 bool IsBlankText(std::string_view s);
 inline bool CellBlank(const grid::Grid& sheet, int r, int c) { return IsBlankText(sheet.TextMatrix(r, c)); }
@@ -21,8 +26,18 @@ inline std::string CellTrimmed(const grid::Grid& sheet, int r, int c) {
   return std::string(TrimmedView(sheet.TextMatrix(r, c)));
 }
 
-// The plain decimal text the calculation writes into a cell.
-inline std::string NumberText(double x) { return vb::CStr(x); }
+// The plain decimal text the calculation writes into a cell: vb::CStr, built straight from the
+// 15 significant digits for the ordinary magnitudes.
+std::string NumberText(double x);
+
+// Format(x, "###0.0…") with `decimals` places (0 to 7) on the 15-digit expansion of x, halves away
+// from zero, as FormatFeeAmount and FormatUnitPrice give it for the number text of x.
+std::string FixedText(double x, int decimals);
+
+// FormatFeeAmount / FormatUnitPrice of a cell text by those settings: plain number texts (sign,
+// digits, one point) the quick way, every other text by the shared formatter.
+std::string FormatAmountText(std::string_view text, int feeAmountDecimals);
+std::string FormatUnitPriceText(std::string_view text, int unitPriceDecimals);
 
 // The nearest whole number, halves to even, in 32 bits (a RowId, a code); beyond 32 bits error 6.
 int32_t WholeNumber(double x);
@@ -39,7 +54,7 @@ class FieldList {
   void Split(std::string_view text, int limit);
   int Count() const { return count_; }
   std::string_view operator[](int k) const { return k >= 1 && k <= count_ ? fields_[k - 1] : std::string_view(); }
-  double Value(int k) const { return vb::Val((*this)[k]); }
+  double Value(int k) const { return NumberOf((*this)[k]); }
   bool Blank(int k) const { return IsBlankText((*this)[k]); }
 
  private:

@@ -36,6 +36,20 @@ struct RunContext {
   // as report lines "name  第r行（reason）".
   std::vector<std::string> ProblemRows;
 
+  // The numbers of the cells every stage reads again and again, kept beside the grid for the
+  // run: Set keeps them current, LoadRowCache reads them all (at the start, and after a stage
+  // added or removed rows).
+  struct RowNumbers {
+    double level = 0, quotaNumber = 0, quantity = 0, rowId = 0, kind = 0, amount = 0;
+    int32_t id = 0;  // rowId as a whole number; idValid false when it lies beyond 32 bits
+    bool idValid = true;
+    bool dj = false, quotaBlank = true;
+    // Blank cells the calculation never writes but Level, which Set keeps current.
+    bool fixedBlank = true, levelBlank = true, itemNumberBlank = true, nameBlank = true;
+  };
+  std::vector<RowNumbers> cache;
+  void LoadRowCache();
+
   int Rows() const { return sheet.Rows(); }
   int Kind() const { return pub.ProjectState.ProjectKind; }
   int SubKind() const { return pub.ProjectState.ProjectSubKind; }

@@ -89,7 +89,7 @@ void FormulaUnitPrices(RunContext& run) {
     if (value != 0) {
       if (run.Value(r, col::Quantity) == 0) run.Set(r, col::Quantity, "1");
       run.SetNumber(r, col::LibraryTag, value);
-      run.Set(r, col::UnitPrice, FormatUnitPrice(run.Text(r, col::LibraryTag), run.Decimals()));
+      run.Set(r, col::UnitPrice, FormatUnitPriceText(run.Text(r, col::LibraryTag), run.Decimals().UnitPriceDecimals));
     } else {
       run.Set(r, col::LibraryTag, "");
       run.Set(r, col::UnitPrice, "");
@@ -130,12 +130,16 @@ void RollUpItemsFirstPass(RunContext& run) {
   const bool byUnitPrice = run.pub.DisplaySettings.PriceItemsByUnitPrice != 0;
   for (int r = 1; r < rows; ++r) {
     if (IsRollUpItem(run, r)) SubtreeSums(run, r, false);
-    if (!IsInsurance(run, r)) {
-      const double quantity = run.Value(r, col::Quantity);
-      if (quantity != 0) run.SetNumber(r, col::UnitPrice, run.Value(r, col::BuildInstallCost) / quantity);
+    // The unit price, then its format (or an empty cell for 0), written once.
+    const double quantity = run.Value(r, col::Quantity);
+    const int decimals = run.Decimals().UnitPriceDecimals;
+    if (!IsInsurance(run, r) && quantity != 0) {
+      const std::string price = NumberText(run.Value(r, col::BuildInstallCost) / quantity);
+      run.Set(r, col::UnitPrice, NumberOf(price) != 0 ? FormatUnitPriceText(price, decimals) : std::string());
+    } else {
+      const std::string& price = run.Text(r, col::UnitPrice);
+      if (!price.empty()) run.Set(r, col::UnitPrice, NumberOf(price) != 0 ? FormatUnitPriceText(price, decimals) : std::string());
     }
-    const std::string unitPrice = run.Text(r, col::UnitPrice);
-    run.Set(r, col::UnitPrice, vb::Val(unitPrice) != 0 ? FormatUnitPrice(unitPrice, run.Decimals()) : std::string());
     if (byUnitPrice && !run.IsDJ(r) && !IsInsurance(run, r) && run.Blank(r, col::QuotaNumber)) {
       const double amount = run.Value(r, col::UnitPrice) * run.Value(r, col::Quantity);
       if (amount != 0) run.Set(r, col::BuildInstallCost, run.FeeAmountText(amount));

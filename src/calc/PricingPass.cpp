@@ -21,7 +21,7 @@ void Prepare(RunContext& run, int r) {
   if (run.IsDJ(r)) {
     const FeeRateSet& fees = run.pub.ProjectRecords.FeeRateSet;
     const std::string& substitution = run.Text(r, col::QuotaSubstitution);
-    if (vb::Val(substitution) == 1) {
+    if (NumberOf(substitution) == 1) {
       // Fees added to the bare unit price: new fee, profit and tax, the tax also on the profit.
       const FieldList f(substitution, kQuotaRecordFields);
       const double b = f.Value(5);
@@ -49,7 +49,7 @@ void SetSectionFactors(RunContext& run, int r) {
   PriceAdjustment& f = run.pub.ProjectRecords.PriceAdjustment;
   f.LabourFactor = f.MaterialFactor = f.MachineFactor = 1.0;
   const std::string& cell = run.Text(r, col::QuotaQuantity);
-  const double v = vb::Val(cell);
+  const double v = NumberOf(cell);
   if (v == 3322) {
     const FieldList fields(TrimmedView(cell), 6);
     if (fields.Value(2) != 0) f.LabourFactor = fields.Value(2);
@@ -69,6 +69,7 @@ std::string ListLine(int counter, RunContext& run, int r) {
 void RunPricingPass(RunContext& run) {
   ModPubVar& pub = run.pub;
   const int rows = run.Rows();
+  run.LoadRowCache();
   for (int r = 1; r < rows; ++r) Prepare(run, r);
 
   run.LabourCostSum = run.MaterialCostSum = run.MachineCostSum = 0;
@@ -84,6 +85,7 @@ void RunPricingPass(RunContext& run) {
   ProjectRecords& records = pub.ProjectRecords;
   const RowCostingInputs in{run.sheet,         pub.ResourceTables, records.FeeRateSet, records.ProjectProperties,
                             records.PriceAdjustment, &run.formulas,     run.costingMessage, run.formulaMessage};
+  RowCostOutcome out;
   for (int r = 1; r < rows; ++r) {
     pub.ProjectState.CostRow = r;
     const double number = run.Value(r, col::QuotaNumber);
@@ -96,14 +98,14 @@ void RunPricingPass(RunContext& run) {
 
     run.Set(r, col::Level, "99");
     run.state.UnreplacedMixCode = 0;
-    const RowCostOutcome out = CostWorksheetRow(in, r);
+    CostWorksheetRow(in, r, out);
     pub.RowCostResult = out.cost;
     pub.RowRateVector = out.rates;
     if (out.unreplacedMixCode != 0) run.state.UnreplacedMixCode = static_cast<int16_t>(out.unreplacedMixCode);
     if (out.zeroQuantityInstallTotal) run.state.ZeroQuantityInstallTotal = *out.zeroQuantityInstallTotal;
     if (!out.priced) run.AddProblem(r, "计算出错，未计入");
     if (!out.failedFormulas.empty()) run.AddProblem(r, "自定义费用公式出错");
-    if (run.Blank(r, col::QuotaComposition) && run.Value(r, col::RowKind) <= 0) run.AddProblem(r, "没有定额组成");
+    if (out.emptyComposition) run.AddProblem(r, "没有定额组成");
 
     const RowCostResult& c = out.cost;
     t.TotalLabourCost += c.RowLabourCost;

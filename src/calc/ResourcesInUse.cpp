@@ -72,9 +72,9 @@ class Collector {
     const FeeRateSet& fees = in_.pub.ProjectRecords.FeeRateSet;
     for (int r = 1; r <= last; ++r) {
       if (in_.progress && (r % 256 == 1 || r == last)) in_.progress(r, last);
-      if (vb::Val(sheet_.TextMatrix(r, col::QuotaNumber)) < 10000) continue;
+      if (NumberOf(sheet_.TextMatrix(r, col::QuotaNumber)) < 10000) continue;
       try {
-        const double feeClass = vb::Val(sheet_.TextMatrix(r, col::FeeClass));
+        const double feeClass = NumberOf(sheet_.TextMatrix(r, col::FeeClass));
         if (feeClass > 0) {
           const long k = vb::CLng(feeClass);
           if (k > FeeRateSet::kMaxClass) {
@@ -86,7 +86,7 @@ class Collector {
             Set(r, col::IndirectRate, NumberText(fees.FeeRateTable[FeeRateSet::IndirectRateIndex(k)]));
           }
         }
-        const double kind = vb::Val(sheet_.TextMatrix(r, col::RowKind));
+        const double kind = NumberOf(sheet_.TextMatrix(r, col::RowKind));
         if (sheet_.TextMatrix(r, col::QuotaComposition).empty() && kind == 0) FillComposition(r);
         const std::string& composition = sheet_.TextMatrix(r, col::QuotaComposition);
         if (kind < 0 || (kind == 0 && composition.empty())) continue;
@@ -111,7 +111,7 @@ class Collector {
     if (!library) return;
     const std::shared_ptr<const LineTable> table = Table(library->dataFile);
     const std::optional<std::string> line =
-        FindQuotaDataLine(*table, vb::Val(sheet_.TextMatrix(r, col::QuotaNumber)), kQuotaLookupWidth);
+        FindQuotaDataLine(*table, NumberOf(sheet_.TextMatrix(r, col::QuotaNumber)), kQuotaLookupWidth);
     if (line) sheet_.SetTextMatrix(r, col::QuotaComposition, *line);
   }
 
@@ -186,7 +186,7 @@ class Collector {
 
   void RoadFees() {
     const std::string& standard = in_.pub.ProjectRecords.ProjectProperties.RoadFeeStandard;
-    const double n = vb::Val(standard);
+    const double n = NumberOf(standard);
     if (n < 1) {
       if (!IsBlankText(standard) && n == 0) {
         for (long m = 1000; m <= 2500; ++m) {

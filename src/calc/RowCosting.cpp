@@ -58,7 +58,7 @@ class RowCoster {
     R[6] = fees.TaxRate;
     R[7] = stage;
     const std::string& switches = Text(col::FeeSwitches);
-    if (vb::Val(switches) == 222) {
+    if (NumberOf(switches) == 222) {
       const FieldList f(switches, kFields20);
       for (int i = 1; i <= 7; ++i) {
         if (f.Value(i + 1) == 0) R[i] = 0;
@@ -106,6 +106,7 @@ class RowCoster {
     const std::string& composition = Text(col::QuotaComposition);
     const FieldList f(composition, kLongRecordFields);
     const bool adjusted = Value(col::RowKind) > 0;
+    out_.emptyComposition = !adjusted && Value(col::RowKind) <= 0 && IsBlankText(composition);
     const double buildingLabour = in_.properties.BuildingLabourFactor;
     for (int k = adjusted ? 1 : 2; k <= 200; k += 2) {
       if (f[1].empty() && f[2].empty() && f[3].empty() && f[4].empty()) break;  // empty composition
@@ -124,7 +125,7 @@ class RowCoster {
       const double P = limit > 0 && budget - limit > 0 ? limit : budget;
       if (c >= 1 && c <= 9) {
         if (c == 1) L += A * buildingLabour * budget;
-        else if (c == 3) L += A * vb::Val(in_.properties.InstallLabourFactorText) * budget;
+        else if (c == 3) L += A * NumberOf(in_.properties.InstallLabourFactorText) * budget;
         else L += A * budget;
       } else if ((c >= 10 && c <= 999) || (c >= 4001 && c <= 5999)) {
         if (c >= 505 && c <= 509) S += A * P;
@@ -212,7 +213,7 @@ class RowCoster {
 
  private:
   const std::string& Text(int c) const { return sheet_.TextMatrix(row_, c); }
-  double Value(int c) const { return vb::Val(sheet_.TextMatrix(row_, c)); }
+  double Value(int c) const { return NumberOf(sheet_.TextMatrix(row_, c)); }
   std::string RowText() const { return " " + std::to_string(row_); }
   void Message(const std::string& text) const {
     if (in_.message) in_.message(text);
@@ -239,7 +240,7 @@ class RowCoster {
     ResolveFeeTokens(ctx);
     s.evaluator.Evaluate(s.records.LineBuffer, false);
     if (s.evaluator.Error() != 0) out_.failedFormulas.push_back(k);
-    return vb::Val(s.evaluatorResultText);
+    return NumberOf(s.evaluatorResultText);
   }
 
   const RowCostingInputs& in_;
@@ -254,6 +255,18 @@ class RowCoster {
 
 RowCostOutcome CostWorksheetRow(const RowCostingInputs& in, int32_t row) {
   RowCostOutcome out;
+  CostWorksheetRow(in, row, out);
+  return out;
+}
+
+void CostWorksheetRow(const RowCostingInputs& in, int32_t row, RowCostOutcome& out) {
+  out.cost = RowCostResult{};
+  for (long i = 0; i <= 20; ++i) out.rates[i] = 0;
+  out.unreplacedMixCode = 0;
+  out.zeroQuantityInstallTotal.reset();
+  out.priced = true;
+  out.failedFormulas.clear();
+  out.emptyComposition = false;
   RowCoster coster(in, row, out);
   try {
     if (row < 1 || row >= in.sheet.Rows() || in.sheet.Cols() <= col::FeeSwitches) throw CostingFailure{};
@@ -263,7 +276,6 @@ RowCostOutcome CostWorksheetRow(const RowCostingInputs& in, int32_t row) {
   } catch (const std::exception&) {
     coster.Fail();
   }
-  return out;
 }
 
 }  // namespace hyd::calc

@@ -72,6 +72,8 @@ struct RowCostOutcome {
   // False when the costing ended on its failure path (its message was shown); cost then holds
   // what had been computed before the failure.
   bool priced = true;
+  // True for a library-form row whose composition is empty (it costs 0).
+  bool emptyComposition = false;
   // Custom formulas that did not evaluate (error word or arithmetic failure): 1 = 措施费, …, as
   // CustomFormulas indexes them. Their fee counts as 0.
   std::vector<int> failedFormulas;
@@ -79,6 +81,8 @@ struct RowCostOutcome {
 
 // Costs worksheet row `row` (1 .. Rows-1). Never throws.
 RowCostOutcome CostWorksheetRow(const RowCostingInputs& in, int32_t row);
+// The same into an outcome that a caller costing many rows keeps (its every member is set anew).
+void CostWorksheetRow(const RowCostingInputs& in, int32_t row, RowCostOutcome& out);
 
 }  // namespace calc
 }  // namespace hyd

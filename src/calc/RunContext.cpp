@@ -11,24 +11,113 @@ namespace hyd::calc {
 
 namespace col = worksheet_columns;
 
-double RunContext::Value(int r, int c) const { return vb::Val(sheet.TextMatrix(r, c)); }
-bool RunContext::Blank(int r, int c) const { return IsBlankText(sheet.TextMatrix(r, c)); }
+namespace {
+
+void Refresh(RunContext::RowNumbers& n, int c, std::string_view text) {
+  switch (c) {
+    case col::Level:
+      n.level = NumberOf(text);
+      n.levelBlank = IsBlankText(text);
+      break;
+    case col::Fixed: n.fixedBlank = IsBlankText(text); break;
+    case col::ItemNumber: n.itemNumberBlank = IsBlankText(text); break;
+    case col::Name: n.nameBlank = IsBlankText(text); break;
+    case col::QuotaNumber:
+      n.quotaNumber = NumberOf(text);
+      n.quotaBlank = IsBlankText(text);
+      break;
+    case col::Quantity: n.quantity = NumberOf(text); break;
+    case col::RowId:
+      n.rowId = NumberOf(text);
+      n.idValid = n.rowId > -2147483648.5 && n.rowId < 2147483647.5;
+      n.id = n.idValid ? WholeNumber(n.rowId) : 0;
+      break;
+    case col::RowKind:
+      n.kind = NumberOf(text);
+      n.dj = TrimmedView(text) == "DJ";
+      break;
+    case col::BuildInstallCost: n.amount = NumberOf(text); break;
+    default: break;
+  }
+}
+
+constexpr int kCachedColumns[] = {col::Fixed,  col::Level,   col::ItemNumber, col::Name,
+                                   col::QuotaNumber, col::Quantity, col::RowId, col::RowKind, col::BuildInstallCost};
+
+bool IsCached(int c) {
+  for (int k : kCachedColumns)
+    if (k == c) return true;
+  return false;
+}
+
+}  // namespace
+
+void RunContext::LoadRowCache() {
+  const int rows = sheet.Rows();
+  cache.assign(static_cast<std::size_t>(rows), RowNumbers{});
+  for (int r = 0; r < rows; ++r) {
+    RowNumbers& n = cache[static_cast<std::size_t>(r)];
+    for (int c : kCachedColumns) Refresh(n, c, sheet.TextMatrix(r, c));
+  }
+}
+
+double RunContext::Value(int r, int c) const {
+  if (r >= 0 && static_cast<std::size_t>(r) < cache.size()) {
+    const RowNumbers& n = cache[static_cast<std::size_t>(r)];
+    switch (c) {
+      case col::Level: return n.level;
+      case col::QuotaNumber: return n.quotaNumber;
+      case col::Quantity: return n.quantity;
+      case col::RowId: return n.rowId;
+      case col::RowKind: return n.kind;
+      case col::BuildInstallCost: return n.amount;
+      default: break;
+    }
+  }
+  return NumberOf(sheet.TextMatrix(r, c));
+}
+
+bool RunContext::Blank(int r, int c) const {
+  if (r >= 0 && static_cast<std::size_t>(r) < cache.size()) {
+    const RowNumbers& n = cache[static_cast<std::size_t>(r)];
+    switch (c) {
+      case col::Fixed: return n.fixedBlank;
+      case col::Level: return n.levelBlank;
+      case col::ItemNumber: return n.itemNumberBlank;
+      case col::Name: return n.nameBlank;
+      case col::QuotaNumber: return n.quotaBlank;
+      default: break;
+    }
+  }
+  return IsBlankText(sheet.TextMatrix(r, c));
+}
 std::string RunContext::Trimmed(int r, int c) const { return std::string(TrimmedView(sheet.TextMatrix(r, c))); }
 
 void RunContext::Set(int r, int c, std::string_view text) {
-  if (sheet.TextMatrix(r, c) != text) sheet.SetTextMatrix(r, c, text);
+  if (sheet.TextMatrix(r, c) == text) return;
+  sheet.SetTextMatrix(r, c, text);
+  if (IsCached(c) && r >= 0 && static_cast<std::size_t>(r) < cache.size())
+    Refresh(cache[static_cast<std::size_t>(r)], c, text);
 }
 void RunContext::SetNumber(int r, int c, double x) { Set(r, c, NumberText(x)); }
 
 double RunContext::Level(int r) const { return Value(r, col::Level); }
 
 int32_t RunContext::Id(int r) const {
+  if (r >= 0 && static_cast<std::size_t>(r) < cache.size()) {
+    const RowNumbers& n = cache[static_cast<std::size_t>(r)];
+    if (!n.idValid) throw IncompleteRun{"标识号超出范围"};
+    return n.id;
+  }
   const double v = Value(r, col::RowId);
   if (!(v > -2147483648.5 && v < 2147483647.5)) throw IncompleteRun{"标识号超出范围"};
   return WholeNumber(v);
 }
 
-bool RunContext::IsDJ(int r) const { return TrimmedView(sheet.TextMatrix(r, col::RowKind)) == "DJ"; }
+bool RunContext::IsDJ(int r) const {
+  if (r >= 0 && static_cast<std::size_t>(r) < cache.size()) return cache[static_cast<std::size_t>(r)].dj;
+  return TrimmedView(sheet.TextMatrix(r, col::RowKind)) == "DJ";
+}
 double RunContext::KindValue(int r) const { return Value(r, col::RowKind); }
 
 bool RunContext::EvaluateCostFormula(int r, std::string_view formula, double& value) {
@@ -40,7 +129,7 @@ bool RunContext::EvaluateCostFormula(int r, std::string_view formula, double& va
                      formulaMessage};
   ResolveCostBaseTokens(ctx);
   formulas.evaluator.Evaluate(p.TextRecordBuffer.LineBuffer, false);
-  value = vb::Val(formulas.evaluatorResultText);
+  value = NumberOf(formulas.evaluatorResultText);
   if (formulas.evaluator.Error() != 0) {
     AddProblem(r, "公式出错");
     return false;
@@ -55,7 +144,7 @@ void RunContext::AddProblem(int r, std::string_view reason) {
 DecimalsSettings RunContext::Decimals() const {
   return {pub.DisplaySettings.UnitPriceDecimals, pub.DisplaySettings.FeeAmountDecimals};
 }
-std::string RunContext::FeeAmountText(double x) const { return FormatFeeAmount(NumberText(x), Decimals()); }
-std::string RunContext::UnitPriceText(double x) const { return FormatUnitPrice(NumberText(x), Decimals()); }
+std::string RunContext::FeeAmountText(double x) const { return FormatAmountText(NumberText(x), Decimals().FeeAmountDecimals); }
+std::string RunContext::UnitPriceText(double x) const { return FormatUnitPriceText(NumberText(x), Decimals().UnitPriceDecimals); }
 
 }  // namespace hyd::calc

@@ -1,0 +1,64 @@
+// The calculation's own quick number reading and writing must give exactly what the shared
+// routines give: vb::Val, vb::CStr, FormatFeeAmount and FormatUnitPrice.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "calc/CalcCells.h"
+#include "platform/vb/Numbers.h"
+#include "shared/NumberFormatting.h"
+
+namespace {
+
+using hyd::calc::FieldList;
+
+std::vector<double> SampleValues() {
+  std::vector<double> values{0, 1, -1, 0.5, -0.5, 0.005, 0.015, 1.005, 2.675, 16.76605, 24958.993068551707,
+                             99.995, 0.0001, 0.00009999, 1e-5, 123456789012345.0, 1e15, 1e16, -0.004, 1e-9,
+                             3353.2066086591744, 0.125, 1234.5678, 33.333333333333336};
+  std::mt19937_64 random(12345);
+  std::uniform_real_distribution<double> mantissa(-1, 1);
+  std::uniform_int_distribution<int> exponent(-8, 14);
+  for (int i = 0; i < 20000; ++i) values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
+  // Cent values and halves that a sum of formatted amounts gives.
+  for (int i = 0; i < 2000; ++i) values.push_back(std::floor(mantissa(random) * 1e7) / 100 + 0.005 * (i % 2));
+  return values;
+}
+
+TEST(CalcCellsTest, NumberTextAndFormatsAgreeWithTheSharedRoutines) {
+  for (double x : SampleValues()) {
+    const std::string text = vb::CStr(x);
+    ASSERT_EQ(hyd::calc::NumberText(x), text) << x;
+    ASSERT_EQ(hyd::calc::NumberOf(text), vb::Val(text)) << text;
+    for (int16_t n = 0; n <= 7; ++n) {
+      const hyd::DecimalsSettings settings{n, static_cast<int16_t>(n <= 5 ? n : 2)};
+      ASSERT_EQ(hyd::calc::FormatUnitPriceText(text, n), hyd::FormatUnitPrice(text, settings)) << text << " " << n;
+      if (n <= 5)
+        ASSERT_EQ(hyd::calc::FormatAmountText(text, n), hyd::FormatFeeAmount(text, settings)) << text << " " << n;
+    }
+  }
+}
+
+TEST(CalcCellsTest, NumberReadingOfCellTexts) {
+  for (const char* text : {"", "12", "-3.5", "+.25", "1 2", " 7", "1e3", "2D2", "&H10", "12abc", ".", "-", "1.2.3",
+                           "0.000000001", "1234567890123456789", "00012.50", "5,6", "99", "222,1,1"}) {
+    EXPECT_EQ(hyd::calc::NumberOf(text), vb::Val(text)) << text;
+  }
+}
+
+TEST(CalcCellsTest, FieldsAreCutAsTheSplittersCutThem) {
+  const FieldList f("1,2，3,,5,", 199);
+  ASSERT_EQ(f.Count(), 5);
+  EXPECT_EQ(f[2], "2");
+  EXPECT_EQ(f[3], "3");
+  EXPECT_EQ(f[4], "");
+  EXPECT_EQ(f[5], "5,");  // the last character stays in the last field
+  EXPECT_EQ(f[6], "");
+  EXPECT_EQ(FieldList("a,b,c,d", 2).Count(), 2);
+  EXPECT_EQ(FieldList("", 199).Count(), 0);
+}
+
+}  // namespace
