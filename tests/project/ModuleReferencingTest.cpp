@@ -171,6 +171,23 @@ TEST_F(ModuleReferencing, AnEstimateStandardRowTakesOnlyItsAdjustments) {
   EXPECT_EQ(Cell(9, col::QuotaComposition), "组成");
 }
 
+TEST_F(ModuleReferencing, AFeeClassBeyondTheTableStopsBeforeItsRowIsInserted) {
+  StartNew(88);
+  hyd::frmdkxmmk& w = OpenSource();
+  grid::Grid& m = w.VSFlexGrid1;
+  m.SetTextMatrix(3, 7, "40");
+  m.SetRow(2);
+  Sheet().SetRow(1);
+  const int rows = Sheet().Rows();
+  Pub().ProjectState.ProjectModified = 0;
+  host.AnswerMsgBox("将分项模块引用到本项目时出错，请再试试。", ui::kAnswerOk);
+  w.Command2.UserClick();
+  EXPECT_EQ(Sheet().Rows(), rows + 1);  // the item only
+  EXPECT_EQ(Cell(2, col::Name), "土方开挖");
+  EXPECT_NE(w.Caption(), "项目模块    已引用");
+  EXPECT_EQ(Pub().ProjectState.ProjectModified, 1);
+}
+
 TEST_F(ModuleReferencing, AWrongPasswordOrAnOldFileLeavesTheGridAndKeepsNoTypedText) {
   StartNew(88);
   hyd::frmdkxmmk& w = OpenSource();

@@ -225,7 +225,12 @@ void frmdkxmmk::SubHyy() {
     if (changed) MarkReferenced();
   } catch (const std::exception&) {
     HostOf().MsgBox(kFailure, ui::kOkOnly, ui::kInformation, "问题提示");
-    // Rows written before the failure stay; the project knows it has changed.
+    // Rows written before the failure stay, their references following them; the project knows
+    // it has changed.
+    try {
+      RemapCopiedFormulas(newIds, written);
+    } catch (const std::exception&) {
+    }
     if (changed) {
       pub.ProjectState.ProjectCalculated = 0;
       pub.ProjectState.ProjectModified = 1;
@@ -264,6 +269,10 @@ void frmdkxmmk::SubZDyy() {
     if (!written.empty()) MarkReferenced();
   } catch (const std::exception&) {
     HostOf().MsgBox(kFailure, ui::kOkOnly, ui::kInformation, "问题提示");
+    try {
+      RemapCopiedFormulas(newIds, written);
+    } catch (const std::exception&) {
+    }
     if (!written.empty()) {
       pub.ProjectState.ProjectCalculated = 0;
       pub.ProjectState.ProjectModified = 1;
