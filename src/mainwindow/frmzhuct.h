@@ -294,6 +294,20 @@ class frmzhuct : public ui::Form {
   // The note pop-up of a worksheet cell; empty until the pop-up window exists.
   void ShowCellNote(int row, int col);
 
+  // ---- Quota panels (src/quotapanels/frmzhuct_*.cpp) -----------------------------------------
+  // The events of the lower panes VSFlexGrid5 to VSFlexGrid8, List6, Command2/8/13/14 and the
+  // pane tool bar Toolbar4, connected by ConnectHandlers.
+  void ConnectQuotaPanelHandlers();
+  // Recomputes the adjusted consumptions of the composition pane from the properties pane.
+  void Subbg5sx();
+  // Stores the panes into the worksheet row they were filled from, and prices that row.
+  void Subbg5bc();
+  // The pop-up menu 调整菜单 of the mix and resource lists, with their filters.
+  ui::MenuItem Menubg56cd{"Menubg56cd", "调整菜单"};
+  ui::ControlArray<ui::MenuItem> Menuxshnt{"Menuxshnt"};  // mix filters 1..10
+  ui::MenuItem sy62{"sy62", "-"};
+  ui::ControlArray<ui::MenuItem> Menuxsglj{"Menuxsglj"};  // resource filters 1..7
+
  private:
   void BuildMenus();
   void BuildToolbars();

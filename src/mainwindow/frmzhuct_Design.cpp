@@ -378,6 +378,7 @@ void frmzhuct::ConnectHandlers() {
   UnloadEvent.Connect([this](int& cancel) { Form_Unload(cancel); });
   Timer1.Tick.Connect([this] { Timer1_Timer(); });
   ConnectWorksheetHandlers();
+  ConnectQuotaPanelHandlers();
 
   tchu.Click.Connect([this] { tchu_Click(); });
   cdgjl.Click.Connect([this] { cdgjl_Click(); });
