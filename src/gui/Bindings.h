@@ -18,5 +18,7 @@ std::unique_ptr<ControlBinding> MakeTabBinding(FormWindow& window, ui::Control& 
 std::unique_ptr<ControlBinding> MakeTreeBinding(FormWindow& window, ui::Control& control);
 std::unique_ptr<ControlBinding> MakeBarBinding(FormWindow& window, ui::Control& control);
 std::unique_ptr<ControlBinding> MakeGridBinding(FormWindow& window, ui::Control& control);
+// The print control of the preview window (PreviewBinding.cpp).
+std::unique_ptr<ControlBinding> MakePreviewBinding(FormWindow& window, ui::Control& control);
 
 }  // namespace gui

@@ -64,12 +64,13 @@ std::optional<ui::FontSpec> RunFontDialog(QWidget* parent, const ui::FontSpec& i
   return wanted;
 }
 
-std::optional<ui::PrinterChoice> RunPrinterDialog(QWidget* parent, bool setupOnly) {
-  QPrinter printer;
+std::optional<ui::PrinterChoice> RunPrinterDialog(QWidget* parent, QPrinter& printer, bool setupOnly) {
   QPrintDialog dialog(&printer, parent);
   if (setupOnly) dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return ui::PrinterChoice{ToStd(printer.printerName()), printer.copyCount()};
+  // Printing to a file names the file.
+  const QString name = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+  return ui::PrinterChoice{ToStd(name), printer.copyCount()};
 }
 
 }  // namespace gui

@@ -12,6 +12,8 @@
 
 class QWidget;
 
+class QPrinter;
+
 namespace gui {
 
 inline const QString kTextOk = QStringLiteral("确定");
@@ -33,6 +35,7 @@ std::optional<std::string> RunFileDialog(QWidget* parent, ui::FileDialog& dialog
 std::optional<std::string> RunFolderDialog(QWidget* parent, std::string_view title);
 std::optional<int32_t> RunColorDialog(QWidget* parent, int32_t initial);
 std::optional<ui::FontSpec> RunFontDialog(QWidget* parent, const ui::FontSpec& initial);
-std::optional<ui::PrinterChoice> RunPrinterDialog(QWidget* parent, bool setupOnly);
+// On the host's printer: the choices made stay on it for the next print.
+std::optional<ui::PrinterChoice> RunPrinterDialog(QWidget* parent, QPrinter& printer, bool setupOnly);
 
 }  // namespace gui

@@ -1,6 +1,8 @@
-// The Qt host's printing: the document's pages to a printer through QPrinter, without a dialog
-// (the windows ask ChoosePrinter first when they want one).
+// The Qt host's printing: documents to the printer last chosen in the printer dialog (or to the
+// file chosen there), through QPrinter, without a dialog of its own. The prints made while one
+// command runs go into one job, which ends when control returns to the event loop.
 #include <QPrinter>
+#include <QTimer>
 
 #include "gui/Fonts.h"
 #include "gui/PrintPainter.h"
@@ -9,11 +11,34 @@
 
 namespace gui {
 
+QPrinter& QtHost::Printer() {
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *printer_;
+}
+
 void QtHost::Print(const print::Document& document, std::string_view printerName, int copies) {
-  QPrinter printer(QPrinter::HighResolution);
-  if (!printerName.empty()) printer.setPrinterName(ToQString(std::string(printerName)));
-  if (!printer.isValid()) throw vb::Error(482);
-  if (!PaintDocument(printer, document, std::max(1, copies))) throw vb::Error(482);
+  QPrinter& printer = Printer();
+  if (!printerName.empty() && ToQString(std::string(printerName)) != printer.printerName()) {
+    FinishPrinting();
+    printer.setOutputFileName(QString());
+    printer.setPrinterName(ToQString(std::string(printerName)));
+  }
+  if (!printJob_) {
+    if (!printer.isValid()) throw vb::Error(482);
+    printer.setCopyCount(1);  // the program asks for its copies itself
+    printJob_ = std::make_unique<PrintJob>(printer);
+    QTimer::singleShot(0, this, [this] { FinishPrinting(); });
+  }
+  if (!printJob_->Add(document, std::max(1, copies))) {
+    printJob_.reset();
+    throw vb::Error(482);
+  }
+}
+
+void QtHost::FinishPrinting() {
+  if (!printJob_) return;
+  std::unique_ptr<PrintJob> job = std::move(printJob_);
+  job->End();
 }
 
 }  // namespace gui

@@ -67,27 +67,46 @@ void PaintPage(QPainter& p, const print::Page& page, double k) {
   p.restore();
 }
 
-bool PaintDocument(QPagedPaintDevice& device, const print::Document& document, int copies) {
+namespace {
+
+QPageLayout PageLayoutOf(const print::Document& document) {
   QPageSize size(QSizeF(document.PageWidth() / 1440 * 72, document.PageHeight() / 1440 * 72), QPageSize::Point);
   if (document.PaperSize() == print::kPaperA4) size = QPageSize(QPageSize::A4);
   if (document.PaperSize() == print::kPaperA3) size = QPageSize(QPageSize::A3);
   QPageLayout layout(size, document.Orientation() == print::kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                      QMarginsF(0, 0, 0, 0));
   layout.setMode(QPageLayout::FullPageMode);
-  device.setPageLayout(layout);
-  std::vector<print::Page> pages = document.Pages();
-  QPainter painter;
-  if (!painter.begin(&device)) return false;
+  return layout;
+}
+
+}  // namespace
+
+bool PrintJob::Add(const print::Document& document, int copies) {
+  if (failed_) return false;
+  const std::vector<print::Page> pages = document.Pages();
+  if (pages.empty() || copies < 1) return true;
+  // A new page layout applies from the next page on; set before the first page or a new page.
+  device_.setPageLayout(PageLayoutOf(document));
+  if (!painter_.isActive() && (pages_ > 0 || !painter_.begin(&device_))) return !(failed_ = true);
   // The device's dots a twip, from its resolution.
-  double k = device.logicalDpiX() / 1440.0;
-  bool first = true;
+  const double k = device_.logicalDpiX() / 1440.0;
   for (int copy = 0; copy < copies; ++copy)
     for (const print::Page& page : pages) {
-      if (!first && !device.newPage()) return false;
-      first = false;
-      PaintPage(painter, page, k);
+      if (pages_ > 0 && !device_.newPage()) return !(failed_ = true);
+      PaintPage(painter_, page, k);
+      ++pages_;
     }
-  return painter.end();
+  return true;
+}
+
+bool PrintJob::End() {
+  if (!painter_.isActive()) return !failed_;
+  return painter_.end() && !failed_;
+}
+
+bool PaintDocument(QPagedPaintDevice& device, const print::Document& document, int copies) {
+  PrintJob job(device);
+  return job.Add(document, copies) && job.End();
 }
 
 bool WritePdf(const print::Document& document, const QString& path) {

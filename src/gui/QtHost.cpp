@@ -13,6 +13,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPrinter>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
@@ -21,6 +22,7 @@
 #include "gui/Fonts.h"
 #include "gui/FormWindow.h"
 #include "gui/MenuBar.h"
+#include "gui/PrintPainter.h"
 #include "gui/Twips.h"
 #include "platform/ui/MenuItem.h"
 
@@ -36,6 +38,7 @@ QtHost::QtHost() {
 }
 
 QtHost::~QtHost() {
+  FinishPrinting();
   for (auto& [id, timer] : timers_) delete timer;
   for (auto& [form, window] : windows_) delete window;
 }
@@ -187,7 +190,7 @@ std::optional<ui::FontSpec> QtHost::ShowFontDialog(const ui::FontSpec& initial, 
   return RunFontDialog(DialogParent(), initial);
 }
 std::optional<ui::PrinterChoice> QtHost::ShowPrinterDialog(bool setupOnly) {
-  return RunPrinterDialog(DialogParent(), setupOnly);
+  return RunPrinterDialog(DialogParent(), Printer(), setupOnly);
 }
 
 std::string QtHost::BrowseFolder(std::string_view title) {

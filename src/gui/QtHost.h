@@ -17,12 +17,14 @@
 #include "platform/ui/Host.h"
 
 class QEventLoop;
+class QPrinter;
 class QTimer;
 class QWidget;
 
 namespace gui {
 
 class FormWindow;
+class PrintJob;
 
 class QtHost : public QObject, public ui::Host {
   Q_OBJECT
@@ -60,8 +62,15 @@ class QtHost : public QObject, public ui::Host {
   ui::PixelPoint CursorPos() override;
   ui::ScreenExtent ScreenSize() override;
   bool ShellOpen(std::string_view target, std::string_view verb, std::string_view directory) override;
-  // Defined beside the page painter (PrintHost.cpp).
+  // Defined beside the page painter (PrintHost.cpp). The prints of one command (until control
+  // returns to the event loop) go into one print job, so a walk over the sheets printed to a
+  // file gives one file of all of them.
   void Print(const print::Document& document, std::string_view printerName, int copies) override;
+  // The printer printed on: the system's default until the printer dialog chooses another (or a
+  // file); the dialog's choices stay on it.
+  QPrinter& Printer();
+  // Ends the open print job now.
+  void FinishPrinting();
   void ToggleInputMethod() override {}
   vb::DateTime Now() override;
   int StartTimer(int intervalMs, std::function<void()> tick) override;
@@ -101,6 +110,8 @@ class QtHost : public QObject, public ui::Host {
   bool ended_ = false;
   bool quitWhenLastGoes_ = true;
   QString capturePath_;
+  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<PrintJob> printJob_;
 };
 
 }  // namespace gui

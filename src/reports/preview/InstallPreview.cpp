@@ -2,12 +2,15 @@
 
 #include "mainwindow/HydBudget.h"
 #include "reports/preview/PreviewWindows.h"
+#include "reports/window/ReportWindowCommands.h"
 
 namespace hyd {
 
 void InstallPreview(HydBudget& program) {
-  program.Commands.Register("frmdyyl", [&program] { program.Module<PreviewWindows>().ShowPreview(); });
-  program.Commands.Register("frmdyyl.Print", [&program] { program.Module<PreviewWindows>().PrintAll(); });
+  program.Commands.Register(kPreviewCommand, [&program] { program.Module<PreviewWindows>().ShowPreview(); });
+  program.Commands.Register(kPrintAllCommand, [&program] { program.Module<PreviewWindows>().PrintAll(); });
+  // 打印本页 (PreviewWindows::PrintSheet) is not offered yet: the report window keeps its button
+  // disabled until it takes the page print over.
 }
 
 }  // namespace hyd

@@ -15,27 +15,44 @@ PreviewWindows::PreviewWindows(HydBudget& program)
       }),
       program_(program) {}
 
+ReportPageSource* PreviewWindows::Source() {
+  return source_ ? source_() : nullptr;
+}
+
 void PreviewWindows::ShowPreview() {
+  ReportPageSource* source = Source();
+  if (!source) throw vb::Error(91);
+  frmdyyl->Show(true, source->OwnerForm());
+}
+
+void PreviewWindows::UnloadPreview() {
   try {
-    ReportPageSource* source = Source();
-    if (!source) throw vb::Error(91);
-    frmdyyl->Show(true, source->OwnerForm());
+    if (frmdyyl.IsLoaded()) frmdyyl->Unload();
   } catch (const std::exception&) {
-    program_.GetHost().MsgBox("在打印预览时发生错误，请重新试试。", ui::kOkOnly, ui::kInformation, "问题提示");
   }
 }
 
 void PreviewWindows::PrintAll() {
   try {
     frmdyyl->Qbdy();
-  } catch (const std::exception&) {
-    program_.GetHost().MsgBox("全部打印时出现错误，请与编者联系。", ui::kOkOnly, ui::kInformation, "问题提示");
+  } catch (...) {
+    UnloadPreview();
+    throw;
   }
-  // Unloaded on every path, so that the next print loads a fresh window.
+  UnloadPreview();
+}
+
+void PreviewWindows::PrintSheet() {
   try {
-    if (frmdyyl.IsLoaded()) frmdyyl->Unload();
-  } catch (const std::exception&) {
+    hyd::frmdyyl& preview = *frmdyyl;
+    if (hyd::frmdyyl::IsMultiPage(preview.Source().CurrentReportNo())) preview.StartPages(1);
+    preview.DrawSheet();
+    program_.GetHost().Print(preview.vp.Doc(), "", 1);
+  } catch (...) {
+    UnloadPreview();
+    throw;
   }
+  UnloadPreview();
 }
 
 }  // namespace hyd

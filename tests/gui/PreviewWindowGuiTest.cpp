@@ -1,0 +1,129 @@
+// The print preview on the desktop host: the preview window's print control shows the pages of the
+// sheet drawn, and printing goes through the printer dialog and QPrinter to a PDF file, one file
+// for all the sheets of a walk.
+#include <QAbstractPrintDialog>
+#include <QDialog>
+#include <QPrinter>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+
+#include "GuiTest.h"
+#include "gui/FormWindow.h"
+#include "gui/PreviewWidget.h"
+#include "gui/PrintPainter.h"
+#include "gui/QtHost.h"
+#include "platform/ui/FormSlot.h"
+#include "reports/PreviewFakeReport.h"
+#include "reports/preview/PageLayoutTable.h"
+#include "reports/preview/frmdyyl.h"
+
+namespace {
+
+// pdfinfo's page count of a file; -1 when pdfinfo is not there or fails.
+int PdfPages(const std::filesystem::path& pdf) {
+  if (std::system("command -v pdfinfo >/dev/null 2>&1") != 0) return -1;
+  std::string cmd = "pdfinfo '" + pdf.string() + "' 2>/dev/null", out;
+  FILE* p = ::popen(cmd.c_str(), "r");
+  char buf[512];
+  while (p && std::fgets(buf, sizeof buf, p)) out += buf;
+  if (p) ::pclose(p);
+  std::smatch m;
+  return std::regex_search(out, m, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(m[1]) : -1;
+}
+
+class PreviewWindowGui : public ::testing::Test {
+ protected:
+  PreviewWindowGui() {
+    test::GuiApp();
+    host.SetQuitWhenLastWindowGoes(false);
+    report.report = 5;
+    report.Fill(91, 6);  // 90 lines: three sheets of 30
+    report.sheets = 3;
+    report.options.title = "建筑工程概算表";
+    report.options.headTexts = {"建设项目名称：", "某水库", "", "", "", "单位：元"};
+    report.grid.SetTextMatrix(1, 1, "土方开挖");
+    pdf = std::filesystem::temp_directory_path() / ("hyd_preview_window_" + std::to_string(::getpid()) + ".pdf");
+    std::filesystem::remove(pdf);
+  }
+  ~PreviewWindowGui() override {
+    if (preview.IsLoaded()) preview->Unload();
+    std::filesystem::remove(pdf);
+  }
+  gui::PreviewWidget* Widget() {
+    gui::FormWindow* window = host.WindowOf(*preview);
+    return window ? qobject_cast<gui::PreviewWidget*>(window->WidgetOf(preview->vp)) : nullptr;
+  }
+  // Chooses printing to the PDF file in the printer dialog, as a person would accept it.
+  void ChoosePdfInTheDialog() {
+    host.Printer().setOutputFileName(QString::fromStdString(pdf.string()));
+    test::WhenShown("QPrintDialog", [](QWidget& dialog) { static_cast<QDialog&>(dialog).accept(); });
+  }
+
+  gui::QtHost host;
+  ui::Application app{host, "/tmp"};
+  test::FakeReportWindow report;
+  hyd::PageLayoutTable layouts = hyd::DefaultPageLayouts();
+  ui::FormSlot<hyd::frmdyyl> preview{[this] { return std::make_unique<hyd::frmdyyl>(app, report, layouts); }};
+  std::filesystem::path pdf;
+};
+
+TEST_F(PreviewWindowGui, ShowsTheSheetAsAPageAndFollowsTheSheetSteps) {
+  preview->Show();
+  gui::PreviewWidget* widget = Widget();
+  ASSERT_NE(widget, nullptr);
+  ASSERT_TRUE(test::PumpUntil([&] { return widget->isVisible(); }));
+  EXPECT_EQ(widget->PageCount(), 1);
+  EXPECT_EQ(widget->Mode(), gui::PreviewWidget::kWholePage);
+  EXPECT_EQ(preview->vp.Zoom(), widget->Zoom());  // the model knows the zoom the mode gave
+  test::Pump(50);
+  QImage shot = widget->viewport()->grab().toImage();
+  shot.save(QString::fromStdString(test::GrabPath("preview-window-sheet-1").string()));
+  EXPECT_FALSE(test::LooksBlank(shot));
+
+  preview->cdbgbl100.UserClick();
+  EXPECT_EQ(widget->Zoom(), 100);
+  EXPECT_EQ(widget->Mode(), gui::PreviewWidget::kZoomNone);
+  preview->Command10.UserClick();
+  EXPECT_EQ(preview->Text1.Text(), "2");
+  test::Pump(50);
+  EXPECT_EQ(widget->PageCount(), 1);
+  widget->viewport()->grab().toImage().save(QString::fromStdString(test::GrabPath("preview-window-sheet-2").string()));
+}
+
+TEST_F(PreviewWindowGui, PrintAllThroughTheDialogsPdfPrinterGivesOneFileOfEverySheet) {
+  preview.Get();  // loaded, never shown, as the report window's 打印 uses it
+  ChoosePdfInTheDialog();
+  const auto choice = host.ChoosePrinter(false, true);
+  ASSERT_TRUE(choice.has_value());
+  EXPECT_EQ(choice->printer, pdf.string());
+  preview->Qbdy();
+  host.FinishPrinting();
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  const int pages = PdfPages(pdf);
+  if (pages < 0) GTEST_SKIP() << "pdfinfo is not installed";
+  EXPECT_EQ(pages, 3);
+}
+
+TEST_F(PreviewWindowGui, OddSheetsAndDialogCopiesPrintTheirPages) {
+  preview.Get();
+  host.Printer().setOutputFileName(QString::fromStdString(pdf.string()));
+  preview->Cdbgdyjs_Click();  // sheets 1 and 3
+  host.FinishPrinting();
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  if (PdfPages(pdf) < 0) GTEST_SKIP() << "pdfinfo is not installed";
+  EXPECT_EQ(PdfPages(pdf), 2);
+
+  // 打印设置 with two copies: the document shown, twice.
+  std::filesystem::remove(pdf);
+  host.Printer().setCopyCount(2);
+  ChoosePdfInTheDialog();
+  preview->cdbgdysz_Click();
+  host.FinishPrinting();
+  EXPECT_EQ(PdfPages(pdf), 2);
+}
+
+}  // namespace
