@@ -156,3 +156,27 @@ TEST_F(PreviewFixture, ZoomAndDisplayModes) {
 }
 
 }  // namespace
+
+namespace {
+
+using test::PreviewFixture;
+
+// Without a layout of its own, an item-per-sheet report draws the item the grid holds, page by page.
+TEST_F(PreviewFixture, PlainLayoutPagesThroughTheItemOfTheSheet) {
+  report.report = 12;
+  report.sheets = 3;
+  report.sheet = 2;
+  report.Fill(40, 6);
+  hyd::frmdyyl& p = Preview();
+  EXPECT_EQ(p.PageCount, 2);
+  EXPECT_EQ(p.Text1.Text(), "2");
+  EXPECT_EQ(Cell(2, 1), "2,0");  // the item's rows, whatever the sheet
+  EXPECT_EQ(Cell(31, 1), "31,0");
+  p.Command1.UserClick();
+  EXPECT_EQ(Cell(2, 1), "32,0");
+  EXPECT_EQ(Cell(9, 6), "39,5");
+  EXPECT_EQ(Cell(10, 1), "");
+  EXPECT_TRUE(host.Prompts().empty());
+}
+
+}  // namespace

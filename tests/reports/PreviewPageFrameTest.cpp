@@ -115,8 +115,9 @@ TEST_F(PreviewPageFrameTest, FootByStyleAndDateChoice) {
       {"A no date", 26, false, "不打印日期时间", "", {"", "<编制：|复核：>  第1页 共2页    "}},
       {"A unknown choice", 1, false, "其他", "", {"", "<编制：|复核："}},
       {"B current date", 21, true, "打印当前日期", "", {"", "", "> 编制：   ", "", ">复核：  ", "", ">2026年5月1日    "}},
+      // Report 28's sheet of 45 lines has two pages.
       {"B compile date split", 28, true, "打印编制日期", "2008/5/1 10:00",
-       {"", "", "> 编制：   ", "", ">复核：  ", "", ">2008年5月1日    第1页 共2页  "}},
+       {"", "", "> 编制：   ", "", ">复核：  ", "", ">2008年5月1日    第1页 共2页/双页  "}},
       // A date of fewer than three pieces is printed whole.
       {"B compile date of two pieces", 12, true, "打印编制日期", "2008-5 x",
        {"", "", "> 编制：   ", "", ">复核：  ", "", ">2008-5    "}},

@@ -29,11 +29,11 @@ bool NumericColumn(const grid::Grid& grid, int col, int firstRow) {
 
 }  // namespace
 
-SheetTableSpec PlainLayout::SpecFor(const frmdyyl& preview) const {
+SheetTableSpec PlainLayout::SpecFor(const frmdyyl& preview, int rowsPerSheet) const {
   const grid::Grid& grid = preview.Source().ReportGrid();
   const print::Document& doc = preview.vp.Doc();
   SheetTableSpec spec;
-  spec.rowsPerSheet = rowsPerSheet_;
+  spec.rowsPerSheet = std::max(rowsPerSheet, 1);
   spec.firstGridRow = std::min(captionRows_, std::max(grid.Rows(), 1));
   double total = 0;
   for (int c = 0; c < grid.Cols(); ++c) {
@@ -61,10 +61,41 @@ SheetTableSpec PlainLayout::SpecFor(const frmdyyl& preview) const {
     for (LayoutColumn& column : spec.columns) column.width *= across / (total * scale);
   const double down = (spec.orientation == print::kPortrait ? longSide : shortSide) - doc.marginTop -
                       doc.marginBottom - kFrameHeight * scale;
-  spec.rowHeight = std::clamp(down / scale / (rowsPerSheet_ + 1), kMinRowHeight, kMaxRowHeight);
+  spec.rowHeight = std::clamp(down / scale / (spec.rowsPerSheet + 1), kMinRowHeight, kMaxRowHeight);
   return spec;
 }
 
-void PlainLayout::Draw(frmdyyl& preview) const { SheetTableLayout::DrawSheet(preview, SpecFor(preview)); }
+void PlainLayout::Draw(frmdyyl& preview) const {
+  const int report = preview.Source().CurrentReportNo();
+  if (frmdyyl::IsMultiPage(report)) {
+    // Pages as far as their windows reach into the grid.
+    const int lastRow = preview.Source().ReportGrid().Rows() - 1;
+    int pages = 1;
+    while (true) {
+      preview.SetPageWindow(pages + 1);
+      if (FirstPageRow(preview) > lastRow || pages >= 1000) break;
+      ++pages;
+    }
+    preview.StartPages(pages);
+    return DrawPage(preview);
+  }
+  if (report == 27) {  // the grid holds the item of the sheet
+    const SheetTableSpec spec = SpecFor(preview, preview.Source().ReportGrid().Rows() - captionRows_);
+    return SheetTableLayout::DrawRows(preview, spec, spec.firstGridRow, spec.firstGridRow + spec.rowsPerSheet - 1);
+  }
+  SheetTableLayout::DrawSheet(preview, SpecFor(preview));
+}
+
+void PlainLayout::DrawPage(frmdyyl& preview) const {
+  if (!frmdyyl::IsMultiPage(preview.Source().CurrentReportNo())) return Draw(preview);
+  const bool subitems = preview.Source().CurrentReportNo() == 23;
+  const int first = subitems ? preview.SubitemPageFirstRow : preview.PageFirstRow;
+  const int last = subitems ? preview.SubitemPageLastRow : preview.PageLastRow;
+  SheetTableLayout::DrawRows(preview, SpecFor(preview, last - first + 1), first, last);
+}
+
+int PlainLayout::FirstPageRow(const frmdyyl& preview) {
+  return preview.Source().CurrentReportNo() == 23 ? preview.SubitemPageFirstRow : preview.PageFirstRow;
+}
 
 }  // namespace hyd

@@ -4,6 +4,8 @@
 // visible columns at the grid's own widths (shrunk together when the table is wider than the
 // page, the page turned to landscape when the table is wider than a portrait page); numeric
 // columns are right-aligned. The rows of a sheet are the builder's rows a sheet, sized to fit.
+// Reports of one item a sheet hold only that item in the grid: their sheet is drawn from the first
+// body row, and the multi-page ones page through the preview's page windows.
 #include "reports/preview/PageLayout.h"
 #include "reports/preview/SheetTableLayout.h"
 
@@ -16,11 +18,15 @@ class PlainLayout : public PageLayout {
   explicit PlainLayout(int rowsPerSheet = 30, int captionRows = 1)
       : rowsPerSheet_(rowsPerSheet), captionRows_(captionRows) {}
   void Draw(frmdyyl& preview) const override;
+  void DrawPage(frmdyyl& preview) const override;
 
   // The description the plain layout draws the current report grid with.
-  SheetTableSpec SpecFor(const frmdyyl& preview) const;
+  SheetTableSpec SpecFor(const frmdyyl& preview) const { return SpecFor(preview, rowsPerSheet_); }
+  SheetTableSpec SpecFor(const frmdyyl& preview, int rowsPerSheet) const;
 
  private:
+  static int FirstPageRow(const frmdyyl& preview);
+
   int rowsPerSheet_, captionRows_;
 };
 

@@ -16,6 +16,12 @@ using print::TableSetting;
 void SheetTableLayout::Draw(frmdyyl& preview) const { DrawSheet(preview, spec_); }
 
 void SheetTableLayout::DrawSheet(frmdyyl& preview, const SheetTableSpec& spec) {
+  const int n = preview.Source().CurrentSheetNo();
+  const int f = spec.firstGridRow, per = spec.rowsPerSheet;
+  DrawRows(preview, spec, n > 1 ? per * (n - 1) + f : f, per * n + f - 1);
+}
+
+void SheetTableLayout::DrawRows(frmdyyl& preview, const SheetTableSpec& spec, int first, int lastWanted) {
   print::Document& doc = preview.vp.Doc();
   ReportPageSource& source = preview.Source();
   try {
@@ -56,9 +62,7 @@ void SheetTableLayout::DrawSheet(frmdyyl& preview, const SheetTableSpec& spec) {
     if (options.tableFormIndex == 10 && rows >= 3)
       doc.SetTableCell(TableSetting::kCellBorder, 0.0, {3, 1, rows, cols});
 
-    const int f = spec.firstGridRow, per = spec.rowsPerSheet;
-    int first = n > 1 ? per * (n - 1) + f : f;
-    int last = std::min(per * n + f - 1, grid.Rows() - 1);
+    const int last = std::min(lastWanted, grid.Rows() - 1);
     for (int i = first; i <= last; ++i)
       for (int c = 1; c <= cols; ++c) {
         const int j = spec.columns[c - 1].gridColumn >= 0 ? spec.columns[c - 1].gridColumn : c - 1;

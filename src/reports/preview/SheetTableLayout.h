@@ -41,8 +41,10 @@ class SheetTableLayout : public PageLayout {
   explicit SheetTableLayout(SheetTableSpec spec) : spec_(std::move(spec)) {}
   void Draw(frmdyyl& preview) const override;
 
-  // Draws with a description made for this drawing.
+  // Draws sheet CurrentSheetNo with a description made for this drawing.
   static void DrawSheet(frmdyyl& preview, const SheetTableSpec& spec);
+  // Draws report-grid rows first to last (clipped to the grid) under the header row.
+  static void DrawRows(frmdyyl& preview, const SheetTableSpec& spec, int first, int last);
 
  private:
   SheetTableSpec spec_;

@@ -237,7 +237,7 @@ void frmdyyl::Form_Unload(int& cancel) {
 
 void frmdyyl::Form_Resize() {
   try {
-    vp.SetWidth(Width() - 100);
+    if (Width() - 100 > 0) vp.SetWidth(Width() - 100);
     if (const float h = Height() - Command3.Height() - 800; h > 0) vp.SetHeight(h);
   } catch (const std::exception&) {
   }
