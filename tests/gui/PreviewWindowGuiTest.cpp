@@ -82,6 +82,7 @@ TEST_F(PreviewWindowGui, ShowsTheSheetAsAPageAndFollowsTheSheetSteps) {
   test::Pump(50);
   QImage shot = widget->viewport()->grab().toImage();
   shot.save(QString::fromStdString(test::GrabPath("preview-window-sheet-1").string()));
+  host.WindowOf(*preview)->grab().toImage().save(QString::fromStdString(test::GrabPath("preview-window").string()));
   EXPECT_FALSE(test::LooksBlank(shot));
 
   preview->cdbgbl100.UserClick();

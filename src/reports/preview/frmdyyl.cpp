@@ -28,11 +28,11 @@ frmdyyl::frmdyyl(ui::Application& app, ReportPageSource& source, const PageLayou
   SetCaption("打印预览");
   SetShowInTaskbar(false);
   SetKeyPreview(true);
-  SetWindowState(ui::kWindowMaximized);
   Move(0, 0, 9735, 7335);
   BuildControls();
   BuildMenus();
   ConnectHandlers();
+  SetWindowState(ui::kWindowMaximized);  // the print control follows the size
 }
 
 void frmdyyl::BuildControls() {
