@@ -1,0 +1,84 @@
+// hydbudget on the desktop host: a report built in the report window is previewed in the real
+// preview window (its pages on screen), stepped to its second sheet, and closed with Esc.
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "GuiTest.h"
+#include "gui/FormWindow.h"
+#include "gui/PreviewWidget.h"
+#include "gui/QtHost.h"
+#include "mainwindow/HydBudget.h"
+#include "platform/ui/Keys.h"
+#include "reports/preview/PreviewWindows.h"
+#include "reports/window/ReportSheets.h"
+#include "reports/window/ReportWindows.h"
+#include "support/ProgramFolderFixture.h"
+
+namespace {
+
+class PreviewDesktopTest : public test::ProgramFolderFixture {
+ protected:
+  PreviewDesktopTest() { test::GuiApp(); host.SetQuitWhenLastWindowGoes(false); }
+  gui::QtHost host;
+};
+
+TEST_F(PreviewDesktopTest, TheReportWindowsPreviewShowsTheReportsPages) {
+  hyd::HydBudget program(host, ProgramFolder().Path());
+  program.Services.RegisterFileType = [](std::string_view) {};
+  program.Run();
+  ASSERT_TRUE(test::PumpUntil([&] { return program.frmzhuct.IsLoaded(); }));
+  program.ModPubVar.ProjectState.ProjectCalculated = 1;
+  program.ModPubVar.ProjectState.ProjectKind = 1;
+
+  // A small 05表 builder: 45 lines, two sheets of 30.
+  hyd::ReportBuilder builder;
+  builder.Build = [](hyd::frmdywj& w) {
+    grid::Grid& g = w.VSFlexGrid1;
+    g.SetRows(46);
+    g.SetCols(6);
+    const char* captions[] = {"编号", "项 目 名 称", "单 位", "数 量", "单 价", "合 价"};
+    for (int c = 0; c < 6; ++c) g.SetTextMatrix(0, c, captions[c]);
+    for (int r = 1; r < 46; ++r) {
+      g.SetTextMatrix(r, 0, std::to_string(r));
+      g.SetTextMatrix(r, 1, "土方开挖" + std::to_string(r));
+      g.SetTextMatrix(r, 5, std::to_string(r * 10) + ".00");
+    }
+    w.Label2.SetCaption("建筑工程概算表");
+    w.Text7.SetText("建筑工程概算表");
+    w.SetSheetLabels(1, hyd::SheetCountOf(*hyd::SheetRuleOf(5), g.Rows()));
+  };
+  program.Module<hyd::ReportWindows>().Builders.Register(5, std::move(builder));
+  hyd::frmdywj& report = program.Module<hyd::ReportWindows>().frmdywj.Get();
+  report.Combo11.SetText("05表  建筑工程概算表");
+  report.Combo11_Click();
+  ASSERT_TRUE(report.Command3.Enabled());
+
+  auto& slot = program.Module<hyd::PreviewWindows>().frmdyyl;
+  int pagesShown = -1;
+  std::string sheetAfterStep;
+  QImage shot;
+  // While the modal preview is open: look at it, step a sheet, close it with Esc.
+  std::function<void()> look = [&] {
+    gui::FormWindow* window = slot.IsLoaded() ? host.WindowOf(*slot) : nullptr;
+    auto* widget = window ? qobject_cast<gui::PreviewWidget*>(window->WidgetOf(slot->vp)) : nullptr;
+    if (!widget || !widget->isVisible()) return void(QTimer::singleShot(50, look));
+    pagesShown = widget->PageCount();
+    shot = window->grab().toImage();
+    slot->Command10.UserClick();
+    sheetAfterStep = slot->Text1.Text();
+    slot->Text1.UserKey(ui::kKeyEscape);
+  };
+  QTimer::singleShot(50, look);
+  report.Command3.UserClick();  // 预览, modal
+
+  EXPECT_EQ(pagesShown, 1);
+  EXPECT_EQ(sheetAfterStep, "2");
+  EXPECT_FALSE(slot.IsLoaded());
+  EXPECT_EQ(program.ModPubVar.ProjectRecords.ReportSettings.CurrentSheetNo, 1);
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_FALSE(test::LooksBlank(shot));
+  shot.save(QString::fromStdString(test::GrabPath("preview-desktop").string()), "PNG");
+}
+
+}  // namespace
