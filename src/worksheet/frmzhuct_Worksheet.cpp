@@ -2,6 +2,7 @@
 // records to its algorithm in this folder.
 #include <exception>
 
+#include "calc/Calculation.h"
 #include "mainwindow/HydBudget.h"
 #include "mainwindow/frmzhuct.h"
 #include "platform/text/Str.h"
@@ -329,7 +330,11 @@ void frmzhuct::Bg1yd() {
 
     const double composition = worksheet::CellNumber(VSFlexGrid1, row, col::QuotaComposition);
     if (composition == 0) info += worksheet::kCostsAfterCalculationNote;
-    // FIXME: with a composition, column 4 shows the unit cost analysis once the row costing exists.
+    if (column == col::QuotaNumber && composition > 0) {
+      project.CostRow = row;
+      calc::Gcjafjs(program_);
+      info += worksheet::UnitCostAnalysisText(Pub().RowCostResult, worksheet::CellNumber(VSFlexGrid1, row, col::Quantity));
+    }
     Text1.SetText(info);
 
     ui::StatusPanel& panel1 = StatusBar1.Panels()("stazt1");
