@@ -42,13 +42,19 @@ TEST_F(ReportWindowOutput, PreviewAndPrintRunThePreviewsCommands) {
   std::vector<std::string> ran;
   Program().Commands.Register("frmdyyl", [&] { ran.push_back("preview"); });
   Program().Commands.Register("frmdyyl.Print", [&] { ran.push_back("print"); });
+  Program().Commands.Register("frmdyyl.PrintSheet", [&] { ran.push_back("sheet"); });
   hyd::frmdywj& w = Open();
   ASSERT_TRUE(w.Command3.Enabled());
   ASSERT_TRUE(w.Command2.Enabled());
-  EXPECT_FALSE(w.Command5.Enabled());  // no page print registered
+  ASSERT_TRUE(w.Command5.Enabled());
   w.Command3.UserClick();
   w.Command2.UserClick();
-  EXPECT_EQ(ran, (std::vector<std::string>{"preview", "print"}));
+  w.SSTab1.UserSelectTab(1);  // 打印本页 takes the place of 打印
+  w.Command5.UserClick();
+  EXPECT_EQ(ran, (std::vector<std::string>{"preview", "print", "sheet"}));
+  Program().Commands.Register("frmdyyl", [] { throw std::runtime_error("no report"); });
+  host.AnswerMsgBox("在打印预览时发生错误，请重新试试。", ui::kAnswerOk);
+  w.Command3.UserClick();
 }
 
 TEST_F(ReportWindowOutput, SelectionSumReadsFormattedFigures) {

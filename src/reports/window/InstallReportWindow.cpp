@@ -19,8 +19,9 @@ void InstallReportWindow(HydBudget& program) {
       if (e.Number() != 364) throw;  // the window unloaded itself while loading
     }
   });
-  // The preview reads the open report window.
+  // The preview reads the open report window; 打印本页 prints its current sheet through the preview.
   program.Module<PreviewWindows>().SetSource([&program] { return program.Module<ReportWindows>().PageSource(); });
+  program.Commands.Register(kPrintSheetCommand, [&program] { program.Module<PreviewWindows>().PrintSheet(); });
 }
 
 }  // namespace hyd
