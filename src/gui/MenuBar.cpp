@@ -161,6 +161,12 @@ void MenuBar::Rebuild() {
     QMenu* menu = bar_->addMenu(ToQString(top->Caption()));
     items_.push_back(std::make_unique<ItemBinding>(*this, *top, menu->menuAction()));
     AddItems(*menu, *top);
+    // Opening a menu of the bar is its Click, as the form's code expects (it updates its items).
+    ui::MenuItem* model = top;
+    FormWindow* window = &window_;
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [model, window] {
+      if (!window->Detached()) model->UserClick();
+    });
   }
   bar_->setVisible(any);
 }

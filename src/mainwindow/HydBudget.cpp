@@ -1,5 +1,6 @@
 #include "mainwindow/HydBudget.h"
 
+#include "mainwindow/MainWindowCommands.h"
 #include "mainwindow/ProgramTexts.h"
 #include "platform/sys/FileTypeRegistration.h"
 #include "calc/InstallCalcCommands.h"
@@ -33,6 +34,8 @@ HydBudget::HydBudget(ui::Host& host, std::string programFolder)
     host.MsgBox(prompt, ui::kOkOnly, ui::kInformation, title);
   });
   Services.Qdsbgsz = [](hyd::frmzhuct& window) { window.SetUpWorksheet(); };
+  // The main window's own commands that other parts run by name, and the options dialog.
+  InstallMainWindowCommands(*this);
   // New, open and save of project files.
   InstallProjectCommands(*this);
   // The other parts of the program put their commands into Commands.

@@ -41,6 +41,7 @@ namespace hyd {
 
 class HydBudget;
 struct ModPubVar;
+struct CommandEntry;
 namespace worksheet {
 struct WorksheetWindowState;
 }
@@ -253,6 +254,105 @@ class frmzhuct : public ui::Form {
   // True while a save runs (the auto-save tick then waits).
   bool Saving() const { return saving_; }
 
+  // ---- Commands: menus, tool bars, function tree (frmzhuct_Commands*.cpp, frmzhuct_Toolbars.cpp,
+  // frmzhuct_FunctionTree.cpp). A command whose procedure or window another part provides runs
+  // through program.Commands and is disabled while nobody has registered it.
+  ui::MenuItem cdchex{"cdchex", "撤消", {'Z', ui::kCtrlMask}};
+  ui::MenuItem cdhuif{"cdhuif", "恢复", {'Y', ui::kCtrlMask}};
+  ui::MenuItem EditSeparator1{"EditSeparator1", "-"};
+  ui::MenuItem jianq{"jianq", "剪切", {'X', ui::kCtrlMask}};
+  ui::MenuItem fuzhi{"fuzhi", "复制", {'C', ui::kCtrlMask}};
+  ui::MenuItem niant{"niant", "粘贴", {'V', ui::kCtrlMask}};
+  ui::MenuItem EditSeparator2{"EditSeparator2", "-"};
+  ui::MenuItem crx{"crx", "插入行", {ui::kKeyF8, 0}};
+  ui::MenuItem chrdh{"chrdh", "插入多行"};
+  ui::MenuItem fzhih{"fzhih", "复制行"};
+  ui::MenuItem scx{"scx", "删除行", {ui::kKeyF9, 0}};
+  ui::MenuItem EditSeparator3{"EditSeparator3", "-"};
+  ui::MenuItem szmma{"szmma", "设置密码"};
+  ui::MenuItem FileSeparator1{"FileSeparator1", "-"};
+  ui::MenuItem dyin{"dyin", "打印", {'P', ui::kCtrlMask}};
+  ui::MenuItem cddyjsz{"cddyjsz", "打印设置", {'R', ui::kCtrlMask}};
+  ui::MenuItem FileSeparator2{"FileSeparator2", "-"};
+  ui::MenuItem cdgczy{"cdgczy", "工程属性"};
+  ui::MenuItem ProjectSeparator1{"ProjectSeparator1", "-"};
+  ui::MenuItem cdtjx{"cdtjx", "添加项目(清单)", {'N', ui::kCtrlMask}};
+  ui::MenuItem cdtjxm{"cdtjxm", "添加定额", {'M', ui::kCtrlMask}};
+  ui::MenuItem menutjxmj{"menutjxmj", "添加项目节", {ui::kKeyF6, 0}};
+  ui::MenuItem ProjectSeparator2{"ProjectSeparator2", "-"};
+  ui::MenuItem ysdjh{"ysdjh", "预算单价"};
+  ui::MenuItem gcjs{"gcjs", "工程计算", {ui::kKeyF5, 0}};
+  ui::MenuItem gcbb{"gcbb", "工程报表"};
+  ui::MenuItem pcde{"pcde", "补充定额"};
+  ui::MenuItem demk{"demk", "定额模块"};
+  ui::MenuItem bjdemk{"bjdemk", "编辑模块"};
+  ui::MenuItem dell{"dell", "定额浏览"};
+  ui::MenuItem QuotaSeparator1{"QuotaSeparator1", "-"};
+  ui::MenuItem cddetz{"cddetz", "定额调整", {'Q', ui::kCtrlMask}};
+  ui::MenuItem cdqtfysz{"cdqtfysz", "其它费用设置", {'H', ui::kCtrlMask}};
+  ui::MenuItem fljs{"fljs", "费率计算"};
+  ui::MenuItem fxqf{"fxqf", "分项取费"};
+  ui::MenuItem menugxflsz{"menugxflsz", "各项费率设置"};
+  ui::MenuItem zdfxqf{"zdfxqf", "自动取费"};
+  ui::MenuItem cdjsq{"cdjsq", "计算器"};
+  ui::MenuItem cdbglsz{"cdbglsz", "表格列设置"};
+  ui::MenuItem cdlsx{"cdlsx", "表格列属性"};
+  ui::MenuItem cdjsxx{"cdjsxx", "计算信息(&D)", {'D', ui::kCtrlMask}};
+  ui::MenuItem menuzdyjss{"menuzdyjss", "自定义计算式"};
+  ui::MenuItem menuzjtz{"menuzjtz", "总价调整"};
+  ui::MenuItem ToolsSeparator1{"ToolsSeparator1", "-"};
+  ui::MenuItem cdszbghh{"cdszbghh", "树状表格互换", {'K', ui::kCtrlMask}};
+  ui::MenuItem menusxjss{"menusxjss", "刷新计算式", {ui::kKeyF7, 0}};
+  ui::MenuItem ToolsSeparator2{"ToolsSeparator2", "-"};
+  ui::MenuItem bgyssz{"bgyssz", "选项(&O)..."};
+  ui::MenuItem ViewSeparator1{"ViewSeparator1", "-"};
+  ui::MenuItem cdych{"cdych", "隐藏显示行", {'F', ui::kCtrlMask}};
+  ui::MenuItem cdxsh{"cdxsh", "显示行"};
+  ui::MenuItem cdqbxs{"cdqbxs", "全部显示"};
+  ui::MenuItem cdycxsxmj{"cdycxsxmj", "隐藏显示"};
+  ui::ControlArray<ui::MenuItem> Cdycgjxm{"Cdycgjxm"};  // 隐藏1级项目 … 隐藏9级项目
+  ui::MenuItem cdycxm{"cdycxm", "隐藏定额"};
+
+  // Enables every menu item, tool-bar button and drop-down item by whether its command is
+  // registered; run when the window loads and when a menu of the bar opens.
+  void RefreshCommandStates();
+  // Runs the entry's command; a failure shows the entry's message.
+  void RunCommandEntry(const CommandEntry& entry);
+  // The menu item of the bar by name ("Cdycgjxm3" for a member of a menu array), or nullptr.
+  ui::MenuItem* FindMenuItem(std::string_view name);
+  // Whether the command behind a menu item (by its name) can run: its procedures and windows
+  // are registered.
+  bool MenuCommandAvailable(std::string_view itemName) const;
+  void Toolbar2_ButtonClick(ui::ToolbarButton& button);
+  void Toolbar2_ButtonMenuClick(ui::ButtonMenu& menu);
+  void TreeView3_NodeClick(ui::Node& node);
+  void TreeView3_MouseMove(int button, int shift, float x, float y);
+  // The commands of the menus whose steps are the main window's own.
+  void gcbb_Click();          // renumber when asked, calculate, then the report window
+  void cddyjsz_Click();       // printer set-up
+  void cdtjx_Click();         // add items
+  void AddQuotaCommand();     // 添加定额 (cdtjxm): the quota browser in add mode
+  void dell_Click();          // the quota browser in browse mode
+  void cddetz_Click();        // quota adjustment of the current row
+  void cdsdetz_Click();       // the same for the outline tree's selected node
+  void cdqtfysz_Click();      // other costs of the current row
+  void cdsfysz_Click();       // the same for the outline tree's selected node
+  void menuzjtz_Click();      // total price adjustment
+  void menutjxmj_Click();     // the item insertion tool window, shown or hidden
+  void cdjsq_Click();         // the expression calculator for the current row
+  void menuzdyjss_Click();    // custom formulas
+  // The tool bar's 删除行: the selected block, row by row from its top.
+  void DeleteSelectedRows();
+  // The tool bar's 输入法 check button.
+  void InputMethodButtonClick(ui::ToolbarButton& button);
+  // The function tree's own items.
+  void ChangeQuotaNumber();       // 改变定额号
+  void AddUnitPriceQuotaRow();    // 单价×数量
+  void CopyAdjustmentToSameQuotas();  // 批量调整定额
+  void RepairRowIds();            // 修复错误行
+  void InsertRowAboveWithLevel(); // 增加前行
+  void CutRowBlock();             // 行块剪切
+
   // ---- Worksheet (src/worksheet/frmzhuct_Worksheet*.cpp) -------------------------------------
   // The grid events of VSFlexGrid1, connected by ConnectHandlers.
   void ConnectWorksheetHandlers();
@@ -307,6 +407,91 @@ class frmzhuct : public ui::Form {
   ui::ControlArray<ui::MenuItem> Menuxshnt{"Menuxshnt"};  // mix filters 1..10
   ui::MenuItem sy62{"sy62", "-"};
   ui::ControlArray<ui::MenuItem> Menuxsglj{"Menuxsglj"};  // resource filters 1..7
+
+  // ---- Worksheet row operations, copy and paste, editing aids, panels, context menu -----------
+  // (src/worksheet/frmzhuct_Rows*.cpp, frmzhuct_ContextMenu.cpp, frmzhuct_EditingAids.cpp,
+  // frmzhuct_RowDataPanel.cpp, frmzhuct_OutlineTree.cpp)
+  // Deletes the current row (in the tree state the selected node's row) into the undo history;
+  // false when the row was spared.
+  bool shchh();
+  // `count` empty rows below the current row, as that many runs of Chrh each below the row it
+  // inserted; false when refused.
+  bool InsertRowsBelow(int count);
+  // Asks for a number of rows and deletes that many from the current row down.
+  void cdshdh();
+  // Deletes up to `count` rows as that many runs of shchh would; returns how many went.
+  int DeleteRows(int count);
+  void VSFlexGrid1_BeforeMoveRow(int row, int& position);
+  void cdtddoh_Click();
+  void cdqxtd_Click();
+  void Subchex();
+  void Subhuif();
+  // The enabled states of 撤消 and 恢复 (menus and tool-bar buttons) from the history.
+  void ShowUndoState();
+  void crx_Click();
+  void scx_Click();
+  void cdxmjfuz();
+  void cdxmjnt();
+  void Subhkfuz();
+  void Subhknt();
+  void Subasxbh();
+  void Subqdhcr();
+  void gljslcdj();
+  void Yjcdzqh_Click(int index);
+  void jianq_Click();
+  void fuzhi_Click();
+  void niant_Click();
+  void yjfuzh_Click();
+  void yjzxzdje_Click();
+  void yjcdbjwb_Click();
+  void yjhcw_Click();
+  // Pops the context menu 右键菜单 up; 专项暂定金额 is shown for a bill's item rows only.
+  void ShowWorksheetContextMenu();
+  void VSFlexGrid1_KeyDown(int& keyCode, int shift);
+  void VSFlexGrid1_KeyPress(int& keyAscii);
+  void VSFlexGrid1_KeyDownEdit(int row, int col, int& keyCode, int shift);
+  void VSFlexGrid1_ChangeEdit();
+  void List5_Click();
+  // The formula box's Enter (write the formula and evaluate it) and Esc.
+  void Text5_KeyDown(int& keyCode, int shift);
+  void VSFlexGrid2_Click();
+  void VSFlexGrid2_StartEdit(int row, int col, bool& cancel);
+  void VSFlexGrid2_AfterEdit(int row, int col);
+  void TreeView4_NodeClick(ui::Node& node);
+  void TreeView4_MouseUp(int button, int shift, float x, float y);
+  void cdsbjjd_Click();
+  // The worksheet row of an outline-tree node, -1 when none (or the node no longer matches it).
+  int OutlineNodeRow(const ui::Node& node);
+
+  // The context menu of the worksheet, its 增加行 items Yjcdzqh(1..4), and the outline tree's.
+  ui::MenuItem yyjcd{"yyjcd", "右键菜单"};
+  ui::MenuItem yjjqie{"yjjqie", "剪切(&T)"};
+  ui::MenuItem yjfuzh{"yjfuzh", "复制(&C)"};
+  ui::MenuItem yjntie{"yjntie", "粘贴(&P)"};
+  ui::MenuItem Yjcdzj{"Yjcdzj", "增加行"};
+  ui::ControlArray<ui::MenuItem> Yjcdzqh{"Yjcdzqh"};
+  ui::MenuItem yjshch{"yjshch", "删除行"};
+  ui::MenuItem Menushj{"Menushj", "升级"};
+  ui::MenuItem Menujiangj{"Menujiangj", "降级"};
+  ui::MenuItem menuxxdctc{"menuxxdctc", "向下等差填充"};
+  ui::MenuItem yjcdtjx{"yjcdtjx", "添加项目定额"};
+  ui::MenuItem cdcrpzh{"cdcrpzh", "插入批注"};
+  ui::MenuItem cddygsx{"cddygsx", "单元格属性"};
+  ui::MenuItem yjbjwb{"yjbjwb", "编辑文本"};
+  ui::MenuItem cdtddoh{"cdtddoh", "多行拖动"};
+  ui::MenuItem cdqxtd{"cdqxtd", "取消多行拖动"};
+  ui::MenuItem yjqtfysz{"yjqtfysz", "其他费用设置"};
+  ui::MenuItem yjzxzdje{"yjzxzdje", "专项暂定金额"};
+  ui::MenuItem cdsxyj{"cdsxyj", "树形右键"};
+  ui::MenuItem cdsbjjd{"cdsbjjd", "编辑节点"};
+  ui::MenuItem cdsxssj{"cdsxssj", "显示全部数据"};
+  ui::MenuItem cdsxsxs{"cdsxsxs", "显示节点形式"};
+  ui::MenuItem cdsjdzk{"cdsjdzk", "节点全部展开"};
+  ui::MenuItem cdsdetz{"cdsdetz", "定额调整"};
+  ui::MenuItem cdsfysz{"cdsfysz", "其他费用设置"};
+  ui::ControlArray<ui::MenuItem> ContextMenuSeparator{"ContextMenuSeparator"};
+  // The quota drop-down of the quota-number column.
+  ui::ListBox List5{"List5"};
 
  private:
   void BuildMenus();

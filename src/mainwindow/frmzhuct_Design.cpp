@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "mainwindow/CommandCatalogue.h"
 #include "mainwindow/HydBudget.h"
 #include "mainwindow/WorksheetShape.h"
 #include "mainwindow/frmzhuct.h"
@@ -122,8 +123,8 @@ void frmzhuct::BuildMenus() {
     item.SetCaption(caption);
     MenuFile.Add(item);
   }
-  for (ui::MenuItem* item : {&dak, &baoc, &lcw}) MenuFile.Add(*item);
-  MenuFile.Add(tchu);
+  for (ui::MenuItem* item : {&dak, &baoc, &lcw, &szmma, &FileSeparator1, &dyin, &cddyjsz, &FileSeparator2, &tchu})
+    MenuFile.Add(*item);
   xl27.SetVisible(false);
   MenuFile.Add(xl27);
   for (int i = 1; i <= 5; ++i) {
@@ -132,12 +133,32 @@ void frmzhuct::BuildMenus() {
     MenuFile.Add(item);
   }
   Menuzdbdj.SetChecked(true);
-  MenuEdit.Add(Menuzdbdj);
-  MenuTools.Add(asxbh);
+  for (ui::MenuItem* item : {&cdchex, &cdhuif, &EditSeparator1, &jianq, &fuzhi, &niant, &EditSeparator2, &crx,
+                             &chrdh, &fzhih, &scx, &EditSeparator3, &Menuzdbdj})
+    MenuEdit.Add(*item);
+  for (ui::MenuItem* item : {&cdgczy, &ProjectSeparator1, &cdtjx, &cdtjxm, &menutjxmj, &ProjectSeparator2, &ysdjh,
+                             &gcjs, &gcbb})
+    MenuProject.Add(*item);
+  // 定额调整 is hidden in the design; the tool bar's 调整 is the way to the adjustment.
+  cddetz.SetVisible(false);
+  for (ui::MenuItem* item : {&pcde, &demk, &bjdemk, &dell, &QuotaSeparator1, &cddetz, &cdqtfysz})
+    MenuQuota.Add(*item);
+  for (ui::MenuItem* item : {&fljs, &fxqf, &menugxflsz, &zdfxqf}) MenuFee.Add(*item);
+  cdbglsz.Add(cdlsx);
+  for (ui::MenuItem* item : {&cdjsq, &cdbglsz, &cdjsxx, &menuzdyjss, &menuzjtz, &ToolsSeparator1, &cdszbghh,
+                             &menusxjss, &asxbh, &ToolsSeparator2, &bgyssz})
+    MenuTools.Add(*item);
+  Menuxsjdxs.SetShortcut({'G', ui::kCtrlMask});
   for (ui::MenuItem* item : {&cdgjl, &cdztl, &czxdao, &Menuxsjdxs}) {
     item->SetChecked(true);
     MenuView.Add(*item);
   }
+  for (int level = 1; level <= 9; ++level) {
+    ui::MenuItem& item = Cdycgjxm.Load(level);
+    item.SetCaption("隐藏" + std::to_string(level) + "级项目");
+    cdycxsxmj.Add(item);
+  }
+  for (ui::MenuItem* item : {&ViewSeparator1, &cdych, &cdxsh, &cdqbxs, &cdycxsxmj, &cdycxm}) MenuView.Add(*item);
   for (ui::MenuItem* item : {&bzzt, &HelpSeparator1, &rjzy, &yjhcw, &HelpSeparator2, &about}) MenuHelp.Add(*item);
   for (ui::MenuItem* menu :
        {&MenuFile, &MenuEdit, &MenuProject, &MenuQuota, &MenuFee, &MenuTools, &MenuView, &MenuHelp})
@@ -391,6 +412,16 @@ void frmzhuct::ConnectHandlers() {
   Command1.Click.Connect([this] { Command1_Click(); });
   Toolbar1.ButtonClick.Connect([this](ui::ToolbarButton& b) { Toolbar1_ButtonClick(b); });
   Toolbar1.ButtonMenuClick.Connect([this](ui::ButtonMenu& m) { Toolbar1_ButtonMenuClick(m); });
+  Toolbar2.ButtonClick.Connect([this](ui::ToolbarButton& b) { Toolbar2_ButtonClick(b); });
+  Toolbar2.ButtonMenuClick.Connect([this](ui::ButtonMenu& m) { Toolbar2_ButtonMenuClick(m); });
+  TreeView3.NodeClick.Connect([this](ui::Node& node) { TreeView3_NodeClick(node); });
+  TreeView3.MouseMove.Connect([this](int b, int s, float x, float y) { TreeView3_MouseMove(b, s, x, y); });
+  for (const CommandEntry& entry : MenuCommandEntries()) {
+    if (ui::MenuItem* item = FindMenuItem(entry.name)) item->Click.Connect([this, &entry] { RunCommandEntry(entry); });
+  }
+  // Opening a menu of the bar brings its items up to date.
+  for (ui::MenuItem* menu : {&MenuFile, &MenuEdit, &MenuProject, &MenuQuota, &MenuFee, &MenuTools, &MenuView})
+    menu->Click.Connect([this] { RefreshCommandStates(); });
   for (int index : {1, 3, 4}) Menuxjwj(index).Click.Connect([this, index] { Menuxjwj_Click(index); });
   dak.Click.Connect([this] { dak_Click(); });
   baoc.Click.Connect([this] { baoc_Click(); });

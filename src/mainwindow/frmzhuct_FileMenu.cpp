@@ -1,4 +1,4 @@
-// The 文件 menu's project commands and the tool bar's 新建 and its drop-down items. The commands
+// The 文件 menu's project commands and the tool bar's 新建. The commands
 // themselves are the program's project-file procedures, reached through frmzhuct's members.
 #include <exception>
 
@@ -6,18 +6,6 @@
 #include "mainwindow/frmzhuct.h"
 
 namespace hyd {
-
-namespace {
-
-// The project kind a new-project command creates, by the key of a 新建 drop-down item.
-int16_t NewProjectTypeOfKey(const std::string& key) {
-  if (key == "gjlxjys") return 1;
-  if (key == "gjlxjgcl") return 3;
-  if (key == "zybxjgc") return 88;
-  return 0;
-}
-
-}  // namespace
 
 void frmzhuct::Menuxjwj_Click(int index) {
   try {
@@ -65,16 +53,6 @@ void frmzhuct::NewProjectOfCurrentKind() {
   } catch (const std::exception&) {
   }
   project.NewProjectType = chosenType;
-}
-
-void frmzhuct::Toolbar1_ButtonMenuClick(ui::ButtonMenu& menu) {
-  const int16_t type = NewProjectTypeOfKey(menu.Key());
-  if (type == 0) return;
-  try {
-    Pub().ProjectState.NewProjectType = type;
-    Xjzjxm();
-  } catch (const std::exception&) {
-  }
 }
 
 }  // namespace hyd

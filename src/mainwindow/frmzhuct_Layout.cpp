@@ -413,21 +413,4 @@ void frmzhuct::czxdao_Click() {
 
 void frmzhuct::Command1_Click() { czxdao_Click(); }
 
-void frmzhuct::Toolbar1_ButtonClick(ui::ToolbarButton& button) {
-  try {
-    const std::string& key = button.Key();
-    if (key == "新建") {
-      NewProjectOfCurrentKind();
-    } else if (key == "打开") {
-      Subdkwj();
-    } else if (key == "保存") {
-      Bcdhk();
-    } else if (key == "扩展") {
-      czxdao_Click();
-      button.SetValue(czxdao.Checked() ? ui::kTbrUnpressed : ui::kTbrPressed);
-    }
-  } catch (const std::exception&) {
-  }
-}
-
 }  // namespace hyd

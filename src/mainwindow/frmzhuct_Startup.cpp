@@ -57,9 +57,12 @@ void frmzhuct::Form_Load() {
       } catch (const std::exception&) {
       }
       GetHost().MsgBox(StageFailureMessage(stage), ui::kOkOnly, ui::kInformation, kProblemTitle);
+      RefreshCommandStates();
       return;
     }
   }
+  // Commands nobody registered show disabled from the start.
+  RefreshCommandStates();
 }
 
 void frmzhuct::RunStartupStage(int stage) {
