@@ -17,9 +17,11 @@ double Amount(const RunContext& run, int r) {
   return run.Value(r, col::BuildInstallCost);
 }
 
+// Nothing but its identifier (and the run's temporary level 99).
 bool RowIsEmptyButId(const RunContext& run, int r) {
   for (int c = 0; c < run.sheet.Cols(); ++c) {
-    if (c != col::RowId && !run.Blank(r, c)) return false;
+    if (c == col::RowId || (c == col::Level && run.Level(r) == 99)) continue;
+    if (!run.Blank(r, c)) return false;
   }
   return true;
 }

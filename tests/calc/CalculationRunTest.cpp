@@ -323,3 +323,69 @@ TEST_F(CalculationRunTest, AnIncompleteRunSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+// The current-row refresh costs a quota row entered on its quota number.
+TEST_F(EstimateRunTest, CurrentRowShowsTheUnitCostAnalysis) {
+  RunF5();
+  Sheet().Select(RowOf(101), col::QuotaNumber);
+  const std::string& info = Main().Text1.Text();
+  // 10001 per m3: labour 20157.75 / 1500 = 13.439 (13.4385); total 24958.993 / 1500 = 16.639.
+  EXPECT_NE(info.find("\r\n\r\n ========单位费用分析=======\r\n 人工费       ＝13.439[元]"), std::string::npos);
+  EXPECT_NE(info.find("\r\n ［建安单价］ ＝16.639[元]"), std::string::npos);
+  Sheet().Select(RowOf(101), col::Quantity);
+  EXPECT_EQ(Main().Text1.Text().find("单位费用分析"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Items priced by their rounded unit price: each level-2 item of quantity 3 holds one quota row
+// worth exactly 100 (an adjusted composition of 100 yuan of 其他材料费, no fees), so its unit
+// price is 33.33 and its amount 33.33 × 3 = 99.99; their parent adds those rounded amounts.
+class PricedItemsTest : public CalculationRunTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PricedItemsTest, ItemsByRoundedUnitPrice) {
+  const bool byUnitPrice = GetParam();
+  NewProject(1);
+  Pub().DisplaySettings.PriceItemsByUnitPrice = byUnitPrice ? 1 : 0;
+  Pub().ProjectRecords.FeeRateSet.ChargeUnclassedQuotas = 0;
+  const Cells quota{{col::QuotaNumber, "10001"}, {col::Name, "材料"}, {col::RowKind, "2"},
+                    {col::QuotaComposition, "999,100,-1"}, {col::QuotaQuantity, "1"}, {col::Quantity, "1"}};
+  Insert(82, 100, {{col::Level, "1"}, {col::Name, "甲"}});
+  Insert(100, 101, {{col::Level, "2"}, {col::Name, "乙"}, {col::Quantity, "3"}});
+  Insert(101, 102, quota);
+  Insert(102, 103, {{col::Level, "2"}, {col::Name, "丙"}, {col::Quantity, "3"}});
+  Insert(103, 104, quota);
+  RunF5();
+  EXPECT_EQ(Amount(102), "100.00");
+  EXPECT_EQ(UnitPrice(101), "33.33");
+  EXPECT_EQ(Amount(101), byUnitPrice ? "99.99" : "100.00");
+  EXPECT_EQ(Amount(100), byUnitPrice ? "199.98" : "200.00");
+  EXPECT_EQ(Amount(82), "200.00");  // the part counts the priced rows themselves
+}
+
+INSTANTIATE_TEST_SUITE_P(Option, PricedItemsTest, ::testing::Bool());
+
+// A free table keeps one empty row after its last named row; trailing rows that still hold
+// something of the user's stay.
+TEST_F(CalculationRunTest, FreeTableEndsWithOneEmptyRow) {
+  hyd::frmzhuct& main = Start();
+  Pub().ProjectState.ProjectKind = 3;
+  Pub().ProjectState.ProjectSubKind = 88;
+  const hyd::ProjectData data{main.VSFlexGrid1, Pub().ProjectState, Pub().DisplaySettings, Pub().ResourceTables,
+                              Pub().ProjectRecords};
+  hyd::BuildFreeTableRows(data);
+  grid::Grid& sheet = Sheet();
+  for (int r = 1; r <= 5; ++r) sheet.SetTextMatrix(r, col::Name, "行" + std::to_string(r));
+  sheet.SetTextMatrix(10, col::Quantity, "7");
+  RunF5();
+  ASSERT_EQ(sheet.Rows(), 8);
+  EXPECT_EQ(sheet.TextMatrix(6, col::Name), "");
+  EXPECT_EQ(sheet.TextMatrix(7, col::Quantity), "7");
+  EXPECT_EQ(Panel("stazt2"), "计算完成");
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+// The collection of resources in use on the shipped libraries: marks, compositions taken from the
+// library, rate cells by fee class, derived mix prices, labour defaults and its failures.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calc/ResourcesInUse.h"
+#include "mainwindow/ProgramFixture.h"
+#include "shared/WorksheetColumns.h"
+
+namespace {
+
+namespace col = hyd::worksheet_columns;
+
+class ResourcesInUseTest : public test::ProgramFixture {
+ protected:
+  void SetUp() override {
+    Start();
+    grid::Grid& sheet = Main().VSFlexGrid1;
+    sheet.SetRows(1);
+    sheet.SetRows(5);
+    hyd::ResourceTables& res = Pub().ResourceTables;
+    for (long c = 1; c <= 6000; ++c) res.ResourceBudgetPrice[c] = res.ResourceLimitPrice[c];
+    for (long c = 1; c <= 3; ++c) res.ResourceBudgetPrice[c] = 0;
+    hyd::FeeRateSet& fees = Pub().ProjectRecords.FeeRateSet;
+    fees.FeeRateTable[hyd::FeeRateSet::MeasuresRateIndex(3)] = 2.5;
+    fees.FeeRateTable[hyd::FeeRateSet::SiteRateIndex(3)] = 1.5;
+    fees.FeeRateTable[hyd::FeeRateSet::IndirectRateIndex(3)] = 9;
+    Pub().ProjectState.ProjectCalculated = 0;
+  }
+
+  void Row(int r, std::vector<std::pair<int, std::string>> cells) {
+    for (auto& [c, t] : cells) Main().VSFlexGrid1.SetTextMatrix(r, c, t);
+  }
+
+  hyd::calc::CollectionOutcome Collect() {
+    hyd::calc::ResourceCollection in{Main().VSFlexGrid1, Pub(), Program().Data,
+                                     [this](std::string_view p) { messages.emplace_back(p); }, {}};
+    return hyd::calc::CollectResourcesInUse(in);
+  }
+
+  std::vector<std::string> messages;
+};
+
+TEST_F(ResourcesInUseTest, MarksCompositionsRatesAndDerivedPrices) {
+  // An adjusted row using the mix 550; a library row whose composition comes from desjwj.dpp; a
+  // row of a fee class the table does not have.
+  Row(1, {{col::QuotaNumber, "10001"}, {col::RowKind, "2"}, {col::FeeClass, "3"}, {col::QuotaComposition, "550,1.03,-1"}});
+  Row(2, {{col::QuotaNumber, "10002"}, {col::LibraryTag, "预算"}, {col::Name, "人工挖土"}});
+  Row(3, {{col::QuotaNumber, "10003"}, {col::FeeClass, "40"}, {col::Name, "错类"}, {col::MeasuresRate, "7"},
+          {col::QuotaComposition, "10003,1,42.5,999,12"}});
+  hyd::ResourceTables& res = Pub().ResourceTables;
+  res.ResourceBudgetPrice[10] = 360;  // cement 30 above its limit price 330
+  const hyd::calc::CollectionOutcome out = Collect();
+  ASSERT_TRUE(out.completed);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(Pub().ProjectState.ProjectCalculated, 1);
+
+  grid::Grid& sheet = Main().VSFlexGrid1;
+  EXPECT_EQ(sheet.TextMatrix(1, col::MeasuresRate), "2.5");
+  EXPECT_EQ(sheet.TextMatrix(1, col::SiteFundsRate), "1.5");
+  EXPECT_EQ(sheet.TextMatrix(1, col::IndirectRate), "9");
+  EXPECT_EQ(sheet.TextMatrix(2, col::QuotaComposition), "10002,1,28.3,999,10");
+  EXPECT_EQ(sheet.TextMatrix(3, col::MeasuresRate), "7");
+  ASSERT_EQ(out.problemRows.size(), 1u);
+  EXPECT_EQ(out.problemRows[0], "错类  第3行（取费类别超出0至35）");
+
+  for (long c : {550L, 10L, 31L, 33L, 502L, 1L, 999L}) EXPECT_EQ(res.ResourceInUse[c], c) << c;
+  // hntpb.dpp "550,…,10,.212,31,.56,33,.82,502,.15,-1": cement at its limit 330 × .212 = 69.96,
+  // 82 × .56 = 45.92, 60 × .82 = 49.2, .65 × .15 = .0975: 165.1775 → 165.18; the cement's excess
+  // 30 × .212 = 6.36 is the mix's over-limit difference.
+  EXPECT_DOUBLE_EQ(res.ResourceBudgetPrice[550], 165.18);
+  EXPECT_DOUBLE_EQ(res.OverLimitDifference[550], 6.36);
+  // Labour without a price: 26.
+  for (long c : {1L, 2L, 3L}) EXPECT_EQ(res.ResourceBudgetPrice[c], 26) << c;
+  EXPECT_EQ(res.ResourceBudgetPrice[4], res.ResourceLimitPrice[4]);
+}
+
+TEST_F(ResourcesInUseTest, AMissingRoadFeeStandardEndsTheCollection) {
+  Row(1, {{col::QuotaNumber, "10001"}, {col::QuotaComposition, "10001,1,18.6,999,8"}});
+  Pub().ProjectRecords.ProjectProperties.RoadFeeStandard = "1,浙江省养路费标准";
+  const hyd::calc::CollectionOutcome out = Collect();
+  EXPECT_FALSE(out.completed);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "在筛选材料、机械代号及名称时出错\r\n\r\n请重新试试");
+  EXPECT_EQ(Pub().ProjectState.ProjectCalculated, 0);
+}
+
+TEST_F(ResourcesInUseTest, ACodeBeyondTheTablesNamesItsRow) {
+  Row(2, {{col::QuotaNumber, "10001"}, {col::QuotaComposition, "10001,7000,1"}});
+  EXPECT_FALSE(Collect().completed);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "定额数据出错,定额号为\r\n10001\r\n第 2行请重新试试");
+}
+
+}  // namespace
