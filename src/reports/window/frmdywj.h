@@ -99,6 +99,8 @@ class frmdywj : public ui::Form {
   ui::CommandButton Command12{"Command12"}, Command13{"Command13"}, Command14{"Command14"};
   ui::TextBox Text13{"Text13"};
   // The button row under the tabs.
+  // The fixed captions beside the boxes ("上边", "字号", "份数" …).
+  ui::ControlArray<ui::Label> FixedCaptions{"FixedCaptions"};
   ui::CommandButton Command2{"Command2"}, Command5{"Command5"}, Command3{"Command3"}, Command4{"Command4"},
       Command6{"Command6"}, Command9{"Command9"}, Command1{"Command1"};
 

@@ -155,11 +155,7 @@ void frmdywj::BuildControls() {
   // Tab 7: head and foot texts.
   frame(Frame14, 7, "表头", {120, 700, 3900, 2500});
   Add(Text12, &Frame14);
-  for (int i = 0; i < 6; ++i) {
-    ui::TextBox& box = Text12.Load(i);
-    box.Move(i % 2 == 0 ? 700 : 2000, 300 + (i / 2) * 450, i % 2 == 0 ? 1250 : 1800, 300);
-    SSTab1.Place(box, 7);
-  }
+  for (int i = 0; i < 6; ++i) Text12.Load(i).Move(i % 2 == 0 ? 700 : 2000, 300 + (i / 2) * 450, i % 2 == 0 ? 1250 : 1800, 300);
   check(Check16, &Frame14, 7, "有页号", {700, 1750, 1200, 260});
   Check16.SetValue(ui::kChecked);
   frame(Frame15, 7, "表脚", {4100, 700, 2400, 2500});
@@ -211,6 +207,34 @@ void frmdywj::BuildControls() {
     b.button->Move(b.left, 3465, b.width, 400);
   }
   Command6.SetToolTipText("打印格式需另行设置");
+
+  // Fixed captions beside the boxes.
+  struct Caption {
+    ui::Control* container;
+    const char* text;
+    Place p;
+  };
+  const Caption fixed[] = {
+      {&Frame14, "左上", {100, 330, 600, 260}},  {&Frame14, "左下", {100, 780, 600, 260}},
+      {&Frame14, "右下", {100, 1230, 600, 260}}, {&Frame11, "上边", {200, 380, 700, 260}},
+      {&Frame11, "下边", {200, 830, 700, 260}},  {&Frame11, "左边", {2900, 380, 700, 260}},
+      {&Frame11, "右边", {2900, 830, 700, 260}}, {&Frame11, "页边距单位：1厘米＝567缇", {200, 1350, 4000, 260}},
+      {&Frame8, "字号", {200, 330, 700, 260}},   {&Frame8, "字体", {200, 830, 700, 260}},
+      {&Frame16, "时间", {200, 330, 500, 260}},
+  };
+  Add(FixedCaptions);
+  int index = 0;
+  for (const Caption& c : fixed) {
+    ui::Label& l = FixedCaptions.Load(index++);
+    Add(l, c.container);
+    l.SetCaption(c.text);
+    l.Move(c.p.left, c.p.top, c.p.width, c.p.height);
+  }
+  ui::Label& copies = FixedCaptions.Load(index);
+  Add(copies, &SSTab1);
+  SSTab1.Place(copies, 9);
+  copies.SetCaption("份数");
+  copies.Move(5000, 2330, 500, 260);
 
   // Events.
   Load.Connect([this] { FormLoad(); });
