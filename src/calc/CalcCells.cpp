@@ -25,7 +25,11 @@ std::string_view TrimmedView(std::string_view s) {
   return s.substr(b, e - b);
 }
 
-int32_t WholeNumber(double x) { return vb::CLng(x); }
+int32_t WholeNumber(double x) {
+  // Halves to even, as the default rounding mode rounds; CLng for the range check and its error.
+  if (x > -2147483648.0 && x < 2147483647.0) return static_cast<int32_t>(std::nearbyint(x));
+  return vb::CLng(x);
+}
 
 double NumberOf(std::string_view s) {
   // Powers of ten that a double holds exactly: m / 10^k is then correctly rounded for m < 2^53.

@@ -21,6 +21,19 @@ void SetPanel(frmzhuct& main, std::string_view key, std::string_view text) {
   main.StatusBar1.Panels()(std::string(key)).SetText(std::string(text));
 }
 
+// Holds the worksheet's change notices while the calculation writes its cells: the window then
+// redraws once, not for every cell.
+class HeldNotices {
+ public:
+  explicit HeldNotices(grid::Grid& sheet) : sheet_(sheet) { sheet_.BeginUpdate(); }
+  ~HeldNotices() { sheet_.EndUpdate(); }
+  HeldNotices(const HeldNotices&) = delete;
+  HeldNotices& operator=(const HeldNotices&) = delete;
+
+ private:
+  grid::Grid& sheet_;
+};
+
 std::string StatePanelText(const ModPubVar& pub) { return pub.ProjectState.ProjectModified == 1 ? "修改" : "状态"; }
 
 CollectionOutcome Collect(HydBudget& program) {
@@ -44,7 +57,11 @@ CollectionOutcome Collect(HydBudget& program) {
                           }
                           main.ProgressBar1.SetValue(row);
                         }};
-  CollectionOutcome out = CollectResourcesInUse(in);
+  CollectionOutcome out;
+  {
+    HeldNotices held(main.VSFlexGrid1);
+    out = CollectResourcesInUse(in);
+  }
   if (out.completed) {
     SetPanel(main, "stazt1", StatePanelText(pub));
     panel2.SetText(remembered);
@@ -101,14 +118,17 @@ void Gcxmjs(HydBudget& program) {
     }
     SetPanel(main, "stazt1", "计算");
     SetPanel(main, "stazt2", "计算建安费");
-    RunPricingPass(run);
-    RollUpItemsFirstPass(run);
-    if (run.Kind() == 3) PriceInsuranceRows(run);
-    RollUpItemsSecondPass(run);
-    if (run.Kind() == 3 && run.SubKind() == 88) FinishFreeTable(run);
-    if (run.Kind() == 1) FillEstimateSummaryRows(run);
-    FillBillSummaryRows(run);
-    FinalPass(run);
+    {
+      HeldNotices held(main.VSFlexGrid1);
+      RunPricingPass(run);
+      RollUpItemsFirstPass(run);
+      if (run.Kind() == 3) PriceInsuranceRows(run);
+      RollUpItemsSecondPass(run);
+      if (run.Kind() == 3 && run.SubKind() == 88) FinishFreeTable(run);
+      if (run.Kind() == 1) FillEstimateSummaryRows(run);
+      FillBillSummaryRows(run);
+      FinalPass(run);
+    }
     const ReportOutput report = ComposeCalculationReport(run);
     pub.ProjectCostTotals.CalculationReport = report.report;
     main.Text1.SetText(report.shown);

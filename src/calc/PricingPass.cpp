@@ -16,8 +16,12 @@ constexpr const char* kBaseCheckHeading = " 一）、基价与直接费相差1.5
 constexpr const char* kMixCheckHeading = " 二）、未对混凝土砂浆调整的行：";
 
 void Prepare(RunContext& run, int r) {
-  for (int c : {col::BuildInstallCost, col::UnitPrice, col::EstimateAmount, col::MaterialPriceDifference})
-    run.Set(r, c, "");
+  // A quota row's amount and price difference are written by the pricing pass right after.
+  const bool priced = run.Value(r, col::QuotaNumber) > 10000;
+  if (!priced) run.Set(r, col::BuildInstallCost, "");
+  run.Set(r, col::UnitPrice, "");
+  run.Set(r, col::EstimateAmount, "");
+  if (!priced) run.Set(r, col::MaterialPriceDifference, "");
   if (run.IsDJ(r)) {
     const FeeRateSet& fees = run.pub.ProjectRecords.FeeRateSet;
     const std::string& substitution = run.Text(r, col::QuotaSubstitution);

@@ -389,3 +389,26 @@ TEST_F(CalculationRunTest, FreeTableEndsWithOneEmptyRow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A unit price × quantity row priced by a formula on the cost bases: "[01]" is the sum of the
+// quota rows' bases, 20277.75 for the row 10001 of 1500 m3, so "[01]*0.01" gives 202.7775 a unit;
+// a formula that does not evaluate leaves the row without price and is reported.
+TEST_F(CalculationRunTest, FormulaUnitPriceRows) {
+  NewProject(1);
+  Insert(82, 101, Quota("10001", "人工挖一般土方", "1500"));
+  Insert(101, 102, {{col::Name, "按比例"}, {col::RowKind, "DJ"}, {col::Quantity, "2"}, {col::QuotaCombination, "[01]*0.01"}});
+  Insert(102, 103, {{col::Name, "坏公式"}, {col::RowKind, "DJ"}, {col::Quantity, "2"}, {col::LibraryTag, "9"},
+                    {col::QuotaCombination, "[01]*/2"}});
+  RunF5();
+  EXPECT_EQ(Sheet().TextMatrix(RowOf(102), col::LibraryTag), "202.7775");
+  EXPECT_EQ(UnitPrice(102), "202.78");
+  EXPECT_EQ(Amount(102), "405.56");
+  EXPECT_EQ(Sheet().TextMatrix(RowOf(103), col::LibraryTag), "");
+  EXPECT_EQ(Amount(103), "");
+  EXPECT_NE(Pub().ProjectCostTotals.CalculationReport.find("坏公式  第" + std::to_string(RowOf(103)) + "行（公式出错）"),
+            std::string::npos);
+}
+
+}  // namespace
