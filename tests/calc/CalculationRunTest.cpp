@@ -412,3 +412,25 @@ TEST_F(CalculationRunTest, FormulaUnitPriceRows) {
 }
 
 }  // namespace
+
+namespace {
+
+// Section one of the report: a row whose base is negative fails the 1.5-times check, a row that
+// still holds the concrete placeholder 269 is listed as not adjusted.
+TEST_F(CalculationRunTest, ProblemRowsOfTheReport) {
+  NewProject(1);
+  Insert(82, 101, {{col::QuotaNumber, "10001"}, {col::Name, " 负数 "}, {col::RowKind, "2"},
+                   {col::QuotaComposition, "999,-100,-1"}, {col::QuotaQuantity, "100"}, {col::Quantity, "1"}});
+  Insert(101, 102, {{col::QuotaNumber, "40001"}, {col::Name, "混凝土"}, {col::RowKind, "2"},
+                    {col::QuotaComposition, "269,103,999,35,-1"}, {col::QuotaQuantity, "100"}, {col::Quantity, "1"}});
+  host.AnswerMsgBox([](const test::ScriptedHost::Prompt&) { return ui::kAnswerYes; });  // 269 has no price
+  RunF5();
+  const std::string expected = std::string(" 一、有问题的行：\r\n") + " 一）、基价与直接费相差1.5倍以上，请检查以下各行定额：" +
+                               "\r\n  1、负数  第" + std::to_string(RowOf(101)) + "行\r\n" +
+                               " 二）、未对混凝土砂浆调整的行：\r\n  1、混凝土  第" + std::to_string(RowOf(102)) + "行" +
+                               "\r\n\r\n 二、各项（章）金额合计（元）：";
+  const std::string& report = Pub().ProjectCostTotals.CalculationReport;
+  EXPECT_EQ(report.substr(0, expected.size()), expected);
+}
+
+}  // namespace
