@@ -8,6 +8,7 @@
 #include "project/workspace/InstallWorkspaceCommands.h"
 #include "quotapanels/InstallQuotaPanelCommands.h"
 #include "reports/InstallReportCommands.h"
+#include "worksheet/InstallWorksheetCommands.h"
 
 #ifndef HYD_VERSION_MAJOR
 #define HYD_VERSION_MAJOR 0
@@ -43,6 +44,7 @@ HydBudget::HydBudget(ui::Host& host, std::string programFolder)
   InstallQuotaPanelCommands(*this);
   InstallCalcCommands(*this);
   InstallReportCommands(*this);
+  InstallWorksheetCommands(*this);
   Services.RegisterFileType = [](std::string_view folder) {
     const sys::FileTypeDescription type = sys::ProjectFileType(folder);
     if (sys::RegisterFileType(type).Changed) sys::RefreshFileTypeCaches(sys::UserDataFolder());

@@ -1,13 +1,21 @@
 #include "worksheet/RowInsertion.h"
 
 #include <algorithm>
+#include <string>
 
+#include "platform/vb/Math.h"
 #include "shared/WorksheetColumns.h"
 #include "worksheet/WorksheetCells.h"
 
 namespace hyd::worksheet {
 
 namespace col = worksheet_columns;
+
+namespace {
+
+double WholeRowId(const grid::Grid& sheet, int row) { return vb::CLng(CellNumber(sheet, row, col::RowId)); }
+
+}  // namespace
 
 double NextRowId(const grid::Grid& sheet) {
   double largest = 80;
@@ -16,26 +24,51 @@ double NextRowId(const grid::Grid& sheet) {
 }
 
 bool MayInsertBelow(const grid::Grid& sheet, int row, const RowInsertionRules& rules) {
-  const double id = CellNumber(sheet, row, col::RowId);
-  if (rules.projectKind == 1) return !(id >= 1 && id <= 80);
-  if (rules.projectKind == 3 && rules.projectSubKind != 88) return !(id >= 8 && id <= 16);
+  const double id = WholeRowId(sheet, row);
+  if (rules.Estimate()) return !(id >= 1 && id <= 80);
+  if (rules.Bill()) return !(id >= 8 && id <= 16);
   return true;
 }
 
 bool MayInsertAbove(const grid::Grid& sheet, int row, const RowInsertionRules& rules) {
-  const double id = CellNumber(sheet, row, col::RowId);
-  if (rules.projectKind == 1)
+  const double id = WholeRowId(sheet, row);
+  if (rules.Estimate())
     return !(id == 1 || (id >= 8 && id <= 15) || (id >= 21 && id <= 29) || id == 82 || id == 96);
   if (rules.projectKind == 3) return !(id == 1 || (id >= 9 && id <= 16));
   return true;
 }
 
-void InsertEmptyRow(grid::Grid& sheet, int at, const RowInsertionRules& rules) {
-  const double id = NextRowId(sheet);
-  sheet.AddItem({}, at);
-  for (int row = 1; row < sheet.Rows(); ++row) sheet.SetTextMatrix(row, col::Serial, DecimalText(row));
-  sheet.SetTextMatrix(at, col::RowId, DecimalText(id));
-  sheet.SetRowHeight(at, rules.rowHeight);
+bool MayDelete(const grid::Grid& sheet, int row, const RowInsertionRules& rules) {
+  const double id = CellNumber(sheet, row, col::RowId);
+  if (rules.FreeTable()) return sheet.Rows() - sheet.FixedRows() > 1;
+  if (id == 0) return true;
+  if (rules.Bill()) return id > 16;
+  return id > 99;
+}
+
+bool MayDrag(const grid::Grid& sheet, int row, const RowInsertionRules& rules) {
+  const double id = CellNumber(sheet, row, col::RowId);
+  return rules.projectKind == 3 ? id > 16 : id > 32;
+}
+
+void RenumberSerials(grid::Grid& sheet) {
+  // Rows above an insertion usually hold their number already; writing only the changed ones
+  // keeps a large worksheet cheap.
+  for (int row = 1; row < sheet.Rows(); ++row) {
+    const std::string serial = std::to_string(row);
+    if (sheet.TextMatrix(row, col::Serial) != serial) sheet.SetTextMatrix(row, col::Serial, serial);
+  }
+}
+
+double InsertEmptyRows(grid::Grid& sheet, int at, int count, const RowInsertionRules& rules) {
+  const double first = NextRowId(sheet);
+  sheet.AddItems(at, count);
+  RenumberSerials(sheet);
+  for (int i = 0; i < count; ++i) {
+    sheet.SetTextMatrix(at + i, col::RowId, DecimalText(first + i));
+    sheet.SetRowHeight(at + i, rules.rowHeight);
+  }
+  return first;
 }
 
 }  // namespace hyd::worksheet

@@ -1,7 +1,8 @@
 #pragma once
-// Adding empty rows to the worksheet: the RowId a new row gets and the two insertions that the
-// item, paste and undo commands build on. Each reports whether it inserted a row, so that no
-// caller writes into a row that was refused.
+// The row primitives of the worksheet: which standard rows each operation spares (decided here and
+// nowhere else), the RowId a new row gets, and the insertion of empty rows that the item, paste,
+// undo and import commands build on. Each answers whether it may act, so that no caller writes
+// into a row that was refused.
 #include "platform/grid/Grid.h"
 
 namespace hyd::worksheet {
@@ -13,16 +14,32 @@ struct RowInsertionRules {
   int projectKind = 1;
   int projectSubKind = 0;
   double rowHeight = 300;  // twips of a new row
+
+  bool Estimate() const { return projectKind == 1; }
+  bool FreeTable() const { return projectKind == 3 && projectSubKind == 88; }
+  bool Bill() const { return projectKind == 3 && projectSubKind != 88; }
 };
 
-// True when the row below `row` may be inserted: not below an estimate's reserved rows 1 to 80,
-// nor a bill's standard rows 8 to 16 (a free table has none).
+// Insert after: not below an estimate's reserved rows 1 to 80, nor a bill's standard rows 8 to 16
+// (a free table has none). The RowId is taken as a whole number.
 bool MayInsertBelow(const grid::Grid& sheet, int row, const RowInsertionRules& rules);
-// True when a row may be inserted in the place of `row`.
+// Insert before: not in the place of an estimate's 1, 8-15, 21-29, 82 or 96, nor of a bill's or a
+// free table's 1 or 9-16.
 bool MayInsertAbove(const grid::Grid& sheet, int row, const RowInsertionRules& rules);
+// Delete: an estimate keeps 1 to 99, a bill 1 to 16, a free table its last remaining row.
+bool MayDelete(const grid::Grid& sheet, int row, const RowInsertionRules& rules);
+// Drag: an estimate's rows up to 32, a bill's or free table's up to 16, and rows without a RowId
+// stay where they are.
+bool MayDrag(const grid::Grid& sheet, int row, const RowInsertionRules& rules);
 
-// Inserts an empty row at index `at`, renumbers every row's Serial and gives the new row its
-// RowId and height.
-void InsertEmptyRow(grid::Grid& sheet, int at, const RowInsertionRules& rules);
+// Serial := the row's index, on every row.
+void RenumberSerials(grid::Grid& sheet);
+
+// Inserts `count` empty rows at index `at` in one step, renumbers every row's Serial and gives the
+// new rows consecutive RowIds from NextRowId and the rule's height. Returns the first new RowId.
+double InsertEmptyRows(grid::Grid& sheet, int at, int count, const RowInsertionRules& rules);
+inline double InsertEmptyRow(grid::Grid& sheet, int at, const RowInsertionRules& rules) {
+  return InsertEmptyRows(sheet, at, 1, rules);
+}
 
 }  // namespace hyd::worksheet

@@ -1,13 +1,15 @@
 #pragma once
 // What the main window keeps for its worksheet between events: the edit's recorded quota number,
-// the formula box's pick mode and decimals, the note hover cell, the quota browser's mode and the
-// window's evaluator.
+// the formula box's pick mode and decimals, the note hover cell, the quota browser's mode, the
+// window's evaluator, the history of deleted rows and the two row clipboards.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/vb/Random.h"
 #include "shared/Evaluator.h"
+#include "worksheet/RowHistory.h"
 
 namespace hyd::worksheet {
 
@@ -17,6 +19,7 @@ struct WorksheetWindowState {
   // The row the quota drop-down was opened on, and whether it is open.
   int32_t QuotaDropDownRow = 0;
   bool QuotaDropDownOpen = false;
+  bool FillingQuotaDropDown = false;  // the list is being filled: its selection is no choice
   // The decimals of the formula being edited ("3位" …), for one edit.
   std::string FormulaDecimalsText;
   // 8 while the formula box Text5 edits a quantity formula.
@@ -31,6 +34,13 @@ struct WorksheetWindowState {
   // 0 add, 2 replace: how the quota browser opens.
   int16_t QuotaBrowserMode = 0;
   std::string QuotaBrowserCaption;
+
+  // 撤消 and 恢复 of row deletions.
+  RowHistory History;
+  // The node clipboard (项目节复制, List1) and the block clipboard (行块复制, List2): whole rows,
+  // top row first. They outlive the project, so a copy can go into another one.
+  std::vector<RowCells> NodeClipboard;
+  std::vector<RowCells> BlockClipboard;
 
   vb::RandomSequence Random;
   std::unique_ptr<Evaluator> FormulaEvaluator;  // created on first use and kept

@@ -18,6 +18,7 @@
 #include "worksheet/RowInsertion.h"
 #include "worksheet/WorksheetAfterEdit.h"
 #include "worksheet/WorksheetCells.h"
+#include "worksheet/WorksheetMenus.h"
 #include "worksheet/WorksheetSetup.h"
 #include "worksheet/WorksheetWindowState.h"
 
@@ -49,6 +50,22 @@ void frmzhuct::ConnectWorksheetHandlers() {
       [this](int r0, int c0, int r1, int c1, bool& cancel) { VSFlexGrid1_BeforeRowColChange(r0, c0, r1, c1, cancel); });
   VSFlexGrid1.AfterRowColChange.Connect(
       [this](int r0, int c0, int r1, int c1) { VSFlexGrid1_AfterRowColChange(r0, c0, r1, c1); });
+  VSFlexGrid1.BeforeMoveRow.Connect([this](int row, int& position) { VSFlexGrid1_BeforeMoveRow(row, position); });
+  VSFlexGrid1.KeyDown.Connect([this](int& key, int shift) { VSFlexGrid1_KeyDown(key, shift); });
+  VSFlexGrid1.KeyPress.Connect([this](int& key) { VSFlexGrid1_KeyPress(key); });
+  VSFlexGrid1.KeyDownEdit.Connect([this](int r, int c, int& key, int shift) { VSFlexGrid1_KeyDownEdit(r, c, key, shift); });
+  VSFlexGrid1.ChangeEdit.Connect([this] { VSFlexGrid1_ChangeEdit(); });
+  List5.Click.Connect([this] { List5_Click(); });
+  Text5.KeyDown.Connect([this](int& key, int shift) { Text5_KeyDown(key, shift); });
+  VSFlexGrid2.Click.Connect([this] { VSFlexGrid2_Click(); });
+  VSFlexGrid2.AfterRowColChange.Connect([this](int, int, int, int) { VSFlexGrid2_Click(); });
+  VSFlexGrid2.StartEdit.Connect([this](int r, int c, bool& cancel) { VSFlexGrid2_StartEdit(r, c, cancel); });
+  VSFlexGrid2.AfterEdit.Connect([this](int r, int c) { VSFlexGrid2_AfterEdit(r, c); });
+  TreeView4.NodeClick.Connect([this](ui::Node& node) { TreeView4_NodeClick(node); });
+  TreeView4.MouseUp.Connect([this](int b, int s, float x, float y) { TreeView4_MouseUp(b, s, x, y); });
+  List5.SetVisible(false);
+  Add(List5);
+  worksheet::BuildWorksheetMenus(*this);
 }
 
 // ---- Column set-up, selection, outline ---------------------------------------------------------
@@ -104,6 +121,8 @@ void frmzhuct::VSFlexGrid1_StartEdit(int row, int col, bool& /*cancel*/) {
     state.ReplacedQuotaNumber = number >= 10000 ? number : 0;
   }
   if (col == col::Quantity) state.QuantityAtEditStart = VSFlexGrid1.TextMatrix(row, col);
+  // Text columns switch the input method on for typing Chinese while the button 输入法 is down.
+  if ((col < col::Quantity || col == col::Remark) && InputMethodFlag != 0) GetHost().ToggleInputMethod();
 }
 
 void frmzhuct::VSFlexGrid1_AfterEdit(int /*row*/, int /*col*/) {
@@ -152,7 +171,7 @@ void frmzhuct::VSFlexGrid1_MouseUp(int button, int /*shift*/, float /*x*/, float
         project.CurrentRow = mouseRow;
       }
       GetSelection1(r1, c1, r2, c2);
-      // FIXME: the context menu 右键菜单 and its 专项暂定金额 item come with the context-menu work.
+      ShowWorksheetContextMenu();
       return;
     }
     if (VSFlexGrid1.Col() != col::FeeClass) GetSelection1(r1, c1, r2, c2);
@@ -227,16 +246,17 @@ void frmzhuct::VSFlexGrid1_DblClick() {
   }
 }
 
-// The windows below do not exist yet; their issues fill these in.
-void frmzhuct::ShowCalculator() {}
-void frmzhuct::ShowItemTable() {}
-void frmzhuct::ShowItemTemplate() {}
-void frmzhuct::ShowQuotaBrowser() {}
-void frmzhuct::ShowQuotaAdjustment() {}
-void frmzhuct::cdtjxm_Click() {}
-void frmzhuct::ShowUnitPriceRow() {}
-void frmzhuct::ShowInsuranceFees() {}
-void frmzhuct::ShowOtherFees(bool /*modal*/) {}
+// The windows a double-click opens belong to other parts of the program: each runs the window's
+// command when that part has registered it.
+void frmzhuct::ShowCalculator() { program_.Commands.Run("frmjsq"); }
+void frmzhuct::ShowItemTable() { program_.Commands.Run("frmxmjm"); }
+void frmzhuct::ShowItemTemplate() { program_.Commands.Run("frmgclqd"); }
+void frmzhuct::ShowQuotaBrowser() { program_.Commands.Run("frmgcxm"); }
+void frmzhuct::ShowQuotaAdjustment() { program_.Commands.Run("frmdetz"); }
+void frmzhuct::cdtjxm_Click() { program_.Commands.Run("cdtjxm"); }
+void frmzhuct::ShowUnitPriceRow() { program_.Commands.Run("frmdjcsl"); }
+void frmzhuct::ShowInsuranceFees() { program_.Commands.Run("frmbxf"); }
+void frmzhuct::ShowOtherFees(bool /*modal*/) { program_.Commands.Run("frmqtfy"); }
 void frmzhuct::ShowCellNote(int /*row*/, int /*col*/) {}
 
 // ---- Current-row refresh -------------------------------------------------------------------------
@@ -341,63 +361,6 @@ void frmzhuct::Bg1yd() {
     if (text::Trim(panel1.Text()) == "状态" && project.ProjectModified == 1) panel1.SetText("修改");
   } catch (const std::exception&) {
   }
-}
-
-}  // namespace hyd
-
-// ---- Row insertion -------------------------------------------------------------------------------
-
-namespace hyd {
-
-namespace {
-
-worksheet::RowInsertionRules InsertionRules(const ModPubVar& pub) {
-  return {pub.ProjectState.ProjectKind, pub.ProjectState.ProjectSubKind, static_cast<double>(pub.DisplaySettings.RowHeight)};
-}
-
-}  // namespace
-
-bool frmzhuct::Chrh() {
-  try {
-    const int row = VSFlexGrid1.Row();
-    Pub().ProjectState.CurrentRow = row;
-    if (TreeView4.Visible() && Pub().ProjectRecords.ProjectProperties.AllowInsertInTreeView == 0) {
-      GetHost().MsgBox("请转换到表格状态下插入行。", ui::kOkOnly, ui::kInformation, "信息提示");
-      return false;
-    }
-    if (row < 1 || !worksheet::MayInsertBelow(VSFlexGrid1, row, InsertionRules(Pub()))) return false;
-    worksheet::InsertEmptyRow(VSFlexGrid1, row + 1, InsertionRules(Pub()));
-    DisableUndoAndRedo();
-    return true;
-  } catch (const std::exception&) {
-    GetHost().MsgBox("在插入后一行时出错，请再试试。", ui::kOkOnly, ui::kInformation, "问题提示");
-    return false;
-  }
-}
-
-bool frmzhuct::Gljcrqh() {
-  try {
-    const int row = VSFlexGrid1.Row();
-    Pub().ProjectState.CurrentRow = row;
-    if (TreeView4.Visible()) {
-      GetHost().MsgBox("请转换到表格状态下插入前行。", ui::kOkOnly, ui::kInformation, "信息提示");
-      return false;
-    }
-    if (row < 1 || !worksheet::MayInsertAbove(VSFlexGrid1, row, InsertionRules(Pub()))) return false;
-    worksheet::InsertEmptyRow(VSFlexGrid1, row, InsertionRules(Pub()));
-    DisableUndoAndRedo();
-    Pub().ProjectState.ProjectModified = 1;
-    return true;
-  } catch (const std::exception&) {
-    GetHost().MsgBox("在插入前一行时出错，请再试试。", ui::kOkOnly, ui::kInformation, "问题提示");
-    return false;
-  }
-}
-
-// FIXME: the undo and redo lists themselves come with the undo of row deletions; until then only
-// the tool-bar buttons are disabled.
-void frmzhuct::DisableUndoAndRedo() {
-  for (int i : {32, 33}) Toolbar1.Buttons()(i).SetEnabled(false);
 }
 
 }  // namespace hyd

@@ -27,8 +27,19 @@ TEST_F(QuantityEntry, FormulasByUnitAndDecimals) {
   int row = 1;
   for (const Case& c : cases) {
     Fill(row, {{col::RowId, "100"}, {col::Unit, c.unit}});
-    Window().FormulaDecimalsText = c.decimals;
-    Type(row, col::Quantity, c.typed);
+    if (*c.decimals) {
+      // A formula reopened for editing keeps its decimals: Space on the quantity cell opens it in
+      // the formula box, whose Enter writes it back.
+      Fill(row, {{col::QuantityFormula, (std::string("1: ") + c.decimals).c_str()}});
+      Sheet().Select(row, col::Quantity);
+      int space = ui::kKeySpace;
+      Main().VSFlexGrid1_KeyPress(space);
+      Main().Text5.SetText(std::string(c.typed).substr(1));
+      int enter = ui::kKeyReturn;
+      Main().Text5_KeyDown(enter, 0);
+    } else {
+      Type(row, col::Quantity, c.typed);
+    }
     EXPECT_EQ(Cell(row, col::Quantity), c.quantity) << c.typed << " " << c.unit;
     EXPECT_EQ(Cell(row, col::QuantityFormula), c.formula) << c.typed << " " << c.unit;
     ++row;

@@ -139,6 +139,25 @@ void Grid::RemoveItem(int r) {
   Tell(kAspectRowsRemoved, r, -1, r, -1);
 }
 
+void Grid::AddItems(int index, int count) {
+  if (index < 0 || index > Rows() || count < 0) vb::Raise(vb::kInvalidPropertyIndex);
+  if (count == 0) return;
+  CancelEditSilently();
+  rows_.insert(rows_.begin() + index, static_cast<size_t>(count), GridRow{});
+  AfterShapeChange();
+  Tell(kAspectRowsInserted, index, -1, index + count - 1, -1);
+}
+
+void Grid::RemoveItems(int r, int count) {
+  if (count < 0 || r < 0 || r + count > Rows()) vb::Raise(vb::kInvalidPropertyIndex);
+  if (count == 0) return;
+  CancelEditSilently();
+  rows_.erase(rows_.begin() + r, rows_.begin() + r + count);
+  fixedRows_ = std::min(fixedRows_, Rows());
+  AfterShapeChange();
+  Tell(kAspectRowsRemoved, r, -1, r + count - 1, -1);
+}
+
 void Grid::SetRowPosition(int r, int i) {
   CheckRow(r);
   CheckRow(i);

@@ -73,6 +73,10 @@ class Grid : public ui::Control {
   // Inserts a row at index (0..Rows, -1 the end); tab-separated fields fill its cells from column 0.
   void AddItem(std::string_view item = {}, int index = -1);
   void RemoveItem(int r);
+  // `count` empty rows inserted at index (0..Rows) / removed from row r on, in one step: one
+  // notice for the whole block, so a block of a thousand rows costs one shift of the rows below.
+  void AddItems(int index, int count);
+  void RemoveItems(int r, int count);
   // RowPosition(r) = i: moves row r to index i with everything it holds.
   void SetRowPosition(int r, int i);
 

@@ -1,0 +1,38 @@
+#include "worksheet/InstallWorksheetCommands.h"
+
+#include "mainwindow/HydBudget.h"
+
+namespace hyd {
+
+void InstallWorksheetCommands(HydBudget& program) {
+  using Procedure = void (*)(frmzhuct&);
+  const std::pair<const char*, Procedure> procedures[] = {
+      {"Chrh", [](frmzhuct& w) { w.Chrh(); }},
+      {"Gljcrqh", [](frmzhuct& w) { w.Gljcrqh(); }},
+      {"shchh", [](frmzhuct& w) { w.shchh(); }},
+      {"cdshdh", [](frmzhuct& w) { w.cdshdh(); }},
+      {"Subchex", [](frmzhuct& w) { w.Subchex(); }},
+      {"Subhuif", [](frmzhuct& w) { w.Subhuif(); }},
+      {"cdchex", [](frmzhuct& w) { w.Subchex(); }},
+      {"cdhuif", [](frmzhuct& w) { w.Subhuif(); }},
+      {"crx", [](frmzhuct& w) { w.crx_Click(); }},
+      {"scx", [](frmzhuct& w) { w.scx_Click(); }},
+      {"cdtddoh", [](frmzhuct& w) { w.cdtddoh_Click(); }},
+      {"cdqxtd", [](frmzhuct& w) { w.cdqxtd_Click(); }},
+      {"cdxmjfuz", [](frmzhuct& w) { w.cdxmjfuz(); }},
+      {"cdxmjnt", [](frmzhuct& w) { w.cdxmjnt(); }},
+      {"Subhkfuz", [](frmzhuct& w) { w.Subhkfuz(); }},
+      {"Subhknt", [](frmzhuct& w) { w.Subhknt(); }},
+      {"Subasxbh", [](frmzhuct& w) { w.Subasxbh(); }},
+      {"Subqdhcr", [](frmzhuct& w) { w.Subqdhcr(); }},
+      {"gljslcdj", [](frmzhuct& w) { w.gljslcdj(); }},
+      {"jianq", [](frmzhuct& w) { w.jianq_Click(); }},
+      {"fuzhi", [](frmzhuct& w) { w.fuzhi_Click(); }},
+      {"niant", [](frmzhuct& w) { w.niant_Click(); }},
+      {"yjhcw", [](frmzhuct& w) { w.yjhcw_Click(); }},
+  };
+  for (const auto& [name, procedure] : procedures)
+    program.Commands.Register(name, [&program, procedure] { procedure(program.frmzhuct.Get()); });
+}
+
+}  // namespace hyd

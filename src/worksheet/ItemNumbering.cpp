@@ -1,0 +1,42 @@
+#include "worksheet/ItemNumbering.h"
+
+#include <algorithm>
+#include <array>
+#include "platform/vb/Math.h"
+
+#include "shared/WorksheetColumns.h"
+#include "worksheet/WorksheetCells.h"
+
+namespace hyd::worksheet {
+
+namespace col = worksheet_columns;
+
+NumberingResult NumberItemsInOrder(grid::Grid& sheet, const DisplaySettings& display) {
+  NumberingResult result;
+  constexpr int kLevels = 100;
+  std::array<long, kLevels + 1> counter{};
+  counter.fill(1);
+  for (int row = 2; row < sheet.Rows(); ++row) {
+    const double id = CellNumber(sheet, row, col::RowId);
+    if (id == 20) break;  // 一至四项合计: nothing below it is numbered
+    const double read = CellNumber(sheet, row, col::Level);
+    const long level = vb::CLng(read);
+    if (level > kLevels) {
+      result.Failed = true;
+      break;
+    }
+    if (level > 1) {
+      const std::string number = display.LevelNamePrefix[level] + std::to_string(counter[level]);
+      if (sheet.TextMatrix(row, col::ItemNumber) != number) {
+        sheet.SetTextMatrix(row, col::ItemNumber, number);
+        result.Changed = true;
+      }
+      ++counter[level];
+    }
+    if (level >= 1 || id < 80)
+      for (long deeper = std::max(1L, level + 1); deeper <= kLevels; ++deeper) counter[deeper] = 1;
+  }
+  return result;
+}
+
+}  // namespace hyd::worksheet

@@ -1,0 +1,62 @@
+#pragma once
+// The history of deleted worksheet rows behind 撤消 and 恢复: two lists of at most ten records,
+// oldest first. A record keeps the row's index at its deletion and its 31 cells one by one, so a
+// cell holding "|" comes back whole.
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include "platform/grid/Grid.h"
+#include "shared/WorksheetColumns.h"
+
+namespace hyd::worksheet {
+
+// The 31 cells of one worksheet row.
+using RowCells = std::array<std::string, kWorksheetColumnCount>;
+
+struct UndoRecord {
+  int32_t Row = 0;  // the grid index the row had when it was deleted
+  RowCells Cells;
+
+  double RowId() const;
+  // The row's index, then "|" and each cell: the record as the project's other row texts write it.
+  std::string Text() const;
+};
+
+// The 31 cells of a worksheet row (a 32nd parent-key column of the outline tree is left out).
+RowCells ReadRowCells(const grid::Grid& sheet, int row);
+UndoRecord RecordRow(const grid::Grid& sheet, int row);
+// Writes the cells into the row; `skipColumn` (-1 none) keeps its text.
+void WriteRowCells(grid::Grid& sheet, int row, const RowCells& cells, int skipColumn = -1);
+
+class RowHistoryList {
+ public:
+  static constexpr int kSlots = 10;
+
+  bool Empty() const { return entries_.empty(); }
+  bool Full() const { return entries_.size() >= kSlots; }
+  int Count() const { return static_cast<int>(entries_.size()); }
+  // Slot i, 1 the oldest.
+  const UndoRecord& Slot(int i) const { return entries_.at(static_cast<size_t>(i - 1)); }
+  const UndoRecord& Newest() const { return entries_.back(); }
+
+  // As the newest entry; a full list drops its oldest first.
+  void PushDroppingOldest(UndoRecord record);
+  // As the newest entry while a slot is free; false, keeping nothing, when the list is full.
+  bool PushIfRoom(UndoRecord record);
+  void DropNewest() { entries_.pop_back(); }
+  void Clear() { entries_.clear(); }
+
+ private:
+  std::deque<UndoRecord> entries_;
+};
+
+struct RowHistory {
+  RowHistoryList UndoList;
+  RowHistoryList RedoList;
+  // 1 between undo's request and the end of the next insertion: that insertion keeps both lists.
+  int16_t KeepUndoOnInsert = 0;
+};
+
+}  // namespace hyd::worksheet

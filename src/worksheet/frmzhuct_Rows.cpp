@@ -1,0 +1,342 @@
+// The main window's row primitives: insert after and before, delete one or several rows, the
+// multi-row drag, and undo and redo of deletions. Which rows each spares is decided in
+// RowInsertion; the history of deleted rows lives in the window's worksheet state.
+#include <exception>
+#include <stdexcept>
+
+#include "mainwindow/HydBudget.h"
+#include "mainwindow/frmzhuct.h"
+#include "platform/text/Str.h"
+#include "platform/vb/Math.h"
+#include "platform/vb/Numbers.h"
+#include "shared/WorksheetColumns.h"
+#include "worksheet/RowHistory.h"
+#include "worksheet/RowInsertion.h"
+#include "worksheet/RowStyle.h"
+#include "worksheet/WorksheetCells.h"
+#include "worksheet/WorksheetWindowState.h"
+
+namespace hyd {
+
+namespace col = worksheet_columns;
+using worksheet::RowHistory;
+using worksheet::UndoRecord;
+
+namespace {
+
+worksheet::RowInsertionRules InsertionRules(const ModPubVar& pub) {
+  return {pub.ProjectState.ProjectKind, pub.ProjectState.ProjectSubKind, static_cast<double>(pub.DisplaySettings.RowHeight)};
+}
+
+ui::MenuItem* FindIn(const std::vector<ui::MenuItem*>& items, std::string_view name) {
+  for (ui::MenuItem* item : items) {
+    if (item->Name() == name) return item;
+    if (ui::MenuItem* found = FindIn(item->Items(), name)) return found;
+  }
+  return nullptr;
+}
+
+void EnableCommand(frmzhuct& window, std::string_view menuName, const char* buttonKey, bool enabled) {
+  if (ui::MenuItem* item = FindIn(window.Menus(), menuName)) item->SetEnabled(enabled);
+  if (ui::ToolbarButton* button = window.Toolbar1.Buttons().Find(buttonKey)) button->SetEnabled(enabled);
+}
+
+}  // namespace
+
+// ---- Insertion -----------------------------------------------------------------------------------
+
+bool frmzhuct::Chrh() { return InsertRowsBelow(1); }
+
+bool frmzhuct::InsertRowsBelow(int count) {
+  RowHistory& history = Worksheet().History;
+  bool inserted = false;
+  try {
+    const int row = VSFlexGrid1.Row();
+    Pub().ProjectState.CurrentRow = row;
+    if (TreeView4.Visible() && Pub().ProjectRecords.ProjectProperties.AllowInsertInTreeView == 0) {
+      GetHost().MsgBox("请转换到表格状态下插入行。", ui::kOkOnly, ui::kInformation, "信息提示");
+    } else if (count > 0 && row >= 1 && worksheet::MayInsertBelow(VSFlexGrid1, row, InsertionRules(Pub()))) {
+      // Each later row would go below a new row, which no set spares: one block does the same.
+      worksheet::InsertEmptyRows(VSFlexGrid1, row + 1, count, InsertionRules(Pub()));
+      if (history.KeepUndoOnInsert != 1) DisableUndoAndRedo();
+      inserted = true;
+    }
+  } catch (const std::exception&) {
+    GetHost().MsgBox("在插入后一行时出错，请再试试。", ui::kOkOnly, ui::kInformation, "问题提示");
+  }
+  history.KeepUndoOnInsert = 0;
+  return inserted;
+}
+
+bool frmzhuct::Gljcrqh() {
+  RowHistory& history = Worksheet().History;
+  bool inserted = false;
+  try {
+    const int row = VSFlexGrid1.Row();
+    Pub().ProjectState.CurrentRow = row;
+    if (TreeView4.Visible()) {
+      GetHost().MsgBox("请转换到表格状态下插入前行。", ui::kOkOnly, ui::kInformation, "信息提示");
+    } else if (row >= 1 && worksheet::MayInsertAbove(VSFlexGrid1, row, InsertionRules(Pub()))) {
+      worksheet::InsertEmptyRow(VSFlexGrid1, row, InsertionRules(Pub()));
+      if (history.KeepUndoOnInsert != 1) DisableUndoAndRedo();
+      inserted = true;
+    }
+    history.KeepUndoOnInsert = 0;
+    Pub().ProjectState.ProjectModified = 1;
+  } catch (const std::exception&) {
+    history.KeepUndoOnInsert = 0;
+    GetHost().MsgBox("在插入前一行时出错，请再试试。", ui::kOkOnly, ui::kInformation, "问题提示");
+  }
+  return inserted;
+}
+
+void frmzhuct::DisableUndoAndRedo() {
+  RowHistory& history = Worksheet().History;
+  history.UndoList.Clear();
+  history.RedoList.Clear();
+  ShowUndoState();
+}
+
+void frmzhuct::ShowUndoState() {
+  const RowHistory& history = Worksheet().History;
+  EnableCommand(*this, "cdchex", "撤消", !history.UndoList.Empty());
+  EnableCommand(*this, "cdhuif", "恢复", !history.RedoList.Empty());
+}
+
+void frmzhuct::crx_Click() {
+  try {
+    Chrh();
+  } catch (const std::exception&) {
+    GetHost().MsgBox("在插入后一行时出错，请再试试。", ui::kOkOnly, ui::kInformation, "问题提示");
+  }
+}
+
+void frmzhuct::scx_Click() {
+  shchh();
+  // The row now at that place gets the current-row refresh.
+  const int row = VSFlexGrid1.Row();
+  if (row >= VSFlexGrid1.FixedRows()) Bg1yd();
+}
+
+// ---- Deletion ------------------------------------------------------------------------------------
+
+
+bool frmzhuct::shchh() {
+  ProjectState& project = Pub().ProjectState;
+  int16_t& allowInTree = Pub().ProjectRecords.ProjectProperties.AllowInsertInTreeView;
+  const int16_t allowBefore = allowInTree;
+  bool deleted = false;
+  try {
+    ui::Node* node = nullptr;
+    if (TreeView4.Visible()) {
+      node = TreeView4.SelectedItem();
+      if (node == nullptr) return false;
+      if (node->Children() > 0) {
+        GetHost().MsgBox("请选定本节点下的子节点后再定额。", ui::kOkOnly, ui::kInformation, "信息提示");
+        return false;
+      }
+      allowInTree = 1;
+      // A node whose row has gone (or was replaced) deletes nothing: the grid's current row is
+      // not the row the user chose in the tree.
+      const int row = OutlineNodeRow(*node);
+      if (row < 1) {
+        allowInTree = allowBefore;
+        return false;
+      }
+      VSFlexGrid1.Select(row, col::Name);
+    }
+    if (DeleteRows(1) == 1) {
+      deleted = true;
+      if (node != nullptr) TreeView4.Nodes().Remove(*node);
+    }
+  } catch (const std::exception&) {
+  }
+  allowInTree = allowBefore;
+  (void)project;
+  return deleted;
+}
+
+int frmzhuct::DeleteRows(int count) {
+  ProjectState& project = Pub().ProjectState;
+  RowHistory& history = Worksheet().History;
+  grid::Grid& sheet = VSFlexGrid1;
+  const worksheet::RowInsertionRules rules = InsertionRules(Pub());
+  const int start = sheet.Row();
+  project.CurrentRow = start;
+  if (start < 1 || start >= sheet.Rows()) return 0;
+
+  // Each run deletes the row that is then current: the rows from `start` down, and once the last
+  // row has gone the grid's current row is the new last row, so the runs go on upward. A spared
+  // row ends them. The rows found are removed in one block.
+  int first = start, last = start - 1;  // the block removed, original indexes
+  std::vector<UndoRecord> records;
+  int rowsLeft = sheet.Rows() - sheet.FixedRows();
+  auto spared = [&](int row) {
+    if (rules.FreeTable()) return rowsLeft <= 1;
+    return !worksheet::MayDelete(sheet, row, rules);
+  };
+  while (static_cast<int>(records.size()) < count) {
+    int row = 0;
+    int recordedIndex = 0;
+    if (last + 1 < sheet.Rows()) {
+      row = last + 1;
+      recordedIndex = start;
+    } else {
+      row = first - 1;
+      recordedIndex = row;
+      if (row < sheet.FixedRows()) break;
+    }
+    if (spared(row)) break;
+    records.push_back({recordedIndex, worksheet::ReadRowCells(sheet, row)});
+    if (row > last) last = row;
+    else first = row;
+    --rowsLeft;
+  }
+  if (records.empty()) return 0;
+
+  if (history.UndoList.Empty()) history.RedoList.Clear();
+  for (UndoRecord& record : records) history.UndoList.PushDroppingOldest(std::move(record));
+  sheet.RemoveItems(first, last - first + 1);
+  ShowUndoState();
+  project.CurrentRow = sheet.Row();
+  project.ProjectModified = 1;
+  project.ProjectCalculated = 0;
+  return static_cast<int>(records.size());
+}
+
+void frmzhuct::cdshdh() {
+  try {
+    if (TreeView4.Visible()) {
+      GetHost().MsgBox("请转换到表格状态下删除多行。", ui::kOkOnly, ui::kInformation, "信息提示");
+      return;
+    }
+    ProjectProperties& properties = Pub().ProjectRecords.ProjectProperties;
+    properties.InputBoxMode = 4;
+    properties.InputBoxText = text::Trim(GetHost().InputBox("请输入多行的行数：", "输入行数"));
+    const double n = vb::Val(properties.InputBoxText);
+    if (n < 1) return;
+    DeleteRows(vb::CLng(n));
+  } catch (const std::exception&) {
+    GetHost().MsgBox("在删除多行时出错，请再试试。", ui::kOkOnly, ui::kInformation, "问题提示");
+  }
+}
+
+// ---- Drag ----------------------------------------------------------------------------------------
+
+void frmzhuct::cdtddoh_Click() {
+  VSFlexGrid1.SetFixedCols(1);
+  VSFlexGrid1.SetSelectionMode(grid::kSelectionListBox);
+}
+
+void frmzhuct::cdqxtd_Click() {
+  VSFlexGrid1.SetFixedCols(1);
+  VSFlexGrid1.SetSelectionMode(grid::kSelectionFree);
+}
+
+void frmzhuct::VSFlexGrid1_BeforeMoveRow(int row, int& position) {
+  grid::Grid& sheet = VSFlexGrid1;
+  try {
+    const worksheet::RowInsertionRules rules = InsertionRules(Pub());
+    const int target = position;
+    // Neither the rows that move nor the row they are dropped on may be a standard row.
+    const bool targetMovable = target >= 1 && target < sheet.Rows() && worksheet::MayDrag(sheet, target, rules);
+    if (sheet.SelectionMode() != grid::kSelectionListBox) {
+      if (!targetMovable || !worksheet::MayDrag(sheet, row, rules)) position = row;
+      else if (position != row) Pub().ProjectState.ProjectModified = 1;
+      return;
+    }
+    position = row;
+    const int current = sheet.Row();
+    if (current < 1 || !worksheet::MayDrag(sheet, current, rules) || !targetMovable) return;
+    const int n = sheet.SelectedRows();
+    if (n < 1) return;
+    for (int i = 0; i < n; ++i)
+      if (!worksheet::MayDrag(sheet, sheet.SelectedRow(i), rules)) return;
+
+    int p = target;
+    const int lastIndex = sheet.Rows() - 1;
+    for (int i = 0; i < n; ++i) {
+      const int s = sheet.SelectedRow(0);
+      sheet.SetRowPosition(s, lastIndex);
+      if (s < p) --p;
+    }
+    if (row < p) ++p;
+    p = std::min(p, lastIndex);
+    for (int i = 0; i < n; ++i) sheet.SetRowPosition(lastIndex, p);
+    Pub().ProjectState.ProjectModified = 1;
+  } catch (const std::exception&) {
+    position = row;
+  }
+}
+
+// ---- Undo and redo -------------------------------------------------------------------------------
+
+void frmzhuct::Subchex() {
+  ProjectState& project = Pub().ProjectState;
+  RowHistory& history = Worksheet().History;
+  grid::Grid& sheet = VSFlexGrid1;
+  try {
+    if (!history.UndoList.Empty()) {
+      const UndoRecord record = history.UndoList.Newest();
+      const int at = record.Row;
+      if (at < 1 || at > sheet.Rows()) throw std::out_of_range("undo row");
+      if (TreeView4.Visible() && Pub().ProjectRecords.ProjectProperties.AllowInsertInTreeView == 0) {
+        GetHost().MsgBox("请转换到表格状态下插入行。", ui::kOkOnly, ui::kInformation, "信息提示");
+        return;
+      }
+      if (at - 1 >= sheet.FixedRows()) sheet.SetRow(at - 1);
+      // The row goes back into its own place, never over the row standing there.
+      sheet.AddItems(at, 1);
+      worksheet::RenumberSerials(sheet);
+      sheet.SetRowHeight(at, Pub().DisplaySettings.RowHeight);
+      worksheet::WriteRowCells(sheet, at, record.Cells);
+      worksheet::StyleRowByLevel(sheet, at, Pub().DisplaySettings, worksheet::QuotaTest::kBeforeLevel);
+      history.RedoList.PushIfRoom(record);
+      history.UndoList.DropNewest();
+    }
+    ShowUndoState();
+    project.ProjectModified = 1;
+    project.ProjectCalculated = 0;
+  } catch (const std::exception&) {
+    GetHost().MsgBox("在撤消时出错，请再试试。", ui::kOkOnly, ui::kInformation, "问题提示");
+  }
+}
+
+void frmzhuct::Subhuif() {
+  ProjectState& project = Pub().ProjectState;
+  RowHistory& history = Worksheet().History;
+  grid::Grid& sheet = VSFlexGrid1;
+  try {
+    if (!history.RedoList.Empty()) {
+      UndoRecord record = history.RedoList.Newest();
+      // Only the row the record describes goes: at its recorded place, or, when rows moved since,
+      // wherever its RowId now stands.
+      int row = -1;
+      auto describes = [&](int r) { return worksheet::ReadRowCells(sheet, r) == record.Cells; };
+      if (record.Row >= 1 && record.Row < sheet.Rows() && describes(record.Row)) {
+        row = record.Row;
+      } else if (record.RowId() != 0) {
+        for (int r = 1; r < sheet.Rows() && row < 0; ++r)
+          if (worksheet::CellNumber(sheet, r, col::RowId) == record.RowId() && describes(r)) row = r;
+      }
+      if (row < 0) {
+        history.RedoList.DropNewest();
+        ShowUndoState();
+        throw std::runtime_error("redo row gone");
+      }
+      record.Row = row;
+      sheet.SetRow(row);
+      history.UndoList.PushDroppingOldest(record);
+      sheet.RemoveItem(row);
+      history.RedoList.DropNewest();
+    }
+    ShowUndoState();
+    project.CurrentRow = sheet.Row();
+    project.ProjectModified = 1;
+    project.ProjectCalculated = 0;
+  } catch (const std::exception&) {
+    GetHost().MsgBox("在恢复时出错，请再试试。", ui::kOkOnly, ui::kInformation, "问题提示");
+  }
+}
+
+}  // namespace hyd

@@ -1,0 +1,261 @@
+// Deleting, dragging, undoing and redoing worksheet rows: the standard rows each project kind
+// spares, the ten-entry history and the command states that follow it.
+#include <deque>
+#include <vector>
+
+#include "WorksheetFixture.h"
+
+namespace test {
+namespace {
+
+class RowDeletion : public WorksheetFixture {
+ protected:
+  // Rows 1..n with RowIds 100 + row and names "r<row>".
+  void UserRows(int n) {
+    for (int row = 1; row <= n; ++row)
+      Fill(row, {{col::RowId, Id(100 + row)}, {col::Name, Name(row)}, {col::Serial, Id(row)}});
+  }
+  const char* Id(int id) { return keep(std::to_string(id)); }
+  const char* Name(int row) { return keep("r" + std::to_string(row)); }
+  const char* keep(std::string text) { return texts_.emplace_back(std::move(text)).c_str(); }
+  bool UndoEnabled() { return Main().Toolbar1.Buttons()("撤消").Enabled(); }
+  bool RedoEnabled() { return Main().Toolbar1.Buttons()("恢复").Enabled(); }
+  const hyd::worksheet::RowHistory& History() { return Window().History; }
+
+ private:
+  std::deque<std::string> texts_;
+};
+
+TEST_F(RowDeletion, ProtectedRowsPerKindStayAndOthersGo) {
+  struct Case {
+    int kind, subKind;
+    const char* id;
+    bool deleted;
+  } cases[] = {
+      {1, 0, "82", false}, {1, 0, "99", false}, {1, 0, "1", false}, {1, 0, "", true},   {1, 0, "100", true},
+      {3, 0, "16", false}, {3, 0, "9", false},  {3, 0, "20", true}, {3, 0, "24", true}, {3, 88, "9", true},
+  };
+  for (const Case& c : cases) {
+    UseKind(c.kind, c.subKind);
+    Fill(3, {{col::RowId, c.id}, {col::Name, "x"}});
+    Sheet().Select(3, col::Name);
+    const int rows = Sheet().Rows();
+    EXPECT_EQ(Main().shchh(), c.deleted) << c.kind << "/" << c.subKind << "/" << c.id;
+    EXPECT_EQ(Sheet().Rows(), rows - (c.deleted ? 1 : 0));
+    EXPECT_EQ(State().ProjectModified, c.deleted ? 1 : 0);
+    EXPECT_EQ(UndoEnabled(), c.deleted);
+  }
+  EXPECT_TRUE(host.Prompts().empty());
+}
+
+TEST_F(RowDeletion, FreeTableKeepsItsLastRow) {
+  UseKind(3, 88, 1);
+  Sheet().Select(1, col::Name);
+  EXPECT_FALSE(Main().shchh());
+  EXPECT_EQ(Sheet().Rows(), 2);
+}
+
+TEST_F(RowDeletion, UndoPutsRowsBackInOrderWithTheirTexts) {
+  UserRows(10);
+  Fill(7, {{col::QuantityFormula, "[103,6]*2: 2位"}, {col::Remark, "a|b"}});
+  Sheet().Select(7, col::Name);
+  ASSERT_TRUE(Main().shchh());
+  Sheet().Select(2, col::Name);
+  ASSERT_TRUE(Main().shchh());
+  EXPECT_EQ(Cell(2, col::Name), "r3");
+  Main().Subchex();
+  EXPECT_EQ(Cell(2, col::Name), "r2");
+  EXPECT_EQ(Cell(2, col::RowId), "102");
+  Main().Subchex();
+  EXPECT_EQ(Cell(7, col::Name), "r7");
+  EXPECT_EQ(Cell(7, col::RowId), "107");
+  EXPECT_EQ(Cell(7, col::QuantityFormula), "[103,6]*2: 2位");
+  EXPECT_EQ(Cell(7, col::Remark), "a|b");  // a "|" inside a cell does not shift the cells after it
+  EXPECT_EQ(Cell(8, col::Serial), "8");
+  EXPECT_FALSE(UndoEnabled());
+  EXPECT_TRUE(RedoEnabled());
+  EXPECT_EQ(History().RedoList.Count(), 2);
+}
+
+TEST_F(RowDeletion, ElevenDeletionsKeepTheLastTen) {
+  UseKind(1, 0, 12);
+  UserRows(12);
+  Sheet().Select(1, col::Name);
+  for (int i = 0; i < 11; ++i) ASSERT_TRUE(Main().shchh());
+  ASSERT_EQ(History().UndoList.Count(), 10);
+  EXPECT_EQ(History().UndoList.Slot(1).Cells[col::Name], "r2");  // r1 dropped
+  EXPECT_EQ(History().UndoList.Newest().Cells[col::Name], "r11");
+}
+
+TEST_F(RowDeletion, ADeletionEmptiesRedoOnlyWhenNothingIsLeftToUndo) {
+  UserRows(6);
+  Sheet().Select(1, col::Name);
+  Main().shchh();
+  Main().shchh();
+  Main().Subchex();
+  ASSERT_EQ(History().RedoList.Count(), 1);
+  Sheet().Select(4, col::Name);
+  Main().shchh();  // the undo list still holds one entry
+  EXPECT_EQ(History().RedoList.Count(), 1);
+  Main().Subchex();
+  Main().Subchex();
+  ASSERT_TRUE(History().UndoList.Empty());
+  Sheet().Select(4, col::Name);
+  Main().shchh();
+  EXPECT_TRUE(History().RedoList.Empty());
+  EXPECT_FALSE(RedoEnabled());
+}
+
+TEST_F(RowDeletion, RedoRemovesOnlyTheRowItsRecordDescribes) {
+  UserRows(6);
+  Sheet().Select(3, col::Name);
+  Main().shchh();
+  Main().Subchex();
+  Main().Subhuif();
+  EXPECT_EQ(Cell(3, col::Name), "r4");
+  EXPECT_FALSE(RedoEnabled());
+  EXPECT_TRUE(UndoEnabled());
+
+  // The restored row moved down by one: redo still removes that row, not the one at its index.
+  Main().Subchex();
+  Sheet().SetRowPosition(3, 5);
+  Main().Subhuif();
+  EXPECT_EQ(Cell(3, col::Name), "r4");
+  for (int row = 1; row < Sheet().Rows(); ++row) EXPECT_NE(Cell(row, col::Name), "r3");
+  EXPECT_EQ(Sheet().Rows(), 11 - 1);
+}
+
+TEST_F(RowDeletion, RedoDropsARecordWhoseRowIsGone) {
+  UserRows(4);
+  Sheet().Select(2, col::Name);
+  Main().shchh();
+  Main().Subchex();
+  Sheet().SetTextMatrix(2, col::Name, "changed");
+  Sheet().SetTextMatrix(2, col::RowId, "999");
+  host.AnswerMsgBox("在恢复时出错，请再试试。", ui::kAnswerOk);
+  Main().Subhuif();
+  EXPECT_EQ(Cell(2, col::Name), "changed");
+  EXPECT_FALSE(RedoEnabled());
+}
+
+TEST_F(RowDeletion, UndoNeverWritesOverTheRowBelowAStandardRow) {
+  Fill(1, {{col::RowId, "50"}, {col::Name, "standard"}});
+  Fill(2, {{col::RowId, "120"}, {col::Name, "user"}});
+  Fill(3, {{col::RowId, "121"}, {col::Name, "next"}});
+  Sheet().Select(2, col::Name);
+  ASSERT_TRUE(Main().shchh());
+  Main().Subchex();  // inserting below RowId 50 is refused in an estimate; the row comes back anyway
+  EXPECT_EQ(Cell(1, col::Name), "standard");
+  EXPECT_EQ(Cell(2, col::Name), "user");
+  EXPECT_EQ(Cell(3, col::Name), "next");
+}
+
+TEST_F(RowDeletion, AnInsertionEmptiesTheHistory) {
+  UserRows(5);
+  Sheet().Select(2, col::Name);
+  Main().shchh();
+  Main().shchh();
+  Main().Subchex();
+  Sheet().Select(1, col::Name);
+  ASSERT_TRUE(Main().Chrh());
+  EXPECT_TRUE(History().UndoList.Empty());
+  EXPECT_TRUE(History().RedoList.Empty());
+  EXPECT_FALSE(UndoEnabled());
+  EXPECT_FALSE(RedoEnabled());
+}
+
+TEST_F(RowDeletion, SeveralRowsByTheAnswerOfTheInputBox) {
+  struct Case {
+    const char* answer;
+    int deleted;
+  } cases[] = {{"3", 3}, {"", 0}, {"abc", 0}, {"20", 7}};
+  for (const Case& c : cases) {
+    UseKind(1, 0, 10);
+    UserRows(10);
+    Fill(9, {{col::RowId, "60"}});  // a standard row ends the run
+    Sheet().Select(2, col::Name);
+    host.AnswerInputBox(c.answer);
+    Main().cdshdh();
+    EXPECT_EQ(Sheet().Rows(), 11 - c.deleted) << c.answer;
+    EXPECT_EQ(Cell(1, col::Name), "r1");
+  }
+}
+
+TEST_F(RowDeletion, SeveralRowsAtTheEndGoOnUpward) {
+  UseKind(1, 0, 6);
+  UserRows(6);
+  Sheet().Select(5, col::Name);
+  host.AnswerInputBox("3");
+  Main().cdshdh();
+  ASSERT_EQ(Sheet().Rows(), 4);
+  EXPECT_EQ(Cell(3, col::Name), "r3");
+  // Undo brings them back in their order.
+  for (int i = 0; i < 3; ++i) Main().Subchex();
+  for (int row = 1; row <= 6; ++row) EXPECT_EQ(Cell(row, col::Name), Name(row));
+}
+
+TEST_F(RowDeletion, TreeStateDeletesTheNodesRowOrNothing) {
+  UserRows(4);
+  Main().TreeView4.SetVisible(true);
+  ui::Node& root = Main().TreeView4.Nodes().Add("jdjsxm", "建设项目");
+  ui::Node& node = Main().TreeView4.Nodes().Add(root, ui::kTvwChild, "103_", "r3");
+  Main().TreeView4.SetSelectedItem(&node);
+  Sheet().Select(1, col::Name);
+  EXPECT_TRUE(Main().shchh());
+  EXPECT_EQ(Cell(3, col::Name), "r4");
+  EXPECT_EQ(Main().TreeView4.Nodes().Find("103_"), nullptr);
+  EXPECT_EQ(Main().Pub().ProjectRecords.ProjectProperties.AllowInsertInTreeView, 0);
+
+  // A node left over from a row that has gone names no row: nothing is deleted.
+  ui::Node& stale = Main().TreeView4.Nodes().Add("jdjsxm", ui::kTvwChild, "777_", "gone");
+  Main().TreeView4.SetSelectedItem(&stale);
+  const int rows = Sheet().Rows();
+  EXPECT_FALSE(Main().shchh());
+  EXPECT_EQ(Sheet().Rows(), rows);
+}
+
+TEST_F(RowDeletion, MultiRowDragMovesTheSelectedBlock) {
+  UserRows(10);
+  Main().cdtddoh_Click();
+  Sheet().Select(5, col::Name);
+  for (int row = 1; row < Sheet().Rows(); ++row) Sheet().SetIsSelected(row, false);
+  for (int row : {5, 6, 9}) Sheet().SetIsSelected(row, true);
+  int position = 3;
+  Main().VSFlexGrid1_BeforeMoveRow(5, position);
+  EXPECT_EQ(position, 5);
+  const char* expected[] = {"r1", "r2", "r5", "r6", "r9", "r3", "r4", "r7", "r8", "r10"};
+  for (int row = 1; row <= 10; ++row) EXPECT_EQ(Cell(row, col::Name), expected[row - 1]) << row;
+  EXPECT_EQ(State().ProjectModified, 1);
+}
+
+TEST_F(RowDeletion, DragSparesStandardRowsAndTheirPlaces) {
+  UserRows(10);
+  Fill(2, {{col::RowId, "32"}});
+  Main().cdtddoh_Click();
+  struct Case {
+    int current;
+    std::vector<int> selected;
+    int target;
+  } cases[] = {{2, {5}, 8}, {5, {2, 5}, 8}, {5, {5, 6}, 2}};
+  for (const Case& c : cases) {
+    Sheet().Select(c.current, col::Name);
+    for (int row = 1; row < Sheet().Rows(); ++row) Sheet().SetIsSelected(row, false);
+    for (int row : c.selected) Sheet().SetIsSelected(row, true);
+    int position = c.target;
+    Main().VSFlexGrid1_BeforeMoveRow(c.selected.front(), position);
+    EXPECT_EQ(position, c.selected.front());
+    for (int row = 1; row <= 10; ++row) EXPECT_EQ(Cell(row, col::Name), Name(row));
+  }
+  // Outside multi-row mode the grid's own move of one row is guarded the same way.
+  Main().cdqxtd_Click();
+  Sheet().Select(5, col::Name);
+  int position = 2;
+  Main().VSFlexGrid1_BeforeMoveRow(5, position);
+  EXPECT_EQ(position, 5);
+  position = 7;
+  Main().VSFlexGrid1_BeforeMoveRow(5, position);
+  EXPECT_EQ(position, 7);
+}
+
+}  // namespace
+}  // namespace test
