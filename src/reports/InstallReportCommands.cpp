@@ -2,6 +2,7 @@
 
 #include "mainwindow/HydBudget.h"
 #include "reports/preview/InstallPreview.h"
+#include "reports/tables/InstallEstimateTables.h"
 #include "reports/window/InstallReportWindow.h"
 
 namespace hyd {
@@ -9,6 +10,7 @@ namespace hyd {
 void InstallReportCommands(HydBudget& program) {
   InstallReportWindow(program);
   InstallPreview(program);
+  InstallEstimateTables(program);
 }
 
 }  // namespace hyd

@@ -95,6 +95,7 @@ TEST_F(ReportWindowOutput, BatchPrintCollatesTheTickedReports) {
   RegisterTable(5, "a", {"a"});
   RegisterTable(9, "c", {"c"});
   RegisterTable(3, "t", {"t"});
+  Builders().Register(10, {});
   std::vector<int16_t> printed;
   Program().Commands.Register("frmdyyl.Print", [&] { printed.push_back(Report().CurrentReportNo); });
   hyd::frmdywj& w = Open();

@@ -1,0 +1,21 @@
+#include "reports/tables/FeeRateColumns.h"
+
+namespace hyd::tables {
+
+void ShadeSums(grid::Grid& g) {
+  if (g.Rows() < 2) return;
+  for (int c : {kMeasuresSumColumn, kIndirectSumColumn}) g.SetCell(grid::CellBackColor, 1, c, g.Rows() - 1, c, kSumShade);
+}
+
+void FeeNumberPass(grid::Grid& g, bool formatted, std::string_view pattern) {
+  for (int i = 1; i < g.Rows(); ++i) {
+    for (int c = kFirstFeeColumn; c <= kLastFeeColumn; ++c) {
+      const std::string& cell = g.TextMatrix(i, c);
+      if (cell.empty()) continue;
+      const std::string shown = ZeroEmptied(formatted ? Formatted(cell, pattern) : WithLeadingZero(cell));
+      if (shown != cell) g.SetTextMatrix(i, c, shown);
+    }
+  }
+}
+
+}  // namespace hyd::tables

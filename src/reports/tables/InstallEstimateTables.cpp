@@ -1,0 +1,30 @@
+#include "reports/tables/InstallEstimateTables.h"
+
+#include <cstdint>
+#include <utility>
+
+#include "mainwindow/HydBudget.h"
+#include "reports/tables/EstimateTables.h"
+#include "reports/window/ReportWindows.h"
+
+namespace hyd {
+
+void InstallEstimateTables(HydBudget& program) {
+  struct Entry {
+    int16_t number;
+    void (*build)(frmdywj&);
+  };
+  static constexpr Entry kTables[] = {
+      {1, tables::BuildTable01},  {3, tables::BuildTable03}, {4, tables::BuildTable04},
+      {5, tables::BuildTable05},  {6, tables::BuildTable06}, {8, tables::BuildTable08},
+      {9, tables::BuildTable09},  {10, tables::BuildTable10}, {31, tables::BuildTableA11},
+  };
+  ReportBuilderTable& builders = program.Module<ReportWindows>().Builders;
+  for (const Entry& e : kTables) {
+    ReportBuilder b;
+    b.Build = e.build;
+    builders.Register(e.number, std::move(b));
+  }
+}
+
+}  // namespace hyd

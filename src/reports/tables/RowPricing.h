@@ -1,0 +1,39 @@
+#pragma once
+// The row costing as tables 03 and 附11 run it afresh for their quota rows: the section factors
+// of the item above a quota row, and one set of costing inputs for the whole walk.
+#include <cstdint>
+#include <string_view>
+
+#include "calc/CalcProgram.h"
+#include "calc/RowCosting.h"
+
+namespace hyd {
+class frmdywj;
+struct ModPubVar;
+}
+
+namespace hyd::tables {
+
+class RowPricing {
+ public:
+  explicit RowPricing(frmdywj& w);
+  // On a row that is not a quota row: the factors for the quota rows below it, from its column
+  // 18: "3322" followed by the labour, material and machine coefficients (a 0 or a missing one
+  // leaves its factor at 1), or one plain factor for all three (0 and 1 leave them at 1).
+  void SetFactorsFrom(std::string_view sectionCoefficients);
+  // Costs worksheet row `row` with the factors in force; a costing that fails has shown its own
+  // message and ends the table's build.
+  const RowCostResult& Cost(int32_t row);
+  // Leaves CostRow and RowCostResult as the last costed row left them, as the shared records
+  // have always been after a report build.
+  void Finish(int32_t lastRow);
+
+ private:
+  ModPubVar& pub_;
+  calc::CustomFormulaServices formulas_;
+  calc::RowCostingInputs inputs_;
+  calc::RowCostOutcome outcome_;
+  bool costed_ = false;
+};
+
+}  // namespace hyd::tables

@@ -1,0 +1,94 @@
+#include "reports/tables/TableFrame.h"
+
+#include <cmath>
+#include <exception>
+
+#include "mainwindow/HydBudget.h"
+#include "platform/grid/GridTypes.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/Math.h"
+#include "platform/vb/Numbers.h"
+#include "reports/window/ReportSheets.h"
+#include "reports/window/frmdywj.h"
+
+namespace hyd::tables {
+
+void SetTitle(frmdywj& w, std::string_view title) {
+  w.Label2.SetCaption(std::string(title));
+  w.Text7.SetText(std::string(title));
+  const float left = w.SSTab1.Width() / 2 - w.Label2.Width() / 2;
+  if (left > 0) w.Label2.SetLeft(left);
+}
+
+void WriteHeaders(grid::Grid& g, std::span<const ColumnSpec> columns) {
+  for (int c = 0; c < static_cast<int>(columns.size()) && c < g.Cols(); ++c) {
+    const ColumnSpec& spec = columns[static_cast<std::size_t>(c)];
+    if (spec.Width >= 0) g.SetColWidth(c, spec.Width);
+    g.SetColAlignment(c, spec.Alignment);
+    g.SetTextMatrix(0, c, spec.Header);
+  }
+  if (g.Rows() > 0 && g.Cols() > 0) g.SetCell(grid::CellAlignment, 0, 0, 0, g.Cols() - 1, grid::kAlignCenterCenter);
+}
+
+void LayOut(grid::Grid& g, int rows, std::span<const ColumnSpec> columns, int fixedCols) {
+  g.Clear();
+  g.SetRows(rows);
+  g.SetCols(static_cast<int>(columns.size()));
+  g.SetFixedRows(1);
+  g.SetFixedCols(fixedCols);
+  g.SetFontSize(9);
+  g.SetRowHeight(0, 600);
+  g.SetRowHeightMin(300);
+  g.SetWordWrap(true);
+  WriteHeaders(g, columns);
+}
+
+void RunTrapped(frmdywj& w, std::string_view message, const std::function<void()>& build) {
+  try {
+    build();
+  } catch (const std::exception&) {
+    w.GetHost().MsgBox(message, ui::kOkOnly, ui::kInformation, "问题提示");
+  }
+}
+
+void CountSheets(frmdywj& w, int rowsPerSheet) {
+  const ReportSheetRule rule{static_cast<int16_t>(rowsPerSheet), 1};
+  w.SetSheetLabels(1, SheetCountOf(rule, w.VSFlexGrid1.Rows()));
+}
+
+grid::Grid& Worksheet(frmdywj& w) { return w.Program().frmzhuct->VSFlexGrid1; }
+ModPubVar& Pub(frmdywj& w) { return w.Program().ModPubVar; }
+bool FormatTicked(const frmdywj& w) { return w.Check19.Value() == ui::kChecked; }
+
+long LevelOf(std::string_view cell) {
+  const double v = vb::Val(cell);
+  if (!(std::fabs(v) < 1e9)) return -1;
+  // Halves to even, as a level read into a whole number always has been.
+  return static_cast<long>(std::nearbyint(v));
+}
+
+const std::string& LevelPrefix(const ModPubVar& pub, long level) {
+  static const std::string none;
+  const auto& prefixes = pub.DisplaySettings.LevelNamePrefix;
+  if (level < prefixes.LBound() || level > prefixes.UBound()) return none;
+  return prefixes[level];
+}
+
+double Cents(double x) { return vb::Int(x * 100 + 0.50001) / 100; }
+std::string Plain(double x) { return vb::CStr(x); }
+std::string Short(double x) { return vb::StrTrim(x); }
+
+std::string WithLeadingZero(std::string_view cell) {
+  const double v = vb::Val(cell);
+  if (v > 0 && v < 1) return "0" + vb::StrTrim(v);
+  return std::string(cell);
+}
+
+std::string Formatted(std::string_view cell, std::string_view pattern) { return vb::FormatText(cell, pattern); }
+
+std::string ZeroEmptied(std::string_view cell) {
+  if (cell.empty() || vb::Val(cell) == 0) return {};
+  return std::string(cell);
+}
+
+}  // namespace hyd::tables

@@ -1,0 +1,74 @@
+#pragma once
+// What the estimate table builders share: the grid frame (columns with their headers, widths and
+// alignments), the title over the grid, the number texts of report cells, the level indent, the
+// sheet count and labels, and the trapped run that shows a builder's own failure message.
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/grid/Grid.h"
+
+namespace hyd {
+class frmdywj;
+class HydBudget;
+struct ModPubVar;
+}  // namespace hyd
+
+namespace hyd::tables {
+
+struct ColumnSpec {
+  std::string_view Header;
+  double Width;   // twips; a negative width leaves the grid's own
+  int Alignment;  // grid::AlignmentSetting of the body cells
+};
+
+// The two alignments the tables use.
+inline constexpr int kLeft = 1;    // left, vertically centred
+inline constexpr int kCentre = 4;  // centred both ways
+inline constexpr int kRight = 7;   // right, vertically centred
+
+// Label2 and Text7 take the title; Label2 is centred over SSTab1 when it fits.
+void SetTitle(frmdywj& w, std::string_view title);
+
+// Empties the grid and lays it out: rows, one fixed row, `fixedCols` fixed columns, font size 9,
+// header row 600 twips, rows at least 300, the columns' widths and alignments, word wrap, the
+// header texts in row 0, centred.
+void LayOut(grid::Grid& g, int rows, std::span<const ColumnSpec> columns, int fixedCols);
+
+// The headers and alignments again, for a builder that changes the column count on the way.
+void WriteHeaders(grid::Grid& g, std::span<const ColumnSpec> columns);
+
+// Runs the build; a failure shows `message` (information icon, title "问题提示") and the build
+// ends there, the grid keeping what was written.
+void RunTrapped(frmdywj& w, std::string_view message, const std::function<void()>& build);
+
+// SheetCount and the sheet labels for a grid cut into sheets of `rowsPerSheet` body rows.
+void CountSheets(frmdywj& w, int rowsPerSheet);
+
+// The report's main window worksheet and the program's shared records.
+grid::Grid& Worksheet(frmdywj& w);
+ModPubVar& Pub(frmdywj& w);
+bool FormatTicked(const frmdywj& w);  // 格式化数据 ticked
+
+// ---- Cells and numbers --------------------------------------------------------------------
+// A level cell as a whole number (halves to even); 0 for text that is not a level.
+long LevelOf(std::string_view cell);
+// The indent of a level; a level outside 0 to 101 gets none.
+const std::string& LevelPrefix(const ModPubVar& pub, long level);
+
+// int(x × 100 + 0.50001) / 100.
+double Cents(double x);
+// The plain value text: up to 15 digits, a "0" before the point of a value between −1 and 1.
+std::string Plain(double x);
+// The short number text: no "0" before the point (".5").
+std::string Short(double x);
+// A value strictly between 0 and 1 written with its one "0" before the point; else the cell.
+std::string WithLeadingZero(std::string_view cell);
+// The cell through a format pattern: empty stays empty, text that is no number stays as it is.
+std::string Formatted(std::string_view cell, std::string_view pattern);
+// Empty when the cell reads as 0 (empty and non-numeric text included).
+std::string ZeroEmptied(std::string_view cell);
+
+}  // namespace hyd::tables

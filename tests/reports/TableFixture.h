@@ -1,0 +1,126 @@
+#pragma once
+// The estimate tables built in the started program's report window: the sample estimate opened
+// and calculated, or a new project whose worksheet a test writes itself; a report grid as text
+// and its comparison, cell by cell, with a golden file of tests/reports/golden.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "project/ProjectCommands.h"
+#include "project/ProjectDefaults.h"
+#include "project/StandardRows.h"
+#include "reports/ReportWindowFixture.h"
+#include "shared/WorksheetColumns.h"
+
+namespace test {
+
+class TableFixture : public ReportWindowFixture {
+ protected:
+  using Cells = std::map<int, std::string>;
+
+  // The sample estimate 示例概算.qpj, opened and calculated (F5).
+  void OpenSample() {
+    host.AnswerOpenFile((ProgramFolder().Folder() / "示例文件夹" / "示例概算.qpj").string());
+    hyd::Subdkwj(Main());
+    Calculate();
+  }
+
+  // A new project of the kind (1 estimate, 3 bill) with its standard rows, counted as calculated.
+  void NewProject(int kind, int subKind = 0) {
+    hyd::ModPubVar& pub = Pub();
+    pub.ProjectState.ProjectKind = static_cast<int16_t>(kind);
+    pub.ProjectState.ProjectSubKind = static_cast<int16_t>(subKind);
+    const hyd::ProjectData data{Sheet(), pub.ProjectState, pub.DisplaySettings, pub.ResourceTables,
+                                pub.ProjectRecords};
+    hyd::ResetProjectDefaults(data, ProgramFolder().Path());
+    hyd::BuildNewProjectRows(data);
+    pub.ProjectState.ProjectSubKind = static_cast<int16_t>(subKind);  // the defaults reset it
+    pub.ProjectState.ProjectCalculated = 1;
+  }
+
+  void Calculate() {
+    Pub().ProjectState.ProjectCalculated = 0;
+    ASSERT_TRUE(Program().Commands.Run("Gcxmjs"));
+    ASSERT_EQ(Pub().ProjectState.ProjectCalculated, 1);
+  }
+
+  grid::Grid& Sheet() { return Main().VSFlexGrid1; }
+
+  int RowOf(int id) {
+    for (int r = 1; r < Sheet().Rows(); ++r)
+      if (Sheet().TextMatrix(r, hyd::worksheet_columns::RowId) == std::to_string(id)) return r;
+    ADD_FAILURE() << "no row " << id;
+    return 1;
+  }
+
+  // Inserts a row with RowId `id` right below the row with RowId `below`; returns its row.
+  int Insert(int below, int id, const Cells& cells) {
+    int r = RowOf(below) + 1;
+    Sheet().AddItem("", r);
+    Sheet().SetTextMatrix(r, hyd::worksheet_columns::RowId, std::to_string(id));
+    for (const auto& [c, t] : cells) Sheet().SetTextMatrix(r, c, t);
+    return r;
+  }
+
+  // Chooses the report by its title in the open report window, as the user does.
+  hyd::frmdywj& Choose(const std::string& title) {
+    hyd::frmdywj& w = Open();
+    w.Combo11.SetText(title);
+    w.Combo11_Click();
+    return w;
+  }
+
+  // The grid as lines: the title, the sheet labels, then one line per row, cells joined by "|".
+  static std::vector<std::string> Dump(hyd::frmdywj& w) {
+    std::vector<std::string> lines{"title=" + w.Text7.Text(), "sheets=" + w.Label1.Caption() + "/" + w.Label3.Caption()};
+    const grid::Grid& g = w.VSFlexGrid1;
+    for (int r = 0; r < g.Rows(); ++r) {
+      std::string line;
+      for (int c = 0; c < g.Cols(); ++c) line += (c ? "|" : "") + g.TextMatrix(r, c);
+      lines.push_back(line);
+    }
+    return lines;
+  }
+
+  // Compares the dump cell by cell with golden/<name>.txt (lines starting with "#" are notes).
+  // With HYD_UPDATE_GOLDEN set, writes the file instead, to be checked by hand.
+  static void ExpectGolden(hyd::frmdywj& w, const std::string& name) {
+    const std::filesystem::path file = std::filesystem::path(__FILE__).parent_path() / "golden" / (name + ".txt");
+    const std::vector<std::string> actual = Dump(w);
+    std::vector<std::string> notes;
+    std::vector<std::string> expected;
+    {
+      std::ifstream in(file);
+      for (std::string line; std::getline(in, line);) (line.rfind("#", 0) == 0 ? notes : expected).push_back(line);
+    }
+    if (std::getenv("HYD_UPDATE_GOLDEN")) {
+      std::ofstream out(file);
+      for (const std::string& n : notes) out << n << "\n";
+      for (const std::string& l : actual) out << l << "\n";
+      return;
+    }
+    ASSERT_FALSE(expected.empty()) << "no golden file " << file;
+    EXPECT_EQ(actual.size(), expected.size()) << name << ": line count";
+    for (std::size_t i = 0; i < actual.size() && i < expected.size(); ++i) {
+      const std::vector<std::string> a = Cut(actual[i]), e = Cut(expected[i]);
+      EXPECT_EQ(a.size(), e.size()) << name << " line " << i << ": " << actual[i];
+      for (std::size_t c = 0; c < a.size() && c < e.size(); ++c)
+        EXPECT_EQ(a[c], e[c]) << name << " line " << i << " cell " << c;
+    }
+  }
+
+  static std::vector<std::string> Cut(const std::string& line) {
+    std::vector<std::string> cells;
+    std::string cell;
+    std::istringstream in(line);
+    while (std::getline(in, cell, '|')) cells.push_back(cell);
+    if (!line.empty() && line.back() == '|') cells.emplace_back();
+    return cells;
+  }
+};
+
+}  // namespace test
