@@ -9,8 +9,7 @@ namespace hyd {
 void InstallPreview(HydBudget& program) {
   program.Commands.Register(kPreviewCommand, [&program] { program.Module<PreviewWindows>().ShowPreview(); });
   program.Commands.Register(kPrintAllCommand, [&program] { program.Module<PreviewWindows>().PrintAll(); });
-  // 打印本页 (PreviewWindows::PrintSheet) is not offered yet: the report window keeps its button
-  // disabled until it takes the page print over.
+  // 打印本页 runs PreviewWindows::PrintSheet; the report window registers it with its button.
 }
 
 }  // namespace hyd
