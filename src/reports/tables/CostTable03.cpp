@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/CalcCells.h"
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
 #include "platform/vb/Format.h"
@@ -44,50 +45,81 @@ constexpr int kMarkColumn = 16;
 constexpr int kFirstCost = 4, kLastCost = 13;
 constexpr int kSectionCoefficients = 18;
 
-// What the subtotals need of each worksheet row, read once.
-struct RowFacts {
+constexpr int kCostCount = kLastCost - kFirstCost + 1;
+using Costs = std::array<double, kCostCount>;
+
+// What the subtotals need of each body row, read once, with the cost columns as numbers (the
+// two-decimal values the cells will show) while the table is worked out.
+struct BodyRow {
   double level = 0;
   double quota = 0;
   bool leaf = false;
+  bool hasCosts = false;  // columns 4 to 13 are written from `costs`
+  Costs costs{};
 };
 
-RowFacts FactsOf(const grid::Grid& ws, int k) {
-  RowFacts f;
-  f.level = vb::Val(ws.TextMatrix(k, col::Level));
-  f.quota = vb::Val(ws.TextMatrix(k, col::QuotaNumber));
+BodyRow FactsOf(const grid::Grid& ws, int k) {
+  BodyRow f;
+  f.level = Value(ws.TextMatrix(k, col::Level));
+  f.quota = Value(ws.TextMatrix(k, col::QuotaNumber));
   const std::string kind = text::Trim(ws.TextMatrix(k, col::RowKind));
-  const double kindValue = vb::Val(kind);
+  const double kindValue = Value(kind);
   f.leaf = f.quota >= 1 || kind == "DJ" || kindValue == 8001 || kindValue == 8002;
   return f;
 }
 
 // Each group head (a level of 1 or more, not a leaf) gets the totals of the leaf rows of its
-// group: the deeper rows up to the first one that is not deeper and is no quota row.
-void GroupSubtotals(grid::Grid& g, const std::vector<RowFacts>& facts, int lastBody) {
-  std::array<double, kLastCost - kFirstCost + 1> t{};
+// group: the deeper rows up to the first one that is not deeper and is no quota row. A head on
+// the last body row is left alone.
+void GroupSubtotals(std::vector<BodyRow>& rows, int lastBody) {
   for (int i = 1; i < lastBody; ++i) {
-    const RowFacts& head = facts[static_cast<std::size_t>(i)];
+    BodyRow& head = rows[static_cast<std::size_t>(i)];
     if (head.level < 1 || head.leaf) continue;
-    t.fill(0);
+    Costs t{};
     for (int j = i + 1; j <= lastBody; ++j) {
-      const RowFacts& row = facts[static_cast<std::size_t>(j)];
+      const BodyRow& row = rows[static_cast<std::size_t>(j)];
       if (row.level <= head.level && row.quota < 1) break;
       if (row.leaf)
-        for (int c = kFirstCost; c <= kLastCost; ++c) t[static_cast<std::size_t>(c - kFirstCost)] += vb::Val(g.TextMatrix(j, c));
+        for (int c = 0; c < kCostCount; ++c) t[static_cast<std::size_t>(c)] += row.costs[static_cast<std::size_t>(c)];
     }
-    for (int c = kFirstCost; c <= kLastCost; ++c) g.SetTextMatrix(i, c, Plain(Cents(t[static_cast<std::size_t>(c - kFirstCost)])));
+    for (double& x : t) x = Cents(x);
+    head.costs = t;
+    head.hasCosts = true;
   }
 }
 
-void FormatPass(grid::Grid& g, bool formatted) {
-  for (int i = 1; i < g.Rows(); ++i) {
-    for (int c = 3; c <= 15; ++c) {
-      const std::string& cell = g.TextMatrix(i, c);
-      if (cell.empty()) continue;
-      std::string shown = c == 3 || !formatted ? WithLeadingZero(cell) : Formatted(cell, "##0.00");
-      if (vb::Val(shown) == 0) shown.clear();
-      if (shown != cell) g.SetTextMatrix(i, c, shown);
+// What a cell shows: unformatted (and always in column 3) a value between 0 and 1 with its one
+// "0" before the point, formatted "##0.00"; nothing for a value of 0.
+std::string Shown(double value, std::string_view text, bool formatted) {
+  if (formatted) {
+    std::string s = Formatted(text, "##0.00");
+    if (Value(s) == 0) s.clear();
+    return s;
+  }
+  if (value == 0) return {};
+  if (value > 0 && value < 1) return "0" + vb::StrTrim(value);
+  return std::string(text);
+}
+
+void ShowCell(grid::Grid& g, int r, int c, bool formatted) {
+  const std::string& cell = g.TextMatrix(r, c);
+  if (cell.empty()) return;
+  const std::string shown = Shown(Value(cell), cell, formatted && c >= 4);
+  if (shown != cell) g.SetTextMatrix(r, c, shown);
+}
+
+// The cost columns from their numbers: the same texts as the cells' own pass gives.
+void WriteCosts(grid::Grid& g, int r, const Costs& costs, bool formatted) {
+  for (int c = 0; c < kCostCount; ++c) {
+    const double x = costs[static_cast<std::size_t>(c)];
+    std::string shown;
+    if (formatted) {
+      shown = calc::FixedText(x, 2);
+      if (Value(shown) == 0) shown.clear();
+    } else {
+      shown = Shown(x, Plain(x), false);
     }
+    g.SetTextMatrix(r, kFirstCost + c, shown);
   }
 }
 
@@ -108,12 +140,12 @@ void BuildTable03(frmdywj& w) {
     const bool hideQuotaNumbers = w.Check7.Value() == ui::kChecked;
     RowPricing pricing(w);
 
-    std::vector<RowFacts> facts(1);
-    facts.reserve(static_cast<std::size_t>(ws.Rows()));
+    std::vector<BodyRow> rows(1);
+    rows.reserve(static_cast<std::size_t>(ws.Rows()) + 1);
     const int last = ws.Rows() - 1;
     for (costRow = 1; costRow <= last; ++costRow) {
       const int r = costRow;
-      const RowFacts& f = facts.emplace_back(FactsOf(ws, r));
+      BodyRow& f = rows.emplace_back(FactsOf(ws, r));
       const bool quotaRow = f.quota > 10000;
       if (f.quota < 10000) pricing.SetFactorsFrom(ws.TextMatrix(r, kSectionCoefficients));
       g.SetTextMatrix(r, 0, LevelPrefix(pub, LevelOf(ws.TextMatrix(r, col::Level))) + text::Trim(ws.TextMatrix(r, col::ItemNumber)));
@@ -126,17 +158,19 @@ void BuildTable03(frmdywj& w) {
       if (quotaRow) {
         g.SetTextMatrix(r, 0, hideQuotaNumbers ? std::string() : ws.TextMatrix(r, col::QuotaNumber));
         g.SetTextMatrix(r, kMarkColumn, "18");
-        if (vb::Val(amount) != 0) {
+        if (Value(amount) != 0) {
           const RowCostResult& cost = pricing.Cost(r);
-          const double parts[] = {cost.RowLabourCost,  cost.RowMaterialCost, cost.RowMachineCost, cost.RowDirectWorksCost,
-                                  cost.RowMeasuresFee, cost.RowDirectCost,   cost.RowIndirectFee, cost.RowProfit,
-                                  cost.RowPriceDifference, cost.RowTax,      cost.RowInstallTotal};
-          for (int c = kFirstCost; c <= 14; ++c) g.SetTextMatrix(r, c, Plain(Cents(parts[c - kFirstCost])));
+          f.costs = {Cents(cost.RowLabourCost),      Cents(cost.RowMaterialCost), Cents(cost.RowMachineCost),
+                     Cents(cost.RowDirectWorksCost), Cents(cost.RowMeasuresFee),  Cents(cost.RowDirectCost),
+                     Cents(cost.RowIndirectFee),     Cents(cost.RowProfit),       Cents(cost.RowPriceDifference),
+                     Cents(cost.RowTax)};
+          f.hasCosts = true;
+          g.SetTextMatrix(r, 14, Plain(Cents(cost.RowInstallTotal)));
         }
       }
       // The end row of the project's kind closes the table; a free table runs to its last row,
       // and so does any project whose end row is missing.
-      if (!freeTable && r < last && vb::Val(ws.TextMatrix(r + 1, col::RowId)) == endId) {
+      if (!freeTable && r < last && Value(ws.TextMatrix(r + 1, col::RowId)) == endId) {
         g.SetRows(r + 1);
         break;
       }
@@ -145,24 +179,37 @@ void BuildTable03(frmdywj& w) {
     costRow = ws.Rows();
 
     const int lastBody = g.Rows() - 1;
-    GroupSubtotals(g, facts, lastBody);
+    GroupSubtotals(rows, lastBody);
     if (kind == 3) {
       // A free table gets a total row of its own below its last row, which stays as it is.
-      const int totals = freeTable ? g.Rows() : lastBody;
-      if (freeTable) g.SetRows(g.Rows() + 1);
-      for (int c = kFirstCost; c <= kLastCost; ++c) {
-        double s = 0;
-        for (int i = 1; i <= lastBody; ++i)
-          if (facts[static_cast<std::size_t>(i)].leaf) s += vb::Val(g.TextMatrix(i, c));
-        g.SetTextMatrix(totals, c, Plain(Cents(s)));
+      if (freeTable) {
+        g.SetRows(g.Rows() + 1);
+        rows.emplace_back();
       }
+      Costs s{};
+      for (int i = 1; i <= lastBody; ++i) {
+        const BodyRow& row = rows[static_cast<std::size_t>(i)];
+        if (row.leaf)
+          for (int c = 0; c < kCostCount; ++c) s[static_cast<std::size_t>(c)] += row.costs[static_cast<std::size_t>(c)];
+      }
+      for (double& x : s) x = Cents(x);
+      BodyRow& totals = rows[static_cast<std::size_t>(g.Rows() - 1)];
+      totals.costs = s;
+      totals.hasCosts = true;
     }
-    FormatPass(g, FormatTicked(w));
+    const bool formatted = FormatTicked(w);
+    for (int i = 1; i < g.Rows(); ++i) {
+      const BodyRow& row = rows[static_cast<std::size_t>(i)];
+      ShowCell(g, i, 3, formatted);
+      if (row.hasCosts) WriteCosts(g, i, row.costs, formatted);
+      ShowCell(g, i, 14, formatted);
+      ShowCell(g, i, 15, formatted);
+    }
     if (freeTable) {
       double s = 0;
       for (int k = 1; k < ws.Rows(); ++k)
-        if (vb::Val(ws.TextMatrix(k, col::QuotaNumber)) >= 10000 || ws.TextMatrix(k, col::RowKind) == "DJ")
-          s += vb::Val(ws.TextMatrix(k, col::BuildInstallCost));
+        if (Value(ws.TextMatrix(k, col::QuotaNumber)) >= 10000 || ws.TextMatrix(k, col::RowKind) == "DJ")
+          s += Value(ws.TextMatrix(k, col::BuildInstallCost));
       g.SetTextMatrix(g.Rows() - 1, 1, "合  计");
       g.SetTextMatrix(g.Rows() - 1, 14, Plain(Cents(s)));
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 
+#include "calc/CalcCells.h"
 #include "mainwindow/HydBudget.h"
 #include "platform/grid/GridTypes.h"
 #include "platform/vb/Format.h"
@@ -75,11 +76,12 @@ const std::string& LevelPrefix(const ModPubVar& pub, long level) {
 }
 
 double Cents(double x) { return vb::Int(x * 100 + 0.50001) / 100; }
-std::string Plain(double x) { return vb::CStr(x); }
+std::string Plain(double x) { return calc::NumberText(x); }
+double Value(std::string_view cell) { return calc::NumberOf(cell); }
 std::string Short(double x) { return vb::StrTrim(x); }
 
 std::string WithLeadingZero(std::string_view cell) {
-  const double v = vb::Val(cell);
+  const double v = Value(cell);
   if (v > 0 && v < 1) return "0" + vb::StrTrim(v);
   return std::string(cell);
 }
@@ -87,7 +89,7 @@ std::string WithLeadingZero(std::string_view cell) {
 std::string Formatted(std::string_view cell, std::string_view pattern) { return vb::FormatText(cell, pattern); }
 
 std::string ZeroEmptied(std::string_view cell) {
-  if (cell.empty() || vb::Val(cell) == 0) return {};
+  if (cell.empty() || Value(cell) == 0) return {};
   return std::string(cell);
 }
 

@@ -62,6 +62,8 @@ const std::string& LevelPrefix(const ModPubVar& pub, long level);
 double Cents(double x);
 // The plain value text: up to 15 digits, a "0" before the point of a value between −1 and 1.
 std::string Plain(double x);
+// A cell read as a number: its leading numeric part, 0 for empty or non-numeric text.
+double Value(std::string_view cell);
 // The short number text: no "0" before the point (".5").
 std::string Short(double x);
 // A value strictly between 0 and 1 written with its one "0" before the point; else the cell.

@@ -1,0 +1,102 @@
+#pragma once
+// The generated estimate of the benchmarks: a started main window on the standard estimate rows
+// with `quotas` quota rows of ten resource pairs each, an item row before every 20 quotas, under
+// part one; calculated once (F5) when it is made, the resources in use collected.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "mainwindow/HydBudget.h"
+#include "project/ProjectDefaults.h"
+#include "project/StandardRows.h"
+#include "shared/WorksheetColumns.h"
+#include "support/ProgramFolderFixture.h"
+#include "support/ScriptedHost.h"
+
+namespace bench {
+
+namespace col = hyd::worksheet_columns;
+
+// Ten pairs: labour, four materials, other materials, three machines, diesel.
+constexpr const char* kCompositions[] = {
+    "10001,1,18.6,30,3,31,2.5,32,1.2,20,4,91,1.5,999,8,1001,.5,1023,.3,1101,.2",
+    "10002,1,28.3,10,1.1,30,4,32,2.2,40,6,91,2.5,999,10,1001,.7,1023,.4,1101,.6",
+    "10003,1,42.5,11,.8,31,3,33,1.8,20,2,92,1.4,999,12,1010,.3,1022,.2,1101,.5",
+};
+
+class GeneratedEstimate {
+ public:
+  explicit GeneratedEstimate(int quotas) {
+    program_ = std::make_unique<hyd::HydBudget>(host_, folder_.Path());
+    program_->Services.RegisterFileType = [](std::string_view) {};
+    program_->Run();
+    host_.AdvanceTime(500);
+    hyd::frmzhuct& main = program_->frmzhuct.Get();
+    hyd::ModPubVar& pub = program_->ModPubVar;
+    pub.ProjectState.ProjectKind = 1;
+    pub.ProjectState.ProjectSubKind = 0;
+    grid::Grid& sheet = main.VSFlexGrid1;
+    const hyd::ProjectData data{sheet, pub.ProjectState, pub.DisplaySettings, pub.ResourceTables, pub.ProjectRecords};
+    hyd::ResetProjectDefaults(data, folder_.Path());
+    hyd::BuildNewProjectRows(data);
+
+    // The standard rows after part head one move below the generated rows.
+    const int headOne = 2;
+    const int standard = sheet.Rows();
+    std::vector<std::vector<std::string>> moved;
+    for (int r = headOne + 1; r < standard; ++r) {
+      moved.emplace_back();
+      for (int c = 0; c < sheet.Cols(); ++c) moved.back().push_back(sheet.TextMatrix(r, c));
+    }
+    const int users = quotas + quotas / 20;
+    sheet.SetRows(standard + users);
+    int r = headOne + 1;
+    for (const auto& cells : moved) {
+      for (int c = 0; c < sheet.Cols(); ++c) sheet.SetTextMatrix(r + users, c, cells[static_cast<std::size_t>(c)]);
+      for (int c = 0; c < sheet.Cols(); ++c) sheet.SetTextMatrix(r, c, "");
+      ++r;
+    }
+    r = headOne + 1;
+    for (int q = 0; q < quotas; ++q) {
+      if (q % 20 == 0) {
+        sheet.SetTextMatrix(r, col::Level, "1");
+        sheet.SetTextMatrix(r, col::ItemNumber, std::to_string(q / 20 + 1));
+        sheet.SetTextMatrix(r, col::Name, "生成的项目");
+        sheet.SetTextMatrix(r, col::RowId, std::to_string(100 + r));
+        ++r;
+      }
+      sheet.SetTextMatrix(r, col::Name, "生成的定额");
+      sheet.SetTextMatrix(r, col::QuotaNumber, std::to_string(10001 + q % 3));
+      sheet.SetTextMatrix(r, col::Unit, "m3");
+      sheet.SetTextMatrix(r, col::Quantity, std::to_string(q * 7 % 997 + 1) + ".5");
+      sheet.SetTextMatrix(r, col::FeeClass, "1");
+      sheet.SetTextMatrix(r, col::RowId, std::to_string(100 + r));
+      sheet.SetTextMatrix(r, col::LibraryTag, "预算");
+      sheet.SetTextMatrix(r, col::QuotaQuantity, "100");
+      sheet.SetTextMatrix(r, col::QuotaComposition, kCompositions[q % 3]);
+      ++r;
+    }
+    hyd::FeeRateSet& fees = pub.ProjectRecords.FeeRateSet;
+    fees.FeeRateTable[hyd::FeeRateSet::MeasuresRateIndex(1)] = 2;
+    fees.FeeRateTable[hyd::FeeRateSet::SiteRateIndex(1)] = 1;
+    fees.FeeRateTable[hyd::FeeRateSet::IndirectRateIndex(1)] = 8;
+    for (long c = 1; c <= 6000; ++c) {
+      if (pub.ResourceTables.ResourceLimitPrice[c] > 0)
+        pub.ResourceTables.ResourceBudgetPrice[c] = pub.ResourceTables.ResourceLimitPrice[c];
+    }
+    pub.ProjectState.ProjectCalculated = 0;
+    Run();  // collects the resources in use once
+  }
+
+  void Run() { program_->Commands.Run("Gcxmjs"); }
+  hyd::ModPubVar& Pub() { return program_->ModPubVar; }
+  hyd::HydBudget& Program() { return *program_; }
+  bool Completed() { return program_->frmzhuct->StatusBar1.Panels()("stazt2").Text() == "计算完成"; }
+
+ private:
+  test::TempProgramFolder folder_;
+  test::ScriptedHost host_;
+  std::unique_ptr<hyd::HydBudget> program_;
+};
+
+}  // namespace bench
