@@ -4,6 +4,11 @@
 
 namespace hyd {
 
-void InstallQuotaPanelCommands(HydBudget& program) { (void)program; }
+void InstallQuotaPanelCommands(HydBudget& program) {
+  // The panes for the current row, their recomputation and their store into the row.
+  program.Commands.Register("Subydde", [&program] { program.frmzhuct->Subydde(); });
+  program.Commands.Register("Subbg5sx", [&program] { program.frmzhuct->Subbg5sx(); });
+  program.Commands.Register("Subbg5bc", [&program] { program.frmzhuct->Subbg5bc(); });
+}
 
 }  // namespace hyd

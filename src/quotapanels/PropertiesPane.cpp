@@ -37,14 +37,12 @@ void HideSmallControls(frmzhuct& main) {
 
 }  // namespace
 
-void PropertiesClick(frmzhuct& main) {
+void PropertiesClick(frmzhuct& main, int r, int c) {
   grid::Grid& props = main.VSFlexGrid6;
   try {
     if (!PanelRowHasQuota(main)) return;
     const int row = main.Program().Module<QuotaPanelState>().PanelRow;
     const std::string switches = main.VSFlexGrid1.TextMatrix(row, col::FeeSwitches);
-    const int r = props.Row();
-    const int c = props.Col();
     props.SetComboList("");
     HideSmallControls(main);
     if (c != 1) return;
@@ -96,7 +94,7 @@ void PropertiesAfterRowColChange(frmzhuct& main, int newRow, int newCol) {
   grid::Grid& props = main.VSFlexGrid6;
   // The value column is typed into in place; the fee summary is edited through its list.
   props.SetEditable(newCol == 1 && newRow != kFeeRow ? grid::kEditKeyboardMouse : grid::kEditNone);
-  PropertiesClick(main);
+  PropertiesClick(main, newRow, newCol);
   try {
     if (newRow < 0 || newCol < 0) return;
     if (props.FixedCols() > 0) props.SetCell(grid::CellBackColor, newRow, 0, kMarkColor);

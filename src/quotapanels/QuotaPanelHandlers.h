@@ -21,7 +21,8 @@ void CompositionClick(frmzhuct& main);
 void CompositionDblClick(frmzhuct& main);
 
 // The properties grid VSFlexGrid6, the fee-switch list List6 and its buttons.
-void PropertiesClick(frmzhuct& main);
+// The click on cell (row, col) of the properties grid: opens the editor that fits it.
+void PropertiesClick(frmzhuct& main, int row, int col);
 void PropertiesBeforeRowColChange(frmzhuct& main, int oldRow, int oldCol);
 void PropertiesAfterRowColChange(frmzhuct& main, int newRow, int newCol);
 void PropertiesAfterEdit(frmzhuct& main);

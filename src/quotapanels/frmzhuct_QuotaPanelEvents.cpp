@@ -68,7 +68,12 @@ void frmzhuct::ConnectQuotaPanelHandlers() {
     GetSelection1(r1, c1, r2, c2);
   });
 
-  VSFlexGrid6.Click.Connect([this] { PropertiesClick(*this); });
+  VSFlexGrid6.Click.Connect([this] {
+    // The cell under the pointer: a click on a caption cell leaves the current cell where it was.
+    const bool mouse = VSFlexGrid6.MouseRow() >= 0 && VSFlexGrid6.MouseCol() >= 0;
+    PropertiesClick(*this, mouse ? VSFlexGrid6.MouseRow() : VSFlexGrid6.Row(),
+                    mouse ? VSFlexGrid6.MouseCol() : VSFlexGrid6.Col());
+  });
   VSFlexGrid6.BeforeRowColChange.Connect(
       [this](int oldRow, int oldCol, int, int, bool&) { PropertiesBeforeRowColChange(*this, oldRow, oldCol); });
   VSFlexGrid6.AfterRowColChange.Connect(

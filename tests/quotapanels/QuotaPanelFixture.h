@@ -12,6 +12,13 @@ namespace test {
 
 namespace qp = hyd::quotapanels;
 
+// A composition line: code, library consumption, typed quantity.
+struct Line3 {
+  long code;
+  const char* consumption;
+  const char* typed;
+};
+
 class QuotaPanelFixture : public WorksheetFixture {
  protected:
   grid::Grid& Composition() { return Main().VSFlexGrid5; }
@@ -34,12 +41,7 @@ class QuotaPanelFixture : public WorksheetFixture {
   int Line(long code) { return qp::FindLine(Composition(), code); }
   const std::string& At(long code, int column) { return Composition().TextMatrix(Line(code), column); }
 
-  // Replaces the composition by these lines: code, library consumption, typed quantity.
-  struct Line3 {
-    long code;
-    const char* consumption;
-    const char* typed;
-  };
+  // Replaces the composition by these lines.
   void SetLines(const std::vector<Line3>& lines, const char* unit = "m3") {
     grid::Grid& g = Composition();
     g.SetRows(1);
