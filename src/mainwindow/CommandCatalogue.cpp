@@ -21,7 +21,10 @@ constexpr std::string_view kOtherCostsNeed = "frmqtfy|frmbxf";
 constexpr std::array kMenuEntries = std::to_array<CommandEntry>({
     // 文件
     {"szmma", "frmszkl", "frmszkl", "在启动设置密码窗体时出错，请再试试。"},
+    {"yulan", "gcbb", kReportsNeed, ""},
     {"dyin", "gcbb", kReportsNeed, ""},
+    {"menuqdgs1", "menuqdgs1", "menuqdgs1", ""},
+    {"menuqdgs2", "menuqdgs2", "menuqdgs2", ""},
     {"cddyjsz", "cddyjsz", "", ""},
     // 编辑
     {"cdchex", "Subchex", "Subchex", ""},
@@ -61,7 +64,11 @@ constexpr std::array kMenuEntries = std::to_array<CommandEntry>({
     {"menuzjtz", "menuzjtz", "Gcxmjs frmzjtz", ""},
     {"cdszbghh", "cdszbghh", "cdszbghh", ""},
     {"menusxjss", "menusxjss", "menusxjss", ""},
+    {"fzyssj", "fzyssj", "fzyssj", ""},
+    {"dyyssj", "dyyssj", "dyyssj", ""},
     {"bgyssz", "frmcolor", "frmcolor", ""},
+    // 帮助
+    {"yjhcw", "yjhcw", "yjhcw", ""},
     // 视图
     {"cdych", "cdych", "cdych", ""},
     {"cdxsh", "cdxsh", "cdxsh", ""},

@@ -312,6 +312,12 @@ class frmzhuct : public ui::Form {
   ui::MenuItem cdycxsxmj{"cdycxsxmj", "隐藏显示"};
   ui::ControlArray<ui::MenuItem> Cdycgjxm{"Cdycgjxm"};  // 隐藏1级项目 … 隐藏9级项目
   ui::MenuItem cdycxm{"cdycxm", "隐藏定额"};
+  ui::MenuItem yulan{"yulan", "预览", {'U', ui::kCtrlMask}};
+  ui::MenuItem drwj{"drwj", "导入文件"};
+  ui::MenuItem menuqdgs1{"menuqdgs1", "清单格式1"};
+  ui::MenuItem menuqdgs2{"menuqdgs2", "清单格式2"};
+  ui::MenuItem fzyssj{"fzyssj", "复制原始数据"};
+  ui::MenuItem dyyssj{"dyyssj", "原始数据到Excel"};
 
   // Enables every menu item, tool-bar button and drop-down item by whether its command is
   // registered; run when the window loads and when a menu of the bar opens.

@@ -123,7 +123,10 @@ void frmzhuct::BuildMenus() {
     item.SetCaption(caption);
     MenuFile.Add(item);
   }
-  for (ui::MenuItem* item : {&dak, &baoc, &lcw, &szmma, &FileSeparator1, &dyin, &cddyjsz, &FileSeparator2, &tchu})
+  drwj.Add(menuqdgs1);
+  drwj.Add(menuqdgs2);
+  for (ui::MenuItem* item :
+       {&dak, &baoc, &lcw, &drwj, &szmma, &FileSeparator1, &yulan, &dyin, &cddyjsz, &FileSeparator2, &tchu})
     MenuFile.Add(*item);
   xl27.SetVisible(false);
   MenuFile.Add(xl27);
@@ -146,7 +149,7 @@ void frmzhuct::BuildMenus() {
   for (ui::MenuItem* item : {&fljs, &fxqf, &menugxflsz, &zdfxqf}) MenuFee.Add(*item);
   cdbglsz.Add(cdlsx);
   for (ui::MenuItem* item : {&cdjsq, &cdbglsz, &cdjsxx, &menuzdyjss, &menuzjtz, &ToolsSeparator1, &cdszbghh,
-                             &menusxjss, &asxbh, &ToolsSeparator2, &bgyssz})
+                             &menusxjss, &asxbh, &fzyssj, &dyyssj, &ToolsSeparator2, &bgyssz})
     MenuTools.Add(*item);
   Menuxsjdxs.SetShortcut({'G', ui::kCtrlMask});
   for (ui::MenuItem* item : {&cdgjl, &cdztl, &czxdao, &Menuxsjdxs}) {
@@ -420,7 +423,8 @@ void frmzhuct::ConnectHandlers() {
     if (ui::MenuItem* item = FindMenuItem(entry.name)) item->Click.Connect([this, &entry] { RunCommandEntry(entry); });
   }
   // Opening a menu of the bar brings its items up to date.
-  for (ui::MenuItem* menu : {&MenuFile, &MenuEdit, &MenuProject, &MenuQuota, &MenuFee, &MenuTools, &MenuView})
+  for (ui::MenuItem* menu :
+       {&MenuFile, &MenuEdit, &MenuProject, &MenuQuota, &MenuFee, &MenuTools, &MenuView, &MenuHelp})
     menu->Click.Connect([this] { RefreshCommandStates(); });
   for (int index : {1, 3, 4}) Menuxjwj(index).Click.Connect([this, index] { Menuxjwj_Click(index); });
   dak.Click.Connect([this] { dak_Click(); });

@@ -58,6 +58,11 @@ const std::vector<MenuRow> kMenuRows = {
     {"Cdycgjxm5", "cdycxsxmj", "隐藏5级项目", {}, "Cdycgjxm5"},
     {"Cdycgjxm9", "cdycxsxmj", "隐藏9级项目", {}, "Cdycgjxm9"},
     {"cdycxm", "MenuView", "隐藏定额", {}, "cdycxm"},
+    {"menuqdgs1", "drwj", "清单格式1", {}, "menuqdgs1"},
+    {"menuqdgs2", "drwj", "清单格式2", {}, "menuqdgs2"},
+    {"fzyssj", "MenuTools", "复制原始数据", {}, "fzyssj"},
+    {"dyyssj", "MenuTools", "原始数据到Excel", {}, "dyyssj"},
+    {"yjhcw", "MenuHelp", "意见或错误", {}, "yjhcw"},
     // Items whose steps are the main window's own, where they end in one window.
     {"cdjsq", "MenuTools", "计算器", {}, "frmjsq"},
     {"menuzdyjss", "MenuTools", "自定义计算式", {}, "frmzdyjss"},
@@ -68,6 +73,7 @@ const std::vector<MenuRow> kMenuRows = {
 // The items with steps of their own: caption, place and shortcut.
 const std::vector<MenuRow> kOwnMenuRows = {
     {"dyin", "MenuFile", "打印", {'P', kCtrl}, ""},
+    {"yulan", "MenuFile", "预览", {'U', kCtrl}, ""},
     {"cddyjsz", "MenuFile", "打印设置", {'R', kCtrl}, ""},
     {"cdtjx", "MenuProject", "添加项目(清单)", {'N', kCtrl}, ""},
     {"cdtjxm", "MenuProject", "添加定额", {'M', kCtrl}, ""},
