@@ -1,6 +1,8 @@
 #include "worksheet/RowInsertion.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string_view>
 #include <string>
 
 #include "platform/vb/Math.h"
@@ -54,8 +56,10 @@ bool MayDrag(const grid::Grid& sheet, int row, const RowInsertionRules& rules) {
 void RenumberSerials(grid::Grid& sheet) {
   // Rows above an insertion usually hold their number already; writing only the changed ones
   // keeps a large worksheet cheap.
+  char buffer[16];
   for (int row = 1; row < sheet.Rows(); ++row) {
-    const std::string serial = std::to_string(row);
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, row).ptr;
+    const std::string_view serial(buffer, static_cast<size_t>(end - buffer));
     if (sheet.TextMatrix(row, col::Serial) != serial) sheet.SetTextMatrix(row, col::Serial, serial);
   }
 }

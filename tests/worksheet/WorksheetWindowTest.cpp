@@ -157,7 +157,7 @@ TEST_F(WorksheetWindow, PickModeInsertsTheReferenceAtTheCaret) {
 TEST_F(WorksheetWindow, RefreshWritesTheHintsAndLocksForTheCurrentCell) {
   UseKind(1, 0, 40);
   Fill(5, {{col::RowId, "130"}, {col::QuotaNumber, "10001"}, {col::LibraryTag, "预算"}, {col::AdjustmentNote, "已设置"},
-           {col::Name, "人工挖一般土方"}});
+           {col::Name, "人工挖一般土方"}, {col::QuotaQuantity, "100"}});
   ASSERT_TRUE(Sheet().UserClick(5, col::Level));
   auto panel = [this](const char* key) { return Main().StatusBar1.Panels()(key).Text(); };
   EXPECT_EQ(panel("stazt2"), "双击替换定额");
