@@ -1,5 +1,5 @@
 // deps: hyd_project hyd_test_support
-// Opening and saving generated projects of 10,000 and 50,000 quota rows, next to reading and
+// Opening and saving generated projects of 1,000, 10,000 and 50,000 quota rows, next to reading and
 // decoding the same file's bytes. Targets: open and save each at most 3 times the read-and-decode
 // time of the same run; the opened worksheet at most 2 KB a row (counter bytes_per_row).
 #include <benchmark/benchmark.h>
@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -80,12 +81,10 @@ class GeneratedProject {
 };
 
 GeneratedProject& Project(int quotas) {
-  if (quotas == 10000) {
-    static GeneratedProject small(10000);
-    return small;
-  }
-  static GeneratedProject large(50000);
-  return large;
+  static std::map<int, std::unique_ptr<GeneratedProject>> projects;
+  std::unique_ptr<GeneratedProject>& p = projects[quotas];
+  if (!p) p = std::make_unique<GeneratedProject>(quotas);
+  return *p;
 }
 
 void BM_ReadAndDecode(benchmark::State& state) {
@@ -127,8 +126,8 @@ void BM_Save(benchmark::State& state) {
   std::filesystem::remove(target, ignored);
 }
 
-BENCHMARK(BM_ReadAndDecode)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Save)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndDecode)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Open)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Save)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

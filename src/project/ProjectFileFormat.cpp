@@ -47,7 +47,7 @@ std::string PasswordCode(std::string_view password) {
 }
 
 std::string FieldText(std::string_view text) {
-  if (text.find_first_of("|\r\n") == std::string_view::npos) return std::string(text);
+  if (IsPlainField(text)) return std::string(text);
   std::string out = ReplaceAll(std::string(text), "|", "｜");
   for (char& ch : out)
     if (ch == '\r' || ch == '\n') ch = ' ';

@@ -73,6 +73,12 @@ std::string PasswordCode(std::string_view password);
 // A text made fit for one field of a line: "|" becomes "｜" and line breaks become blanks, so
 // that a value can never cut its line or split it into two.
 std::string FieldText(std::string_view text);
+// True when FieldText would give the text back unchanged: no "|", CR or LF in it.
+inline bool IsPlainField(std::string_view text) {
+  for (const char ch : text)
+    if (ch == '|' || ch == '\r' || ch == '\n') return false;
+  return true;
+}
 // The same for a part of the resource field, which is also cut at "┊".
 std::string ResourcePartText(std::string_view text);
 

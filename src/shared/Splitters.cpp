@@ -1,6 +1,8 @@
 #include "shared/Splitters.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <exception>
 
 #include "platform/text/Str.h"
@@ -35,37 +37,72 @@ std::size_t CharCount(std::string_view s) {
   return count;
 }
 
-}  // namespace
-
-std::vector<std::string> SplitRecord(std::string_view line, const SplitterTraits& traits) {
-  // Separators are whole UTF-8 characters, and no character's bytes hold another character, so a
-  // byte search finds exactly the cuts a walk over the characters would find.
-  std::vector<std::string> fields;
-  if (line.empty()) return fields;
-  fields.reserve(static_cast<std::size_t>(std::min(traits.fieldLimit, 64)));
+// Calls take(field, cut) for each field in order, cut telling whether a separator ended it.
+// Separators are whole UTF-8 characters, and no character's bytes hold another character, so a
+// byte search finds exactly the cuts a walk over the characters would find.
+template <typename Take>
+void ForEachField(std::string_view line, const SplitterTraits& traits, Take take) {
+  if (line.empty()) return;
+  if (traits.separators[1].empty() && traits.separators[0].size() == 1) {
+    // One single-byte separator, the common case of the file lines: a plain byte search.
+    const char sep = traits.separators[0][0];
+    const char* const begin = line.data();
+    const char* const end = begin + line.size();
+    const char* fieldStart = begin;
+    for (int fields = 0;;) {
+      const void* found = std::memchr(fieldStart, sep, static_cast<std::size_t>(end - fieldStart));
+      const char* cut = static_cast<const char*>(found);
+      if (!cut || cut + 1 >= end) {
+        take(std::string_view(fieldStart, static_cast<std::size_t>(end - fieldStart)), false);
+        return;
+      }
+      take(std::string_view(fieldStart, static_cast<std::size_t>(cut - fieldStart)), true);
+      fieldStart = cut + 1;
+      if (++fields >= traits.fieldLimit) return;
+    }
+  }
+  // The next place of each separator at or after the field start, searched again only once the
+  // start has passed it, so a long line is scanned once per separator.
+  std::array<std::size_t, 2> next{};
+  std::array<bool, 2> stale{true, true};
+  int fields = 0;
   std::size_t fieldStart = 0;  // byte just after the last cut
   while (true) {
     std::size_t cut = std::string_view::npos;
     std::size_t cutLength = 0;
-    for (std::string_view sep : traits.separators) {
+    for (std::size_t k = 0; k < traits.separators.size(); ++k) {
+      const std::string_view sep = traits.separators[k];
       if (sep.empty()) continue;
-      const std::size_t at = line.find(sep, fieldStart);
-      if (at < cut) {
-        cut = at;
+      if (stale[k] || (next[k] != std::string_view::npos && next[k] < fieldStart)) {
+        next[k] = line.find(sep, fieldStart);
+        stale[k] = false;
+      }
+      if (next[k] < cut) {
+        cut = next[k];
         cutLength = sep.size();
       }
     }
     // The last character belongs to the last field, even when it is a separator.
     if (cut == std::string_view::npos || cut + cutLength >= line.size()) {
-      fields.emplace_back(line.substr(fieldStart));
-      break;
+      take(line.substr(fieldStart), false);
+      return;
     }
-    std::string field(line.substr(fieldStart, cut - fieldStart));
-    if (traits.keepCuttingBlank) field += ' ';
-    fields.push_back(std::move(field));
+    take(line.substr(fieldStart, cut - fieldStart), true);
     fieldStart = cut + cutLength;
-    if (static_cast<int>(fields.size()) >= traits.fieldLimit) break;
+    if (++fields >= traits.fieldLimit) return;
   }
+}
+
+}  // namespace
+
+std::vector<std::string> SplitRecord(std::string_view line, const SplitterTraits& traits) {
+  std::vector<std::string> fields;
+  if (line.empty()) return fields;
+  fields.reserve(static_cast<std::size_t>(std::min(traits.fieldLimit, 64)));
+  ForEachField(line, traits, [&](std::string_view field, bool cut) {
+    std::string& f = fields.emplace_back(field);
+    if (cut && traits.keepCuttingBlank) f += ' ';
+  });
   return fields;
 }
 

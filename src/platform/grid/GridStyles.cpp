@@ -138,25 +138,31 @@ void Grid::ForEachStyle(int r1, int c1, int r2, int c2, Fn&& fn) {
   // commonest range.
   std::array<std::pair<uint32_t, uint32_t>, 16> done;
   size_t doneCount = 0;
+  auto rewritten = [&](int r, int c) {
+    const uint32_t from = rows_[r].StyleId(c);
+    const auto doneEnd = done.begin() + static_cast<std::ptrdiff_t>(doneCount);
+    auto hit = std::find_if(done.begin(), doneEnd, [from](const auto& p) { return p.first == from; });
+    if (hit != doneEnd) return hit->second;
+    CellStyle s = from ? styleTable_.Get(from) : CellStyle{};
+    fn(s);
+    const uint64_t sweeps = styleTable_.Sweeps();
+    const uint32_t to = styleTable_.Intern(s, rows_);
+    // A sweep renumbers ids, so what was remembered no longer holds.
+    if (sweeps != styleTable_.Sweeps() || doneCount == done.size()) doneCount = 0;
+    done[doneCount++] = {rows_[r].StyleId(c), to};
+    return to;
+  };
   for (int r = r1; r <= r2; ++r) {
-    for (int c = c1; c <= c2; ++c) {
-      const uint32_t from = rows_[r].StyleId(c);
-      const auto doneEnd = done.begin() + static_cast<std::ptrdiff_t>(doneCount);
-      auto hit = std::find_if(done.begin(), doneEnd, [from](const auto& p) { return p.first == from; });
-      uint32_t to;
-      if (hit != doneEnd) {
-        to = hit->second;
-      } else {
-        CellStyle s = from ? styleTable_.Get(from) : CellStyle{};
-        fn(s);
-        const uint64_t sweeps = styleTable_.Sweeps();
-        to = styleTable_.Intern(s, rows_);
-        // A sweep renumbers ids, so what was remembered no longer holds.
-        if (sweeps != styleTable_.Sweeps() || doneCount == done.size()) doneCount = 0;
-        done[doneCount++] = {rows_[r].StyleId(c), to};
+    // A row without styles: every cell of the range goes from none to the same style.
+    if (rows_[r].styles.empty()) {
+      const uint32_t to = rewritten(r, c1);
+      if (to != 0) {
+        PutStyle(r, c1, to);
+        std::fill(rows_[r].styles.begin() + c1, rows_[r].styles.begin() + c2 + 1, to);
       }
-      PutStyle(r, c, to);
+      continue;
     }
+    for (int c = c1; c <= c2; ++c) PutStyle(r, c, rewritten(r, c));
   }
   Tell(kAspectCells, r1, c1, r2, c2);
 }
