@@ -31,7 +31,7 @@ class Composer {
     stage_ = 5; SelfProduced();
     stage_ = 6; KeptRows(Section::kTransport, d_.Resources.TransportCostRows);
     stage_ = 7; KeptRows(Section::kOriginalPrice, d_.Resources.OriginalPriceRows);
-    stage_ = 8; Notes();
+    stage_ = 8; CellLines(); Notes();
     stage_ = 9; CellSettings();
     stage_ = 10; PriceAdjust();
     stage_ = 11; Supplement();
@@ -66,17 +66,17 @@ class Composer {
     Head(Section::kRows);
     const grid::Grid& g = d_.Sheet;
     const int cols = g.Cols();
-    std::string line;
+    // The rows are most of the file: room for them at once, written straight into it.
+    out_.reserve(out_.size() + static_cast<std::size_t>(g.Rows()) * (static_cast<std::size_t>(cols) + 2) * 4);
     for (int r = 1; r < g.Rows(); ++r) {
       row_ = r;
-      line.clear();
       for (int c = 0; c < cols; ++c) {
-        if (c > 0) line += '|';
+        if (c > 0) out_ += '|';
         const std::string& cell = g.TextMatrix(r, c);
-        if (cell.find_first_of("|\r\n") == std::string::npos) line += cell;
-        else line += FieldText(cell);
+        if (pf::IsPlainField(cell)) out_ += cell;
+        else out_ += FieldText(cell);
       }
-      Line(line);
+      out_ += "\r\n";
     }
   }
 
@@ -172,20 +172,39 @@ class Composer {
       if (!rows[i].empty()) Line(FieldText(rows[i]));
   }
 
-  void Notes() {
-    Head(Section::kNotes);
+  // The note lines and the cell style lines come from the same cells: one look at each cell's
+  // style serves both sections.
+  void CellLines() {
     const grid::Grid& g = d_.Sheet;
+    // What Cell(CellFontBold …) would answer, from the cell's style and the grid's font.
+    const ui::FontSpec& font = g.Font();
+    std::string notes, styles;
     for (int r = 1; r < g.Rows(); ++r) {
-      std::string line;
+      notes.clear();
+      styles.clear();
       for (int c = 0; c < g.Cols(); ++c) {
         const grid::CellStyle* style = g.StyleAt(r, c);
-        if (!style || !style->data) continue;
-        const std::string textTrimmed = text::Trim(*style->data);
-        if (textTrimmed.empty()) continue;
-        line += "|" + Plain(r) + "," + Plain(c) + "," + FieldText(textTrimmed);
+        if (!style) continue;
+        if (style->data) {
+          const std::string textTrimmed = text::Trim(*style->data);
+          if (!textTrimmed.empty()) notes += "|" + Plain(r) + "," + Plain(c) + "," + FieldText(textTrimmed);
+        }
+        const bool bold = style->fontBold.value_or(font.bold);
+        const bool italic = style->fontItalic.value_or(font.italic);
+        const bool underline = style->fontUnderline.value_or(font.underline);
+        const int32_t back = style->backColor;
+        if (!bold && !italic && !underline && back == 0) continue;
+        styles += "|" + Plain(r) + "," + Plain(c) + "," + (bold ? "1" : "0") + "," + (italic ? "1" : "0") + "," +
+                  (underline ? "1" : "0") + "," + Plain(back);
       }
-      if (!line.empty()) Line("批" + Plain(r) + "行" + line);
+      if (!notes.empty()) noteLines_ += "批" + Plain(r) + "行" + notes + "\r\n";
+      if (!styles.empty()) styleLines_ += "格" + Plain(r) + "行" + styles + "\r\n";
     }
+  }
+
+  void Notes() {
+    Head(Section::kNotes);
+    out_ += noteLines_;
   }
 
   void CellSettings() {
@@ -197,20 +216,7 @@ class Composer {
          Plain(s.FeeAmountDecimals) + "|" + Plain(s.PriceItemsByUnitPrice) + "|" +
          Plain(d_.Records.CellSettingSpare1) + "|" + Plain(d_.Records.CellSettingSpare2) + "|" +
          Plain(s.LockGridRows));
-    for (int r = 1; r < g.Rows(); ++r) {
-      std::string line;
-      for (int c = 0; c < g.Cols(); ++c) {
-        if (!g.StyleAt(r, c)) continue;
-        const bool bold = g.Cell(grid::CellFontBold, r, c);
-        const bool italic = g.Cell(grid::CellFontItalic, r, c);
-        const bool underline = g.Cell(grid::CellFontUnderline, r, c);
-        const int32_t back = g.Cell(grid::CellBackColor, r, c);
-        if (!bold && !italic && !underline && back == 0) continue;
-        line += "|" + Plain(r) + "," + Plain(c) + "," + (bold ? "1" : "0") + "," + (italic ? "1" : "0") + "," +
-                (underline ? "1" : "0") + "," + Plain(back);
-      }
-      if (!line.empty()) Line("格" + Plain(r) + "行" + line);
-    }
+    out_ += styleLines_;
   }
 
   void PriceAdjust() {
@@ -272,6 +278,7 @@ class Composer {
   const ProjectData& d_;
   const ProjectFileStamp& stamp_;
   std::string out_;
+  std::string noteLines_, styleLines_;  // whole lines of the notes and the cell settings sections
   int stage_ = 20;
   int32_t row_ = 0;
 };
