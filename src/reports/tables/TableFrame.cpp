@@ -26,6 +26,7 @@ void WriteHeaders(grid::Grid& g, std::span<const ColumnSpec> columns) {
     const ColumnSpec& spec = columns[static_cast<std::size_t>(c)];
     if (spec.Width >= 0) g.SetColWidth(c, spec.Width);
     g.SetColAlignment(c, spec.Alignment);
+    g.SetFixedAlignment(c, spec.Alignment);  // a fixed first column aligns like its body
     g.SetTextMatrix(0, c, spec.Header);
   }
   if (g.Rows() > 0 && g.Cols() > 0) g.SetCell(grid::CellAlignment, 0, 0, 0, g.Cols() - 1, grid::kAlignCenterCenter);
