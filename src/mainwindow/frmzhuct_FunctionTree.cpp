@@ -235,10 +235,10 @@ void frmzhuct::CutRowBlock() {
     GetHost().MsgBox("请转换到表格状态下进行行块剪切。", ui::kOkOnly, ui::kInformation, kInfoTitle);
     return;
   }
-  // The block copy records its block only when it takes it; a refused block deletes nothing.
-  SelectedBlockTop = 0;
-  SelectedBlockBottom = -1;
+  // The block copy leaves its clipboard empty when it refuses the block: then nothing is deleted,
+  // so that no row goes that the clipboard does not hold.
   program_.Commands.Run("Subhkfuz");
+  if (Worksheet().BlockClipboard.empty()) return;
   if (SelectedBlockBottom < SelectedBlockTop || SelectedBlockTop < 1) return;
   ProjectState& project = Pub().ProjectState;
   project.ProjectCalculated = 0;

@@ -218,10 +218,12 @@ TEST_F(FunctionTree, BlockCutDeletesTheTakenBlockAndNothingWhenRefused) {
   hyd::frmzhuct& main = StartWith({"shchh"});
   Sheet(8);
   bool refuse = false;
+  // As the block copy does: the block is recorded, and the clipboard filled only when taken.
   Program().Commands.Register("Subhkfuz", [&] {
-    if (refuse) return;
     main.SelectedBlockTop = 3;
     main.SelectedBlockBottom = 5;
+    main.Worksheet().BlockClipboard.clear();
+    if (!refuse) main.Worksheet().BlockClipboard.resize(3);
   });
   Click("gzgnj50");
   EXPECT_EQ(rowsAtRun, (std::vector<int>{3, 3, 3}));
