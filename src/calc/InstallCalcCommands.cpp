@@ -1,6 +1,7 @@
 #include "calc/InstallCalcCommands.h"
 
 #include "calc/Calculation.h"
+#include "calc/CostAnalysisCommands.h"
 #include "mainwindow/HydBudget.h"
 
 namespace hyd {
@@ -9,6 +10,7 @@ void InstallCalcCommands(HydBudget& program) {
   program.Commands.Register("Gcxmjs", [&program] { calc::Gcxmjs(program); });
   program.Commands.Register("Gcjafjs", [&program] { calc::Gcjafjs(program); });
   program.Commands.Register("Ysdjsx", [&program] { calc::Ysdjsx(program); });
+  InstallAnalysisCommands(program);
 }
 
 }  // namespace hyd
