@@ -149,7 +149,7 @@ void SetUpAnalysisGrids(CostAnalysisView& view) {
                                      "其他费用", "税率",   "建安工程费合计", "单价", ""};
   for (int c = 0; c < kCostCols; ++c) {
     g.SetTextMatrix(0, c, captions[c]);
-    if (c >= 1) g.SetTextMatrix(1, c, c <= 20 ? std::to_string(c) : "");
+    if (c >= 1) g.SetTextMatrix(1, c, std::to_string(c));
     double width = 900;
     if (c == 0) width = 300;
     else if (c == 1) width = 860;
@@ -162,7 +162,6 @@ void SetUpAnalysisGrids(CostAnalysisView& view) {
     g.SetColAlignment(c, c == 2 ? grid::kAlignLeftCenter : grid::kAlignCenterCenter);
     g.SetFixedAlignment(c, grid::kAlignCenterCenter);
   }
-  g.SetTextMatrix(1, 20, "");
   SetUpResourceGrid(view.materials, "工料名称");
   SetUpResourceGrid(view.machines, "机械名称");
 }
@@ -176,7 +175,8 @@ void ClearCostGrid(grid::Grid& costs) {
 void AddRowResources(HydBudget& program, int row, vb::Array<double>& quantities) {
   try {
     grid::Grid& sheet = program.frmzhuct->VSFlexGrid1;
-    const FieldList fields(text::Trim(sheet.TextMatrix(row, col::QuotaComposition)), 199);
+    const std::string composition = text::Trim(sheet.TextMatrix(row, col::QuotaComposition));
+    const FieldList fields(composition, 199);
     const int first = Value(sheet, row, col::RowKind) >= 1 ? 1 : 2;
     const double q = Value(sheet, row, col::QuotaQuantity);
     const double n = Value(sheet, row, col::Quantity);
