@@ -51,8 +51,8 @@ TEST_F(PreviewExportTest, WritesTheSheetShownWithItsTitleAndTableTexts) {
   EXPECT_EQ(rtf.rfind("{\\rtf1", 0), 0u);
   EXPECT_NE(rtf.find(RtfText("测试报表")), std::string::npos);
   EXPECT_NE(rtf.find(RtfText("土方开挖")), std::string::npos);
-  EXPECT_NE(rtf.find(RtfText("列1")), std::string::npos);
-  EXPECT_NE(rtf.find("32,5"), std::string::npos);
+  EXPECT_NE(rtf.find(RtfText("工 程 名 称")), std::string::npos);
+  EXPECT_NE(rtf.find("32,3"), std::string::npos);
   EXPECT_EQ(rtf.find("33,0"), std::string::npos);  // 32 rows a sheet: sheet 2 is not in it
   EXPECT_TRUE(Doc().exportFile.empty());
   EXPECT_TRUE(host.Prompts().empty());

@@ -19,7 +19,7 @@ TEST_F(PreviewFixture, OpensOnTheReportWindowsSheetWithTheWholeRange) {
   EXPECT_EQ(p.StatusBar1.Panels()(5).Text(), "01表  总概（预）算表");
   EXPECT_EQ(p.Caption(), "打印预览");
   // Sheet 3 holds grid rows 61 to 90 under the header row.
-  EXPECT_EQ(Cell(1, 1), "列0");
+  EXPECT_EQ(Cell(1, 1), "编号");  // table 01's own header
   EXPECT_EQ(Cell(2, 1), "61,0");
   EXPECT_EQ(Cell(31, 6), "90,5");
   EXPECT_TRUE(host.Prompts().empty());

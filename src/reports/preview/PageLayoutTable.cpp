@@ -1,6 +1,7 @@
 #include "reports/preview/PageLayoutTable.h"
 
 #include "platform/text/Str.h"
+#include "reports/layouts/EstimateLayouts.h"
 #include "reports/preview/PlainLayout.h"
 
 namespace hyd {
@@ -40,6 +41,7 @@ PageLayoutTable DefaultPageLayouts() {
   for (int report : {25, 29, 47, 48, 51, 53}) table.Register(report, std::make_shared<PlainLayout>(31));
   table.Register(26, std::make_shared<PlainLayout>(32));
   table.SetFallback(std::make_shared<PlainLayout>(30));
+  RegisterEstimateLayouts(table);
   return table;
 }
 

@@ -43,6 +43,9 @@ struct ReportPageOptions {
   std::string analysedQuota;                       // Label4
   std::string itemText;                            // Combo9's text
   std::string reportTitle;                         // Combo11
+  // Estimate layouts: Check4 "截除03表过长的项目名称"; FeeRateSet's ProfitRate and TaxRate (percent).
+  bool trimLongNames = true;
+  double profitRate = 7, taxRate = 3.41;
 };
 
 class ReportPageSource {

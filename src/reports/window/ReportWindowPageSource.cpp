@@ -44,6 +44,9 @@ ReportPageOptions ReportWindowPageSource::Options() const {
   o.analysedQuota = w.Label4.Caption();
   o.itemText = w.Combo9.Text();
   o.reportTitle = w.Combo11.Text();
+  o.trimLongNames = w.Check4.Value() == ui::kChecked;
+  o.profitRate = w.Program().ModPubVar.ProjectRecords.FeeRateSet.ProfitRate;
+  o.taxRate = w.Program().ModPubVar.ProjectRecords.FeeRateSet.TaxRate;
   return o;
 }
 

@@ -1,0 +1,67 @@
+#include "reports/layouts/EstimateLayouts.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "reports/layouts/CostTable03Layout.h"
+#include "reports/layouts/EquipmentTable06Layout.h"
+#include "reports/layouts/FeeRateTable04Layout.h"
+#include "reports/window/ReportSheets.h"
+
+namespace hyd {
+
+namespace {
+
+using print::kAlignCenter;
+using print::kAlignLeft;
+using print::kAlignRight;
+
+std::vector<LayoutColumn> ItemColumns() {
+  return {{900, "编号", kAlignCenter},    {4000, "项  目  名  称", kAlignLeft}, {1200, "单  位", kAlignCenter},
+          {1200, "数  量", kAlignRight}, {1200, "单  价", kAlignRight},        {1300, "合  价", kAlignRight}};
+}
+
+}  // namespace
+
+SheetTableSpec SummaryTableSpec(int reportNo) {
+  SheetTableSpec spec;
+  spec.orientation = print::kPortrait;
+  spec.rowHeight = 420;
+  switch (reportNo) {
+    case 1:
+      spec.columns = {{900, "编号", kAlignCenter},         {4000, "工程或费用名称", kAlignLeft},
+                      {1200, "建安工程费", kAlignRight},  {1200, "设备购置费", kAlignRight},
+                      {1200, "独立费用", kAlignRight},    {1300, "合  计", kAlignRight}};
+      break;
+    case 5:
+      spec.columns = ItemColumns();
+      spec.headerSizeOnA4 = 8;
+      break;
+    case 8:
+    case 10:
+      spec.columns = ItemColumns();
+      break;
+    case 9:
+      spec.columns = {{900, "编号", kAlignCenter},
+                      {4000, "项  目  名  称", kAlignLeft},
+                      {3600, "计  算  式", kAlignLeft},
+                      {1300, "合  价", kAlignRight}};
+      break;
+    default:
+      throw std::invalid_argument("no summary table " + std::to_string(reportNo));
+  }
+  const ReportSheetRule rule = *SheetRuleOf(static_cast<int16_t>(reportNo));
+  spec.rowsPerSheet = rule.RowsPerSheet;
+  spec.firstGridRow = rule.FirstDataRow;
+  spec.errorText = std::string("预览表格") + (reportNo < 10 ? "0" : "") + std::to_string(reportNo) + "表时发生错误";
+  return spec;
+}
+
+void RegisterEstimateLayouts(PageLayoutTable& table) {
+  for (int report : {1, 5, 8, 9, 10}) table.Register(report, std::make_shared<SheetTableLayout>(SummaryTableSpec(report)));
+  table.Register(3, std::make_shared<CostTable03Layout>());
+  table.Register(4, std::make_shared<FeeRateTable04Layout>());
+  table.Register(6, std::make_shared<EquipmentTable06Layout>());
+}
+
+}  // namespace hyd

@@ -1,0 +1,56 @@
+#include "reports/layouts/EstimatePage.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/ui/Host.h"
+#include "reports/preview/frmdyyl.h"
+
+namespace hyd {
+
+using print::TableSetting;
+
+void DrawEstimatePage(frmdyyl& preview, const EstimatePageSpec& spec, const TableCells& cells) {
+  print::Document& doc = preview.vp.Doc();
+  ReportPageSource& source = preview.Source();
+  try {
+    const ReportPageOptions options = source.Options();
+    doc.Clear();
+    doc.SetOrientation(spec.orientation);
+    if (spec.showsSheet) preview.Text1.SetText(std::to_string(source.CurrentSheetNo()));
+    doc.StartDoc();
+    preview.Btztsz();
+    doc.AddText(options.title + "\r\n");
+    preview.Btwbzt();
+    doc.StartTable();
+    doc.SetTableCell(TableSetting::kCols, static_cast<double>(spec.cols));
+    doc.SetTableCell(TableSetting::kRows, static_cast<double>(spec.rows));
+    preview.Bttisz();
+    cells(doc, options, source.ReportGrid());
+    doc.EndTable();
+    preview.Bjztsz();
+    doc.EndDoc();
+  } catch (const std::exception&) {
+    preview.GetHost().MsgBox(spec.errorText + "\r\n" + "请稍后试试", ui::kOkOnly, ui::kInformation, "问题提示");
+  }
+}
+
+void SetHeaderCells(print::Document& doc, const std::vector<HeaderCell>& cells) {
+  for (const HeaderCell& cell : cells) {
+    if (cell.rowSpan > 1)
+      doc.SetTableCell(TableSetting::kRowSpan, static_cast<double>(cell.rowSpan), {cell.row, cell.col});
+    if (cell.colSpan > 1)
+      doc.SetTableCell(TableSetting::kColSpan, static_cast<double>(cell.colSpan), {cell.row, cell.col});
+    doc.SetTableCell(TableSetting::kText, cell.text, {cell.row, cell.col});
+  }
+}
+
+SheetRows RowsOfSheet(int sheet, int perSheet, int gridRows) {
+  // Wide arithmetic: a huge sheet number prints nothing instead of overflowing.
+  const long long first = sheet > 1 ? static_cast<long long>(perSheet) * (sheet - 1) + 1 : 1;
+  const long long last = std::min(static_cast<long long>(perSheet) * sheet, static_cast<long long>(gridRows) - 1);
+  if (last < first) return {1, 0};
+  return {static_cast<int>(first), static_cast<int>(last)};
+}
+
+}  // namespace hyd
