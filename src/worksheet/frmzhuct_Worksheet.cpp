@@ -132,6 +132,8 @@ void frmzhuct::VSFlexGrid1_AfterEdit(int /*row*/, int /*col*/) {
   ctx.formulaBoxVisible = Text5.Visible();
   ctx.statusHint2 = StatusBar1.Panels()("stazt2").Text();
   ctx.showQuotaPanels = [this] { Subydde(); };
+  // The quantity formulas that name the edited cell follow it; empty while nobody provides it.
+  if (program_.Commands.Has("Subsxjss")) ctx.refreshFormulas = [this] { program_.Commands.Run("Subsxjss"); };
   worksheet::RunAfterEdit(ctx);
 }
 
