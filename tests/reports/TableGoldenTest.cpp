@@ -9,12 +9,15 @@
 //   stage 概算项目.
 // - sample_03: one report row per worksheet row up to the row before RowId 21. The three quota
 //   rows priced by hand from desjwj.dpp ("10001,1,18.6,999,8", "10002,1,28.3,999,10",
-//   "10003,1,42.5,999,12"): the sample's quantity over its column 18 (1250 / 12.5, 460 / 4.6,
-//   300 / 3) gives 100 units each; labour 85 × 0.85 a 工日 (10001: 18.6 × 72.25 × 100 = 134385),
-//   其他材料费 at 1 (800); the sample stores no fee rates, so measures and indirect fee are 0
-//   (empty), direct cost = direct works cost; profit 7 % (9462.95), tax 3.41 % of direct cost +
-//   profit (4932.495 → 4932.5). Column 14 is the costing's own total (157059.47), which the
-//   calculation's stage coefficient raises 5 % above those components, as the worksheet holds it.
+//   "10003,1,42.5,999,12"): the sample's quantity over its column 18, the 100 m3 a quota covers
+//   (1250 / 100, 460 / 100, 300 / 100), gives 12.5, 4.6 and 3 quota units; labour 85 × 0.85 a
+//   工日 (10001: 18.6 × 72.25 × 12.5 = 16798.125 → 16798.13), 其他材料费 at 1, 8 a unit (100);
+//   the sample stores no fee rates, so measures and indirect fee are 0 (empty), direct cost =
+//   direct works cost (16898.125); profit 7 % (1182.86875 → 1182.87), tax 3.41 % of direct cost +
+//   profit (616.5619 → 616.56). Column 14 is the costing's own total, which the calculation's
+//   stage coefficient raises 5 % above those components, as the worksheet holds it:
+//   (16898.125 + 1182.86875 + 616.5619) × 1.05 = 19632.433 → 19632.43; unit price
+//   19632.43 / 1250 → 15.71.
 //   The item row (level 2, prefix " ") carries the sums of the three; the other level-2 rows
 //   (基本预备费, 价差预备费) have no group, so nothing. Quota numbers hidden (the default), "18" in
 //   the last column of the quota rows.
