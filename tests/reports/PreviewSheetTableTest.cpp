@@ -11,11 +11,11 @@ using print::TableSetting;
 class PreviewSheetTableTest : public test::PreviewFixture {
  protected:
   PreviewSheetTableTest() {
-    spec.columns = {{900, "编号", print::kAlignCenter}, {4000, "项  目  名  称", print::kAlignLeft},
+    shape.columns = {{900, "编号", print::kAlignCenter}, {4000, "项  目  名  称", print::kAlignLeft},
                     {1300, "合  价", print::kAlignRight}};
-    spec.headerSizeOnA4 = 8;
-    spec.errorText = "预览表格05表时发生错误";
-    layouts.Register(5, std::make_shared<hyd::SheetTableLayout>(spec));
+    shape.headerSizeOnA4 = 8;
+    shape.errorText = "预览表格05表时发生错误";
+    layouts.Register(5, std::make_shared<hyd::SheetTableLayout>(shape));
     report.report = 5;
     report.Fill(46, 3);
     report.options.bodyFontSize = "9";
@@ -25,7 +25,7 @@ class PreviewSheetTableTest : public test::PreviewFixture {
       if (auto* t = std::get_if<print::Table>(&block)) return *t;
     throw std::logic_error("no table");
   }
-  hyd::SheetTableSpec spec;
+  hyd::SheetTableSpec shape;
 };
 
 TEST_F(PreviewSheetTableTest, DrawsTheDescribedColumnsAndTheSheetsRows) {
@@ -87,8 +87,8 @@ TEST_F(PreviewSheetTableTest, SheetsBeyondTheGridOrBelowOneShowAnEmptyTable) {
 }
 
 TEST_F(PreviewSheetTableTest, AFailureShowsTheLayoutsMessageAndKeepsWhatWasDrawn) {
-  spec.columns.clear();  // no columns: the table cannot be set up
-  layouts.Register(5, std::make_shared<hyd::SheetTableLayout>(spec));
+  shape.columns.clear();  // no columns: the table cannot be set up
+  layouts.Register(5, std::make_shared<hyd::SheetTableLayout>(shape));
   host.AnswerMsgBox(ui::kAnswerOk);
   host.AnswerMsgBox(ui::kAnswerOk);
   Preview();

@@ -61,8 +61,8 @@ std::string CostTable03Layout::RateText(double rate) { return vb::StrTrim(rate);
 void CostTable03Layout::Draw(frmdyyl& preview) const {
   const int perSheet = SheetRuleOf(3)->RowsPerSheet;
   const int rows = kHeaderRows + perSheet;
-  const EstimatePageSpec spec{print::kLandscape, kCols, rows, true, "预览表格03表时发生错误"};
-  DrawEstimatePage(preview, spec, [&](print::Document& doc, const ReportPageOptions& o, const grid::Grid& grid) {
+  const EstimatePageSpec shape{print::kLandscape, kCols, rows, true, "预览表格03表时发生错误"};
+  DrawEstimatePage(preview, shape, [&](print::Document& doc, const ReportPageOptions& o, const grid::Grid& grid) {
     const double scale = preview.PaperScale;
     const print::CellAddress header{1, 1, kHeaderRows, kCols};
     if (o.headerShade) doc.SetTableCell(TableSetting::kBackColor, o.headerShadeColor, header);

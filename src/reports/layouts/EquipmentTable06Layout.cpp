@@ -35,8 +35,8 @@ const std::vector<HeaderCell>& HeaderCells() {
 void EquipmentTable06Layout::Draw(frmdyyl& preview) const {
   const int perSheet = SheetRuleOf(6)->RowsPerSheet;
   const int rows = kHeaderRows + perSheet;
-  const EstimatePageSpec spec{print::kPortrait, kCols, rows, true, "预览表格06表时发生错误"};
-  DrawEstimatePage(preview, spec, [&](print::Document& doc, const ReportPageOptions& o, const grid::Grid& grid) {
+  const EstimatePageSpec shape{print::kPortrait, kCols, rows, true, "预览表格06表时发生错误"};
+  DrawEstimatePage(preview, shape, [&](print::Document& doc, const ReportPageOptions& o, const grid::Grid& grid) {
     const double scale = preview.PaperScale;
     const print::CellAddress header{1, 1, kHeaderRows, kCols};
     if (o.headerShade) doc.SetTableCell(TableSetting::kBackColor, o.headerShadeColor, header);

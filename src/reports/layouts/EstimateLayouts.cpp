@@ -24,25 +24,25 @@ std::vector<LayoutColumn> ItemColumns() {
 }  // namespace
 
 SheetTableSpec SummaryTableSpec(int reportNo) {
-  SheetTableSpec spec;
-  spec.orientation = print::kPortrait;
-  spec.rowHeight = 420;
+  SheetTableSpec shape;
+  shape.orientation = print::kPortrait;
+  shape.rowHeight = 420;
   switch (reportNo) {
     case 1:
-      spec.columns = {{900, "编号", kAlignCenter},         {4000, "工程或费用名称", kAlignLeft},
+      shape.columns = {{900, "编号", kAlignCenter},         {4000, "工程或费用名称", kAlignLeft},
                       {1200, "建安工程费", kAlignRight},  {1200, "设备购置费", kAlignRight},
                       {1200, "独立费用", kAlignRight},    {1300, "合  计", kAlignRight}};
       break;
     case 5:
-      spec.columns = ItemColumns();
-      spec.headerSizeOnA4 = 8;
+      shape.columns = ItemColumns();
+      shape.headerSizeOnA4 = 8;
       break;
     case 8:
     case 10:
-      spec.columns = ItemColumns();
+      shape.columns = ItemColumns();
       break;
     case 9:
-      spec.columns = {{900, "编号", kAlignCenter},
+      shape.columns = {{900, "编号", kAlignCenter},
                       {4000, "项  目  名  称", kAlignLeft},
                       {3600, "计  算  式", kAlignLeft},
                       {1300, "合  价", kAlignRight}};
@@ -51,10 +51,10 @@ SheetTableSpec SummaryTableSpec(int reportNo) {
       throw std::invalid_argument("no summary table " + std::to_string(reportNo));
   }
   const ReportSheetRule rule = *SheetRuleOf(static_cast<int16_t>(reportNo));
-  spec.rowsPerSheet = rule.RowsPerSheet;
-  spec.firstGridRow = rule.FirstDataRow;
-  spec.errorText = std::string("预览表格") + (reportNo < 10 ? "0" : "") + std::to_string(reportNo) + "表时发生错误";
-  return spec;
+  shape.rowsPerSheet = rule.RowsPerSheet;
+  shape.firstGridRow = rule.FirstDataRow;
+  shape.errorText = std::string("预览表格") + (reportNo < 10 ? "0" : "") + std::to_string(reportNo) + "表时发生错误";
+  return shape;
 }
 
 void RegisterEstimateLayouts(PageLayoutTable& table) {

@@ -10,28 +10,28 @@ namespace hyd {
 
 using print::TableSetting;
 
-void DrawEstimatePage(frmdyyl& preview, const EstimatePageSpec& spec, const TableCells& cells) {
+void DrawEstimatePage(frmdyyl& preview, const EstimatePageSpec& shape, const TableCells& cells) {
   print::Document& doc = preview.vp.Doc();
   ReportPageSource& source = preview.Source();
   try {
     const ReportPageOptions options = source.Options();
     doc.Clear();
-    doc.SetOrientation(spec.orientation);
-    if (spec.showsSheet) preview.Text1.SetText(std::to_string(source.CurrentSheetNo()));
+    doc.SetOrientation(shape.orientation);
+    if (shape.showsSheet) preview.Text1.SetText(std::to_string(source.CurrentSheetNo()));
     doc.StartDoc();
     preview.Btztsz();
     doc.AddText(options.title + "\r\n");
     preview.Btwbzt();
     doc.StartTable();
-    doc.SetTableCell(TableSetting::kCols, static_cast<double>(spec.cols));
-    doc.SetTableCell(TableSetting::kRows, static_cast<double>(spec.rows));
+    doc.SetTableCell(TableSetting::kCols, static_cast<double>(shape.cols));
+    doc.SetTableCell(TableSetting::kRows, static_cast<double>(shape.rows));
     preview.Bttisz();
     cells(doc, options, source.ReportGrid());
     doc.EndTable();
     preview.Bjztsz();
     doc.EndDoc();
   } catch (const std::exception&) {
-    preview.GetHost().MsgBox(spec.errorText + "\r\n" + "请稍后试试", ui::kOkOnly, ui::kInformation, "问题提示");
+    preview.GetHost().MsgBox(shape.errorText + "\r\n" + "请稍后试试", ui::kOkOnly, ui::kInformation, "问题提示");
   }
 }
 

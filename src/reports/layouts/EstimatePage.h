@@ -32,7 +32,7 @@ struct HeaderCell {
 
 using TableCells = std::function<void(print::Document&, const ReportPageOptions&, const grid::Grid&)>;
 
-void DrawEstimatePage(frmdyyl& preview, const EstimatePageSpec& spec, const TableCells& cells);
+void DrawEstimatePage(frmdyyl& preview, const EstimatePageSpec& shape, const TableCells& cells);
 
 // Each cell's span first, then its text.
 void SetHeaderCells(print::Document& doc, const std::vector<HeaderCell>& cells);

@@ -34,8 +34,8 @@ std::vector<HeaderCell> HeaderCells() {
 
 void FeeRateTable04Layout::Draw(frmdyyl& preview) const {
   // One sheet: the sheet box is left as it is.
-  const EstimatePageSpec spec{print::kLandscape, kCols, kRows, false, "预览表格04表时发生错误"};
-  DrawEstimatePage(preview, spec, [&](print::Document& doc, const ReportPageOptions& o, const grid::Grid& grid) {
+  const EstimatePageSpec shape{print::kLandscape, kCols, kRows, false, "预览表格04表时发生错误"};
+  DrawEstimatePage(preview, shape, [&](print::Document& doc, const ReportPageOptions& o, const grid::Grid& grid) {
     const double scale = preview.PaperScale;
     if (o.headerShade)
       doc.SetTableCell(TableSetting::kBackColor, o.headerShadeColor, {1, 1, kHeaderRows, kCols});

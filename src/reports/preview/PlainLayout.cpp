@@ -32,9 +32,9 @@ bool NumericColumn(const grid::Grid& grid, int col, int firstRow) {
 SheetTableSpec PlainLayout::SpecFor(const frmdyyl& preview, int rowsPerSheet) const {
   const grid::Grid& grid = preview.Source().ReportGrid();
   const print::Document& doc = preview.vp.Doc();
-  SheetTableSpec spec;
-  spec.rowsPerSheet = std::max(rowsPerSheet, 1);
-  spec.firstGridRow = std::min(captionRows_, std::max(grid.Rows(), 1));
+  SheetTableSpec shape;
+  shape.rowsPerSheet = std::max(rowsPerSheet, 1);
+  shape.firstGridRow = std::min(captionRows_, std::max(grid.Rows(), 1));
   double total = 0;
   for (int c = 0; c < grid.Cols(); ++c) {
     const double width = grid.ColWidth(c);
@@ -42,27 +42,27 @@ SheetTableSpec PlainLayout::SpecFor(const frmdyyl& preview, int rowsPerSheet) co
     LayoutColumn column;
     column.width = width;
     column.gridColumn = c;
-    for (int r = 0; r < spec.firstGridRow; ++r) {
+    for (int r = 0; r < shape.firstGridRow; ++r) {
       const std::string caption = text::Trim(grid.TextMatrix(r, c));
       if (caption.empty()) continue;
       column.header += column.header.empty() ? caption : "\r\n" + caption;
     }
-    column.bodyAlign = NumericColumn(grid, c, spec.firstGridRow) ? print::kAlignRight : print::kAlignLeft;
+    column.bodyAlign = NumericColumn(grid, c, shape.firstGridRow) ? print::kAlignRight : print::kAlignLeft;
     total += width;
-    spec.columns.push_back(std::move(column));
+    shape.columns.push_back(std::move(column));
   }
   const double scale = preview.PaperScale > 0 ? preview.PaperScale : 1;
   const double shortSide = std::min(doc.PageWidth(), doc.PageHeight());
   const double longSide = std::max(doc.PageWidth(), doc.PageHeight());
   const double sideMargins = doc.marginLeft + doc.marginRight;
-  spec.orientation = total * scale <= shortSide - sideMargins ? print::kPortrait : print::kLandscape;
-  const double across = (spec.orientation == print::kPortrait ? shortSide : longSide) - sideMargins;
+  shape.orientation = total * scale <= shortSide - sideMargins ? print::kPortrait : print::kLandscape;
+  const double across = (shape.orientation == print::kPortrait ? shortSide : longSide) - sideMargins;
   if (total * scale > across && total > 0)
-    for (LayoutColumn& column : spec.columns) column.width *= across / (total * scale);
-  const double down = (spec.orientation == print::kPortrait ? longSide : shortSide) - doc.marginTop -
+    for (LayoutColumn& column : shape.columns) column.width *= across / (total * scale);
+  const double down = (shape.orientation == print::kPortrait ? longSide : shortSide) - doc.marginTop -
                       doc.marginBottom - kFrameHeight * scale;
-  spec.rowHeight = std::clamp(down / scale / (spec.rowsPerSheet + 1), kMinRowHeight, kMaxRowHeight);
-  return spec;
+  shape.rowHeight = std::clamp(down / scale / (shape.rowsPerSheet + 1), kMinRowHeight, kMaxRowHeight);
+  return shape;
 }
 
 void PlainLayout::Draw(frmdyyl& preview) const {
@@ -80,8 +80,8 @@ void PlainLayout::Draw(frmdyyl& preview) const {
     return DrawPage(preview);
   }
   if (report == 27) {  // the grid holds the item of the sheet
-    const SheetTableSpec spec = SpecFor(preview, preview.Source().ReportGrid().Rows() - captionRows_);
-    return SheetTableLayout::DrawRows(preview, spec, spec.firstGridRow, spec.firstGridRow + spec.rowsPerSheet - 1);
+    const SheetTableSpec shape = SpecFor(preview, preview.Source().ReportGrid().Rows() - captionRows_);
+    return SheetTableLayout::DrawRows(preview, shape, shape.firstGridRow, shape.firstGridRow + shape.rowsPerSheet - 1);
   }
   SheetTableLayout::DrawSheet(preview, SpecFor(preview));
 }

@@ -13,27 +13,27 @@ namespace hyd {
 
 using print::TableSetting;
 
-void SheetTableLayout::Draw(frmdyyl& preview) const { DrawSheet(preview, spec_); }
+void SheetTableLayout::Draw(frmdyyl& preview) const { DrawSheet(preview, shape_); }
 
-void SheetTableLayout::DrawSheet(frmdyyl& preview, const SheetTableSpec& spec) {
+void SheetTableLayout::DrawSheet(frmdyyl& preview, const SheetTableSpec& shape) {
   const int n = preview.Source().CurrentSheetNo();
-  const int f = spec.firstGridRow, per = spec.rowsPerSheet;
-  DrawRows(preview, spec, n > 1 ? per * (n - 1) + f : f, per * n + f - 1);
+  const int f = shape.firstGridRow, per = shape.rowsPerSheet;
+  DrawRows(preview, shape, n > 1 ? per * (n - 1) + f : f, per * n + f - 1);
 }
 
-void SheetTableLayout::DrawRows(frmdyyl& preview, const SheetTableSpec& spec, int first, int lastWanted) {
+void SheetTableLayout::DrawRows(frmdyyl& preview, const SheetTableSpec& shape, int first, int lastWanted) {
   print::Document& doc = preview.vp.Doc();
   ReportPageSource& source = preview.Source();
   try {
     const ReportPageOptions options = source.Options();
     const grid::Grid& grid = source.ReportGrid();
     const int n = source.CurrentSheetNo();
-    const int cols = static_cast<int>(spec.columns.size());
-    const int rows = spec.rowsPerSheet + 1;
+    const int cols = static_cast<int>(shape.columns.size());
+    const int rows = shape.rowsPerSheet + 1;
     const double scale = preview.PaperScale;
 
     doc.Clear();
-    doc.SetOrientation(spec.orientation);
+    doc.SetOrientation(shape.orientation);
     preview.Text1.SetText(std::to_string(n));
     doc.StartDoc();
     preview.Btztsz();
@@ -47,17 +47,17 @@ void SheetTableLayout::DrawRows(frmdyyl& preview, const SheetTableSpec& spec, in
     const print::CellAddress header{1, 1, 1, cols};
     if (options.headerShade) doc.SetTableCell(TableSetting::kBackColor, options.headerShadeColor, header);
     if (options.paperA4)
-      doc.SetTableCell(TableSetting::kFontSize, spec.headerSizeOnA4.value_or(vb::Val(options.bodyFontSize)), header);
+      doc.SetTableCell(TableSetting::kFontSize, shape.headerSizeOnA4.value_or(vb::Val(options.bodyFontSize)), header);
     if (options.headerBold) doc.SetTableCell(TableSetting::kFontBold, true, header);
     for (int c = 1; c <= cols; ++c)
-      doc.SetTableCell(TableSetting::kColWidth, spec.columns[c - 1].width * scale, {0, c});
-    doc.SetTableCell(TableSetting::kRowHeight, spec.rowHeight * scale, {1, 1, rows, cols});
-    for (int c = 1; c <= cols; ++c) doc.SetTableCell(TableSetting::kText, spec.columns[c - 1].header, {1, c});
+      doc.SetTableCell(TableSetting::kColWidth, shape.columns[c - 1].width * scale, {0, c});
+    doc.SetTableCell(TableSetting::kRowHeight, shape.rowHeight * scale, {1, 1, rows, cols});
+    for (int c = 1; c <= cols; ++c) doc.SetTableCell(TableSetting::kText, shape.columns[c - 1].header, {1, c});
     // As many rows centred vertically as the table has columns: the rows below keep the default.
     doc.SetTableCell(TableSetting::kVAlign, static_cast<double>(print::kVAlignCenter),
                      {1, 1, std::min(cols, rows), cols});
     for (int c = 1; c <= cols && rows >= 2; ++c)
-      doc.SetTableCell(TableSetting::kAlign, static_cast<double>(spec.columns[c - 1].bodyAlign), {2, c, rows, c});
+      doc.SetTableCell(TableSetting::kAlign, static_cast<double>(shape.columns[c - 1].bodyAlign), {2, c, rows, c});
     // "有表头和列网格线": header and first body row keep the style, the body only column rules.
     if (options.tableFormIndex == 10 && rows >= 3)
       doc.SetTableCell(TableSetting::kCellBorder, 0.0, {3, 1, rows, cols});
@@ -65,7 +65,7 @@ void SheetTableLayout::DrawRows(frmdyyl& preview, const SheetTableSpec& spec, in
     const int last = std::min(lastWanted, grid.Rows() - 1);
     for (int i = first; i <= last; ++i)
       for (int c = 1; c <= cols; ++c) {
-        const int j = spec.columns[c - 1].gridColumn >= 0 ? spec.columns[c - 1].gridColumn : c - 1;
+        const int j = shape.columns[c - 1].gridColumn >= 0 ? shape.columns[c - 1].gridColumn : c - 1;
         if (j >= grid.Cols()) continue;
         doc.SetTableCell(TableSetting::kText, grid.TextMatrix(i, j), {i - first + 2, c});
       }
@@ -73,7 +73,7 @@ void SheetTableLayout::DrawRows(frmdyyl& preview, const SheetTableSpec& spec, in
     preview.Bjztsz();
     doc.EndDoc();
   } catch (const std::exception&) {
-    preview.GetHost().MsgBox(spec.errorText + "\r\n" + "请稍后试试", ui::kOkOnly, ui::kInformation, "问题提示");
+    preview.GetHost().MsgBox(shape.errorText + "\r\n" + "请稍后试试", ui::kOkOnly, ui::kInformation, "问题提示");
   }
 }
 

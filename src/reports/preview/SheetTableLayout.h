@@ -4,10 +4,10 @@
 // copied from the report grid, page foot. Most estimate and appendix tables are this procedure
 // with their own columns, rows a sheet, header size and error text.
 //
-//   SheetTableSpec spec;
-//   spec.columns = {{900, "编号", print::kAlignCenter}, {4000, "工程或费用名称", print::kAlignLeft}, …};
-//   spec.errorText = "预览表格01表时发生错误";
-//   table.Register(1, std::make_shared<SheetTableLayout>(spec));
+//   SheetTableSpec shape;
+//   shape.columns = {{900, "编号", print::kAlignCenter}, {4000, "工程或费用名称", print::kAlignLeft}, …};
+//   shape.errorText = "预览表格01表时发生错误";
+//   table.Register(1, std::make_shared<SheetTableLayout>(shape));
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,16 +38,16 @@ struct SheetTableSpec {
 
 class SheetTableLayout : public PageLayout {
  public:
-  explicit SheetTableLayout(SheetTableSpec spec) : spec_(std::move(spec)) {}
+  explicit SheetTableLayout(SheetTableSpec shape) : shape_(std::move(shape)) {}
   void Draw(frmdyyl& preview) const override;
 
   // Draws sheet CurrentSheetNo with a description made for this drawing.
-  static void DrawSheet(frmdyyl& preview, const SheetTableSpec& spec);
+  static void DrawSheet(frmdyyl& preview, const SheetTableSpec& shape);
   // Draws report-grid rows first to last (clipped to the grid) under the header row.
-  static void DrawRows(frmdyyl& preview, const SheetTableSpec& spec, int first, int last);
+  static void DrawRows(frmdyyl& preview, const SheetTableSpec& shape, int first, int last);
 
  private:
-  SheetTableSpec spec_;
+  SheetTableSpec shape_;
 };
 
 }  // namespace hyd

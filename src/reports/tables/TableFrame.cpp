@@ -23,11 +23,11 @@ void SetTitle(frmdywj& w, std::string_view title) {
 
 void WriteHeaders(grid::Grid& g, std::span<const ColumnSpec> columns) {
   for (int c = 0; c < static_cast<int>(columns.size()) && c < g.Cols(); ++c) {
-    const ColumnSpec& spec = columns[static_cast<std::size_t>(c)];
-    if (spec.Width >= 0) g.SetColWidth(c, spec.Width);
-    g.SetColAlignment(c, spec.Alignment);
-    g.SetFixedAlignment(c, spec.Alignment);  // a fixed first column aligns like its body
-    g.SetTextMatrix(0, c, spec.Header);
+    const ColumnSpec& shape = columns[static_cast<std::size_t>(c)];
+    if (shape.Width >= 0) g.SetColWidth(c, shape.Width);
+    g.SetColAlignment(c, shape.Alignment);
+    g.SetFixedAlignment(c, shape.Alignment);  // a fixed first column aligns like its body
+    g.SetTextMatrix(0, c, shape.Header);
   }
   if (g.Rows() > 0 && g.Cols() > 0) g.SetCell(grid::CellAlignment, 0, 0, 0, g.Cols() - 1, grid::kAlignCenterCenter);
 }
