@@ -218,7 +218,9 @@ void frmcolor::ConnectHandlers() {
     box.SetText(std::to_string(std::clamp<long>(value, spin.Min(), spin.Max())));
   };
   const std::pair<ui::UpDown*, ui::TextBox*> spins[] = {{&UpDown1, &Text3}, {&UpDown2, &Text4}, {&UpDown3, &Text9}};
-  for (const auto& [spin, box] : spins) {
+  for (const auto& pair : spins) {
+    ui::UpDown* spin = pair.first;  // plain copies: the fuzz build's clang cannot capture a binding
+    ui::TextBox* box = pair.second;
     spin->UpClick.Connect([spin, box, step] { step(*spin, *box, 1); });
     spin->DownClick.Connect([spin, box, step] { step(*spin, *box, -1); });
   }

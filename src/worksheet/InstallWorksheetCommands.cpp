@@ -31,8 +31,11 @@ void InstallWorksheetCommands(HydBudget& program) {
       {"niant", [](frmzhuct& w) { w.niant_Click(); }},
       {"yjhcw", [](frmzhuct& w) { w.yjhcw_Click(); }},
   };
-  for (const auto& [name, procedure] : procedures)
-    program.Commands.Register(name, [&program, procedure] { procedure(program.frmzhuct.Get()); });
+  for (const auto& entry : procedures) {
+    // A copy of the pair's function, not the binding: the fuzz build's clang cannot capture one.
+    const auto procedure = entry.second;
+    program.Commands.Register(entry.first, [&program, procedure] { procedure(program.frmzhuct.Get()); });
+  }
 }
 
 }  // namespace hyd
