@@ -14,6 +14,7 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 
 TEST(QuotaModuleName, OnlyPlainFileNamesOfTheModuleFolderPass) {
+  const std::string tooLong(201, 'a');  // outlives the table's views
   const struct {
     std::string_view name;
     bool accepted;
@@ -22,7 +23,7 @@ TEST(QuotaModuleName, OnlyPlainFileNamesOfTheModuleFolderPass) {
       {"   ", false},        {"..", false},          {"...", false},        {"../土方", false},
       {"..\\..\\x", false},  {"子目录/模块", false}, {"a\\b", false},       {"a:b", false},
       {"a*b", false},        {"a?b", false},         {"a|b", false},        {"a\"b", false},
-      {"a<b>", false},       {"a\tb", false},        {"x..y", false},       {std::string(201, 'a'), false},
+      {"a<b>", false},       {"a\tb", false},        {"x..y", false},       {tooLong, false},
   };
   for (const auto& c : cases) {
     const auto problem = hyd::workspace::ModuleNameProblem(c.name);
