@@ -22,9 +22,10 @@ struct Recorder : ui::ControlObserver {
   std::vector<std::string> seen;
 };
 
+// The recorder outlives the grid: a grid tells its observer when it is destroyed.
 TEST(GridNotice, ChangesNameTheirCellsAndRows) {
-  Grid g;
   Recorder rec;
+  Grid g;
   g.SetObserver(&rec);
   g.SetTextMatrix(2, 3, "x");
   g.SetCell(grid::CellBackColor, 1, 1, 4, 2, 0xFF);
@@ -36,9 +37,9 @@ TEST(GridNotice, ChangesNameTheirCellsAndRows) {
 }
 
 TEST(GridNotice, FillingFiftyThousandRowsInABatchSendsOneReset) {
+  Recorder rec;
   Grid g;
   g.SetCols(31);
-  Recorder rec;
   g.SetObserver(&rec);
   g.SetRedraw(false);
   g.SetRows(50001);
