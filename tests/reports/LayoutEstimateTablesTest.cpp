@@ -167,10 +167,63 @@ TEST_F(LayoutTable03Test, EmptyGridOrSheetsOutsideItShowTheHeaderAndEmptyRows) {
   }
 }
 
+// Two blocks of six report columns side by side, with an empty gap column between them.
+TEST_F(LayoutEstimateTablesTest, Table07PrintsTwoResourcesALineThirtyLinesASheet) {
+  report.report = 7;
+  report.Fill(46, 12);
+  report.options.bodyFontSize = "9";
+  for (int sheet : {2, -1}) {
+    SCOPED_TRACE(sheet);
+    report.sheet = sheet;
+    Preview();
+    const print::Table& t = Table();
+    ASSERT_EQ(t.Rows(), 31);
+    ASSERT_EQ(t.Cols(), 13);
+    const int first = sheet == 2 ? 31 : 1;
+    EXPECT_EQ(Cell(2, 1), std::to_string(first) + ",0");
+    EXPECT_EQ(Cell(2, 6), std::to_string(first) + ",5");
+    EXPECT_EQ(Cell(2, 7), "");
+    EXPECT_EQ(Cell(2, 8), std::to_string(first) + ",6");
+    EXPECT_EQ(Cell(2, 13), std::to_string(first) + ",11");
+    EXPECT_EQ(Cell(16, 13), std::to_string(first + 14) + ",11");
+    EXPECT_EQ(Cell(17, 1), sheet == 2 ? "" : "16,0");
+    EXPECT_EQ(Preview().Text1.Text(), std::to_string(sheet));
+    EXPECT_EQ(Doc().Orientation(), print::kLandscape);
+    Preview().Unload();
+  }
+}
+
+TEST_F(LayoutEstimateTablesTest, Table07OnA3ScalesAllButTheGapAndKeepsTheBodySize) {
+  report.report = 7;
+  report.Fill(46, 12);
+  report.options.bodyFontSize = "10";
+  const struct {
+    bool a3;
+    double scale, headerSize;
+  } cases[] = {{false, 1, 8}, {true, 1.4142, 10}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.a3);
+    report.options.paperA4 = !c.a3;
+    report.options.paperA3 = c.a3;
+    Preview();
+    const print::Table& t = Table();
+    EXPECT_DOUBLE_EQ(*t.ColWidth(2), 2720 * c.scale);
+    EXPECT_DOUBLE_EQ(*t.ColWidth(5), 1254 * c.scale);
+    EXPECT_DOUBLE_EQ(*t.ColWidth(13), 1800 * c.scale);
+    EXPECT_DOUBLE_EQ(*t.ColWidth(7), 18);
+    EXPECT_DOUBLE_EQ(*t.RowHeight(1), 380 * c.scale);
+    EXPECT_DOUBLE_EQ(*t.RowHeight(2), 300 * c.scale);
+    EXPECT_DOUBLE_EQ(*t.RowHeight(31), 300 * c.scale);
+    EXPECT_EQ(t.At(1, 1).font.size, c.headerSize);
+    EXPECT_EQ(t.At(1, 13).font.size, c.headerSize);
+    Preview().Unload();
+  }
+}
+
 TEST_F(LayoutEstimateTablesTest, GridLineChoiceClearsTheBordersBelowEachTablesFirstKeptRow) {
   const struct {
     int report, rows, cols, firstCleared;
-  } cases[] = {{1, 46, 6, 3}, {3, 40, 17, 7}, {4, 30, 14, 7}, {6, 40, 8, 3}};
+  } cases[] = {{1, 46, 6, 3}, {3, 40, 17, 7}, {4, 30, 14, 7}, {6, 40, 8, 3}, {7, 46, 12, 3}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.report);
     report.report = c.report;

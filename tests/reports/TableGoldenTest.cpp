@@ -25,6 +25,10 @@
 //   empty, no rates (the sample stores none).
 // - sample_05: the one item of part one (土方开挖工程) with its quantity, unit price and
 //   quantity × unit price rounded to a whole number.
+// - sample_07: the four codes with a budget price after F5, in code order: 1 人工 at the sample's
+//   85, 2 机上人工 and 3 安装人工 at the 26 a workday that unpriced labour takes, 999 其他材料费 at
+//   the sample's 1; each remark the limit price of the shipped resource list (85, 85, 92, 1), the
+//   sample storing no differences; all in the left half, one sheet.
 // - sample_06, sample_08, sample_09: the sample has no rows in parts two to five: the part heads
 //   83 and 84 alone in 06, the header row alone in 08 and 09.
 // - sample_10: the four part heads 96 to 99 without amounts.
@@ -56,6 +60,7 @@ TEST_F(TableGoldenTest, SampleEstimateTables) {
       {"04表  措施费及间接费综合费率计算表", "sample_04"},
       {"05表  建筑工程概算表", "sample_05"},
       {"06表  设备及安装工程概算表", "sample_06"},
+      {"07表  人工、材料、机械单价汇总表", "sample_07"},
       {"08表  临时工程概算表", "sample_08"},
       {"09表  独立费用概算表", "sample_09"},
       {"10表  淹没或场地征用概算表", "sample_10"},

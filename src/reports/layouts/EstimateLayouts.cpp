@@ -57,8 +57,39 @@ SheetTableSpec SummaryTableSpec(int reportNo) {
   return shape;
 }
 
+SheetTableSpec UnitPriceTable07Spec() {
+  SheetTableSpec shape;
+  shape.orientation = print::kLandscape;
+  // Serial number, name, unit, code, budget price and remark of one resource: grid columns 0 to 5
+  // on the left, 6 to 11 on the right.
+  auto block = [&](int firstGridColumn) {
+    const LayoutColumn columns[] = {
+        {504, "序号", kDefaultAlign},          {2720, "名      称", kAlignLeft}, {619, "单位", kDefaultAlign},
+        {590, "代号", kDefaultAlign},          {1254, "预算单价（元）", kAlignRight},
+        {1800, "备      注", kAlignLeft},
+    };
+    for (int k = 0; k < 6; ++k) {
+      shape.columns.push_back(columns[k]);
+      shape.columns.back().gridColumn = firstGridColumn + k;
+    }
+  };
+  block(0);
+  shape.columns.push_back({18, "", kDefaultAlign, kNoGridColumn, false});
+  block(6);
+  shape.rowHeight = 300;
+  shape.headerRowHeight = 380;
+  shape.headerSizeOnA4 = 8;
+  shape.lowSheetDrawsFirst = true;
+  const ReportSheetRule rule = *SheetRuleOf(7);
+  shape.rowsPerSheet = rule.RowsPerSheet;
+  shape.firstGridRow = rule.FirstDataRow;
+  shape.errorText = "预览表格07表时发生错误";
+  return shape;
+}
+
 void RegisterEstimateLayouts(PageLayoutTable& table) {
   for (int report : {1, 5, 8, 9, 10}) table.Register(report, std::make_shared<SheetTableLayout>(SummaryTableSpec(report)));
+  table.Register(7, std::make_shared<SheetTableLayout>(UnitPriceTable07Spec()));
   table.Register(3, std::make_shared<CostTable03Layout>());
   table.Register(4, std::make_shared<FeeRateTable04Layout>());
   table.Register(6, std::make_shared<EquipmentTable06Layout>());

@@ -16,7 +16,8 @@ using print::TableSetting;
 void SheetTableLayout::Draw(frmdyyl& preview) const { DrawSheet(preview, shape_); }
 
 void SheetTableLayout::DrawSheet(frmdyyl& preview, const SheetTableSpec& shape) {
-  const int n = preview.Source().CurrentSheetNo();
+  const int shown = preview.Source().CurrentSheetNo();
+  const int n = shown < 1 && shape.lowSheetDrawsFirst ? 1 : shown;
   const int f = shape.firstGridRow, per = shape.rowsPerSheet;
   DrawRows(preview, shape, n > 1 ? per * (n - 1) + f : f, per * n + f - 1);
 }
@@ -49,15 +50,20 @@ void SheetTableLayout::DrawRows(frmdyyl& preview, const SheetTableSpec& shape, i
     if (options.paperA4)
       doc.SetTableCell(TableSetting::kFontSize, shape.headerSizeOnA4.value_or(vb::Val(options.bodyFontSize)), header);
     if (options.headerBold) doc.SetTableCell(TableSetting::kFontBold, true, header);
-    for (int c = 1; c <= cols; ++c)
-      doc.SetTableCell(TableSetting::kColWidth, shape.columns[c - 1].width * scale, {0, c});
+    for (int c = 1; c <= cols; ++c) {
+      const LayoutColumn& column = shape.columns[c - 1];
+      doc.SetTableCell(TableSetting::kColWidth, column.width * (column.scaled ? scale : 1.0), {0, c});
+    }
     doc.SetTableCell(TableSetting::kRowHeight, shape.rowHeight * scale, {1, 1, rows, cols});
+    if (shape.headerRowHeight)
+      doc.SetTableCell(TableSetting::kRowHeight, *shape.headerRowHeight * scale, {1, 1, 1, cols});
     for (int c = 1; c <= cols; ++c) doc.SetTableCell(TableSetting::kText, shape.columns[c - 1].header, {1, c});
     // As many rows centred vertically as the table has columns: the rows below keep the default.
     doc.SetTableCell(TableSetting::kVAlign, static_cast<double>(print::kVAlignCenter),
                      {1, 1, std::min(cols, rows), cols});
     for (int c = 1; c <= cols && rows >= 2; ++c)
-      doc.SetTableCell(TableSetting::kAlign, static_cast<double>(shape.columns[c - 1].bodyAlign), {2, c, rows, c});
+      if (shape.columns[c - 1].bodyAlign != kDefaultAlign)
+        doc.SetTableCell(TableSetting::kAlign, static_cast<double>(shape.columns[c - 1].bodyAlign), {2, c, rows, c});
     // "有表头和列网格线": header and first body row keep the style, the body only column rules.
     if (options.tableFormIndex == 10 && rows >= 3)
       doc.SetTableCell(TableSetting::kCellBorder, 0.0, {3, 1, rows, cols});
@@ -65,7 +71,9 @@ void SheetTableLayout::DrawRows(frmdyyl& preview, const SheetTableSpec& shape, i
     const int last = std::min(lastWanted, grid.Rows() - 1);
     for (int i = first; i <= last; ++i)
       for (int c = 1; c <= cols; ++c) {
-        const int j = shape.columns[c - 1].gridColumn >= 0 ? shape.columns[c - 1].gridColumn : c - 1;
+        const int shown = shape.columns[c - 1].gridColumn;
+        if (shown == kNoGridColumn) continue;
+        const int j = shown >= 0 ? shown : c - 1;
         if (j >= grid.Cols()) continue;
         doc.SetTableCell(TableSetting::kText, grid.TextMatrix(i, j), {i - first + 2, c});
       }

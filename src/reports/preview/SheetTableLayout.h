@@ -18,11 +18,17 @@
 
 namespace hyd {
 
+// A body alignment that leaves the column at the control's default.
+inline constexpr int kDefaultAlign = 0;
+// A column that shows no report-grid column (a gap between two blocks).
+inline constexpr int kNoGridColumn = -2;
+
 struct LayoutColumn {
   double width = 1200;  // twips on A4; the preview's PaperScale multiplies it
   std::string header;
-  int bodyAlign = print::kAlignLeft;
+  int bodyAlign = print::kAlignLeft;  // or kDefaultAlign
   int gridColumn = -1;  // the report-grid column shown (from 0); -1: the table column's own index
+  bool scaled = true;   // false: the width stays as it is on A3
 };
 
 struct SheetTableSpec {
@@ -31,7 +37,9 @@ struct SheetTableSpec {
   int rowsPerSheet = 30;      // report-grid rows a sheet, as the table builder counts sheets
   int firstGridRow = 1;       // the first body row of the report grid
   double rowHeight = 420;     // twips on A4, every row
+  std::optional<double> headerRowHeight;  // twips on A4; none: rowHeight
   std::optional<double> headerSizeOnA4;  // the header row's size on A4; none: the body size
+  bool lowSheetDrawsFirst = false;       // a sheet below 1 draws sheet 1; else nothing
   // The failure message, followed by CR LF and "请稍后试试" (title "问题提示").
   std::string errorText = "预览表格时发生错误";
 };

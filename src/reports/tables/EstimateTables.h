@@ -14,6 +14,7 @@ void BuildTable03(frmdywj& w);   // 03表 建筑安装工程费计算表 (xd03bg
 void BuildTable04(frmdywj& w);   // 04表 措施费及间接费综合费率计算表 (xd04bg)
 void BuildTable05(frmdywj& w);   // 05表 建筑工程概算表 (xd05bg)
 void BuildTable06(frmdywj& w);   // 06表 设备及安装工程概算表 (xd06bg)
+void BuildTable07(frmdywj& w);   // 07表 人工、材料、机械单价汇总表 (xd07bg)
 void BuildTable08(frmdywj& w);   // 08表 临时工程概算表 (xd08bg)
 void BuildTable09(frmdywj& w);   // 09表 独立费用概算表 (xd09bg)
 void BuildTable10(frmdywj& w);   // 10表 淹没或场地征用概算表 (xd10bg)
