@@ -71,9 +71,9 @@ void SheetTableLayout::DrawRows(frmdyyl& preview, const SheetTableSpec& shape, i
     const int last = std::min(lastWanted, grid.Rows() - 1);
     for (int i = first; i <= last; ++i)
       for (int c = 1; c <= cols; ++c) {
-        const int shown = shape.columns[c - 1].gridColumn;
-        if (shown == kNoGridColumn) continue;
-        const int j = shown >= 0 ? shown : c - 1;
+        const int mapped = shape.columns[c - 1].gridColumn;
+        if (mapped == kNoGridColumn) continue;
+        const int j = mapped >= 0 ? mapped : c - 1;
         if (j >= grid.Cols()) continue;
         doc.SetTableCell(TableSetting::kText, grid.TextMatrix(i, j), {i - first + 2, c});
       }
