@@ -187,6 +187,10 @@ TEST_F(LayoutEstimateTablesTest, Table07PrintsTwoResourcesALineThirtyLinesASheet
     EXPECT_EQ(Cell(2, 13), std::to_string(first) + ",11");
     EXPECT_EQ(Cell(16, 13), std::to_string(first + 14) + ",11");
     EXPECT_EQ(Cell(17, 1), sheet == 2 ? "" : "16,0");
+    for (int c : {2, 6, 9, 13}) EXPECT_EQ(t.At(2, c).align, print::kAlignLeft) << c;
+    for (int c : {5, 12}) EXPECT_EQ(t.At(31, c).align, print::kAlignRight) << c;
+    EXPECT_EQ(t.At(13, 13).valign, print::kVAlignCenter);  // as many rows as columns
+    EXPECT_EQ(t.At(14, 1).valign, print::kVAlignTop);
     EXPECT_EQ(Preview().Text1.Text(), std::to_string(sheet));
     EXPECT_EQ(Doc().Orientation(), print::kLandscape);
     Preview().Unload();
