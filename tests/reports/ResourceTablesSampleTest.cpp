@@ -1,0 +1,63 @@
+// Tables 02 and 11 of the sample estimate 示例概算.qpj, opened and calculated: the report grid
+// cell by cell against its golden file, and sheet 1 as the preview draws it against its small
+// golden description.
+//
+// How the golden files were checked: each was written once by the test (HYD_UPDATE_GOLDEN=1) and
+// read against the sample and the shipped tables:
+// - sample_02: one row per resource of the catalogue with a budget price, in code order. The
+//   sample has no first-level item, so one column "分项数量" takes the three quota rows of
+//   土方开挖工程 (desjwj.dpp "10001,1,18.6,999,8", "10002,1,28.3,999,10", "10003,1,42.5,999,12"
+//   on 1250, 300 and 460 m3 of 100 m3 quota units): labour 1250 × 18.6 × 0.85 / 100 + 300 × 28.3
+//   × 0.85 / 100 + 460 × 42.5 × 0.85 / 100 = 197.625 + 72.165 + 166.175 = 435.965 → 435.97 工日;
+//   其他材料费 1250 × 8 / 100 + 300 × 10 / 100 + 460 × 12 / 100 = 185.2 元; every other row empty.
+// - sample_11: one row per machine of the catalogue with a budget price; first-class cost and
+//   components from jxtb.dpp (bcdejx.dpp for 2301), amounts at the budget prices of the sample
+//   (机上人工 2 at its catalogue price, diesel 91 and the others as the catalogue gives them), the
+//   factor 1; e.g. 1001 "1001,520,2,2.7,91,72": 2.7 × 85 = 229.5, 72 × the diesel price, total
+//   their sum (the sample computes no road fee).
+// - layout-02 / layout-11: landscape, the widths and row height of the layouts, the header cells
+//   with their spans (02: the grid's caption "分项数量" over table column 5; 11: 调整系数：1 and the
+//   prices with ASCII colons), the first and last body rows of sheet 1 against the grid's
+//   golden file, and the foot of the report window's default options.
+#include <gtest/gtest.h>
+
+#include "LayoutPageModel.h"
+#include "reports/TableFixture.h"
+#include "reports/preview/PreviewWindows.h"
+
+namespace {
+
+class ResourceTablesSampleTest : public test::TableFixture {
+ protected:
+  void SetUp() override {
+    TableFixture::SetUp();
+    host.SetNow({2026, 5, 1, 9, 5, 7});
+    OpenSample();
+  }
+};
+
+TEST_F(ResourceTablesSampleTest, GridAndFirstSheetOfTables02And11) {
+  const struct {
+    const char* title;
+    const char* grid;
+    const char* page;
+    int headerRows;
+  } cases[] = {
+      {"02表  人工、主要材料、机械台班数量汇总表", "sample_02", "02", 2},
+      {"11表  机械台班单价计算表", "sample_11", "11", 3},
+  };
+  auto& previews = Program().Module<hyd::PreviewWindows>();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    host.ClearPrompts();
+    hyd::frmdywj& w = Choose(c.title);
+    EXPECT_TRUE(host.Prompts().empty());
+    ExpectGolden(w, c.grid);
+    hyd::frmdyyl& preview = previews.frmdyyl.Get();
+    EXPECT_TRUE(host.Prompts().empty());
+    test::ExpectPageGolden(test::DescribePage(preview.vp.Doc(), c.headerRows), c.page);
+    preview.Unload();
+  }
+}
+
+}  // namespace
