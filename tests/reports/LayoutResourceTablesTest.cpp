@@ -26,7 +26,7 @@ TEST_F(LayoutResourceTablesTest, Table02PrintsThirtyTwoLinesUnderTheItemNames) {
     const char* first;  // table row 3
     int lastFilled;
     const char* last;
-  } cases[] = {{1, "1,0", 34, "32,14"}, {2, "33,0", 10, "40,14"}, {3, "", 3, ""}, {0, "", 3, ""}};
+  } cases[] = {{1, "1,0", 34, "32,14"}, {2, "33,0", 10, "40,14"}, {3, "", 3, ""}, {-1, "", 3, ""}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sheet);
     report.sheet = c.sheet;
@@ -36,7 +36,9 @@ TEST_F(LayoutResourceTablesTest, Table02PrintsThirtyTwoLinesUnderTheItemNames) {
     ASSERT_EQ(t.Cols(), 15);
     EXPECT_EQ(Cell(3, 1), c.first);
     EXPECT_EQ(Cell(c.lastFilled, 15), c.last);
-    if (c.lastFilled < 34) EXPECT_EQ(Cell(c.lastFilled + 1, 1), "");
+    if (c.lastFilled < 34) {
+      EXPECT_EQ(Cell(c.lastFilled + 1, 1), "");
+    }
     EXPECT_EQ(t.At(2, 5).text, "列4");
     EXPECT_EQ(t.At(2, 13).text, "列12");
     EXPECT_EQ(t.At(1, 5).colSpan, 9);

@@ -10,11 +10,13 @@
 //   on 1250, 300 and 460 m3 of 100 m3 quota units): labour 1250 × 18.6 × 0.85 / 100 + 300 × 28.3
 //   × 0.85 / 100 + 460 × 42.5 × 0.85 / 100 = 197.625 + 72.165 + 166.175 = 435.965 → 435.97 工日;
 //   其他材料费 1250 × 8 / 100 + 300 × 10 / 100 + 460 × 12 / 100 = 185.2 元; every other row empty.
-// - sample_11: one row per machine of the catalogue with a budget price; first-class cost and
-//   components from jxtb.dpp (bcdejx.dpp for 2301), amounts at the budget prices of the sample
-//   (机上人工 2 at its catalogue price, diesel 91 and the others as the catalogue gives them), the
-//   factor 1; e.g. 1001 "1001,520,2,2.7,91,72": 2.7 × 85 = 229.5, 72 × the diesel price, total
-//   their sum (the sample computes no road fee).
+//   Only 人工 1, 机上人工 2, 安装人工 3 and 其他材料费 999 have budget prices in the sample.
+// - sample_11: the sample prices no machine, so the test gives two machines their catalogue
+//   prices, as the unit-price window would (1001 1260.7, 2301 1600.1). Their lines: jxtb.dpp
+//   "1001,520,2,2.7,91,72" and bcdejx.dpp "2301,760,2,2.7,91,86"; factor 1, so 520 and 760 in
+//   both first-class columns; components at their limit prices (机上人工 85, 柴油 7.1): 2.7 × 85 =
+//   229.5, 72 × 7.1 = 511.2, total 740.7; 86 × 7.1 = 610.6, total 840.1; no road fee (不计养路费).
+//   Captions: 人工 at its budget price 26, the fuels at their limit prices.
 // - layout-02 / layout-11: landscape, the widths and row height of the layouts, the header cells
 //   with their spans (02: the grid's caption "分项数量" over table column 5; 11: 调整系数：1 and the
 //   prices with ASCII colons), the first and last body rows of sheet 1 against the grid's
@@ -42,14 +44,19 @@ TEST_F(ResourceTablesSampleTest, GridAndFirstSheetOfTables02And11) {
     const char* grid;
     const char* page;
     int headerRows;
+    bool priceMachines;
   } cases[] = {
-      {"02表  人工、主要材料、机械台班数量汇总表", "sample_02", "02", 2},
-      {"11表  机械台班单价计算表", "sample_11", "11", 3},
+      {"02表  人工、主要材料、机械台班数量汇总表", "sample_02", "02", 2, false},
+      {"11表  机械台班单价计算表", "sample_11", "11", 3, true},
   };
   auto& previews = Program().Module<hyd::PreviewWindows>();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title);
     host.ClearPrompts();
+    if (c.priceMachines) {
+      Pub().ResourceTables.ResourceBudgetPrice[1001] = 1260.7;
+      Pub().ResourceTables.ResourceBudgetPrice[2301] = 1600.1;
+    }
     hyd::frmdywj& w = Choose(c.title);
     EXPECT_TRUE(host.Prompts().empty());
     ExpectGolden(w, c.grid);
