@@ -62,14 +62,15 @@ TEST_F(LayoutResourceTablesTest, Table02ContinuesItemsBeyondNineInAFurtherTable)
   report.options.bodyFontSize = "9";
   Preview();
   std::vector<const print::Table*> tables;
-  int titles = 0;
+  std::vector<bool> titlesOnNewPage;
   for (const print::Block& block : Doc().Blocks()) {
     if (auto* t = std::get_if<print::Table>(&block)) tables.push_back(t);
     else if (auto* line = std::get_if<print::TextLine>(&block))
-      for (const print::TextPiece& piece : line->pieces) titles += piece.text == "测试报表";
+      for (const print::TextPiece& piece : line->pieces)
+        if (piece.text == "测试报表") titlesOnNewPage.push_back(line->newPage);
   }
   ASSERT_EQ(tables.size(), 2u);
-  EXPECT_EQ(titles, 2);
+  EXPECT_EQ(titlesOnNewPage, (std::vector<bool>{false, true}));  // the further table on a page of its own
   const print::Table& first = *tables[0];
   const print::Table& second = *tables[1];
   EXPECT_EQ(first.At(2, 13).text, "列12");

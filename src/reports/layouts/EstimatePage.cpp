@@ -25,6 +25,7 @@ void DrawEstimatePage(frmdyyl& preview, const EstimatePageSpec& shape, int table
     if (shape.showsSheet) preview.Text1.SetText(std::to_string(source.CurrentSheetNo()));
     doc.StartDoc();
     for (int k = 0; k < std::max(tables, 1); ++k) {
+      if (k > 0) doc.NewPage();
       preview.Btztsz();
       doc.AddText(options.title + "\r\n");
       preview.Btwbzt();
