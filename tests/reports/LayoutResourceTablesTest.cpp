@@ -134,6 +134,22 @@ TEST_F(LayoutResourceTablesTest, Table11PrintsThirtyOneLinesBelowTheGridsTwoCapt
   EXPECT_EQ(Cell(34, 1), "32,0");
 }
 
+// Sheet numbers whose first line lies beyond 32767 print no line and show no message.
+TEST_F(LayoutResourceTablesTest, Table11SheetsFarBeyondTheGrid) {
+  report.report = 11;
+  report.Fill(42, 25);
+  for (int sheet : {1058, 40000}) {
+    SCOPED_TRACE(sheet);
+    report.sheet = sheet;
+    Preview();
+    EXPECT_EQ(Table().Rows(), 34);
+    EXPECT_EQ(Cell(4, 1), "");
+    EXPECT_EQ(Table().At(3, 6).text, "调整值");
+    EXPECT_TRUE(host.Prompts().empty());
+    Preview().Unload();
+  }
+}
+
 TEST_F(LayoutResourceTablesTest, GridLineChoiceKeepsTheFirstBodyRowsBorder) {
   const struct {
     int report, rows, cols, firstCleared;

@@ -23,7 +23,10 @@
 //   golden file, and the foot of the report window's default options.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "LayoutPageModel.h"
+#include "platform/text/TextFile.h"
 #include "reports/TableFixture.h"
 #include "reports/preview/PreviewWindows.h"
 
@@ -45,10 +48,13 @@ TEST_F(ResourceTablesSampleTest, GridAndFirstSheetOfTables02And11) {
     const char* page;
     int headerRows;
     bool priceMachines;
+    const char* figure;  // in the RTF export of the sheet
   } cases[] = {
-      {"02表  人工、主要材料、机械台班数量汇总表", "sample_02", "02", 2, false},
-      {"11表  机械台班单价计算表", "sample_11", "11", 3, true},
+      {"02表  人工、主要材料、机械台班数量汇总表", "sample_02", "02", 2, false, "435.97"},
+      {"11表  机械台班单价计算表", "sample_11", "11", 3, true, "840.1"},
   };
+  const std::filesystem::path folder = ProgramFolder().Folder() / "rtf";
+  std::filesystem::create_directories(folder);
   auto& previews = Program().Module<hyd::PreviewWindows>();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title);
@@ -63,7 +69,18 @@ TEST_F(ResourceTablesSampleTest, GridAndFirstSheetOfTables02And11) {
     hyd::frmdyyl& preview = previews.frmdyyl.Get();
     EXPECT_TRUE(host.Prompts().empty());
     test::ExpectPageGolden(test::DescribePage(preview.vp.Doc(), c.headerRows), c.page);
+    // RTF export and the workbook go through the preview's and the window's own paths.
+    const std::string rtf = (folder / c.grid).string();
+    host.AnswerSaveFile(rtf);
+    preview.munrtf.UserClick();
+    EXPECT_NE(text::ReadFileBytes(rtf + ".rtf").find(c.figure), std::string::npos);
     preview.Unload();
+    const std::size_t opened = host.ShellOpened().size();
+    w.Command6.UserClick();  // 到Excel
+    ASSERT_EQ(host.ShellOpened().size(), opened + 1);
+    EXPECT_EQ(text::ReadFileBytes(host.ShellOpened().back()).substr(0, 2), "PK");
+    std::filesystem::remove(host.ShellOpened().back());
+    EXPECT_TRUE(host.Prompts().empty());
   }
 }
 
