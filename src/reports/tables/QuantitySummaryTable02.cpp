@@ -13,7 +13,6 @@
 #include "platform/text/Str.h"
 #include "platform/vb/Array.h"
 #include "platform/vb/Error.h"
-#include "platform/vb/Format.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 #include "quota/DataFolder.h"
