@@ -187,6 +187,22 @@ TEST_F(ResourceTablesTest, Table02CountsMixesAndMachinesIntoTheirComponents) {
   EXPECT_EQ(Res().MachineComposition[hyd::ResourceTables::MachineIndex(2301)], "2301,760,2,2.7,91,86");
 }
 
+// Without the supplementary machine table its machines have no composition; the library's
+// machines are still counted into theirs, and nothing fails.
+TEST_F(ResourceTablesTest, Table02WithoutTheSupplementaryMachineTable) {
+  Define(2, "机上人工", "工日", 85);
+  Define(1001, "挖掘机", "台班", 1000);
+  Define(2301, "补充机械", "台班", 700);
+  AddItem("1", "甲");
+  AddQuota("10001,1001,1,2301,1");
+  std::filesystem::remove(ProgramFolder().File("sjwjb\\bchde\\bcdejx.dpp"));
+  Table02();
+  EXPECT_TRUE(host.Prompts().empty());
+  EXPECT_EQ(Quantity(2, 4), "2.7");
+  EXPECT_EQ(Quantity(2301, 4), "1");
+  EXPECT_EQ(Res().MachineComposition[hyd::ResourceTables::MachineIndex(2301)], "");
+}
+
 TEST_F(ResourceTablesTest, Table02WithoutFirstLevelItemsAndTheRowsItWalks) {
   Define(20, "水泥", "m3", 300);
   AddItem("2", "甲");
