@@ -2,6 +2,7 @@
 // A stand-in for the report window as the preview reads it: a report grid, the options, the sheet
 // counters and the item boxes (the choices are recorded; onChoose may rebuild the grid).
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +40,10 @@ class FakeReportWindow : public hyd::ReportPageSource {
   std::string CompileDate() const override { return compileDate; }
   std::string ResourceName(int code) const override { return "资源" + std::to_string(code); }
   std::string ResourceUnit(int code) const override { return "吨"; }
+  double ResourceBudgetPrice(int code) const override {
+    const auto at = budgetPrices.find(code);
+    return at == budgetPrices.end() ? 0 : at->second;
+  }
   ui::Form* OwnerForm() override { return nullptr; }
 
   int report = 1, sheet = 1, sheets = 2;
@@ -47,6 +52,7 @@ class FakeReportWindow : public hyd::ReportPageSource {
   std::vector<std::pair<hyd::ItemBox, int>> chosen;
   std::function<void(hyd::ItemBox, int)> onChoose;
   std::string compileDate;
+  std::map<int, double> budgetPrices;
 };
 
 }  // namespace test

@@ -11,6 +11,7 @@ namespace print {
 void Document::Clear() {
   blocks_.clear();
   lineOpen_ = false;
+  pageBreak_ = false;
   tableIndex_ = -1;
 }
 
@@ -38,6 +39,8 @@ TextLine& Document::OpenLine() {
   if (!lineOpen_) {
     TextLine line;
     line.font = font;
+    line.newPage = pageBreak_;
+    pageBreak_ = false;
     blocks_.emplace_back(std::move(line));
     lineOpen_ = true;
   }
@@ -69,6 +72,11 @@ void Document::Paragraph(std::string_view s) {
   AddText(s);
   OpenLine();  // "" still gives its empty line
   CloseLine();
+}
+
+void Document::NewPage() {
+  CloseLine();
+  pageBreak_ = true;
 }
 
 void Document::StartTable() {

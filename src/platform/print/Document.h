@@ -38,6 +38,7 @@ struct TextPiece {
 struct TextLine {
   std::vector<TextPiece> pieces;
   ui::FontSpec font;  // gives the height of an empty line
+  bool newPage = false;  // the line starts a new page
 };
 
 using Block = std::variant<TextLine, Table>;
@@ -73,6 +74,8 @@ class Document {
   void AddText(std::string_view s);
   // Prints s and ends the paragraph; "" is an empty paragraph.
   void Paragraph(std::string_view s);
+  // Ends the line; the next text starts a new page.
+  void NewPage();
 
   // ---- Tables ----------------------------------------------------------------------------
   // The table lays out below the text so far; text after EndTable goes below it.
@@ -110,6 +113,7 @@ class Document {
   int paperSize_ = kPaperA4;
   std::vector<Block> blocks_;
   bool lineOpen_ = false;
+  bool pageBreak_ = false;  // the next line opened starts a new page
   int tableIndex_ = -1;  // into blocks_
 };
 

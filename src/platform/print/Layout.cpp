@@ -40,6 +40,7 @@ class Paginator {
   }
 
   void LayLine(const TextLine& line) {
+    if (line.newPage && y_ > top_) NewPage();
     double height = host_.TextHeight(line.font);
     for (const TextPiece& p : line.pieces) height = std::max(height, host_.TextHeight(p.font));
     if (line.pieces.size() == 1 && host_.TextWidth(line.pieces[0].font, line.pieces[0].text) > right_ - left_) {

@@ -94,7 +94,7 @@ class RtfWriter {
   }
 
   std::string Line(const TextLine& line) {
-    std::string out = "\\pard\\plain";
+    std::string out = line.newPage ? "\\page\n\\pard\\plain" : "\\pard\\plain";
     bool mixed = std::any_of(line.pieces.begin(), line.pieces.end(),
                              [&](const TextPiece& p) { return p.align != line.pieces[0].align; });
     if (!mixed) {

@@ -6,6 +6,7 @@
 #include "reports/layouts/CostTable03Layout.h"
 #include "reports/layouts/EquipmentTable06Layout.h"
 #include "reports/layouts/FeeRateTable04Layout.h"
+#include "reports/layouts/ResourceTableLayouts.h"
 #include "reports/window/ReportSheets.h"
 
 namespace hyd {
@@ -93,6 +94,7 @@ void RegisterEstimateLayouts(PageLayoutTable& table) {
   table.Register(3, std::make_shared<CostTable03Layout>());
   table.Register(4, std::make_shared<FeeRateTable04Layout>());
   table.Register(6, std::make_shared<EquipmentTable06Layout>());
+  RegisterResourceTableLayouts(table);
 }
 
 }  // namespace hyd

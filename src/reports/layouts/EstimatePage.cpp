@@ -11,6 +11,11 @@ namespace hyd {
 using print::TableSetting;
 
 void DrawEstimatePage(frmdyyl& preview, const EstimatePageSpec& shape, const TableCells& cells) {
+  DrawEstimatePage(preview, shape, 1,
+                   [&](print::Document& doc, const ReportPageOptions& o, const grid::Grid& grid, int) { cells(doc, o, grid); });
+}
+
+void DrawEstimatePage(frmdyyl& preview, const EstimatePageSpec& shape, int tables, const NumberedTableCells& cells) {
   print::Document& doc = preview.vp.Doc();
   ReportPageSource& source = preview.Source();
   try {
@@ -19,16 +24,19 @@ void DrawEstimatePage(frmdyyl& preview, const EstimatePageSpec& shape, const Tab
     doc.SetOrientation(shape.orientation);
     if (shape.showsSheet) preview.Text1.SetText(std::to_string(source.CurrentSheetNo()));
     doc.StartDoc();
-    preview.Btztsz();
-    doc.AddText(options.title + "\r\n");
-    preview.Btwbzt();
-    doc.StartTable();
-    doc.SetTableCell(TableSetting::kCols, static_cast<double>(shape.cols));
-    doc.SetTableCell(TableSetting::kRows, static_cast<double>(shape.rows));
-    preview.Bttisz();
-    cells(doc, options, source.ReportGrid());
-    doc.EndTable();
-    preview.Bjztsz();
+    for (int k = 0; k < std::max(tables, 1); ++k) {
+      if (k > 0) doc.NewPage();
+      preview.Btztsz();
+      doc.AddText(options.title + "\r\n");
+      preview.Btwbzt();
+      doc.StartTable();
+      doc.SetTableCell(TableSetting::kCols, static_cast<double>(shape.cols));
+      doc.SetTableCell(TableSetting::kRows, static_cast<double>(shape.rows));
+      preview.Bttisz();
+      cells(doc, options, source.ReportGrid(), k);
+      doc.EndTable();
+      preview.Bjztsz();
+    }
     doc.EndDoc();
   } catch (const std::exception&) {
     preview.GetHost().MsgBox(shape.errorText + "\r\n" + "请稍后试试", ui::kOkOnly, ui::kInformation, "问题提示");

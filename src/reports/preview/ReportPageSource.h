@@ -46,6 +46,8 @@ struct ReportPageOptions {
   // Estimate layouts: Check4 "截除03表过长的项目名称"; FeeRateSet's ProfitRate and TaxRate (percent).
   bool trimLongNames = true;
   double profitRate = 7, taxRate = 3.41;
+  // Table 11: FixedCostFactor, the factor of the machines' first-class costs.
+  double fixedCostFactor = 1;
 };
 
 class ReportPageSource {
@@ -69,6 +71,8 @@ class ReportPageSource {
   // ResourceName / ResourceUnit of a resource code, 0 to 6010.
   virtual std::string ResourceName(int code) const = 0;
   virtual std::string ResourceUnit(int code) const = 0;
+  // ResourceBudgetPrice of a resource code, 0 outside 0 to 6010.
+  virtual double ResourceBudgetPrice(int code) const = 0;
   // The window the modal preview is owned by (nullptr for none).
   virtual ui::Form* OwnerForm() = 0;
 };

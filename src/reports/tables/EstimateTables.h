@@ -10,6 +10,7 @@ class HydBudget;
 namespace hyd::tables {
 
 void BuildTable01(frmdywj& w);   // 01表 总概（预）算表 and 01-1表 汇总概（估）算表 (xd01bg)
+void BuildTable02(frmdywj& w);   // 02表 人工、主要材料、机械台班数量汇总表 (xd02bg)
 void BuildTable03(frmdywj& w);   // 03表 建筑安装工程费计算表 (xd03bg)
 void BuildTable04(frmdywj& w);   // 04表 措施费及间接费综合费率计算表 (xd04bg)
 void BuildTable05(frmdywj& w);   // 05表 建筑工程概算表 (xd05bg)
@@ -18,6 +19,7 @@ void BuildTable07(frmdywj& w);   // 07表 人工、材料、机械单价汇总�
 void BuildTable08(frmdywj& w);   // 08表 临时工程概算表 (xd08bg)
 void BuildTable09(frmdywj& w);   // 09表 独立费用概算表 (xd09bg)
 void BuildTable10(frmdywj& w);   // 10表 淹没或场地征用概算表 (xd10bg)
+void BuildTable11(frmdywj& w);   // 11表 机械台班单价计算表 (xd11bg)
 void BuildTableA11(frmdywj& w);  // 附11 综合费率计算表 (xd31bg)
 
 }  // namespace hyd::tables

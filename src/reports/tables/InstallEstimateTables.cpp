@@ -18,7 +18,7 @@ void InstallEstimateTables(HydBudget& program) {
       {1, tables::BuildTable01},  {3, tables::BuildTable03}, {4, tables::BuildTable04},
       {5, tables::BuildTable05},  {6, tables::BuildTable06}, {8, tables::BuildTable08},
       {9, tables::BuildTable09},  {10, tables::BuildTable10}, {31, tables::BuildTableA11},
-      {7, tables::BuildTable07},
+      {2, tables::BuildTable02},  {7, tables::BuildTable07}, {11, tables::BuildTable11},
   };
   ReportBuilderTable& builders = program.Module<ReportWindows>().Builders;
   for (const Entry& e : kTables) {

@@ -23,8 +23,7 @@ RowPricing::RowPricing(frmdywj& w)
               calc::CostingMessage(w.Program()),
               calc::FormulaMessage(w.Program())} {}
 
-void RowPricing::SetFactorsFrom(std::string_view cell) {
-  PriceAdjustment& f = pub_.ProjectRecords.PriceAdjustment;
+void SetSectionFactors(PriceAdjustment& f, std::string_view cell) {
   f.LabourFactor = f.MaterialFactor = f.MachineFactor = 1;
   const double v = vb::Val(cell);
   if (v != 3322) {
@@ -38,6 +37,8 @@ void RowPricing::SetFactorsFrom(std::string_view cell) {
     if (x != 0) *factors[i] = x;
   }
 }
+
+void RowPricing::SetFactorsFrom(std::string_view cell) { SetSectionFactors(pub_.ProjectRecords.PriceAdjustment, cell); }
 
 const RowCostResult& RowPricing::Cost(int32_t row) {
   calc::CostWorksheetRow(inputs_, row, outcome_);

@@ -10,16 +10,20 @@
 namespace hyd {
 class frmdywj;
 struct ModPubVar;
+struct PriceAdjustment;
 }
 
 namespace hyd::tables {
 
+// The section factors of an item row from its column 18: "3322" followed by the labour, material
+// and machine coefficients (a 0 or a missing one leaves its factor at 1), or one plain factor for
+// all three (0 and 1 leave them at 1).
+void SetSectionFactors(PriceAdjustment& factors, std::string_view sectionCoefficients);
+
 class RowPricing {
  public:
   explicit RowPricing(frmdywj& w);
-  // On a row that is not a quota row: the factors for the quota rows below it, from its column
-  // 18: "3322" followed by the labour, material and machine coefficients (a 0 or a missing one
-  // leaves its factor at 1), or one plain factor for all three (0 and 1 leave them at 1).
+  // On a row that is not a quota row: the factors for the quota rows below it (SetSectionFactors).
   void SetFactorsFrom(std::string_view sectionCoefficients);
   // Costs worksheet row `row` with the factors in force; a costing that fails has shown its own
   // message and ends the table's build.

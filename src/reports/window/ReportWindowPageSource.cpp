@@ -47,6 +47,7 @@ ReportPageOptions ReportWindowPageSource::Options() const {
   o.trimLongNames = w.Check4.Value() == ui::kChecked;
   o.profitRate = w.Program().ModPubVar.ProjectRecords.FeeRateSet.ProfitRate;
   o.taxRate = w.Program().ModPubVar.ProjectRecords.FeeRateSet.TaxRate;
+  o.fixedCostFactor = w.Program().ModPubVar.ResourceTables.FixedCostFactor;
   return o;
 }
 
@@ -68,6 +69,11 @@ std::string ReportWindowPageSource::ResourceName(int code) const {
 std::string ReportWindowPageSource::ResourceUnit(int code) const {
   const auto& units = window_.Program().ModPubVar.ResourceTables.ResourceUnit;
   return code >= units.LBound() && code <= units.UBound() ? units[code] : std::string();
+}
+
+double ReportWindowPageSource::ResourceBudgetPrice(int code) const {
+  const auto& prices = window_.Program().ModPubVar.ResourceTables.ResourceBudgetPrice;
+  return code >= prices.LBound() && code <= prices.UBound() ? prices[code] : 0;
 }
 
 ui::Form* ReportWindowPageSource::OwnerForm() { return &window_; }

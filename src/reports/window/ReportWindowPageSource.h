@@ -21,6 +21,7 @@ class ReportWindowPageSource : public ReportPageSource {
   std::string CompileDate() const override;
   std::string ResourceName(int code) const override;
   std::string ResourceUnit(int code) const override;
+  double ResourceBudgetPrice(int code) const override;
   ui::Form* OwnerForm() override;
 
  private:

@@ -2,6 +2,7 @@
 
 #include "PrintFixture.h"
 #include "platform/print/Layout.h"
+#include "platform/print/Rtf.h"
 #include "platform/vb/Error.h"
 
 namespace printtest {
@@ -63,6 +64,25 @@ TEST_F(LayoutTest, PiecesUnderThreeAlignmentsShareOneLine) {
   for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(t[i].y, 1440);
   EXPECT_EQ(t[4].text, "next");
   EXPECT_DOUBLE_EQ(t[4].y, 1440 + 240);
+}
+
+TEST_F(LayoutTest, NewPageEndsTheLineAndStartsTheNextTextOnAFreshPage) {
+  doc.AddText("foot");  // a line left open, as a page foot leaves it
+  doc.NewPage();
+  doc.textAlign = print::kAlignCenter;
+  doc.AddText("title\r\n");
+  doc.NewPage();  // nothing follows: no empty page
+  auto pages = doc.Pages();
+  ASSERT_EQ(pages.size(), 2u);
+  ASSERT_EQ(pages[0].texts.size(), 1u);
+  ASSERT_EQ(pages[1].texts.size(), 1u);
+  EXPECT_EQ(pages[1].texts[0].text, "title");
+  EXPECT_DOUBLE_EQ(pages[1].texts[0].y, 1440);
+  EXPECT_NE(print::WriteRtf(doc).find("\\page\n\\pard\\plain\\qc"), std::string::npos);
+  doc.Clear();
+  doc.NewPage();  // on an empty page it starts no other
+  doc.AddText("first");
+  EXPECT_EQ(doc.Pages().size(), 1u);
 }
 
 TEST_F(LayoutTest, ParagraphBreaksLinesAndWrapsWhatIsTooWide) {

@@ -1,0 +1,111 @@
+// Tables 02 and 11 of the sample estimate printed as a user prints them (打印 in the report
+// window, every sheet through the hidden preview), the printed pages painted into a PDF by the
+// desktop painter: tests/gui-grabs/table02.pdf and table11.pdf, to be looked at (pdftoppm turns
+// them into pictures). The test checks the pages and their texts.
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "GuiTest.h"
+#include "gui/PrintPainter.h"
+#include "reports/TableFixture.h"
+#include "reports/preview/PreviewWindows.h"
+
+namespace {
+
+std::string CommandOutput(const std::string& command) {
+  std::string out;
+  FILE* p = ::popen(command.c_str(), "r");
+  char buf[512];
+  while (p && std::fgets(buf, sizeof buf, p)) out += buf;
+  if (p) ::pclose(p);
+  return out;
+}
+
+class ResourceTablesPdf : public test::TableFixture {
+ protected:
+  void SetUp() override {
+    test::GuiApp();
+    TableFixture::SetUp();
+    host.SetNow({2026, 5, 1, 9, 5, 7});
+    OpenSample();
+  }
+
+  // Prints the report as 打印 does and paints the pages printed into tests/gui-grabs/<file>.pdf;
+  // the PDF's text ("" without poppler).
+  std::string PrintToPdf(const std::string& title, const std::string& file) {
+    const std::size_t before = host.Printed().size();
+    hyd::frmdywj& w = Choose(title);
+    w.Command2.UserClick();  // 打印
+    EXPECT_EQ(host.Printed().size(), before + 1);
+    EXPECT_TRUE(host.Prompts().empty());
+    const std::filesystem::path pdf = test::GrabPath(file).replace_extension(".pdf");
+    std::filesystem::remove(pdf);
+    WritePdf(pdf, before);
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+    return CommandOutput("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+  }
+
+  // The pages printed from call `from` on, landscape A4, into the file.
+  void WritePdf(const std::filesystem::path& path, std::size_t from) {
+    QPdfWriter writer(QString::fromStdString(path.string()));
+    writer.setResolution(720);
+    QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
+    layout.setMode(QPageLayout::FullPageMode);
+    writer.setPageLayout(layout);
+    QPainter painter(&writer);
+    bool first = true;
+    for (std::size_t i = from; i < host.Printed().size(); ++i)
+      for (const print::Page& page : host.Printed()[i].pages) {
+        if (!first) writer.newPage();
+        first = false;
+        gui::PaintPage(painter, page, writer.logicalDpiX() / 1440.0);
+      }
+  }
+};
+
+TEST_F(ResourceTablesPdf, SampleTablesPrintedToPdf) {
+  // Two machines priced as the unit-price window would, so that table 11 has lines.
+  Pub().ResourceTables.ResourceBudgetPrice[1001] = 1260.7;
+  Pub().ResourceTables.ResourceBudgetPrice[2301] = 1600.1;
+  const struct {
+    const char* title;
+    const char* file;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {"02表  人工、主要材料、机械台班数量汇总表", "table02", {"分项数量", "435.97", "185.2", "场外运输损耗"}},
+      {"11表  机械台班单价计算表", "table11", {"调整系数：1", "740.7", "840.1", "1600.1"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    const std::string text = PrintToPdf(c.title, c.file);
+    if (text.empty()) continue;  // no poppler on this machine
+    for (const std::string& t : c.texts) EXPECT_NE(text.find(t), std::string::npos) << t;
+  }
+}
+
+// Eleven first-level items: items 10 and 11 continue in a second table after the first. Item 11
+// has 1100 m3 of quota 10001: 1100 × 18.6 × 0.85 / 100 = 173.91 工日.
+TEST_F(ResourceTablesPdf, ItemsBeyondNineContinueInAFurtherTable) {
+  namespace col = hyd::worksheet_columns;
+  int below = 203;  // after the sample's quota rows, which then count in no item
+  for (int i = 1; i <= 11; ++i) {
+    Insert(below, 400 + 2 * i, {{col::Level, "1"}, {col::Name, "分项" + std::to_string(i)}});
+    Insert(400 + 2 * i, 401 + 2 * i,
+           {{col::QuotaNumber, "10001"}, {col::Quantity, std::to_string(100 * i)}, {col::QuotaQuantity, "100"},
+            {col::QuotaComposition, "10001,1,18.6,999,8"}});
+    below = 401 + 2 * i;
+  }
+  const std::string text = PrintToPdf("02表  人工、主要材料、机械台班数量汇总表", "table02-items");
+  if (text.empty()) return;
+  for (const char* t : {"分项9", "分项10", "分项11", "173.91"}) EXPECT_NE(text.find(t), std::string::npos) << t;
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+// The page layouts of tables 02 and 11 on report grids of their builders' shapes: the lines a
+// sheet prints, the header texts taken from the grid's captions or the prices, the header size
+// by paper, and the rows the grid-line choice clears.
+#include "LayoutPageModel.h"
+#include "PreviewFixture.h"
+
+namespace {
+
+using print::TableSetting;
+
+class LayoutResourceTablesTest : public test::PreviewFixture {
+ protected:
+  const print::Table& Table() {
+    const print::Table* t = test::FirstTable(Doc());
+    if (!t) throw std::logic_error("no table");
+    return *t;
+  }
+};
+
+TEST_F(LayoutResourceTablesTest, Table02PrintsThirtyTwoLinesUnderTheItemNames) {
+  report.report = 2;
+  report.Fill(41, 15);  // 40 resource lines
+  report.options.bodyFontSize = "9";
+  const struct {
+    int sheet;
+    const char* first;  // table row 3
+    int lastFilled;
+    const char* last;
+  } cases[] = {{1, "1,0", 34, "32,14"}, {2, "33,0", 10, "40,14"}, {3, "", 3, ""}, {-1, "", 3, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sheet);
+    report.sheet = c.sheet;
+    Preview();
+    const print::Table& t = Table();
+    ASSERT_EQ(t.Rows(), 34);
+    ASSERT_EQ(t.Cols(), 15);
+    EXPECT_EQ(Cell(3, 1), c.first);
+    EXPECT_EQ(Cell(c.lastFilled, 15), c.last);
+    if (c.lastFilled < 34) {
+      EXPECT_EQ(Cell(c.lastFilled + 1, 1), "");
+    }
+    EXPECT_EQ(t.At(2, 5).text, "列4");
+    EXPECT_EQ(t.At(2, 13).text, "列12");
+    EXPECT_EQ(t.At(1, 5).colSpan, 9);
+    EXPECT_EQ(t.At(1, 5).text, "分    项    统    计");
+    EXPECT_EQ(t.At(1, 1).rowSpan, 2);
+    EXPECT_EQ(t.At(3, 2).align, print::kAlignLeft);
+    EXPECT_EQ(t.At(3, 4).align, print::kAlignRight);
+    EXPECT_EQ(t.At(1, 1).font.size, 9);  // the header in the body size on either paper
+    EXPECT_EQ(Doc().Orientation(), print::kLandscape);
+    EXPECT_EQ(Preview().Text1.Text(), std::to_string(c.sheet));
+    EXPECT_TRUE(host.Prompts().empty());
+    Preview().Unload();
+  }
+}
+
+// A project of eleven first-level items: its builder grew the grid to eleven item columns; the
+// sheet shows items 1 to 9 in its table and continues with items 10 and 11 in a second one.
+TEST_F(LayoutResourceTablesTest, Table02ContinuesItemsBeyondNineInAFurtherTable) {
+  report.report = 2;
+  report.Fill(41, 17);
+  report.options.bodyFontSize = "9";
+  Preview();
+  std::vector<const print::Table*> tables;
+  std::vector<bool> titlesOnNewPage;
+  for (const print::Block& block : Doc().Blocks()) {
+    if (auto* t = std::get_if<print::Table>(&block)) tables.push_back(t);
+    else if (auto* line = std::get_if<print::TextLine>(&block))
+      for (const print::TextPiece& piece : line->pieces)
+        if (piece.text == "测试报表") titlesOnNewPage.push_back(line->newPage);
+  }
+  ASSERT_EQ(tables.size(), 2u);
+  EXPECT_EQ(titlesOnNewPage, (std::vector<bool>{false, true}));  // the further table on a page of its own
+  const print::Table& first = *tables[0];
+  const print::Table& second = *tables[1];
+  EXPECT_EQ(first.At(2, 13).text, "列12");
+  EXPECT_EQ(first.At(3, 13).text, "1,12");
+  EXPECT_EQ(first.At(3, 14).text, "1,15");  // the loss columns are the grid's last two
+  EXPECT_EQ(first.At(3, 15).text, "1,16");
+  EXPECT_EQ(second.At(1, 5).text, "分    项    统    计");
+  EXPECT_EQ(second.At(2, 5).text, "列13");
+  EXPECT_EQ(second.At(2, 6).text, "列14");
+  EXPECT_EQ(second.At(2, 7).text, "");
+  EXPECT_EQ(second.At(3, 1).text, "1,0");
+  EXPECT_EQ(second.At(3, 2).text, "1,1");
+  EXPECT_EQ(second.At(3, 4).text, "1,3");
+  EXPECT_EQ(second.At(34, 6).text, "32,14");
+  EXPECT_EQ(second.At(3, 7).text, "");
+  EXPECT_EQ(second.At(3, 14).text, "1,15");
+  EXPECT_TRUE(host.Prompts().empty());
+}
+
+TEST_F(LayoutResourceTablesTest, Table11PrintsThirtyOneLinesBelowTheGridsTwoCaptionRows) {
+  report.report = 11;
+  report.Fill(42, 25);  // caption rows 0 and 1, 40 lines from grid row 2
+  report.options.bodyFontSize = "9";
+  report.options.fixedCostFactor = 1.05;
+  report.budgetPrices = {{2, 0}, {91, 7.2}, {500, 0.68}, {502, -1.5}};
+  report.sheet = 2;
+  Preview();
+  const print::Table& t = Table();
+  ASSERT_EQ(t.Rows(), 34);
+  ASSERT_EQ(t.Cols(), 25);
+  EXPECT_EQ(Cell(4, 1), "33,0");
+  EXPECT_EQ(Cell(12, 25), "41,24");
+  EXPECT_EQ(Cell(13, 1), "");
+  EXPECT_EQ(t.At(2, 5).text, "调整系数：1.05");
+  EXPECT_EQ(t.At(2, 7).text, "人工：");  // a price of 0 keeps the label
+  EXPECT_EQ(t.At(2, 9).text, "汽油：");
+  EXPECT_EQ(t.At(2, 11).text, "柴油: 7.2");
+  EXPECT_EQ(t.At(2, 13).text, "电: .68");
+  EXPECT_EQ(t.At(2, 17).text, "水:-1.5");
+  EXPECT_EQ(t.At(2, 11).colSpan, 2);
+  EXPECT_EQ(t.At(3, 5).text, "定额");
+  EXPECT_EQ(t.At(3, 6).text, "调整值");
+  EXPECT_EQ(t.At(3, 22).text, "金额");
+  EXPECT_EQ(t.At(1, 7).colSpan, 18);
+  EXPECT_EQ(t.At(1, 25).rowSpan, 3);
+  EXPECT_EQ(t.At(1, 1).font.size, 7.5);  // on A4
+  EXPECT_EQ(t.At(4, 1).font.size, 9);
+  EXPECT_EQ(t.At(4, 3).align, print::kAlignLeft);
+  EXPECT_EQ(t.At(4, 2).align, print::kAlignCenter);
+  EXPECT_EQ(t.At(4, 25).align, print::kAlignRight);
+  EXPECT_TRUE(host.Prompts().empty());
+
+  report.options.paperA4 = false;
+  report.options.paperA3 = true;
+  report.sheet = 1;
+  Preview().Unload();
+  Preview();
+  EXPECT_EQ(Table().At(1, 1).font.size, 9);
+  EXPECT_DOUBLE_EQ(*Table().ColWidth(3), 1700 * 1.4142);
+  EXPECT_DOUBLE_EQ(*Table().RowHeight(34), 275 * 1.4142);
+  EXPECT_EQ(Cell(34, 1), "32,0");
+}
+
+// Sheet numbers whose first line lies beyond 32767 print no line and show no message.
+TEST_F(LayoutResourceTablesTest, Table11SheetsFarBeyondTheGrid) {
+  report.report = 11;
+  report.Fill(42, 25);
+  for (int sheet : {1058, 40000}) {
+    SCOPED_TRACE(sheet);
+    report.sheet = sheet;
+    Preview();
+    EXPECT_EQ(Table().Rows(), 34);
+    EXPECT_EQ(Cell(4, 1), "");
+    EXPECT_EQ(Table().At(3, 6).text, "调整值");
+    EXPECT_TRUE(host.Prompts().empty());
+    Preview().Unload();
+  }
+}
+
+TEST_F(LayoutResourceTablesTest, GridLineChoiceKeepsTheFirstBodyRowsBorder) {
+  const struct {
+    int report, rows, cols, firstCleared;
+  } cases[] = {{2, 41, 15, 4}, {11, 42, 25, 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.report);
+    report.report = c.report;
+    report.Fill(c.rows, c.cols);
+    report.options.tableFormIndex = 10;
+    Preview();
+    const print::Table& t = Table();
+    EXPECT_FALSE(t.At(c.firstCleared - 1, 1).noBorder);
+    EXPECT_TRUE(t.At(c.firstCleared, 1).noBorder);
+    EXPECT_TRUE(t.At(t.Rows(), t.Cols()).noBorder);
+    Preview().Unload();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,401 @@
+// Tables 02 (labour, material and machine quantities by first-level item) and 11 (machine-shift
+// unit prices) on small worksheets and resource tables written by the tests, the figures worked
+// out by hand: sections and their columns, section factors, mixes and machines counted into
+// their components, the number forms, the sheets, the table files, and the faults the builders
+// mend (factors of a section's first quota rows, rows of a free table, items beyond nine, a
+// missing supplementary machine table).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "reports/TableFixture.h"
+
+namespace {
+
+namespace col = hyd::worksheet_columns;
+
+constexpr int32_t kBlue = 192 << 16;
+
+class ResourceTablesTest : public test::TableFixture {
+ protected:
+  void SetUp() override {
+    TableFixture::SetUp();
+    NewProject(1);
+    hyd::ResourceTables& t = Res();
+    // Only the resources a test defines are listed.
+    for (long c = 0; c <= hyd::ResourceTables::kMaxCode; ++c) {
+      t.ResourceCodes[c] = 0;
+      t.ResourceBudgetPrice[c] = 0;
+      t.ResourceLimitPrice[c] = 0;
+      t.OverLimitDifference[c] = 0;
+    }
+  }
+
+  hyd::ResourceTables& Res() { return Pub().ResourceTables; }
+
+  void Define(long code, const std::string& name, const std::string& unit, double budget, double limit = 0) {
+    Res().ResourceCodes[code] = static_cast<int16_t>(code);
+    Res().ResourceName[code] = name;
+    Res().ResourceUnit[code] = unit;
+    Res().ResourceBudgetPrice[code] = budget;
+    Res().ResourceLimitPrice[code] = limit;
+  }
+
+  // Worksheet rows appended below part one's head, in order; RowIds from 300.
+  int Add(const Cells& cells) {
+    const int r = Insert(lastId_, nextId_, cells);
+    lastId_ = nextId_++;
+    return r;
+  }
+  int AddItem(const std::string& level, const std::string& name, const std::string& factors = "") {
+    return Add({{col::Level, level}, {col::Name, name}, {col::QuotaQuantity, factors}});
+  }
+  // A quota row of quantity q in quota units of Q with its composition (quota number first).
+  int AddQuota(const std::string& composition, const std::string& q = "100", const std::string& Q = "100") {
+    const std::string number = composition.substr(0, composition.find(','));
+    return Add({{col::QuotaNumber, number}, {col::Quantity, q}, {col::QuotaQuantity, Q}, {col::QuotaComposition, composition}});
+  }
+
+  hyd::frmdywj& Table02() { return Choose("02表  人工、主要材料、机械台班数量汇总表"); }
+  hyd::frmdywj& Table11() { return Choose("11表  机械台班单价计算表"); }
+
+  // The report row of a resource code (column 0), -1 when not listed.
+  int RowOfCode(long code) {
+    const grid::Grid& g = Open().VSFlexGrid1;
+    for (int r = 1; r < g.Rows(); ++r)
+      if (g.TextMatrix(r, 0) == std::to_string(code)) return r;
+    return -1;
+  }
+  std::vector<std::string> Line(int r) {
+    const grid::Grid& g = Open().VSFlexGrid1;
+    std::vector<std::string> cells;
+    for (int c = 0; c < g.Cols(); ++c) cells.push_back(g.TextMatrix(r, c));
+    return cells;
+  }
+  std::string Quantity(long code, int column) {
+    const int r = RowOfCode(code);
+    return r < 0 ? "(not listed)" : Open().VSFlexGrid1.TextMatrix(r, column);
+  }
+  std::string Caption(int c) { return Open().VSFlexGrid1.TextMatrix(0, c); }
+
+  int lastId_ = 82, nextId_ = 300;
+};
+
+using V = std::vector<std::string>;
+
+// ---- Table 02 ----------------------------------------------------------------------------------
+
+TEST_F(ResourceTablesTest, Table02SplitsQuantitiesByFirstLevelItem) {
+  Define(1, "人工", "工日", 85);
+  Define(20, "水泥", "吨", 300);
+  Define(30, "砂", "m3", 50);
+  Define(40, "碎石", "m3", 0);  // no budget price: never listed
+  Define(999, "其他材料费", "元", 1);
+  Define(1234, "", "台班", 10);
+  Define(4321, "  ", "kg", 3);
+  AddQuota("10003,1,100");  // before the first item: counts nowhere
+  AddItem("1", "甲");
+  AddQuota("10001,1,10,20,1.23456,999,5", "250");
+  AddItem("1", "乙");  // no quota rows: its column stays empty
+  AddItem("1", "丙");
+  AddQuota("10002,20,0.5,30,2.345678,40,7");
+
+  hyd::frmdywj& w = Table02();
+  EXPECT_TRUE(host.Prompts().empty());
+  EXPECT_EQ(w.Text7.Text(), "人工、主要材料、机械台班数量汇总表");
+  const grid::Grid& g = w.VSFlexGrid1;
+  ASSERT_EQ(g.Cols(), 15);
+  ASSERT_EQ(g.Rows(), 7);
+  EXPECT_EQ(Line(0), (V{"代号", "规 格 名 称", " 单位", " 总数量", "甲", "乙", "丙", "", "", "", "", "", "", "损耗率%", "损耗数量"}));
+  // 250 × 10 × 0.85 / 100 = 21.25 工日; 250 × 1.23456 / 100 = 3.0864 t, to three decimals, plus
+  // the 0.5 t of 丙; 2.345678 m3 to cents; 250 × 5 / 100 = 12.5 元.
+  EXPECT_EQ(Line(1), (V{"1", "人工", "工日", "21.25", "21.25", "", "", "", "", "", "", "", "", "", ""}));
+  EXPECT_EQ(Line(2), (V{"20", "水泥", "吨", "3.586", "3.086", "", "0.5", "", "", "", "", "", "", "", ""}));
+  EXPECT_EQ(Line(3), (V{"30", "砂", "m3", "2.35", "", "", "2.35", "", "", "", "", "", "", "", ""}));
+  EXPECT_EQ(Line(4), (V{"999", "其他材料费", "元", "12.5", "12.5", "", "", "", "", "", "", "", "", "", ""}));
+  EXPECT_EQ(Line(5), (V{"1234", "补充机械1234", "台班", "", "", "", "", "", "", "", "", "", "", "", ""}));
+  EXPECT_EQ(Line(6), (V{"4321", "补充材料4321", "kg", "", "", "", "", "", "", "", "", "", "", "", ""}));
+  EXPECT_EQ(g.Cell(grid::CellForeColor, 5, 1), kBlue);
+  EXPECT_EQ(g.Cell(grid::CellForeColor, 6, 1), kBlue);
+  EXPECT_NE(g.Cell(grid::CellForeColor, 1, 1), kBlue);
+  EXPECT_EQ(g.FixedRows(), 1);
+  EXPECT_EQ(g.FixedCols(), 1);
+  EXPECT_EQ(g.ColWidth(1), 2800);
+  EXPECT_EQ(g.ColWidth(14), 850);
+  EXPECT_EQ(w.Label1.Caption(), "第 1页  共 1页");
+
+  w.Check19.SetValue(ui::kChecked);  // 格式化数据: two decimals everywhere
+  Table02();
+  EXPECT_EQ(Line(2), (V{"20", "水泥", "吨", "3.59", "3.09", "", "0.50", "", "", "", "", "", "", "", ""}));
+  EXPECT_EQ(Line(4)[3], "12.50");
+}
+
+TEST_F(ResourceTablesTest, Table02SectionFactorsAndTheOtherMachineCostCode) {
+  Define(1, "人工", "工日", 85, 10);
+  Define(20, "水泥", "m3", 300);
+  Define(2499, "其他机械费", "元", 1);
+  AddItem("1", "甲", "3322,1.1,0,1.2");
+  AddQuota("10001,1,10,20,1");       // labour × 1.1, materials × 1
+  AddItem("2", "甲一", "1.05");
+  AddQuota("10002,20,1");            // all three × 1.05
+  AddItem("1", "乙", "1.5");         // the item's own factor, for the quota right below it
+  AddQuota("10003,20,1");
+  AddItem("1", "丙");
+  AddQuota("10004,1,1,2499,3,20,9");  // factors 1: 3 of 2499 itself; 2499 ends the row
+  AddItem("1", "丁", "2");
+  // Factors not 1: the row's labour cost so far, 1 × 10 (limit price) × 0.85 × 2 = 17.
+  AddQuota("10005,1,1,2499,3");
+
+  Table02();
+  EXPECT_TRUE(host.Prompts().empty());
+  EXPECT_EQ(Quantity(1, 4), "9.35");  // 10 × 0.85 × 1.1
+  EXPECT_EQ(Quantity(20, 4), "2.05");
+  EXPECT_EQ(Quantity(20, 5), "1.5");
+  EXPECT_EQ(Quantity(20, 6), "");
+  EXPECT_EQ(Quantity(2499, 6), "3");
+  EXPECT_EQ(Quantity(1, 7), "1.7");
+  EXPECT_EQ(Quantity(2499, 7), "17");
+  EXPECT_EQ(Quantity(2499, 3), "20");
+  const hyd::PriceAdjustment& f = Pub().ProjectRecords.PriceAdjustment;
+  EXPECT_EQ(f.LabourFactor, 1);  // as the last item row walked (a standard row) left them
+}
+
+TEST_F(ResourceTablesTest, Table02CountsMixesAndMachinesIntoTheirComponents) {
+  Define(2, "机上人工", "工日", 85);
+  Define(10, "水泥", "t", 300);
+  Define(31, "砂", "m3", 50);
+  Define(91, "柴油", "kg", 7);
+  Define(550, "C10混凝土", "m3", 200);
+  Define(1001, "挖掘机", "台班", 1000);
+  Define(2301, "补充机械", "台班", 700);
+  AddItem("1", "甲");
+  // 10 m3 of mix 550 ("550,…,10,.212,31,.56,…" in hntpb.dpp), 0.5 shift of machine 1001
+  // ("1001,520,2,2.7,91,72" in jxtb.dpp) and 1 of 2301 ("2301,760,2,2.7,91,86", bcdejx.dpp).
+  AddQuota("10001,550,10,1001,0.5,2301,1");
+
+  Table02();
+  EXPECT_TRUE(host.Prompts().empty());
+  EXPECT_EQ(Quantity(550, 4), "10");
+  EXPECT_EQ(Quantity(10, 4), "2.12");
+  EXPECT_EQ(Quantity(31, 4), "5.6");
+  EXPECT_EQ(Quantity(2, 4), "4.05");   // 0.5 × 2.7 + 2.7
+  EXPECT_EQ(Quantity(91, 4), "122");   // 0.5 × 72 + 86
+  EXPECT_EQ(Res().MixComposition[hyd::ResourceTables::MixIndex(550)].rfind("550,", 0), 0u);
+  EXPECT_EQ(Res().MachineComposition[hyd::ResourceTables::MachineIndex(1001)], "1001,520,2,2.7,91,72");
+  EXPECT_EQ(Res().MachineComposition[hyd::ResourceTables::MachineIndex(2301)], "2301,760,2,2.7,91,86");
+}
+
+// Without the supplementary machine table its machines have no composition; the library's
+// machines are still counted into theirs, and nothing fails.
+TEST_F(ResourceTablesTest, Table02WithoutTheSupplementaryMachineTable) {
+  Define(2, "机上人工", "工日", 85);
+  Define(1001, "挖掘机", "台班", 1000);
+  Define(2301, "补充机械", "台班", 700);
+  AddItem("1", "甲");
+  AddQuota("10001,1001,1,2301,1");
+  std::filesystem::remove(ProgramFolder().File("sjwjb\\bchde\\bcdejx.dpp"));
+  Table02();
+  EXPECT_TRUE(host.Prompts().empty());
+  EXPECT_EQ(Quantity(2, 4), "2.7");
+  EXPECT_EQ(Quantity(2301, 4), "1");
+  EXPECT_EQ(Res().MachineComposition[hyd::ResourceTables::MachineIndex(2301)], "");
+}
+
+TEST_F(ResourceTablesTest, Table02WithoutFirstLevelItemsAndTheRowsItWalks) {
+  Define(20, "水泥", "m3", 300);
+  AddItem("2", "甲");
+  AddQuota("10001,20,1");
+  // A quota row in the last four rows: an estimate's summary rows are not walked, a free
+  // table's last rows are its own.
+  Sheet().AddItem("", Sheet().Rows());
+  const int last = Sheet().Rows() - 1;
+  for (const auto& [c, t] : Cells{{col::QuotaNumber, "10002"}, {col::Quantity, "100"}, {col::QuotaQuantity, "100"},
+                                  {col::QuotaComposition, "10002,20,4"}})
+    Sheet().SetTextMatrix(last, c, t);
+  const struct {
+    int subKind;
+    const char* total;
+  } cases[] = {{0, "1"}, {88, "5"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.subKind);
+    Pub().ProjectState.ProjectSubKind = static_cast<int16_t>(c.subKind);
+    Table02();
+    EXPECT_EQ(Caption(4), "分项数量");
+    EXPECT_EQ(Caption(5), "");
+    EXPECT_EQ(Quantity(20, 4), c.total);
+  }
+}
+
+TEST_F(ResourceTablesTest, Table02GivesEveryItemItsOwnColumnBeyondNine) {
+  Define(20, "水泥", "m3", 300);
+  for (int i = 1; i <= 11; ++i) {
+    AddItem("1", i == 5 ? "" : "项" + std::to_string(i));  // an unnamed item still takes a column
+    AddQuota("1000" + std::to_string(i) + ",20," + std::to_string(i));
+  }
+  hyd::frmdywj& w = Table02();
+  EXPECT_TRUE(host.Prompts().empty());
+  const grid::Grid& g = w.VSFlexGrid1;
+  ASSERT_EQ(g.Cols(), 17);
+  EXPECT_EQ(Caption(8), "");
+  EXPECT_EQ(Caption(13), "项10");
+  EXPECT_EQ(Caption(14), "项11");
+  EXPECT_EQ(Caption(15), "损耗率%");
+  EXPECT_EQ(Caption(16), "损耗数量");
+  for (int i = 1; i <= 11; ++i) EXPECT_EQ(Quantity(20, 3 + i), std::to_string(i)) << i;
+  EXPECT_EQ(Quantity(20, 3), "66");
+}
+
+TEST_F(ResourceTablesTest, Table02SheetsOf32Resources) {
+  const struct {
+    int resources, rows;
+    const char* sheets;
+  } cases[] = {{0, 14, "第 1页  共 1页"}, {32, 33, "第 1页  共 1页"}, {33, 34, "第 1页  共 2页"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.resources);
+    for (int i = 0; i < c.resources; ++i) Define(100 + i, "材料" + std::to_string(i), "m3", 1);
+    hyd::frmdywj& w = Table02();
+    EXPECT_EQ(w.VSFlexGrid1.Rows(), c.rows);
+    EXPECT_EQ(w.Label1.Caption(), c.sheets);
+  }
+}
+
+TEST_F(ResourceTablesTest, Table02FailureNamesTheLastRowWalked) {
+  Define(1001, "挖掘机", "台班", 1000);
+  Define(20, "水泥", "m3", 300);
+  Table02();
+  ASSERT_EQ(Open().Label3.Caption(), "共 1 页");
+  for (int i = 0; i < 40; ++i) Define(100 + i, "材料", "m3", 1);
+  AddItem("1", "甲");
+  AddQuota("10001,1001,1");
+  const int sectionEnd = Sheet().Rows() - 5;
+  std::filesystem::remove(ProgramFolder().File("sjwjb\\dhsjz\\jxtb.dpp"));
+  const std::string expected = "表02发生错误，请点击计算按钮后再预览或打印  " + std::to_string(sectionEnd) +
+                               Sheet().TextMatrix(sectionEnd, col::Name);
+  host.AnswerMsgBox(expected, ui::kAnswerOk);
+  hyd::frmdywj& w = Table02();
+  ASSERT_EQ(host.Prompts().size(), 1u);
+  EXPECT_EQ(host.Prompts()[0].title, "问题提示");
+  EXPECT_EQ(w.Label3.Caption(), "共 1 页");  // the sheets of the table shown before
+}
+
+// ---- Table 11 ----------------------------------------------------------------------------------
+
+class MachineTable11Test : public ResourceTablesTest {
+ protected:
+  void SetUp() override {
+    ResourceTablesTest::SetUp();
+    Res().FixedCostFactor = 0.9;
+    Define(2, "机上人工", "工日", 85, 80);  // amounts at the limit price, caption at the budget price
+    Define(92, "汽油", "kg", 7, 6.5);
+    Define(91, "柴油", "kg", 0.85);
+    Define(502, "水", "m3", 1);
+    Define(98, "煤", "t", 1);
+    Define(777, "其他", "元", 2);
+  }
+  void Stored(long code, const std::string& line) { Res().MachineComposition[hyd::ResourceTables::MachineIndex(code)] = line; }
+};
+
+TEST_F(MachineTable11Test, CaptionsAndOneRowAMachine) {
+  Define(1001, "挖掘机", "台班", 1260.7);
+  Define(1005, "", "台班", 100);
+  Stored(1005, "1005,100,2,0.5,92,1,777,3");  // 777 has no columns but counts in the total
+  Res().MachineRoadTax[5] = 12.3;
+  Res().OverLimitDifference[1005] = 4.567;
+  Define(1006, "无组成", "台班", 50);  // in no table: columns 0 to 3 and 22 only
+  Res().OverLimitDifference[1006] = 3;
+  Define(1007, "未定义", "台班", 10);
+  Res().ResourceCodes[1007] = 0;       // not defined: not listed
+  Define(1008, "小额", "台班", 1);
+  Stored(1008, "1008,0,502,0.004,98,0.004");  // summed unrounded, rounded once
+  Define(1009, "重复", "台班", 1);
+  Stored(1009, "1009,0,91,1,91,2");  // the later pair shows, both count
+  Define(1010, "他码", "台班", 1);
+  Stored(1010, "1001,520,2,2.7");    // a stored line of another machine: no composition
+  Define(2301, "补充机械", "台班", 5);  // in bcdejx.dpp
+  Define(2499, "其他", "台班", 7);
+  Stored(2499, "2499,0,2,1");
+  Res().MachineRoadTax[1499] = 2;
+
+  hyd::frmdywj& w = Table11();
+  EXPECT_TRUE(host.Prompts().empty());
+  EXPECT_EQ(w.Text7.Text(), "机 械 台 班 单 价 计 算 表");
+  const grid::Grid& g = w.VSFlexGrid1;
+  ASSERT_EQ(g.Cols(), 25);
+  ASSERT_EQ(g.Rows(), 10);
+  EXPECT_EQ(g.FixedRows(), 2);
+  EXPECT_EQ(Line(0), (V{"序号", "定额号", "机 械 规 格 名 称", "台班单价(元)", "调整系数：.9", "调整系数：.9",
+                        "人工： 85", "人工： 85", "汽油： 6.5", "汽油： 6.5", "柴油： .85", "柴油： .85", "电：", "电：",
+                        "风：", "风：", "水： 1", "水： 1", "煤： 1", "煤： 1", "木柴：", "木柴：", "养路费及车船使用税",
+                        "合计(元)", "补差(元)"}));
+  EXPECT_EQ(Line(1)[5], "调整值");
+  EXPECT_EQ(Line(1)[7], "金 额");
+  EXPECT_EQ(Line(1)[22], "养路费及车船使用税");
+  EXPECT_TRUE(g.MergeRow(0));
+  EXPECT_TRUE(g.MergeCol(23));
+  // 1001 from jxtb.dpp "1001,520,2,2.7,91,72": 2.7 × 80 = 216, 72 × 0.85 = 61.2, 520 × 0.9 = 468.
+  EXPECT_EQ(Line(2), (V{"1", "1001", "挖掘机", "1260.7", "520", "468", "2.7", "216", "", "", "72", "61.2", "", "", "",
+                        "", "", "", "", "", "", "", "", "277.2", ""}));
+  // 0.5 × 80 = 40, 1 × 6.5, 3 × 2 = 6 without columns; 12.3 + 52.5 = 64.8.
+  EXPECT_EQ(Line(3), (V{"2", "1005", "补充机械1005", "100", "100", "90", "0.5", "40", "1", "6.5", "", "", "", "", "",
+                        "", "", "", "", "", "", "", "12.3", "64.8", "4.57"}));
+  EXPECT_EQ(g.Cell(grid::CellForeColor, 3, 2), kBlue);
+  EXPECT_EQ(Line(4), (V{"3", "1006", "无组成", "50", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
+                        "", "", "", "", ""}));
+  EXPECT_EQ(Line(5)[16], "0.004");
+  EXPECT_EQ(Line(5)[17], "");
+  EXPECT_EQ(Line(5)[19], "");
+  EXPECT_EQ(Line(5)[23], "0.01");
+  EXPECT_EQ(Line(6)[10], "2");
+  EXPECT_EQ(Line(6)[11], "1.7");
+  EXPECT_EQ(Line(6)[23], "2.55");
+  EXPECT_EQ(Line(7)[1], "1010");
+  EXPECT_EQ(Line(7)[4], "");
+  EXPECT_EQ(Line(8)[4], "760");   // bcdejx.dpp before jxtb.dpp
+  EXPECT_EQ(Line(9)[6], "1");     // 2499 shows its components …
+  EXPECT_EQ(Line(9)[7], "80");
+  EXPECT_EQ(Line(9)[23], "2");    // … but its total is the road fee alone
+  EXPECT_EQ(w.Label3.Caption(), "共 1 页");
+}
+
+TEST_F(MachineTable11Test, SheetsOf31Machines) {
+  const struct {
+    int machines, rows;
+    const char* sheets;
+  } cases[] = {{0, 3, "共 1 页"}, {31, 33, "共 1 页"}, {32, 34, "共 2 页"}, {62, 64, "共 2 页"}, {63, 65, "共 3 页"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.machines);
+    for (int i = 0; i < c.machines; ++i) {
+      Define(1100 + i, "机械", "台班", 1);
+      Stored(1100 + i, std::to_string(1100 + i) + ",1");
+    }
+    hyd::frmdywj& w = Table11();
+    EXPECT_EQ(w.VSFlexGrid1.Rows(), c.rows);
+    EXPECT_EQ(w.Label3.Caption(), c.sheets);
+  }
+}
+
+TEST_F(MachineTable11Test, MachineShiftTableFiles) {
+  Define(1001, "挖掘机", "台班", 1260.7);
+  Table11();
+  ASSERT_TRUE(host.Prompts().empty());
+  // No supplementary table: it holds no machine, the library's table still answers.
+  std::filesystem::remove(ProgramFolder().File("sjwjb\\bchde\\bcdejx.dpp"));
+  Define(2301, "补充机械", "台班", 5);
+  hyd::frmdywj& w = Table11();
+  EXPECT_TRUE(host.Prompts().empty());
+  EXPECT_EQ(Line(2)[4], "520");
+  EXPECT_EQ(Line(3)[1], "2301");
+  EXPECT_EQ(Line(3)[4], "");
+  // No library table either: the build fails with its message and keeps the sheets shown.
+  std::filesystem::remove(ProgramFolder().File("sjwjb\\dhsjz\\jxtb.dpp"));
+  for (int i = 0; i < 40; ++i) Define(1100 + i, "机械", "台班", 1);
+  host.AnswerMsgBox("表11发生错误，请点击计算按钮后再预览或打印", ui::kAnswerOk);
+  Table11();
+  ASSERT_EQ(host.Prompts().size(), 1u);
+  EXPECT_EQ(host.Prompts()[0].title, "问题提示");
+  EXPECT_EQ(w.Label3.Caption(), "共 1 页");
+}
+
+}  // namespace
