@@ -51,6 +51,7 @@ void frmdezntz::BuildControls() {
   SSTab1.SetTabsPerRow(4);
   const char* tabs[] = {"定额信息", "项目选择", "定额数据", "其他信息"};
   for (int t = 0; t < 4; ++t) SSTab1.SetTabCaption(t, tabs[t]);
+  SSTab1.SetTab(1);  // 项目选择 in front
 
   // 定额信息
   frame(Frame4, 0, "定额信息", {120, 420, 6855, 2160});
