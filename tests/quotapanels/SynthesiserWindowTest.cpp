@@ -3,7 +3,10 @@
 // coefficient list, Restore, Cancel and Esc.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+
+#include "platform/vb/Error.h"
 
 #include "quotapanels/SynthesiserFixture.h"
 
@@ -221,6 +224,54 @@ TEST_F(SynthesiserWindowTest, CancelKeepsTheCombineBoxEscDoesNot) {
   });
   EXPECT_EQ(Sheet().TextMatrix(4, col::Name), "");
   EXPECT_EQ(State().ProjectModified, 0);
+}
+
+}  // namespace
+
+namespace {
+
+using test::SynthesiserFixture;
+namespace col = hyd::worksheet_columns;
+
+class SynthesiserHandOverTest : public SynthesiserFixture {};
+
+TEST_F(SynthesiserHandOverTest, QuotasTheAdjustableResourcesFileListsGoToTheSynthesiser) {
+  hyd::HydBudget& program = Main().Program();
+  EXPECT_TRUE(program.Commands.Has("frmdezntz"));
+  Choices().QuotaAdjustChoices[4] = "旧";
+  host.OnModal<hyd::frmdezntz>("frmdezntz", [this](hyd::frmdezntz& w) {
+    EXPECT_EQ(Choices().QuotaAdjustChoices[3], "40001,1,269,502,505,508,1101");
+    EXPECT_EQ(w.Text1.Text(), "40001");
+    // Beside the window that opened it (none here: the screen's left edge), centred on the
+    // main window's height.
+    EXPECT_EQ(w.Left(), 0);
+    EXPECT_EQ(w.Top(), std::max(0.0f, (Main().Height() - w.Height()) / 2));
+    EXPECT_EQ(w.Width(), 7125);
+    w.Command3.UserClick();
+  });
+  EXPECT_TRUE(hyd::HandOverToSynthesiser(program, " 40001,基础混凝土,100,m3 ", nullptr));
+  EXPECT_EQ(Choices().QuotaAdjustChoices[1], "40001,基础混凝土,100,m3");
+  EXPECT_EQ(Choices().QuotaAdjustChoices[4], "");
+  // A detonator quota goes over without a line of its own.
+  host.OnModal<hyd::frmdezntz>("frmdezntz", [](hyd::frmdezntz& w) { w.Command3.UserClick(); });
+  EXPECT_TRUE(hyd::HandOverToSynthesiser(program, "20011,平洞石方开挖,100,m3", nullptr));
+  EXPECT_EQ(Choices().QuotaAdjustChoices[3], "");
+  // Other quotas are inserted as usual.
+  EXPECT_FALSE(hyd::HandOverToSynthesiser(program, "10001,人工挖一般土方,100,m3", nullptr));
+  EXPECT_FALSE(hyd::HandOverToSynthesiser(program, "40500,混凝土泵输送混凝土 30m3/h,100,m3", nullptr));
+  EXPECT_EQ(host.ModalForms().size(), 2u);
+  std::filesystem::remove(ProgramFolder().File("sjwjb/dhsjz/yszntz.dpp"));
+  EXPECT_THROW(hyd::HandOverToSynthesiser(program, "40001,基础混凝土,100,m3", nullptr), vb::Error);
+}
+
+TEST_F(SynthesiserHandOverTest, EnterRunsOk) {
+  Sheet().Select(1, col::Name);
+  Open(kFoundation, kFoundationAdjustable, [](hyd::frmdezntz& w) {
+    w.Text5.SetFocus();
+    w.UserKey(ui::kKeyReturn);
+    EXPECT_TRUE(w.HasUnloaded());
+  });
+  EXPECT_EQ(Cell(2, col::QuotaNumber), "40001");
 }
 
 }  // namespace
