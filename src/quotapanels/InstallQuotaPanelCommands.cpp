@@ -1,6 +1,7 @@
 #include "quotapanels/InstallQuotaPanelCommands.h"
 
 #include "mainwindow/HydBudget.h"
+#include "quotapanels/SynthesiserCommands.h"
 
 namespace hyd {
 
@@ -9,6 +10,8 @@ void InstallQuotaPanelCommands(HydBudget& program) {
   program.Commands.Register("Subydde", [&program] { program.frmzhuct->Subydde(); });
   program.Commands.Register("Subbg5sx", [&program] { program.frmzhuct->Subbg5sx(); });
   program.Commands.Register("Subbg5bc", [&program] { program.frmzhuct->Subbg5bc(); });
+  // The concrete quota synthesiser, which the item insertion window opens.
+  InstallSynthesiserCommands(program);
 }
 
 }  // namespace hyd
