@@ -31,6 +31,7 @@ void InstallWorksheetCommands(HydBudget& program) {
       {"niant", [](frmzhuct& w) { w.niant_Click(); }},
       {"yjhcw", [](frmzhuct& w) { w.yjhcw_Click(); }},
       {"cdszbghh", [](frmzhuct& w) { w.cdszbghh_Click(); }},
+      {"cdsbjjd", [](frmzhuct& w) { w.cdsbjjd_Click(); }},
       {"cdsxssj", [](frmzhuct& w) { w.cdsxssj_Click(); }},
       {"cdsxsxs", [](frmzhuct& w) { w.cdsxsxs_Click(); }},
       {"cdsjdzk", [](frmzhuct& w) { w.cdsjdzk_Click(); }},

@@ -301,6 +301,19 @@ TEST_F(OutlineTree, ShowAllDataRebuildsWithFullOrShortTexts) {
   EXPECT_EQ(Node("102_").Text(), "10001 人工挖土");
 }
 
+TEST_F(OutlineTree, RightButtonOffersTheTreesCommands) {
+  Rows(1, 0, kEstimate);
+  Main().cdszbghh_Click();
+  host.ChoosePopupItem([&](ui::MenuItem& menu) -> ui::MenuItem* {
+    EXPECT_EQ(menu.Name(), "cdsxyj");
+    for (ui::MenuItem* item : {&Main().cdsbjjd, &Main().cdsxssj, &Main().cdsxsxs, &Main().cdsjdzk})
+      EXPECT_TRUE(item->Enabled()) << item->Name();
+    return &Main().cdsxssj;
+  });
+  Main().TreeView4_MouseUp(2, 0, 0, 0);
+  EXPECT_TRUE(Main().cdsxssj.Checked());
+}
+
 TEST_F(OutlineTree, NodeStyleAndExpandAllSwitchWithTheirMarks) {
   Rows(1, 0, kEstimate);
   Main().cdszbghh_Click();

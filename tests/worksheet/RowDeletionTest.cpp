@@ -77,6 +77,31 @@ TEST_F(RowDeletion, UndoPutsRowsBackInOrderWithTheirTexts) {
   EXPECT_EQ(History().RedoList.Count(), 2);
 }
 
+TEST_F(RowDeletion, UndoAfterUndoKeepsEverySerialAtItsRow) {
+  UserRows(10);
+  auto serialsAreIndexes = [&] {
+    for (int row = 1; row < Sheet().Rows(); ++row)
+      if (Cell(row, col::Serial) != std::to_string(row)) return false;
+    return true;
+  };
+  // The deletions leave the rows below them with stale Serials; each undo puts every row right.
+  for (int row : {3, 8, 5, 2}) {
+    Sheet().Select(row, col::Name);
+    ASSERT_TRUE(Main().shchh());
+  }
+  Main().Subchex();
+  EXPECT_TRUE(serialsAreIndexes());
+  Main().Subchex();
+  EXPECT_TRUE(serialsAreIndexes());
+  // A Serial changed between two undos, above both places, is put right too.
+  Fill(1, {{col::Serial, "x"}});
+  Main().Subchex();
+  EXPECT_TRUE(serialsAreIndexes());
+  Main().Subchex();
+  EXPECT_TRUE(serialsAreIndexes());
+  for (int row = 1; row <= 10; ++row) EXPECT_EQ(Cell(row, col::Name), Name(row));
+}
+
 TEST_F(RowDeletion, ElevenDeletionsKeepTheLastTen) {
   UseKind(1, 0, 12);
   UserRows(12);
