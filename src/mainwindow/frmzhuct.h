@@ -99,6 +99,7 @@ class frmzhuct : public ui::Form {
   // ---- Worksheet and lower panes ------------------------------------------------------------
   grid::Grid VSFlexGrid1{"VSFlexGrid1"};
   ui::TreeView TreeView4{"TreeView4"};
+  ui::ImageList ImageList3{"ImageList3"};  // the outline tree's pictures
   ui::PictureBox Pic1{"Pic1"};          // task-pane splitter
   ui::PictureBox Picture1{"Picture1"};  // row splitter
   ui::PictureBox Picture2{"Picture2"};  // lower splitter
@@ -466,8 +467,17 @@ class frmzhuct : public ui::Form {
   void TreeView4_NodeClick(ui::Node& node);
   void TreeView4_MouseUp(int button, int shift, float x, float y);
   void cdsbjjd_Click();
-  // The worksheet row of an outline-tree node, -1 when none (or the node no longer matches it).
+  void TreeView4_DblClick();
+  // 树状表格互换 and the tree's 显示全部数据, 显示节点形式 and 节点全部展开.
+  void cdszbghh_Click();
+  void cdsxssj_Click();
+  void cdsxsxs_Click();
+  void cdsjdzk_Click();
+  // The worksheet row of an outline-tree node, -1 when none (or the node no longer matches it,
+  // and the tree is then built again).
   int OutlineNodeRow(const ui::Node& node);
+  // Builds the tree again from the rows, texts as the last build wrote them.
+  void RebuildOutlineTree();
 
   // The context menu of the worksheet, its 增加行 items Yjcdzqh(1..4), and the outline tree's.
   ui::MenuItem yyjcd{"yyjcd", "右键菜单"};

@@ -237,6 +237,20 @@ void frmzhuct::BuildPanes() {
   Add(TreeView4);
   Place(TreeView4, design.TreeView4);
   TreeView4.SetVisible(false);
+  // Pairs of picture and selected picture: 1/2 the root, 3/4 a row without level, 5 to 12 items of
+  // levels 1 to 3, 13/14 quota rows, 23/24 items of level 4 and deeper.
+  for (int i = 1; i <= 24; ++i) {
+    const bool selected = i % 2 == 0;
+    const char* picture = selected ? "folder-open" : "folder";
+    if (i == 3 || i == 4 || (i >= 15 && i <= 22)) picture = selected ? "document-open" : "document";
+    if (i == 13 || i == 14) picture = selected ? "function-item-selected" : "function-item";
+    ImageList3.Add(-1, {}, picture);
+  }
+  Add(ImageList3);
+  TreeView4.SetImageList(&ImageList3);
+  // Without tree lines until 显示节点形式 switches them on.
+  TreeView4.SetStyle(3);
+  cdszbghh.SetChecked(true);
 
   const std::pair<ui::PictureBox*, PaneRect> bars[] = {
       {&Pic1, design.Pic1}, {&Picture1, design.Picture1}, {&Picture2, design.Picture2}};

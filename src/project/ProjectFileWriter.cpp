@@ -1,5 +1,6 @@
 #include "project/ProjectFileWriter.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "platform/text/Gb18030.h"
@@ -7,6 +8,7 @@
 #include "platform/text/TextFile.h"
 #include "platform/vb/Error.h"
 #include "project/ProjectFileFormat.h"
+#include "shared/WorksheetColumns.h"
 
 namespace hyd {
 
@@ -65,7 +67,8 @@ class Composer {
   void Rows() {
     Head(Section::kRows);
     const grid::Grid& g = d_.Sheet;
-    const int cols = g.Cols();
+    // The outline tree's hidden parent column after the 31 is no part of the project.
+    const int cols = std::min(g.Cols(), kWorksheetColumnCount);
     // The rows are most of the file: room for them at once, written straight into it.
     out_.reserve(out_.size() + static_cast<std::size_t>(g.Rows()) * (static_cast<std::size_t>(cols) + 2) * 4);
     for (int r = 1; r < g.Rows(); ++r) {
@@ -182,7 +185,7 @@ class Composer {
     for (int r = 1; r < g.Rows(); ++r) {
       notes.clear();
       styles.clear();
-      for (int c = 0; c < g.Cols(); ++c) {
+      for (int c = 0; c < std::min(g.Cols(), kWorksheetColumnCount); ++c) {
         const grid::CellStyle* style = g.StyleAt(r, c);
         if (!style) continue;
         if (style->data) {

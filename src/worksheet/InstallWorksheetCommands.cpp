@@ -30,6 +30,11 @@ void InstallWorksheetCommands(HydBudget& program) {
       {"fuzhi", [](frmzhuct& w) { w.fuzhi_Click(); }},
       {"niant", [](frmzhuct& w) { w.niant_Click(); }},
       {"yjhcw", [](frmzhuct& w) { w.yjhcw_Click(); }},
+      {"cdszbghh", [](frmzhuct& w) { w.cdszbghh_Click(); }},
+      {"cdsbjjd", [](frmzhuct& w) { w.cdsbjjd_Click(); }},
+      {"cdsxssj", [](frmzhuct& w) { w.cdsxssj_Click(); }},
+      {"cdsxsxs", [](frmzhuct& w) { w.cdsxsxs_Click(); }},
+      {"cdsjdzk", [](frmzhuct& w) { w.cdsjdzk_Click(); }},
   };
   for (const auto& entry : procedures) {
     // A copy of the pair's function, not the binding: the fuzz build's clang cannot capture one.

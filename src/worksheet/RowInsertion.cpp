@@ -1,7 +1,6 @@
 #include "worksheet/RowInsertion.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string_view>
 #include <string>
 
@@ -53,15 +52,23 @@ bool MayDrag(const grid::Grid& sheet, int row, const RowInsertionRules& rules) {
   return rules.projectKind == 3 ? id > 16 : id > 32;
 }
 
-void RenumberSerials(grid::Grid& sheet) {
-  // Rows above an insertion usually hold their number already; writing only the changed ones
-  // keeps a large worksheet cheap.
-  char buffer[16];
-  for (int row = 1; row < sheet.Rows(); ++row) {
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, row).ptr;
-    const std::string_view serial(buffer, static_cast<size_t>(end - buffer));
-    if (sheet.TextMatrix(row, col::Serial) != serial) sheet.SetTextMatrix(row, col::Serial, serial);
-  }
+void RenumberSerials(grid::Grid& sheet, int from) {
+  from = std::max(from, 1);
+  if (from >= sheet.Rows()) return;
+  // Rows above an insertion usually hold their number already; only the changed ones are
+  // written. The row's decimal text is counted up in place, right-aligned in the buffer, rather
+  // than formatted afresh for every row.
+  char digits[16];
+  const std::string before = std::to_string(from - 1);
+  int start = static_cast<int>(sizeof digits - before.size());
+  before.copy(digits + start, before.size());
+  sheet.SetColumnTexts(col::Serial, from, sheet.Rows() - 1, [&](int) {
+    int i = sizeof digits - 1;
+    while (i >= start && digits[i] == '9') digits[i--] = '0';
+    if (i < start) digits[--start] = '1';
+    else ++digits[i];
+    return std::string_view(digits + start, sizeof digits - static_cast<size_t>(start));
+  });
 }
 
 double InsertEmptyRows(grid::Grid& sheet, int at, int count, const RowInsertionRules& rules) {

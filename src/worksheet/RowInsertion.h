@@ -32,8 +32,8 @@ bool MayDelete(const grid::Grid& sheet, int row, const RowInsertionRules& rules)
 // stay where they are.
 bool MayDrag(const grid::Grid& sheet, int row, const RowInsertionRules& rules);
 
-// Serial := the row's index, on every row.
-void RenumberSerials(grid::Grid& sheet);
+// Serial := the row's index, on every row from `from` down (the rows above are known to hold theirs).
+void RenumberSerials(grid::Grid& sheet, int from = 1);
 
 // Inserts `count` empty rows at index `at` in one step, renumbers every row's Serial and gives the
 // new rows consecutive RowIds from NextRowId and the rule's height. Returns the first new RowId.

@@ -9,6 +9,7 @@
 
 #include "platform/vb/Random.h"
 #include "shared/Evaluator.h"
+#include "worksheet/OutlineTree.h"
 #include "worksheet/RowHistory.h"
 
 namespace hyd::worksheet {
@@ -41,6 +42,12 @@ struct WorksheetWindowState {
   // top row first. They outlive the project, so a copy can go into another one.
   std::vector<RowCells> NodeClipboard;
   std::vector<RowCells> BlockClipboard;
+
+  // The texts the outline tree's nodes were last built with.
+  OutlineTexts OutlineTreeTexts = OutlineTexts::kSwitch;
+  // Set when the last node clicked no longer matched its row and the tree was built again: the
+  // double-click that began with that click opens nothing.
+  bool OutlineNodeWasStale = false;
 
   vb::RandomSequence Random;
   std::unique_ptr<Evaluator> FormulaEvaluator;  // created on first use and kept

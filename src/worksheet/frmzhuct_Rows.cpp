@@ -1,6 +1,7 @@
 // The main window's row primitives: insert after and before, delete one or several rows, the
 // multi-row drag, and undo and redo of deletions. Which rows each spares is decided in
 // RowInsertion; the history of deleted rows lives in the window's worksheet state.
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 
@@ -285,12 +286,18 @@ void frmzhuct::Subchex() {
         return;
       }
       if (at - 1 >= sheet.FixedRows()) sheet.SetRow(at - 1);
+      // Undo after undo, with no text changed between: the rows above both places hold their
+      // Serials already.
+      const bool serialsKnown = history.SerialsTextVersion != 0 && history.SerialsTextVersion == sheet.TextVersion();
+      const int from = serialsKnown ? std::min(at, history.SerialsUnsureRow) : 1;
       // The row goes back into its own place, never over the row standing there.
       sheet.AddItems(at, 1);
-      worksheet::RenumberSerials(sheet);
+      worksheet::RenumberSerials(sheet, from);
       sheet.SetRowHeight(at, Pub().DisplaySettings.RowHeight);
       worksheet::WriteRowCells(sheet, at, record.Cells);
       worksheet::StyleRowByLevel(sheet, at, Pub().DisplaySettings, worksheet::QuotaTest::kBeforeLevel);
+      history.SerialsTextVersion = sheet.TextVersion();
+      history.SerialsUnsureRow = at;
       history.RedoList.PushIfRoom(record);
       history.UndoList.DropNewest();
     }

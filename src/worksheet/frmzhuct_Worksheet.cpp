@@ -63,6 +63,7 @@ void frmzhuct::ConnectWorksheetHandlers() {
   VSFlexGrid2.AfterEdit.Connect([this](int r, int c) { VSFlexGrid2_AfterEdit(r, c); });
   TreeView4.NodeClick.Connect([this](ui::Node& node) { TreeView4_NodeClick(node); });
   TreeView4.MouseUp.Connect([this](int b, int s, float x, float y) { TreeView4_MouseUp(b, s, x, y); });
+  TreeView4.DblClick.Connect([this] { TreeView4_DblClick(); });
   List5.SetVisible(false);
   Add(List5);
   worksheet::BuildWorksheetMenus(*this);

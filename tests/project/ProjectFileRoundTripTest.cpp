@@ -214,6 +214,22 @@ TEST(ProjectFileRoundTrip, SeparatorsInsideValuesDoNotCutTheLine) {
   EXPECT_EQ(Compose(copy), first);
 }
 
+TEST(ProjectFileRoundTrip, OutlineTreeParentColumnIsNotWritten) {
+  ProjectDocument d;
+  FillEverySection(d);
+  const std::string without = Compose(d);
+  // The outline tree adds a hidden 32nd column of parent keys; a file written with it must read
+  // back into 31 columns.
+  d.sheet.SetCols(hyd::kWorksheetColumnCount + 1);
+  d.sheet.SetTextMatrix(0, 31, "父节点");
+  d.sheet.SetTextMatrix(1, 31, "jdjsxm");
+  d.sheet.SetCell(grid::CellBackColor, 2, 31, 0xC0FFC0);
+  const std::string with = Compose(d);
+  EXPECT_EQ(with, without);
+  ProjectDocument copy;
+  EXPECT_EQ(Read(copy, with).Reason, hyd::ProjectFileReason::kRead);
+}
+
 TEST(ProjectFileRoundTrip, PasswordIsStoredAsItsCodeOnly) {
   ProjectDocument d;
   d.records.ProjectProperties.ProjectPassword = "秘密12";

@@ -77,6 +77,34 @@ TEST_F(RowDeletion, UndoPutsRowsBackInOrderWithTheirTexts) {
   EXPECT_EQ(History().RedoList.Count(), 2);
 }
 
+TEST_F(RowDeletion, UndoAfterUndoKeepsEverySerialAtItsRow) {
+  UserRows(10);
+  // Every row's Serial is its index but the restored row's, which keeps the Serial it was
+  // deleted with.
+  auto serialsAreIndexesBut = [&](int restored) {
+    for (int row = 1; row < Sheet().Rows(); ++row)
+      if (row != restored && Cell(row, col::Serial) != std::to_string(row)) return false;
+    return true;
+  };
+  // The deletions leave the rows below them with stale Serials.
+  for (int row : {3, 8, 5, 2}) {
+    Sheet().Select(row, col::Name);
+    ASSERT_TRUE(Main().shchh());
+  }
+  Main().Subchex();
+  EXPECT_TRUE(serialsAreIndexesBut(2));
+  Main().Subchex();
+  EXPECT_TRUE(serialsAreIndexesBut(5));
+  EXPECT_EQ(Cell(5, col::Serial), "6");  // it stood at 5 with the Serial of row 6 when it went
+  // A Serial changed between two undos, above both places, is put right too.
+  Fill(1, {{col::Serial, "x"}});
+  Main().Subchex();
+  EXPECT_TRUE(serialsAreIndexesBut(8));
+  Main().Subchex();
+  EXPECT_TRUE(serialsAreIndexesBut(3));
+  for (int row = 1; row <= 10; ++row) EXPECT_EQ(Cell(row, col::Name), Name(row));
+}
+
 TEST_F(RowDeletion, ElevenDeletionsKeepTheLastTen) {
   UseKind(1, 0, 12);
   UserRows(12);

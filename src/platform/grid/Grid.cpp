@@ -3,6 +3,8 @@
 #include "platform/grid/Grid.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "platform/ui/Form.h"
 #include "platform/vb/Error.h"
@@ -19,13 +21,7 @@ Grid::Grid(std::string name, int index) : ui::Control(std::move(name), index) {
 
 Grid::~Grid() { life_->alive = false; }
 
-void Grid::CheckRow(int r) const {
-  if (r < 0 || r >= Rows()) vb::Raise(vb::kInvalidPropertyIndex);
-}
-
-void Grid::CheckCol(int c) const {
-  if (c < 0 || c >= Cols()) vb::Raise(vb::kInvalidPropertyIndex);
-}
+void Grid::RaiseBadIndex() { vb::Raise(vb::kInvalidPropertyIndex); }
 
 void Grid::CheckRange(int& r1, int& c1, int& r2, int& c2) const {
   CheckCell(r1, c1);
@@ -39,6 +35,7 @@ void Grid::SetRows(int n) {
   const int old = Rows();
   if (n == old) return;
   CancelEditSilently();
+  ++textVersion_;
   if (n > old) {
     rows_.reserve(static_cast<size_t>(n));
     rows_.resize(static_cast<size_t>(n));
@@ -55,6 +52,7 @@ void Grid::SetCols(int n) {
   if (n < 0) vb::Raise(vb::kInvalidPropertyValue);
   if (n == Cols()) return;
   CancelEditSilently();
+  ++textVersion_;
   for (GridRow& row : rows_) {
     if (row.cells.size() > static_cast<size_t>(n)) row.cells.resize(static_cast<size_t>(n));
     if (!row.styles.empty()) row.styles.resize(static_cast<size_t>(n), 0);
@@ -83,15 +81,18 @@ void Grid::SetFixedCols(int n) {
   Tell(kAspectLayout);
 }
 
-const std::string& Grid::TextMatrix(int r, int c) const {
-  CheckCell(r, c);
-  return rows_[r].Text(c);
-}
-
 void Grid::SetTextMatrix(int r, int c, std::string_view text) {
   CheckCell(r, c);
-  rows_[r].Writable(c, Cols()).assign(text);
-  Tell(kAspectCells, r, c, r, c);
+  std::string& cell = rows_[r].Writable(c, Cols());
+  // A text of the same length (a renumbered serial, a toggled flag) is copied over in place;
+  // memmove, since the text may be a view of the cell itself.
+  if (cell.size() == text.size()) {
+    if (!text.empty()) std::memmove(cell.data(), text.data(), text.size());
+  } else {
+    cell.assign(text);
+  }
+  ++textVersion_;
+  if (Observer() != nullptr) Tell(kAspectCells, r, c, r, c);
 }
 
 double Grid::ValueMatrix(int r, int c) const { return vb::Val(TextMatrix(r, c)); }
@@ -103,6 +104,7 @@ void Grid::SetValueMatrix(int r, int c, double value) {
 
 void Grid::Clear() {
   CancelEditSilently();
+  ++textVersion_;
   for (GridRow& row : rows_) {
     row.cells.clear();
     row.styles = {};
@@ -115,6 +117,7 @@ void Grid::AddItem(std::string_view item, int index) {
   if (index == -1) index = Rows();
   if (index < 0 || index > Rows()) vb::Raise(vb::kInvalidPropertyIndex);
   CancelEditSilently();
+  ++textVersion_;
   GridRow row;
   size_t start = 0;
   for (int c = 0; c < Cols(); ++c) {
@@ -133,6 +136,7 @@ void Grid::AddItem(std::string_view item, int index) {
 void Grid::RemoveItem(int r) {
   CheckRow(r);
   CancelEditSilently();
+  ++textVersion_;
   rows_.erase(rows_.begin() + r);
   fixedRows_ = std::min(fixedRows_, Rows());
   AfterShapeChange();
@@ -143,6 +147,7 @@ void Grid::AddItems(int index, int count) {
   if (index < 0 || index > Rows() || count < 0) vb::Raise(vb::kInvalidPropertyIndex);
   if (count == 0) return;
   CancelEditSilently();
+  ++textVersion_;
   rows_.insert(rows_.begin() + index, static_cast<size_t>(count), GridRow{});
   AfterShapeChange();
   Tell(kAspectRowsInserted, index, -1, index + count - 1, -1);
@@ -152,10 +157,41 @@ void Grid::RemoveItems(int r, int count) {
   if (count < 0 || r < 0 || r + count > Rows()) vb::Raise(vb::kInvalidPropertyIndex);
   if (count == 0) return;
   CancelEditSilently();
+  ++textVersion_;
   rows_.erase(rows_.begin() + r, rows_.begin() + r + count);
   fixedRows_ = std::min(fixedRows_, Rows());
   AfterShapeChange();
   Tell(kAspectRowsRemoved, r, -1, r + count - 1, -1);
+}
+
+void Grid::SetColumnTexts(int c, int r1, int r2, const std::function<std::string_view(int)>& text) {
+  CheckCell(r1, c);
+  CheckCell(r2, c);
+  // The walk touches one cell of every row, each in its own block of memory: the cells of a run
+  // of rows are asked for together first, so that the walk does not wait on every one of them.
+  constexpr int kRun = 64;
+  std::array<const std::string*, kRun> cells{};
+  int first = -1, last = -1;
+  for (int base = r1; base <= r2; base += kRun) {
+    const int n = std::min(kRun, r2 - base + 1);
+    for (int i = 0; i < n; ++i) {
+      const GridRow& row = rows_[static_cast<size_t>(base + i)];
+      cells[i] = static_cast<size_t>(c) < row.cells.size() ? &row.cells[static_cast<size_t>(c)] : nullptr;
+      if (cells[i] != nullptr) __builtin_prefetch(cells[i]);
+    }
+    for (int i = 0; i < n; ++i) {
+      const int r = base + i;
+      const std::string_view wanted = text(r);
+      if (cells[i] != nullptr ? std::string_view(*cells[i]) == wanted : wanted.empty()) continue;
+      std::string& cell = rows_[static_cast<size_t>(r)].Writable(c, Cols());
+      if (cell.size() == wanted.size()) std::memmove(cell.data(), wanted.data(), wanted.size());
+      else cell.assign(wanted);
+      if (first < 0) first = r;
+      last = r;
+    }
+  }
+  if (first >= 0) ++textVersion_;
+  if (first >= 0 && Observer() != nullptr) Tell(kAspectCells, first, c, last, c);
 }
 
 void Grid::SetRowPosition(int r, int i) {
@@ -163,6 +199,7 @@ void Grid::SetRowPosition(int r, int i) {
   CheckRow(i);
   if (r == i) return;
   CancelEditSilently();
+  ++textVersion_;
   auto at = [this](int k) { return rows_.begin() + k; };
   if (r < i) std::rotate(at(r), at(r + 1), at(i + 1));
   else std::rotate(at(i), at(r), at(r + 1));

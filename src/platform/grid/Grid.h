@@ -25,6 +25,7 @@
 // liveness token held on the stack and touches none of its members again. The User… members return
 // false in all these cases: the caller must not touch the grid afterwards.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,7 +62,10 @@ class Grid : public ui::Control {
   void SetFixedCols(int n);
 
   // The reference stays valid until the grid next changes.
-  const std::string& TextMatrix(int r, int c) const;
+  const std::string& TextMatrix(int r, int c) const {
+    CheckCell(r, c);
+    return rows_[static_cast<size_t>(r)].Text(c);
+  }
   void SetTextMatrix(int r, int c, std::string_view text);
   // A cell read as a number (Val) and a number written as its plain text (CStr).
   double ValueMatrix(int r, int c) const;
@@ -77,6 +81,13 @@ class Grid : public ui::Control {
   // notice for the whole block, so a block of a thousand rows costs one shift of the rows below.
   void AddItems(int index, int count);
   void RemoveItems(int r, int count);
+  // Counts every change of a cell's text and of the rows' number or order (not of looks): a
+  // caller that remembers it can tell that the texts are still as it last saw them.
+  uint64_t TextVersion() const { return textVersion_; }
+  // Column c of rows r1..r2 (r1 <= r2) := text(r), asked once per row in order; a cell that holds
+  // that text already is left alone. One notice for the rows written. Meant for a column that
+  // follows the row order (a serial number) on a large grid: the rows are read ahead of the walk.
+  void SetColumnTexts(int c, int r1, int r2, const std::function<std::string_view(int)>& text);
   // RowPosition(r) = i: moves row r to index i with everything it holds.
   void SetRowPosition(int r, int i);
 
@@ -349,9 +360,15 @@ class Grid : public ui::Control {
   template <typename... Args, typename... Actual>
   bool Fire(const ui::Event<Args...>& event, Actual&&... args);
 
-  void CheckRow(int r) const;
-  void CheckCol(int c) const;
+  // Inline: every cell read and write goes through them.
+  void CheckRow(int r) const {
+    if (r < 0 || r >= Rows()) [[unlikely]] RaiseBadIndex();
+  }
+  void CheckCol(int c) const {
+    if (c < 0 || c >= Cols()) [[unlikely]] RaiseBadIndex();
+  }
   void CheckCell(int r, int c) const { CheckRow(r); CheckCol(c); }
+  [[noreturn]] static void RaiseBadIndex();
   void CheckRange(int& r1, int& c1, int& r2, int& c2) const;
   const CellStyle* FindStyle(int r, int c) const;
   // Gives (r, c) the style `id`; a row takes ids for its whole width at its first style.
@@ -461,6 +478,7 @@ class Grid : public ui::Control {
   } press_;
 
   int updateDepth_ = 0;
+  uint64_t textVersion_ = 0;
   bool redraw_ = true;
   bool noticePending_ = false;
   GridNotice notice_;

@@ -106,6 +106,7 @@ Grid::Flow Grid::CommitEdit() {
   std::string text = std::move(editText_);
   CloseEditor();
   rows_[r].Writable(c, Cols()) = std::move(text);
+  ++textVersion_;
   Tell(kAspectCells, r, c, r, c);
   if (!Fire(AfterEdit, r, c)) return Flow::kHalt;
   return Flow::kGo;

@@ -19,6 +19,7 @@ void Grid::Sort(int kind, int r1, int r2, int c1, int c2) {
   sorted.reserve(static_cast<size_t>(count));
   for (int i : order) sorted.push_back(std::move(rows_[r1 + i]));
   std::move(sorted.begin(), sorted.end(), rows_.begin() + r1);
+  ++textVersion_;
   InvalidateOutline();
   Tell(kAspectCells, r1, 0, r2, Cols() - 1);
 }

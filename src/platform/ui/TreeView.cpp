@@ -53,9 +53,8 @@ Node* TreeNodes::Resolve(const NodeRef& ref) const {
 
 Node* TreeNodes::Find(std::string_view key) const {
   if (key.empty()) return nullptr;
-  for (const auto& n : nodes_)
-    if (n->key_ == key) return n.get();
-  return nullptr;
+  const auto found = byKey_.find(key);
+  return found == byKey_.end() ? nullptr : found->second;
 }
 
 Node& TreeNodes::operator()(const NodeRef& node) const {
@@ -102,6 +101,8 @@ Node& TreeNodes::Add(const NodeRef& relative, int relationship, std::string key,
     at = 0;
   }
   siblings->insert(siblings->begin() + static_cast<std::ptrdiff_t>(at), node);
+  // The view names the node's own key, which lives as long as the node and never changes.
+  if (!node->key_.empty()) byKey_.emplace(node->key_, node);
   nodes_.push_back(std::move(made));
   node->index_ = Count();
   tree_.NodeChanged();
@@ -121,6 +122,8 @@ void TreeNodes::Remove(const NodeRef& ref) {
   auto& siblings = node.parent_ ? node.parent_->children_ : roots_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), &node), siblings.end());
   if (std::find(gone.begin(), gone.end(), tree_.selected_) != gone.end()) tree_.selected_ = nullptr;
+  for (Node* n : gone)
+    if (!n->key_.empty()) byKey_.erase(n->key_);
   nodes_.erase(std::remove_if(nodes_.begin(), nodes_.end(),
                               [&](const std::unique_ptr<Node>& n) {
                                 return std::find(gone.begin(), gone.end(), n.get()) != gone.end();
@@ -131,6 +134,7 @@ void TreeNodes::Remove(const NodeRef& ref) {
 }
 
 void TreeNodes::Clear() {
+  byKey_.clear();
   roots_.clear();
   nodes_.clear();
   tree_.selected_ = nullptr;

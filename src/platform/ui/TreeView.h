@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -108,6 +109,8 @@ class TreeNodes {
   TreeView& tree_;
   std::vector<std::unique_ptr<Node>> nodes_;  // in Index order
   std::vector<Node*> roots_;
+  // The nodes by key, so that adding a node under another stays cheap in a large tree.
+  std::unordered_map<std::string_view, Node*> byKey_;
 };
 
 class TreeView : public Control {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/grid/Grid.h"
+#include "platform/vb/Error.h"
 
 namespace {
 
@@ -63,6 +64,30 @@ TEST(GridNotice, FillingFiftyThousandRowsInABatchSendsOneReset) {
   g.BeginUpdate();
   g.EndUpdate();  // nothing changed: nothing to tell
   EXPECT_EQ(rec.seen.size(), 1u);
+}
+
+TEST(GridNotice, ColumnTextsWriteOnlyWhatDiffersAndTellOnce) {
+  Recorder rec;
+  Grid g;
+  g.SetRows(8);
+  for (int r = 1; r < 8; ++r) g.SetTextMatrix(r, 2, std::to_string(r < 4 ? r : r + 10));
+  g.SetTextMatrix(5, 2, "5 and more");  // longer than what replaces it
+  g.SetObserver(&rec);
+  std::vector<int> asked;
+  std::string text;
+  g.SetColumnTexts(2, 1, 7, [&](int r) {
+    asked.push_back(r);
+    text = std::to_string(r);
+    return std::string_view(text);
+  });
+  EXPECT_EQ(asked, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+  for (int r = 1; r < 8; ++r) EXPECT_EQ(g.TextMatrix(r, 2), std::to_string(r));
+  EXPECT_EQ(rec.seen, (std::vector<std::string>{"1:4,2-7,2"}));
+  // Nothing to change: nothing to tell. A row's own text may be the one given.
+  rec.seen.clear();
+  g.SetColumnTexts(2, 1, 7, [&](int r) { return std::string_view(g.TextMatrix(r, 2)); });
+  EXPECT_TRUE(rec.seen.empty());
+  EXPECT_THROW(g.SetColumnTexts(2, 1, 8, [](int) { return std::string_view(); }), vb::Error);
 }
 
 }  // namespace
