@@ -1,5 +1,9 @@
 #include "GuiTest.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <regex>
+
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
@@ -7,6 +11,22 @@
 #include "gui/GuiApplication.h"
 
 namespace test {
+
+std::string CommandOutput(const std::string& command) {
+  std::string out;
+  FILE* p = ::popen(command.c_str(), "r");
+  char buf[512];
+  while (p && std::fgets(buf, sizeof buf, p)) out += buf;
+  if (p) ::pclose(p);
+  return out;
+}
+
+int PdfPages(const std::filesystem::path& pdf) {
+  if (std::system("command -v pdfinfo >/dev/null 2>&1") != 0) return -1;
+  const std::string out = CommandOutput("pdfinfo '" + pdf.string() + "' 2>/dev/null");
+  std::smatch m;
+  return std::regex_search(out, m, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(m[1]) : -1;
+}
 
 QApplication& GuiApp() {
   static QApplication* app = [] {

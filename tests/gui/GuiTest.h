@@ -26,6 +26,10 @@ std::filesystem::path GrabPath(const std::string& name);
 // Runs `act` from the event loop as soon as a top-level widget of the class appears (a message
 // box, a dialog), so that a test can answer what a blocking call shows.
 void WhenShown(const char* className, std::function<void(QWidget&)> act, int timeoutMs = 5000);
+// What a shell command prints on its standard output (empty when it cannot run).
+std::string CommandOutput(const std::string& command);
+// pdfinfo's page count of a PDF file; -1 when pdfinfo is not there or fails.
+int PdfPages(const std::filesystem::path& pdf);
 // Whether most of a picture is one colour (nothing rendered).
 bool LooksBlank(const QImage& image);
 

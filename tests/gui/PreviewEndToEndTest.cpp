@@ -46,16 +46,6 @@ void WritePrintedPages(const std::vector<test::ScriptedHost::PrintCall>& calls, 
     }
 }
 
-int PdfPages(const std::filesystem::path& pdf) {
-  std::string cmd = "pdfinfo '" + pdf.string() + "' 2>/dev/null", out;
-  FILE* p = ::popen(cmd.c_str(), "r");
-  char buf[512];
-  while (p && std::fgets(buf, sizeof buf, p)) out += buf;
-  if (p) ::pclose(p);
-  std::smatch m;
-  return std::regex_search(out, m, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(m[1]) : -1;
-}
-
 class PreviewEndToEnd : public test::ReportWindowFixture {
  protected:
   void SetUp() override {
@@ -104,7 +94,9 @@ TEST_F(PreviewEndToEnd, BuiltReportIsPreviewedPrintedExportedAndWritten) {
   EXPECT_FALSE(Program().Module<hyd::PreviewWindows>().frmdyyl.IsLoaded());
   const std::filesystem::path pdf = folder / "printed.pdf";
   WritePrintedPages(host.Printed(), pdf);
-  if (const int pages = PdfPages(pdf); pages >= 0) EXPECT_EQ(pages, 4);
+  if (const int pages = test::PdfPages(pdf); pages >= 0) {
+    EXPECT_EQ(pages, 4);
+  }
 
   w.Command6.UserClick();  // 到Excel
   ASSERT_FALSE(host.ShellOpened().empty());

@@ -23,18 +23,6 @@
 
 namespace {
 
-// pdfinfo's page count of a file; -1 when pdfinfo is not there or fails.
-int PdfPages(const std::filesystem::path& pdf) {
-  if (std::system("command -v pdfinfo >/dev/null 2>&1") != 0) return -1;
-  std::string cmd = "pdfinfo '" + pdf.string() + "' 2>/dev/null", out;
-  FILE* p = ::popen(cmd.c_str(), "r");
-  char buf[512];
-  while (p && std::fgets(buf, sizeof buf, p)) out += buf;
-  if (p) ::pclose(p);
-  std::smatch m;
-  return std::regex_search(out, m, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(m[1]) : -1;
-}
-
 class PreviewWindowGui : public ::testing::Test {
  protected:
   PreviewWindowGui() {
@@ -104,7 +92,7 @@ TEST_F(PreviewWindowGui, PrintAllThroughTheDialogsPdfPrinterGivesOneFileOfEveryS
   preview->Qbdy();
   host.FinishPrinting();
   ASSERT_TRUE(std::filesystem::exists(pdf));
-  const int pages = PdfPages(pdf);
+  const int pages = test::PdfPages(pdf);
   if (pages < 0) GTEST_SKIP() << "pdfinfo is not installed";
   EXPECT_EQ(pages, 3);
 }
@@ -115,8 +103,8 @@ TEST_F(PreviewWindowGui, OddSheetsAndDialogCopiesPrintTheirPages) {
   preview->Cdbgdyjs_Click();  // sheets 1 and 3
   host.FinishPrinting();
   ASSERT_TRUE(std::filesystem::exists(pdf));
-  if (PdfPages(pdf) < 0) GTEST_SKIP() << "pdfinfo is not installed";
-  EXPECT_EQ(PdfPages(pdf), 2);
+  if (test::PdfPages(pdf) < 0) GTEST_SKIP() << "pdfinfo is not installed";
+  EXPECT_EQ(test::PdfPages(pdf), 2);
 
   // 打印设置 with two copies: the document shown, twice.
   std::filesystem::remove(pdf);
@@ -124,7 +112,7 @@ TEST_F(PreviewWindowGui, OddSheetsAndDialogCopiesPrintTheirPages) {
   ChoosePdfInTheDialog();
   preview->cdbgdysz_Click();
   host.FinishPrinting();
-  EXPECT_EQ(PdfPages(pdf), 2);
+  EXPECT_EQ(test::PdfPages(pdf), 2);
 }
 
 }  // namespace

@@ -99,12 +99,7 @@ TEST_F(PrintPreviewTest, PdfHasOnePagePerLaidOutPage) {
   EXPECT_TRUE(bytes.startsWith("%PDF"));
   EXPECT_EQ(QString::fromLatin1(bytes).count(QRegularExpression("/Type\\s*/Page[^s]")), 2);
   if (std::system("command -v pdfinfo >/dev/null 2>&1") == 0) {
-    std::string cmd = "pdfinfo '" + path.string() + "'";
-    FILE* p = ::popen(cmd.c_str(), "r");
-    std::string out;
-    char buf[512];
-    while (p && std::fgets(buf, sizeof buf, p)) out += buf;
-    if (p) ::pclose(p);
+    const std::string out = test::CommandOutput("pdfinfo '" + path.string() + "'");
     EXPECT_TRUE(std::regex_search(out, std::regex("Pages:\\s+2\n"))) << out;
     EXPECT_TRUE(std::regex_search(out, std::regex("Page size:.*\\(A4\\)"))) << out;
   }

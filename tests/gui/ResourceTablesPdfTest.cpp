@@ -20,15 +20,6 @@
 
 namespace {
 
-std::string CommandOutput(const std::string& command) {
-  std::string out;
-  FILE* p = ::popen(command.c_str(), "r");
-  char buf[512];
-  while (p && std::fgets(buf, sizeof buf, p)) out += buf;
-  if (p) ::pclose(p);
-  return out;
-}
-
 class ResourceTablesPdf : public test::TableFixture {
  protected:
   void SetUp() override {
@@ -50,7 +41,7 @@ class ResourceTablesPdf : public test::TableFixture {
     std::filesystem::remove(pdf);
     WritePdf(pdf, before);
     EXPECT_TRUE(std::filesystem::exists(pdf));
-    return CommandOutput("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    return test::CommandOutput("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
   }
 
   // The pages printed from call `from` on, landscape A4, into the file.

@@ -5,10 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 
 #include "GuiTest.h"
 #include "gui/PrintPainter.h"
@@ -17,15 +15,6 @@
 #include "reports/preview/frmdyyl.h"
 
 namespace {
-
-std::string PdfInfo(const std::filesystem::path& pdf) {
-  std::string cmd = "pdfinfo '" + pdf.string() + "' 2>/dev/null", out;
-  FILE* p = ::popen(cmd.c_str(), "r");
-  char buf[512];
-  while (p && std::fgets(buf, sizeof buf, p)) out += buf;
-  if (p) ::pclose(p);
-  return out;
-}
 
 class SamplePdf : public test::TableFixture {
  protected:
@@ -54,10 +43,8 @@ TEST_F(SamplePdf, Table03OfTheSampleEstimate) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_TRUE(file.read(4) == "%PDF");
   file.close();
-  if (const std::string info = PdfInfo(pdf); !info.empty()) {
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)")));
-    EXPECT_EQ(std::stoul(m[1]), doc.Pages().size());
+  if (const int pages = test::PdfPages(pdf); pages >= 0) {
+    EXPECT_EQ(static_cast<size_t>(pages), doc.Pages().size());
   }
   preview.Unload();
   if (!(kept && *kept)) std::filesystem::remove(pdf);

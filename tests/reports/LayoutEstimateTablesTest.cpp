@@ -227,7 +227,8 @@ TEST_F(LayoutEstimateTablesTest, Table07OnA3ScalesAllButTheGapAndKeepsTheBodySiz
 TEST_F(LayoutEstimateTablesTest, GridLineChoiceClearsTheBordersBelowEachTablesFirstKeptRow) {
   const struct {
     int report, rows, cols, firstCleared;
-  } cases[] = {{1, 46, 6, 3}, {3, 40, 17, 7}, {4, 30, 14, 7}, {6, 40, 8, 3}, {7, 46, 12, 3}};
+  } cases[] = {{1, 46, 6, 3}, {3, 40, 17, 7}, {4, 30, 14, 7}, {6, 40, 8, 3}, {7, 46, 12, 3},
+               {2, 41, 15, 4}, {11, 42, 25, 5}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.report);
     report.report = c.report;

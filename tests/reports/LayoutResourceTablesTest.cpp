@@ -1,6 +1,6 @@
 // The page layouts of tables 02 and 11 on report grids of their builders' shapes: the lines a
 // sheet prints, the header texts taken from the grid's captions or the prices, the header size
-// by paper, and the rows the grid-line choice clears.
+// by paper. The rows the grid-line choice clears are tested with the other tables'.
 #include "LayoutPageModel.h"
 #include "PreviewFixture.h"
 
@@ -146,24 +146,6 @@ TEST_F(LayoutResourceTablesTest, Table11SheetsFarBeyondTheGrid) {
     EXPECT_EQ(Cell(4, 1), "");
     EXPECT_EQ(Table().At(3, 6).text, "调整值");
     EXPECT_TRUE(host.Prompts().empty());
-    Preview().Unload();
-  }
-}
-
-TEST_F(LayoutResourceTablesTest, GridLineChoiceKeepsTheFirstBodyRowsBorder) {
-  const struct {
-    int report, rows, cols, firstCleared;
-  } cases[] = {{2, 41, 15, 4}, {11, 42, 25, 5}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.report);
-    report.report = c.report;
-    report.Fill(c.rows, c.cols);
-    report.options.tableFormIndex = 10;
-    Preview();
-    const print::Table& t = Table();
-    EXPECT_FALSE(t.At(c.firstCleared - 1, 1).noBorder);
-    EXPECT_TRUE(t.At(c.firstCleared, 1).noBorder);
-    EXPECT_TRUE(t.At(t.Rows(), t.Cols()).noBorder);
     Preview().Unload();
   }
 }
