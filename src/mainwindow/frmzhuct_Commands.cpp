@@ -205,14 +205,13 @@ bool AdjustableRow(const grid::Grid& sheet, int row) {
   return CellNumber(sheet, row, 4) >= 10000 && CellNumber(sheet, row, 10) >= 1 && CellTrimmed(sheet, row, 28).empty();
 }
 
-// The worksheet row whose RowId is the outline tree's selected node's key; 0 when none.
-int RowOfSelectedOutlineNode(const ui::TreeView& tree, const grid::Grid& sheet) {
-  const ui::Node* node = tree.SelectedItem();
-  if (!node) return 0;
-  const double key = vb::Val(node->Key());
-  for (int r = 1; r < sheet.Rows(); ++r)
-    if (CellNumber(sheet, r, 9) == key) return r;
-  return 0;
+// The worksheet row of the outline tree's selected node: 0 for none or the root, whose commands act
+// on the current row; -1 when the node no longer names its row (a later row may have taken its
+// RowId), and the tree has been built again: the command then acts on no row.
+int RowOfSelectedOutlineNode(frmzhuct& w) {
+  const ui::Node* node = w.TreeView4.SelectedItem();
+  if (!node || vb::Val(node->Key()) == 0) return 0;
+  return w.OutlineNodeRow(*node);
 }
 
 }  // namespace
@@ -229,7 +228,9 @@ void frmzhuct::cddetz_Click() {
 void frmzhuct::cdsdetz_Click() {
   try {
     ProjectState& project = Pub().ProjectState;
-    if (const int row = RowOfSelectedOutlineNode(TreeView4, VSFlexGrid1); row > 0) {
+    const int row = RowOfSelectedOutlineNode(*this);
+    if (row < 0) return;
+    if (row > 0) {
       VSFlexGrid1.SetRow(row);
       project.CurrentRow = row;
     }
@@ -271,7 +272,9 @@ void frmzhuct::cdqtfysz_Click() {
 
 void frmzhuct::cdsfysz_Click() {
   try {
-    if (const int row = RowOfSelectedOutlineNode(TreeView4, VSFlexGrid1); row > 0) {
+    const int row = RowOfSelectedOutlineNode(*this);
+    if (row < 0) return;
+    if (row > 0) {
       VSFlexGrid1.SetRow(row);
       Pub().ProjectState.CurrentRow = row;
     }

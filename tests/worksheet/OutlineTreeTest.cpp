@@ -222,6 +222,34 @@ TEST_F(OutlineTree, NodeOfAChangedRowActsOnNoRowAndTheTreeIsBuiltAgain) {
   EXPECT_EQ(opened, (std::vector<std::string>{"frmdetz"}));
 }
 
+TEST_F(OutlineTree, MenuCommandsOfAChangedRowsNodeActOnNoRow) {
+  Rows(1, 0, kEstimate);
+  Main().cdszbghh_Click();
+  // The row of 102_ went without the tree hearing of it, and another row took its RowId.
+  Sheet().RemoveItem(5);
+  Fill(6, {{col::RowId, "102"}, {col::RowKind, "1"}});
+  Sheet().Select(12, col::Name);
+  State().CurrentRow = 12;
+  for (const char* name : {"frmdetz", "frmqtfy", "frmbxf"}) Fake(name);
+  Tree().SetSelectedItem(&Node("102_"));
+  ASSERT_TRUE(Main().Program().Commands.Run("cdsdetz"));
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(State().CurrentRow, 12);
+  EXPECT_EQ(Tree().SelectedItem(), &Node(kRoot));
+  // The rebuilt node goes stale again when its row is renamed behind the tree's back.
+  Fill(6, {{col::Name, "改名"}});
+  Tree().SetSelectedItem(&Node("102_"));
+  ASSERT_TRUE(Main().Program().Commands.Run("cdsfysz"));
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(State().CurrentRow, 12);
+  EXPECT_EQ(Tree().SelectedItem(), &Node(kRoot));
+  // A node that shows its row reaches it.
+  Tree().SetSelectedItem(&Node("102_"));
+  ASSERT_TRUE(Main().Program().Commands.Run("cdsdetz"));
+  EXPECT_EQ(opened, (std::vector<std::string>{"frmdetz"}));
+  EXPECT_EQ(State().CurrentRow, 6);
+}
+
 TEST_F(OutlineTree, DoubleClickOpensTheDialogOfTheNodesRow) {
   for (const char* name : {"frmdetz", "frmdjcsl", "frmqtfy", "frmbxf"}) Fake(name);
   struct Case {
