@@ -1,5 +1,7 @@
 #include "project/ProjectFileWriter.h"
 
+#include <algorithm>
+#include <span>
 #include <string_view>
 
 #include "platform/text/Gb18030.h"
@@ -70,9 +72,12 @@ class Composer {
     out_.reserve(out_.size() + static_cast<std::size_t>(g.Rows()) * (static_cast<std::size_t>(cols) + 2) * 4);
     for (int r = 1; r < g.Rows(); ++r) {
       row_ = r;
+      const std::span<const std::string> texts = g.RowTexts(r);
+      const int filled = std::min(cols, static_cast<int>(texts.size()));
       for (int c = 0; c < cols; ++c) {
         if (c > 0) out_ += '|';
-        const std::string& cell = g.TextMatrix(r, c);
+        if (c >= filled) continue;
+        const std::string& cell = texts[c];
         if (pf::IsPlainField(cell)) out_ += cell;
         else out_ += FieldText(cell);
       }
@@ -178,28 +183,54 @@ class Composer {
     const grid::Grid& g = d_.Sheet;
     // What Cell(CellFontBold …) would answer, from the cell's style and the grid's font.
     const ui::FontSpec& font = g.Font();
+    const int cols = g.Cols();
     std::string notes, styles;
+    // What a style gives both sections, worked out once for each run of cells sharing it.
+    uint32_t lastId = 0;
+    std::string note, look;  // the note as written, and ",bold,italic,underline,back" ("" none)
     for (int r = 1; r < g.Rows(); ++r) {
       notes.clear();
       styles.clear();
-      for (int c = 0; c < g.Cols(); ++c) {
-        const grid::CellStyle* style = g.StyleAt(r, c);
-        if (!style) continue;
-        if (style->data) {
-          const std::string textTrimmed = text::Trim(*style->data);
-          if (!textTrimmed.empty()) notes += "|" + Plain(r) + "," + Plain(c) + "," + FieldText(textTrimmed);
+      const std::span<const uint32_t> ids = g.RowStyleIds(r);
+      const int styled = std::min(cols, static_cast<int>(ids.size()));
+      for (int c = 0; c < styled; ++c) {
+        const uint32_t id = ids[c];
+        if (id == 0) continue;
+        if (id != lastId) {
+          lastId = id;
+          const grid::CellStyle& style = *g.StyleOf(id);
+          note = style.data ? FieldText(text::Trim(*style.data)) : std::string();
+          const bool bold = style.fontBold.value_or(font.bold);
+          const bool italic = style.fontItalic.value_or(font.italic);
+          const bool underline = style.fontUnderline.value_or(font.underline);
+          const int32_t back = style.backColor;
+          look.clear();
+          if (bold || italic || underline || back != 0)
+            look = std::string(",") + (bold ? "1" : "0") + "," + (italic ? "1" : "0") + "," + (underline ? "1" : "0") +
+                   "," + Plain(back);
         }
-        const bool bold = style->fontBold.value_or(font.bold);
-        const bool italic = style->fontItalic.value_or(font.italic);
-        const bool underline = style->fontUnderline.value_or(font.underline);
-        const int32_t back = style->backColor;
-        if (!bold && !italic && !underline && back == 0) continue;
-        styles += "|" + Plain(r) + "," + Plain(c) + "," + (bold ? "1" : "0") + "," + (italic ? "1" : "0") + "," +
-                  (underline ? "1" : "0") + "," + Plain(back);
+        if (!note.empty()) {
+          notes += '|';
+          AppendCell(notes, r, c);
+          notes += ',';
+          notes += note;
+        }
+        if (!look.empty()) {
+          styles += '|';
+          AppendCell(styles, r, c);
+          styles += look;
+        }
       }
       if (!notes.empty()) noteLines_ += "批" + Plain(r) + "行" + notes + "\r\n";
       if (!styles.empty()) styleLines_ += "格" + Plain(r) + "行" + styles + "\r\n";
     }
+  }
+
+  // "r,c" of a cell.
+  static void AppendCell(std::string& out, int r, int c) {
+    out += Plain(r);
+    out += ',';
+    out += Plain(c);
   }
 
   void Notes() {

@@ -110,6 +110,16 @@ std::vector<std::string> SplitRecord(std::string_view line, Splitter splitter) {
   return SplitRecord(line, TraitsOf(splitter));
 }
 
+void SplitRecordViews(std::string_view line, Splitter splitter, std::vector<std::string_view>& fields) {
+  const SplitterTraits& traits = TraitsOf(splitter);
+  fields.clear();
+  ForEachField(line, traits, [&](std::string_view field, bool cut) {
+    // The cutting blank is the byte right after the field.
+    if (cut && traits.keepCuttingBlank) field = std::string_view(field.data(), field.size() + 1);
+    fields.push_back(field);
+  });
+}
+
 void SplitInto(std::string_view line, const SplitterTraits& traits, vb::Array<std::string>& out,
                const MessageSink& sink) {
   try {

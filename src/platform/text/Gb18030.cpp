@@ -2,6 +2,9 @@
 // single-byte euro.
 #include "platform/text/Gb18030.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "platform/text/Iconv.h"
 #include "platform/text/Utf8.h"
 
@@ -25,6 +28,19 @@ std::size_t BadSequenceBytes(std::string_view s, std::size_t i) {
   if (left >= 4 && InRange(at(1), 0x30, 0x39) && InRange(at(2), 0x81, 0xFE) && InRange(at(3), 0x30, 0x39))
     return 4;
   return 1;
+}
+
+// The end of the run of ASCII bytes that starts at s[i], eight bytes at a time.
+std::size_t AsciiRunEnd(std::string_view s, std::size_t i) {
+  constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+  while (i + 8 <= s.size()) {
+    uint64_t word;
+    std::memcpy(&word, s.data() + i, sizeof word);
+    if (word & kHighBits) break;
+    i += 8;
+  }
+  while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+  return i;
 }
 
 }  // namespace
@@ -52,13 +68,28 @@ std::string EncodeGb18030(std::string_view utf8) {
   thread_local detail::Iconv encoder("GB18030", "UTF-8");
   std::string out;
   out.reserve(utf8.size());
-  auto encodePiece = [&](std::string_view piece) {
+  auto convert = [&](std::string_view piece) {
     std::size_t i = 0;
     while (i < piece.size()) {
       i += encoder.Convert(piece.substr(i), out);
       if (i >= piece.size()) break;
       out += '?';  // malformed UTF-8, or a character GB18030 cannot write
       i += utf8::CharBytes(piece, i);
+    }
+  };
+  // ASCII is GB18030's own single bytes, so only the runs of other bytes go through iconv. No
+  // character, and no malformed sequence CharBytes skips, takes in an ASCII byte, so the runs
+  // convert exactly as the whole text would.
+  auto encodePiece = [&](std::string_view piece) {
+    std::size_t i = 0;
+    while (i < piece.size()) {
+      const std::size_t other = AsciiRunEnd(piece, i);
+      out.append(piece.data() + i, other - i);
+      if (other >= piece.size()) break;
+      std::size_t next = other;
+      while (next < piece.size() && static_cast<unsigned char>(piece[next]) >= 0x80) ++next;
+      convert(piece.substr(other, next - other));
+      i = next;
     }
   };
   std::size_t from = 0;
