@@ -1,6 +1,9 @@
 #include "project/ProjectFileWriter.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 
@@ -19,6 +22,32 @@ using pf::Section;
 using pf::Spaced;
 
 namespace {
+
+// What a composed worksheet line holds that its cells may not: the number of "|" (one fewer
+// than the columns unless a cell holds one) and whether a CR or LF stands in it.
+struct RowBytes {
+  std::size_t bars = 0;
+  bool lineBreak = false;
+};
+
+RowBytes ScanRow(std::string_view s) {
+  constexpr uint64_t kOnes = 0x0101010101010101ULL, kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+  // The high bit of each byte of x that is 0, and of no other.
+  auto zeroBytes = [](uint64_t x) { return ~(((x & kLow7) + kLow7) | x | kLow7); };
+  RowBytes seen;
+  std::size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    uint64_t v;
+    std::memcpy(&v, s.data() + i, sizeof v);
+    seen.bars += static_cast<std::size_t>(std::popcount(zeroBytes(v ^ (kOnes * '|'))));
+    if (zeroBytes(v ^ (kOnes * '\r')) | zeroBytes(v ^ (kOnes * '\n'))) seen.lineBreak = true;
+  }
+  for (; i < s.size(); ++i) {
+    seen.bars += s[i] == '|';
+    if (s[i] == '\r' || s[i] == '\n') seen.lineBreak = true;
+  }
+  return seen;
+}
 
 class Composer {
  public:
@@ -74,12 +103,20 @@ class Composer {
       row_ = r;
       const std::span<const std::string> texts = g.RowTexts(r);
       const int filled = std::min(cols, static_cast<int>(texts.size()));
+      // The cells as they stand, looked over once the row is in place; a cell that holds a "|"
+      // or a line break makes the row be written again, cell by cell, with those replaced.
+      const std::size_t start = out_.size();
       for (int c = 0; c < cols; ++c) {
         if (c > 0) out_ += '|';
-        if (c >= filled) continue;
-        const std::string& cell = texts[c];
-        if (pf::IsPlainField(cell)) out_ += cell;
-        else out_ += FieldText(cell);
+        if (c < filled) out_ += texts[c];
+      }
+      const RowBytes seen = ScanRow(std::string_view(out_).substr(start));
+      if (seen.bars != static_cast<std::size_t>(std::max(cols - 1, 0)) || seen.lineBreak) {
+        out_.resize(start);
+        for (int c = 0; c < cols; ++c) {
+          if (c > 0) out_ += '|';
+          if (c < filled) out_ += FieldText(texts[c]);
+        }
       }
       out_ += "\r\n";
     }

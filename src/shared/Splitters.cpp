@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <exception>
 
 #include "platform/text/Str.h"
@@ -44,15 +43,16 @@ template <typename Take>
 void ForEachField(std::string_view line, const SplitterTraits& traits, Take take) {
   if (line.empty()) return;
   if (traits.separators[1].empty() && traits.separators[0].size() == 1) {
-    // One single-byte separator, the common case of the file lines: a plain byte search.
+    // One single-byte separator, the common case of the file lines: a plain byte walk, as the
+    // fields are mostly a few bytes long.
     const char sep = traits.separators[0][0];
     const char* const begin = line.data();
     const char* const end = begin + line.size();
     const char* fieldStart = begin;
     for (int fields = 0;;) {
-      const void* found = std::memchr(fieldStart, sep, static_cast<std::size_t>(end - fieldStart));
-      const char* cut = static_cast<const char*>(found);
-      if (!cut || cut + 1 >= end) {
+      const char* cut = fieldStart;
+      while (cut != end && *cut != sep) ++cut;
+      if (cut == end || cut + 1 >= end) {
         take(std::string_view(fieldStart, static_cast<std::size_t>(end - fieldStart)), false);
         return;
       }

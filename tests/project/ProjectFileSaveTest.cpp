@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "ProjectDocument.h"
+#include "platform/text/Gb18030.h"
 #include "platform/text/TextFile.h"
 #include "platform/text/TextFileTesting.h"
 #include "support/ProgramFolderFixture.h"
@@ -85,7 +86,7 @@ TEST_F(ProjectFileSaveTest, SaveKilledMidWayLeavesTheOldFileReadable) {
     ASSERT_EQ(result.Reason, hyd::ProjectFileReason::kRead);
     if (now != before) {
       EXPECT_EQ(back.sheet.Rows(), 60001);
-      EXPECT_NE(now.find("本文件最近修改于"), std::string::npos);
+      EXPECT_NE(text::DecodeGb18030(now).find("本文件最近修改于"), std::string::npos);
     }
   }
 }

@@ -104,7 +104,7 @@ void Grid::PutStyle(int r, int c, uint32_t id) {
   if (ids.empty()) {
     if (id == 0) return;
     // The whole width at once: rows mostly get styled across it.
-    ids.resize(static_cast<size_t>(Cols()), 0);
+    ids.assign(static_cast<size_t>(Cols()), 0);
   }
   ids[c] = id;
 }

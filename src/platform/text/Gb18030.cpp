@@ -2,8 +2,11 @@
 // single-byte euro.
 #include "platform/text/Gb18030.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <string>
 
 #include "platform/text/Iconv.h"
 #include "platform/text/Utf8.h"
@@ -43,6 +46,50 @@ std::size_t AsciiRunEnd(std::string_view s, std::size_t i) {
   return i;
 }
 
+// The GB18030 bytes of the BMP characters met so far, each found through iconv once: iconv
+// spends some hundred instructions on a character, the table a few. The encoding keeps no state,
+// so a character's bytes are the same alone as amid others.
+class BmpCodes {
+ public:
+  // A code holds its two or four bytes, the first in the lowest byte; a four-byte code has a
+  // digit as its second byte, a two-byte code never has.
+  static constexpr uint32_t kUnknown = 0;
+  static constexpr uint32_t kUnwritable = 1;  // iconv refuses the character: it is written as "?"
+
+  uint32_t& At(char32_t c) {
+    std::unique_ptr<Page>& page = pages_[(c >> 8) & 0xFF];
+    if (!page) page = std::make_unique<Page>();  // zeroed: every code unknown
+    return (*page)[c & 0xFF];
+  }
+
+  // The code of one well-formed character `ch`; kUnknown when iconv gives something the table
+  // cannot hold, so that the caller converts it through iconv each time.
+  static uint32_t Learn(std::string_view ch, detail::Iconv& encoder) {
+    std::string bytes;
+    const std::size_t used = encoder.Convert(ch, bytes);
+    if (used == 0 && bytes.empty()) return kUnwritable;
+    if (used != ch.size()) return kUnknown;
+    auto at = [&bytes](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
+    if (bytes.size() == 2 && !InRange(at(0), 0, 0x80) && !InRange(at(1), '0', '9')) return at(0) | at(1) << 8;
+    if (bytes.size() == 4 && !InRange(at(0), 0, 0x80) && InRange(at(1), '0', '9'))
+      return at(0) | at(1) << 8 | at(2) << 16 | static_cast<uint32_t>(at(3)) << 24;
+    return kUnknown;
+  }
+
+  static void Append(uint32_t code, std::string& out) {
+    out += static_cast<char>(code & 0xFF);
+    const auto second = static_cast<unsigned char>(code >> 8);
+    out += static_cast<char>(second);
+    if (!InRange(second, '0', '9')) return;
+    out += static_cast<char>(code >> 16);
+    out += static_cast<char>(code >> 24);
+  }
+
+ private:
+  using Page = std::array<uint32_t, 256>;
+  std::array<std::unique_ptr<Page>, 256> pages_;
+};
+
 }  // namespace
 
 std::string DecodeGb18030(std::string_view bytes) {
@@ -66,6 +113,7 @@ std::string DecodeGb18030(std::string_view bytes) {
 
 std::string EncodeGb18030(std::string_view utf8) {
   thread_local detail::Iconv encoder("GB18030", "UTF-8");
+  thread_local BmpCodes known;
   std::string out;
   out.reserve(utf8.size());
   auto convert = [&](std::string_view piece) {
@@ -77,7 +125,25 @@ std::string EncodeGb18030(std::string_view utf8) {
       i += utf8::CharBytes(piece, i);
     }
   };
-  // ASCII is GB18030's own single bytes, so only the runs of other bytes go through iconv. No
+  // A run of characters that are not ASCII: each well-formed BMP character through the table,
+  // anything else, and all that follows it in the run, through iconv as before.
+  auto convertRun = [&](std::string_view run) {
+    std::size_t i = 0;
+    while (i < run.size()) {
+      const std::size_t n = utf8::CharBytes(run, i);
+      const std::string_view ch = run.substr(i, n);
+      const char32_t c = utf8::Decode(run, i, n);
+      if (n == 1 || n == 4 || (c == 0xFFFD && ch != kReplacementUtf8)) break;
+      uint32_t& code = known.At(c);
+      if (code == BmpCodes::kUnknown) code = known.Learn(ch, encoder);
+      if (code == BmpCodes::kUnknown) break;
+      if (code == BmpCodes::kUnwritable) out += '?';
+      else BmpCodes::Append(code, out);
+      i += n;
+    }
+    if (i < run.size()) convert(run.substr(i));
+  };
+  // ASCII is GB18030's own single bytes, so only the runs of other bytes are converted. No
   // character, and no malformed sequence CharBytes skips, takes in an ASCII byte, so the runs
   // convert exactly as the whole text would.
   auto encodePiece = [&](std::string_view piece) {
@@ -88,7 +154,7 @@ std::string EncodeGb18030(std::string_view utf8) {
       if (other >= piece.size()) break;
       std::size_t next = other;
       while (next < piece.size() && static_cast<unsigned char>(piece[next]) >= 0x80) ++next;
-      convert(piece.substr(other, next - other));
+      convertRun(piece.substr(other, next - other));
       i = next;
     }
   };
