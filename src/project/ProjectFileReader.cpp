@@ -73,7 +73,8 @@ std::pair<std::size_t, std::size_t> NextComma(std::string_view s, std::size_t fr
 }
 
 std::optional<Section> HeaderOf(std::string_view field1) {
-  const std::string trimmed = text::Trim(field1);
+  const std::string_view trimmed = TrimView(field1);
+  if (!trimmed.starts_with('[')) return std::nullopt;  // every header text does; few other fields
   for (const pf::SectionHeader& h : pf::kSections)
     if (trimmed == h.text) return h.section;
   return std::nullopt;
@@ -198,10 +199,12 @@ class Reader {
     // looked at in place and copied once, into the row the grid takes whole.
     raw_.assign(static_cast<std::size_t>(cols), std::string_view());
     const std::span<const std::string> held = g.RowTexts(r);
+    filled_ = 0;
     for (int c = 0; c < cols; ++c) {
       const std::string_view f = F(static_cast<std::size_t>(c) + 1);
       if (!f.empty() && f != "|") raw_[c] = f;
       else if (static_cast<std::size_t>(c) < held.size()) raw_[c] = held[c];
+      if (!raw_[c].empty()) filled_ = static_cast<std::size_t>(c) + 1;
     }
     const DisplaySettings& s = d_.Display;
     using namespace worksheet_columns;
@@ -254,11 +257,14 @@ class Reader {
     ++rowCounter_;
   }
 
-  // The row's texts from raw_, except column `skip` (-1 none), which is left empty.
+  // The row's texts from raw_, except column `skip` (-1 none), which is left empty. Empty cells
+  // at the end are left out: the grid reads them as empty, and most rows leave the last columns
+  // empty.
   std::vector<std::string> RawTexts(int skip) const {
+    const std::size_t n = std::max(filled_, static_cast<std::size_t>(skip + 1));
     std::vector<std::string> cells;
-    cells.reserve(raw_.size());
-    for (std::size_t c = 0; c < raw_.size(); ++c) {
+    cells.reserve(n);
+    for (std::size_t c = 0; c < n; ++c) {
       if (raw_[c].empty() || static_cast<int>(c) == skip) cells.emplace_back();
       else cells.emplace_back(raw_[c]);
     }
@@ -532,6 +538,7 @@ class Reader {
   const int startRows_;
   std::vector<std::string_view> fields_;  // into the line being read
   std::vector<std::string_view> raw_;     // a worksheet row's texts as its line gives them
+  std::size_t filled_ = 0;                // columns of raw_ up to its last non-empty text
   std::optional<Section> section_;
   std::string version_;
   int rowCounter_ = 1;

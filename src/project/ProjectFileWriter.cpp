@@ -39,7 +39,8 @@ RowBytes ScanRow(std::string_view s) {
   for (; i + 8 <= s.size(); i += 8) {
     uint64_t v;
     std::memcpy(&v, s.data() + i, sizeof v);
-    seen.bars += static_cast<std::size_t>(std::popcount(zeroBytes(v ^ (kOnes * '|'))));
+    // One bit a matching byte, summed into the top byte.
+    seen.bars += static_cast<std::size_t>(((zeroBytes(v ^ (kOnes * '|')) >> 7) * kOnes) >> 56);
     if (zeroBytes(v ^ (kOnes * '\r')) | zeroBytes(v ^ (kOnes * '\n'))) seen.lineBreak = true;
   }
   for (; i < s.size(); ++i) {
@@ -105,10 +106,16 @@ class Composer {
       const int filled = std::min(cols, static_cast<int>(texts.size()));
       // The cells as they stand, looked over once the row is in place; a cell that holds a "|"
       // or a line break makes the row be written again, cell by cell, with those replaced.
+      std::size_t length = static_cast<std::size_t>(std::max(cols - 1, 0));
+      for (int c = 0; c < filled; ++c) length += texts[c].size();
       const std::size_t start = out_.size();
+      out_.resize(start + length);
+      char* at = out_.data() + start;
       for (int c = 0; c < cols; ++c) {
-        if (c > 0) out_ += '|';
-        if (c < filled) out_ += texts[c];
+        if (c > 0) *at++ = '|';
+        if (c >= filled) continue;
+        std::memcpy(at, texts[c].data(), texts[c].size());
+        at += texts[c].size();
       }
       const RowBytes seen = ScanRow(std::string_view(out_).substr(start));
       if (seen.bars != static_cast<std::size_t>(std::max(cols - 1, 0)) || seen.lineBreak) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <exception>
 
 #include "platform/text/Str.h"
@@ -43,23 +46,40 @@ template <typename Take>
 void ForEachField(std::string_view line, const SplitterTraits& traits, Take take) {
   if (line.empty()) return;
   if (traits.separators[1].empty() && traits.separators[0].size() == 1) {
-    // One single-byte separator, the common case of the file lines: a plain byte walk, as the
-    // fields are mostly a few bytes long.
+    // One single-byte separator, the common case of the file lines: the line is looked at eight
+    // bytes at a time, as its fields are mostly a few bytes long.
     const char sep = traits.separators[0][0];
     const char* const begin = line.data();
     const char* const end = begin + line.size();
     const char* fieldStart = begin;
-    for (int fields = 0;;) {
-      const char* cut = fieldStart;
-      while (cut != end && *cut != sep) ++cut;
-      if (cut == end || cut + 1 >= end) {
+    int fields = 0;
+    // A separator found, in order; true when the line is done.
+    auto cutAt = [&](const char* cut) {
+      if (cut + 1 >= end) {  // the last character belongs to the last field
         take(std::string_view(fieldStart, static_cast<std::size_t>(end - fieldStart)), false);
-        return;
+        return true;
       }
       take(std::string_view(fieldStart, static_cast<std::size_t>(cut - fieldStart)), true);
       fieldStart = cut + 1;
-      if (++fields >= traits.fieldLimit) return;
+      return ++fields >= traits.fieldLimit;
+    };
+    const char* at = begin;
+    if constexpr (std::endian::native == std::endian::little) {
+      constexpr uint64_t kOnes = 0x0101010101010101ULL, kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+      const uint64_t pattern = kOnes * static_cast<unsigned char>(sep);
+      for (; end - at >= 8; at += 8) {
+        uint64_t word;
+        std::memcpy(&word, at, sizeof word);
+        const uint64_t x = word ^ pattern;
+        // The high bit of each byte that is the separator, and of no other.
+        for (uint64_t found = ~(((x & kLow7) + kLow7) | x | kLow7); found != 0; found &= found - 1)
+          if (cutAt(at + std::countr_zero(found) / 8)) return;
+      }
     }
+    for (; at != end; ++at)
+      if (*at == sep && cutAt(at)) return;
+    take(std::string_view(fieldStart, static_cast<std::size_t>(end - fieldStart)), false);
+    return;
   }
   // The next place of each separator at or after the field start, searched again only once the
   // start has passed it, so a long line is scanned once per separator.

@@ -19,13 +19,7 @@ Grid::Grid(std::string name, int index) : ui::Control(std::move(name), index) {
 
 Grid::~Grid() { life_->alive = false; }
 
-void Grid::CheckRow(int r) const {
-  if (r < 0 || r >= Rows()) vb::Raise(vb::kInvalidPropertyIndex);
-}
-
-void Grid::CheckCol(int c) const {
-  if (c < 0 || c >= Cols()) vb::Raise(vb::kInvalidPropertyIndex);
-}
+void Grid::RaiseBadIndex() { vb::Raise(vb::kInvalidPropertyIndex); }
 
 void Grid::CheckRange(int& r1, int& c1, int& r2, int& c2) const {
   CheckCell(r1, c1);
@@ -96,7 +90,7 @@ void Grid::SetTextMatrix(int r, int c, std::string_view text) {
 
 void Grid::SetRowTexts(int r, std::vector<std::string> texts) {
   CheckRow(r);
-  texts.resize(static_cast<size_t>(Cols()));
+  if (texts.size() > static_cast<size_t>(Cols())) texts.resize(static_cast<size_t>(Cols()));
   rows_[r].cells = std::move(texts);
   if (Cols() > 0) Tell(kAspectCells, r, 0, r, Cols() - 1);
 }

@@ -66,8 +66,8 @@ class Grid : public ui::Control {
   const std::string& TextMatrix(int r, int c) const;
   void SetTextMatrix(int r, int c, std::string_view text);
   // A whole row's texts in one step, one a column from column 0 (missing columns empty, extra
-  // ones dropped): the strings are moved in, and the change is told once for the row. For
-  // filling many rows fast, as a file is read.
+  // ones dropped): the strings are moved in as they are, and the change is told once for the
+  // row. For filling many rows fast, as a file is read.
   void SetRowTexts(int r, std::vector<std::string> texts);
   // The texts of row r by column, for reading many rows fast; empty while no cell of the row was
   // ever written, and it may hold fewer entries than Cols (the rest are empty). Valid until the
@@ -364,9 +364,15 @@ class Grid : public ui::Control {
   template <typename... Args, typename... Actual>
   bool Fire(const ui::Event<Args...>& event, Actual&&... args);
 
-  void CheckRow(int r) const;
-  void CheckCol(int c) const;
+  // Inline, as every cell access checks its index; the error itself is raised out of line.
+  void CheckRow(int r) const {
+    if (r < 0 || r >= Rows()) RaiseBadIndex();
+  }
+  void CheckCol(int c) const {
+    if (c < 0 || c >= Cols()) RaiseBadIndex();
+  }
   void CheckCell(int r, int c) const { CheckRow(r); CheckCol(c); }
+  [[noreturn]] static void RaiseBadIndex();
   void CheckRange(int& r1, int& c1, int& r2, int& c2) const;
   const CellStyle* FindStyle(int r, int c) const;
   // Gives (r, c) the style `id`; a row takes ids for its whole width at its first style.

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <iterator>
 #include <utility>
 
 #include "platform/grid/Grid.h"
@@ -141,8 +142,11 @@ std::span<const uint32_t> Grid::RowStyleIds(int r) const {
 
 const Grid::StyleRewrite* Grid::FindRewrite(int property, int64_t value, uint32_t from) const {
   if (property < 0) return nullptr;
-  for (const StyleRewrite& m : rewrites_)
+  // Newest first: a setting repeated row after row is found at once.
+  for (size_t k = 1; k <= rewrites_.size(); ++k) {
+    const StyleRewrite& m = rewrites_[(nextRewrite_ + rewrites_.size() - k) % rewrites_.size()];
     if (m.property == property && m.value == value && m.from == from && m.sweeps == styleTable_.Sweeps()) return &m;
+  }
   return nullptr;
 }
 
@@ -158,14 +162,16 @@ template <typename Fn>
 void Grid::ForEachStyle(int r1, int c1, int r2, int c2, int property, int64_t value, Fn&& fn) {
   CheckRange(r1, c1, r2, c2);
   // Source id → result id of the styles rewritten so far; no allocation, as a single cell is the
-  // commonest range.
-  std::array<std::pair<uint32_t, uint32_t>, 16> done;
+  // commonest range. Only the first doneCount entries are ever read.
+  struct Done {
+    uint32_t from, to;
+  };
+  Done done[16];
   size_t doneCount = 0;
   auto rewritten = [&](int r, int c) {
     const uint32_t from = rows_[r].StyleId(c);
-    const auto doneEnd = done.begin() + static_cast<std::ptrdiff_t>(doneCount);
-    auto hit = std::find_if(done.begin(), doneEnd, [from](const auto& p) { return p.first == from; });
-    if (hit != doneEnd) return hit->second;
+    for (size_t k = 0; k < doneCount; ++k)
+      if (done[k].from == from) return done[k].to;
     uint32_t to;
     if (const StyleRewrite* known = FindRewrite(property, value, from)) {
       to = known->to;
@@ -178,7 +184,7 @@ void Grid::ForEachStyle(int r1, int c1, int r2, int c2, int property, int64_t va
       if (sweeps != styleTable_.Sweeps()) doneCount = 0;
       RememberRewrite(property, value, rows_[r].StyleId(c), to);
     }
-    if (doneCount == done.size()) doneCount = 0;
+    if (doneCount == std::size(done)) doneCount = 0;
     done[doneCount++] = {rows_[r].StyleId(c), to};
     return to;
   };

@@ -46,6 +46,25 @@ std::size_t AsciiRunEnd(std::string_view s, std::size_t i) {
   return i;
 }
 
+// The well-formed two- or three-byte character at s[i]: its length, and its code point in c; 0
+// for anything else (ASCII, a four-byte character, a malformed sequence, an encoded surrogate).
+// The same characters utf8::CharBytes and utf8::Decode accept.
+std::size_t BmpCharacter(std::string_view s, std::size_t i, char32_t& c) {
+  auto at = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
+  auto follows = [&](std::size_t k) { return i + k < s.size() && (at(k) & 0xC0) == 0x80; };
+  const unsigned char lead = at(0);
+  if (lead >= 0xC2 && lead < 0xE0 && follows(1)) {
+    c = static_cast<char32_t>((lead & 0x1F) << 6 | (at(1) & 0x3F));
+    return 2;
+  }
+  if (lead >= 0xE0 && lead < 0xF0 && follows(1) && follows(2)) {
+    c = static_cast<char32_t>((lead & 0x0F) << 12 | (at(1) & 0x3F) << 6 | (at(2) & 0x3F));
+    if (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+    return 3;
+  }
+  return 0;
+}
+
 // The GB18030 bytes of the BMP characters met so far, each found through iconv once: iconv
 // spends some hundred instructions on a character, the table a few. The encoding keeps no state,
 // so a character's bytes are the same alone as amid others.
@@ -77,12 +96,9 @@ class BmpCodes {
   }
 
   static void Append(uint32_t code, std::string& out) {
-    out += static_cast<char>(code & 0xFF);
-    const auto second = static_cast<unsigned char>(code >> 8);
-    out += static_cast<char>(second);
-    if (!InRange(second, '0', '9')) return;
-    out += static_cast<char>(code >> 16);
-    out += static_cast<char>(code >> 24);
+    const char bytes[4] = {static_cast<char>(code), static_cast<char>(code >> 8), static_cast<char>(code >> 16),
+                           static_cast<char>(code >> 24)};
+    out.append(bytes, InRange(static_cast<unsigned char>(bytes[1]), '0', '9') ? 4 : 2);
   }
 
  private:
@@ -130,12 +146,11 @@ std::string EncodeGb18030(std::string_view utf8) {
   auto convertRun = [&](std::string_view run) {
     std::size_t i = 0;
     while (i < run.size()) {
-      const std::size_t n = utf8::CharBytes(run, i);
-      const std::string_view ch = run.substr(i, n);
-      const char32_t c = utf8::Decode(run, i, n);
-      if (n == 1 || n == 4 || (c == 0xFFFD && ch != kReplacementUtf8)) break;
+      char32_t c;
+      const std::size_t n = BmpCharacter(run, i, c);
+      if (n == 0) break;
       uint32_t& code = known.At(c);
-      if (code == BmpCodes::kUnknown) code = known.Learn(ch, encoder);
+      if (code == BmpCodes::kUnknown) code = known.Learn(run.substr(i, n), encoder);
       if (code == BmpCodes::kUnknown) break;
       if (code == BmpCodes::kUnwritable) out += '?';
       else BmpCodes::Append(code, out);
