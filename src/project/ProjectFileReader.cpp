@@ -197,14 +197,16 @@ class Reader {
     const int cols = g.Cols();
     // The texts the line gives the row; a cell whose field is empty keeps what it held. They are
     // looked at in place and copied once, into the row the grid takes whole.
-    raw_.assign(static_cast<std::size_t>(cols), std::string_view());
+    raw_.resize(static_cast<std::size_t>(cols));
     const std::span<const std::string> held = g.RowTexts(r);
     filled_ = 0;
     for (int c = 0; c < cols; ++c) {
       const std::string_view f = F(static_cast<std::size_t>(c) + 1);
-      if (!f.empty() && f != "|") raw_[c] = f;
-      else if (static_cast<std::size_t>(c) < held.size()) raw_[c] = held[c];
-      if (!raw_[c].empty()) filled_ = static_cast<std::size_t>(c) + 1;
+      const std::string_view text = !f.empty() && f != "|" ? f
+                                    : static_cast<std::size_t>(c) < held.size() ? std::string_view(held[c])
+                                                                                 : std::string_view();
+      raw_[c] = text;
+      if (!text.empty()) filled_ = static_cast<std::size_t>(c) + 1;
     }
     const DisplaySettings& s = d_.Display;
     using namespace worksheet_columns;
