@@ -1,12 +1,14 @@
 #include "project/ProjectFileReader.h"
 
 #include <algorithm>
+#include <cstring>
+#include <initializer_list>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/text/Gb18030.h"
 #include "platform/text/Str.h"
-#include "platform/text/TextFile.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
@@ -33,7 +35,33 @@ long CheckedIndex(double value, long lo, long hi) {
 double Num(std::string_view s) { return vb::Val(s); }
 int16_t Whole(std::string_view s) { return vb::CInt(vb::Val(s)); }
 bool IsBlank(std::string_view s) { return text::Trim(s).empty(); }
+
+// What text::Trim leaves, without a copy.
+std::string_view TrimView(std::string_view s) {
+  const std::size_t first = s.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// The pieces one after another, in a string of exactly their length.
+std::string Joined(std::string_view head, std::initializer_list<std::string_view> rest) {
+  std::size_t size = head.size();
+  for (const std::string_view p : rest) size += p.size();
+  std::string out;
+  out.reserve(size);
+  out += head;
+  for (const std::string_view p : rest) out += p;
+  return out;
+}
 bool IsEmptyField(std::string_view s) { return s.empty() || s == "|"; }
+
+std::size_t CountLineFeeds(std::string_view text) {
+  std::size_t n = 0;
+  for (const char* p = text.data(), *end = p + text.size();
+       (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))) != nullptr; ++p)
+    ++n;
+  return n;
+}
 
 // The position of the first "," or "，" at or after `from`, and its length.
 std::pair<std::size_t, std::size_t> NextComma(std::string_view s, std::size_t from) {
@@ -45,7 +73,8 @@ std::pair<std::size_t, std::size_t> NextComma(std::string_view s, std::size_t fr
 }
 
 std::optional<Section> HeaderOf(std::string_view field1) {
-  const std::string trimmed = text::Trim(field1);
+  const std::string_view trimmed = TrimView(field1);
+  if (!trimmed.starts_with('[')) return std::nullopt;  // every header text does; few other fields
   for (const pf::SectionHeader& h : pf::kSections)
     if (trimmed == h.text) return h.section;
   return std::nullopt;
@@ -58,9 +87,16 @@ class Reader {
   ProjectFileReadResult Run(std::string_view text) {
     ProjectFileReadResult result;
     // The rows come one a line, so the line count bounds them: the grid grows once.
-    lineCount_ = static_cast<int>(std::min<std::size_t>(std::count(text.begin(), text.end(), '\n') + 1, 1u << 30));
+    lineCount_ = static_cast<int>(std::min<std::size_t>(CountLineFeeds(text) + 1, 1u << 30));
     try {
-      for (const std::string& line : text::SplitLines(text)) {
+      // Lines as text::SplitLines cuts them (at CR, a LF right after it dropped, no empty last
+      // line), read in place.
+      std::size_t from = 0;
+      while (from < text.size()) {
+        const std::size_t at = text.find('\r', from);
+        const std::string_view line = text.substr(from, at == std::string_view::npos ? at : at - from);
+        from = at == std::string_view::npos ? text.size() : at + 1;
+        if (from < text.size() && text[from] == '\n') ++from;
         ++lineNumber_;
         if (!Take(line)) break;
       }
@@ -79,19 +115,18 @@ class Reader {
   }
 
  private:
-  const std::string& F(std::size_t i) const {  // field i, 1-based; missing fields are empty
-    static const std::string kEmpty;
-    return i >= 1 && i <= fields_.size() ? fields_[i - 1] : kEmpty;
+  std::string_view F(std::size_t i) const {  // field i, 1-based; missing fields are empty
+    return i >= 1 && i <= fields_.size() ? fields_[i - 1] : std::string_view();
   }
 
   // false ends the reading.
-  bool Take(const std::string& line) {
-    fields_ = SplitRecord(line, Splitter::FileLine);
+  bool Take(std::string_view line) {
+    SplitRecordViews(line, Splitter::FileLine, fields_);
     // A line whose last field is empty ends with "|", which the splitter leaves on the last
     // filled field; one closing "|" is not part of the value.
     if (!line.empty() && line.back() == '|' && !fields_.empty() && !fields_.back().empty() &&
         fields_.back().back() == '|')
-      fields_.back().pop_back();
+      fields_.back().remove_suffix(1);
     if (const std::optional<Section> s = HeaderOf(F(1))) {
       if (*s == Section::kEnd) return false;
       section_ = *s;
@@ -160,26 +195,49 @@ class Reader {
     const int r = rowCounter_;
     if (r >= g.Rows()) g.SetRows(std::max(r + 1, std::min(lineCount_ + 1, g.Rows() * 4)));
     const int cols = g.Cols();
+    // The texts the line gives the row; a cell whose field is empty keeps what it held. They are
+    // looked at in place and copied once, into the row the grid takes whole.
+    raw_.resize(static_cast<std::size_t>(cols));
+    const std::span<const std::string> held = g.RowTexts(r);
+    filled_ = 0;
     for (int c = 0; c < cols; ++c) {
-      const std::string& f = F(static_cast<std::size_t>(c) + 1);
-      if (!f.empty() && f != "|") g.SetTextMatrix(r, c, f);
+      const std::string_view f = F(static_cast<std::size_t>(c) + 1);
+      const std::string_view text = !f.empty() && f != "|" ? f
+                                    : static_cast<std::size_t>(c) < held.size() ? std::string_view(held[c])
+                                                                                 : std::string_view();
+      raw_[c] = text;
+      if (!text.empty()) filled_ = static_cast<std::size_t>(c) + 1;
     }
     const DisplaySettings& s = d_.Display;
     using namespace worksheet_columns;
-    const double quota = cols > QuotaNumber ? Num(g.TextMatrix(r, QuotaNumber)) : 0;
-    if (quota <= 0 && cols > Name) {
-      long level = 0;
-      if (version_ == pf::kVersion20) {
-        const std::string c0 = text::Trim(g.TextMatrix(r, 0)), c1 = text::Trim(g.TextMatrix(r, 1)),
-                          c2 = text::Trim(g.TextMatrix(r, 2));
-        level = !c2.empty() ? 3 : !c1.empty() ? 2 : !c0.empty() ? 1 : 0;
-        g.SetTextMatrix(r, 2, s.LevelNamePrefix[level] + c0 + c1 + c2);
-        g.SetTextMatrix(r, 0, "");
-        g.SetTextMatrix(r, 1, level != 0 ? pf::Plain(level) : "");
-      } else if (version_ == pf::kVersion25) {
-        level = Whole(g.TextMatrix(r, 1));
+    double quota = 0;
+    long level = 0;
+    try {
+      quota = cols > QuotaNumber ? Num(raw_[QuotaNumber]) : 0;
+      if (quota <= 0 && cols > Name && version_ == pf::kVersion25) {
+        level = Whole(raw_[1]);
         if (level < 0 || level > 101) Beyond();
-        g.SetTextMatrix(r, 2, s.LevelNamePrefix[level] + text::Trim(g.TextMatrix(r, 2)));
+      }
+    } catch (const vb::Error&) {
+      // The row keeps the texts of its line.
+      g.SetRowTexts(r, RawTexts(-1));
+      throw;
+    }
+    if (quota <= 0 && cols > Name) {
+      if (version_ == pf::kVersion20) {
+        const std::string_view c0 = TrimView(raw_[0]), c1 = TrimView(raw_[1]), c2 = TrimView(raw_[2]);
+        level = !c2.empty() ? 3 : !c1.empty() ? 2 : !c0.empty() ? 1 : 0;
+        std::vector<std::string> cells = RawTexts(2);
+        cells[2] = Joined(s.LevelNamePrefix[level], {c0, c1, c2});
+        cells[0].clear();
+        cells[1] = level != 0 ? pf::Plain(level) : std::string();
+        g.SetRowTexts(r, std::move(cells));
+      } else if (version_ == pf::kVersion25) {
+        std::vector<std::string> cells = RawTexts(2);
+        cells[2] = Joined(s.LevelNamePrefix[level], {TrimView(raw_[2])});
+        g.SetRowTexts(r, std::move(cells));
+      } else {
+        g.SetRowTexts(r, RawTexts(-1));
       }
       if (level >= 1 && level <= 49) {
         g.SetCell(grid::CellForeColor, r, 1, r, cols - 1, s.LevelTextColor[level]);
@@ -189,12 +247,30 @@ class Reader {
         g.SetCell(grid::CellAlignment, r, Name, r, Name, 1);
       }
     } else if (quota >= 1 && cols > Name) {
+      std::vector<std::string> cells = RawTexts(Name);
+      cells[Name] = Joined(s.QuotaNamePrefix, {TrimView(raw_[Name])});
+      g.SetRowTexts(r, std::move(cells));
       g.SetCell(grid::CellForeColor, r, 1, r, cols - 1, s.LevelTextColor[kQuotaRowLevel]);
       g.SetCell(grid::CellAlignment, r, Name, r, Name, s.LevelNameAlignment[kQuotaRowLevel]);
-      g.SetTextMatrix(r, Name, s.QuotaNamePrefix + text::Trim(g.TextMatrix(r, Name)));
+    } else {
+      g.SetRowTexts(r, RawTexts(-1));
     }
     g.SetRowHeight(r, s.RowHeight);
     ++rowCounter_;
+  }
+
+  // The row's texts from raw_, except column `skip` (-1 none), which is left empty. Empty cells
+  // at the end are left out: the grid reads them as empty, and most rows leave the last columns
+  // empty.
+  std::vector<std::string> RawTexts(int skip) const {
+    const std::size_t n = std::max(filled_, static_cast<std::size_t>(skip + 1));
+    std::vector<std::string> cells;
+    cells.reserve(n);
+    for (std::size_t c = 0; c < n; ++c) {
+      if (raw_[c].empty() || static_cast<int>(c) == skip) cells.emplace_back();
+      else cells.emplace_back(raw_[c]);
+    }
+    return cells;
   }
 
   void Properties() {
@@ -251,10 +327,14 @@ class Reader {
     if (Num(p.InstallLabourFactorText) == 0) p.InstallLabourFactorText = "0.85";
   }
 
-  void Description(const std::string& line) {
+  void Description(std::string_view line) {
     std::string& text = d_.Records.ProjectProperties.ProjectDescription;
-    if (IsBlank(text)) text = line;
-    else text += "\r\n" + line;
+    if (IsBlank(text)) {
+      text = line;
+    } else {
+      text += "\r\n";
+      text += line;
+    }
   }
 
   void Prices() {
@@ -317,7 +397,7 @@ class Reader {
     ++feeClass_;
   }
 
-  void SelfProduced(const std::string& line) {
+  void SelfProduced(std::string_view line) {
     ResourceTables& t = d_.Resources;
     if (text::Trim(F(1)) == "自采材料") {
       t.SelfProducedSiteFeeRate = vb::CDblStrict(text::Trim(F(2)));
@@ -329,7 +409,7 @@ class Reader {
     ++selfProduced_;
   }
 
-  void Kept(vb::Array<std::string>& rows, const std::string& line) {
+  void Kept(vb::Array<std::string>& rows, std::string_view line) {
     rows[CheckedIndex(Num(line), 0, ResourceTables::kMaxPriceRows)] = line;
   }
 
@@ -338,8 +418,8 @@ class Reader {
     if (r < 0 || r >= rowCounter_ || c < 0 || c >= d_.Sheet.Cols()) Beyond();
   }
 
-  void Notes(const std::string& line) {
-    if (line.rfind("批", 0) != 0) return;
+  void Notes(std::string_view line) {
+    if (!line.starts_with("批")) return;
     for (std::size_t i = 2; i <= fields_.size(); ++i) {
       const std::string entry = text::Trim(fields_[i - 1]);
       if (entry.empty()) break;
@@ -369,8 +449,8 @@ class Reader {
     set(8, s.LockGridRows);
   }
 
-  void Styles(const std::string& line) {
-    if (line.rfind("格", 0) != 0) return;
+  void Styles(std::string_view line) {
+    if (!line.starts_with("格")) return;
     grid::Grid& g = d_.Sheet;
     for (std::size_t i = 2; i <= fields_.size(); ++i) {
       const std::string entry = text::Trim(fields_[i - 1]);
@@ -458,7 +538,9 @@ class Reader {
   const ProjectData& d_;
   const PasswordPrompt& ask_;
   const int startRows_;
-  std::vector<std::string> fields_;
+  std::vector<std::string_view> fields_;  // into the line being read
+  std::vector<std::string_view> raw_;     // a worksheet row's texts as its line gives them
+  std::size_t filled_ = 0;                // columns of raw_ up to its last non-empty text
   std::optional<Section> section_;
   std::string version_;
   int rowCounter_ = 1;

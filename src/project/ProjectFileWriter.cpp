@@ -1,6 +1,10 @@
 #include "project/ProjectFileWriter.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <span>
 #include <string_view>
 
 #include "platform/text/Gb18030.h"
@@ -19,6 +23,33 @@ using pf::Section;
 using pf::Spaced;
 
 namespace {
+
+// What a composed worksheet line holds that its cells may not: the number of "|" (one fewer
+// than the columns unless a cell holds one) and whether a CR or LF stands in it.
+struct RowBytes {
+  std::size_t bars = 0;
+  bool lineBreak = false;
+};
+
+RowBytes ScanRow(std::string_view s) {
+  constexpr uint64_t kOnes = 0x0101010101010101ULL, kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+  // The high bit of each byte of x that is 0, and of no other.
+  auto zeroBytes = [](uint64_t x) { return ~(((x & kLow7) + kLow7) | x | kLow7); };
+  RowBytes seen;
+  std::size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    uint64_t v;
+    std::memcpy(&v, s.data() + i, sizeof v);
+    // One bit a matching byte, summed into the top byte.
+    seen.bars += static_cast<std::size_t>(((zeroBytes(v ^ (kOnes * '|')) >> 7) * kOnes) >> 56);
+    if (zeroBytes(v ^ (kOnes * '\r')) | zeroBytes(v ^ (kOnes * '\n'))) seen.lineBreak = true;
+  }
+  for (; i < s.size(); ++i) {
+    seen.bars += s[i] == '|';
+    if (s[i] == '\r' || s[i] == '\n') seen.lineBreak = true;
+  }
+  return seen;
+}
 
 class Composer {
  public:
@@ -73,11 +104,28 @@ class Composer {
     out_.reserve(out_.size() + static_cast<std::size_t>(g.Rows()) * (static_cast<std::size_t>(cols) + 2) * 4);
     for (int r = 1; r < g.Rows(); ++r) {
       row_ = r;
+      const std::span<const std::string> texts = g.RowTexts(r);
+      const int filled = std::min(cols, static_cast<int>(texts.size()));
+      // The cells as they stand, looked over once the row is in place; a cell that holds a "|"
+      // or a line break makes the row be written again, cell by cell, with those replaced.
+      std::size_t length = static_cast<std::size_t>(std::max(cols - 1, 0));
+      for (int c = 0; c < filled; ++c) length += texts[c].size();
+      const std::size_t start = out_.size();
+      out_.resize(start + length);
+      char* at = out_.data() + start;
       for (int c = 0; c < cols; ++c) {
-        if (c > 0) out_ += '|';
-        const std::string& cell = g.TextMatrix(r, c);
-        if (pf::IsPlainField(cell)) out_ += cell;
-        else out_ += FieldText(cell);
+        if (c > 0) *at++ = '|';
+        if (c >= filled) continue;
+        std::memcpy(at, texts[c].data(), texts[c].size());
+        at += texts[c].size();
+      }
+      const RowBytes seen = ScanRow(std::string_view(out_).substr(start));
+      if (seen.bars != static_cast<std::size_t>(std::max(cols - 1, 0)) || seen.lineBreak) {
+        out_.resize(start);
+        for (int c = 0; c < cols; ++c) {
+          if (c > 0) out_ += '|';
+          if (c < filled) out_ += FieldText(texts[c]);
+        }
       }
       out_ += "\r\n";
     }
@@ -181,28 +229,55 @@ class Composer {
     const grid::Grid& g = d_.Sheet;
     // What Cell(CellFontBold …) would answer, from the cell's style and the grid's font.
     const ui::FontSpec& font = g.Font();
+    // The outline tree's hidden parent column is never written.
+    const int cols = std::min(g.Cols(), kWorksheetColumnCount);
     std::string notes, styles;
+    // What a style gives both sections, worked out once for each run of cells sharing it.
+    uint32_t lastId = 0;
+    std::string note, look;  // the note as written, and ",bold,italic,underline,back" ("" none)
     for (int r = 1; r < g.Rows(); ++r) {
       notes.clear();
       styles.clear();
-      for (int c = 0; c < std::min(g.Cols(), kWorksheetColumnCount); ++c) {
-        const grid::CellStyle* style = g.StyleAt(r, c);
-        if (!style) continue;
-        if (style->data) {
-          const std::string textTrimmed = text::Trim(*style->data);
-          if (!textTrimmed.empty()) notes += "|" + Plain(r) + "," + Plain(c) + "," + FieldText(textTrimmed);
+      const std::span<const uint32_t> ids = g.RowStyleIds(r);
+      const int styled = std::min(cols, static_cast<int>(ids.size()));
+      for (int c = 0; c < styled; ++c) {
+        const uint32_t id = ids[c];
+        if (id == 0) continue;
+        if (id != lastId) {
+          lastId = id;
+          const grid::CellStyle& style = *g.StyleOf(id);
+          note = style.data ? FieldText(text::Trim(*style.data)) : std::string();
+          const bool bold = style.fontBold.value_or(font.bold);
+          const bool italic = style.fontItalic.value_or(font.italic);
+          const bool underline = style.fontUnderline.value_or(font.underline);
+          const int32_t back = style.backColor;
+          look.clear();
+          if (bold || italic || underline || back != 0)
+            look = std::string(",") + (bold ? "1" : "0") + "," + (italic ? "1" : "0") + "," + (underline ? "1" : "0") +
+                   "," + Plain(back);
         }
-        const bool bold = style->fontBold.value_or(font.bold);
-        const bool italic = style->fontItalic.value_or(font.italic);
-        const bool underline = style->fontUnderline.value_or(font.underline);
-        const int32_t back = style->backColor;
-        if (!bold && !italic && !underline && back == 0) continue;
-        styles += "|" + Plain(r) + "," + Plain(c) + "," + (bold ? "1" : "0") + "," + (italic ? "1" : "0") + "," +
-                  (underline ? "1" : "0") + "," + Plain(back);
+        if (!note.empty()) {
+          notes += '|';
+          AppendCell(notes, r, c);
+          notes += ',';
+          notes += note;
+        }
+        if (!look.empty()) {
+          styles += '|';
+          AppendCell(styles, r, c);
+          styles += look;
+        }
       }
       if (!notes.empty()) noteLines_ += "批" + Plain(r) + "行" + notes + "\r\n";
       if (!styles.empty()) styleLines_ += "格" + Plain(r) + "行" + styles + "\r\n";
     }
+  }
+
+  // "r,c" of a cell.
+  static void AppendCell(std::string& out, int r, int c) {
+    out += Plain(r);
+    out += ',';
+    out += Plain(c);
   }
 
   void Notes() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 
@@ -44,22 +46,40 @@ template <typename Take>
 void ForEachField(std::string_view line, const SplitterTraits& traits, Take take) {
   if (line.empty()) return;
   if (traits.separators[1].empty() && traits.separators[0].size() == 1) {
-    // One single-byte separator, the common case of the file lines: a plain byte search.
+    // One single-byte separator, the common case of the file lines: the line is looked at eight
+    // bytes at a time, as its fields are mostly a few bytes long.
     const char sep = traits.separators[0][0];
     const char* const begin = line.data();
     const char* const end = begin + line.size();
     const char* fieldStart = begin;
-    for (int fields = 0;;) {
-      const void* found = std::memchr(fieldStart, sep, static_cast<std::size_t>(end - fieldStart));
-      const char* cut = static_cast<const char*>(found);
-      if (!cut || cut + 1 >= end) {
+    int fields = 0;
+    // A separator found, in order; true when the line is done.
+    auto cutAt = [&](const char* cut) {
+      if (cut + 1 >= end) {  // the last character belongs to the last field
         take(std::string_view(fieldStart, static_cast<std::size_t>(end - fieldStart)), false);
-        return;
+        return true;
       }
       take(std::string_view(fieldStart, static_cast<std::size_t>(cut - fieldStart)), true);
       fieldStart = cut + 1;
-      if (++fields >= traits.fieldLimit) return;
+      return ++fields >= traits.fieldLimit;
+    };
+    const char* at = begin;
+    if constexpr (std::endian::native == std::endian::little) {
+      constexpr uint64_t kOnes = 0x0101010101010101ULL, kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+      const uint64_t pattern = kOnes * static_cast<unsigned char>(sep);
+      for (; end - at >= 8; at += 8) {
+        uint64_t word;
+        std::memcpy(&word, at, sizeof word);
+        const uint64_t x = word ^ pattern;
+        // The high bit of each byte that is the separator, and of no other.
+        for (uint64_t found = ~(((x & kLow7) + kLow7) | x | kLow7); found != 0; found &= found - 1)
+          if (cutAt(at + std::countr_zero(found) / 8)) return;
+      }
     }
+    for (; at != end; ++at)
+      if (*at == sep && cutAt(at)) return;
+    take(std::string_view(fieldStart, static_cast<std::size_t>(end - fieldStart)), false);
+    return;
   }
   // The next place of each separator at or after the field start, searched again only once the
   // start has passed it, so a long line is scanned once per separator.
@@ -108,6 +128,16 @@ std::vector<std::string> SplitRecord(std::string_view line, const SplitterTraits
 
 std::vector<std::string> SplitRecord(std::string_view line, Splitter splitter) {
   return SplitRecord(line, TraitsOf(splitter));
+}
+
+void SplitRecordViews(std::string_view line, Splitter splitter, std::vector<std::string_view>& fields) {
+  const SplitterTraits& traits = TraitsOf(splitter);
+  fields.clear();
+  ForEachField(line, traits, [&](std::string_view field, bool cut) {
+    // The cutting blank is the byte right after the field.
+    if (cut && traits.keepCuttingBlank) field = std::string_view(field.data(), field.size() + 1);
+    fields.push_back(field);
+  });
 }
 
 void SplitInto(std::string_view line, const SplitterTraits& traits, vb::Array<std::string>& out,

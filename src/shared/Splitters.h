@@ -72,6 +72,10 @@ constexpr const SplitterTraits& TraitsOf(Splitter s) {
 // field, even when it is a separator, so no empty field follows it. An empty line has no fields.
 std::vector<std::string> SplitRecord(std::string_view line, const SplitterTraits& traits);
 std::vector<std::string> SplitRecord(std::string_view line, Splitter splitter);
+// The same fields as views into `line`, written into `fields` (emptied first, its room kept), so
+// a reader that splits many lines copies no field it does not keep. Where the layout keeps the
+// cutting blank, the view takes in the blank that follows the field in the line.
+void SplitRecordViews(std::string_view line, Splitter splitter, std::vector<std::string_view>& fields);
 
 // The shared-buffer form: empties slots 1..clearedSlots of out, then writes field k into slot k.
 // Slots above the cleared range keep what they held. A failure on the way shows the layout's

@@ -201,3 +201,47 @@ TEST(ProjectFileReader, GarbageNeverCrashes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Lines end at CR, with or without the LF after it; a LF alone ends nothing, and a last line
+// without its end is read.
+TEST(ProjectFileReader, LinesEndAtCarriageReturns) {
+  ProjectDocument d;
+  const std::string file = "[1000 文件头]| \r\n[2000 主表格]| \r" + Row({{3, "一"}}) + "\r\n" +
+                           Row({{3, "二\n三"}}) + "\r\r\n" + Row({{3, "四"}});
+  ASSERT_EQ(Read(d, file).Reason, ProjectFileReason::kRead);
+  // The empty line between the second and the last row is a row of its own.
+  ASSERT_EQ(d.sheet.Rows(), 5);
+  EXPECT_EQ(d.sheet.TextMatrix(1, 3), "一");
+  EXPECT_EQ(d.sheet.TextMatrix(2, 3), "二\n三");
+  EXPECT_EQ(d.sheet.TextMatrix(3, 3), "");
+  EXPECT_EQ(d.sheet.TextMatrix(4, 3), "四");
+}
+
+// A row is read into the grid whole: a field left empty keeps what the cell held, and a row
+// whose values end the reading keeps the texts of its line.
+TEST(ProjectFileReader, RowsKeepHeldTextsAndTheTextsOfAFailingLine) {
+  ProjectDocument d;
+  d.sheet.SetTextMatrix(1, 7, "held");
+  d.sheet.SetTextMatrix(1, 8, "over");
+  const std::string rows = Lines({"[2000 主表格]| ", Row({{3, "甲"}, {8, "new"}})});
+  ASSERT_EQ(Read(d, rows).Reason, ProjectFileReason::kRead);
+  EXPECT_EQ(d.sheet.TextMatrix(1, 7), "held");
+  EXPECT_EQ(d.sheet.TextMatrix(1, 8), "new");
+
+  const char* failing[] = {"102", "99999999"};  // a level beyond 101, a number beyond 16 bits
+  for (const char* level : failing) {
+    ProjectDocument f;
+    const auto result =
+        Read(f, Lines({"[1000 文件头]| ", "设置密码||新版本2.5", "[2000 主表格]| ",
+                       Row({{1, level}, {2, " 1"}, {3, "乙"}})}));
+    EXPECT_EQ(result.Reason, ProjectFileReason::kFailedPartway) << level;
+    EXPECT_EQ(f.sheet.Rows(), 35) << level;
+    EXPECT_EQ(f.sheet.TextMatrix(1, 1), level);
+    EXPECT_EQ(f.sheet.TextMatrix(1, 2), " 1") << level;
+    EXPECT_EQ(f.sheet.TextMatrix(1, 3), "乙") << level;
+  }
+}
+
+}  // namespace

@@ -230,6 +230,44 @@ TEST(ProjectFileRoundTrip, OutlineTreeParentColumnIsNotWritten) {
   EXPECT_EQ(Read(copy, with).Reason, hyd::ProjectFileReason::kRead);
 }
 
+// A "|" or a line break anywhere in any cell is replaced on its own row only, whatever else the
+// row holds.
+TEST(ProjectFileRoundTrip, SeparatorAtAnyPlaceOfACellIsReplacedOnItsRowOnly) {
+  const char separators[] = {'|', '\r', '\n'};
+  const int columns[] = {0, 3, 30};
+  for (const char separator : separators) {
+    for (const int column : columns) {
+      for (int at = 0; at < 20; ++at) {
+        ProjectDocument d;
+        d.sheet.SetRows(4);
+        std::string cell = "abcdefghijklmnopqrst";
+        cell[at] = separator;
+        for (int r = 1; r <= 3; ++r) {
+          d.sheet.SetTextMatrix(r, 9, "123456789");
+          d.sheet.SetTextMatrix(r, 29, "人工挖一般土方");
+        }
+        d.sheet.SetTextMatrix(2, column, cell);
+        const std::string file = Compose(d);
+        std::string plain = "abcdefghijklmnopqrst";
+        if (separator == '|') plain.replace(at, 1, "｜");
+        else plain[at] = ' ';
+        std::string expected[4];
+        for (int r = 1; r <= 3; ++r) {
+          for (int c = 0; c < 31; ++c) {
+            if (c > 0) expected[r] += '|';
+            if (c == 9) expected[r] += "123456789";
+            if (c == 29) expected[r] += "人工挖一般土方";
+            if (r == 2 && c == column) expected[r] += plain;
+          }
+        }
+        const std::string rows = "[2000 主表格]| \r\n" + expected[1] + "\r\n" + expected[2] + "\r\n" +
+                                 expected[3] + "\r\n[3000  属性]| ";
+        EXPECT_NE(file.find(rows), std::string::npos) << int(separator) << " col " << column << " at " << at;
+      }
+    }
+  }
+}
+
 TEST(ProjectFileRoundTrip, PasswordIsStoredAsItsCodeOnly) {
   ProjectDocument d;
   d.records.ProjectProperties.ProjectPassword = "秘密12";

@@ -86,8 +86,7 @@ TEST_F(ProjectFileSaveTest, SaveKilledMidWayLeavesTheOldFileReadable) {
     ASSERT_EQ(result.Reason, hyd::ProjectFileReason::kRead);
     if (now != before) {
       EXPECT_EQ(back.sheet.Rows(), 60001);
-      // The file holds its texts in GB18030.
-      EXPECT_NE(now.find(text::EncodeGb18030("本文件最近修改于")), std::string::npos);
+      EXPECT_NE(text::DecodeGb18030(now).find("本文件最近修改于"), std::string::npos);
     }
   }
 }

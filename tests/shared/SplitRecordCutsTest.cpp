@@ -44,4 +44,23 @@ TEST(SplitRecord, CutsWhereAWalkOverTheCharactersCuts) {
   }
 }
 
+// The fields as views into the line are the fields SplitRecord copies, for every layout.
+TEST(SplitRecord, ViewsHoldTheSameFields) {
+  const std::vector<std::string> alphabet = {"a", "1", ",", "，", "|", "┊", " ", "中", "｜"};
+  std::mt19937 random(20261218);
+  std::vector<std::string_view> views = {"left over"};
+  for (int round = 0; round < 3000; ++round) {
+    std::string line;
+    for (int n = static_cast<int>(random() % 60); n > 0; --n) line += alphabet[random() % alphabet.size()];
+    for (std::size_t k = 0; k < hyd::kSplitterTraits.size(); ++k) {
+      const auto splitter = static_cast<hyd::Splitter>(k);
+      hyd::SplitRecordViews(line, splitter, views);
+      const std::vector<std::string> copied(views.begin(), views.end());
+      ASSERT_EQ(copied, hyd::SplitRecord(line, splitter)) << line << " layout " << k;
+      for (const std::string_view v : views)
+        ASSERT_TRUE(v.empty() || (v.data() >= line.data() && v.data() + v.size() <= line.data() + line.size()));
+    }
+  }
+}
+
 }  // namespace

@@ -95,6 +95,19 @@ void Grid::SetTextMatrix(int r, int c, std::string_view text) {
   if (Observer() != nullptr) Tell(kAspectCells, r, c, r, c);
 }
 
+void Grid::SetRowTexts(int r, std::vector<std::string> texts) {
+  CheckRow(r);
+  if (texts.size() > static_cast<size_t>(Cols())) texts.resize(static_cast<size_t>(Cols()));
+  ++textVersion_;
+  rows_[r].cells = std::move(texts);
+  if (Cols() > 0) Tell(kAspectCells, r, 0, r, Cols() - 1);
+}
+
+std::span<const std::string> Grid::RowTexts(int r) const {
+  CheckRow(r);
+  return rows_[r].cells;
+}
+
 double Grid::ValueMatrix(int r, int c) const { return vb::Val(TextMatrix(r, c)); }
 
 void Grid::SetValueMatrix(int r, int c, double value) {

@@ -24,10 +24,12 @@
 // InEvent() turns false. Should a handler delete the grid outright, the grid notices through a
 // liveness token held on the stack and touches none of its members again. The User… members return
 // false in all these cases: the caller must not touch the grid afterwards.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +69,14 @@ class Grid : public ui::Control {
     return rows_[static_cast<size_t>(r)].Text(c);
   }
   void SetTextMatrix(int r, int c, std::string_view text);
+  // A whole row's texts in one step, one a column from column 0 (missing columns empty, extra
+  // ones dropped): the strings are moved in as they are, and the change is told once for the
+  // row. For filling many rows fast, as a file is read.
+  void SetRowTexts(int r, std::vector<std::string> texts);
+  // The texts of row r by column, for reading many rows fast; empty while no cell of the row was
+  // ever written, and it may hold fewer entries than Cols (the rest are empty). Valid until the
+  // grid next changes.
+  std::span<const std::string> RowTexts(int r) const;
   // A cell read as a number (Val) and a number written as its plain text (CStr).
   double ValueMatrix(int r, int c) const;
   void SetValueMatrix(int r, int c, double value);
@@ -175,6 +185,11 @@ class Grid : public ui::Control {
   void CellBorder(int32_t color, int left, int top, int right, int bottom, int vert, int horiz);
   // The style a renderer draws (null: none of its own).
   const CellStyle* StyleAt(int r, int c) const;
+  // The style ids of row r by column (0 none), for reading many cells fast: empty while no cell
+  // of the row has had a style. Cells holding one id hold one style, StyleOf(id) (null for 0).
+  // Both are valid until the grid next changes.
+  std::span<const uint32_t> RowStyleIds(int r) const;
+  const CellStyle* StyleOf(uint32_t id) const { return id ? &styleTable_.Get(id) : nullptr; }
 
   // ---- Merges (display only) -------------------------------------------------------------------
   int MergeCells() const { return mergeCells_; }
@@ -375,7 +390,21 @@ class Grid : public ui::Control {
   void PutStyle(int r, int c, uint32_t id);
   // Rewrites the style of (r, c) through fn (a copy, interned again); no notice.
   template <typename Fn> void ModifyStyle(int r, int c, Fn&& fn);
-  template <typename Fn> void ForEachStyle(int r1, int c1, int r2, int c2, Fn&& fn);
+  // Rewrites every style of the range through fn. `property` names the one small setting fn
+  // makes, to `value`, so that the result can be remembered (-1: fn is not remembered).
+  template <typename Fn>
+  void ForEachStyle(int r1, int c1, int r2, int c2, int property, int64_t value, Fn&& fn);
+  // One setting of a small value (a colour, an alignment, a font flag) over one style, and the
+  // style it gave, so that the same setting row after row is not built and interned again. Style
+  // ids hold until the table is swept, which the sweep count tells.
+  struct StyleRewrite {
+    uint64_t sweeps = 0;
+    int property = -1;
+    int64_t value = 0;
+    uint32_t from = 0, to = 0;
+  };
+  const StyleRewrite* FindRewrite(int property, int64_t value, uint32_t from) const;
+  void RememberRewrite(int property, int64_t value, uint32_t from, uint32_t to);
   bool ToggleChecked(int r, int c);  // ticks or unticks a check box; false if the cell has none
 
   // Silent repairs after code changed the shape: nothing fires.
@@ -427,6 +456,8 @@ class Grid : public ui::Control {
 
   std::vector<GridRow> rows_;
   StyleTable styleTable_;
+  std::array<StyleRewrite, 8> rewrites_{};
+  size_t nextRewrite_ = 0;
   std::vector<GridColumn> cols_;
   int fixedRows_ = 1, fixedCols_ = 1;
   int frozenRows_ = 0, frozenCols_ = 0;

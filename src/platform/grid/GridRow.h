@@ -27,7 +27,10 @@ struct GridRow {
   }
   // The cell to write; the row takes its columns on the first write.
   std::string& Writable(int c, int cols) {
-    if (cells.size() < static_cast<size_t>(cols)) cells.resize(static_cast<size_t>(cols));
+    if (cells.size() < static_cast<size_t>(cols)) {
+      cells.reserve(static_cast<size_t>(cols));  // exactly: a row set shorter grows once, to its width
+      cells.resize(static_cast<size_t>(cols));
+    }
     return cells[c];
   }
   uint32_t StyleId(int c) const {

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <iterator>
 #include <utility>
 
 #include "platform/grid/Grid.h"
@@ -9,6 +10,11 @@
 
 namespace grid {
 namespace {
+
+// The settings ForEachStyle may remember, by the style member they set.
+enum RememberedSetting { kSetBackColor, kSetForeColor, kSetAlignment, kSetBold, kSetItalic, kSetUnderline,
+                         kSetChecked, kSetPictureAlignment };
+constexpr int kNotRemembered = -1;
 
 void CheckAlignment(int a, int last) {
   if (a < 0 || a > last) vb::Raise(vb::kInvalidPropertyValue);
@@ -99,7 +105,7 @@ void Grid::PutStyle(int r, int c, uint32_t id) {
   if (ids.empty()) {
     if (id == 0) return;
     // The whole width at once: rows mostly get styled across it.
-    ids.resize(static_cast<size_t>(Cols()), 0);
+    ids.assign(static_cast<size_t>(Cols()), 0);
   }
   ids[c] = id;
 }
@@ -129,26 +135,56 @@ const CellStyle* Grid::StyleAt(int r, int c) const {
   return FindStyle(r, c);
 }
 
+std::span<const uint32_t> Grid::RowStyleIds(int r) const {
+  CheckRow(r);
+  return rows_[r].styles;
+}
+
+const Grid::StyleRewrite* Grid::FindRewrite(int property, int64_t value, uint32_t from) const {
+  if (property < 0) return nullptr;
+  // Newest first: a setting repeated row after row is found at once.
+  for (size_t k = 1; k <= rewrites_.size(); ++k) {
+    const StyleRewrite& m = rewrites_[(nextRewrite_ + rewrites_.size() - k) % rewrites_.size()];
+    if (m.property == property && m.value == value && m.from == from && m.sweeps == styleTable_.Sweeps()) return &m;
+  }
+  return nullptr;
+}
+
+void Grid::RememberRewrite(int property, int64_t value, uint32_t from, uint32_t to) {
+  if (property < 0) return;
+  rewrites_[nextRewrite_] = StyleRewrite{styleTable_.Sweeps(), property, value, from, to};
+  nextRewrite_ = (nextRewrite_ + 1) % rewrites_.size();
+}
+
 // Cells that shared a style before share one after, so each distinct source style is rewritten
 // and interned once.
 template <typename Fn>
-void Grid::ForEachStyle(int r1, int c1, int r2, int c2, Fn&& fn) {
+void Grid::ForEachStyle(int r1, int c1, int r2, int c2, int property, int64_t value, Fn&& fn) {
   CheckRange(r1, c1, r2, c2);
   // Source id → result id of the styles rewritten so far; no allocation, as a single cell is the
-  // commonest range.
-  std::array<std::pair<uint32_t, uint32_t>, 16> done;
+  // commonest range. Only the first doneCount entries are ever read.
+  struct Done {
+    uint32_t from, to;
+  };
+  Done done[16];
   size_t doneCount = 0;
   auto rewritten = [&](int r, int c) {
     const uint32_t from = rows_[r].StyleId(c);
-    const auto doneEnd = done.begin() + static_cast<std::ptrdiff_t>(doneCount);
-    auto hit = std::find_if(done.begin(), doneEnd, [from](const auto& p) { return p.first == from; });
-    if (hit != doneEnd) return hit->second;
-    CellStyle s = from ? styleTable_.Get(from) : CellStyle{};
-    fn(s);
-    const uint64_t sweeps = styleTable_.Sweeps();
-    const uint32_t to = styleTable_.Intern(s, rows_);
-    // A sweep renumbers ids, so what was remembered no longer holds.
-    if (sweeps != styleTable_.Sweeps() || doneCount == done.size()) doneCount = 0;
+    for (size_t k = 0; k < doneCount; ++k)
+      if (done[k].from == from) return done[k].to;
+    uint32_t to;
+    if (const StyleRewrite* known = FindRewrite(property, value, from)) {
+      to = known->to;
+    } else {
+      CellStyle s = from ? styleTable_.Get(from) : CellStyle{};
+      fn(s);
+      const uint64_t sweeps = styleTable_.Sweeps();
+      to = styleTable_.Intern(s, rows_);
+      // A sweep renumbers ids, so what was remembered no longer holds.
+      if (sweeps != styleTable_.Sweeps()) doneCount = 0;
+      RememberRewrite(property, value, rows_[r].StyleId(c), to);
+    }
+    if (doneCount == std::size(done)) doneCount = 0;
     done[doneCount++] = {rows_[r].StyleId(c), to};
     return to;
   };
@@ -241,55 +277,55 @@ void Grid::SetCell(CellTextTag, int r1, int c1, int r2, int c2, std::string_view
 }
 
 void Grid::SetCell(CellBackColorTag, int r1, int c1, int r2, int c2, int32_t v) {
-  ForEachStyle(r1, c1, r2, c2, [v](CellStyle& s) { s.backColor = v; });
+  ForEachStyle(r1, c1, r2, c2, kSetBackColor, v, [v](CellStyle& s) { s.backColor = v; });
 }
 
 void Grid::SetCell(CellForeColorTag, int r1, int c1, int r2, int c2, int32_t v) {
-  ForEachStyle(r1, c1, r2, c2, [v](CellStyle& s) { s.foreColor = v; });
+  ForEachStyle(r1, c1, r2, c2, kSetForeColor, v, [v](CellStyle& s) { s.foreColor = v; });
 }
 
 void Grid::SetCell(CellAlignmentTag, int r1, int c1, int r2, int c2, int v) {
   CheckAlignment(v, kAlignGeneral);
-  ForEachStyle(r1, c1, r2, c2, [v](CellStyle& s) { s.alignment = v; });
+  ForEachStyle(r1, c1, r2, c2, kSetAlignment, v, [v](CellStyle& s) { s.alignment = v; });
 }
 
 void Grid::SetCell(CellFontBoldTag, int r1, int c1, int r2, int c2, bool v) {
-  ForEachStyle(r1, c1, r2, c2, [v](CellStyle& s) { s.fontBold = v; });
+  ForEachStyle(r1, c1, r2, c2, kSetBold, v, [v](CellStyle& s) { s.fontBold = v; });
 }
 
 void Grid::SetCell(CellFontItalicTag, int r1, int c1, int r2, int c2, bool v) {
-  ForEachStyle(r1, c1, r2, c2, [v](CellStyle& s) { s.fontItalic = v; });
+  ForEachStyle(r1, c1, r2, c2, kSetItalic, v, [v](CellStyle& s) { s.fontItalic = v; });
 }
 
 void Grid::SetCell(CellFontUnderlineTag, int r1, int c1, int r2, int c2, bool v) {
-  ForEachStyle(r1, c1, r2, c2, [v](CellStyle& s) { s.fontUnderline = v; });
+  ForEachStyle(r1, c1, r2, c2, kSetUnderline, v, [v](CellStyle& s) { s.fontUnderline = v; });
 }
 
 void Grid::SetCell(CellFontNameTag, int r1, int c1, int r2, int c2, std::string_view v) {
-  ForEachStyle(r1, c1, r2, c2, [v](CellStyle& s) { s.fontName = std::string(v); });
+  ForEachStyle(r1, c1, r2, c2, kNotRemembered, 0, [v](CellStyle& s) { s.fontName = std::string(v); });
 }
 
 void Grid::SetCell(CellFontSizeTag, int r1, int c1, int r2, int c2, double v) {
   if (v <= 0) vb::Raise(vb::kInvalidPropertyValue);
-  ForEachStyle(r1, c1, r2, c2, [v](CellStyle& s) { s.fontSize = v; });
+  ForEachStyle(r1, c1, r2, c2, kNotRemembered, 0, [v](CellStyle& s) { s.fontSize = v; });
 }
 
 void Grid::SetCell(CellCheckedTag, int r1, int c1, int r2, int c2, int v) {
   const int state = v == kCheckNone ? kCheckNone : (v == kUnchecked ? kUnchecked : kChecked);
-  ForEachStyle(r1, c1, r2, c2, [state](CellStyle& s) { s.checked = state; });
+  ForEachStyle(r1, c1, r2, c2, kSetChecked, state, [state](CellStyle& s) { s.checked = state; });
 }
 
 void Grid::SetCell(CellDataTag, int r1, int c1, int r2, int c2, std::optional<std::string> v) {
-  ForEachStyle(r1, c1, r2, c2, [&v](CellStyle& s) { s.data = v; });
+  ForEachStyle(r1, c1, r2, c2, kNotRemembered, 0, [&v](CellStyle& s) { s.data = v; });
 }
 
 void Grid::SetCell(CellPictureTag, int r1, int c1, int r2, int c2, std::string_view v) {
-  ForEachStyle(r1, c1, r2, c2, [v](CellStyle& s) { s.picture.assign(v); });
+  ForEachStyle(r1, c1, r2, c2, kNotRemembered, 0, [v](CellStyle& s) { s.picture.assign(v); });
 }
 
 void Grid::SetCell(CellPictureAlignmentTag, int r1, int c1, int r2, int c2, int v) {
   CheckAlignment(v, kAlignRightBottom);
-  ForEachStyle(r1, c1, r2, c2, [v](CellStyle& s) { s.pictureAlignment = v; });
+  ForEachStyle(r1, c1, r2, c2, kSetPictureAlignment, v, [v](CellStyle& s) { s.pictureAlignment = v; });
 }
 
 void Grid::CellBorder(int32_t color, int left, int top, int right, int bottom, int vert,

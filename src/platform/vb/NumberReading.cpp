@@ -116,6 +116,25 @@ double Val(std::string_view s) {
     return 0;
   }
 
+  // A whole number of at most 15 digits, the commonest text by far, is read here: it is a double
+  // exactly, so strtod would give the same value.
+  {
+    size_t j = i;
+    const bool negative = j < s.size() && s[j] == '-';
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+    int64_t whole = 0;
+    int digits = 0;
+    for (; j < s.size() && digits <= 15; ++j) {
+      const char c = s[j];
+      if (IsValBlank(c)) continue;
+      if (!IsDigit(c)) break;
+      whole = whole * 10 + (c - '0');
+      ++digits;
+    }
+    const bool ends = j == s.size() || !(IsDigit(s[j]) || s[j] == '.' || IsExponentMark(s[j]));
+    if (digits >= 1 && digits <= 15 && ends) return whole == 0 ? 0.0 : negative ? -static_cast<double>(whole) : static_cast<double>(whole);
+  }
+
   std::string clean;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
     clean += s[i++];

@@ -175,6 +175,26 @@ TEST(GridCells, CellBorderDrawsRoundTheSelectionAndGridColorResetsIt) {
   EXPECT_EQ(g.StyleAt(2, 2), nullptr);
 }
 
+TEST(GridCells, AWholeRowOfTextsIsSetAndReadAtOnce) {
+  Grid g;
+  g.SetRows(4);
+  g.SetCols(3);
+  EXPECT_TRUE(g.RowTexts(1).empty());  // never written
+  g.SetTextMatrix(1, 2, "old");
+  const uint64_t version = g.TextVersion();
+  g.SetRowTexts(1, {"a", "一二三四五六七八九十"});  // fewer than the columns: the rest empty
+  EXPECT_NE(g.TextVersion(), version);  // what remembers the texts learns they changed
+  EXPECT_EQ(g.TextMatrix(1, 0), "a");
+  EXPECT_EQ(g.TextMatrix(1, 1), "一二三四五六七八九十");
+  EXPECT_EQ(g.TextMatrix(1, 2), "");
+  g.SetRowTexts(2, {"x", "y", "z", "beyond"});  // more: the extra ones dropped
+  ASSERT_EQ(g.RowTexts(2).size(), 3u);
+  EXPECT_EQ(g.RowTexts(2)[2], "z");
+  g.SetCols(5);  // the row now holds fewer texts than the columns
+  EXPECT_EQ(g.RowTexts(2).size(), 3u);
+  EXPECT_EQ(g.TextMatrix(2, 4), "");
+}
+
 TEST(GridCells, EveryIndexOutsideTheGridRaises381) {
   const std::vector<std::pair<const char*, std::function<void(Grid&)>>> cases = {
       {"TextMatrix row", [](Grid& g) { g.TextMatrix(5, 0); }},
@@ -198,6 +218,9 @@ TEST(GridCells, EveryIndexOutsideTheGridRaises381) {
       {"MergeRow", [](Grid& g) { g.MergeRow(5); }},
       {"ComboList", [](Grid& g) { g.ComboList(0, 3); }},
       {"UserClick", [](Grid& g) { g.UserClick(5, 1); }},
+      {"SetRowTexts", [](Grid& g) { g.SetRowTexts(5, {"x"}); }},
+      {"RowTexts", [](Grid& g) { g.RowTexts(-1); }},
+      {"RowStyleIds", [](Grid& g) { g.RowStyleIds(5); }},
   };
   for (const auto& [name, call] : cases) {
     SCOPED_TRACE(name);

@@ -33,8 +33,9 @@ TEST(GridNotice, ChangesNameTheirCellsAndRows) {
   g.AddItem("", 5);
   g.RemoveItem(7);
   g.SetRows(52);
+  g.SetRowTexts(6, {"a", "b"});
   EXPECT_EQ(rec.seen, (std::vector<std::string>{"1:2,3-2,3", "1:1,1-4,2", "2:5,-1-5,-1",
-                                                "3:7,-1-7,-1", "2:50,-1-51,-1"}));
+                                                "3:7,-1-7,-1", "2:50,-1-51,-1", "1:6,0-6,9"}));
 }
 
 TEST(GridNotice, FillingFiftyThousandRowsInABatchSendsOneReset) {

@@ -59,4 +59,28 @@ TEST(GridStyleTable, ManyDistinctStylesOverwrittenAgainKeepEveryLiveCell) {
   EXPECT_FALSE(g.Cell(grid::CellFontItalic, 5, 6));
 }
 
+// The same setting over row after row finds the style it gave before; once the table has been
+// emptied or swept, the ids it remembered stand for other styles and must not be used.
+TEST(GridStyleTable, ASettingRepeatedAfterAClearOrASweepGivesItsOwnStyle) {
+  Grid g;
+  g.SetRows(41);
+  g.SetCols(40);
+  g.SetCell(grid::CellForeColor, 0, 0, 0, 39, 0xAB);
+  g.Clear();
+  g.SetCell(grid::CellBackColor, 1, 0, 0x10);  // takes the first id again
+  g.SetCell(grid::CellForeColor, 2, 0, 2, 39, 0xAB);
+  EXPECT_EQ(g.Cell(grid::CellForeColor, 2, 5), 0xAB);
+  EXPECT_EQ(g.Cell(grid::CellBackColor, 2, 5), 0);
+
+  // A style no cell holds any more is dropped by the sweep, and the ids after it move down.
+  g.SetCell(grid::CellForeColor, 3, 0, 0xCD);
+  g.SetCell(grid::CellForeColor, 3, 0, 0);  // (3, 0) has no style again
+  for (int k = 0; k < 1200; ++k) g.SetCell(grid::CellData, 4 + k / 40, k % 40, std::to_string(k));
+  g.SetCell(grid::CellForeColor, 40, 39, 0xCD);
+  EXPECT_EQ(g.Cell(grid::CellData, 40, 39), std::nullopt);
+  EXPECT_EQ(g.Cell(grid::CellForeColor, 40, 39), 0xCD);
+  EXPECT_EQ(g.Cell(grid::CellData, 4, 0), "0");
+  EXPECT_EQ(g.Cell(grid::CellForeColor, 2, 39), 0xAB);
+}
+
 }  // namespace

@@ -44,6 +44,32 @@ TEST(Gb18030Test, InvalidUtf8IsWrittenAsQuestionMarks) {
   EXPECT_EQ(EncodeGb18030("\xED\xA0\x80" "啊"), "?\xB0\xA1");  // an encoded surrogate
 }
 
+// A character's bytes are the same alone, met again, next to ASCII, to other characters and to
+// malformed bytes, and after an encoding that stopped at a bad byte.
+TEST(Gb18030Test, CharactersKeepTheirBytesWhereverTheyStand) {
+  struct Case {
+    std::string utf8;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"中", "\xD6\xD0"},
+      {"Ⅲ", "\xA2\xF3"},
+      {"\xC2\x80", "\x81\x30\x81\x30"},      // U+0080, the first four-byte code
+      {"\xEF\xBF\xBD", "\x84\x31\xA4\x37"},  // U+FFFD itself
+      {"\xEF\xBF\xBE", "\x84\x31\xA4\x38"},  // U+FFFE
+      {"\xEE\x80\x80", "\xAA\xA1"},          // private use
+      {"😀", "\x94\x39\xFC\x36"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.utf8);
+    EXPECT_EQ(EncodeGb18030(c.utf8), c.bytes);
+    EXPECT_EQ(EncodeGb18030(c.utf8 + c.utf8 + "a" + c.utf8), c.bytes + c.bytes + "a" + c.bytes);
+    EXPECT_EQ(EncodeGb18030("中" + c.utf8 + "\xE6\xB0" + c.utf8 + "\xFF" "中"),
+              "\xD6\xD0" + c.bytes + "?" + c.bytes + "?\xD6\xD0");
+    EXPECT_EQ(EncodeGb18030("€" + c.utf8 + "€"), "\x80" + c.bytes + "\x80");
+  }
+}
+
 TEST(Gb18030Test, LongMixedTextRoundTrips) {
   std::string text;
   for (int i = 0; i < 5000; ++i) text += "定额,水利┊€𠀀 line\r\n";

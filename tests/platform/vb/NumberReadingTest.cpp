@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ErrorOf.h"
 #include "platform/vb/Numbers.h"
 
@@ -48,12 +50,26 @@ const ValCase kValCases[] = {
     {"123456789.123456789", 123456789.123456789},
     {"1e-400", 0},
     {"-0", 0},
+    {"007", 7},
+    {"12 .5", 12.5},
+    {"-12 e1", -120},
+    {"999999999999999", 999999999999999},
+    {"-999999999999999x", -999999999999999},
+    {"9007199254740993", 9007199254740992},  // 16 digits: the nearest double
+    {"000000000000000012", 12},
 };
 
 TEST(Val, Table) {
   for (const ValCase& c : kValCases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(vb::Val(c.text), c.value);
+  }
+}
+
+TEST(Val, NegativeZeroReadsAsZero) {
+  for (const char* text : {"-0", "-000", "- 0.0"}) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(std::signbit(vb::Val(text)));
   }
 }
 
