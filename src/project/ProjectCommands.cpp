@@ -182,8 +182,15 @@ void Qddkwj(frmzhuct& main) {
       if (bytes.empty()) vb::Raise(62);  // no first line to test
       const std::string content = text::DecodeGb18030(bytes);
       if (HasProjectFileHeader(content)) {
+        // The grid's notices are held while the rows go in, and let go however the read ends.
         main.VSFlexGrid1.BeginUpdate();
-        const ProjectFileReadResult result = ReadProjectText(content, data, [&main] { return AskPassword(main); });
+        ProjectFileReadResult result;
+        try {
+          result = ReadProjectText(content, data, [&main] { return AskPassword(main); });
+        } catch (...) {
+          main.VSFlexGrid1.EndUpdate();
+          throw;
+        }
         main.VSFlexGrid1.EndUpdate();
         records.SavedCurrentRow = result.SavedCurrentRow;
         const ProjectFileMessage message = MessageFor(result.Reason);
