@@ -1,7 +1,7 @@
 // deps: hyd_worksheet hyd_test_support
-// Moving the current row through a generated worksheet of 20,000 rows in the started main window:
-// each move fires the row change and the whole current-row refresh (hints, row data, information
-// box, quota data list). Target: under 1 ms a move on average.
+// Moving the current row through generated worksheets of 1,000 to 50,000 rows in the started
+// main window: each move fires the row change and the whole current-row refresh (hints, row
+// data, information box, quota data list). Target: under 1 ms a move on average.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -16,12 +16,10 @@ namespace {
 
 namespace col = hyd::worksheet_columns;
 
-constexpr int kRows = 20000;
-
 // Items of level 2 each followed by four budget quotas with their compositions filled in.
-void FillWorksheet(grid::Grid& sheet) {
-  sheet.SetRows(kRows + 1);
-  for (int row = 1; row <= kRows; ++row) {
+void FillWorksheet(grid::Grid& sheet, int rows) {
+  sheet.SetRows(rows + 1);
+  for (int row = 1; row <= rows; ++row) {
     sheet.SetTextMatrix(row, col::RowId, std::to_string(100 + row));
     if (row % 5 == 1) {
       sheet.SetTextMatrix(row, col::Level, "2");
@@ -51,17 +49,18 @@ void BM_CurrentRowMove(benchmark::State& state) {
   hyd::frmzhuct& main = program->frmzhuct.Get();
   main.Pub().ProjectState.ProjectKind = 1;
   grid::Grid& sheet = main.VSFlexGrid1;
-  FillWorksheet(sheet);
+  const int rows = static_cast<int>(state.range(0));
+  FillWorksheet(sheet, rows);
   int row = 1;
   int column = col::QuotaNumber;
   for (auto _ : state) {
-    row = row % kRows + 1;
+    row = row % rows + 1;
     column = column == col::QuotaNumber ? col::Quantity : col::QuotaNumber;
     sheet.Select(row, column);
     benchmark::DoNotOptimize(main.Text1.Text().size());
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_CurrentRowMove)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CurrentRowMove)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,9 +1,11 @@
 // deps: hyd_worksheet hyd_test_support
-// Row operations on a generated worksheet of 50,000 rows in the started main window: deleting a
-// block of 1,000 rows (删除多行), inserting a block of 1,000 rows (行块插入), and undoing the
-// deletion (the ten rows the history keeps). Target: each under 50 ms.
+// Row operations on generated worksheets of 1,000, 10,000 and 50,000 rows in the started main
+// window: deleting a block of rows (删除多行), inserting a block (行块插入), and undoing the
+// deletion (the ten rows the history keeps); the block is 1,000 rows, a tenth of the worksheet
+// below 10,000 rows. Target on 50,000 rows: each under 50 ms.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -19,73 +21,72 @@ namespace {
 
 namespace col = hyd::worksheet_columns;
 
-constexpr int kRows = 50000;
-constexpr int kBlock = 1000;
-constexpr int kBlockTop = 20001;
 
 struct Program {
   test::TempProgramFolder folder;
   test::ScriptedHost host;
   std::unique_ptr<hyd::HydBudget> program;
   hyd::frmzhuct* main = nullptr;
+  const int rows, block, top;  // the worksheet's rows, the block's size and its first row
 
-  Program() {
+  explicit Program(int rowCount)
+      : rows(rowCount), block(std::min(1000, rowCount / 10)), top(rowCount * 2 / 5 + 1) {
     program = std::make_unique<hyd::HydBudget>(host, folder.Path());
     program->Services.RegisterFileType = [](std::string_view) {};
     program->Run();
     host.AdvanceTime(500);
     main = &program->frmzhuct.Get();
     main->Pub().ProjectState.ProjectKind = 1;
-    test::FillGeneratedWorksheet(main->VSFlexGrid1, kRows);
+    test::FillGeneratedWorksheet(main->VSFlexGrid1, rows);
   }
   grid::Grid& Sheet() { return main->VSFlexGrid1; }
-  // Puts rows back at the block's place, so every run starts from 50,000 rows.
+  // Puts rows back at the block's place, so every run starts from the same rows.
   void Refill(int count) {
-    Sheet().AddItems(kBlockTop, count);
-    for (int i = 0; i < count; ++i) test::FillGeneratedRow(Sheet(), kBlockTop + i, 60000 + i);
+    Sheet().AddItems(top, count);
+    for (int i = 0; i < count; ++i) test::FillGeneratedRow(Sheet(), top + i, rows + 10000 + i);
   }
 };
 
 void BM_DeleteBlock(benchmark::State& state) {
-  Program p;
+  Program p(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    p.Sheet().Select(kBlockTop, col::Name);
-    benchmark::DoNotOptimize(p.main->DeleteRows(kBlock));
+    p.Sheet().Select(p.top, col::Name);
+    benchmark::DoNotOptimize(p.main->DeleteRows(p.block));
     state.PauseTiming();
-    p.Refill(kBlock);
+    p.Refill(p.block);
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_DeleteBlock)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_DeleteBlock)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_InsertBlock(benchmark::State& state) {
-  Program p;
+  Program p(static_cast<int>(state.range(0)));
   std::vector<hyd::worksheet::RowCells>& block = p.main->Worksheet().BlockClipboard;
-  for (int row = kBlockTop; row < kBlockTop + kBlock; ++row) block.push_back(hyd::worksheet::ReadRowCells(p.Sheet(), row));
+  for (int row = p.top; row < p.top + p.block; ++row) block.push_back(hyd::worksheet::ReadRowCells(p.Sheet(), row));
   for (auto _ : state) {
-    p.Sheet().Select(kBlockTop - 1, col::Name);
+    p.Sheet().Select(p.top - 1, col::Name);
     p.main->Subhknt();
     state.PauseTiming();
-    p.Sheet().RemoveItems(kBlockTop, kBlock);
+    p.Sheet().RemoveItems(p.top, p.block);
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_InsertBlock)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_InsertBlock)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_UndoBlockDeletion(benchmark::State& state) {
-  Program p;
+  Program p(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     state.PauseTiming();
-    p.Sheet().Select(kBlockTop, col::Name);
-    p.main->DeleteRows(kBlock);
+    p.Sheet().Select(p.top, col::Name);
+    p.main->DeleteRows(p.block);
     state.ResumeTiming();
     while (!p.main->Worksheet().History.UndoList.Empty()) p.main->Subchex();
     state.PauseTiming();
-    p.Refill(kBlock - hyd::worksheet::RowHistoryList::kSlots);
+    p.Refill(p.block - hyd::worksheet::RowHistoryList::kSlots);
     p.main->Worksheet().History.RedoList.Clear();
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_UndoBlockDeletion)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_UndoBlockDeletion)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
