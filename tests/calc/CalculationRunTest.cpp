@@ -9,9 +9,8 @@
 
 #include "calc/Calculation.h"
 #include "mainwindow/ProgramFixture.h"
-#include "project/ProjectDefaults.h"
-#include "project/StandardRows.h"
 #include "shared/WorksheetColumns.h"
+#include "support/NewProject.h"
 
 namespace {
 
@@ -27,17 +26,8 @@ class CalculationRunTest : public test::ProgramFixture {
   void NewProject(int kind) {
     hyd::frmzhuct& main = Start();
     hyd::ModPubVar& pub = Pub();
-    pub.ProjectState.ProjectKind = static_cast<int16_t>(kind);
-    pub.ProjectState.ProjectSubKind = 0;
-    const hyd::ProjectData data{main.VSFlexGrid1, pub.ProjectState, pub.DisplaySettings, pub.ResourceTables,
-                                pub.ProjectRecords};
-    hyd::ResetProjectDefaults(data, ProgramFolder().Path());
-    hyd::BuildNewProjectRows(data);
-    pub.ProjectState.ProjectCalculated = 0;
-    hyd::FeeRateSet& fees = pub.ProjectRecords.FeeRateSet;
-    fees.FeeRateTable[hyd::FeeRateSet::MeasuresRateIndex(1)] = 2;
-    fees.FeeRateTable[hyd::FeeRateSet::SiteRateIndex(1)] = 1;
-    fees.FeeRateTable[hyd::FeeRateSet::IndirectRateIndex(1)] = 8;
+    test::NewProjectRows(pub, main.VSFlexGrid1, ProgramFolder().Path(), kind);
+    test::SetClassOneRates(pub);
     hyd::ResourceTables& res = pub.ResourceTables;
     res.ResourceBudgetPrice[1] = 85;
     res.ResourceBudgetPrice[2] = 85;

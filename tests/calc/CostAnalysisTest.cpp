@@ -16,8 +16,7 @@
 #include "calc/CostAnalysis.h"
 #include "calc/frmfenxq.h"
 #include "mainwindow/ProgramFixture.h"
-#include "project/ProjectDefaults.h"
-#include "project/StandardRows.h"
+#include "support/NewProject.h"
 #include "shared/WorksheetColumns.h"
 
 namespace {
@@ -30,17 +29,8 @@ class CostAnalysisTest : public test::ProgramFixture {
   void SetUp() override {
     hyd::frmzhuct& main = Start();
     hyd::ModPubVar& pub = Pub();
-    pub.ProjectState.ProjectKind = 1;
-    pub.ProjectState.ProjectSubKind = 0;
-    const hyd::ProjectData data{main.VSFlexGrid1, pub.ProjectState, pub.DisplaySettings, pub.ResourceTables,
-                                pub.ProjectRecords};
-    hyd::ResetProjectDefaults(data, ProgramFolder().Path());
-    hyd::BuildNewProjectRows(data);
-    pub.ProjectState.ProjectCalculated = 0;
-    hyd::FeeRateSet& fees = pub.ProjectRecords.FeeRateSet;
-    fees.FeeRateTable[hyd::FeeRateSet::MeasuresRateIndex(1)] = 2;
-    fees.FeeRateTable[hyd::FeeRateSet::SiteRateIndex(1)] = 1;
-    fees.FeeRateTable[hyd::FeeRateSet::IndirectRateIndex(1)] = 8;
+    test::NewProjectRows(pub, main.VSFlexGrid1, ProgramFolder().Path(), 1);
+    test::SetClassOneRates(pub);
     pub.ResourceTables.ResourceBudgetPrice[1] = 85;
     pub.ResourceTables.ResourceBudgetPrice[2] = 85;
     pub.ResourceTables.ResourceBudgetPrice[500] = 0.86;

@@ -8,9 +8,8 @@
 #include <utility>
 
 #include "calc/Calculation.h"
-#include "project/ProjectDefaults.h"
-#include "project/StandardRows.h"
 #include "quotapanels/SynthesiserFixture.h"
+#include "support/NewProject.h"
 
 namespace {
 
@@ -264,15 +263,8 @@ class SynthesiserCalculationTest : public SynthesiserFixture {};
 
 TEST_F(SynthesiserCalculationTest, ConcreteItemPricedByF5) {
   hyd::ModPubVar& pub = Main().Program().ModPubVar;
-  State().ProjectKind = 1;
-  State().ProjectSubKind = 0;
-  const hyd::ProjectData data{Sheet(), pub.ProjectState, pub.DisplaySettings, pub.ResourceTables, pub.ProjectRecords};
-  hyd::ResetProjectDefaults(data, ProgramFolder().Path());
-  hyd::BuildNewProjectRows(data);
-  hyd::FeeRateSet& fees = pub.ProjectRecords.FeeRateSet;
-  fees.FeeRateTable[hyd::FeeRateSet::MeasuresRateIndex(1)] = 2;
-  fees.FeeRateTable[hyd::FeeRateSet::SiteRateIndex(1)] = 1;
-  fees.FeeRateTable[hyd::FeeRateSet::IndirectRateIndex(1)] = 8;
+  test::NewProjectRows(pub, Sheet(), ProgramFolder().Path(), 1);
+  test::SetClassOneRates(pub);
   pub.ResourceTables.ResourceBudgetPrice[1] = 85;
   pub.ResourceTables.ResourceBudgetPrice[2] = 85;
   // Budget prices as the unit-price window sets them: the list's prices of what the rows use.

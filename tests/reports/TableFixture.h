@@ -11,10 +11,9 @@
 #include <vector>
 
 #include "project/ProjectCommands.h"
-#include "project/ProjectDefaults.h"
-#include "project/StandardRows.h"
 #include "reports/ReportWindowFixture.h"
 #include "shared/WorksheetColumns.h"
+#include "support/NewProject.h"
 
 namespace test {
 
@@ -31,15 +30,8 @@ class TableFixture : public ReportWindowFixture {
 
   // A new project of the kind (1 estimate, 3 bill) with its standard rows, counted as calculated.
   void NewProject(int kind, int subKind = 0) {
-    hyd::ModPubVar& pub = Pub();
-    pub.ProjectState.ProjectKind = static_cast<int16_t>(kind);
-    pub.ProjectState.ProjectSubKind = static_cast<int16_t>(subKind);
-    const hyd::ProjectData data{Sheet(), pub.ProjectState, pub.DisplaySettings, pub.ResourceTables,
-                                pub.ProjectRecords};
-    hyd::ResetProjectDefaults(data, ProgramFolder().Path());
-    hyd::BuildNewProjectRows(data);
-    pub.ProjectState.ProjectSubKind = static_cast<int16_t>(subKind);  // the defaults reset it
-    pub.ProjectState.ProjectCalculated = 1;
+    test::NewProjectRows(Pub(), Sheet(), ProgramFolder().Path(), kind, subKind);
+    Pub().ProjectState.ProjectCalculated = 1;
   }
 
   void Calculate() {
