@@ -7,9 +7,4 @@ std::vector<std::string> SplitComma5(std::string_view line) { return hyd::SplitR
 std::vector<std::string> SplitComma20(std::string_view line) { return hyd::SplitRecord(line, kComma20); }
 std::vector<std::string> SplitComma199(std::string_view line) { return hyd::SplitRecord(line, kComma199); }
 
-const std::string& FieldOf(const std::vector<std::string>& fields, std::size_t k) {
-  static const std::string kEmpty;
-  return k >= 1 && k <= fields.size() ? fields[k - 1] : kEmpty;
-}
-
 }  // namespace corp

@@ -20,7 +20,6 @@ std::vector<std::string> SplitComma5(std::string_view line);
 std::vector<std::string> SplitComma20(std::string_view line);
 std::vector<std::string> SplitComma199(std::string_view line);
 
-// Field k (1-based) or "" when the record has fewer fields.
-const std::string& FieldOf(const std::vector<std::string>& fields, std::size_t k);
+using hyd::FieldOf;
 
 }  // namespace corp

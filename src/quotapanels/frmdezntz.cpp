@@ -22,12 +22,6 @@ namespace col = worksheet_columns;
 
 namespace {
 
-// Field k (from 1) of a split record, "" beyond its fields.
-const std::string& FieldOf(const std::vector<std::string>& fields, std::size_t k) {
-  static const std::string empty;
-  return k >= 1 && k <= fields.size() ? fields[k - 1] : empty;
-}
-
 bool IsBlank(std::string_view s) { return text::Trim(s).empty(); }
 
 }  // namespace

@@ -22,11 +22,6 @@ namespace {
 
 namespace col = worksheet_columns;
 
-const std::string& FieldOf(const std::vector<std::string>& fields, std::size_t k) {
-  static const std::string empty;
-  return k >= 1 && k <= fields.size() ? fields[k - 1] : empty;
-}
-
 // A mixing or transport quota that goes into a row of its own.
 struct ExtraRow {
   std::string number, name, quotaQuantity, unit;

@@ -76,6 +76,11 @@ std::vector<std::string> SplitRecord(std::string_view line, Splitter splitter);
 // a reader that splits many lines copies no field it does not keep. Where the layout keeps the
 // cutting blank, the view takes in the blank that follows the field in the line.
 void SplitRecordViews(std::string_view line, Splitter splitter, std::vector<std::string_view>& fields);
+// Field k (from 1) of a split record, "" when the record has fewer fields.
+inline const std::string& FieldOf(const std::vector<std::string>& fields, std::size_t k) {
+  static const std::string empty;
+  return k >= 1 && k <= fields.size() ? fields[k - 1] : empty;
+}
 
 // The shared-buffer form: empties slots 1..clearedSlots of out, then writes field k into slot k.
 // Slots above the cleared range keep what they held. A failure on the way shows the layout's

@@ -182,10 +182,8 @@ class MachineTable {
       standard_ = data_.Read(kMachineTableFile);
       read_ = true;
     }
-    if (supplementary_)
-      if (auto at = supplementary_->FirstNumbered(static_cast<double>(code))) return (*supplementary_)[*at];
+    if (auto line = FindMachineLine(supplementary_.get(), standard_.get(), code)) return *line;
     if (!standard_) throw vb::Error(vb::kFileNotFound);
-    if (auto at = standard_->FirstNumbered(static_cast<double>(code))) return (*standard_)[*at];
     return {};
   }
 
