@@ -1,7 +1,7 @@
-// Tables 02 and 11 of the sample estimate printed as a user prints them (打印 in the report
+// Tables 03, 02 and 11 of the sample estimate printed as a user prints them (打印 in the report
 // window, every sheet through the hidden preview), the printed pages painted into a PDF by the
-// desktop painter: tests/gui-grabs/table02.pdf and table11.pdf, to be looked at (pdftoppm turns
-// them into pictures). The test checks the pages and their texts.
+// desktop painter: tests/gui-grabs/table03.pdf, table02.pdf and table11.pdf, to be looked at
+// (pdftoppm turns them into pictures). The test checks the pages and their texts.
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -71,6 +71,7 @@ TEST_F(ResourceTablesPdf, SampleTablesPrintedToPdf) {
     const char* file;
     std::vector<std::string> texts;
   } cases[] = {
+      {"03表  建筑安装工程费计算表", "table03", {"37242", "43268", "21.53", "3.41%"}},
       {"02表  人工、主要材料、机械台班数量汇总表", "table02", {"分项数量", "435.97", "185.2", "场外运输损耗"}},
       {"11表  机械台班单价计算表", "table11", {"调整系数：1", "740.7", "840.1", "1600.1"}},
   };
