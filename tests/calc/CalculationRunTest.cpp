@@ -424,3 +424,65 @@ TEST_F(CalculationRunTest, ProblemRowsOfTheReport) {
 }
 
 }  // namespace
+
+namespace {
+
+// Quota rows whose costing fails, in a new estimate under part head 82. The rows have no fee
+// class: no measures, site or indirect fee, and a new project charges profit and tax on them.
+// An adjusted composition "1,10,-1" per quota quantity 100: labour 10 × 0.85 × 85 = 722.5, so
+// 7.225 for one unit; profit 7 % = 0.50575; tax 3.41 % of 7.73075 = 0.263618575; one unit costs
+// 7.994368575 → 7.99.
+class FailedCostingTest : public CalculationRunTest {
+ protected:
+  static Cells Adjusted(const std::string& number, const std::string& name, const std::string& composition,
+                        const std::string& quantity) {
+    return {{col::QuotaNumber, number},          {col::Name, name},           {col::RowKind, "2"},
+            {col::QuotaComposition, composition}, {col::QuotaQuantity, "100"}, {col::Quantity, quantity}};
+  }
+  // The costing's own message for the row with RowId `id`.
+  void ExpectCostingMessage(int id, const std::string& name, const std::string& number) {
+    host.AnswerMsgBox("在计算以下定额号时出错\r\n \r\n" + name + "    " + number + "    第 " + std::to_string(RowOf(id)) + " 行",
+                      ui::kAnswerOk);
+  }
+  std::string Unpriced(int id, const std::string& name) {
+    return " 三）、未能按要求计算的行：\r\n  1、" + name + "  第" + std::to_string(RowOf(id)) + "行（计算出错，未计入）";
+  }
+};
+
+TEST_F(FailedCostingTest, AFailedRowShowsNoPriceOfTheRowBeforeIt) {
+  NewProject(1);
+  Insert(82, 101, Adjusted("10001", "人工", "1,10,-1", "0"));
+  // -40000.4 is no 16-bit code: the costing fails at its first pair.
+  Insert(101, 102, Adjusted("10002", "坏代号", "-40000.4,1,-1", "0"));
+  ExpectCostingMessage(102, "坏代号", "10002");
+  RunF5();
+  EXPECT_EQ(UnitPrice(101), "7.99");
+  EXPECT_EQ(Amount(101), "");
+  EXPECT_EQ(UnitPrice(102), "");
+  EXPECT_EQ(Amount(102), "");
+  EXPECT_EQ(Sheet().TextMatrix(RowOf(102), col::MaterialPriceDifference), "");
+  // The totals hold the 0.000000001 units of the first row alone.
+  EXPECT_NEAR(Pub().ProjectCostTotals.CostBase01, 7.225e-9, 1e-20);
+  EXPECT_NE(Pub().ProjectCostTotals.CalculationReport.find(Unpriced(102, "坏代号")), std::string::npos);
+  EXPECT_EQ(Panel("stazt2"), "计算完成");
+}
+
+TEST_F(FailedCostingTest, AnOverflowingRowIsLeftUnpricedAndTheRunCompletes) {
+  NewProject(1);
+  // 722.5 × 1E+308 is beyond a double.
+  Insert(82, 101, Adjusted("10001", "超大", "1,10,-1", "1E+308"));
+  ExpectCostingMessage(101, "超大", "10001");
+  RunF5();
+  EXPECT_EQ(Amount(101), "");
+  EXPECT_EQ(UnitPrice(101), "");
+  EXPECT_EQ(Amount(82), "");
+  const hyd::ProjectCostTotals& t = Pub().ProjectCostTotals;
+  for (double total : {t.TotalLabourCost, t.CostBase01, t.CostBase02, t.CostBase04, t.CostBase05, t.CostBase06,
+                       t.CostBase07, t.CostBase11, t.CostBase12, t.TotalPriceDifference})
+    EXPECT_EQ(total, 0);
+  EXPECT_NE(t.CalculationReport.find(Unpriced(101, "超大")), std::string::npos);
+  EXPECT_EQ(t.CalculationReport.find("基价与直接费"), std::string::npos);  // nor checked
+  EXPECT_EQ(Panel("stazt2"), "计算完成");
+}
+
+}  // namespace
