@@ -486,3 +486,19 @@ TEST_F(FailedCostingTest, AnOverflowingRowIsLeftUnpricedAndTheRunCompletes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A quantity is read as a decimal number: "&H10" reads 0, so the row is one of quantity 0 and
+// shows the price of one unit, 7.994368575 → 7.99 (see FailedCostingTest), not 16 units'
+// 127.9098972 → 127.91.
+TEST_F(FailedCostingTest, AQuantityHasNoHexadecimalForm) {
+  NewProject(1);
+  Insert(82, 101, Adjusted("10001", "人工", "1,10,-1", "&H10"));
+  RunF5();
+  EXPECT_EQ(Amount(101), "");
+  EXPECT_EQ(UnitPrice(101), "7.99");
+  EXPECT_EQ(Panel("stazt2"), "计算完成");
+}
+
+}  // namespace

@@ -245,3 +245,19 @@ TEST(ProjectFileReader, RowsKeepHeldTextsAndTheTextsOfAFailingLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// Numbers of the file are decimal: "&H3" and "&H10" read 0, so the kind stays as it was and the
+// new-fee rate is 0, not 3 and 16.
+TEST(ProjectFileReader, NoHexadecimalNumbers) {
+  ProjectDocument d;
+  d.state.ProjectKind = 1;
+  ASSERT_EQ(Read(d, Lines({"[1000 文件头]| ", "[3000  属性]| ", "属性文件|&H3", "名 | | | |&H10| 7 | 3"})).Reason,
+            ProjectFileReason::kRead);
+  EXPECT_EQ(d.state.ProjectKind, 1);
+  EXPECT_EQ(d.records.FeeRateSet.NewFeeRate, 0);
+  EXPECT_EQ(d.records.FeeRateSet.ProfitRate, 7);
+}
+
+}  // namespace
