@@ -489,6 +489,32 @@ TEST_F(FailedCostingTest, AnOverflowingRowIsLeftUnpricedAndTheRunCompletes) {
 
 namespace {
 
+// A run that fails part-way keeps what it priced before. The first row, "1,10,-1" for 100 units
+// of quota quantity 100 and no fee class: labour 10 × 0.85 × 85 = 722.5; profit 7 % = 50.575;
+// tax 3.41 % of 773.075 = 26.3618575; 799.4368575 → 799.44. The second row's quantity is beyond
+// a double: its costing fails, and reading its quantity after the costing ends the run there.
+TEST_F(FailedCostingTest, ARunEndingAtARowKeepsTheRowsPricedBeforeIt) {
+  NewProject(1);
+  Insert(82, 101, Adjusted("10001", "人工", "1,10,-1", "100"));
+  Insert(101, 102, Adjusted("10002", "超界", "1,10,-1", "1e400"));
+  ExpectCostingMessage(102, "超界", "10002");
+  host.AnswerMsgBox("在计算工程建安费及单价时出错,项目名称为\r\n\r\n超界\r\n\r\n请重新筛选预算单价试试", ui::kAnswerOk);
+  RunF5();
+  EXPECT_EQ(Amount(101), "799.44");
+  EXPECT_EQ(Amount(102), "");
+  const hyd::ProjectCostTotals& t = Pub().ProjectCostTotals;
+  EXPECT_DOUBLE_EQ(t.CostBase01, 722.5);
+  EXPECT_DOUBLE_EQ(t.CostBase11, 50.575);
+  EXPECT_DOUBLE_EQ(t.CostBase12, 26.3618575);
+  EXPECT_EQ(Panel("stazt2"), "计算未完成");
+  EXPECT_EQ(Main().Text1.Text(), " 计算未完成");
+  EXPECT_FALSE(Program().Module<hyd::calc::CalculationState>().LastRunComplete);
+}
+
+}  // namespace
+
+namespace {
+
 // A quantity is read as a decimal number: "&H10" reads 0, so the row is one of quantity 0 and
 // shows the price of one unit, 7.994368575 → 7.99 (see FailedCostingTest), not 16 units'
 // 127.9098972 → 127.91.
