@@ -515,6 +515,58 @@ TEST_F(FailedCostingTest, ARunEndingAtARowKeepsTheRowsPricedBeforeIt) {
 
 namespace {
 
+// The bill's summary rows are found by the number their RowId begins with, never rounded. A new
+// bill with a "DJ" row of 2 × 1000 at level 2 under part head 20, and the day-work materials row
+// 13 made a "DJ" row of 1 × 50; one standard row's RowId text is changed:
+//   "11.4" for row 11: no row 11 any more. Row 8 = part head 20 = 2000; row 10 = 2000 − 0; the
+//     "11.4" row stays empty; row 16 = row 15 (empty) + the "11.4" row (empty) + row 8 = 2000.
+//   "10.6" for row 10: no row 10, and no row 11 either: it stays empty. Row 11 = 0 + 50 + 0 = 50;
+//     row 16 = 0 + 50 + 2000 = 2050.
+//   "16.5" for the last row 16: neither layout, so no summary row is filled.
+struct BillRowIdCase {
+  int id;
+  const char* text;
+  const char* row8;
+  const char* changed;
+  const char* row11;  // row 11, where it is not the changed row
+  const char* last;  // row 16, where it is not the changed row
+};
+
+const BillRowIdCase kBillRowIdCases[] = {
+    {11, "11.4", "2000.00", "", "", "2000.00"},
+    {10, "10.6", "2000.00", "", "50.00", "2050.00"},
+    {16, "16.5", "", "", "", ""},
+};
+
+class BillRowIdTest : public CalculationRunTest, public ::testing::WithParamInterface<BillRowIdCase> {};
+
+TEST_P(BillRowIdTest, SummaryRowsByTheUnroundedRowId) {
+  const BillRowIdCase& c = GetParam();
+  NewProject(3);
+  Insert(20, 101, {{col::Level, "2"}, {col::Name, "设备"}, {col::RowKind, "DJ"}, {col::Quantity, "2"},
+                   {col::LibraryTag, "1000"}});
+  const int day = RowOf(13);
+  Sheet().SetTextMatrix(day, col::RowKind, "DJ");
+  Sheet().SetTextMatrix(day, col::Quantity, "1");
+  Sheet().SetTextMatrix(day, col::LibraryTag, "50");
+  const int row8 = RowOf(8), row11 = RowOf(11), last = RowOf(16), changed = RowOf(c.id);
+  Sheet().SetTextMatrix(changed, col::RowId, c.text);
+  RunF5();
+  auto amount = [this](int r) { return Sheet().TextMatrix(r, col::BuildInstallCost); };
+  EXPECT_EQ(amount(row8), c.row8);
+  EXPECT_EQ(amount(changed), c.changed);
+  if (c.id != 11) EXPECT_EQ(amount(row11), c.row11);
+  if (c.id != 16) EXPECT_EQ(amount(last), c.last);
+  EXPECT_EQ(amount(day), "50.00");
+  EXPECT_EQ(Panel("stazt2"), "计算完成");
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, BillRowIdTest, ::testing::ValuesIn(kBillRowIdCases));
+
+}  // namespace
+
+namespace {
+
 // A quantity is read as a decimal number: "&H10" reads 0, so the row is one of quantity 0 and
 // shows the price of one unit, 7.994368575 → 7.99 (see FailedCostingTest), not 16 units'
 // 127.9098972 → 127.91.
