@@ -555,8 +555,12 @@ TEST_P(BillRowIdTest, SummaryRowsByTheUnroundedRowId) {
   auto amount = [this](int r) { return Sheet().TextMatrix(r, col::BuildInstallCost); };
   EXPECT_EQ(amount(row8), c.row8);
   EXPECT_EQ(amount(changed), c.changed);
-  if (c.id != 11) EXPECT_EQ(amount(row11), c.row11);
-  if (c.id != 16) EXPECT_EQ(amount(last), c.last);
+  if (c.id != 11) {
+    EXPECT_EQ(amount(row11), c.row11);
+  }
+  if (c.id != 16) {
+    EXPECT_EQ(amount(last), c.last);
+  }
   EXPECT_EQ(amount(day), "50.00");
   EXPECT_EQ(Panel("stazt2"), "计算完成");
 }
