@@ -1,0 +1,85 @@
+// The quota library browser on the desktop host, opened by 添加定额 on an item row of the sample
+// libraries: chapter 2, section 石3 with a quota's consumptions shown and two quotas chosen,
+// grabbed to tests/gui-grabs/quota-browser.png to be looked at; then 确定 adds them.
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "GuiTest.h"
+#include "gui/FormWindow.h"
+#include "gui/QtHost.h"
+#include "insertion/frmgcxm.h"
+#include "mainwindow/HydBudget.h"
+#include "shared/WorksheetColumns.h"
+#include "support/ProgramFolderFixture.h"
+
+namespace {
+
+namespace col = hyd::worksheet_columns;
+
+class QuotaBrowserGrabTest : public test::ProgramFolderFixture {
+ protected:
+  QuotaBrowserGrabTest() { test::GuiApp(); host.SetQuitWhenLastWindowGoes(false); }
+  gui::QtHost host;
+};
+
+hyd::frmgcxm* ShownBrowser(hyd::HydBudget& program, gui::QtHost& host) {
+  for (ui::Form* form : program.App.Forms())
+    if (auto* w = dynamic_cast<hyd::frmgcxm*>(form); w && !w->HasUnloaded() && host.WindowOf(*w) &&
+                                                     host.WindowOf(*w)->isVisible())
+      return w;
+  return nullptr;
+}
+
+int Entry(const ui::ListBox& list, const std::string& begins) {
+  for (int i = 0; i < list.ListCount(); ++i)
+    if (list.List(i).rfind(begins, 0) == 0) return i;
+  return -1;
+}
+
+TEST_F(QuotaBrowserGrabTest, ChapterSectionConsumptionsAndChosenQuotas) {
+  hyd::HydBudget program(host, ProgramFolder().Path());
+  program.Services.RegisterFileType = [](std::string_view) {};
+  program.Run();
+  ASSERT_TRUE(test::PumpUntil([&] { return program.frmzhuct.IsLoaded() && !program.frmqdct.IsLoaded(); }));
+  hyd::frmzhuct& main = program.frmzhuct.Get();
+  grid::Grid& sheet = main.VSFlexGrid1;
+  // An item row below the standard rows of the new estimate.
+  sheet.SetRows(sheet.Rows() + 1);
+  const int row = sheet.Rows() - 1;
+  sheet.SetTextMatrix(row, col::Level, "1");
+  sheet.SetTextMatrix(row, col::ItemNumber, "一");
+  sheet.SetTextMatrix(row, col::Name, "锚杆支护");
+  sheet.SetTextMatrix(row, col::RowId, "200");
+  sheet.Select(row, col::Name);
+  const int rowsBefore = sheet.Rows();
+
+  bool grabbed = false;
+  QTimer::singleShot(0, [&] {
+    hyd::frmgcxm* w = nullptr;
+    if (!test::PumpUntil([&] { return (w = ShownBrowser(program, host)) != nullptr; })) {
+      ADD_FAILURE() << "the browser did not show";
+      return;
+    }
+    w->Combo2.UserSelect(1);
+    w->List1.UserClickItem(Entry(w->List1, "石3"));
+    for (const char* number : {"21717,", "21801,"}) {
+      w->List2.UserClickItem(Entry(w->List2, number));
+      w->List2.UserDblClick();
+    }
+    w->List2.UserClickItem(Entry(w->List2, "21718,"));
+    test::Pump(100);
+    const QImage shot = host.WindowOf(*w)->grab().toImage();
+    EXPECT_FALSE(test::LooksBlank(shot));
+    shot.save(QString::fromStdString(test::GrabPath("quota-browser").string()), "PNG");
+    grabbed = true;
+    w->Command1.UserClick();
+  });
+  program.Commands.Run("cdtjxm");
+  EXPECT_TRUE(grabbed);
+  EXPECT_EQ(sheet.Rows(), rowsBefore + 2);
+  EXPECT_EQ(sheet.TextMatrix(row + 1, col::QuotaNumber), "21717");
+  EXPECT_EQ(sheet.TextMatrix(row + 2, col::QuotaNumber), "21801");
+}
+
+}  // namespace
