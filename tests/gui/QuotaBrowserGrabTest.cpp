@@ -77,7 +77,10 @@ TEST_F(QuotaBrowserGrabTest, ChapterSectionConsumptionsAndChosenQuotas) {
   });
   program.Commands.Run("cdtjxm");
   EXPECT_TRUE(grabbed);
-  EXPECT_EQ(sheet.Rows(), rowsBefore + 2);
+  // A free table keeps an empty row below quotas added at its bottom.
+  const hyd::ProjectState& project = program.ModPubVar.ProjectState;
+  const bool freeTable = project.ProjectKind == 3 && project.ProjectSubKind == 88;
+  EXPECT_EQ(sheet.Rows(), rowsBefore + 2 + (freeTable ? 1 : 0)) << project.ProjectKind << "/" << project.ProjectSubKind;
   EXPECT_EQ(sheet.TextMatrix(row + 1, col::QuotaNumber), "21717");
   EXPECT_EQ(sheet.TextMatrix(row + 2, col::QuotaNumber), "21801");
 }
