@@ -8,6 +8,7 @@
 // The procedures are spread over files named after them: frmgcxm_Design.cpp (controls, layout),
 // frmgcxm.cpp (load, consumptions, chosen list), frmgcxm_Lists.cpp (library, chapter and section
 // choice), frmgcxm_Rows.cpp (确定, 选定, 取消), frmgcxm_Search.cpp (查找 and the keyword splitter).
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -98,7 +99,10 @@ class frmgcxm : public ui::Form {
   void ConnectHandlers();
   // The library named by 选择定额's text, nullptr for any other text.
   const insertion::BrowserLibrary* ChosenLibrary() const;
-  void SetChapterNumber(const insertion::BrowserLibrary& library);
+  // ChapterNumber from the first entry of 选择章号's list equal to its text; kept when none is.
+  void SetChapterNumber();
+  // The chosen chapter of library `library` (its index in BrowserLibraries) into the lists.
+  void ListChosenChapter(std::size_t library);
   void ShowNotesFrame();
   void ShowContentsFrame();
   // Fills the consumption grid for a list line from the library's data file.

@@ -21,7 +21,7 @@ void Append(ui::ListBox& list, const std::vector<std::string>& lines) {
 
 }  // namespace
 
-void frmgcxm::SetChapterNumber(const insertion::BrowserLibrary&) {
+void frmgcxm::SetChapterNumber() {
   const std::vector<std::string>& chapters = Combo2.Items();
   for (std::size_t i = 0; i < chapters.size(); ++i) {
     if (chapters[i] == Combo2.Text()) {
@@ -32,67 +32,43 @@ void frmgcxm::SetChapterNumber(const insertion::BrowserLibrary&) {
 }
 
 // The chapter readers report nothing: a missing file or a failure ends them with what they listed.
-void frmgcxm::Ysqde() {
+void frmgcxm::ListChosenChapter(std::size_t library) {
   try {
-    const insertion::BrowserLibrary& library = insertion::BrowserLibraries()[0];
-    SetChapterNumber(library);
-    const auto names = program_.Data.Read(library.files.namesFile);
+    const insertion::BrowserLibrary& chosen = insertion::BrowserLibraries()[library];
+    SetChapterNumber();
+    const auto names = program_.Data.Read(chosen.files.namesFile);
     if (!names) return;
-    const ChapterListing listing = insertion::ListNumeralChapter(*names, ChapterNumber, library.files.lastChapterNumeral);
+    // The enterprise library lists its headings with the quotas and no line that begins with "第".
+    const ChapterListing listing = chosen.files.tag == "企业"
+                                       ? insertion::ListEnterpriseChapter(*names, ChapterNumber)
+                                       : insertion::ListNumeralChapter(*names, ChapterNumber, chosen.files.lastChapterNumeral);
     Append(List1, listing.titles);
     Append(List2, listing.quotas);
   } catch (const std::exception&) {
   }
 }
 
+void frmgcxm::Ysqde() { ListChosenChapter(0); }
+
 void frmgcxm::Ysazde() {
-  try {
-    const insertion::BrowserLibrary& library = insertion::BrowserLibraries()[1];
-    SetChapterNumber(library);
-    if (const auto names = program_.Data.Read(library.files.namesFile)) {
-      const ChapterListing listing = insertion::ListNumeralChapter(*names, ChapterNumber, library.files.lastChapterNumeral);
-      Append(List1, listing.titles);
-      Append(List2, listing.quotas);
-    }
-    Text1.SetText("");
-  } catch (const std::exception&) {
-  }
+  ListChosenChapter(1);
+  Text1.SetText("");
 }
 
 void frmgcxm::Gsazde() {
-  try {
-    const insertion::BrowserLibrary& library = insertion::BrowserLibraries()[2];
-    SetChapterNumber(library);
-    if (const auto names = program_.Data.Read(library.files.namesFile)) {
-      const ChapterListing listing = insertion::ListNumeralChapter(*names, ChapterNumber, library.files.lastChapterNumeral);
-      Append(List1, listing.titles);
-      Append(List2, listing.quotas);
-    }
-    Text1.SetText("");
-  } catch (const std::exception&) {
-  }
+  ListChosenChapter(2);
+  Text1.SetText("");
 }
+
+void frmgcxm::Qyqde() { ListChosenChapter(4); }
 
 void frmgcxm::Bcqde() {
   try {
     const insertion::BrowserLibrary& library = insertion::BrowserLibraries()[3];
-    SetChapterNumber(library);
+    SetChapterNumber();
     if (const auto names = program_.Data.Read(library.files.namesFile))
       Append(List2, insertion::ListSupplementaryChapter(*names, ChapterNumber));
     Text1.SetText("");
-  } catch (const std::exception&) {
-  }
-}
-
-void frmgcxm::Qyqde() {
-  try {
-    const insertion::BrowserLibrary& library = insertion::BrowserLibraries()[4];
-    SetChapterNumber(library);
-    const auto names = program_.Data.Read(library.files.namesFile);
-    if (!names) return;
-    const ChapterListing listing = insertion::ListEnterpriseChapter(*names, ChapterNumber);
-    Append(List1, listing.titles);
-    Append(List2, listing.quotas);
   } catch (const std::exception&) {
   }
 }
