@@ -1,6 +1,7 @@
 // The quota library browser on the desktop host, opened by 添加定额 on an item row of the sample
 // libraries: chapter 2, section 石3 with a quota's consumptions shown and two quotas chosen,
-// grabbed to tests/gui-grabs/quota-browser.png to be looked at; then 确定 adds them.
+// grabbed to tests/gui-grabs/quota-browser.png to be looked at; then 确定 adds them. The
+// quota-number picker on a budget quota row, grabbed to tests/gui-grabs/quota-picker.png.
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include "GuiTest.h"
 #include "gui/FormWindow.h"
 #include "gui/QtHost.h"
+#include "insertion/frmdehm.h"
 #include "insertion/frmgcxm.h"
 #include "mainwindow/HydBudget.h"
 #include "shared/WorksheetColumns.h"
@@ -83,6 +85,45 @@ TEST_F(QuotaBrowserGrabTest, ChapterSectionConsumptionsAndChosenQuotas) {
   EXPECT_EQ(sheet.Rows(), rowsBefore + 2 + (freeTable ? 1 : 0)) << project.ProjectKind << "/" << project.ProjectSubKind;
   EXPECT_EQ(sheet.TextMatrix(row + 1, col::QuotaNumber), "21717");
   EXPECT_EQ(sheet.TextMatrix(row + 2, col::QuotaNumber), "21801");
+}
+
+TEST_F(QuotaBrowserGrabTest, PickerOnABudgetQuotaRow) {
+  hyd::HydBudget program(host, ProgramFolder().Path());
+  program.Services.RegisterFileType = [](std::string_view) {};
+  program.Run();
+  ASSERT_TRUE(test::PumpUntil([&] { return program.frmzhuct.IsLoaded() && !program.frmqdct.IsLoaded(); }));
+  grid::Grid& sheet = program.frmzhuct->VSFlexGrid1;
+  sheet.SetRows(sheet.Rows() + 1);
+  const int row = sheet.Rows() - 1;
+  sheet.SetTextMatrix(row, col::Name, "  人工挖沟槽土方 Ⅲ类土 上口宽≤4m 深≤2m");
+  sheet.SetTextMatrix(row, col::QuotaNumber, "10004");
+  sheet.SetTextMatrix(row, col::LibraryTag, "预算");
+  sheet.SetTextMatrix(row, col::RowId, "200");
+  sheet.Select(row, col::Name);
+
+  bool grabbed = false;
+  QTimer::singleShot(0, [&] {
+    hyd::frmdehm* w = nullptr;
+    if (!test::PumpUntil([&] {
+          for (ui::Form* form : program.App.Forms())
+            if (auto* p = dynamic_cast<hyd::frmdehm*>(form); p && !p->HasUnloaded() && host.WindowOf(*p) &&
+                                                             host.WindowOf(*p)->isVisible())
+              w = p;
+          return w != nullptr;
+        })) {
+      ADD_FAILURE() << "the picker did not show";
+      return;
+    }
+    test::Pump(100);
+    const QImage shot = host.WindowOf(*w)->grab().toImage();
+    EXPECT_FALSE(test::LooksBlank(shot));
+    shot.save(QString::fromStdString(test::GrabPath("quota-picker").string()), "PNG");
+    grabbed = true;
+    EXPECT_EQ(w->List2.Text(), "10005,人工挖柱坑土方 Ⅲ类土 深≤2m,100,m3");
+    w->Command2.UserClick();
+  });
+  program.Commands.Run("frmdehm");
+  EXPECT_TRUE(grabbed);
 }
 
 }  // namespace
