@@ -418,3 +418,54 @@ TEST_F(QuotaBrowserTest, KeywordSplitterServesOtherWindows) {
 }
 
 }  // namespace
+
+namespace {
+
+class QuotaBrowserCalculationTest : public QuotaBrowserTest {};
+
+TEST_F(QuotaBrowserCalculationTest, AddedQuotasResourcesAreCollectedByTheNextCalculation) {
+  Fill(1, {{col::Level, "1"}, {col::ItemNumber, "一"}, {col::Name, "锚杆支护"}, {col::RowId, "100"}});
+  Sheet().Select(1, col::Name);
+  hyd::ResourceTables& resources = Main().Program().ModPubVar.ResourceTables;
+  ASSERT_EQ(resources.ResourceInUse[38], 0);
+  OpenToAdd([&](hyd::frmgcxm& w) {
+    ChooseSection(w, "第2章  石方工程", "石3,锚杆及钢支撑");
+    Choose(w, "21717");
+    w.Command1.UserClick();
+  });
+  // The project was calculated before; the added quota's resources (anchor steel 38 among them)
+  // were in use nowhere, so the next calculation must collect them again.
+  EXPECT_EQ(State().ProjectCalculated, 0);
+  // The calculation asks about the resources without a budget price: go on.
+  host.AnswerMsgBox([](const test::ScriptedHost::Prompt& p) {
+    EXPECT_TRUE(p.text.starts_with("共有")) << p.text;
+    return ui::kAnswerYes;
+  });
+  Main().Program().Commands.Run("Gcxmjs");
+  EXPECT_EQ(resources.ResourceInUse[38], 38);
+}
+
+TEST_F(QuotaBrowserTest, OutlineTreeShownAddsOnlyWhereItsNodeAllowsIt) {
+  Fill(1, {{col::Level, "1"}, {col::ItemNumber, "一"}, {col::RowId, "100"}});
+  Sheet().Select(1, col::Name);
+  Main().TreeView4.SetVisible(true);
+  int16_t& allow = Main().Program().ModPubVar.ProjectRecords.ProjectProperties.AllowInsertInTreeView;
+  // Not allowed: the row insertion says why and nothing is written.
+  host.AnswerMsgBox("请转换到表格状态下插入行。", ui::kAnswerOk);
+  OpenToAdd([&](hyd::frmgcxm& w) {
+    Choose(w, "10001");
+    w.Command1.UserClick();
+    w.Command3.UserClick();
+  });
+  EXPECT_EQ(Cell(2, col::QuotaNumber), "");
+  // Allowed for this insertion: the rows go in and the permission is taken back.
+  allow = 1;
+  OpenToAdd([&](hyd::frmgcxm& w) {
+    Choose(w, "10001");
+    w.Command1.UserClick();
+  });
+  EXPECT_EQ(Cell(2, col::QuotaNumber), "10001");
+  EXPECT_EQ(allow, 0);
+}
+
+}  // namespace
