@@ -79,7 +79,7 @@ void frmgcxm::Command1_Click() {
     if (main.TreeView4.Visible()) pub.ProjectRecords.ProjectProperties.AllowInsertInTreeView = 0;
     project.ProjectModified = 1;
     // The new rows' resources are not yet among those in use: the next calculation collects them.
-    project.ProjectCalculated = 0;
+    if (List3.ListCount() > 0) project.ProjectCalculated = 0;
     List3.Clear();
     Hide();
   } catch (const std::exception&) {
