@@ -101,6 +101,10 @@ class frmgcxm : public ui::Form {
   const insertion::BrowserLibrary* ChosenLibrary() const;
   // ChapterNumber from the first entry of 选择章号's list equal to its text; kept when none is.
   void SetChapterNumber();
+  // The readers the library and the chapter choice share: the budget library with its chapter
+  // notes and the two installation libraries. False for the supplementary and enterprise
+  // libraries, which each choice reads its own way.
+  bool ReadNumeralChapter(std::string_view tag);
   // The chosen chapter of library `library` (its index in BrowserLibraries) into the lists.
   void ListChosenChapter(std::size_t library);
   void ShowNotesFrame();

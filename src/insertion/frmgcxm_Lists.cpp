@@ -82,6 +82,20 @@ void frmgcxm::Subyszsm() {
   }
 }
 
+bool frmgcxm::ReadNumeralChapter(std::string_view tag) {
+  if (tag == "预算") {
+    Ysqde();
+    Subyszsm();
+  } else if (tag == "安预") {
+    Ysazde();  // the installation readers leave no notes
+  } else if (tag == "安概") {
+    Gsazde();
+  } else {
+    return false;
+  }
+  return true;
+}
+
 void frmgcxm::Combo1_Click() {
   try {
     List1.Clear();
@@ -93,18 +107,11 @@ void frmgcxm::Combo1_Click() {
       for (std::string_view chapter : library->chapters) Combo2.AddItem(std::string(chapter));
       Combo2.SetText(library->chapters.front());
       const std::string_view tag = library->files.tag;
-      if (tag == "预算") {
-        Ysqde();
-        Subyszsm();
-      } else if (tag == "安预") {
-        Ysazde();
-      } else if (tag == "安概") {
-        Gsazde();
-      } else if (tag == "补充") {
+      if (tag == "补充") {
         // No chapter reader: the whole library, chapter by chapter as the file has it.
         if (const auto names = program_.Data.Read(library->files.namesFile))
           Append(List2, insertion::ListSupplementaryLibrary(*names));
-      } else {
+      } else if (!ReadNumeralChapter(tag)) {
         Qyqde();
       }
     }
@@ -123,19 +130,10 @@ void frmgcxm::Combo2_Click() {
     const insertion::BrowserLibrary* library = ChosenLibrary();
     if (!library) return;
     const std::string_view tag = library->files.tag;
-    if (tag == "预算") {
-      Ysqde();
-      Subyszsm();
-    } else if (tag == "安预") {
-      Ysazde();
-      Text1.SetText("");
-    } else if (tag == "安概") {
-      Gsazde();
-      Text1.SetText("");
-    } else if (tag == "补充") {
+    if (tag == "补充") {
       Bcqde();
       Text1.SetText("    补充定额细目可以按章号查找，如果没有的话，请选择章号为《第9章  其他工程》。");
-    } else {
+    } else if (!ReadNumeralChapter(tag)) {
       Qyqde();
       Text1.SetText(
           "    在采用企业定额前，先点击工具栏中“补充”按钮，在“企业工料机”页中添加企业的补充工料机；然后再添加企业定额。");

@@ -4,6 +4,9 @@
 // quota-number picker on a budget quota row, grabbed to tests/gui-grabs/quota-picker.png.
 #include <QTimer>
 
+#include <initializer_list>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "GuiTest.h"
@@ -22,6 +25,19 @@ namespace col = hyd::worksheet_columns;
 class QuotaBrowserGrabTest : public test::ProgramFolderFixture {
  protected:
   QuotaBrowserGrabTest() { test::GuiApp(); host.SetQuitWhenLastWindowGoes(false); }
+  // Starts the program until its main window is up, then appends one worksheet row with these
+  // cells and makes it current; returns that row.
+  int StartWithRow(hyd::HydBudget& program, std::initializer_list<std::pair<int, const char*>> cells) {
+    program.Services.RegisterFileType = [](std::string_view) {};
+    program.Run();
+    EXPECT_TRUE(test::PumpUntil([&] { return program.frmzhuct.IsLoaded() && !program.frmqdct.IsLoaded(); }));
+    grid::Grid& sheet = program.frmzhuct->VSFlexGrid1;
+    sheet.SetRows(sheet.Rows() + 1);
+    const int row = sheet.Rows() - 1;
+    for (const auto& [c, text] : cells) sheet.SetTextMatrix(row, c, text);
+    sheet.Select(row, col::Name);
+    return row;
+  }
   gui::QtHost host;
 };
 
@@ -41,19 +57,10 @@ int Entry(const ui::ListBox& list, const std::string& begins) {
 
 TEST_F(QuotaBrowserGrabTest, ChapterSectionConsumptionsAndChosenQuotas) {
   hyd::HydBudget program(host, ProgramFolder().Path());
-  program.Services.RegisterFileType = [](std::string_view) {};
-  program.Run();
-  ASSERT_TRUE(test::PumpUntil([&] { return program.frmzhuct.IsLoaded() && !program.frmqdct.IsLoaded(); }));
-  hyd::frmzhuct& main = program.frmzhuct.Get();
-  grid::Grid& sheet = main.VSFlexGrid1;
-  // An item row below the standard rows of the new estimate.
-  sheet.SetRows(sheet.Rows() + 1);
-  const int row = sheet.Rows() - 1;
-  sheet.SetTextMatrix(row, col::Level, "1");
-  sheet.SetTextMatrix(row, col::ItemNumber, "一");
-  sheet.SetTextMatrix(row, col::Name, "锚杆支护");
-  sheet.SetTextMatrix(row, col::RowId, "200");
-  sheet.Select(row, col::Name);
+  // An item row below the standard rows of the new project.
+  const int row = StartWithRow(program, {{col::Level, "1"}, {col::ItemNumber, "一"}, {col::Name, "锚杆支护"},
+                                         {col::RowId, "200"}});
+  grid::Grid& sheet = program.frmzhuct->VSFlexGrid1;
   const int rowsBefore = sheet.Rows();
 
   bool grabbed = false;
@@ -89,17 +96,10 @@ TEST_F(QuotaBrowserGrabTest, ChapterSectionConsumptionsAndChosenQuotas) {
 
 TEST_F(QuotaBrowserGrabTest, PickerOnABudgetQuotaRow) {
   hyd::HydBudget program(host, ProgramFolder().Path());
-  program.Services.RegisterFileType = [](std::string_view) {};
-  program.Run();
-  ASSERT_TRUE(test::PumpUntil([&] { return program.frmzhuct.IsLoaded() && !program.frmqdct.IsLoaded(); }));
-  grid::Grid& sheet = program.frmzhuct->VSFlexGrid1;
-  sheet.SetRows(sheet.Rows() + 1);
-  const int row = sheet.Rows() - 1;
-  sheet.SetTextMatrix(row, col::Name, "  人工挖沟槽土方 Ⅲ类土 上口宽≤4m 深≤2m");
-  sheet.SetTextMatrix(row, col::QuotaNumber, "10004");
-  sheet.SetTextMatrix(row, col::LibraryTag, "预算");
-  sheet.SetTextMatrix(row, col::RowId, "200");
-  sheet.Select(row, col::Name);
+  StartWithRow(program, {{col::Name, "  人工挖沟槽土方 Ⅲ类土 上口宽≤4m 深≤2m"},
+                         {col::QuotaNumber, "10004"},
+                         {col::LibraryTag, "预算"},
+                         {col::RowId, "200"}});
 
   bool grabbed = false;
   QTimer::singleShot(0, [&] {
