@@ -172,7 +172,10 @@ void frmcorpnorm::CopyCell(grid::Grid& g) {
 
 void frmcorpnorm::PasteCell(grid::Grid& g) {
   if (g.Row() < 1 || g.Col() < 0) return;
+  // A pasted text is checked as a typed one: a refused text leaves the cell as it was.
+  textBeforeEdit_ = g.TextMatrix(g.Row(), g.Col());
   g.SetTextMatrix(g.Row(), g.Col(), GetHost().ClipboardGetText());
+  if (RefuseSeparators(g, g.Row(), g.Col())) return;
   modified_[SSTab1.Tab()] = true;
 }
 

@@ -267,6 +267,26 @@ TEST_F(CorpNormWindow, InPlaceEditingFollowsTheOwnerAndRefusesSeparators) {
   g.UserDoubleClick(static_cast<int>(budget), rescol::kName);
 }
 
+TEST_F(CorpNormWindow, APasteIsCheckedLikeTyping) {
+  auto program = Start();
+  frmcorpnorm& w = *program->MainWindow;
+  w.yjcdqbglj.UserClick();
+  const long free = FreeCode(program->Store, 2);
+  grid::Grid& g = w.VSFlexGrid1;
+  g.UserClick(static_cast<int>(free), rescol::kName);
+  host.SetClipboard("石子");
+  Press(w, "粘贴");
+  EXPECT_EQ(g.TextMatrix(static_cast<int>(free), rescol::kName), "石子");
+  // Every separator a reader of the library cuts at, and a line break, is refused.
+  for (const char* pasted : {"石子,碎石", "石子，碎石", "石子┊碎石", "石子\r\n碎石"}) {
+    SCOPED_TRACE(pasted);
+    host.SetClipboard(pasted);
+    host.AnswerMsgBox("逗号(,，)为分隔符，请不要使用。", ui::kAnswerOk);
+    Press(w, "粘贴");
+    EXPECT_EQ(g.TextMatrix(static_cast<int>(free), rescol::kName), "石子");
+  }
+}
+
 }  // namespace
 }  // namespace corp
 
