@@ -7,7 +7,7 @@
 #include <functional>
 #include <new>
 
-#include "mainwindow/ProgramFixture.h"
+#include "WorkspaceFixture.h"
 #include "platform/sys/Paths.h"
 #include "platform/text/Gb18030.h"
 #include "project/ProjectCommands.h"
@@ -19,16 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 using hyd::SaveOutcome;
 
-class OpenFailures : public test::ProgramFixture {
+class OpenFailures : public test::WorkspaceFixture {
  protected:
-  hyd::frmzhuct& StartNew(int16_t type) {
-    hyd::frmzhuct& main = Start();
-    Pub().ProjectState.NewProjectType = type;
-    hyd::Xjzjxm(main);
-    host.ClearPrompts();
-    return main;
-  }
-  std::string InFolder(std::string_view name) { return (ProgramFolder().Folder() / std::string(name)).string(); }
   std::string RecoveryCopy() { return sys::JoinPath(ProgramFolder().Path(), "temp.qpj"); }
 
   // A saved estimate with one named row, its path returned; the project stays open and named.
@@ -107,7 +99,7 @@ TEST_F(OpenFailures, RecoveryCopyThatCannotBeWrittenIsSaidOnceAndTheProjectOpens
     host.ClearPrompts();
     host.AnswerMsgBox(hyd::RecoveryCopyFailedText(RecoveryCopy()), ui::kAnswerOk);
     if (route == kCommandLine) {
-      test::ProgramFixture::Build();
+      Build();
       Start({path});
     } else {
       Open(Main(), path, route == kRecentFile);
