@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 
 #include "corpnorm/CorpNorm.h"
@@ -265,6 +266,17 @@ TEST_F(CorpNormWindow, InPlaceEditingFollowsTheOwnerAndRefusesSeparators) {
   // A double-click on a budget row says it is not the user's to change.
   host.AnswerMsgBox("本工料机为预算所有，不能进行修改。", ui::kAnswerOk);
   g.UserDoubleClick(static_cast<int>(budget), rescol::kName);
+}
+
+// A save killed in an earlier run left a temporary file beside a library file; the start removes it.
+TEST_F(CorpNormWindow, StaleTemporaryFilesOfKilledSavesGoAtTheStart) {
+  const std::filesystem::path library = LibraryPath(ProgramFolder().Path(), kNamesFile);
+  const std::filesystem::path leftOver = library.parent_path() / ("." + library.filename().string() + ".~999-0");
+  text::WriteTextFile(leftOver, "part");
+  std::filesystem::last_write_time(leftOver, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  auto program = Start();
+  EXPECT_FALSE(std::filesystem::exists(leftOver));
+  EXPECT_TRUE(std::filesystem::exists(library));
 }
 
 TEST_F(CorpNormWindow, APasteIsCheckedLikeTyping) {
