@@ -312,6 +312,42 @@ TEST_F(CalculationRunTest, AnIncompleteRunSaysSo) {
   EXPECT_FALSE(Program().Module<hyd::calc::CalculationState>().LastRunComplete);
 }
 
+struct FailedCollectionCase {
+  const char* name;
+  Cells row;
+  std::string roadFeeStandard;
+  std::string message;  // what the collection says
+};
+
+TEST_F(CalculationRunTest, AFailedResourceCollectionEndsTheRunIncomplete) {
+  const FailedCollectionCase cases[] = {
+      // The standard "1" names a road-fee table the data folder does not have.
+      {"missing road-fee table", {{col::QuotaNumber, "10001"}, {col::QuotaComposition, "10001,1,18.6,999,8"}},
+       "1,浙江省养路费标准", "在筛选材料、机械代号及名称时出错\r\n\r\n请重新试试"},
+      {"code beyond the tables", {{col::QuotaNumber, "10001"}, {col::QuotaComposition, "10001,7000,1"}}, "",
+       "定额数据出错,定额号为\r\n10001\r\n第 *行请重新试试"},
+  };
+  NewProject(1);
+  Insert(8, 100, {});
+  for (const FailedCollectionCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& [column, text] : c.row) Sheet().SetTextMatrix(RowOf(100), column, text);
+    Pub().ProjectRecords.ProjectProperties.RoadFeeStandard = c.roadFeeStandard.empty() ? "0,不计养路费" : c.roadFeeStandard;
+    Pub().ProjectState.ProjectCalculated = 0;
+    const std::string row = std::to_string(RowOf(100));
+    std::string message = c.message;
+    if (const auto star = message.find('*'); star != std::string::npos) message.replace(star, 1, row);
+    host.ClearPrompts();
+    host.AnswerMsgBox(message, ui::kAnswerOk);  // the collection's own message, and no other
+    RunF5();
+    EXPECT_EQ(host.Prompts().size(), 1u);
+    EXPECT_EQ(Panel("stazt2"), "计算未完成");
+    EXPECT_EQ(Main().Text1.Text(), " 计算未完成");
+    EXPECT_EQ(Pub().ProjectState.ProjectCalculated, 0);
+    EXPECT_FALSE(Program().Module<hyd::calc::CalculationState>().LastRunComplete);
+  }
+}
+
 }  // namespace
 
 namespace {
