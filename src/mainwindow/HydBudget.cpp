@@ -4,6 +4,7 @@
 #include "mainwindow/ProgramTexts.h"
 #include "platform/sys/FileTypeRegistration.h"
 #include "calc/InstallCalcCommands.h"
+#include "pricing/InstallPricingCommands.h"
 #include "project/ProjectCommands.h"
 #include "project/workspace/InstallWorkspaceCommands.h"
 #include "quotapanels/InstallQuotaPanelCommands.h"
@@ -43,6 +44,7 @@ HydBudget::HydBudget(ui::Host& host, std::string programFolder)
   InstallWorkspaceCommands(*this);
   InstallQuotaPanelCommands(*this);
   InstallCalcCommands(*this);
+  InstallPricingCommands(*this);
   InstallReportCommands(*this);
   InstallWorksheetCommands(*this);
   Services.RegisterFileType = [](std::string_view folder) {
