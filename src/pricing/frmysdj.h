@@ -151,9 +151,8 @@ class frmysdj : public ui::Form {
   void BuildMenus();
   void ConnectHandlers();
   void SetUpGrids();
-  // Shows a window of another part by its command name, when that part has registered it.
-  void RunWindow(const char* command);
-  void ShowReverseLookup(long code);
+  // Shows a window of another part by its command name; false when that part is not there.
+  bool RunWindow(const char* command);
   // The failure message with the information icon.
   void Fail(const char* message, const char* title);
 

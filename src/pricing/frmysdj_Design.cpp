@@ -185,7 +185,7 @@ void frmysdj::Fail(const char* message, const char* title) {
   GetHost().MsgBox(message, ui::kOkOnly, ui::kInformation, title);
 }
 
-void frmysdj::RunWindow(const char* command) { program_.Commands.Run(command); }
+bool frmysdj::RunWindow(const char* command) { return program_.Commands.Run(command); }
 
 void frmysdj::SetUpGrids() {
   const DisplaySettings& d = Pub().DisplaySettings;
@@ -326,6 +326,12 @@ void frmysdj::Form_Load() {
     Command15.SetVisible(false);
     Check3.SetValue(ui::kChecked);
     Check4.SetValue(t.SelfProducedExtraDifference != 0 ? ui::kChecked : ui::kUnchecked);
+    // What opens a window of another part is greyed until that part is there.
+    const std::pair<ui::Control*, const char*> opens[] = {
+        {&Command9, "frmcldjjs"}, {&Command10, "frmfcxm"},  {&Command14, "frmylccsy"},  {&Command16, "frmfsd"},
+        {&menufcxm, "frmfcxm"},   {&menufctxm, "frmfcxm"},  {&menupbtz, "frmhnttz"},     {&menujxtbzc, "frmphbzc"},
+        {&menuphbzc, "frmphbzc"}};
+    for (const auto& [control, command] : opens) control->SetEnabled(program_.Commands.Has(command));
     SetUpGrids();
     Subgljsx();
   } catch (const std::exception&) {

@@ -47,7 +47,7 @@ void frmysdj::Subjxtbzc() {
     int r = g.Row();
     if (r < g2::FirstRow) return;
     const long code = CodeAt(g, r, g2::Code);
-    if (code < 1000 || code > 2499) return;
+    if (code < 1000 || code > 2499 || !program_.Commands.Has("frmphbzc")) return;
     ResourceTables& t = Tables();
     std::string composition = std::to_string(code) + "," + vb::StrTrim(Num(g, r, g2::FixedCost));
     for (const ShiftInput& input : kShiftInputTable) {

@@ -21,7 +21,7 @@ void frmysdj::Subphbzc() {
     int r = g.Row();
     if (r < 1) return;
     const long c = CodeAt(g, r, g4::Code);
-    if (c < 550 || c > 950) return;
+    if (c < 550 || c > 950 || !program_.Commands.Has("frmphbzc")) return;
     ResourceTables& t = Tables();
     QuotaPanelState& state = program_.Module<QuotaPanelState>();
     state.CompositionCode = static_cast<int16_t>(c);

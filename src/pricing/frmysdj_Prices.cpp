@@ -30,11 +30,6 @@ void ColourBudget(grid::Grid& g, int r) {
 
 }  // namespace
 
-void frmysdj::ShowReverseLookup(long code) {
-  Pub().ProjectState.ReverseLookupCode = code;
-  RunWindow("frmfcxm");
-}
-
 void frmysdj::VSFlexGrid1_KeyPress(int& keyAscii) {
   const int col = VSFlexGrid1.Col();
   if ((col == g1::Limit || col == g1::Budget || col == g1::Extra) && !IsDigitKey(keyAscii)) keyAscii = 0;
@@ -114,8 +109,12 @@ void frmysdj::SSTab1_Click() {
                            static_cast<ui::Control*>(&Command4)})
       c->SetVisible(tab == 1);
     for (ui::Control* c : std::vector<ui::Control*>{&Text2, &Label2, &Command12, &Command9, &Command10, &Command11,
-                                                   &Command13, &Command14, &Command15, &Command16, &Check3, &Check4})
+                                                   &Command13, &Command16, &Check3, &Check4})
       c->SetVisible(tab == 0);
+    // 养路车船 and 计算配比 share the place of 计算台班: shown together, only the top one could be
+    // pressed, so the first tab keeps 计算台班 there (计算配比 runs on every switch to the mixes).
+    Command14.SetVisible(false);
+    Command15.SetVisible(false);
     for (ui::Control* c : std::vector<ui::Control*>{&Command7, &Command8, &Check1, &Check2}) c->SetVisible(tab == 3);
     if (tab != 0)
       for (ui::Control* c : std::vector<ui::Control*>{&Label3, &Text3, &Label4, &Text4}) c->SetVisible(false);

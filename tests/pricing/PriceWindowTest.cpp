@@ -157,6 +157,9 @@ TEST_F(PriceWindowTest, TabSwitchShowsItsControls) {
       EXPECT_EQ(w.Check4.Visible(), c.firstTabButtons);
       EXPECT_EQ(w.Command7.Visible(), c.fileButtons);
       EXPECT_EQ(w.Check1.Visible(), c.fileButtons);
+      // The buttons under 计算台班 stay hidden, so that it is the one the first tab offers there.
+      EXPECT_FALSE(w.Command14.Visible());
+      EXPECT_FALSE(w.Command15.Visible());
     }
     w.Unload();
   });
