@@ -31,6 +31,21 @@ double PriceInputs(grid::Grid& g, int r, const ResourceTables& t, double& diff) 
 
 bool PricedInYuan(const ResourceTables& t, long code) { return text::Trim(t.ResourceUnit[code]) == "元"; }
 
+// The shift's budget price from its three parts (to cents when `rounded`; a machine priced in 元
+// keeps what was typed, or 1), its difference, and the three prices into the tables.
+void StoreShiftPrice(grid::Grid& g, int r, long code, double diff, bool rounded, ResourceTables& t) {
+  if (!PricedInYuan(t, code)) {
+    const double sum = Num(g, r, g2::RoadTax) + Num(g, r, g2::FixedAdjusted) + Num(g, r, g2::SecondClass);
+    SetNumberOrEmpty(g, r, g2::Budget, rounded ? Rounded(sum, 2) : sum);
+  } else if (Num(g, r, g2::Budget) == 0) {
+    g.SetTextMatrix(r, g2::Budget, "1");
+  }
+  t.ResourceLimitPrice[code] = Num(g, r, g2::Limit);
+  t.ResourceBudgetPrice[code] = Num(g, r, g2::Budget);
+  SetNumberOrEmpty(g, r, g2::Difference, diff != 0 ? Rounded(diff, 2, 0.5001) : 0);
+  t.OverLimitDifference[code] = diff;
+}
+
 }  // namespace
 
 void PriceMachineShifts(grid::Grid& g, ResourceTables& t) {
@@ -47,16 +62,7 @@ void PriceMachineShifts(grid::Grid& g, ResourceTables& t) {
       const double total = PriceInputs(g, r, t, diff);
       SetNumberOrEmpty(g, r, g2::SecondClass, Rounded(total, 3));
       SetNumberOrEmpty(g, r, g2::FixedAdjusted, Rounded(Num(g, r, g2::FixedCost) * t.FixedCostFactor, 2));
-      if (!PricedInYuan(t, code)) {
-        SetNumberOrEmpty(g, r, g2::Budget,
-                         Rounded(Num(g, r, g2::RoadTax) + Num(g, r, g2::FixedAdjusted) + Num(g, r, g2::SecondClass), 2));
-      } else if (Num(g, r, g2::Budget) == 0) {
-        g.SetTextMatrix(r, g2::Budget, "1");
-      }
-      t.ResourceLimitPrice[code] = Num(g, r, g2::Limit);
-      t.ResourceBudgetPrice[code] = Num(g, r, g2::Budget);
-      SetNumberOrEmpty(g, r, g2::Difference, diff != 0 ? Rounded(diff, 2, 0.5001) : 0);
-      t.OverLimitDifference[code] = diff;
+      StoreShiftPrice(g, r, code, diff, true, t);
     }
     ColourBudget(g, r);
   }
@@ -69,14 +75,7 @@ void RepriceMachineRow(grid::Grid& g, int r, int col, ResourceTables& t) {
     const double total = PriceInputs(g, r, t, diff);
     SetNumberOrEmpty(g, r, g2::SecondClass, Rounded(total, 3));
     SetNumberOrEmpty(g, r, g2::FixedAdjusted, Rounded(Num(g, r, g2::FixedCost) * t.FixedCostFactor, 3));
-    if (!PricedInYuan(t, code))
-      SetNumberOrEmpty(g, r, g2::Budget, Num(g, r, g2::RoadTax) + Num(g, r, g2::FixedAdjusted) + Num(g, r, g2::SecondClass));
-    else if (Num(g, r, g2::Budget) == 0)
-      g.SetTextMatrix(r, g2::Budget, "1");
-    t.ResourceLimitPrice[code] = Num(g, r, g2::Limit);
-    t.ResourceBudgetPrice[code] = Num(g, r, g2::Budget);
-    SetNumberOrEmpty(g, r, g2::Difference, diff != 0 ? Rounded(diff, 2, 0.5001) : 0);
-    t.OverLimitDifference[code] = diff;
+    StoreShiftPrice(g, r, code, diff, false, t);
   }
   ColourBudget(g, r);
 }

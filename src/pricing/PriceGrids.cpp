@@ -21,6 +21,13 @@ void SetNumberOrEmpty(grid::Grid& g, int r, int c, double x) {
   g.SetTextMatrix(r, c, x == 0 ? std::string() : vb::CStr(x));
 }
 
+void MarkCurrentCell(grid::Grid& g, int row, int col, int firstRow, int captionRows, bool on) {
+  if (row >= firstRow && row <= g.Rows() - 1)
+    g.SetCell(grid::CellBackColor, row, 1, row, g.Cols() - 1, on ? kCurrentRowColor : 0);
+  if (row >= 0) g.SetCell(grid::CellBackColor, row, 0, on ? kCurrentMarkColor : 0);
+  if (col >= 0) g.SetCell(grid::CellBackColor, 0, col, captionRows - 1, col, on ? kCurrentMarkColor : 0);
+}
+
 int32_t PriceColor(double limit, double budget) {
   if (budget > limit) return kAboveLimitColor;
   if (budget < limit) return kBelowLimitColor;

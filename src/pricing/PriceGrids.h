@@ -66,6 +66,9 @@ double Num(const grid::Grid& g, int r, int c);
 long CodeAt(const grid::Grid& g, int r, int c);
 // A number in a cell as its plain text ("0.5"), the cell left empty for 0.
 void SetNumberOrEmpty(grid::Grid& g, int r, int c, double x);
+// The marks of the current cell: its row from column 1 on (for rows firstRow..Rows-1), its fixed
+// cell and the caption cells of its column; `on` false gives them the grid's own colour again.
+void MarkCurrentCell(grid::Grid& g, int row, int col, int firstRow, int captionRows, bool on);
 // The colour of a budget price against its limit price.
 int32_t PriceColor(double limit, double budget);
 

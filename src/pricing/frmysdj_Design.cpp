@@ -187,6 +187,28 @@ void frmysdj::Fail(const char* message, const char* title) {
 
 bool frmysdj::RunWindow(const char* command) { return program_.Commands.Run(command); }
 
+namespace {
+
+struct ColumnSpec {
+  const char* caption;
+  double width;
+  int align;
+};
+
+// Captions, widths and alignments of a grid with one caption row, 300 twips high.
+template <std::size_t N>
+void SetColumns(grid::Grid& g, const ColumnSpec (&cols)[N]) {
+  for (int c = 0; c < static_cast<int>(N); ++c) {
+    g.SetColWidth(c, cols[c].width);
+    g.SetColAlignment(c, cols[c].align);
+    g.SetFixedAlignment(c, grid::kAlignCenterCenter);
+    g.SetTextMatrix(0, c, cols[c].caption);
+  }
+  g.SetRowHeight(0, 300);
+}
+
+}  // namespace
+
 void frmysdj::SetUpGrids() {
   const DisplaySettings& d = Pub().DisplaySettings;
   auto common = [&d](grid::Grid& g) {
@@ -203,22 +225,12 @@ void frmysdj::SetUpGrids() {
   g1.Clear();
   g1.SetRows(5);
   g1.SetCols(g1::Cols);
-  const struct {
-    const char* caption;
-    double width;
-    int align;
-  } cols1[] = {{"序号", 500, grid::kAlignCenterCenter},     {"人工材料名称", 1500, grid::kAlignLeftCenter},
+  const ColumnSpec cols1[] = {{"序号", 500, grid::kAlignCenterCenter},     {"人工材料名称", 1500, grid::kAlignLeftCenter},
                {"代号", 500, grid::kAlignCenterCenter},     {"单位", 600, grid::kAlignCenterCenter},
                {"限价", 700, grid::kAlignRightCenter},      {"预算价", 850, grid::kAlignRightCenter},
                {"另补差", 700, grid::kAlignRightCenter},    {"参与", 450, grid::kAlignCenterCenter},
                {"主材", 450, grid::kAlignCenterCenter}};
-  for (int c = 0; c < g1::Cols; ++c) {
-    g1.SetColWidth(c, cols1[c].width);
-    g1.SetColAlignment(c, cols1[c].align);
-    g1.SetFixedAlignment(c, grid::kAlignCenterCenter);
-    g1.SetTextMatrix(0, c, cols1[c].caption);
-  }
-  g1.SetRowHeight(0, 300);
+  SetColumns(g1, cols1);
   common(g1);
 
   grid::Grid& g2 = VSFlexGrid2;
@@ -258,20 +270,10 @@ void frmysdj::SetUpGrids() {
   g3.Clear();
   g3.SetRows(10);
   g3.SetCols(g3::Cols);
-  const struct {
-    const char* caption;
-    double width;
-    int align;
-  } cols3[] = {{"序号", 500, grid::kAlignCenterCenter},      {"人工材料名称", 2700, grid::kAlignLeftCenter},
+  const ColumnSpec cols3[] = {{"序号", 500, grid::kAlignCenterCenter},      {"人工材料名称", 2700, grid::kAlignLeftCenter},
                {"代号", 500, grid::kAlignCenterCenter},      {"单位", 700, grid::kAlignCenterCenter},
                {"限价(元)", 900, grid::kAlignRightCenter},   {"预算价(元)", 960, grid::kAlignRightCenter}};
-  for (int c = 0; c < g3::Cols; ++c) {
-    g3.SetColWidth(c, cols3[c].width);
-    g3.SetColAlignment(c, cols3[c].align);
-    g3.SetFixedAlignment(c, grid::kAlignCenterCenter);
-    g3.SetTextMatrix(0, c, cols3[c].caption);
-  }
-  g3.SetRowHeight(0, 300);
+  SetColumns(g3, cols3);
   common(g3);
 
   grid::Grid& g4 = VSFlexGrid4;

@@ -84,10 +84,7 @@ void frmysdj::VSFlexGrid2_AfterRowColChange(int, int, int row, int col) {
     const long code = row >= 0 ? CodeAt(g, row, g2::Code) : 0;
     if (ResourceTables::IsCode(code) && text::Trim(Tables().ResourceUnit[code]) == "元") editable = col == g2::Budget;
     g.SetEditable(editable ? grid::kEditKeyboardMouse : grid::kEditNone);
-    if (row >= g2::FirstRow && row <= g.Rows() - 1)
-      g.SetCell(grid::CellBackColor, row, 1, row, g.Cols() - 1, kCurrentRowColor);
-    if (row >= 0) g.SetCell(grid::CellBackColor, row, 0, kCurrentMarkColor);
-    if (col >= 0) g.SetCell(grid::CellBackColor, 0, col, 1, col, kCurrentMarkColor);
+    MarkCurrentCell(g, row, col, g2::FirstRow, 2, true);
   } catch (const std::exception&) {
     Fail("在移动表格2时出错，请再试试。", "问题提示");
   }
@@ -95,10 +92,7 @@ void frmysdj::VSFlexGrid2_AfterRowColChange(int, int, int row, int col) {
 
 void frmysdj::VSFlexGrid2_BeforeRowColChange(int row, int col, int, int, bool&) {
   try {
-    grid::Grid& g = VSFlexGrid2;
-    if (row >= g2::FirstRow && row <= g.Rows() - 1) g.SetCell(grid::CellBackColor, row, 1, row, g.Cols() - 1, 0);
-    if (row >= 0) g.SetCell(grid::CellBackColor, row, 0, 0);
-    if (col >= 0) g.SetCell(grid::CellBackColor, 0, col, 1, col, 0);
+    MarkCurrentCell(VSFlexGrid2, row, col, g2::FirstRow, 2, false);
   } catch (const std::exception&) {
     Fail("在移动表格2时出错，请再试试。", "问题提示");
   }

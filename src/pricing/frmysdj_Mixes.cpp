@@ -60,9 +60,7 @@ void frmysdj::VSFlexGrid4_AfterRowColChange(int, int, int row, int col) {
         editable = col == g4::Code || (col % 2 == 0 && col >= g4::FirstPair + 1 && col < g4::Price);
     }
     g.SetEditable(editable ? grid::kEditKeyboardMouse : grid::kEditNone);
-    if (row > 0 && row <= g.Rows() - 1) g.SetCell(grid::CellBackColor, row, 1, row, g.Cols() - 1, kCurrentRowColor);
-    if (row >= 0) g.SetCell(grid::CellBackColor, row, 0, kCurrentMarkColor);
-    if (col >= 0) g.SetCell(grid::CellBackColor, 0, col, kCurrentMarkColor);
+    MarkCurrentCell(g, row, col, 1, 1, true);
   } catch (const std::exception&) {
     Fail("在移动混凝土砂浆配合比表格时出错，请再试试。", "问题提示");
   }
@@ -70,10 +68,7 @@ void frmysdj::VSFlexGrid4_AfterRowColChange(int, int, int row, int col) {
 
 void frmysdj::VSFlexGrid4_BeforeRowColChange(int row, int col, int, int, bool&) {
   try {
-    grid::Grid& g = VSFlexGrid4;
-    if (row > 0 && row <= g.Rows() - 1) g.SetCell(grid::CellBackColor, row, 1, row, g.Cols() - 1, 0);
-    if (row >= 0) g.SetCell(grid::CellBackColor, row, 0, 0);
-    if (col >= 0) g.SetCell(grid::CellBackColor, 0, col, 0);
+    MarkCurrentCell(VSFlexGrid4, row, col, 1, 1, false);
   } catch (const std::exception&) {
     Fail("在移动表格4时出错，请再试试。", "问题提示");
   }

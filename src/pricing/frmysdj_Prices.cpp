@@ -46,10 +46,7 @@ void frmysdj::VSFlexGrid1_KeyDownEdit(int row, int, int& keyCode, int) {
 
 void frmysdj::VSFlexGrid1_BeforeRowColChange(int row, int col, int, int, bool&) {
   try {
-    grid::Grid& g = VSFlexGrid1;
-    if (row > 0 && row <= g.Rows() - 1) g.SetCell(grid::CellBackColor, row, 1, row, g.Cols() - 1, 0);
-    if (row >= 0) g.SetCell(grid::CellBackColor, row, 0, 0);
-    if (col >= 0) g.SetCell(grid::CellBackColor, 0, col, 0);
+    MarkCurrentCell(VSFlexGrid1, row, col, 1, 1, false);
   } catch (const std::exception&) {
     Fail("在移动表格1时出错，请再试试。", "问题提示");
   }
@@ -61,9 +58,7 @@ void frmysdj::VSFlexGrid1_AfterRowColChange(int, int, int row, int col) {
     g.SetEditable(col == g1::Code ? grid::kEditNone : grid::kEditKeyboardMouse);
     if (col == g1::Extra) g.SetToolTipText("另补差是指预算价外计差价");
     if (col == g1::Takes) g.SetToolTipText("参与是指材料参与乘系数");
-    if (row > 0 && row <= g.Rows() - 1) g.SetCell(grid::CellBackColor, row, 1, row, g.Cols() - 1, kCurrentRowColor);
-    if (row >= 0) g.SetCell(grid::CellBackColor, row, 0, kCurrentMarkColor);
-    if (col >= 0) g.SetCell(grid::CellBackColor, 0, col, kCurrentMarkColor);
+    MarkCurrentCell(g, row, col, 1, 1, true);
   } catch (const std::exception&) {
     Fail("在移动表格1时出错，请再试试。", "问题提示");
   }
@@ -259,10 +254,7 @@ void frmysdj::VSFlexGrid3_KeyPress(int& keyAscii) {
 
 void frmysdj::VSFlexGrid3_BeforeRowColChange(int row, int col, int, int, bool&) {
   try {
-    grid::Grid& g = VSFlexGrid3;
-    if (row > 0 && row <= g.Rows() - 1) g.SetCell(grid::CellBackColor, row, 1, row, g.Cols() - 1, 0);
-    if (row >= 0) g.SetCell(grid::CellBackColor, row, 0, 0);
-    if (col >= 0) g.SetCell(grid::CellBackColor, 0, col, 0);
+    MarkCurrentCell(VSFlexGrid3, row, col, 1, 1, false);
   } catch (const std::exception&) {
     Fail("在移动表格3时出错，请再试试。", "问题提示");
   }
@@ -273,9 +265,7 @@ void frmysdj::VSFlexGrid3_AfterRowColChange(int, int, int row, int col) {
     grid::Grid& g = VSFlexGrid3;
     const bool editable = row >= 1 && Num(g, row, g3::Code) > 0 && col == g3::Budget;
     g.SetEditable(editable ? grid::kEditKeyboardMouse : grid::kEditNone);
-    if (row > 0 && row <= g.Rows() - 1) g.SetCell(grid::CellBackColor, row, 1, row, g.Cols() - 1, kCurrentRowColor);
-    if (row >= 0) g.SetCell(grid::CellBackColor, row, 0, kCurrentMarkColor);
-    if (col >= 0) g.SetCell(grid::CellBackColor, 0, col, kCurrentMarkColor);
+    MarkCurrentCell(g, row, col, 1, 1, true);
   } catch (const std::exception&) {
   }
 }

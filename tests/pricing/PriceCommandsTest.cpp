@@ -179,3 +179,26 @@ TEST_F(PriceCommandsTest, FullListingCommitKeepsWhatItDoesNotShow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The marks follow the current cell: its row, its fixed cell and its caption cell, and nothing of
+// the cell left behind.
+TEST_F(PriceCommandsTest, CurrentCellMarks) {
+  NewProjectUsing({10, 12});
+  WithPriceWindow([](hyd::frmysdj& w) {
+    grid::Grid& g = w.VSFlexGrid1;
+    g.Select(1, g1::Budget);
+    g.Select(2, g1::Unit);
+    EXPECT_EQ(g.Cell(grid::CellBackColor, 2, g1::Name), kCurrentRowColor);
+    EXPECT_EQ(g.Cell(grid::CellBackColor, 2, g1::Main), kCurrentRowColor);
+    EXPECT_EQ(g.Cell(grid::CellBackColor, 2, 0), kCurrentMarkColor);
+    EXPECT_EQ(g.Cell(grid::CellBackColor, 0, g1::Unit), kCurrentMarkColor);
+    EXPECT_EQ(g.Cell(grid::CellBackColor, 1, g1::Name), 0);
+    EXPECT_EQ(g.Cell(grid::CellBackColor, 1, 0), 0);
+    EXPECT_EQ(g.Cell(grid::CellBackColor, 0, g1::Budget), 0);
+    w.Unload();
+  });
+}
+
+}  // namespace
