@@ -202,3 +202,57 @@ TEST_F(PriceCommandsTest, CurrentCellMarks) {
 }
 
 }  // namespace
+
+namespace {
+
+// 所有项 lists every resource; 用到项 goes back to what the project uses, and twice gives the same.
+TEST_F(PriceCommandsTest, UsedAfterAllListsTheResourcesInUse) {
+  NewProjectUsing({10, 552, 1001});
+  WithPriceWindow([](hyd::frmysdj& w) {
+    auto texts = [&w] {
+      std::vector<std::string> all;
+      for (const grid::Grid* g : {&w.VSFlexGrid1, &w.VSFlexGrid2, &w.VSFlexGrid4})
+        for (int r = 0; r < g->Rows(); ++r)
+          for (int c = 0; c < g->Cols(); ++c) all.push_back(g->TextMatrix(r, c));
+      return all;
+    };
+    const std::vector<std::string> used = texts();
+    w.Command2.UserClick();
+    EXPECT_GT(w.VSFlexGrid1.Rows(), 50);
+    w.Command1.UserClick();
+    EXPECT_EQ(texts(), used);
+    // 10, the mix's materials 10, 31, 33, 502, and the machine's inputs 2 and 91.
+    std::vector<std::string> codes;
+    for (int r = 1; r < w.VSFlexGrid1.Rows() - 1; ++r) codes.push_back(w.VSFlexGrid1.TextMatrix(r, g1::Code));
+    EXPECT_EQ(codes, (std::vector<std::string>{"2", "10", "31", "33", "91", "502"}));
+    w.Command1.UserClick();
+    EXPECT_EQ(texts(), used);
+    w.Unload();
+  });
+}
+
+// The layout follows the window's size, and keeps its last places when the window is made too
+// small: tab strip H − 940 high and W − 200 wide, grids 620 lower and (grids 2 and 4) 240 or
+// (grids 1 and 3) the width of 采用 + 280 narrower, 确定 1260 from the right edge.
+TEST_F(PriceCommandsTest, ResizeFollowsTheWindow) {
+  NewProjectUsing({10});
+  WithPriceWindow([](hyd::frmysdj& w) {
+    w.UserResize(9000, 7000);
+    EXPECT_EQ(w.SSTab1.Height(), 6060);
+    EXPECT_EQ(w.SSTab1.Width(), 8800);
+    EXPECT_EQ(w.VSFlexGrid1.Height(), 5440);
+    EXPECT_EQ(w.VSFlexGrid2.Width(), 8560);
+    EXPECT_EQ(w.VSFlexGrid4.Width(), 8560);
+    EXPECT_EQ(w.VSFlexGrid3.Width(), 8800 - 975 - 280);
+    EXPECT_EQ(w.VSFlexGrid1.Width(), 8800 - 975 - 280);
+    EXPECT_EQ(w.Command3.Left(), 9000 - 1260);
+    EXPECT_EQ(w.Command1.Top(), 6060 + 100);
+    EXPECT_EQ(w.Command13.Left(), 8800 - 975 - 280 + 200);
+    w.UserResize(150, 900);
+    EXPECT_EQ(w.SSTab1.Height(), 6060);
+    EXPECT_EQ(w.SSTab1.Width(), 8800);
+    w.Unload();
+  });
+}
+
+}  // namespace
