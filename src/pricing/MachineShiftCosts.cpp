@@ -33,6 +33,18 @@ bool PricedInYuan(const ResourceTables& t, long code) { return text::Trim(t.Reso
 
 // The shift's budget price from its three parts (to cents when `rounded`; a machine priced in 元
 // keeps what was typed, or 1), its difference, and the three prices into the tables.
+void StoreShiftPrice(grid::Grid& g, int r, long code, double diff, bool rounded, ResourceTables& t);
+
+// One machine row priced: the whole grid (`wholeGrid`) takes the adjusted first-class cost to cents
+// and rounds the budget price, the single-row recompute keeps three places and the unrounded sum.
+void PriceShiftRow(grid::Grid& g, int r, long code, bool wholeGrid, ResourceTables& t) {
+  double diff = 0;
+  const double total = PriceInputs(g, r, t, diff);
+  SetNumberOrEmpty(g, r, g2::SecondClass, Rounded(total, 3));
+  SetNumberOrEmpty(g, r, g2::FixedAdjusted, Rounded(Num(g, r, g2::FixedCost) * t.FixedCostFactor, wholeGrid ? 2 : 3));
+  StoreShiftPrice(g, r, code, diff, wholeGrid, t);
+}
+
 void StoreShiftPrice(grid::Grid& g, int r, long code, double diff, bool rounded, ResourceTables& t) {
   if (!PricedInYuan(t, code)) {
     const double sum = Num(g, r, g2::RoadTax) + Num(g, r, g2::FixedAdjusted) + Num(g, r, g2::SecondClass);
@@ -57,26 +69,14 @@ void PriceMachineShifts(grid::Grid& g, ResourceTables& t) {
   const int last = g.Rows() - 1;
   for (int r = g2::FirstRow; r <= last; ++r) {
     const long code = CodeAt(g, r, g2::Code);
-    if (code >= 1000 && code <= 2500) {
-      double diff = 0;
-      const double total = PriceInputs(g, r, t, diff);
-      SetNumberOrEmpty(g, r, g2::SecondClass, Rounded(total, 3));
-      SetNumberOrEmpty(g, r, g2::FixedAdjusted, Rounded(Num(g, r, g2::FixedCost) * t.FixedCostFactor, 2));
-      StoreShiftPrice(g, r, code, diff, true, t);
-    }
+    if (code >= 1000 && code <= 2500) PriceShiftRow(g, r, code, true, t);
     ColourBudget(g, r);
   }
 }
 
 void RepriceMachineRow(grid::Grid& g, int r, int col, ResourceTables& t) {
   const long code = CodeAt(g, r, g2::Code);
-  if (col != 0 && code >= 1000 && code <= 2499) {
-    double diff = 0;
-    const double total = PriceInputs(g, r, t, diff);
-    SetNumberOrEmpty(g, r, g2::SecondClass, Rounded(total, 3));
-    SetNumberOrEmpty(g, r, g2::FixedAdjusted, Rounded(Num(g, r, g2::FixedCost) * t.FixedCostFactor, 3));
-    StoreShiftPrice(g, r, code, diff, false, t);
-  }
+  if (col != 0 && code >= 1000 && code <= 2499) PriceShiftRow(g, r, code, false, t);
   ColourBudget(g, r);
 }
 

@@ -58,12 +58,13 @@ void frmysdj::BuildControls() {
       {Command7, 3, 6840, 4440, 975, 375, "打开其他文件的单价"},
       {Command8, 3, 6840, 4920, 975, 375, "采用本单价"},
   };
-  for (const Placed& p : onTabs) {
-    Add(p.control, &SSTab1);
-    SSTab1.Place(p.control, p.page);
+  auto place = [this](const Placed& p, bool onTab) {
+    Add(p.control, onTab ? &SSTab1 : nullptr);
+    if (onTab) SSTab1.Place(p.control, p.page);
     p.control.Move(p.left, p.top, p.width, p.height);
     if (*p.tip) p.control.SetToolTipText(p.tip);
-  }
+  };
+  for (const Placed& p : onTabs) place(p, true);
   const Placed onWindow[] = {
       {Command6, 0, 0, 5520, 375, 375, ""},
       {Command1, 0, 480, 5520, 855, 375, "本项目用到的工料机"},
@@ -77,11 +78,7 @@ void frmysdj::BuildControls() {
       {Command12, 0, 5760, 5600, 615, 300, "材料预算价乘系数"},
       {Command3, 0, 6840, 5520, 975, 375, ""},
   };
-  for (const Placed& p : onWindow) {
-    Add(p.control);
-    p.control.Move(p.left, p.top, p.width, p.height);
-    if (*p.tip) p.control.SetToolTipText(p.tip);
-  }
+  for (const Placed& p : onWindow) place(p, false);
 
   Check1.SetCaption("材料价");
   Check2.SetCaption("自采价");
