@@ -203,9 +203,11 @@ void ControlBinding::ApplyLook() {
   const QColor fore = ToQColor(control_.ForeColor());
   palette.setColor(QPalette::Window, back);
   palette.setColor(QPalette::Button, back);
-  palette.setColor(QPalette::WindowText, fore);
-  palette.setColor(QPalette::ButtonText, fore);
-  palette.setColor(QPalette::Text, fore);
+  // The text colour of an enabled control; a disabled one keeps the desktop's grey, so that a
+  // button that does nothing does not look as if it did.
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+      palette.setColor(group, role, fore);
   widget_->setPalette(palette);
   ApplyCursor();
 }
