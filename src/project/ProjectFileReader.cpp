@@ -108,9 +108,11 @@ class Reader {
     } catch (const vb::Error&) {
       result.Reason = ProjectFileReason::kFailedPartway;
       result.FailedLine = lineNumber_;
-      d_.Sheet.SetRows(std::max<int>(rowCounter_, startRows_));
+      // The grid as it stood: it held every row put into it, the failing row's texts included.
+      d_.Sheet.SetRows(std::max<int>(rowsHeld_, startRows_));
     }
     result.SavedCurrentRow = savedCurrentRow_;
+    result.ReachedEnd = reachedEnd_;
     return result;
   }
 
@@ -128,7 +130,10 @@ class Reader {
         fields_.back().back() == '|')
       fields_.back().remove_suffix(1);
     if (const std::optional<Section> s = HeaderOf(F(1))) {
-      if (*s == Section::kEnd) return false;
+      if (*s == Section::kEnd) {
+        reachedEnd_ = true;
+        return false;
+      }
       section_ = *s;
       if (*s == Section::kCellSettings) CellSettingsHeader();
       return true;
@@ -193,6 +198,7 @@ class Reader {
   void Row() {
     grid::Grid& g = d_.Sheet;
     const int r = rowCounter_;
+    rowsHeld_ = std::max(rowsHeld_, r + 1);
     if (r >= g.Rows()) g.SetRows(std::max(r + 1, std::min(lineCount_ + 1, g.Rows() * 4)));
     const int cols = g.Cols();
     // The texts the line gives the row; a cell whose field is empty keeps what it held. They are
@@ -544,10 +550,12 @@ class Reader {
   std::optional<Section> section_;
   std::string version_;
   int rowCounter_ = 1;
+  int rowsHeld_ = 1;  // the grid's rows as the rows came: one past the last row put into it
   int lineCount_ = 0;
   long feeClass_ = 1, adjustedFee_ = 1, selfProduced_ = 1, utility_ = 1;
   int32_t savedCurrentRow_ = 0;
   int64_t lineNumber_ = 0;
+  bool reachedEnd_ = false;
   ProjectFileReason refusal_ = ProjectFileReason::kRead;
 };
 
