@@ -150,8 +150,8 @@ TEST_F(MainWindowTest, AFormulaTypedIntoAQuantityCellGoesIntoTheFormulaBoxAndEnt
       << (focus ? focus->objectName().toStdString() : std::string("none"));
 }
 
-// 项目 and 定额, whose commands nobody provides here, are greyed on the screen after a row move as
-// the model has them: a disabled button keeps the desktop's grey text (the controls' text colour
+// 项目 (清单 in a bill), whose windows are not there, is greyed on the screen after a row move as
+// the model has it: a disabled button keeps the desktop's grey text (the controls' text colour
 // used to be set for the disabled state too, so they looked live).
 TEST_F(MainWindowTest, ButtonsOfMissingCommandsLookGreyed) {
   gui::FormWindow* main = StartMainWindow();
@@ -160,12 +160,13 @@ TEST_F(MainWindowTest, ButtonsOfMissingCommandsLookGreyed) {
   w.VSFlexGrid1.Select(2, 2);
   w.Bg1yd();
   test::Pump(100);
-  QToolButton* addQuota = ButtonWithTip(*main, QStringLiteral("添加定额"));
+  ASSERT_FALSE(program->Commands.Has("frmgclqd") || program->Commands.Has("frmxmjm"));
+  QToolButton* addItems = ButtonWithTip(*main, QStringLiteral("添加清单"));
   QToolButton* calculate = ButtonWithTip(*main, QStringLiteral("工程计算"));
-  ASSERT_TRUE(addQuota && calculate);
-  EXPECT_FALSE(addQuota->isEnabled());
+  ASSERT_TRUE(addItems && calculate);
+  EXPECT_FALSE(addItems->isEnabled());
   EXPECT_TRUE(calculate->isEnabled());
-  EXPECT_NE(addQuota->palette().color(QPalette::Disabled, QPalette::ButtonText),
+  EXPECT_NE(addItems->palette().color(QPalette::Disabled, QPalette::ButtonText),
             calculate->palette().color(QPalette::Active, QPalette::ButtonText));
   main->grab().toImage().save(QString::fromStdString(test::GrabPath("main-window-greyed-buttons").string()), "PNG");
 }
