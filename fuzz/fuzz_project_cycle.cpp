@@ -1,0 +1,35 @@
+// deps: hyd_mainwindow hyd_reports
+// seeds: 示例文件夹
+// A project file taken through what a user does with it: opened through 打开, calculated (F5),
+// every report of its kind built and printed from the report window, and saved under another
+// name. Whatever the file holds, each step ends in a message or a result, never a crash.
+#include <cstddef>
+#include <cstdint>
+
+#include "FuzzProgram.h"
+#include "project/ProjectCommands.h"
+#include "reports/window/ReportWindows.h"
+#include "reports/window/frmdywj.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::filesystem::path folder = fuzz::ProgramFolderCopy() / "项目文件夹";
+  const std::string input = (folder / "输入.qpj").string();
+  const std::string saved = (folder / "另存.qpj").string();
+  fuzz::WriteFile(input, fuzz::Bytes(data, size));
+  fuzz::StartedBudget budget;
+  hyd::HydBudget& program = budget.Program();
+  hyd::frmzhuct& main = budget.Main();
+  budget.host.AnswerOpenFile(input);
+  hyd::Subdkwj(main);
+  program.Commands.Run("Gcxmjs");
+  hyd::frmdywj& reports = program.Module<hyd::ReportWindows>().frmdywj.Get();
+  for (int i = 0; i < reports.Combo11.ListCount(); ++i) {
+    reports.Combo11.SetListIndex(i);
+    reports.Combo11_Click();
+    reports.Command2_Click();  // 打印
+  }
+  reports.Unload();
+  budget.host.AnswerSaveFile(saved);
+  hyd::SaveAs(main);
+  return 0;
+}
