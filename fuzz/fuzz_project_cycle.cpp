@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "FuzzProgram.h"
+#include "platform/vb/Error.h"
 #include "project/ProjectCommands.h"
 #include "reports/window/ReportWindows.h"
 #include "reports/window/frmdywj.h"
@@ -22,13 +23,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   budget.host.AnswerOpenFile(input);
   hyd::Subdkwj(main);
   program.Commands.Run("Gcxmjs");
-  hyd::frmdywj& reports = program.Module<hyd::ReportWindows>().frmdywj.Get();
-  for (int i = 0; i < reports.Combo11.ListCount(); ++i) {
-    reports.Combo11.SetListIndex(i);
-    reports.Combo11_Click();
-    reports.Command2_Click();  // 打印
+  // As 报表 opens it: not for a project left uncalculated, and the window may refuse to load.
+  ui::FormSlot<hyd::frmdywj>& slot = program.Module<hyd::ReportWindows>().frmdywj;
+  hyd::frmdywj* reports = nullptr;
+  if (program.ModPubVar.ProjectState.ProjectCalculated != 0) {
+    try {
+      reports = &slot.Get();
+    } catch (const vb::Error& e) {
+      if (e.Number() != 364) throw;  // the window unloaded itself while loading
+    }
   }
-  reports.Unload();
+  for (int i = 0; reports && slot.IsLoaded() && i < reports->Combo11.ListCount(); ++i) {
+    reports->Combo11.SetListIndex(i);
+    reports->Combo11_Click();
+    reports->Command2_Click();  // 打印
+  }
+  if (slot.IsLoaded()) slot.Get().Unload();
   budget.host.AnswerSaveFile(saved);
   hyd::SaveAs(main);
   return 0;
