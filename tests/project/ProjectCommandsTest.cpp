@@ -3,6 +3,7 @@
 
 #include "mainwindow/ProgramFixture.h"
 #include "platform/sys/Paths.h"
+#include "platform/vb/Error.h"
 #include "project/ProjectCommands.h"
 #include "project/ProjectFileFormat.h"
 #include "project/ProjectFileMessages.h"
@@ -288,6 +289,47 @@ TEST_F(ProjectCommands, FailedSaveKeepsTheProjectModifiedAndStopsTheNewProject) 
   EXPECT_EQ(Caption(main), "Quarvelvoze    [新文件]");
   EXPECT_TRUE(ReadFile("sjwjb\\dhsjz\\wjlb.dtp").empty());
   EXPECT_EQ(Pub().ProjectState.ProjectPath, "");  // the failed save did not rename the project
+}
+
+// 显示文件路径 (checked at start) switches between the full path and the bare file name; a save
+// writes the full path again while the item stays unchecked; without a file both give the
+// new-file form.
+TEST_F(ProjectCommands, PathDisplaySwitchesTheCaption) {
+  hyd::frmzhuct& main = StartNew(1);
+  ASSERT_TRUE(main.xswjlj.Checked());
+  main.xswjlj_Click();
+  EXPECT_FALSE(main.xswjlj.Checked());
+  EXPECT_EQ(Caption(main), "Quarvelvoze    [新文件]");
+  const std::string path = InFolder("项目文件夹/渠道.qpj");
+  host.AnswerSaveFile(path);
+  ASSERT_EQ(main.Bcdhk(), SaveOutcome::kSaved);
+  EXPECT_EQ(Caption(main), "Quarvelvoze    " + path);
+  EXPECT_FALSE(main.xswjlj.Checked());
+  main.xswjlj_Click();
+  EXPECT_TRUE(main.xswjlj.Checked());
+  EXPECT_EQ(Caption(main), "Quarvelvoze    " + path);
+  main.xswjlj_Click();
+  EXPECT_EQ(Caption(main), "Quarvelvoze    [渠道.qpj]");
+}
+
+// A failure after the dialog that the writer does not report (here the folder tree's refresh
+// after the write) is named by 另存为; 保存 ends on it silently. Neither renames the project.
+TEST_F(ProjectCommands, SaveAsNamesAFailureAfterTheDialog) {
+  hyd::frmzhuct& main = StartNew(1);
+  main.Program().Services.Sxwjjnr = [](hyd::frmzhuct&) { throw vb::Error(53); };
+  host.AnswerSaveFile(InFolder("项目文件夹/甲.qpj"));
+  EXPECT_EQ(main.Bcdhk(), SaveOutcome::kFailed);
+  EXPECT_TRUE(host.Prompts().empty());
+  host.AnswerSaveFile(InFolder("项目文件夹/乙.qpj"));
+  host.AnswerMsgBox("在另存为文件时出错，请再试试。", ui::kAnswerOk);
+  main.lcw_Click();
+  EXPECT_EQ(host.Prompts().at(0).title, "信息提示");
+  EXPECT_EQ(Pub().ProjectState.ProjectPath, "");
+  // Cancel in the dialog ends it silently.
+  host.ClearPrompts();
+  host.AnswerSaveFile("");
+  main.lcw_Click();
+  EXPECT_TRUE(host.Prompts().empty());
 }
 
 }  // namespace
