@@ -5,6 +5,7 @@
 #include "platform/sys/FileTypeRegistration.h"
 #include "calc/InstallCalcCommands.h"
 #include "project/ProjectCommands.h"
+#include "properties/InstallPropertiesCommands.h"
 #include "project/workspace/InstallWorkspaceCommands.h"
 #include "quotapanels/InstallQuotaPanelCommands.h"
 #include "reports/InstallReportCommands.h"
@@ -45,6 +46,7 @@ HydBudget::HydBudget(ui::Host& host, std::string programFolder)
   InstallCalcCommands(*this);
   InstallReportCommands(*this);
   InstallWorksheetCommands(*this);
+  InstallPropertiesCommands(*this);
   Services.RegisterFileType = [](std::string_view folder) {
     const sys::FileTypeDescription type = sys::ProjectFileType(folder);
     if (sys::RegisterFileType(type).Changed) sys::RefreshFileTypeCaches(sys::UserDataFolder());

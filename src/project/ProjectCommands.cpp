@@ -119,9 +119,13 @@ SaveOutcome SaveThroughDialog(frmzhuct& main, std::string proposed, WriteFailure
   return outcome;
 }
 
+// The input box in its password mode, owned by the main window.
 std::string AskPassword(frmzhuct& main) {
-  Records(main).ProjectProperties.InputBoxMode = 1;
-  return HostOf(main).InputBox("请输入本项目的密码：", "密码");
+  ProjectProperties& properties = Records(main).ProjectProperties;
+  properties.InputBoxMode = 1;
+  properties.InputBoxText.clear();
+  if (main.Program().Services.frmsrkl) main.Program().Services.frmsrkl(main);
+  return properties.InputBoxText;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "project/ProjectFileMessages.h"
 #include "project/RecentFiles.h"
 #include "shared/WorksheetColumns.h"
+#include "support/InputBoxAnswers.h"
 
 namespace {
 
@@ -177,14 +178,14 @@ TEST_F(ProjectCommands, PasswordIsAskedAndAWrongOneRefusesTheFile) {
   ASSERT_EQ(main.Bcdhk(), SaveOutcome::kSaved);
   EXPECT_EQ(text::ReadTextFile(path).find("abc"), std::string::npos);
 
-  host.AnswerInputBox("abd");
+  test::AnswerPasswordBox(host, "abd");
   host.AnswerMsgBox("密码不正确，无法打开本项目；现新建一项目。", ui::kAnswerOk);
   host.AnswerOpenFile(path);
   hyd::Subdkwj(main);
   EXPECT_EQ(Pub().ProjectState.ProjectPath, "");
   EXPECT_EQ(Pub().ProjectRecords.ProjectProperties.ProjectPassword, "");
 
-  host.AnswerInputBox("abc");
+  test::AnswerPasswordBox(host, "abc");
   host.AnswerOpenFile(path);
   hyd::Subdkwj(main);
   EXPECT_EQ(Pub().ProjectState.ProjectPath, path);
