@@ -6,7 +6,7 @@
 
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
-#include "platform/ui/Keys.h"
+#include "properties/DialogFrame.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 #include "properties/FeeRateTexts.h"
@@ -228,13 +228,7 @@ void frmfljs::ColourTotals() {
 }
 
 void frmfljs::Form_KeyPress(int& keyAscii) {
-  if (keyAscii == ui::kKeyReturn) {
-    keyAscii = 0;
-    Command1_Click();
-  } else if (keyAscii == ui::kKeyEscape) {
-    keyAscii = 0;
-    Unload();
-  }
+  properties::ConfirmOrClose(*this, keyAscii, [this] { Command1_Click(); });
 }
 
 void frmfljs::Form_Resize() {

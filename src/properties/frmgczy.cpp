@@ -7,9 +7,9 @@
 #include "platform/sys/Paths.h"
 #include "platform/text/Str.h"
 #include "platform/text/TextFile.h"
-#include "platform/ui/Keys.h"
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Numbers.h"
+#include "properties/DialogFrame.h"
 #include "properties/InstallPropertiesCommands.h"
 #include "properties/PropertyInput.h"
 
@@ -58,14 +58,7 @@ double StageDefault(const std::string& stage) {
 }  // namespace
 
 frmgczy::frmgczy(HydBudget& program) : Form(program.App, "frmgczy"), program_(program), pub_(program.ModPubVar) {
-  SetCaption("工程属性");
-  SetBorderStyle(ui::kBorderFixedDialog);
-  SetMinButton(false);
-  SetMaxButton(false);
-  SetShowInTaskbar(false);
-  SetStartUpPosition(ui::kStartCenterOwner);
-  SetKeyPreview(true);
-  Move(0, 0, 5100, 6300);
+  properties::SetFixedDialogFrame(*this, "工程属性", 5100, 6300);
   BuildControls();
 }
 
@@ -193,13 +186,7 @@ void frmgczy::Form_Load() {
 }
 
 void frmgczy::Form_KeyPress(int& keyAscii) {
-  if (keyAscii == ui::kKeyReturn) {
-    keyAscii = 0;
-    Command1_Click();
-  } else if (keyAscii == ui::kKeyEscape) {
-    keyAscii = 0;
-    Unload();
-  }
+  properties::ConfirmOrClose(*this, keyAscii, [this] { Command1_Click(); });
 }
 
 void frmgczy::SSTab1_Click(int) { Command3.SetVisible(SSTab1.Tab() == 1); }

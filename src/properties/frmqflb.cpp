@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "mainwindow/HydBudget.h"
-#include "platform/ui/Keys.h"
+#include "properties/DialogFrame.h"
 #include "properties/frmgczy.h"
 
 namespace hyd {
@@ -46,14 +46,7 @@ constexpr ClassChoice kChoices[3] = {{"一类工程", "7"}, {"二类工程", "6"
 
 frmqflb::frmqflb(HydBudget& program, frmgczy& properties)
     : Form(program.App, "frmqflb"), program_(program), properties_(properties) {
-  SetCaption("取费列表");
-  SetBorderStyle(ui::kBorderFixedDialog);
-  SetMinButton(false);
-  SetMaxButton(false);
-  SetShowInTaskbar(false);
-  SetStartUpPosition(ui::kStartCenterOwner);
-  SetKeyPreview(true);
-  Move(0, 0, 6240, 6720);
+  properties::SetFixedDialogFrame(*this, "取费列表", 6240, 6720);
   Add(VSFlexGrid1);
   VSFlexGrid1.Move(60, 60, 6000, 5600);
   VSFlexGrid1.SetToolTipText("双击为选定");
@@ -112,13 +105,7 @@ void frmqflb::Command1_Click() {
 }
 
 void frmqflb::Form_KeyPress(int& keyAscii) {
-  if (keyAscii == ui::kKeyReturn) {
-    keyAscii = 0;
-    Command1_Click();
-  } else if (keyAscii == ui::kKeyEscape) {
-    keyAscii = 0;
-    Unload();
-  }
+  properties::ConfirmOrClose(*this, keyAscii, [this] { Command1_Click(); });
 }
 
 }  // namespace hyd

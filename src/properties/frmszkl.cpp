@@ -4,22 +4,11 @@
 
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
-#include "platform/ui/Keys.h"
+#include "properties/DialogFrame.h"
 
 namespace hyd {
 
 namespace {
-
-void FixedDialog(ui::Form& form, std::string caption, float width, float height) {
-  form.SetCaption(std::move(caption));
-  form.SetBorderStyle(ui::kBorderFixedDialog);
-  form.SetMinButton(false);
-  form.SetMaxButton(false);
-  form.SetShowInTaskbar(false);
-  form.SetStartUpPosition(ui::kStartCenterOwner);
-  form.SetKeyPreview(true);
-  form.Move(0, 0, width, height);
-}
 
 // Overwrites a typed secret before its text goes, so no copy of it stays in the box's memory.
 void Forget(ui::TextBox& box) {
@@ -30,7 +19,7 @@ void Forget(ui::TextBox& box) {
 }  // namespace
 
 frmszkl::frmszkl(HydBudget& program) : Form(program.App, "frmszkl"), pub_(program.ModPubVar) {
-  FixedDialog(*this, "设置密码", 4200, 2500);
+  properties::SetFixedDialogFrame(*this, "设置密码", 4200, 2500);
   const std::pair<ui::Label*, ui::TextBox*> rows[] = {{&Label1, &Text1}, {&Label2, &Text2}, {&Label3, &Text3}};
   const char* captions[] = {"旧密码", "新密码", "请再输一次"};
   for (int i = 0; i < 3; ++i) {
@@ -70,12 +59,7 @@ void frmszkl::Form_Load() {
   }
 }
 
-void frmszkl::Form_KeyPress(int& keyAscii) {
-  if (keyAscii == ui::kKeyEscape) {
-    keyAscii = 0;
-    Unload();
-  }
-}
+void frmszkl::Form_KeyPress(int& keyAscii) { properties::ConfirmOrClose(*this, keyAscii, nullptr); }
 
 void frmszkl::Text2_Change() { Text3.SetEnabled(!text::Trim(Text2.Text()).empty()); }
 
@@ -99,7 +83,7 @@ void frmszkl::Command1_Click() {
 }
 
 frmsrkl::frmsrkl(HydBudget& program) : Form(program.App, "frmsrkl"), pub_(program.ModPubVar) {
-  FixedDialog(*this, "输入密码", 4200, 1700);
+  properties::SetFixedDialogFrame(*this, "输入密码", 4200, 1700);
   Add(Label1);
   Label1.SetCaption("本项目设置了密码，请输入密码：");
   Label1.Move(240, 200, 3700, 255);
@@ -133,13 +117,7 @@ void frmsrkl::Form_Load() {
 }
 
 void frmsrkl::Form_KeyPress(int& keyAscii) {
-  if (keyAscii == ui::kKeyReturn) {
-    keyAscii = 0;
-    Command1_Click();
-  } else if (keyAscii == ui::kKeyEscape) {
-    keyAscii = 0;
-    Unload();
-  }
+  properties::ConfirmOrClose(*this, keyAscii, [this] { Command1_Click(); });
 }
 
 void frmsrkl::Command1_Click() {

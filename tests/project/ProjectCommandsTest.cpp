@@ -18,14 +18,6 @@ constexpr std::string_view kSaveQuestion = "本项目已改变，是否保存文
 
 class ProjectCommands : public test::ProgramFixture {
  protected:
-  hyd::frmzhuct& StartNew(int16_t type) {
-    hyd::frmzhuct& main = Start();
-    Pub().ProjectState.NewProjectType = type;
-    hyd::Xjzjxm(main);
-    host.ClearPrompts();
-    return main;
-  }
-  std::string InFolder(std::string_view name) { return (ProgramFolder().Folder() / std::string(name)).string(); }
   std::vector<std::string> RowIds(hyd::frmzhuct& main) {
     std::vector<std::string> ids;
     for (int r = 1; r < main.VSFlexGrid1.Rows(); ++r) ids.push_back(main.VSFlexGrid1.TextMatrix(r, 9));

@@ -11,15 +11,6 @@ namespace {
 class FeeRateFiles : public PropertiesFixture {
  protected:
   void SetUp() override { StartNew(1); }
-  static std::vector<std::string> Rows(const hyd::frmfljs& w) {
-    std::vector<std::string> rows;
-    for (int r = 1; r <= w.ClassRows(); ++r) {
-      std::string row = w.VSFlexGrid1.TextMatrix(r, 0) + ":" + w.VSFlexGrid1.TextMatrix(r, 1);
-      for (int c = 2; c <= 13; ++c) row += "," + w.VSFlexGrid1.TextMatrix(r, c);
-      rows.push_back(row);
-    }
-    return rows;
-  }
 };
 
 // The file proposed after the project's name (a plain file name inside the project folder), its
@@ -38,7 +29,7 @@ TEST_F(FeeRateFiles, SavedRatesComeBackWhole) {
       return path;
     });
     w.Command12.UserClick();
-    saved = Rows(w);
+    saved = ClassGrid(w);
     w.Command2.UserClick();
   });
   const std::vector<std::string> file = text::ReadLines(path);
@@ -53,7 +44,7 @@ TEST_F(FeeRateFiles, SavedRatesComeBackWhole) {
     w.Command15.UserClick();  // 15 classes before the load
     host.AnswerOpenFile(path);
     w.Command5.UserClick();
-    EXPECT_EQ(Rows(w), saved);
+    EXPECT_EQ(ClassGrid(w), saved);
     EXPECT_EQ(w.Text2.Text(), "0");
     EXPECT_EQ(w.Text3.Text(), "6");
     EXPECT_EQ(w.Text4.Text(), "3.41");

@@ -14,16 +14,6 @@ constexpr std::string_view kSchemeFile = "sjwjb\\feilvbz\\bzfl.dpp";
 class FeeSchemes : public PropertiesFixture {
  protected:
   void SetUp() override { StartNew(1); }
-  // The grid's class rows as name + rate line, for comparing whole grids.
-  static std::vector<std::string> Rows(const hyd::frmfljs& w) {
-    std::vector<std::string> rows;
-    for (int r = 1; r <= w.ClassRows(); ++r) {
-      std::string row = w.VSFlexGrid1.TextMatrix(r, 0) + ":" + w.VSFlexGrid1.TextMatrix(r, 1);
-      for (int c = 2; c <= 13; ++c) row += "," + w.VSFlexGrid1.TextMatrix(r, c);
-      rows.push_back(row);
-    }
-    return rows;
-  }
   static void Choose(hyd::frmfljs& w, int index) { w.Combo2.UserSelect(index); }
 };
 
@@ -35,7 +25,7 @@ TEST_F(FeeSchemes, AShippedSchemeLoadsItsClasses) {
     ASSERT_EQ(w.Combo2.List(1), "{8002}县城镇工程标准费率");
     Choose(w, 1);
     ASSERT_EQ(w.ClassRows(), 14);
-    EXPECT_EQ(Rows(w)[0], "1:一类土石方工程,0.54,0.45,0.72,0.27,1.8,0.36,0.45,4.59,1.08,4.05,0.27,5.4");
+    EXPECT_EQ(ClassGrid(w)[0], "1:一类土石方工程,0.54,0.45,0.72,0.27,1.8,0.36,0.45,4.59,1.08,4.05,0.27,5.4");
     EXPECT_EQ(w.Text3.Text(), "7");  // the boxes are not touched
     w.Command2.UserClick();
   });
@@ -58,7 +48,7 @@ TEST_F(FeeSchemes, ASchemeIsSavedReloadedAndDeleted) {
     EXPECT_EQ(w.Combo2.ListCount(), 3);
     EXPECT_EQ(w.Combo2.List(2), "{8003}我的方案");  // one line, whatever was typed
     EXPECT_EQ(w.Text1.Text(), "");
-    saved = Rows(w);
+    saved = ClassGrid(w);
     w.Command2.UserClick();
   });
   std::vector<std::string> file = ReadFile(kSchemeFile);
@@ -71,7 +61,7 @@ TEST_F(FeeSchemes, ASchemeIsSavedReloadedAndDeleted) {
     ASSERT_EQ(w.Combo2.ListCount(), 3);
     Choose(w, 0);  // another scheme first: the load replaces the whole grid
     Choose(w, 2);
-    EXPECT_EQ(Rows(w), saved);
+    EXPECT_EQ(ClassGrid(w), saved);
     host.AnswerMsgBox("要永久地删除本费率方案，确定吗？", ui::kAnswerNo);
     w.Command6.UserClick();
     EXPECT_EQ(w.Combo2.ListCount(), 3);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "mainwindow/ProgramFixture.h"
 #include "project/ProjectCommands.h"
@@ -17,13 +18,6 @@ namespace col = hyd::worksheet_columns;
 
 class PropertiesFixture : public ProgramFixture {
  protected:
-  hyd::frmzhuct& StartNew(int16_t type) {
-    hyd::frmzhuct& main = Start();
-    Pub().ProjectState.NewProjectType = type;
-    hyd::Xjzjxm(main);
-    host.ClearPrompts();
-    return main;
-  }
   // Runs a command whose window is modal; the script works it and closes it.
   template <class Window>
   void Open(const char* command, std::function<void(Window&)> script) {
@@ -40,7 +34,16 @@ class PropertiesFixture : public ProgramFixture {
     g.SetTextMatrix(r, c, text);
     g.AfterEdit(r, c);
   }
-  std::string InFolder(std::string_view name) { return (ProgramFolder().Folder() / std::string(name)).string(); }
+  // The fee-rate window's class rows as "number:name,rate,…", for comparing whole grids.
+  static std::vector<std::string> ClassGrid(const hyd::frmfljs& w) {
+    std::vector<std::string> rows;
+    for (int r = 1; r <= w.ClassRows(); ++r) {
+      std::string row = w.VSFlexGrid1.TextMatrix(r, 0) + ":" + w.VSFlexGrid1.TextMatrix(r, 1);
+      for (int c = 2; c <= 13; ++c) row += "," + w.VSFlexGrid1.TextMatrix(r, c);
+      rows.push_back(row);
+    }
+    return rows;
+  }
   hyd::FeeRateSet& Fees() { return Pub().ProjectRecords.FeeRateSet; }
   hyd::ProjectProperties& Record() { return Pub().ProjectRecords.ProjectProperties; }
   grid::Grid& Sheet() { return Main().VSFlexGrid1; }
