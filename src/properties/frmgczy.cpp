@@ -109,6 +109,11 @@ void frmgczy::BuildControls() {
     });
   }
   VSFlexGrid2.AfterEdit.Connect([this](int r, int c) { VSFlexGrid2_AfterEdit(r, c); });
+  // The main window's 输入法 button down: every edit starts with the input method switched.
+  for (grid::Grid* g : grids)
+    g->StartEdit.Connect([this](int, int, bool&) {
+      if (program_.frmzhuct->Toolbar1.Buttons()(35).Value() == ui::kTbrPressed) GetHost().ToggleInputMethod();
+    });
 }
 
 void frmgczy::SetUpGrid(grid::Grid& g, int rows) {

@@ -217,6 +217,25 @@ TEST_F(PropertiesWindow, TheClassTableFillsTheClassAndItsProfit) {
   EXPECT_EQ(Fees().ProfitRate, 7);
 }
 
+// With the main window's 输入法 button down, every edit started in the three grids switches the
+// input method; with it up, none does.
+TEST_F(PropertiesWindow, EditsSwitchTheInputMethodWhileItsButtonIsDown) {
+  ui::ToolbarButton& button = Main().Toolbar1.Buttons()(35);
+  for (auto [value, toggles] : {std::pair{ui::kTbrPressed, 3}, {ui::kTbrUnpressed, 0}}) {
+    button.SetValue(value);
+    const int before = host.InputMethodToggles();
+    Properties([](hyd::frmgczy& w) {
+      for (grid::Grid* g : {&w.VSFlexGrid1, &w.VSFlexGrid2, &w.VSFlexGrid3}) {
+        g->Select(1, 1);
+        g->EditCell();
+        g->FinishEditing(false);
+      }
+      w.Command2.UserClick();
+    });
+    EXPECT_EQ(host.InputMethodToggles() - before, toggles) << value;
+  }
+}
+
 // 工程 > 工程属性 opens it once registered.
 TEST_F(PropertiesWindow, TheMenuOpensIt) {
   EXPECT_TRUE(Main().cdgczy.Enabled());
