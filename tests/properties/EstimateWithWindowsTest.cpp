@@ -67,8 +67,8 @@ TEST_F(EstimateWithWindows, TheSummaryRowsFollowTheRatesSetInTheWindows) {
     ASSERT_TRUE(Program().Commands.Run("Gcxmjs"));
     EXPECT_EQ(Amount(101), "25698.92") << when;
     EXPECT_EQ(Amount(100), "25698.92") << when;
-    // Part one is the item; parts two to five are empty, so rows 7 (parts one to five) and 13
-    // (with the contingencies, none here) carry the same amount.
+    // 第一部分 (row 82) holds only the item and 第二 to 第五部分 are empty, so row 7, the total of
+    // the five parts, carries the same amount.
     EXPECT_EQ(Amount(82), "25698.92") << when;
     EXPECT_EQ(Amount(7), "25698.92") << when;
   };
