@@ -4,9 +4,10 @@
 #include "mainwindow/ProgramTexts.h"
 #include "platform/sys/FileTypeRegistration.h"
 #include "calc/InstallCalcCommands.h"
+#include "insertion/InstallInsertionCommands.h"
 #include "project/ProjectCommands.h"
-#include "properties/InstallPropertiesCommands.h"
 #include "project/workspace/InstallWorkspaceCommands.h"
+#include "properties/InstallPropertiesCommands.h"
 #include "quotapanels/InstallQuotaPanelCommands.h"
 #include "reports/InstallReportCommands.h"
 #include "worksheet/InstallWorksheetCommands.h"
@@ -46,6 +47,7 @@ HydBudget::HydBudget(ui::Host& host, std::string programFolder)
   InstallCalcCommands(*this);
   InstallReportCommands(*this);
   InstallWorksheetCommands(*this);
+  InstallInsertionCommands(*this);
   InstallPropertiesCommands(*this);
   Services.RegisterFileType = [](std::string_view folder) {
     const sys::FileTypeDescription type = sys::ProjectFileType(folder);

@@ -565,7 +565,15 @@ TEST_P(BillRowIdTest, SummaryRowsByTheUnroundedRowId) {
   EXPECT_EQ(Panel("stazt2"), "计算完成");
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, BillRowIdTest, ::testing::ValuesIn(kBillRowIdCases));
+// Named after the text: RowId11_4 for "11.4".
+std::string BillRowIdCaseName(const ::testing::TestParamInfo<BillRowIdCase>& info) {
+  std::string name = std::string("RowId") + info.param.text;
+  for (char& ch : name)
+    if (ch == '.') ch = '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, BillRowIdTest, ::testing::ValuesIn(kBillRowIdCases), BillRowIdCaseName);
 
 }  // namespace
 
