@@ -8,6 +8,7 @@
 #include "pricing/InstallPricingCommands.h"
 #include "project/ProjectCommands.h"
 #include "project/workspace/InstallWorkspaceCommands.h"
+#include "properties/InstallPropertiesCommands.h"
 #include "quotapanels/InstallQuotaPanelCommands.h"
 #include "reports/InstallReportCommands.h"
 #include "worksheet/InstallWorksheetCommands.h"
@@ -49,6 +50,7 @@ HydBudget::HydBudget(ui::Host& host, std::string programFolder)
   InstallReportCommands(*this);
   InstallWorksheetCommands(*this);
   InstallInsertionCommands(*this);
+  InstallPropertiesCommands(*this);
   Services.RegisterFileType = [](std::string_view folder) {
     const sys::FileTypeDescription type = sys::ProjectFileType(folder);
     if (sys::RegisterFileType(type).Changed) sys::RefreshFileTypeCaches(sys::UserDataFolder());

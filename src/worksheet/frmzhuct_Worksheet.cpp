@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "calc/Calculation.h"
+#include "mainwindow/CommandCatalogue.h"
 #include "mainwindow/HydBudget.h"
 #include "mainwindow/frmzhuct.h"
 #include "platform/text/Str.h"
@@ -322,6 +323,12 @@ void frmzhuct::Bg1yd() {
     for (int i : {3, 4}) Toolbar2.Buttons()(i).SetEnabled(result.rowCommands);
     for (int i : {12, 13}) Toolbar1.Buttons()(i).SetEnabled(result.rowCommands);
     Toolbar2.Buttons()(4).SetEnabled(result.addQuotaButton);
+    // The row command set's menu items; one whose command nobody provides stays disabled.
+    const auto setRowItem = [this](ui::MenuItem& item, bool enabled) {
+      item.SetEnabled(enabled && (!FindCommandEntry(MenuCommandEntries(), item.Name()) || MenuCommandAvailable(item.Name())));
+    };
+    for (ui::MenuItem* item : {&cdtjx, &crx, &scx, &fzhih, &Yjcdzj, &yjshch, &yjcdtjx}) setRowItem(*item, result.rowCommands);
+    setRowItem(cdtjxm, result.addQuotaMenu);
     Toolbar1.Buttons()(19).SetEnabled(result.unitPriceButton);
     DisableButtonsWithoutCommands();
     panel2.SetText(result.panel2);
