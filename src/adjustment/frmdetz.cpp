@@ -162,7 +162,7 @@ frmdetz::frmdetz(HydBudget& program) : Form(program.App, "frmdetz"), program_(pr
   }
 
   // 砼配合比
-  place(Frame8, &SSTab1, 2, 60, 420, 7440, 3900);
+  place(Frame8, &SSTab1, 2, 60, 420, 7440, 3860);
   caption(Frame8, "调整结果");
   place(VSFlexGrid2, &Frame8, -1, 60, 240, 7320, 3540);
   place(Label21, &SSTab1, 2, 120, 4440, 1200, 255);
@@ -191,7 +191,7 @@ frmdetz::frmdetz(HydBudget& program) : Form(program.App, "frmdetz"), program_(pr
   caption(Command12, "综合调整");
 
   // 其他信息
-  place(Frame12, &SSTab1, 6, 60, 420, 2700, 4300);
+  place(Frame12, &SSTab1, 6, 60, 420, 2700, 3900);
   caption(Frame12, "计算设置");
   place(Label22, &Frame12, -1, 120, 330, 700, 255);
   caption(Label22, "费率号");
@@ -213,34 +213,34 @@ frmdetz::frmdetz(HydBudget& program) : Form(program.App, "frmdetz"), program_(pr
     ++line;
   }
   Check4[6].SetToolTipText("未选按1.00计算");
-  place(Frame15, &SSTab1, 6, 2820, 420, 4680, 4300);
+  place(Frame15, &SSTab1, 6, 2820, 420, 4680, 3900);
   caption(Frame15, "费用信息");
-  place(Text22, &Frame15, -1, 120, 260, 4440, 3900);
+  place(Text22, &Frame15, -1, 120, 260, 4440, 3520);
   Text22.SetMultiLine(true);
   Text22.SetScrollBars(2);
   Text22.SetLocked(true);
-  place(Label23, &SSTab1, 6, 120, 4800, 2600, 255);
+  place(Label23, &SSTab1, 6, 120, 4440, 2600, 255);
   caption(Label23, "费率设置,将影响计算结果");
-  place(Command22, &SSTab1, 6, 5400, 4760, 975, 375);
+  place(Command22, &SSTab1, 6, 5400, 4400, 975, 375);
   caption(Command22, "清除费率");
   Command22.SetToolTipText("不计取费率");
-  place(Command13, &SSTab1, 6, 6480, 4760, 975, 375);
+  place(Command13, &SSTab1, 6, 6480, 4400, 975, 375);
   caption(Command13, "恢复");
 
   // 估价表
   place(VSFlexGrid7, &SSTab1, 7, 60, 420, 7440, 2760);
-  place(VSFlexGrid8, &SSTab1, 7, 60, 3220, 7440, 2100);
+  place(VSFlexGrid8, &SSTab1, 7, 60, 3220, 7440, 1700);
 
-  // Bottom row
-  place(Command15, nullptr, -1, 60, 5460, 975, 375);
+  // Bottom row, on the empty foot of the tab control.
+  place(Command15, nullptr, -1, 60, 5040, 975, 375);
   caption(Command15, "清空调整");
-  place(Label24, nullptr, -1, 1140, 5520, 2700, 255);
+  place(Label24, nullptr, -1, 1140, 5100, 2700, 255);
   caption(Label24, "求和＝");
-  place(Command7, nullptr, -1, 4320, 5460, 975, 375);
+  place(Command7, nullptr, -1, 4320, 5040, 975, 375);
   caption(Command7, "综合计算");
-  place(Command1, nullptr, -1, 5400, 5460, 975, 375);
+  place(Command1, nullptr, -1, 5400, 5040, 975, 375);
   caption(Command1, "确定");
-  place(Command2, nullptr, -1, 6480, 5460, 975, 375);
+  place(Command2, nullptr, -1, 6480, 5040, 975, 375);
   caption(Command2, "取消");
 
   Load.Connect([this] { Form_Load(); });
@@ -309,6 +309,9 @@ void frmdetz::SetUpGrids() {
                            {"", 900, kR}, {"", 1200, kR}, {"", 0, kR}});
   VSFlexGrid8.SetFixedRows(0);
   VSFlexGrid8.SetRows(4);
+  // No fixed column: the code column is the first one in view.
+  for (grid::Grid* g : {&VSFlexGrid1, &VSFlexGrid2, &VSFlexGrid4, &VSFlexGrid5, &VSFlexGrid7, &VSFlexGrid8})
+    g->SetLeftCol(0);
   VSFlexGrid1.SetEditable(grid::kEditKeyboardMouse);
   VSFlexGrid4.SetEditable(grid::kEditKeyboardMouse);
   VSFlexGrid5.SetEditable(grid::kEditKeyboardMouse);
