@@ -269,6 +269,10 @@ frmdetz::frmdetz(HydBudget& program) : Form(program.App, "frmdetz"), program_(pr
   Text8.Change.Connect([this] { Text8_Change(); });
   VSFlexGrid1.AfterEdit.Connect([this](int r, int c) { VSFlexGrid1_AfterEdit(r, c); });
   VSFlexGrid5.AfterEdit.Connect([this](int r, int c) { VSFlexGrid5_AfterEdit(r, c); });
+  // Only the quantity and price columns take typing: the other cells are the resource tables'.
+  VSFlexGrid1.BeforeEdit.Connect([](int, int c, bool& cancel) { cancel = c != 4; });
+  VSFlexGrid4.BeforeEdit.Connect([](int, int c, bool& cancel) { cancel = c != 5; });
+  VSFlexGrid5.BeforeEdit.Connect([](int, int c, bool& cancel) { cancel = c != rc::Typed; });
   for (grid::Grid* g : {&VSFlexGrid1, &VSFlexGrid5, &VSFlexGrid7, &VSFlexGrid8})
     g->MouseUp.Connect([this, g](int, int, float, float) { GridMouseUp(*g); });
 
@@ -386,24 +390,23 @@ void frmdetz::Combo5_Click() {
   }
 }
 
-void frmdetz::VSFlexGrid1_AfterEdit(int row, int col) {
-  if (col != 4) return;
-  const std::string code = VSFlexGrid1.TextMatrix(row, 0);
-  for (int r = 1; r < VSFlexGrid5.Rows(); ++r)
-    if (vb::Val(VSFlexGrid5.TextMatrix(r, rc::Code)) == vb::Val(code) && !text::Trim(code).empty()) {
-      VSFlexGrid5.SetTextMatrix(r, rc::Typed, VSFlexGrid1.TextMatrix(row, col));
-      break;
+// The quantity typed on one grid stands on the other grid's row of the same code.
+static void MirrorTypedQuantity(const grid::Grid& from, int row, int col, grid::Grid& to, int toCol) {
+  const std::string code = text::Trim(from.TextMatrix(row, 0));
+  if (code.empty()) return;
+  for (int r = 1; r < to.Rows(); ++r)
+    if (vb::Val(to.TextMatrix(r, 0)) == vb::Val(code)) {
+      to.SetTextMatrix(r, toCol, from.TextMatrix(row, col));
+      return;
     }
 }
 
+void frmdetz::VSFlexGrid1_AfterEdit(int row, int col) {
+  if (col == 4) MirrorTypedQuantity(VSFlexGrid1, row, col, VSFlexGrid5, rc::Typed);
+}
+
 void frmdetz::VSFlexGrid5_AfterEdit(int row, int col) {
-  if (col != rc::Typed) return;
-  const std::string code = VSFlexGrid5.TextMatrix(row, rc::Code);
-  for (int r = 1; r < VSFlexGrid1.Rows(); ++r)
-    if (vb::Val(VSFlexGrid1.TextMatrix(r, 0)) == vb::Val(code) && !text::Trim(code).empty()) {
-      VSFlexGrid1.SetTextMatrix(r, 4, VSFlexGrid5.TextMatrix(row, col));
-      break;
-    }
+  if (col == rc::Typed) MirrorTypedQuantity(VSFlexGrid5, row, col, VSFlexGrid1, 4);
 }
 
 void frmdetz::GetSelection1(int32_t& row1, int32_t& col1, int32_t& row2, int32_t& col2) {

@@ -3,9 +3,11 @@
 // and 取消 or a refused combination leaving the row as it was.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "adjustment/frmdetz.h"
 #include "mainwindow/ProgramFixture.h"
@@ -211,6 +213,19 @@ TEST_F(AdjustmentDialogTest, SwitchesOfTheDialog) {
     EXPECT_EQ(w.Check4[0].Value(), 0);
     EXPECT_EQ(w.Text14[0].Text(), "");
     EXPECT_EQ(w.Check4[6].Value(), 1);
+    // A quantity typed on 工料机调整 stands in 数量调整 of the result grid; names take no typing.
+    w.SSTab1.SetTab(1);
+    ASSERT_TRUE(w.VSFlexGrid1.UserClick(2, 4));
+    ASSERT_TRUE(w.VSFlexGrid1.UserTypeText("3.5"));
+    ASSERT_TRUE(w.VSFlexGrid1.UserCommit());
+    EXPECT_EQ(w.VSFlexGrid5.TextMatrix(ResultRow(w, 1023), rc::Typed), "3.5");
+    w.VSFlexGrid1.UserClick(2, 1);
+    w.VSFlexGrid1.UserTypeText("x");
+    EXPECT_EQ(w.VSFlexGrid1.TextMatrix(2, 1), w.VSFlexGrid5.TextMatrix(ResultRow(w, 1023), rc::Name));
+    // The selection sum of the quota column: 11.2 + 2.8.
+    w.VSFlexGrid1.Select(1, 3, 2, 3);
+    w.VSFlexGrid1.UserMouseUp(2, 3);
+    EXPECT_EQ(w.Label24.Caption(), "求和=14");
     // 综合计算 prices the adjusted quota for display: a 10042 budget quota has 1023 2.8 shifts.
     w.SSTab1.SetTab(7);
     EXPECT_TRUE(w.Command7.Visible());
@@ -219,6 +234,69 @@ TEST_F(AdjustmentDialogTest, SwitchesOfTheDialog) {
     EXPECT_EQ(w.VSFlexGrid7.TextMatrix(2, 0), "1023");
     w.Command2.UserClick();
   });
+}
+
+}  // namespace
+
+namespace {
+
+namespace adj = hyd::adjustment;
+
+// The record the dialog computes with: the library's line for the number, else the row's own.
+class AdjustmentRecordTest : public test::ProgramFixture {
+ protected:
+  void SetUp() override { Start(); }
+  adj::AdjustmentQuotaRecord Fetch(const adj::RowQuotaRecordSource& row, double number) {
+    return adj::FetchQuotaRecordForAdjustment(Program().Data, row, number);
+  }
+};
+
+TEST_F(AdjustmentRecordTest, LibraryFirstThenTheRowsOwnRecord) {
+  struct Case {
+    const char* name;
+    adj::RowQuotaRecordSource row;
+    double number;
+    bool found;
+    std::vector<std::string> firstFields;
+    std::string message;
+  };
+  const Case cases[] = {
+      // The library line wins over the row's adjusted record.
+      {"in the library", {"预算", 2, 10042, "1,5,-1", 7}, 10042, true, {"10042", "1", "11.2"}, ""},
+      // Gone from the library: an adjusted row's record gets its quota number in front.
+      {"adjusted fallback", {"预算", 4, 99999, "1,5,-1", 7}, 99999, true, {"99999", "1", "5"}, ""},
+      {"plain fallback", {"预算", 0, 99999, "99999,2,1.5,-1", 7}, 99999, true, {"99999", "2", "1.5"}, ""},
+      // An auxiliary number the library lacks still finds the row's own quota.
+      {"auxiliary missing", {"预算", 0, 10042, "10042,1,3,-1", 7}, 99998, true, {"10042", "1", "3"}, ""},
+      {"nothing stored", {"预算", 0, 99999, "|", 7}, 99999, false, {}, "没有该定额号，请补充定额后再试试。"},
+      {"empty tag", {"", 0, 10042, "", 7}, 10042, false, {}, "没有本定额库，请检查定额库 7"},
+      {"unknown tag", {"外省", 0, 10042, "", 12}, 10042, false, {}, "没有本定额库外省，请检查定额库 12"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const adj::AdjustmentQuotaRecord record = Fetch(c.row, c.number);
+    EXPECT_EQ(record.found, c.found);
+    for (std::size_t i = 0; i < c.firstFields.size(); ++i) {
+      ASSERT_LT(i, record.fields.size());
+      EXPECT_EQ(record.fields[i], c.firstFields[i]);
+    }
+    if (c.message.empty()) EXPECT_TRUE(record.messages.empty());
+    else {
+      ASSERT_EQ(record.messages.size(), 1u);
+      EXPECT_EQ(record.messages[0].text, c.message);
+    }
+  }
+}
+
+TEST_F(AdjustmentRecordTest, MissingDataFileFallsBackAfterItsMessage) {
+  std::filesystem::remove(std::filesystem::path(ProgramFolder().Path()) / "sjwjb" / "qydesj" / "qydesj.dpp");
+  const adj::AdjustmentQuotaRecord record = Fetch({"企业", 4, 50001, "1,2,-1", 3}, 50001);
+  ASSERT_EQ(record.messages.size(), 1u);
+  EXPECT_TRUE(record.messages[0].exclamation);
+  EXPECT_NE(record.messages[0].text.find("  不存在，请重新安装本软件。"), std::string::npos);
+  EXPECT_TRUE(record.found);
+  ASSERT_GE(record.fields.size(), 3u);
+  EXPECT_EQ(record.fields[0], "50001");
 }
 
 }  // namespace
