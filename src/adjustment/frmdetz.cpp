@@ -162,9 +162,19 @@ frmdetz::frmdetz(HydBudget& program) : Form(program.App, "frmdetz"), program_(pr
   }
 
   // 砼配合比
-  place(Frame8, &SSTab1, 2, 60, 420, 7440, 3860);
+  place(Frame7, &SSTab1, 2, 60, 420, 7440, 780);
+  caption(Frame7, "配合比选择");
+  place(Label19, &Frame7, -1, 120, 330, 900, 255);
+  caption(Label19, "定额配合比");
+  place(Combo2, &Frame7, -1, 1020, 280, 2300, 315);
+  place(Label20, &Frame7, -1, 3420, 330, 900, 255);
+  caption(Label20, "调整配合比");
+  place(Combo3, &Frame7, -1, 4320, 280, 2100, 315);
+  place(Command19, &Frame7, -1, 6480, 260, 855, 345);
+  caption(Command19, "各种砼");
+  place(Frame8, &SSTab1, 2, 60, 1260, 7440, 3060);
   caption(Frame8, "调整结果");
-  place(VSFlexGrid2, &Frame8, -1, 60, 240, 7320, 3540);
+  place(VSFlexGrid2, &Frame8, -1, 60, 240, 7320, 2700);
   place(Label21, &SSTab1, 2, 120, 4440, 1200, 255);
   caption(Label21, "埋石量(%)＝");
   place(Text15, &SSTab1, 2, 1320, 4400, 700, 315);
@@ -266,6 +276,13 @@ frmdetz::frmdetz(HydBudget& program) : Form(program.App, "frmdetz"), program_(pr
   Check11.Click.Connect([this] { Check11_Click(); });
   for (int i = 0; i < 7; ++i) Check4[i].Click.Connect([this, i] { Check4_Click(i); });
   Combo5.Click.Connect([this] { Combo5_Click(); });
+  Combo2.Click.Connect([this] { Combo2_Click(); });
+  Combo3.Click.Connect([this] { Combo3_Click(); });
+  Command19.Click.Connect([this] { Command19_Click(); });
+  VSFlexGrid2.Click.Connect([this] { VSFlexGrid2_Click(); });
+  // Only the replacement's consumption takes typing.
+  VSFlexGrid2.BeforeEdit.Connect([](int, int c, bool& cancel) { cancel = c != adjustment::mix_col::Amount; });
+  SetUpMixMenu();
   Text8.Change.Connect([this] { Text8_Change(); });
   VSFlexGrid1.AfterEdit.Connect([this](int r, int c) { VSFlexGrid1_AfterEdit(r, c); });
   VSFlexGrid5.AfterEdit.Connect([this](int r, int c) { VSFlexGrid5_AfterEdit(r, c); });
@@ -319,6 +336,7 @@ void frmdetz::SetUpGrids() {
   VSFlexGrid1.SetEditable(grid::kEditKeyboardMouse);
   VSFlexGrid4.SetEditable(grid::kEditKeyboardMouse);
   VSFlexGrid5.SetEditable(grid::kEditKeyboardMouse);
+  VSFlexGrid2.SetEditable(grid::kEditKeyboardMouse);
 }
 
 void frmdetz::ShowMessages(const std::vector<adjustment::AdjustmentMessage>& messages) {

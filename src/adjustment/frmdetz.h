@@ -14,6 +14,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/MenuItem.h"
 #include "platform/ui/TabControl.h"
 #include "platform/ui/TextBox.h"
 
@@ -52,6 +53,10 @@ class frmdetz : public ui::Form {
   ui::CheckBox Check1{"Check1"}, Check2{"Check2"}, Check11{"Check11"}, Check3{"Check3"}, Check10{"Check10"};
   ui::TextBox Text23{"Text23"}, Text12{"Text12"}, Text13{"Text13"};
   // 砼配合比
+  ui::Frame Frame7{"Frame7"};
+  ui::Label Label19{"Label19"}, Label20{"Label20"};
+  ui::ComboBox Combo2{"Combo2"}, Combo3{"Combo3"};
+  ui::CommandButton Command19{"Command19"};  // 各种砼
   ui::Frame Frame8{"Frame8"};
   grid::Grid VSFlexGrid2{"VSFlexGrid2"};
   ui::Label Label21{"Label21"};
@@ -80,6 +85,13 @@ class frmdetz : public ui::Form {
   // 估价表
   grid::Grid VSFlexGrid7{"VSFlexGrid7"};
   grid::Grid VSFlexGrid8{"VSFlexGrid8"};
+  // 菜单混凝土, the kinds of concrete and mortar offered as replacements.
+  ui::MenuItem menuhnt{"menuhnt", "菜单混凝土"};
+  ui::MenuItem menuqbhnt{"menuqbhnt", "全部混凝土"}, menuctls{"menuctls", "纯混凝土卵石"},
+      menucwtl{"menucwtl", "掺外加剂砼卵"}, menucftl{"menucftl", "掺粉煤灰砼卵"}, menubstl{"menubstl", "泵送砼卵石"},
+      menuctss{"menuctss", "纯混凝土碎石"}, menucwts{"menucwts", "掺外加剂砼碎"}, menucfts{"menucfts", "掺粉煤灰砼碎"},
+      menubsts{"menubsts", "泵送砼碎石"}, menugzshj{"menugzshj", "各种砂浆"};
+  std::array<ui::MenuItem, 3> MixMenuSeparators;
   // Bottom row
   ui::CommandButton Command15{"Command15"};  // 清空调整
   ui::Label Label24{"Label24"};
@@ -116,6 +128,11 @@ class frmdetz : public ui::Form {
   void Check11_Click();
   void Check4_Click(int index);
   void Combo5_Click();
+  void Combo2_Click();
+  void Combo3_Click();
+  void Command19_Click();
+  void VSFlexGrid2_Click();
+  void MixKind_Click(long from, long to);
   void Text8_Change();
   void VSFlexGrid1_AfterEdit(int row, int col);
   void VSFlexGrid5_AfterEdit(int row, int col);
@@ -132,6 +149,9 @@ class frmdetz : public ui::Form {
   adjustment::AdjustmentQuotaRecord Subdqdesj(double number);
   void ShowMessages(const std::vector<adjustment::AdjustmentMessage>& messages);
   void SetUpGrids();
+  void SetUpMixMenu();
+  void BuildMixLists();
+  std::string MixItemText(long code) const;
   void FillFeeRate(int index);
   void UnlockWithDefault(ui::CheckBox& check, ui::TextBox& box, const char* defaultText);
   void WriteRow();

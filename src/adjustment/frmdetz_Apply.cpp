@@ -299,6 +299,7 @@ void frmdetz::Command8_Click() {
   try {
     for (int r = 1; r < VSFlexGrid2.Rows(); ++r)
       for (int c = 0; c < 3; ++c) VSFlexGrid2.SetTextMatrix(r, c + 3, VSFlexGrid2.TextMatrix(r, c));
+    Combo3.SetText(Combo2.Text());
   } catch (const std::exception&) {
     GetHost().MsgBox("在恢复配合比代号时出错，请检查后再试试。", ui::kOkOnly, ui::kInformation, "信息提示");
   }

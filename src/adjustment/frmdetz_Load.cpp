@@ -236,6 +236,7 @@ void frmdetz::Form_Load() {
       }
     }
     Text22.SetText("");
+    BuildMixLists();
 
     // Special switches by library and quota number.
     const bool budget = tag == "预算";

@@ -193,6 +193,45 @@ TEST_F(AdjustmentDialogTest, CancelAndRefusalsLeaveTheRow) {
   EXPECT_EQ(AdjustmentCells(), before);
 }
 
+TEST_F(AdjustmentDialogTest, MixReplacedThroughItsLists) {
+  // 40001 lists the concrete placeholder 269 at 103 (m3 per 100 m3 of work).
+  const int r = RowOf(101);
+  Sheet().SetTextMatrix(r, col::QuotaNumber, "40001");
+  Sheet().SetTextMatrix(r, col::QuotaComposition, "");
+  Sheet().Select(r, col::Name);
+  long chosen = 0;
+  Adjust([&](hyd::frmdetz& w) {
+    // A budget quota with a mix opens on 砼配合比.
+    EXPECT_EQ(w.SSTab1.Tab(), 2);
+    EXPECT_EQ(w.VSFlexGrid2.TextMatrix(1, 0), "269");
+    EXPECT_EQ(w.VSFlexGrid2.TextMatrix(1, 5), "103");
+    ASSERT_GT(w.Combo2.ListCount(), 0);
+    EXPECT_EQ(w.Combo2.Text().substr(0, 5), "269, ");
+    ASSERT_GT(w.Combo3.ListCount(), 0);
+    w.Combo3.SetListIndex(0);
+    chosen = static_cast<long>(std::stol(w.Combo3.Text()));
+    EXPECT_GE(chosen, 550);
+    EXPECT_EQ(w.VSFlexGrid2.TextMatrix(1, 3), std::to_string(chosen));
+    EXPECT_EQ(w.VSFlexGrid2.TextMatrix(1, 5), "103");
+    w.Command1.UserClick();
+  });
+  EXPECT_EQ(Cell(col::RowKind), "2");
+  const std::string group = "19998,269,103," + std::to_string(chosen) + ",103";
+  EXPECT_EQ(Cell(col::QuotaCombination), "0,0,0,0,0,0,0,0,0,0,0," + group);
+  // The placeholder hands its 103 to the chosen mix.
+  EXPECT_NE(Cell(col::QuotaComposition).find("269,0,"), std::string::npos) << Cell(col::QuotaComposition);
+  EXPECT_NE(Cell(col::QuotaComposition).find("," + std::to_string(chosen) + ",103,"), std::string::npos)
+      << Cell(col::QuotaComposition);
+  // Reopened, the mix row and the lists show the choice; 恢复 puts the placeholder back.
+  Adjust([&](hyd::frmdetz& w) {
+    EXPECT_EQ(w.VSFlexGrid2.TextMatrix(1, 3), std::to_string(chosen));
+    EXPECT_EQ(w.Combo3.Text().substr(0, std::to_string(chosen).size()), std::to_string(chosen));
+    w.Command8.UserClick();
+    EXPECT_EQ(w.VSFlexGrid2.TextMatrix(1, 3), "269");
+    w.Command2.UserClick();
+  });
+}
+
 TEST_F(AdjustmentDialogTest, SwitchesOfTheDialog) {
   Adjust([&](hyd::frmdetz& w) {
     // 涌潮 and 非涌潮 exclude each other; the tunnel switches unlock their boxes with defaults.
