@@ -4,6 +4,7 @@
 #include "mainwindow/ProgramTexts.h"
 #include "platform/sys/FileTypeRegistration.h"
 #include "calc/InstallCalcCommands.h"
+#include "adjustment/InstallAdjustmentCommands.h"
 #include "insertion/InstallInsertionCommands.h"
 #include "pricing/InstallPricingCommands.h"
 #include "project/ProjectCommands.h"
@@ -51,6 +52,7 @@ HydBudget::HydBudget(ui::Host& host, std::string programFolder)
   InstallWorksheetCommands(*this);
   InstallInsertionCommands(*this);
   InstallPropertiesCommands(*this);
+  InstallAdjustmentCommands(*this);
   Services.RegisterFileType = [](std::string_view folder) {
     const sys::FileTypeDescription type = sys::ProjectFileType(folder);
     if (sys::RegisterFileType(type).Changed) sys::RefreshFileTypeCaches(sys::UserDataFolder());
