@@ -1,0 +1,32 @@
+#pragma once
+// Item rows chosen in the item pickers, written below the worksheet's current row one under the
+// other. Each goes into the empty row the worksheet's row insertion makes for it, so a start row
+// that takes no row below it refuses the whole insertion before anything is written.
+#include <string>
+#include <vector>
+
+namespace hyd {
+
+class HydBudget;
+
+namespace insertion {
+
+struct PickedItemRow {
+  std::string level;       // "1", "2", "3", or "" to leave the cell as it is
+  std::string itemNumber;  // with the level prefix
+  std::string name, unit;
+  std::string rowKind;     // "" leaves the cell as the row insertion left it
+  // The node the row becomes in the worksheet's outline tree while that is shown.
+  std::string treeText;
+  int image = 0, selectedImage = 0;
+};
+
+enum class InsertOutcome { kDone, kRefused, kFailed };
+
+// kRefused: the start row takes no row below it (said with a message, nothing written). kFailed:
+// a failure part way; the rows written so far stay and the project is marked modified from the
+// first of them. A free table (spareInFreeTable) keeps an empty row below rows added at its bottom.
+InsertOutcome InsertPickedRows(HydBudget& program, const std::vector<PickedItemRow>& rows, bool spareInFreeTable);
+
+}  // namespace insertion
+}  // namespace hyd
