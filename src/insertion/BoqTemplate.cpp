@@ -1,6 +1,9 @@
 #include "insertion/BoqTemplate.h"
 
 #include "platform/text/Str.h"
+#include "platform/vb/Math.h"
+#include "platform/vb/Numbers.h"
+#include "platform/vb/Error.h"
 #include "shared/Splitters.h"
 
 namespace hyd::insertion {
@@ -57,6 +60,33 @@ std::vector<std::string> BoqLinesContaining(const std::vector<std::string>& line
     if (s.find(keyword) != std::string::npos) found.push_back(line);
   }
   return found;
+}
+
+const BoqEditionInfo& BoqEditionOf(BoqEdition edition) {
+  static const BoqEditionInfo kEditions[] = {
+      {"水利工程工程量清单(2007版)", "sjwjb\\dhsjz\\gnbfb7.dpp", "工程量清单（2007版）"},
+      {"浙江省工程量清单(2005版)", "sjwjb\\dhsjz\\gnbfb3.dpp", "工程量清单（国内标2005）"},
+      {"公路工程量清单(2003版)", "sjwjb\\dhsjz\\gnbfb.dpp", "工程量清单（国内标2003）"},
+  };
+  return kEditions[static_cast<int>(edition)];
+}
+
+BoqLineKind BoqKindOf(std::string_view line, BoqEdition edition) {
+  const std::string trimmed = text::Trim(line);
+  if (trimmed.empty()) return BoqLineKind::kNone;
+  if (line.starts_with("第")) return BoqLineKind::kChapter;
+  // Whole numbers beyond 32 bits would not fit the tree's reader: such a line fails the loading.
+  const double a = vb::Val(line);
+  if (a > 2147483647.0 || a < -2147483648.0) vb::Raise(6);
+  const double n = vb::CLng(a);
+  if (edition == BoqEdition::k2007) {
+    if (n > 0 && n < 1000000) return BoqLineKind::kItem;
+    if ((line.starts_with("  ") && trimmed.starts_with("Z")) || n > 1000000) return BoqLineKind::kSubItem;
+    return BoqLineKind::kNone;
+  }
+  if (n >= 100) return BoqLineKind::kItem;
+  if (n <= 0) return BoqLineKind::kSubItem;
+  return BoqLineKind::kNone;
 }
 
 int BoqChapterOfRow(std::string_view fixed, std::string_view level, std::string_view itemNumber) {

@@ -35,6 +35,19 @@ std::vector<std::string> BoqChapterLines(const std::vector<std::string>& lines, 
 // keyword are not searched.
 std::vector<std::string> BoqLinesContaining(const std::vector<std::string>& lines, std::string_view keyword);
 
+// The editions of the template as the item insertion window offers them.
+enum class BoqEdition { k2007, k2005, k2003 };
+struct BoqEditionInfo {
+  const char* choice;  // the window's text for it
+  const char* file;
+  const char* root;    // the tree's root text
+};
+const BoqEditionInfo& BoqEditionOf(BoqEdition edition);
+
+// Which node of the window's tree a line becomes; blank lines and lines of no kind are skipped.
+enum class BoqLineKind { kNone, kChapter, kItem, kSubItem };
+BoqLineKind BoqKindOf(std::string_view line, BoqEdition edition);
+
 // The chapter (1 to 6) the picker opens on for a worksheet row: the first digit of its level,
 // then of its number as stored, then its part numeral; 0 when none gives a chapter.
 int BoqChapterOfRow(std::string_view fixed, std::string_view level, std::string_view itemNumber);

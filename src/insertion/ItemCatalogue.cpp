@@ -91,7 +91,7 @@ std::string ItemNumeral(int item) {
   return item >= 1 && item <= 15 ? kNumerals[item - 1] : "";
 }
 
-CatalogueRow CatalogueRowOf(std::string_view entry) {
+CatalogueRow CatalogueRowOf(std::string_view entry, int lastNumeral) {
   const std::array<std::string, 3> f = SplitCatalogueEntry(entry);
   const std::string code = text::Trim(f[0]);
   if (code.size() != 7 || !AllDigits(code)) vb::Raise(13);
@@ -105,7 +105,7 @@ CatalogueRow CatalogueRowOf(std::string_view entry) {
     row.number = std::to_string(subItem);
   } else {
     row.level = 1;
-    row.number = ItemNumeral(item);
+    row.number = item <= lastNumeral ? ItemNumeral(item) : "";
   }
   row.name = f[1];
   row.unit = f[2];

@@ -48,7 +48,8 @@ struct CatalogueRow {
   std::string number;
   std::string name, unit;
 };
-CatalogueRow CatalogueRowOf(std::string_view entry);
+// lastNumeral: the item numbers that get a numeral (15 in the picker, 8 in the insertion window).
+CatalogueRow CatalogueRowOf(std::string_view entry, int lastNumeral = 15);
 
 // The Chinese numeral of an item number 1 to 15, "" for any other.
 std::string ItemNumeral(int item);

@@ -63,4 +63,33 @@ InsertOutcome InsertPickedRows(HydBudget& program, const std::vector<PickedItemR
   return InsertOutcome::kDone;
 }
 
+int InsertDirectRow(HydBudget& program) {
+  grid::Grid& sheet = program.frmzhuct->VSFlexGrid1;
+  const ModPubVar& pub = program.ModPubVar;
+  const int r = pub.ProjectState.CurrentRow + 1;
+  sheet.AddItem("", r);
+  sheet.SetRowHeight(r, pub.DisplaySettings.RowHeight);
+  sheet.SetTextMatrix(r, col::RowId, worksheet::DecimalText(worksheet::NextRowId(sheet)));
+  return r;
+}
+
+void FinishDirectRow(HydBudget& program, int row, bool spareInFreeTable) {
+  grid::Grid& sheet = program.frmzhuct->VSFlexGrid1;
+  ModPubVar& pub = program.ModPubVar;
+  sheet.SetRow(row);
+  const bool freeTable = pub.ProjectState.ProjectKind == 3 && pub.ProjectState.ProjectSubKind == 88;
+  if (spareInFreeTable && freeTable && row == sheet.Rows() - 1) {
+    sheet.AddItem("");
+    sheet.SetRowHeight(row + 1, pub.DisplaySettings.RowHeight);
+    sheet.SetTextMatrix(row + 1, col::RowId,
+                        worksheet::DecimalText(worksheet::CellNumber(sheet, row, col::RowId) + 1));
+  }
+  pub.ProjectState.ProjectModified = 1;
+}
+
+double RowIdOf(HydBudget& program, int row) {
+  const grid::Grid& sheet = program.frmzhuct->VSFlexGrid1;
+  return row >= 1 && row < sheet.Rows() ? worksheet::CellNumber(sheet, row, col::RowId) : 0;
+}
+
 }  // namespace hyd::insertion

@@ -28,5 +28,15 @@ enum class InsertOutcome { kDone, kRefused, kFailed };
 // first of them. A free table (spareInFreeTable) keeps an empty row below rows added at its bottom.
 InsertOutcome InsertPickedRows(HydBudget& program, const std::vector<PickedItemRow>& rows, bool spareInFreeTable);
 
+// The item insertion window's own rows, put straight into the worksheet: no renumbering and no
+// change to the undo lists. InsertDirectRow opens an empty row below the project's CurrentRow,
+// with the row height and the next RowId, and returns its index; FinishDirectRow makes it the
+// current row, keeps a free table's empty last row when asked and marks the project modified.
+int InsertDirectRow(HydBudget& program);
+void FinishDirectRow(HydBudget& program, int row, bool spareInFreeTable);
+
+// The RowId of a worksheet row read as a number, 0 for none.
+double RowIdOf(HydBudget& program, int row);
+
 }  // namespace insertion
 }  // namespace hyd
