@@ -269,4 +269,28 @@ TEST_F(ItemInsertionWindowTest, EveryPathRefusesWhereItsRowsAreKept) {
   EXPECT_EQ(Sheet().Rows(), 3);
 }
 
+TEST_F(ItemInsertionWindowTest, DocksAtTheTopEdgeWhileTheMouseIsElsewhere) {
+  // Screen 1200 × 900 pixels = 18000 × 13500 twips; the window at left 3000, top 0 twips spans
+  // pixels 200 to 200 + width / 15 across.
+  host.SetScreenSize(18000, 13500);
+  hyd::frmxmtj& w = Show();
+  w.Move(3000, 0, w.Width(), w.Height());
+  const int inside = 200 + static_cast<int>(w.Width() / 15) / 2;
+  host.SetCursorPos(inside, 800);  // below the window
+  host.AdvanceTime(100);
+  EXPECT_EQ(w.Top(), -w.Height() + 50);
+  host.SetCursorPos(inside, 2);  // the top screen row within its span
+  host.AdvanceTime(100);
+  EXPECT_EQ(w.Top(), 0);
+  host.SetCursorPos(200, 2);  // on its left border: outside for the show test
+  w.Move(3000, -w.Height() + 50, w.Width(), w.Height());
+  host.AdvanceTime(100);
+  EXPECT_EQ(w.Top(), -w.Height() + 50);
+  // At the bottom edge it goes wholly below the screen.
+  w.Move(3000, 13500 - w.Height(), w.Width(), w.Height());
+  host.SetCursorPos(inside, 100);
+  host.AdvanceTime(100);
+  EXPECT_EQ(w.Top(), 13500 + 50);
+}
+
 }  // namespace
