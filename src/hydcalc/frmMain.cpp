@@ -6,6 +6,7 @@
 #include "hydcalc/CalculatorWindowSettings.h"
 #include "hydcalc/HydCalc.h"
 #include "hydcalc/SheetExport.h"
+#include "platform/sys/UserFolders.h"
 #include "platform/ui/Keys.h"
 #include "platform/vb/Error.h"
 
@@ -292,8 +293,8 @@ void frmMain::MENUexcel_Click() {
   std::string path;
   try {
     const xlsx::Workbook book = SheetWorkbook(ShownSheet());
-    path = xlsx::ExportPath("hydcalc", "单位估价表", GetHost().Now()).string();
-    book.Save(path);
+    // No project here: the workbook goes into the user's own folder.
+    path = xlsx::SaveExport(book, {}, sys::DocumentsFolder(), "hydcalc", "单位估价表", GetHost().Now()).string();
   } catch (const std::exception&) {
     Inform(kExportFailureText, kInfoTitle);
     return;
