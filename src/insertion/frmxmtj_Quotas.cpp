@@ -314,9 +314,17 @@ void frmxmtj::Command1_Click() {
     const FeeRateSet& fees = pub.ProjectRecords.FeeRateSet;
     for (int j = 1; j < VSFlexGrid1.Rows(); ++j) {
       if (VSFlexGrid1.Cell(grid::CellChecked, j, 5) != grid::kChecked) continue;
-      // Each quota goes into the row made for it; a row that takes none below it ends here.
+      // A row that takes none below it ends the insertion: nothing goes into a row further down.
       if (!main.Chrh()) break;
-      const int target = sheet.Row() + 1;
+      // A blank current row takes the first quota itself; the rest go below it.
+      const int current = project.CurrentRow;
+      int target = current;
+      while (target < sheet.Rows() && !(text::Trim(sheet.TextMatrix(target, 0)).empty() &&
+                                        text::Trim(sheet.TextMatrix(target, 1)).empty() &&
+                                        text::Trim(sheet.TextMatrix(target, 2)).empty() &&
+                                        text::Trim(sheet.TextMatrix(target, 3)).empty()))
+        ++target;
+      if (target >= sheet.Rows()) vb::Raise(5);
       sheet.SetTextMatrix(target, col::QuotaNumber, VSFlexGrid1.TextMatrix(j, 0));
       sheet.SetTextMatrix(target, col::Name, pub.DisplaySettings.QuotaNamePrefix + text::Trim(VSFlexGrid1.TextMatrix(j, 1)));
       sheet.SetTextMatrix(target, col::QuotaQuantity, VSFlexGrid1.TextMatrix(j, 2));
@@ -330,7 +338,7 @@ void frmxmtj::Command1_Click() {
         sheet.SetTextMatrix(target, rateCols[i], classed ? worksheet::DecimalText(fees.FeeRateTable[rates[i]]) : "");
       sheet.SetTextMatrix(target, col::QuotaComposition, "");
       StyleQuotaRow(sheet, target, pub.DisplaySettings);
-      sheet.SetRow(target);
+      sheet.SetRow(target == current ? current : current + 1);
       project.ProjectModified = 1;
       project.ProjectCalculated = 0;
     }

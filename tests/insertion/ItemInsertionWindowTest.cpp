@@ -189,6 +189,17 @@ TEST_F(ItemInsertionWindowTest, AModuleGoesInWithItsFeeClass) {
   w.Command1.UserClick();
   EXPECT_EQ(Cell(2, col::QuotaNumber), "10041");
   EXPECT_EQ(Sheet().Rows(), 5);
+  // A blank current row takes the first quota itself, the next one goes below it, and the row
+  // the second insertion made stays empty below the last quota.
+  w.Combo1.SetText("");
+  w.VSFlexGrid1.SetCell(grid::CellChecked, 3, 5, 3, 5, grid::kUnchecked);  // 10041 and 10021 only
+  w.VSFlexGrid1.SetCell(grid::CellChecked, 2, 5, 2, 5, grid::kChecked);
+  Sheet().Select(4, col::Name);
+  w.Command1.UserClick();
+  EXPECT_EQ(Row(4, {col::QuotaNumber, col::FeeClass, col::MeasuresRate}), (std::vector<std::string>{"10041", "", ""}));
+  EXPECT_EQ(Cell(5, col::QuotaNumber), "10021");
+  EXPECT_EQ(Cell(6, col::QuotaNumber), "");
+  EXPECT_EQ(Sheet().Rows(), 7);
 }
 
 TEST_F(ItemInsertionWindowTest, AResourceRowIsBuiltOnTheTemplateQuota) {
