@@ -92,4 +92,19 @@ double RowIdOf(HydBudget& program, int row) {
   return row >= 1 && row < sheet.Rows() ? worksheet::CellNumber(sheet, row, col::RowId) : 0;
 }
 
+bool KeptBelow(HydBudget& program, InsertionPath path, int row) {
+  const ProjectState& project = program.ModPubVar.ProjectState;
+  const double id = RowIdOf(program, row);
+  if (project.ProjectKind == 1) {
+    const double from = path == InsertionPath::kQuota ? 1 : 2;
+    const double to = path == InsertionPath::kCatalogue ? 50 : 32;
+    return id >= from && id <= to;
+  }
+  if (project.ProjectKind == 3) {
+    if (path == InsertionPath::kModule && project.ProjectSubKind == 88) return false;
+    return id >= 8 && id <= 16;
+  }
+  return false;
+}
+
 }  // namespace hyd::insertion

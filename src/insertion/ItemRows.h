@@ -38,5 +38,12 @@ void FinishDirectRow(HydBudget& program, int row, bool spareInFreeTable);
 // The RowId of a worksheet row read as a number, 0 for none.
 double RowIdOf(HydBudget& program, int row);
 
+// The insertion window's paths and the standard rows each keeps free of rows below them.
+enum class InsertionPath { kCatalogue, kTemplate, kQuota, kModule, kResource };
+// True when the path refuses to insert below the row: an estimate's rows 2 to 50 (item tables),
+// 1 to 32 (quotas) or 2 to 32 (the others); a bill's rows 8 to 16, which a free table lacks for
+// the module tab only.
+bool KeptBelow(HydBudget& program, InsertionPath path, int row);
+
 }  // namespace insertion
 }  // namespace hyd

@@ -81,9 +81,8 @@ void frmxmtj::Subsjxmj() {
     ui::Node* node = TreeView3.SelectedItem();
     if (!node) vb::Raise(91);
     const double code = vb::Val(node->Text());
-    const double id = insertion::RowIdOf(program_, project.CurrentRow);
-    if (project.ProjectKind == 1 && id >= 2 && id <= 50) return;
-    if (project.ProjectKind == 3 && ((id >= 8 && id <= 16) || std::fmod(code, 1000) == 0)) return;
+    if (insertion::KeptBelow(program_, insertion::InsertionPath::kCatalogue, project.CurrentRow)) return;
+    if (project.ProjectKind == 3 && std::fmod(code, 1000) == 0) return;
     if (std::fmod(code, 1000000) == 0) return;  // a part
 
     const insertion::CatalogueRow row = insertion::CatalogueRowOf(node->Text(), 8);
@@ -153,10 +152,9 @@ void frmxmtj::Subsjqd() {
     project.CurrentRow = sheet.Row();
     ui::Node* node = TreeView2.SelectedItem();
     if (!node) vb::Raise(91);
-    const double id = insertion::RowIdOf(program_, project.CurrentRow);
     const bool chapter = node->Text().starts_with("第");
-    if (project.ProjectKind == 1 && ((id > 1 && id <= 32) || chapter)) return;
-    if (project.ProjectKind == 3 && ((id >= 8 && id <= 16) || chapter)) return;
+    if (insertion::KeptBelow(program_, insertion::InsertionPath::kTemplate, project.CurrentRow)) return;
+    if ((project.ProjectKind == 1 || project.ProjectKind == 3) && chapter) return;
     if (node->Key() == "zs") return;
 
     const int r = insertion::InsertDirectRow(program_);

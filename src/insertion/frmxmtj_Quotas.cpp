@@ -229,9 +229,7 @@ void frmxmtj::Subsjdeh() {
     ProjectState& project = pub.ProjectState;
     project.CurrentRow = sheet.Row();
     const worksheet::OwningItem item = worksheet::FindOwningItem(sheet, project.CurrentRow);
-    const double id = insertion::RowIdOf(program_, project.CurrentRow);
-    if (project.ProjectKind == 1 && id >= 1 && id <= 32) return;
-    if (project.ProjectKind == 3 && id >= 8 && id <= 16) return;
+    if (insertion::KeptBelow(program_, insertion::InsertionPath::kQuota, project.CurrentRow)) return;
     const std::string library = Combo3.Text();
     // The synthesiser composes and inserts the rows of the quotas it handles itself.
     if (library == "预算定额" && HandOverToSynthesiser(program_, selected, this)) return;
@@ -299,9 +297,7 @@ void frmxmtj::Command1_Click() {
     ModPubVar& pub = program_.ModPubVar;
     ProjectState& project = pub.ProjectState;
     project.CurrentRow = sheet.Row();
-    const double id = insertion::RowIdOf(program_, project.CurrentRow);
-    if (project.ProjectKind == 1 && id >= 2 && id <= 32) return;
-    if (project.ProjectKind == 3 && project.ProjectSubKind != 88 && id >= 8 && id <= 16) return;
+    if (insertion::KeptBelow(program_, insertion::InsertionPath::kModule, project.CurrentRow)) return;
     // The fee class is checked before any row goes in: a class outside the table would stop
     // the insertion half way.
     const std::string feeClass = Combo1.Text();
@@ -386,9 +382,7 @@ void frmxmtj::VSFlexGrid2_DblClick() {
     ProjectState& project = pub.ProjectState;
     project.CurrentRow = sheet.Row();
     const worksheet::OwningItem item = worksheet::FindOwningItem(sheet, project.CurrentRow);
-    const double id = insertion::RowIdOf(program_, project.CurrentRow);
-    if (project.ProjectKind == 1 && id >= 2 && id <= 32) return;
-    if (project.ProjectKind == 3 && id >= 8 && id <= 16) return;
+    if (insertion::KeptBelow(program_, insertion::InsertionPath::kResource, project.CurrentRow)) return;
     const ResourceTables& tables = pub.ResourceTables;
     const std::string code = std::to_string(c);
     const int r = insertion::InsertDirectRow(program_);
