@@ -7,6 +7,7 @@
 
 #include "insertion/ItemPickerCommands.h"
 #include "insertion/frmxmtj.h"
+#include "platform/vb/Numbers.h"
 #include "quotapanels/frmdezntz.h"
 #include "worksheet/WorksheetFixture.h"
 
@@ -278,6 +279,35 @@ TEST_F(ItemInsertionWindowTest, EveryPathRefusesWhereItsRowsAreKept) {
   w.List2.UserClickItem(Entry(w.List2, "10001,"));
   w.List2.UserDblClick();
   EXPECT_EQ(Sheet().Rows(), 3);
+}
+
+TEST_F(ItemInsertionWindowTest, TheQuotaTabListsAndSearchesTheLibraries) {
+  UseKind(1, 0, 2);
+  hyd::frmxmtj& w = Show();
+  // At load: the section lines of budget chapter 1 and the quota lines read before chapter 2.
+  EXPECT_EQ(w.List1.List(0), "一、土方工程");
+  EXPECT_EQ(w.List2.List(0).substr(0, 6), "10001,");
+  for (const std::string& line : w.List2.Items()) EXPECT_LT(vb::Val(line), 20000) << line;
+  // The supplementary library lists its whole names file in the quota list, nothing else.
+  w.Combo3.UserSelect(4);
+  EXPECT_EQ(w.Combo3.Text(), "补充定额");
+  EXPECT_EQ(w.List1.ListCount(), 0);
+  EXPECT_EQ(w.List2.Items(), (std::vector<std::string>{"90001,生态袋护坡 土料装袋码放,100,m2", "90002,植草护坡 满铺草皮,100,m2",
+                                                       "90003,长臂挖掘机清淤 Ⅲ类土,100,m3", "99001,单价×数量,1,元"}));
+  // A search lists each matching quota line once, and says so in the status bar when none does.
+  w.Text1.SetText("护坡");
+  w.Command2.UserClick();
+  EXPECT_EQ(w.List2.ListCount(), 2);
+  EXPECT_EQ(Main().StatusBar1.Panels()(3).Text(), "");
+  w.Text1.SetText("无此定额");
+  w.Command2.UserClick();
+  EXPECT_EQ(w.List2.ListCount(), 0);
+  EXPECT_EQ(Main().StatusBar1.Panels()(3).Text(), "在本文件中找不到 无此定额");
+  // A blank search text changes nothing.
+  w.Text1.SetText("  ");
+  Main().StatusBar1.Panels()(3).SetText("x");
+  w.Command2.UserClick();
+  EXPECT_EQ(Main().StatusBar1.Panels()(3).Text(), "x");
 }
 
 TEST_F(ItemInsertionWindowTest, DocksAtTheTopEdgeWhileTheMouseIsElsewhere) {
