@@ -5,6 +5,7 @@
 #include "platform/sys/FileTypeRegistration.h"
 #include "calc/InstallCalcCommands.h"
 #include "insertion/InstallInsertionCommands.h"
+#include "otherfees/InstallOtherFeeCommands.h"
 #include "project/ProjectCommands.h"
 #include "project/workspace/InstallWorkspaceCommands.h"
 #include "quotapanels/InstallQuotaPanelCommands.h"
@@ -47,6 +48,7 @@ HydBudget::HydBudget(ui::Host& host, std::string programFolder)
   InstallReportCommands(*this);
   InstallWorksheetCommands(*this);
   InstallInsertionCommands(*this);
+  InstallOtherFeeCommands(*this);
   Services.RegisterFileType = [](std::string_view folder) {
     const sys::FileTypeDescription type = sys::ProjectFileType(folder);
     if (sys::RegisterFileType(type).Changed) sys::RefreshFileTypeCaches(sys::UserDataFolder());

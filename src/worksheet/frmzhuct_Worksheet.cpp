@@ -146,7 +146,9 @@ void frmzhuct::VSFlexGrid1_Click() {
     const int row = Pub().ProjectState.CurrentRow;
     if (row < 1 || row >= VSFlexGrid1.Rows()) return;
     WorksheetWindowState& state = Worksheet();
-    // The windows with formula boxes of their own join here once they exist.
+    // The other-fee window takes the reference itself, while it waits for one.
+    if (Pub().ProjectState.OtherFeePickMode == 8 && program_.Commands.Has("frmqtfy.Pick"))
+      program_.Commands.Run("frmqtfy.Pick");
     if (state.FormulaBoxPickMode == 8) {
       worksheet::InsertReference(Text5, worksheet::CellReferenceText(VSFlexGrid1, row, VSFlexGrid1.Col()));
       Text5.SetFocus();

@@ -1,0 +1,9 @@
+#pragma once
+// Registers the other-fee and insurance windows in the program's command table.
+namespace hyd {
+
+class HydBudget;
+
+void InstallOtherFeeCommands(HydBudget& program);
+
+}  // namespace hyd
