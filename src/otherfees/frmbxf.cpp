@@ -27,7 +27,7 @@ frmbxf::frmbxf(HydBudget& program) : Form(program.App, "frmbxf"), program_(progr
   SetShowInTaskbar(false);
   SetStartUpPosition(ui::kStartCenterOwner);
   SetKeyPreview(true);
-  Move(0, 0, 4590, 4260);
+  Move(0, 0, 4590, 4500);
   auto put = [this](ui::Control& c, ui::Control* container, float left, float top, float width, float height) {
     Add(c, container);
     c.Move(left, top, width, height);
