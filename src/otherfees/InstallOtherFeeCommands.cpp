@@ -4,6 +4,7 @@
 
 #include "mainwindow/HydBudget.h"
 #include "otherfees/frmbxf.h"
+#include "otherfees/frmdjcsl.h"
 #include "otherfees/frmqtfy.h"
 
 namespace hyd {
@@ -13,9 +14,11 @@ namespace {
 struct OtherFeeWindows {
   explicit OtherFeeWindows(HydBudget& program)
       : frmqtfy([&program] { return std::make_unique<hyd::frmqtfy>(program); }),
-        frmbxf([&program] { return std::make_unique<hyd::frmbxf>(program); }) {}
+        frmbxf([&program] { return std::make_unique<hyd::frmbxf>(program); }),
+        frmdjcsl([&program] { return std::make_unique<hyd::frmdjcsl>(program); }) {}
   ui::FormSlot<hyd::frmqtfy> frmqtfy;
   ui::FormSlot<hyd::frmbxf> frmbxf;
+  ui::FormSlot<hyd::frmdjcsl> frmdjcsl;
 };
 
 // Modeless over the worksheet of an estimate, so that cells can be picked; modal in a bill. A
@@ -37,12 +40,31 @@ void PickForOtherFees(HydBudget& program) {
   slot->PickCell(sheet.Row(), sheet.Col());
 }
 
+// Always modeless; one instance, which keeps its item and what was typed when shown again.
+void ShowUnitPriceWindow(HydBudget& program) {
+  ui::FormSlot<hyd::frmdjcsl>& slot = program.Module<OtherFeeWindows>().frmdjcsl;
+  if (slot.IsLoaded() && slot->Visible()) {
+    slot->SetFocus();
+    return;
+  }
+  slot->Show(false);
+}
+
+void PickForUnitPrice(HydBudget& program) {
+  ui::FormSlot<hyd::frmdjcsl>& slot = program.Module<OtherFeeWindows>().frmdjcsl;
+  if (!slot.IsLoaded()) return;
+  const grid::Grid& sheet = program.frmzhuct->VSFlexGrid1;
+  slot->PickCell(sheet.Row(), sheet.Col());
+}
+
 }  // namespace
 
 void InstallOtherFeeCommands(HydBudget& program) {
   HydBudget* p = &program;
   program.Commands.Register("frmqtfy", [p] { ShowOtherFees(*p); });
   program.Commands.Register("frmqtfy.Pick", [p] { PickForOtherFees(*p); });
+  program.Commands.Register("frmdjcsl", [p] { ShowUnitPriceWindow(*p); });
+  program.Commands.Register("frmdjcsl.Pick", [p] { PickForUnitPrice(*p); });
   program.Commands.Register("frmbxf", [p] {
     ui::FormSlot<hyd::frmbxf>& slot = p->Module<OtherFeeWindows>().frmbxf;
     slot->Show(true, &p->frmzhuct.Get());
