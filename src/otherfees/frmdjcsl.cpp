@@ -81,9 +81,9 @@ frmdjcsl::frmdjcsl(HydBudget& program) : Form(program.App, "frmdjcsl"), program_
 }
 
 void frmdjcsl::BuildControls() {
-  Move(0, 0, 6375, 4530);
+  Move(0, 0, 6375, 4200);
   Add(SSTab1);
-  SSTab1.Move(60, 60, 6255, 3840);
+  SSTab1.Move(60, 60, 6255, 3500);
   SSTab1.SetTabs(4);
   SSTab1.SetTabsPerRow(4);
   const char* tabs[] = {"基本", "列表", "参考价", "计算式"};
@@ -93,7 +93,7 @@ void frmdjcsl::BuildControls() {
     if (!container) SSTab1.Place(c, tab);
     c.Move(left, top, width, height);
   };
-  put(Frame1, nullptr, 0, 120, 420, 3495, 3300);
+  put(Frame1, nullptr, 0, 120, 420, 3495, 2980);
   Frame1.SetCaption("输入框");
   struct Box {
     ui::Label& label;
@@ -118,36 +118,36 @@ void frmdjcsl::BuildControls() {
   Check2.SetCaption("需计算  利润");
   put(Check3, &Frame2, 0, 120, 1020, 2175, 255);
   Check3.SetCaption("需计算  综合税费");
-  put(Frame3, nullptr, 0, 3720, 1980, 2415, 1740);
+  put(Frame3, nullptr, 0, 3720, 1980, 2415, 1440);
   Frame3.SetCaption("费用计算");
-  top = 330;
+  top = 300;
   for (ui::TextBox* box : {&Text5, &Text6, &Text7}) {
     put(*box, &Frame3, 0, 120, top, 2175, 300);
     box->SetLocked(true);
     box->SetBackColor(0xE0E0E0);
-    top += 460;
+    top += 380;
   }
-  put(VSFlexGrid1, nullptr, 1, 60, 400, 6135, 3360);
+  put(VSFlexGrid1, nullptr, 1, 60, 400, 6135, 3040);
   VSFlexGrid1.SetToolTipText("按箭头选定");
-  put(List1, nullptr, 2, 60, 400, 6135, 3360);
+  put(List1, nullptr, 2, 60, 400, 6135, 3040);
   List1.SetToolTipText("细部结构指标参考表/双击选定");
-  put(Frame4, nullptr, 3, 120, 420, 6015, 3300);
+  put(Frame4, nullptr, 3, 120, 420, 6015, 2980);
   Frame4.SetCaption("单价计算式(最多9个变量)");
-  put(Text8, &Frame4, 3, 120, 300, 5775, 2880);
+  put(Text8, &Frame4, 3, 120, 300, 5775, 2560);
   Text8.SetMultiLine(true);
   Text8.SetToolTipText("单价计算式");
 
   Add(Command2);
-  Command2.Move(60, 3980, 915, 375);
+  Command2.Move(60, 3620, 915, 375);
   Command2.SetCaption("清除");
   Add(Label4);
-  Label4.Move(1060, 4060, 3400, 255);
+  Label4.Move(1060, 3700, 3400, 255);
   Label4.SetCaption("设置为单价乘数量后,其下的细目不运算");
   Add(Command3);
-  Command3.Move(4500, 3980, 795, 375);
+  Command3.Move(4500, 3620, 795, 375);
   Command3.SetToolTipText("采用本数据");
   Add(Command1);
-  Command1.Move(5400, 3980, 915, 375);
+  Command1.Move(5400, 3620, 915, 375);
   Command1.SetCaption("确定");
 }
 

@@ -1,6 +1,7 @@
 // The other-fee window and the bill's insurance window on the desktop host, opened by
 // 其它费用设置 as a user would, grabbed to tests/gui-grabs/other-fees-*.png and
-// tests/gui-grabs/insurance.png to be looked at.
+// tests/gui-grabs/insurance.png to be looked at; the unit price × quantity window with a detail
+// list, grabbed to tests/gui-grabs/unit-price-*.png.
 #include <QTimer>
 
 #include <functional>
@@ -13,6 +14,7 @@
 #include "gui/QtHost.h"
 #include "mainwindow/HydBudget.h"
 #include "otherfees/frmbxf.h"
+#include "otherfees/frmdjcsl.h"
 #include "otherfees/frmqtfy.h"
 #include "shared/WorksheetColumns.h"
 #include "support/ProgramFolderFixture.h"
@@ -97,6 +99,26 @@ TEST_F(OtherFeesGrabTest, InsuranceOfABill) {
   AddRow(program, {{col::Name, "按合同条款规定提供建筑工程一切险"}, {col::RowId, "300"}, {col::RowKind, "8001"}});
   GrabWhile<hyd::frmbxf>(program, "cdqtfysz", "insurance", [](hyd::frmbxf& w) {
     EXPECT_EQ(w.Text2.Text(), "1000000");
+  });
+}
+
+TEST_F(OtherFeesGrabTest, UnitPriceWithFeesAndDetails) {
+  hyd::HydBudget program(host, ProgramFolder().Path());
+  Start(program);
+  program.ModPubVar.ProjectState.ProjectKind = 1;
+  AddRow(program, {{col::Level, "1"}, {col::ItemNumber, "一"}, {col::Name, "进水闸"}, {col::RowId, "300"},
+                   {col::Unit, "m3"}, {col::Quantity, "2"}, {col::RowKind, "DJ"}, {col::LibraryTag, "143.51"},
+                   {col::QuotaSubstitution, "1,0,1,1,143.51"}});
+  const std::string details = "混凝土,m3,12.34,3,37.02,钢筋,t,2.5,100,250" + std::string(35, ',');
+  grid::Grid& sheet = program.frmzhuct->VSFlexGrid1;
+  sheet.SetTextMatrix(sheet.Rows() - 1, col::QuotaComposition, details);
+  sheet.SetRows(sheet.Rows() + 1);  // the command serves no last row
+  GrabWhile<hyd::frmdjcsl>(program, "gljslcdj", "unit-price-basic", [](hyd::frmdjcsl& w) {
+    EXPECT_EQ(w.Text3.Text(), "287.02");
+  });
+  GrabWhile<hyd::frmdjcsl>(program, "gljslcdj", "unit-price-details", [](hyd::frmdjcsl& w) {
+    w.SSTab1.UserSelectTab(1);
+    EXPECT_EQ(w.VSFlexGrid1.TextMatrix(2, 5), "250");
   });
 }
 
