@@ -6,6 +6,7 @@
 #include "otherfees/frmbxf.h"
 #include "otherfees/frmdjcsl.h"
 #include "otherfees/frmqtfy.h"
+#include "otherfees/frmzdyjss.h"
 
 namespace hyd {
 
@@ -15,10 +16,12 @@ struct OtherFeeWindows {
   explicit OtherFeeWindows(HydBudget& program)
       : frmqtfy([&program] { return std::make_unique<hyd::frmqtfy>(program); }),
         frmbxf([&program] { return std::make_unique<hyd::frmbxf>(program); }),
-        frmdjcsl([&program] { return std::make_unique<hyd::frmdjcsl>(program); }) {}
+        frmdjcsl([&program] { return std::make_unique<hyd::frmdjcsl>(program); }),
+        frmzdyjss([&program] { return std::make_unique<hyd::frmzdyjss>(program); }) {}
   ui::FormSlot<hyd::frmqtfy> frmqtfy;
   ui::FormSlot<hyd::frmbxf> frmbxf;
   ui::FormSlot<hyd::frmdjcsl> frmdjcsl;
+  ui::FormSlot<hyd::frmzdyjss> frmzdyjss;
 };
 
 // Modeless over the worksheet of an estimate, so that cells can be picked; modal in a bill. A
@@ -65,6 +68,9 @@ void InstallOtherFeeCommands(HydBudget& program) {
   program.Commands.Register("frmqtfy.Pick", [p] { PickForOtherFees(*p); });
   program.Commands.Register("frmdjcsl", [p] { ShowUnitPriceWindow(*p); });
   program.Commands.Register("frmdjcsl.Pick", [p] { PickForUnitPrice(*p); });
+  program.Commands.Register("frmzdyjss", [p] {
+    p->Module<OtherFeeWindows>().frmzdyjss->Show(true, &p->frmzhuct.Get());
+  });
   program.Commands.Register("frmbxf", [p] {
     ui::FormSlot<hyd::frmbxf>& slot = p->Module<OtherFeeWindows>().frmbxf;
     slot->Show(true, &p->frmzhuct.Get());

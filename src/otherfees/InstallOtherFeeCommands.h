@@ -1,5 +1,5 @@
 #pragma once
-// Registers the other-fee, unit price × quantity and insurance windows in the program's command table.
+// Registers the other-fee, unit price × quantity, insurance and custom-formula windows in the program's command table.
 namespace hyd {
 
 class HydBudget;

@@ -1,7 +1,8 @@
 // The other-fee window and the bill's insurance window on the desktop host, opened by
 // 其它费用设置 as a user would, grabbed to tests/gui-grabs/other-fees-*.png and
 // tests/gui-grabs/insurance.png to be looked at; the unit price × quantity window with a detail
-// list, grabbed to tests/gui-grabs/unit-price-*.png.
+// list, grabbed to tests/gui-grabs/unit-price-*.png; the custom cost formulas, grabbed to
+// tests/gui-grabs/custom-formulas.png.
 #include <QTimer>
 
 #include <functional>
@@ -16,6 +17,7 @@
 #include "otherfees/frmbxf.h"
 #include "otherfees/frmdjcsl.h"
 #include "otherfees/frmqtfy.h"
+#include "otherfees/frmzdyjss.h"
 #include "shared/WorksheetColumns.h"
 #include "support/ProgramFolderFixture.h"
 
@@ -119,6 +121,18 @@ TEST_F(OtherFeesGrabTest, UnitPriceWithFeesAndDetails) {
   GrabWhile<hyd::frmdjcsl>(program, "gljslcdj", "unit-price-details", [](hyd::frmdjcsl& w) {
     w.SSTab1.UserSelectTab(1);
     EXPECT_EQ(w.VSFlexGrid1.TextMatrix(2, 5), "250");
+  });
+}
+
+TEST_F(OtherFeesGrabTest, CustomFormulas) {
+  hyd::HydBudget program(host, ProgramFolder().Path());
+  Start(program);
+  program.ModPubVar.ProjectState.ProjectKind = 1;
+  hyd::FeeRateSet& fees = program.ModPubVar.ProjectRecords.FeeRateSet;
+  fees.CustomFormulaMode = 8;
+  fees.CustomFormulas[9] = "([Gxfy6]+[Gxfy7])*[Sgxfl(5)]/100*2";
+  GrabWhile<hyd::frmzdyjss>(program, "menuzdyjss", "custom-formulas", [](hyd::frmzdyjss& w) {
+    EXPECT_TRUE(w.Option2.Value());
   });
 }
 
