@@ -6,6 +6,7 @@
 #include "calc/InstallCalcCommands.h"
 #include "insertion/InstallInsertionCommands.h"
 #include "otherfees/InstallOtherFeeCommands.h"
+#include "pricing/InstallPricingCommands.h"
 #include "project/ProjectCommands.h"
 #include "project/workspace/InstallWorkspaceCommands.h"
 #include "quotapanels/InstallQuotaPanelCommands.h"
@@ -45,6 +46,7 @@ HydBudget::HydBudget(ui::Host& host, std::string programFolder)
   InstallWorkspaceCommands(*this);
   InstallQuotaPanelCommands(*this);
   InstallCalcCommands(*this);
+  InstallPricingCommands(*this);
   InstallReportCommands(*this);
   InstallWorksheetCommands(*this);
   InstallInsertionCommands(*this);

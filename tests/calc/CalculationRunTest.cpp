@@ -222,8 +222,8 @@ TEST_F(EstimateRunTest, FeeSwitchesOfARow) {
 }
 
 // Electricity unpriced: the machine 1023 is priced without it, 12 + 2 × 85 = 182. Either answer
-// goes on to a complete run (No collects again and opens the unit-price window where the program
-// has one); the next run, with nothing edited, asks nothing.
+// goes on to a complete run (No collects again and opens the unit-price window, here closed with
+// Esc and no price typed); the next run, with nothing edited, asks nothing.
 class MissingPriceTest : public CalculationRunTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(MissingPriceTest, AskedOnceAndAnsweredEitherWay) {
@@ -231,6 +231,7 @@ TEST_P(MissingPriceTest, AskedOnceAndAnsweredEitherWay) {
   Insert(82, 101, Quota("10042", "蛙式打夯机夯实", "200"));
   Pub().ResourceTables.ResourceBudgetPrice[500] = 0;
   host.AnswerMsgBox("共有1种材料或砼未输入预算单价，将按零值计算。\r\n\r\n按是继续计算、否则输入单价后计算。", GetParam());
+  if (GetParam() == ui::kAnswerNo) host.OnModal("frmysdj", [](ui::Form& w) { w.UserKey(ui::kKeyEscape); });
   RunF5();
   EXPECT_EQ(Pub().ResourceTables.ResourceBudgetPrice[1023], 182);
   EXPECT_EQ(Panel("stazt2"), "计算完成");
