@@ -6,6 +6,7 @@
 #include "calc/InstallCalcCommands.h"
 #include "adjustment/InstallAdjustmentCommands.h"
 #include "insertion/InstallInsertionCommands.h"
+#include "otherfees/InstallOtherFeeCommands.h"
 #include "pricing/InstallPricingCommands.h"
 #include "project/ProjectCommands.h"
 #include "project/workspace/InstallWorkspaceCommands.h"
@@ -53,6 +54,7 @@ HydBudget::HydBudget(ui::Host& host, std::string programFolder)
   InstallInsertionCommands(*this);
   InstallPropertiesCommands(*this);
   InstallAdjustmentCommands(*this);
+  InstallOtherFeeCommands(*this);
   Services.RegisterFileType = [](std::string_view folder) {
     const sys::FileTypeDescription type = sys::ProjectFileType(folder);
     if (sys::RegisterFileType(type).Changed) sys::RefreshFileTypeCaches(sys::UserDataFolder());

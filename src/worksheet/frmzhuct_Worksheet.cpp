@@ -147,7 +147,11 @@ void frmzhuct::VSFlexGrid1_Click() {
     const int row = Pub().ProjectState.CurrentRow;
     if (row < 1 || row >= VSFlexGrid1.Rows()) return;
     WorksheetWindowState& state = Worksheet();
-    // The windows with formula boxes of their own join here once they exist.
+    // The other-fee and unit price windows take the reference themselves, while they wait for one.
+    if (Pub().ProjectState.OtherFeePickMode == 8 && program_.Commands.Has("frmqtfy.Pick"))
+      program_.Commands.Run("frmqtfy.Pick");
+    if (Pub().ProjectState.UnitPriceRowPickMode == 8 && program_.Commands.Has("frmdjcsl.Pick"))
+      program_.Commands.Run("frmdjcsl.Pick");
     if (state.FormulaBoxPickMode == 8) {
       worksheet::InsertReference(Text5, worksheet::CellReferenceText(VSFlexGrid1, row, VSFlexGrid1.Col()));
       Text5.SetFocus();
