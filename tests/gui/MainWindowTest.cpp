@@ -160,13 +160,13 @@ TEST_F(MainWindowTest, ButtonsOfMissingCommandsLookGreyed) {
   w.VSFlexGrid1.Select(2, 2);
   w.Bg1yd();
   test::Pump(100);
-  ASSERT_FALSE(program->Commands.Has("frmgczy"));
-  QToolButton* addItems = ButtonWithTip(*main, QStringLiteral("工程属性"));
+  ASSERT_FALSE(program->Commands.Has("frmbcde"));
+  QToolButton* supplementary = ButtonWithTip(*main, QStringLiteral("补充定额"));
   QToolButton* calculate = ButtonWithTip(*main, QStringLiteral("工程计算"));
-  ASSERT_TRUE(addItems && calculate);
-  EXPECT_FALSE(addItems->isEnabled());
+  ASSERT_TRUE(supplementary && calculate);
+  EXPECT_FALSE(supplementary->isEnabled());
   EXPECT_TRUE(calculate->isEnabled());
-  EXPECT_NE(addItems->palette().color(QPalette::Disabled, QPalette::ButtonText),
+  EXPECT_NE(supplementary->palette().color(QPalette::Disabled, QPalette::ButtonText),
             calculate->palette().color(QPalette::Active, QPalette::ButtonText));
   main->grab().toImage().save(QString::fromStdString(test::GrabPath("main-window-greyed-buttons").string()), "PNG");
 }
