@@ -5,6 +5,7 @@
 #include "mainwindow/HydBudget.h"
 #include "mainwindow/ProgramTexts.h"
 #include "mainwindow/frmzhuct.h"
+#include "platform/sys/Paths.h"
 #include "platform/text/Str.h"
 
 namespace hyd {
@@ -47,7 +48,9 @@ void frmzhuct::xswjlj_Click() {
     std::string shown = "[新文件]";
     if (!path.empty()) {
       const std::size_t cut = path.find_last_of("\\/");
-      shown = showPath ? path : "[" + text::Trim(cut == std::string::npos ? path : path.substr(cut + 1)) + "]";
+      // The full form is the system path, as the caption of an opened file shows it.
+      shown = showPath ? sys::NativePath(path).string()
+                       : "[" + text::Trim(cut == std::string::npos ? path : path.substr(cut + 1)) + "]";
     }
     SetCaption(std::string(kProductName) + "    " + shown);
   } catch (const std::exception&) {
