@@ -1,7 +1,9 @@
 // The preparation and pricing passes of the project calculation: amounts emptied, unit price ×
 // quantity rows priced, every quota row costed with the section multipliers of its item and
 // summed into ProjectCostTotals.
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "calc/CalcCells.h"
 #include "calc/CalculationRun.h"
@@ -87,8 +89,19 @@ void RunPricingPass(RunContext& run) {
   factors.LabourFactor = factors.MaterialFactor = factors.MachineFactor = 1.0;
 
   ProjectRecords& records = pub.ProjectRecords;
+  // Custom fee formulas are read once for the run, not once a row.
+  std::optional<CompiledFeeFormulas> compiled;
+  if (records.FeeRateSet.CustomFormulaMode == 8) compiled.emplace(records.FeeRateSet);
+  // A row whose costing showed a message is not kept for the tables: costing it again shows it again.
+  bool messaged = false;
+  const auto message = [&run, &messaged](std::string_view prompt) {
+    messaged = true;
+    if (run.costingMessage) run.costingMessage(prompt);
+  };
   const RowCostingInputs in{run.sheet,         pub.ResourceTables, records.FeeRateSet, records.ProjectProperties,
-                            records.PriceAdjustment, &run.formulas,     run.costingMessage, run.formulaMessage};
+                            records.PriceAdjustment, &run.formulas,     message,            run.formulaMessage,
+                            compiled ? &*compiled : nullptr};
+  run.state.RowCosts.Begin(in);
   RowCostOutcome out;
   for (int r = 1; r < rows; ++r) {
     pub.ProjectState.CostRow = r;
@@ -102,7 +115,10 @@ void RunPricingPass(RunContext& run) {
 
     run.Set(r, col::Level, "99");
     run.state.UnreplacedMixCode = 0;
+    const RowCostMemo::Factors factorsInForce{factors.LabourFactor, factors.MaterialFactor, factors.MachineFactor};
+    messaged = false;
     CostWorksheetRow(in, r, out);
+    if (out.priced && !messaged) run.state.RowCosts.Keep(in, r, factorsInForce, out);
     pub.RowCostResult = out.cost;
     pub.RowRateVector = out.rates;
     if (out.unreplacedMixCode != 0) run.state.UnreplacedMixCode = static_cast<int16_t>(out.unreplacedMixCode);

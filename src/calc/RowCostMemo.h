@@ -1,0 +1,59 @@
+#pragma once
+// The row costs of the last calculation, kept for the report tables that show them (03, 附11): a
+// table takes a row's costs from here instead of costing the row again. The costing of a row is
+// a function of the row's own cells, its item's section factors and the project's prices, rates
+// and factors, so a kept cost is handed out only where all of these are exactly what they were
+// when the row was priced; anything else is costed afresh, as it always was. Rows whose costing
+// failed or showed a message are not kept (costing them again shows the message again), nor is
+// anything under custom fee formulas, which may read other rows' cells.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "calc/RowCosting.h"
+
+namespace hyd::calc {
+
+class RowCostMemo {
+ public:
+  // The section factors in force when a row's costing began.
+  struct Factors {
+    double labour = 1, material = 1, machine = 1;
+  };
+
+  // At the start of a pricing pass: forgets every kept row and notes what every row's costing
+  // shares.
+  void Begin(const RowCostingInputs& in);
+  // Row `row` was priced with `factors` (the section factors as the costing found them) into out.
+  void Keep(const RowCostingInputs& in, int32_t row, Factors factors, const RowCostOutcome& out);
+
+  // True when what every row's costing shares is as it was in the pass: then Find may be asked.
+  bool Usable(const RowCostingInputs& in) const;
+  // The kept costs of row `row`, when its cells and the factors in force are as they were.
+  const RowCostResult* Find(const RowCostingInputs& in, int32_t row) const;
+
+ private:
+  struct Shared {
+    const grid::Grid* sheet = nullptr;
+    int cols = 0;
+    double newFee = 0, profit = 0, tax = 0, stage = 0, buildingLabour = 0;
+    int16_t chargeUnclassed = 0, mode = 0;
+    std::string installLabour;
+    bool operator==(const Shared&) const = default;
+  };
+  struct Kept {
+    std::size_t cells = 0, size = 0;  // the cells the costing read: a stretch of cells_
+    Factors factors;
+    RowCostResult cost;
+  };
+  static Shared SharedOf(const RowCostingInputs& in);
+
+  bool open_ = false;
+  Shared shared_;
+  std::vector<double> budget_, limit_, overLimit_, extra_;
+  std::vector<int32_t> index_;  // by worksheet row: its place in kept_, -1 none
+  std::vector<Kept> kept_;
+  std::string cells_;  // each kept row's cells as their lengths and bytes, one after the other
+};
+
+}  // namespace hyd::calc
