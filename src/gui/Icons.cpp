@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QHash>
+#include <QPair>
+#include <QPointer>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
@@ -45,10 +48,13 @@ QIcon Tile(const QString& meaning) {
   return QIcon(pixmap);
 }
 
-}  // namespace
+class IconCache : public QObject {
+ public:
+  using QObject::QObject;
+  QHash<QPair<QString, QString>, QIcon> icons;
+};
 
-QIcon PictureIcon(const QString& picture, const QString& meaning) {
-  if (picture.isEmpty()) return {};
+QIcon Decoded(const QString& picture, const QString& meaning) {
   if (QFileInfo(picture).isFile()) {
     QIcon icon(picture);
     if (!icon.isNull()) return icon;
@@ -56,6 +62,24 @@ QIcon PictureIcon(const QString& picture, const QString& meaning) {
   QIcon standard = Standard(picture);
   if (!standard.isNull()) return standard;
   return Tile(meaning.isEmpty() ? picture : meaning);
+}
+
+}  // namespace
+
+QIcon PictureIcon(const QString& picture, const QString& meaning) {
+  if (picture.isEmpty()) return {};
+  // A tree or a toolbar names the same few pictures for every item: each is looked up, read and
+  // drawn once, then shared (a QIcon is a shared handle). The pictures belong to the application
+  // that drew them and go with it.
+  static QPointer<IconCache> cache;
+  if (!cache) cache = new IconCache(QCoreApplication::instance());
+  QHash<QPair<QString, QString>, QIcon>& decoded = cache->icons;
+  const QPair<QString, QString> key(picture, meaning);
+  const auto found = decoded.constFind(key);
+  if (found != decoded.constEnd()) return *found;
+  QIcon icon = Decoded(picture, meaning);
+  decoded.insert(key, icon);
+  return icon;
 }
 
 }  // namespace gui
