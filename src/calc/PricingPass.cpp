@@ -1,6 +1,7 @@
 // The preparation and pricing passes of the project calculation: amounts emptied, unit price ×
 // quantity rows priced, every quota row costed with the section multipliers of its item and
 // summed into ProjectCostTotals.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -101,8 +102,26 @@ void RunPricingPass(RunContext& run) {
   const RowCostingInputs in{run.sheet,         pub.ResourceTables, records.FeeRateSet, records.ProjectProperties,
                             records.PriceAdjustment, &run.formulas,     message,            run.formulaMessage,
                             compiled ? &*compiled : nullptr};
-  run.state.RowCosts.Begin(in);
+  RowCostMemo& memo = run.state.RowCosts;
+  memo.Begin(in);
   RowCostOutcome out;
+  // The last row priced from the memo, whose rates RowRateVector still lacks. However the pass
+  // ends, RowRateVector is left as the last row's costing leaves it: that row's rates, which its
+  // cells and the project's rates alone decide (costed once more, on a copy of the factors).
+  int ratesOwed = -1;
+  const auto payRates = [&] {
+    if (ratesOwed < 0) return;
+    PriceAdjustment scratch = factors;
+    const RowCostingInputs again{run.sheet, pub.ResourceTables, records.FeeRateSet, records.ProjectProperties,
+                                 scratch,   &run.formulas,      message,            run.formulaMessage};
+    RowCostOutcome last;
+    CostWorksheetRow(again, ratesOwed, last);
+    pub.RowRateVector = last.rates;
+  };
+  struct AtEnd {
+    const std::function<void()> pay;
+    ~AtEnd() { pay(); }
+  } owedRates{payRates};
   for (int r = 1; r < rows; ++r) {
     pub.ProjectState.CostRow = r;
     const double number = run.Value(r, col::QuotaNumber);
@@ -117,10 +136,26 @@ void RunPricingPass(RunContext& run) {
     run.state.UnreplacedMixCode = 0;
     const RowCostMemo::Factors factorsInForce{factors.LabourFactor, factors.MaterialFactor, factors.MachineFactor};
     messaged = false;
-    CostWorksheetRow(in, r, out);
-    if (out.priced && !messaged) run.state.RowCosts.Keep(in, r, factorsInForce, out);
+    if (const RowCostMemo::Outcome* kept = memo.Find(in, r)) {
+      // A row the last pass priced, as it was then: its costing gives what it gave.
+      out.cost = kept->cost;
+      out.unreplacedMixCode = kept->unreplacedMixCode;
+      if (kept->hasZeroQuantityTotal) out.zeroQuantityInstallTotal = kept->zeroQuantityInstallTotal;
+      else out.zeroQuantityInstallTotal.reset();
+      out.priced = true;
+      out.failedFormulas.clear();
+      out.emptyComposition = kept->emptyComposition;
+      if (factors.LabourFactor == 0) factors.LabourFactor = 1.0;
+      if (factors.MaterialFactor == 0) factors.MaterialFactor = 1.0;
+      if (factors.MachineFactor == 0) factors.MachineFactor = 1.0;
+      ratesOwed = r;
+    } else {
+      CostWorksheetRow(in, r, out);
+      if (out.priced && !messaged) memo.Keep(in, r, factorsInForce, out);
+      pub.RowRateVector = out.rates;
+      ratesOwed = -1;
+    }
     pub.RowCostResult = out.cost;
-    pub.RowRateVector = out.rates;
     if (out.unreplacedMixCode != 0) run.state.UnreplacedMixCode = static_cast<int16_t>(out.unreplacedMixCode);
     if (out.zeroQuantityInstallTotal) run.state.ZeroQuantityInstallTotal = *out.zeroQuantityInstallTotal;
     if (!out.priced) run.AddProblem(r, "计算出错，未计入");

@@ -73,10 +73,11 @@ RowCostMemo::Shared RowCostMemo::SharedOf(const RowCostingInputs& in) {
   return s;
 }
 
-void RowCostMemo::Begin(const RowCostingInputs& in) {
+void RowCostMemo::Reset(const RowCostingInputs& in) {
   index_.clear();
   kept_.clear();
   cells_.clear();
+  liveCells_ = 0;
   open_ = in.fees.CustomFormulaMode != 8 && in.sheet.Cols() > col::FeeSwitches;
   if (!open_) return;
   shared_ = SharedOf(in);
@@ -84,19 +85,49 @@ void RowCostMemo::Begin(const RowCostingInputs& in) {
   limit_ = Copy(in.resources.ResourceLimitPrice);
   overLimit_ = Copy(in.resources.OverLimitDifference);
   extra_ = Copy(in.resources.ExtraPriceDifference);
-  index_.assign(static_cast<std::size_t>(in.sheet.Rows()), -1);
+}
+
+void RowCostMemo::Begin(const RowCostingInputs& in) {
+  if (!Usable(in)) Reset(in);
+  if (!open_) return;
+  // Rows kept by index: a row that moved is costed again (its cells no longer match), and so is
+  // one beyond the worksheet's end.
+  index_.resize(static_cast<std::size_t>(in.sheet.Rows()), -1);
+  if (cells_.size() > 2 * liveCells_ + 4096) {
+    // Rows costed anew leave their old cells behind: copy out the ones still used.
+    std::string live;
+    live.reserve(liveCells_);
+    for (int32_t& at : index_) {
+      if (at < 0) continue;
+      Kept& k = kept_[static_cast<std::size_t>(at)];
+      const std::size_t from = k.cells;
+      k.cells = live.size();
+      live.append(cells_, from, k.size);
+    }
+    cells_ = std::move(live);
+  }
 }
 
 void RowCostMemo::Keep(const RowCostingInputs& in, int32_t row, Factors factors, const RowCostOutcome& out) {
   if (!open_ || row < 0 || static_cast<std::size_t>(row) >= index_.size()) return;
-  Kept k;
+  int32_t& at = index_[static_cast<std::size_t>(row)];
+  if (at < 0) {
+    at = static_cast<int32_t>(kept_.size());
+    kept_.emplace_back();
+  } else {
+    liveCells_ -= kept_[static_cast<std::size_t>(at)].size;
+  }
+  Kept& k = kept_[static_cast<std::size_t>(at)];
   k.cells = cells_.size();
   for (int c : kCostedColumns) Append(cells_, in.sheet.TextMatrix(row, c));
   k.size = cells_.size() - k.cells;
+  liveCells_ += k.size;
   k.factors = factors;
-  k.cost = out.cost;
-  index_[static_cast<std::size_t>(row)] = static_cast<int32_t>(kept_.size());
-  kept_.push_back(k);
+  k.outcome.cost = out.cost;
+  k.outcome.unreplacedMixCode = out.unreplacedMixCode;
+  k.outcome.hasZeroQuantityTotal = out.zeroQuantityInstallTotal.has_value();
+  k.outcome.zeroQuantityInstallTotal = out.zeroQuantityInstallTotal.value_or(0);
+  k.outcome.emptyComposition = out.emptyComposition;
 }
 
 bool RowCostMemo::Usable(const RowCostingInputs& in) const {
@@ -105,7 +136,7 @@ bool RowCostMemo::Usable(const RowCostingInputs& in) const {
          Equal(overLimit_, in.resources.OverLimitDifference) && Equal(extra_, in.resources.ExtraPriceDifference);
 }
 
-const RowCostResult* RowCostMemo::Find(const RowCostingInputs& in, int32_t row) const {
+const RowCostMemo::Outcome* RowCostMemo::Find(const RowCostingInputs& in, int32_t row) const {
   if (row < 1 || static_cast<std::size_t>(row) >= index_.size() || row >= in.sheet.Rows()) return nullptr;
   const int32_t at = index_[static_cast<std::size_t>(row)];
   if (at < 0) return nullptr;
@@ -115,7 +146,7 @@ const RowCostResult* RowCostMemo::Find(const RowCostingInputs& in, int32_t row) 
       !SameFactors(k.factors.machine, f.MachineFactor))
     return nullptr;
   if (!SameCells(std::string_view(cells_).substr(k.cells, k.size), in.sheet, row)) return nullptr;
-  return &k.cost;
+  return &k.outcome;
 }
 
 }  // namespace hyd::calc

@@ -49,17 +49,17 @@ namespace {
 // The significand digits and decimal exponent of a to_chars scientific text "d.ddde+XX".
 int ReadScientific(const char* p, const char* end, char* digits, int& exp10) {
   int n = 0;
-  for (; p < end && *p != 'e'; ++p) {
-    if (*p >= '0' && *p <= '9') digits[n++] = *p;
-  }
-  exp10 = 0;
-  if (p < end) {
+  digits[n++] = *p++;
+  if (*p == '.') {
     ++p;
-    const bool negative = *p == '-';
-    if (*p == '-' || *p == '+') ++p;
-    for (; p < end; ++p) exp10 = exp10 * 10 + (*p - '0');
-    if (negative) exp10 = -exp10;
+    while (*p != 'e') digits[n++] = *p++;
   }
+  ++p;  // 'e'
+  const bool negative = *p == '-';
+  ++p;  // the sign, always written
+  int e = 0;
+  for (; p < end; ++p) e = e * 10 + (*p - '0');
+  exp10 = negative ? -e : e;
   return n;
 }
 

@@ -52,7 +52,7 @@ void RowPricing::SetFactorsFrom(std::string_view cell) { SetSectionFactors(pub_.
 const RowCostResult& RowPricing::Cost(int32_t row) {
   costed_ = true;
   if (memo_) {
-    if (const RowCostResult* kept = memo_->Find(inputs_, row)) {
+    if (const calc::RowCostMemo::Outcome* kept = memo_->Find(inputs_, row)) {
       PriceAdjustment& f = inputs_.factors;
       memoRow_ = row;
       memoFactors_ = {f.LabourFactor, f.MaterialFactor, f.MachineFactor};
@@ -60,7 +60,7 @@ const RowCostResult& RowPricing::Cost(int32_t row) {
       if (f.LabourFactor == 0) f.LabourFactor = 1.0;
       if (f.MaterialFactor == 0) f.MaterialFactor = 1.0;
       if (f.MachineFactor == 0) f.MachineFactor = 1.0;
-      return *kept;
+      return kept->cost;
     }
   }
   memoRow_ = -1;
