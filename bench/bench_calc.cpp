@@ -4,11 +4,12 @@
 // of the standard estimate rows. BM_Calculation runs with the resources in use already collected
 // (the usual F5 after the first); BM_CalculationWithCollection collects them every time, as the
 // first F5 after an edit does; BM_CalculationCustomFormulas prices through custom fee formulas
-// that compute the built-in chain. BM_OpenAndCalculate opens the estimate's file into a started
+// that compute the built-in chain. The Afresh ones drop the costings the run before kept, as the
+// first run after opening a project has none. BM_OpenAndCalculate opens the estimate's file into a started
 // program and calculates it, and counts the heap it then holds a worksheet row.
 // Targets on 50,000 rows, against figures of the same run: F5 at most 2 times reading and decoding
 // the estimate's file (BM_ReadAndDecode) in time; custom formulas at most 1.5 times the built-in
-// chain; at most 2 KB a row after open and F5.
+// chain (each against its own kind of run); at most 2 KB a row after open and F5.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -17,6 +18,7 @@
 #include <memory>
 
 #include "GeneratedEstimate.h"
+#include "calc/Calculation.h"
 #include "Instructions.h"
 
 namespace {
@@ -46,6 +48,27 @@ void BM_Calculation(benchmark::State& state) { Calculate(state, Estimate(static_
 
 void BM_CalculationCustomFormulas(benchmark::State& state) {
   Calculate(state, Estimate(static_cast<int>(state.range(0)), GeneratedEstimate::Fees::kCustomFormulas));
+}
+
+// The same with nothing kept from the run before: every row costed, as in the first run after
+// opening a project.
+void CalculateAfresh(benchmark::State& state, GeneratedEstimate& estimate) {
+  auto& kept = estimate.Program().Module<hyd::calc::CalculationState>().RowCosts;
+  for (auto _ : state) {
+    bench::Counted counted;
+    bench::Pause(state);
+    kept = {};
+    bench::Resume(state);
+    estimate.Run();
+  }
+  if (!estimate.Completed()) state.SkipWithError("the calculation did not complete");
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_CalculationAfresh(benchmark::State& state) { CalculateAfresh(state, Estimate(static_cast<int>(state.range(0)))); }
+
+void BM_CalculationCustomFormulasAfresh(benchmark::State& state) {
+  CalculateAfresh(state, Estimate(static_cast<int>(state.range(0)), GeneratedEstimate::Fees::kCustomFormulas));
 }
 
 void BM_CalculationWithCollection(benchmark::State& state) {
@@ -86,6 +109,8 @@ void BM_OpenAndCalculate(benchmark::State& state) {
 BENCHMARK(BM_ReadAndDecode)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Calculation)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculationCustomFormulas)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalculationAfresh)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalculationCustomFormulasAfresh)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculationWithCollection)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenAndCalculate)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(2);
 

@@ -106,14 +106,19 @@ void RunPricingPass(RunContext& run) {
   memo.Begin(in);
   RowCostOutcome out;
   // The last row priced from the memo, whose rates RowRateVector still lacks. However the pass
-  // ends, RowRateVector is left as the last row's costing leaves it: that row's rates, which its
-  // cells and the project's rates alone decide (costed once more, on a copy of the factors).
+  // ends, RowRateVector (and under custom formulas the evaluator's result) is left as the last
+  // row's costing leaves it: that row is costed once more, on a copy of the factors it had.
   int ratesOwed = -1;
+  RowCostMemo::Factors factorsOwed;  // the factors in force for that row
   const auto payRates = [&] {
     if (ratesOwed < 0) return;
     PriceAdjustment scratch = factors;
+    scratch.LabourFactor = factorsOwed.labour;
+    scratch.MaterialFactor = factorsOwed.material;
+    scratch.MachineFactor = factorsOwed.machine;
     const RowCostingInputs again{run.sheet, pub.ResourceTables, records.FeeRateSet, records.ProjectProperties,
-                                 scratch,   &run.formulas,      message,            run.formulaMessage};
+                                 scratch,   &run.formulas,      message,            run.formulaMessage,
+                                 in.compiledFormulas};
     RowCostOutcome last;
     CostWorksheetRow(again, ratesOwed, last);
     pub.RowRateVector = last.rates;
@@ -149,9 +154,10 @@ void RunPricingPass(RunContext& run) {
       if (factors.MaterialFactor == 0) factors.MaterialFactor = 1.0;
       if (factors.MachineFactor == 0) factors.MachineFactor = 1.0;
       ratesOwed = r;
+      factorsOwed = factorsInForce;
     } else {
       CostWorksheetRow(in, r, out);
-      if (out.priced && !messaged) memo.Keep(in, r, factorsInForce, out);
+      if (out.priced && !messaged && out.failedFormulas.empty()) memo.Keep(in, r, factorsInForce, out);
       pub.RowRateVector = out.rates;
       ratesOwed = -1;
     }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "calc/CalcCells.h"
 #include "shared/WorksheetColumns.h"
 
 namespace hyd::calc {
@@ -70,7 +71,25 @@ RowCostMemo::Shared RowCostMemo::SharedOf(const RowCostingInputs& in) {
   s.stage = in.properties.StageCoefficient;
   s.buildingLabour = in.properties.BuildingLabourFactor;
   s.installLabour = in.properties.InstallLabourFactorText;
+  if (s.mode == 8)
+    for (long k = in.fees.CustomFormulas.LBound(); k <= in.fees.CustomFormulas.UBound(); ++k)
+      s.formulas.push_back(in.fees.CustomFormulas[k]);
   return s;
+}
+
+bool RowCostMemo::Keepable(const RowCostingInputs& in) {
+  if (in.sheet.Cols() <= col::FeeSwitches) return false;
+  if (in.fees.CustomFormulaMode != 8) return true;
+  // Every formula compiled from its present text: the costing then reads only its own row.
+  if (!in.compiledFormulas) return false;
+  const vb::Array<std::string>& formulas = in.fees.CustomFormulas;
+  for (long k = formulas.LBound(); k <= formulas.UBound(); ++k) {
+    if (IsBlankText(formulas[k])) continue;
+    if (k < 0 || static_cast<std::size_t>(k) >= in.compiledFormulas->formulas.size()) return false;
+    const std::optional<CompiledFeeFormula>& f = in.compiledFormulas->formulas[static_cast<std::size_t>(k)];
+    if (!f || f->Source() != TrimmedView(formulas[k])) return false;
+  }
+  return true;
 }
 
 void RowCostMemo::Reset(const RowCostingInputs& in) {
@@ -78,7 +97,7 @@ void RowCostMemo::Reset(const RowCostingInputs& in) {
   kept_.clear();
   cells_.clear();
   liveCells_ = 0;
-  open_ = in.fees.CustomFormulaMode != 8 && in.sheet.Cols() > col::FeeSwitches;
+  open_ = Keepable(in);
   if (!open_) return;
   shared_ = SharedOf(in);
   budget_ = Copy(in.resources.ResourceBudgetPrice);
@@ -131,7 +150,7 @@ void RowCostMemo::Keep(const RowCostingInputs& in, int32_t row, Factors factors,
 }
 
 bool RowCostMemo::Usable(const RowCostingInputs& in) const {
-  return open_ && in.fees.CustomFormulaMode != 8 && SharedOf(in) == shared_ &&
+  return open_ && Keepable(in) && SharedOf(in) == shared_ &&
          Equal(budget_, in.resources.ResourceBudgetPrice) && Equal(limit_, in.resources.ResourceLimitPrice) &&
          Equal(overLimit_, in.resources.OverLimitDifference) && Equal(extra_, in.resources.ExtraPriceDifference);
 }

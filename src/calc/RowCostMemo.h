@@ -49,6 +49,7 @@ class RowCostMemo {
     double newFee = 0, profit = 0, tax = 0, stage = 0, buildingLabour = 0;
     int16_t chargeUnclassed = 0, mode = 0;
     std::string installLabour;
+    std::vector<std::string> formulas;  // the custom fee formulas, under mode 8
     bool operator==(const Shared&) const = default;
   };
   struct Kept {
@@ -58,6 +59,7 @@ class RowCostMemo {
   };
   void Reset(const RowCostingInputs& in);
   static Shared SharedOf(const RowCostingInputs& in);
+  static bool Keepable(const RowCostingInputs& in);
 
   bool open_ = false;
   Shared shared_;

@@ -1,6 +1,8 @@
 #include "shared/CompiledFeeFormula.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <exception>
 
 #include "platform/text/Str.h"
@@ -25,8 +27,7 @@ struct Unreproduced {};
 // What the evaluator reads back from the formula number of |v|: its 15 significant digits as the
 // nearest double. A whole number of at most 15 digits times or over an exact power of ten is
 // rounded once, as the reading of the text rounds it; anything else is read from the text.
-double ReadBack(double v) {
-  const double a = std::fabs(v);
+double ReadBackOf(double a) {
   static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   const vb::Digits15 d = vb::DigitsOf15(a);
@@ -36,6 +37,25 @@ double ReadBack(double v) {
   if (fraction >= 0 && fraction <= 22) return m / kPowers[fraction];
   if (fraction < 0 && fraction >= -22) return m * kPowers[-fraction];
   return vb::Val(FormulaNumber(a));
+}
+
+// The same, remembered for the last values read: the formulas of a row name the same costs again
+// and again, and every row the same rates.
+double ReadBack(double v) {
+  struct Entry {
+    std::uint64_t bits = ~std::uint64_t{0};  // no double has these bits as its magnitude
+    double value = 0;
+  };
+  thread_local Entry recent[64];
+  const double a = std::fabs(v);
+  std::uint64_t bits;
+  std::memcpy(&bits, &a, sizeof bits);
+  Entry& e = recent[(bits ^ (bits >> 29) ^ (bits >> 47)) & 63];
+  if (e.bits != bits) {
+    e.value = ReadBackOf(a);
+    e.bits = bits;
+  }
+  return e.value;
 }
 
 }  // namespace

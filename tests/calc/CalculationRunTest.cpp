@@ -205,6 +205,8 @@ TEST_F(EstimateRunTest, ARunFromTheKeptCostingsIsAFreshRun) {
       o.push_back(std::to_string(x));
     o.push_back(t.CalculationReport);
     o.push_back(Main().Text1.Text());
+    o.push_back(Pub().EvaluatorResultText);
+    o.push_back(std::to_string(Pub().ProjectState.FormulaContextRow));
     return o;
   };
   const auto compare = [&](const char* change) {
@@ -227,8 +229,23 @@ TEST_F(EstimateRunTest, ARunFromTheKeptCostingsIsAFreshRun) {
   compare("a row's fee switches");
   Pub().ResourceTables.ResourceBudgetPrice[1] = 90;
   compare("the price of labour");
-  Pub().ProjectRecords.FeeRateSet.ProfitRate = 8;
+  hyd::FeeRateSet& fees = Pub().ProjectRecords.FeeRateSet;
+  fees.ProfitRate = 8;
   compare("the profit rate");
+  // The built-in chain as custom formulas, compiled (kept rows while their texts stay), then one
+  // that is evaluated as text (a cell reference: nothing is kept).
+  fees.CustomFormulaMode = 8;
+  fees.CustomFormulas[3] = "[gxfy2]*[sgxfl(1)]/100";
+  fees.CustomFormulas[7] = "[gxfy6]*[sgxfl(3)]/100";
+  fees.CustomFormulas[9] = "([gxfy7]+[gxfy6])*[sgxfl(5)]/100";
+  fees.CustomFormulas[10] = "([gxfy7]+[gxfy6]+[gxfy9]+[gxfybc])*[sgxfl(6)]/100";
+  fees.CustomFormulas[12] = "[gxfy7]+[gxfy6]+[gxfy8]+[gxfy9]+[gxfy10]+[gxfybc]";
+  compare("custom formulas");
+  compare("nothing under custom formulas");
+  Sheet().SetTextMatrix(RowOf(101), col::Quantity, "1700");
+  compare("a quantity under custom formulas");
+  fees.CustomFormulas[9] = "([gxfy7]+[gxfy6])*[sgxfl(5)]/100+[101,6]";
+  compare("a formula naming a cell");
 }
 
 TEST_F(EstimateRunTest, EmptyUserRowsGoToTheInformationBoxOnly) {

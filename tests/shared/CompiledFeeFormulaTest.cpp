@@ -100,7 +100,7 @@ TEST_F(CompiledFeeFormulaTest, WhatTheCompiledFormCannotReproduceIsLeftToTheText
 
 TEST_F(CompiledFeeFormulaTest, RandomFormulasAgreeWithTheTextWay) {
   std::mt19937 random(17);
-  const char* pieces[] = {"[gxfy2]", "[gxfy6]", "[gxfy7]", "[sumr]", "[sgxfl(1)]", "[sgxfl(3)]", "[GXFY9]",
+  const char* fragments[] = {"[gxfy2]", "[gxfy6]", "[gxfy7]", "[sumr]", "[sgxfl(1)]", "[sgxfl(3)]", "[GXFY9]",
                           "+", "-", "*", "/", "^", "(", ")", "2", "0.5", "100", "3.25", " ", "1.", "0"};
   const double values[] = {0, 1, -1, 0.5, -0.125, 1234.5678, -98765.4321, 1e-7, -3e-12, 1.0 / 3, 2.0 / 3 * 1e9,
                            12345678901234567.0, 0.1 + 0.2, 1e-20 / 3, 1e25 / 7, -4.5e-30};
@@ -116,7 +116,7 @@ TEST_F(CompiledFeeFormulaTest, RandomFormulasAgreeWithTheTextWay) {
     rowRates[3] = values[pick(16)];
     std::string f;
     const int n = 1 + pick(9);
-    for (int k = 0; k < n; ++k) f += pieces[pick(21)];
+    for (int k = 0; k < n; ++k) f += fragments[pick(21)];
     SCOPED_TRACE(f);
     const std::optional<double> compiled = Compiled(f);
     if (!compiled) continue;
