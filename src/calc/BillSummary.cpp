@@ -13,6 +13,10 @@ namespace {
 
 namespace col = worksheet_columns;
 
+// The summary rows are found by the number their RowId begins with, unrounded: "10.6" is neither
+// row 10 nor row 11.
+double IdOf(const RunContext& run, int r) { return run.Value(r, col::RowId); }
+
 double Amount(const RunContext& run, int r) {
   if (r < 1 || r >= run.Rows()) throw IncompleteRun{"清单汇总行不全"};
   return run.Value(r, col::BuildInstallCost);
@@ -32,7 +36,7 @@ void BillRow8(RunContext& run) {
   t.CostBase08 = 0;
   double levelOne = 0;
   for (int r = 1; r < run.Rows(); ++r) {
-    if (run.Id(r) == 8) {
+    if (IdOf(run, r) == 8) {
       run.SetNumber(r, col::BuildInstallCost, levelOne);
       run.WorksheetBillTotal = levelOne;
       return;
@@ -123,7 +127,7 @@ void FillBillSummaryRows(RunContext& run) {
   run.WorksheetBillTotal = run.TenderPriceTotal = run.ReportBillTotal = 0;
   const int rows = run.Rows();
   if (run.Kind() != 3 || rows < 2) return;
-  const int32_t lastId = run.Id(rows - 1);
+  const double lastId = IdOf(run, rows - 1);
   if (lastId == 8) {
     BillRow8(run);
     return;
@@ -145,28 +149,20 @@ void FillBillSummaryRows(RunContext& run) {
     }
   }
   for (int r = 1; r < rows; ++r) {
-    switch (run.Id(r)) {
-      case 10:
-        run.SetNumber(r, col::BuildInstallCost, Amount(run, r - 2) - Amount(run, r - 1));
-        break;
-      case 11:
-        run.SetNumber(r, col::BuildInstallCost, Amount(run, r + 1) + Amount(run, r + 2) + Amount(run, r + 3));
-        break;
-      case 15: {
-        if (run.Text(r, col::RowKind).empty()) break;
-        const FieldList f(run.Text(r, col::RowKind), kQuotaRecordFields);
-        if (f.Value(1) == 1) run.SetNumber(r, col::BuildInstallCost, f.Value(2));
-        else if (f.Value(1) == 2) run.SetNumber(r, col::BuildInstallCost, Amount(run, r - 5) * f.Value(2) / 100);
-        break;
-      }
-      case 16: {
-        const double tender = Amount(run, r - 1) + Amount(run, r - 5) + Amount(run, r - 8);
-        run.SetNumber(r, col::BuildInstallCost, tender);
-        run.TenderPriceTotal = tender;
-        break;
-      }
-      default:
-        break;
+    const double id = IdOf(run, r);
+    if (id == 10) {
+      run.SetNumber(r, col::BuildInstallCost, Amount(run, r - 2) - Amount(run, r - 1));
+    } else if (id == 11) {
+      run.SetNumber(r, col::BuildInstallCost, Amount(run, r + 1) + Amount(run, r + 2) + Amount(run, r + 3));
+    } else if (id == 15) {
+      if (run.Text(r, col::RowKind).empty()) continue;
+      const FieldList f(run.Text(r, col::RowKind), kQuotaRecordFields);
+      if (f.Value(1) == 1) run.SetNumber(r, col::BuildInstallCost, f.Value(2));
+      else if (f.Value(1) == 2) run.SetNumber(r, col::BuildInstallCost, Amount(run, r - 5) * f.Value(2) / 100);
+    } else if (id == 16) {
+      const double tender = Amount(run, r - 1) + Amount(run, r - 5) + Amount(run, r - 8);
+      run.SetNumber(r, col::BuildInstallCost, tender);
+      run.TenderPriceTotal = tender;
     }
   }
 }

@@ -46,6 +46,8 @@ struct RunContext {
     bool dj = false, quotaBlank = true;
     // Blank cells the calculation never writes but Level, which Set keeps current.
     bool fixedBlank = true, levelBlank = true, itemNumberBlank = true, nameBlank = true;
+    // A number of the row is beyond a double: its numbers are read from the cells when asked.
+    bool unreadable = false;
   };
   std::vector<RowNumbers> cache;
   void LoadRowCache();

@@ -164,7 +164,16 @@ void RunPricingPass(RunContext& run) {
     pub.RowCostResult = out.cost;
     if (out.unreplacedMixCode != 0) run.state.UnreplacedMixCode = static_cast<int16_t>(out.unreplacedMixCode);
     if (out.zeroQuantityInstallTotal) run.state.ZeroQuantityInstallTotal = *out.zeroQuantityInstallTotal;
-    if (!out.priced) run.AddProblem(r, "计算出错，未计入");
+    if (!out.priced) {
+      // What the costing got before it failed is no price: the row keeps no amount, adds nothing
+      // to the totals and is left out of the checks. Its quantity is still read, as for every
+      // quota row, so a quantity no number can hold ends the run here, naming this row.
+      run.AddProblem(r, "计算出错，未计入");
+      run.Set(r, col::BuildInstallCost, "");
+      run.Set(r, col::MaterialPriceDifference, "");
+      static_cast<void>(run.Value(r, col::Quantity));
+      continue;
+    }
     if (!out.failedFormulas.empty()) run.AddProblem(r, "自定义费用公式出错");
     if (out.emptyComposition) run.AddProblem(r, "没有定额组成");
 

@@ -128,15 +128,17 @@ class Collector {
     }
   }
 
-  // Adds q units of component c to a derived price and its over-limit difference.
-  void AddComponent(long c, double q, double& price, double& difference) {
+  // Adds q units of component c to the price and over-limit difference of mix or machine m, in
+  // the tables themselves: a failure later in the composition leaves the sum so far, and a
+  // composition naming m reads that sum.
+  void AddComponent(long m, long c, double q) {
     const double limit = res_.ResourceLimitPrice[c];
     const double budget = res_.ResourceBudgetPrice[c];
     if (limit > 0 && budget - limit > 0) {
-      price += q * limit;
-      difference += (budget - limit) * q;
+      res_.ResourceBudgetPrice[m] += q * limit;
+      res_.OverLimitDifference[m] += (budget - limit) * q;
     } else {
-      price += q * budget;
+      res_.ResourceBudgetPrice[m] += q * budget;
     }
   }
 
@@ -153,17 +155,16 @@ class Collector {
       }
       if (LineTable::LeadingNumber(stored) != m) continue;
       const FieldList f(stored, kFields20);
-      double price = 0, difference = 0;
       for (int k = 3; k <= 19; k += 2) {
         const long c = WholeNumber(f.Value(k));
         if (c == -1) break;
         if (c <= 0) continue;
         if (!ResourceTables::IsCode(c)) throw CollectionFailure{};
         res_.ResourceInUse[c] = static_cast<int16_t>(c);
-        AddComponent(c, f.Value(k + 1), price, difference);
+        AddComponent(m, c, f.Value(k + 1));
       }
-      res_.ResourceBudgetPrice[m] = RoundCents(price);
-      res_.OverLimitDifference[m] = RoundCents(difference);
+      res_.ResourceBudgetPrice[m] = RoundCents(res_.ResourceBudgetPrice[m]);
+      res_.OverLimitDifference[m] = RoundCents(res_.OverLimitDifference[m]);
     }
   }
 
@@ -230,19 +231,19 @@ class Collector {
       if (line.empty() || LineTable::LeadingNumber(line) != code) continue;
       if (res_.MachineComposition[index].empty()) res_.MachineComposition[index] = line;
       const FieldList f(line, kFields50);
-      double price = f.Value(2) * res_.FixedCostFactor;
-      double difference = 0;
+      res_.ResourceBudgetPrice[m] = f.Value(2) * res_.FixedCostFactor;
+      res_.OverLimitDifference[m] = 0;
       for (int k = 3; k <= 49; k += 2) {
         const double c = f.Value(k);
         if (!(c > 0)) break;
         const long component = WholeNumber(c);
         if (!ResourceTables::IsCode(component)) throw CollectionFailure{};
         const double q = f.Value(k + 1);
-        AddComponent(component, q, price, difference);
+        AddComponent(m, component, q);
         if (q != 0) Mark(component);
       }
-      res_.ResourceBudgetPrice[m] = RoundCents(res_.MachineRoadTax[index] + price);
-      res_.OverLimitDifference[m] = RoundCents(difference);
+      res_.ResourceBudgetPrice[m] = RoundCents(res_.MachineRoadTax[index] + res_.ResourceBudgetPrice[m]);
+      res_.OverLimitDifference[m] = RoundCents(res_.OverLimitDifference[m]);
     }
   }
 

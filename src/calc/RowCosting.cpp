@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -197,8 +198,12 @@ class RowCoster {
       r.RowQuotaInstallTotal = r.RowQuotaInstallTotal * R[7];
       r.RowInstallTotal = r.RowInstallTotal * R[7];
     }
-    Require(std::isfinite(r.RowInstallTotal) && std::isfinite(r.RowQuotaInstallTotal) &&
-            std::isfinite(r.RowPriceDifference) && std::isfinite(r.RowDirectCost));
+    // A sum beyond a double is an overflow of the costing, whichever member it reached.
+    for (const double member :
+         {r.RowQuotaBasePrice, r.RowDirectWorksCost, r.RowMeasuresFee, r.RowSiteFee, r.RowQuotaDirectCost,
+          r.RowDirectCost, r.RowIndirectFee, r.RowNewFee, r.RowProfit, r.RowTax, r.RowQuotaInstallTotal,
+          r.RowInstallTotal, r.RowLabourCost, r.RowMaterialCost, r.RowMachineCost, r.RowPriceDifference})
+      Require(std::isfinite(member));
     if (quantity == 0) out_.zeroQuantityInstallTotal = r.RowInstallTotal;
   }
 

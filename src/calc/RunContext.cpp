@@ -2,6 +2,7 @@
 
 #include "calc/CalcCells.h"
 #include "calc/CalculationRun.h"
+#include "platform/vb/Error.h"
 #include "shared/CostBaseTokens.h"
 #include "shared/Evaluator.h"
 #include "shared/NumberFormatting.h"
@@ -13,18 +14,20 @@ namespace col = worksheet_columns;
 
 namespace {
 
+// The blank and "DJ" marks come before the numbers: a number that cannot be read must not leave
+// them unset.
 void Refresh(RunContext::RowNumbers& n, int c, std::string_view text) {
   switch (c) {
     case col::Level:
-      n.level = NumberOf(text);
       n.levelBlank = IsBlankText(text);
+      n.level = NumberOf(text);
       break;
     case col::Fixed: n.fixedBlank = IsBlankText(text); break;
     case col::ItemNumber: n.itemNumberBlank = IsBlankText(text); break;
     case col::Name: n.nameBlank = IsBlankText(text); break;
     case col::QuotaNumber:
-      n.quotaNumber = NumberOf(text);
       n.quotaBlank = IsBlankText(text);
+      n.quotaNumber = NumberOf(text);
       break;
     case col::Quantity: n.quantity = NumberOf(text); break;
     case col::RowId:
@@ -33,11 +36,21 @@ void Refresh(RunContext::RowNumbers& n, int c, std::string_view text) {
       n.id = n.idValid ? WholeNumber(n.rowId) : 0;
       break;
     case col::RowKind:
-      n.kind = NumberOf(text);
       n.dj = TrimmedView(text) == "DJ";
+      n.kind = NumberOf(text);
       break;
     case col::BuildInstallCost: n.amount = NumberOf(text); break;
     default: break;
+  }
+}
+
+// A number beyond a double fails where a stage reads it, not while the cache is filled: the row
+// is then read from its cells.
+void RefreshOrMark(RunContext::RowNumbers& n, int c, std::string_view text) {
+  try {
+    Refresh(n, c, text);
+  } catch (const vb::Error&) {
+    n.unreadable = true;
   }
 }
 
@@ -57,12 +70,12 @@ void RunContext::LoadRowCache() {
   cache.assign(static_cast<std::size_t>(rows), RowNumbers{});
   for (int r = 0; r < rows; ++r) {
     RowNumbers& n = cache[static_cast<std::size_t>(r)];
-    for (int c : kCachedColumns) Refresh(n, c, sheet.TextMatrix(r, c));
+    for (int c : kCachedColumns) RefreshOrMark(n, c, sheet.TextMatrix(r, c));
   }
 }
 
 double RunContext::Value(int r, int c) const {
-  if (r >= 0 && static_cast<std::size_t>(r) < cache.size()) {
+  if (r >= 0 && static_cast<std::size_t>(r) < cache.size() && !cache[static_cast<std::size_t>(r)].unreadable) {
     const RowNumbers& n = cache[static_cast<std::size_t>(r)];
     switch (c) {
       case col::Level: return n.level;
@@ -97,14 +110,14 @@ void RunContext::Set(int r, int c, std::string_view text) {
   if (sheet.TextMatrix(r, c) == text) return;
   sheet.SetTextMatrix(r, c, text);
   if (IsCached(c) && r >= 0 && static_cast<std::size_t>(r) < cache.size())
-    Refresh(cache[static_cast<std::size_t>(r)], c, text);
+    RefreshOrMark(cache[static_cast<std::size_t>(r)], c, text);
 }
 void RunContext::SetNumber(int r, int c, double x) { Set(r, c, NumberText(x)); }
 
 double RunContext::Level(int r) const { return Value(r, col::Level); }
 
 int32_t RunContext::Id(int r) const {
-  if (r >= 0 && static_cast<std::size_t>(r) < cache.size()) {
+  if (r >= 0 && static_cast<std::size_t>(r) < cache.size() && !cache[static_cast<std::size_t>(r)].unreadable) {
     const RowNumbers& n = cache[static_cast<std::size_t>(r)];
     if (!n.idValid) throw IncompleteRun{"标识号超出范围"};
     return n.id;

@@ -4,6 +4,7 @@
 #include "mainwindow/ProgramTexts.h"
 #include "platform/sys/FileTypeRegistration.h"
 #include "calc/InstallCalcCommands.h"
+#include "insertion/InstallInsertionCommands.h"
 #include "project/ProjectCommands.h"
 #include "project/workspace/InstallWorkspaceCommands.h"
 #include "quotapanels/InstallQuotaPanelCommands.h"
@@ -45,6 +46,7 @@ HydBudget::HydBudget(ui::Host& host, std::string programFolder)
   InstallCalcCommands(*this);
   InstallReportCommands(*this);
   InstallWorksheetCommands(*this);
+  InstallInsertionCommands(*this);
   Services.RegisterFileType = [](std::string_view folder) {
     const sys::FileTypeDescription type = sys::ProjectFileType(folder);
     if (sys::RegisterFileType(type).Changed) sys::RefreshFileTypeCaches(sys::UserDataFolder());

@@ -108,7 +108,8 @@ class Reader {
     } catch (const vb::Error&) {
       result.Reason = ProjectFileReason::kFailedPartway;
       result.FailedLine = lineNumber_;
-      d_.Sheet.SetRows(std::max<int>(rowCounter_, startRows_));
+      // The grid as it stood: it held every row put into it, the failing row's texts included.
+      d_.Sheet.SetRows(std::max<int>(rowsHeld_, startRows_));
     }
     result.SavedCurrentRow = savedCurrentRow_;
     return result;
@@ -193,6 +194,7 @@ class Reader {
   void Row() {
     grid::Grid& g = d_.Sheet;
     const int r = rowCounter_;
+    rowsHeld_ = std::max(rowsHeld_, r + 1);
     if (r >= g.Rows()) g.SetRows(std::max(r + 1, std::min(lineCount_ + 1, g.Rows() * 4)));
     const int cols = g.Cols();
     // The texts the line gives the row; a cell whose field is empty keeps what it held. They are
@@ -546,6 +548,7 @@ class Reader {
   std::optional<Section> section_;
   std::string version_;
   int rowCounter_ = 1;
+  int rowsHeld_ = 1;  // the grid's rows as the rows came: one past the last row put into it
   int lineCount_ = 0;
   long feeClass_ = 1, adjustedFee_ = 1, selfProduced_ = 1, utility_ = 1;
   int32_t savedCurrentRow_ = 0;

@@ -13,6 +13,7 @@
 #include "quotapanels/frmdezntz.h"
 #include "shared/Splitters.h"
 #include "shared/WorksheetColumns.h"
+#include "worksheet/QuantityLink.h"
 #include "worksheet/RowInsertion.h"
 #include "worksheet/WorksheetCells.h"
 
@@ -26,19 +27,6 @@ namespace col = worksheet_columns;
 struct ExtraRow {
   std::string number, name, quotaQuantity, unit;
 };
-
-struct OwningItem {
-  std::string unit;
-  double quantity = 0;
-};
-
-OwningItem FindOwningItem(const grid::Grid& sheet, int fromRow) {
-  for (int r = fromRow; r >= 1; --r)
-    if (!worksheet::CellBlank(sheet, r, col::Fixed) || !worksheet::CellBlank(sheet, r, col::Level) ||
-        !worksheet::CellBlank(sheet, r, col::ItemNumber))
-      return {worksheet::CellTrimmed(sheet, r, col::Unit), worksheet::CellNumber(sheet, r, col::Quantity)};
-  return {};
-}
 
 }  // namespace
 
@@ -56,7 +44,7 @@ void frmdezntz::Command2_Click() {
     if (!Subzhtz()) return;
 
     // Everything that can fail is worked out before the first row goes in.
-    const OwningItem item = FindOwningItem(sheet, project.CurrentRow);
+    const worksheet::OwningItem item = worksheet::FindOwningItem(sheet, project.CurrentRow);
     const ResourceTables& resources = pub.ResourceTables;
     synthesiser::SynthesisInput input;
     for (int r = 1; r < VSFlexGrid1.Rows(); ++r)
@@ -109,9 +97,7 @@ void frmdezntz::Command2_Click() {
         sheet.SetCell(grid::CellForeColor, row, col::Level, row, sheet.Cols() - 1, display.LevelTextColor[kQuotaRowLevel]);
     };
     auto linkQuantity = [&](int row) {
-      if (!linked || item.quantity == 0 || worksheet::CellNumber(sheet, row, col::Quantity) != 0) return;
-      const bool toTonnes = item.unit == "kg" && worksheet::CellTrimmed(sheet, row, col::Unit) == "t";
-      sheet.SetTextMatrix(row, col::Quantity, vb::CStr(toTonnes ? item.quantity / 1000 : item.quantity));
+      if (linked) worksheet::LinkItemQuantity(sheet, row, item);
     };
     // The row-change handling of the worksheet makes the selected row current and fetches the
     // library composition of a quota row that has none.

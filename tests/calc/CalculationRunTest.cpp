@@ -488,3 +488,163 @@ TEST_F(CalculationRunTest, ProblemRowsOfTheReport) {
 }
 
 }  // namespace
+
+namespace {
+
+// Quota rows whose costing fails, in a new estimate under part head 82. The rows have no fee
+// class: no measures, site or indirect fee, and a new project charges profit and tax on them.
+// An adjusted composition "1,10,-1" per quota quantity 100: labour 10 × 0.85 × 85 = 722.5, so
+// 7.225 for one unit; profit 7 % = 0.50575; tax 3.41 % of 7.73075 = 0.263618575; one unit costs
+// 7.994368575 → 7.99.
+class FailedCostingTest : public CalculationRunTest {
+ protected:
+  static Cells Adjusted(const std::string& number, const std::string& name, const std::string& composition,
+                        const std::string& quantity) {
+    return {{col::QuotaNumber, number},          {col::Name, name},           {col::RowKind, "2"},
+            {col::QuotaComposition, composition}, {col::QuotaQuantity, "100"}, {col::Quantity, quantity}};
+  }
+  // The costing's own message for the row with RowId `id`.
+  void ExpectCostingMessage(int id, const std::string& name, const std::string& number) {
+    host.AnswerMsgBox("在计算以下定额号时出错\r\n \r\n" + name + "    " + number + "    第 " + std::to_string(RowOf(id)) + " 行",
+                      ui::kAnswerOk);
+  }
+  std::string Unpriced(int id, const std::string& name) {
+    return " 三）、未能按要求计算的行：\r\n  1、" + name + "  第" + std::to_string(RowOf(id)) + "行（计算出错，未计入）";
+  }
+};
+
+TEST_F(FailedCostingTest, AFailedRowShowsNoPriceOfTheRowBeforeIt) {
+  NewProject(1);
+  Insert(82, 101, Adjusted("10001", "人工", "1,10,-1", "0"));
+  // -40000.4 is no 16-bit code: the costing fails at its first pair.
+  Insert(101, 102, Adjusted("10002", "坏代号", "-40000.4,1,-1", "0"));
+  ExpectCostingMessage(102, "坏代号", "10002");
+  RunF5();
+  EXPECT_EQ(UnitPrice(101), "7.99");
+  EXPECT_EQ(Amount(101), "");
+  EXPECT_EQ(UnitPrice(102), "");
+  EXPECT_EQ(Amount(102), "");
+  EXPECT_EQ(Sheet().TextMatrix(RowOf(102), col::MaterialPriceDifference), "");
+  // The totals hold the 0.000000001 units of the first row alone.
+  EXPECT_NEAR(Pub().ProjectCostTotals.CostBase01, 7.225e-9, 1e-20);
+  EXPECT_NE(Pub().ProjectCostTotals.CalculationReport.find(Unpriced(102, "坏代号")), std::string::npos);
+  EXPECT_EQ(Panel("stazt2"), "计算完成");
+}
+
+TEST_F(FailedCostingTest, AnOverflowingRowIsLeftUnpricedAndTheRunCompletes) {
+  NewProject(1);
+  // 722.5 × 1E+308 is beyond a double.
+  Insert(82, 101, Adjusted("10001", "超大", "1,10,-1", "1E+308"));
+  ExpectCostingMessage(101, "超大", "10001");
+  RunF5();
+  EXPECT_EQ(Amount(101), "");
+  EXPECT_EQ(UnitPrice(101), "");
+  EXPECT_EQ(Amount(82), "");
+  const hyd::ProjectCostTotals& t = Pub().ProjectCostTotals;
+  for (double total : {t.TotalLabourCost, t.CostBase01, t.CostBase02, t.CostBase04, t.CostBase05, t.CostBase06,
+                       t.CostBase07, t.CostBase11, t.CostBase12, t.TotalPriceDifference})
+    EXPECT_EQ(total, 0);
+  EXPECT_NE(t.CalculationReport.find(Unpriced(101, "超大")), std::string::npos);
+  EXPECT_EQ(t.CalculationReport.find("基价与直接费"), std::string::npos);  // nor checked
+  EXPECT_EQ(Panel("stazt2"), "计算完成");
+}
+
+}  // namespace
+
+namespace {
+
+// A run that fails part-way keeps what it priced before. The first row, "1,10,-1" for 100 units
+// of quota quantity 100 and no fee class: labour 10 × 0.85 × 85 = 722.5; profit 7 % = 50.575;
+// tax 3.41 % of 773.075 = 26.3618575; 799.4368575 → 799.44. The second row's quantity is beyond
+// a double: its costing fails, and reading its quantity after the costing ends the run there.
+TEST_F(FailedCostingTest, ARunEndingAtARowKeepsTheRowsPricedBeforeIt) {
+  NewProject(1);
+  Insert(82, 101, Adjusted("10001", "人工", "1,10,-1", "100"));
+  Insert(101, 102, Adjusted("10002", "超界", "1,10,-1", "1e400"));
+  ExpectCostingMessage(102, "超界", "10002");
+  host.AnswerMsgBox("在计算工程建安费及单价时出错,项目名称为\r\n\r\n超界\r\n\r\n请重新筛选预算单价试试", ui::kAnswerOk);
+  RunF5();
+  EXPECT_EQ(Amount(101), "799.44");
+  EXPECT_EQ(Amount(102), "");
+  const hyd::ProjectCostTotals& t = Pub().ProjectCostTotals;
+  EXPECT_DOUBLE_EQ(t.CostBase01, 722.5);
+  EXPECT_DOUBLE_EQ(t.CostBase11, 50.575);
+  EXPECT_DOUBLE_EQ(t.CostBase12, 26.3618575);
+  EXPECT_EQ(Panel("stazt2"), "计算未完成");
+  EXPECT_EQ(Main().Text1.Text(), " 计算未完成");
+  EXPECT_FALSE(Program().Module<hyd::calc::CalculationState>().LastRunComplete);
+}
+
+}  // namespace
+
+namespace {
+
+// The bill's summary rows are found by the number their RowId begins with, never rounded. A new
+// bill with a "DJ" row of 2 × 1000 at level 2 under part head 20, and the day-work materials row
+// 13 made a "DJ" row of 1 × 50; one standard row's RowId text is changed:
+//   "11.4" for row 11: no row 11 any more. Row 8 = part head 20 = 2000; row 10 = 2000 − 0; the
+//     "11.4" row stays empty; row 16 = row 15 (empty) + the "11.4" row (empty) + row 8 = 2000.
+//   "10.6" for row 10: no row 10, and no row 11 either: it stays empty. Row 11 = 0 + 50 + 0 = 50;
+//     row 16 = 0 + 50 + 2000 = 2050.
+//   "16.5" for the last row 16: neither layout, so no summary row is filled.
+struct BillRowIdCase {
+  int id;
+  const char* text;
+  const char* row8;
+  const char* changed;
+  const char* row11;  // row 11, where it is not the changed row
+  const char* last;  // row 16, where it is not the changed row
+};
+
+const BillRowIdCase kBillRowIdCases[] = {
+    {11, "11.4", "2000.00", "", "", "2000.00"},
+    {10, "10.6", "2000.00", "", "50.00", "2050.00"},
+    {16, "16.5", "", "", "", ""},
+};
+
+class BillRowIdTest : public CalculationRunTest, public ::testing::WithParamInterface<BillRowIdCase> {};
+
+TEST_P(BillRowIdTest, SummaryRowsByTheUnroundedRowId) {
+  const BillRowIdCase& c = GetParam();
+  NewProject(3);
+  Insert(20, 101, {{col::Level, "2"}, {col::Name, "设备"}, {col::RowKind, "DJ"}, {col::Quantity, "2"},
+                   {col::LibraryTag, "1000"}});
+  const int day = RowOf(13);
+  Sheet().SetTextMatrix(day, col::RowKind, "DJ");
+  Sheet().SetTextMatrix(day, col::Quantity, "1");
+  Sheet().SetTextMatrix(day, col::LibraryTag, "50");
+  const int row8 = RowOf(8), row11 = RowOf(11), last = RowOf(16), changed = RowOf(c.id);
+  Sheet().SetTextMatrix(changed, col::RowId, c.text);
+  RunF5();
+  auto amount = [this](int r) { return Sheet().TextMatrix(r, col::BuildInstallCost); };
+  EXPECT_EQ(amount(row8), c.row8);
+  EXPECT_EQ(amount(changed), c.changed);
+  if (c.id != 11) {
+    EXPECT_EQ(amount(row11), c.row11);
+  }
+  if (c.id != 16) {
+    EXPECT_EQ(amount(last), c.last);
+  }
+  EXPECT_EQ(amount(day), "50.00");
+  EXPECT_EQ(Panel("stazt2"), "计算完成");
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, BillRowIdTest, ::testing::ValuesIn(kBillRowIdCases));
+
+}  // namespace
+
+namespace {
+
+// A quantity is read as a decimal number: "&H10" reads 0, so the row is one of quantity 0 and
+// shows the price of one unit, 7.994368575 → 7.99 (see FailedCostingTest), not 16 units'
+// 127.9098972 → 127.91.
+TEST_F(FailedCostingTest, AQuantityHasNoHexadecimalForm) {
+  NewProject(1);
+  Insert(82, 101, Adjusted("10001", "人工", "1,10,-1", "&H10"));
+  RunF5();
+  EXPECT_EQ(Amount(101), "");
+  EXPECT_EQ(UnitPrice(101), "7.99");
+  EXPECT_EQ(Panel("stazt2"), "计算完成");
+}
+
+}  // namespace

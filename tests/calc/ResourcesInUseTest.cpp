@@ -94,4 +94,51 @@ TEST_F(ResourcesInUseTest, ACodeBeyondTheTablesNamesItsRow) {
   EXPECT_EQ(messages[0], "定额数据出错,定额号为\r\n10001\r\n第 2行请重新试试");
 }
 
+// Mix and machine prices are summed in the price tables, component by component. A quota row
+// uses the mix 550 and the machine 1001, whose compositions the project keeps; labour 1 costs 85
+// (its limit price, so no over-limit part). No road tax ("0,不计养路费").
+//   machine "1001,10,1,2,7000,1": 10 × 1 (fixed cost factor) + 2 × 85 = 180, then the code 7000
+//   lies beyond the tables and ends the collection: 180 stays, unrounded and without road tax.
+//   machine "1001,10,1,2,1001,0.5": 180, then half a shift of itself at the 180 summed so far
+//   (its limit 1260.7 lies above it) = 270, not half of its old price 500.
+//   mix "550,C10,1,0.5,7000,1": 0.5 × 85 = 42.5, then 7000 ends the collection.
+//   mix "550,C10,1,0.5,550,0.5": 42.5 + 0.5 × 42.5 = 63.75 (its old price counts no more).
+struct PartialPriceCase {
+  const char* what;
+  long code;
+  const char* composition;
+  double price;
+  bool completed;
+};
+
+const PartialPriceCase kPartialPriceCases[] = {
+    {"machine ended by a code beyond the tables", 1001, "1001,10,1,2,7000,1", 180, false},
+    {"machine naming itself", 1001, "1001,10,1,2,1001,0.5", 270, true},
+    {"mix ended by a code beyond the tables", 550, "550,C10,1,0.5,7000,1", 42.5, false},
+    {"mix naming itself", 550, "550,C10,1,0.5,550,0.5", 63.75, true},
+};
+
+class PartialPriceTest : public ResourcesInUseTest, public ::testing::WithParamInterface<PartialPriceCase> {};
+
+TEST_P(PartialPriceTest, DerivedPricesAreSummedInTheTables) {
+  const PartialPriceCase& c = GetParam();
+  Row(1, {{col::QuotaNumber, "10001"}, {col::RowKind, "2"}, {col::QuotaComposition, "550,1,1001,1,-1"}});
+  hyd::ResourceTables& res = Pub().ResourceTables;
+  res.ResourceBudgetPrice[1] = 85;
+  res.ResourceBudgetPrice[550] = 500;
+  res.ResourceBudgetPrice[1001] = 500;
+  res.MixComposition[hyd::ResourceTables::MixIndex(550)] = c.code == 550 ? c.composition : "";
+  res.MachineComposition[hyd::ResourceTables::MachineIndex(1001)] = c.code == 1001 ? c.composition : "";
+  Pub().ProjectRecords.ProjectProperties.RoadFeeStandard = "0,不计养路费";
+  const hyd::calc::CollectionOutcome out = Collect();
+  EXPECT_EQ(out.completed, c.completed) << c.what;
+  EXPECT_DOUBLE_EQ(res.ResourceBudgetPrice[c.code], c.price) << c.what;
+  if (!c.completed) {
+    ASSERT_EQ(messages.size(), 1u) << c.what;
+    EXPECT_EQ(messages[0], "在筛选材料、机械代号及名称时出错\r\n\r\n请重新试试") << c.what;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Compositions, PartialPriceTest, ::testing::ValuesIn(kPartialPriceCases));
+
 }  // namespace

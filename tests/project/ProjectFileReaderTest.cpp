@@ -245,3 +245,49 @@ TEST(ProjectFileReader, RowsKeepHeldTextsAndTheTextsOfAFailingLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// A "新版本2.5" file whose row n has the level 150 (beyond 101): the reading ends there, keeping
+// the rows before it, the failing row with the texts of its line, and the grid as it stood. A new
+// project's grid holds 35 rows (the header and 34 empty rows) and grows by one row for every row
+// read beyond them: so a failure at row 10 leaves 35 rows, at row 35 one row more, 36, and at
+// row 36, 37.
+struct FailingRowCase {
+  int row;
+  int rows;
+};
+
+TEST(ProjectFileReader, AFailingRowStaysWhereverItStands) {
+  const FailingRowCase cases[] = {{10, 35}, {35, 36}, {36, 37}};
+  for (const FailingRowCase& c : cases) {
+    SCOPED_TRACE(c.row);
+    std::string file = Lines({"[1000 文件头]| ", "设置密码||新版本2.5", "[2000 主表格]| "});
+    for (int r = 1; r < c.row; ++r) file += Row({{1, "1"}, {3, "行" + std::to_string(r)}, {9, std::to_string(r)}}) + "\r\n";
+    file += Row({{1, "150"}, {3, "坏层级"}, {9, "999"}}) + "\r\n";
+    file += Row({{1, "1"}, {3, "不再读"}}) + "\r\n";
+    ProjectDocument d;
+    ASSERT_EQ(d.sheet.Rows(), 35);
+    const auto result = Read(d, file);
+    EXPECT_EQ(result.Reason, ProjectFileReason::kFailedPartway);
+    ASSERT_EQ(d.sheet.Rows(), c.rows);
+    EXPECT_EQ(d.sheet.TextMatrix(c.row - 1, 3), "行" + std::to_string(c.row - 1));
+    EXPECT_EQ(d.sheet.TextMatrix(c.row, 1), "150");
+    EXPECT_EQ(d.sheet.TextMatrix(c.row, 3), "坏层级");
+    EXPECT_EQ(d.sheet.TextMatrix(c.row, 9), "999");
+  }
+}
+
+// Numbers of the file are decimal: "&H3" and "&H10" read 0, so the kind stays as it was and the
+// new-fee rate is 0, not 3 and 16.
+TEST(ProjectFileReader, NoHexadecimalNumbers) {
+  ProjectDocument d;
+  d.state.ProjectKind = 1;
+  ASSERT_EQ(Read(d, Lines({"[1000 文件头]| ", "[3000  属性]| ", "属性文件|&H3", "名 | | | |&H10| 7 | 3"})).Reason,
+            ProjectFileReason::kRead);
+  EXPECT_EQ(d.state.ProjectKind, 1);
+  EXPECT_EQ(d.records.FeeRateSet.NewFeeRate, 0);
+  EXPECT_EQ(d.records.FeeRateSet.ProfitRate, 7);
+}
+
+}  // namespace

@@ -119,14 +119,23 @@ TEST_F(WorksheetWindow, RowInTheBlockOfPartFiveOpensOtherFees) {
 
 TEST_F(WorksheetWindow, DoubleClickSetsTheQuotaBrowserModeAndCaption) {
   Fill(3, {{col::RowId, "130"}, {col::QuotaNumber, "10001"}, {col::Name, " 人工挖一般土方 "}, {col::LibraryTag, "预算"}});
+  // The browser shows with the caption; hiding it is what its 取消 does.
+  std::vector<std::string> captions;
+  auto leave = [&captions](ui::Form& browser) {
+    captions.push_back(browser.Caption());
+    browser.Hide();
+  };
+  host.OnModal("frmgcxm", leave);
   ASSERT_TRUE(Sheet().UserDoubleClick(3, col::Level));
   EXPECT_EQ(Window().QuotaBrowserMode, 2);
   EXPECT_EQ(Window().QuotaBrowserCaption, "定额编号名称  [10001/人工挖一般土方]");
   EXPECT_EQ(State().CurrentRow, 3);
   Fill(4, {{col::RowId, "131"}, {col::Level, "2"}, {col::ItemNumber, " 1 "}, {col::Name, "土方"}});
+  host.OnModal("frmgcxm", leave);
   ASSERT_TRUE(Sheet().UserDoubleClick(4, col::QuotaNumber));
   EXPECT_EQ(Window().QuotaBrowserMode, 0);
   EXPECT_EQ(Window().QuotaBrowserCaption, "定额编号名称  [1/土方]");
+  EXPECT_EQ(captions, (std::vector<std::string>{"定额编号名称  [10001/人工挖一般土方]", "定额编号名称  [1/土方]"}));
 }
 
 TEST_F(WorksheetWindow, PickModeInsertsTheReferenceAtTheCaret) {

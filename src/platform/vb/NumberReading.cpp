@@ -35,27 +35,6 @@ double Convert(const std::string& clean) {
   return v;
 }
 
-// "&H1F" / "&O17": the digits after the prefix, blanks skipped. The legacy reader typed the
-// result by its size: up to &HFFFF a 16-bit integer, up to &HFFFFFFFF a 32-bit one (so &HFFFF is
-// -1 and &H10000 is 65536); anything larger overflows.
-double RadixValue(std::string_view s, size_t i, int radix) {
-  uint64_t v = 0;
-  for (; i < s.size(); ++i) {
-    char c = s[i];
-    if (IsValBlank(c)) continue;
-    int digit;
-    if (IsDigit(c)) digit = c - '0';
-    else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-    else break;
-    if (digit >= radix) break;
-    v = v * static_cast<uint64_t>(radix) + static_cast<uint64_t>(digit);
-    if (v > 0xFFFFFFFFull) Raise(kOverflow);
-  }
-  if (v <= 0xFFFF) return static_cast<int16_t>(static_cast<uint16_t>(v));
-  return static_cast<int32_t>(static_cast<uint32_t>(v));
-}
-
 // The strict grammar: [blanks] [sign] digits-with-thousands [. digits] [exponent] [blanks].
 // Returns the clean text for strtod, or nothing when the text is not one complete number.
 std::optional<std::string> StrictText(std::string_view s) {
@@ -108,13 +87,6 @@ double Val(std::string_view s) {
     while (i < s.size() && IsValBlank(s[i])) ++i;
   };
   skipBlanks();
-  if (i + 1 < s.size() && s[i] == '&') {
-    size_t j = i + 1;
-    while (j < s.size() && IsValBlank(s[j])) ++j;
-    if (j < s.size() && (s[j] == 'H' || s[j] == 'h')) return RadixValue(s, j + 1, 16);
-    if (j < s.size() && (s[j] == 'O' || s[j] == 'o')) return RadixValue(s, j + 1, 8);
-    return 0;
-  }
 
   // A whole number of at most 15 digits, the commonest text by far, is read here: it is a double
   // exactly, so strtod would give the same value.

@@ -8,7 +8,8 @@ namespace vb {
 
 // Lenient reading: blanks (space, tab, LF) are skipped wherever they stand, also between digits;
 // optional sign; digits with at most one "."; optional exponent E/e/D/d with optional sign;
-// stops at the first other character. No digit gives 0. "&H"/"&O" read hex/octal.
+// stops at the first other character. No digit gives 0, so "&H10" is 0: the program's numbers are
+// decimal, and cells and files never meant a hexadecimal or octal prefix.
 // A magnitude beyond double raises error 6.
 double Val(std::string_view s);
 

@@ -20,12 +20,14 @@ const ValCase kValCases[] = {
     {"1,200", 1},
     {"(50", 0},
     {"3322,", 3322},
-    {"&H10", 16},
-    {"&h1f", 31},
-    {"&HFFFF", -1},          // up to four hex digits a 16-bit integer
-    {"&H10000", 65536},
-    {"&HFFFFFFFF", -1},
-    {"&O17", 15},
+    // No hexadecimal or octal prefix: "&" is a character like any other and stops the reading.
+    {"&H10", 0},
+    {"&h1f", 0},
+    {"&HFFFF", 0},
+    {"&H100000000", 0},
+    {"&O17", 0},
+    {" & H10", 0},
+    {"12&H10", 12},
     {"\xEF\xBC\x91\xEF\xBC\x92", 0},  // full-width "１２"
     {"12\xEF\xBC\x93", 12},           // "12３"
     {"5\xEF\xBC\x8C" "3", 5},         // "5，3"
@@ -74,7 +76,7 @@ TEST(Val, NegativeZeroReadsAsZero) {
 }
 
 TEST(Val, BeyondDoubleIsAnOverflow) {
-  for (const char* text : {"1e309", "-1e309", "&H100000000", "1 0e30 8"}) {
+  for (const char* text : {"1e309", "-1e309", "1 0e30 8"}) {
     SCOPED_TRACE(text);
     EXPECT_EQ(ErrorOf([&] { vb::Val(text); }), vb::kOverflow);
   }
