@@ -21,6 +21,7 @@
 #include "project/ProjectFileWriter.h"
 #include "project/StandardRows.h"
 #include "shared/WorksheetColumns.h"
+#include "support/NewProject.h"
 #include "support/ProgramFolderFixture.h"
 #include "support/ScriptedHost.h"
 
@@ -88,17 +89,8 @@ class GeneratedEstimate {
       ++r;
     }
     hyd::FeeRateSet& fees = pub.ProjectRecords.FeeRateSet;
-    fees.FeeRateTable[hyd::FeeRateSet::MeasuresRateIndex(1)] = 2;
-    fees.FeeRateTable[hyd::FeeRateSet::SiteRateIndex(1)] = 1;
-    fees.FeeRateTable[hyd::FeeRateSet::IndirectRateIndex(1)] = 8;
-    if (chain == Fees::kCustomFormulas) {
-      fees.CustomFormulaMode = 8;
-      fees.CustomFormulas[3] = "[gxfy2]*[sgxfl(1)]/100";
-      fees.CustomFormulas[7] = "[gxfy6]*[sgxfl(3)]/100";
-      fees.CustomFormulas[9] = "([gxfy7]+[gxfy6])*[sgxfl(5)]/100";
-      fees.CustomFormulas[10] = "([gxfy7]+[gxfy6]+[gxfy9]+[gxfybc])*[sgxfl(6)]/100";
-      fees.CustomFormulas[12] = "[gxfy7]+[gxfy6]+[gxfy8]+[gxfy9]+[gxfy10]+[gxfybc]";
-    }
+    test::SetClassOneRates(pub);
+    if (chain == Fees::kCustomFormulas) test::SetBuiltInChainAsFormulas(fees);
     for (long c = 1; c <= 6000; ++c) {
       if (pub.ResourceTables.ResourceLimitPrice[c] > 0)
         pub.ResourceTables.ResourceBudgetPrice[c] = pub.ResourceTables.ResourceLimitPrice[c];

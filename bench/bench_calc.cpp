@@ -35,9 +35,17 @@ GeneratedEstimate& Estimate(int quotas, GeneratedEstimate::Fees chain = Generate
 
 void BM_ReadAndDecode(benchmark::State& state) { bench::ReadAndDecode(state, Estimate(static_cast<int>(state.range(0)))); }
 
-void Calculate(benchmark::State& state, GeneratedEstimate& estimate) {
+// `afresh`: with nothing kept from the run before, every row costed, as in the first run after
+// opening a project.
+void Calculate(benchmark::State& state, GeneratedEstimate& estimate, bool afresh = false) {
+  auto& kept = estimate.Program().Module<hyd::calc::CalculationState>().RowCosts;
   for (auto _ : state) {
     bench::Counted counted;
+    if (afresh) {
+      bench::Pause(state);
+      kept = {};
+      bench::Resume(state);
+    }
     estimate.Run();
   }
   if (!estimate.Completed()) state.SkipWithError("the calculation did not complete");
@@ -50,25 +58,10 @@ void BM_CalculationCustomFormulas(benchmark::State& state) {
   Calculate(state, Estimate(static_cast<int>(state.range(0)), GeneratedEstimate::Fees::kCustomFormulas));
 }
 
-// The same with nothing kept from the run before: every row costed, as in the first run after
-// opening a project.
-void CalculateAfresh(benchmark::State& state, GeneratedEstimate& estimate) {
-  auto& kept = estimate.Program().Module<hyd::calc::CalculationState>().RowCosts;
-  for (auto _ : state) {
-    bench::Counted counted;
-    bench::Pause(state);
-    kept = {};
-    bench::Resume(state);
-    estimate.Run();
-  }
-  if (!estimate.Completed()) state.SkipWithError("the calculation did not complete");
-  state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-
-void BM_CalculationAfresh(benchmark::State& state) { CalculateAfresh(state, Estimate(static_cast<int>(state.range(0)))); }
+void BM_CalculationAfresh(benchmark::State& state) { Calculate(state, Estimate(static_cast<int>(state.range(0))), true); }
 
 void BM_CalculationCustomFormulasAfresh(benchmark::State& state) {
-  CalculateAfresh(state, Estimate(static_cast<int>(state.range(0)), GeneratedEstimate::Fees::kCustomFormulas));
+  Calculate(state, Estimate(static_cast<int>(state.range(0)), GeneratedEstimate::Fees::kCustomFormulas), true);
 }
 
 void BM_CalculationWithCollection(benchmark::State& state) {

@@ -234,12 +234,7 @@ TEST_F(EstimateRunTest, ARunFromTheKeptCostingsIsAFreshRun) {
   compare("the profit rate");
   // The built-in chain as custom formulas, compiled (kept rows while their texts stay), then one
   // that is evaluated as text (a cell reference: nothing is kept).
-  fees.CustomFormulaMode = 8;
-  fees.CustomFormulas[3] = "[gxfy2]*[sgxfl(1)]/100";
-  fees.CustomFormulas[7] = "[gxfy6]*[sgxfl(3)]/100";
-  fees.CustomFormulas[9] = "([gxfy7]+[gxfy6])*[sgxfl(5)]/100";
-  fees.CustomFormulas[10] = "([gxfy7]+[gxfy6]+[gxfy9]+[gxfybc])*[sgxfl(6)]/100";
-  fees.CustomFormulas[12] = "[gxfy7]+[gxfy6]+[gxfy8]+[gxfy9]+[gxfy10]+[gxfybc]";
+  test::SetBuiltInChainAsFormulas(fees);
   compare("custom formulas");
   compare("nothing under custom formulas");
   Sheet().SetTextMatrix(RowOf(101), col::Quantity, "1700");
