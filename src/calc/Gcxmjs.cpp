@@ -113,6 +113,11 @@ void Gcxmjs(HydBudget& program) {
   try {
     if (pub.ProjectState.ProjectCalculated == 0) {
       CollectionOutcome collected = Collect(program);
+      if (!collected.completed) {
+        // The collection has said what failed; without the resources in use nothing can be priced.
+        messageShown = true;
+        throw IncompleteRun{};
+      }
       run.ProblemRows = std::move(collected.problemRows);
       AskForMissingPrices(program);
     }

@@ -7,6 +7,8 @@
 #include "corpnorm/frmdexg.h"
 #include "corpnorm/frmdezhc.h"
 #include "corpnorm/frmgljsj.h"
+#include "corpnorm/LibraryPaths.h"
+#include "platform/text/StaleTemporaries.h"
 #include "platform/text/Str.h"
 
 namespace corp {
@@ -23,6 +25,9 @@ bool frmcorpnorm::Ask(const std::string& text) {
 void frmcorpnorm::Tell(const std::string& text) { GetHost().MsgBox(text, ui::kOkOnly, ui::kInformation, kTitle); }
 
 void frmcorpnorm::StartUp() {
+  // Saves killed part-way in an earlier run leave their temporary files beside the library.
+  for (std::string_view file : {kResourceFile, kNamesFile, kNotesFile, kDataFile, kCombinationFile})
+    text::RemoveStaleTemporaries(LibraryPath(App().Path(), file));
   const StartUpReport report = LoadResourceStore(program_.Store, App().Path());
   LayOutGrids();
   if (!report.ok) {
@@ -172,7 +177,10 @@ void frmcorpnorm::CopyCell(grid::Grid& g) {
 
 void frmcorpnorm::PasteCell(grid::Grid& g) {
   if (g.Row() < 1 || g.Col() < 0) return;
+  // A pasted text is checked as a typed one: a refused text leaves the cell as it was.
+  textBeforeEdit_ = g.TextMatrix(g.Row(), g.Col());
   g.SetTextMatrix(g.Row(), g.Col(), GetHost().ClipboardGetText());
+  if (RefuseSeparators(g, g.Row(), g.Col())) return;
   modified_[SSTab1.Tab()] = true;
 }
 

@@ -1,17 +1,44 @@
 #include "gui/Icons.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QPair>
 #include <QPointer>
 #include <QPainter>
 #include <QPixmap>
+#include <QStandardPaths>
 #include <QStyle>
 
 namespace gui {
 
 namespace {
+
+// The desktop's own icon theme when it has one; else a maintained freedesktop theme installed
+// beside it (a bare X session names none, or only hicolor, which holds no action icons).
+void ChooseIconTheme() {
+  static bool chosen = false;
+  if (chosen) return;
+  chosen = true;
+  if (QIcon::hasThemeIcon(QStringLiteral("document-new"))) return;
+  // Platforms without a desktop theme (offscreen) look in Qt's own resources only: add the
+  // system's icon folders.
+  QStringList paths = QIcon::themeSearchPaths();
+  for (const QString& folder :
+       QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"), QStandardPaths::LocateDirectory))
+    if (!paths.contains(folder)) paths << folder;
+  QIcon::setThemeSearchPaths(paths);
+  for (const QString& theme : {QStringLiteral("breeze"), QStringLiteral("Adwaita")}) {
+    for (const QString& root : QIcon::themeSearchPaths()) {
+      if (!QFileInfo(QDir(root).filePath(theme + QStringLiteral("/index.theme"))).isFile()) continue;
+      const QString before = QIcon::themeName();
+      QIcon::setThemeName(theme);
+      if (QIcon::hasThemeIcon(QStringLiteral("document-new"))) return;
+      QIcon::setThemeName(before);
+    }
+  }
+}
 
 QIcon Standard(const QString& name) {
   QStyle* style = QApplication::style();
@@ -48,37 +75,53 @@ QIcon Tile(const QString& meaning) {
   return QIcon(pixmap);
 }
 
+// The pictures decoded so far. A tree or a toolbar names the same few pictures for every item:
+// each is looked up, read and drawn once, then shared (a QIcon is a shared handle). They belong
+// to the application that drew them and go with it.
 class IconCache : public QObject {
  public:
   using QObject::QObject;
-  QHash<QPair<QString, QString>, QIcon> icons;
+  QHash<QString, QIcon> named;
+  QHash<QPair<QString, QString>, QIcon> pictures;
 };
 
-QIcon Decoded(const QString& picture, const QString& meaning) {
+IconCache& Cache() {
+  static QPointer<IconCache> cache;
+  if (!cache) cache = new IconCache(QCoreApplication::instance());
+  return *cache;
+}
+
+QIcon DecodeNamed(const QString& picture) {
   if (QFileInfo(picture).isFile()) {
     QIcon icon(picture);
     if (!icon.isNull()) return icon;
   }
-  QIcon standard = Standard(picture);
-  if (!standard.isNull()) return standard;
-  return Tile(meaning.isEmpty() ? picture : meaning);
+  ChooseIconTheme();
+  if (QIcon::hasThemeIcon(picture)) return QIcon::fromTheme(picture);
+  return Standard(picture);
 }
 
 }  // namespace
 
+QIcon NamedIcon(const QString& picture) {
+  if (picture.isEmpty()) return {};
+  QHash<QString, QIcon>& named = Cache().named;
+  const auto found = named.constFind(picture);
+  if (found != named.constEnd()) return *found;
+  QIcon icon = DecodeNamed(picture);
+  named.insert(picture, icon);
+  return icon;
+}
+
 QIcon PictureIcon(const QString& picture, const QString& meaning) {
   if (picture.isEmpty()) return {};
-  // A tree or a toolbar names the same few pictures for every item: each is looked up, read and
-  // drawn once, then shared (a QIcon is a shared handle). The pictures belong to the application
-  // that drew them and go with it.
-  static QPointer<IconCache> cache;
-  if (!cache) cache = new IconCache(QCoreApplication::instance());
-  QHash<QPair<QString, QString>, QIcon>& decoded = cache->icons;
+  QHash<QPair<QString, QString>, QIcon>& pictures = Cache().pictures;
   const QPair<QString, QString> key(picture, meaning);
-  const auto found = decoded.constFind(key);
-  if (found != decoded.constEnd()) return *found;
-  QIcon icon = Decoded(picture, meaning);
-  decoded.insert(key, icon);
+  const auto found = pictures.constFind(key);
+  if (found != pictures.constEnd()) return *found;
+  QIcon icon = NamedIcon(picture);
+  if (icon.isNull()) icon = Tile(meaning.isEmpty() ? picture : meaning);
+  pictures.insert(key, icon);
   return icon;
 }
 

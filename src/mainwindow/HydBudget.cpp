@@ -5,6 +5,7 @@
 #include "platform/sys/FileTypeRegistration.h"
 #include "calc/InstallCalcCommands.h"
 #include "insertion/InstallInsertionCommands.h"
+#include "pricing/InstallPricingCommands.h"
 #include "project/ProjectCommands.h"
 #include "project/workspace/InstallWorkspaceCommands.h"
 #include "quotapanels/InstallQuotaPanelCommands.h"
@@ -44,6 +45,7 @@ HydBudget::HydBudget(ui::Host& host, std::string programFolder)
   InstallWorkspaceCommands(*this);
   InstallQuotaPanelCommands(*this);
   InstallCalcCommands(*this);
+  InstallPricingCommands(*this);
   InstallReportCommands(*this);
   InstallWorksheetCommands(*this);
   InstallInsertionCommands(*this);

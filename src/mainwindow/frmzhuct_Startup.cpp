@@ -8,6 +8,7 @@
 #include "mainwindow/frmzhuct.h"
 #include "platform/sys/Files.h"
 #include "platform/sys/Paths.h"
+#include "platform/text/StaleTemporaries.h"
 #include "platform/text/TextFile.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
@@ -193,13 +194,18 @@ void frmzhuct::PlaceWindowAndStartProject() {
 void frmzhuct::ReadRecentFiles() {
   const std::string path = App().Path() + kRecentFileList;
   const std::filesystem::path file = sys::NativePath(path);
+  // Saves killed part-way (this program's own, earlier runs) leave their temporary files beside
+  // the recovery copy, the program's lists and the projects saved last.
+  text::RemoveStaleTemporariesIn(sys::NativePath(App().Path()));
+  text::RemoveStaleTemporaries(file);
   if (!sys::FileExists(path)) {
     text::WriteTextFile(file, "");
     return;
   }
   int n = 1;
   for (const std::string& line : text::ReadLines(file)) {
-    if (line.empty()) continue;
+    // A line feed inside a line is no path of the list's (a path holds no line break).
+    if (line.empty() || line.find('\n') != std::string::npos) continue;
     // The list holds five paths; lines beyond them are passed over rather than ending the
     // start-up.
     if (n > kRecentFileItems) break;
@@ -208,6 +214,7 @@ void frmzhuct::ReadRecentFiles() {
     xl27.SetVisible(true);
     item.SetVisible(true);
     item.SetCaption(line);
+    text::RemoveStaleTemporaries(sys::NativePath(line));
     ++n;
   }
 }

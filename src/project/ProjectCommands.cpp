@@ -1,11 +1,14 @@
 #include "project/ProjectCommands.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <new>
 
 #include "mainwindow/HydBudget.h"
 #include "mainwindow/ProgramTexts.h"
 #include "platform/sys/Files.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/UserFolders.h"
 #include "platform/text/Gb18030.h"
 #include "platform/text/Str.h"
 #include "platform/text/TextFile.h"
@@ -23,6 +26,7 @@ namespace {
 
 constexpr std::string_view kFilter = "Quarvelvoze(*.qpj)|*.qpj|all files(*.*)|*.*";
 constexpr std::string_view kNewFileCaption = "    [新文件]";
+constexpr std::string_view kLineBreakInNameText = "文件名中不能有回车或换行符，请重新输入。";
 
 ProjectRecords& Records(frmzhuct& main) { return main.Pub().ProjectRecords; }
 ProjectState& State(frmzhuct& main) { return main.Pub().ProjectState; }
@@ -32,7 +36,9 @@ void SetStatus(frmzhuct& main, std::string text) { main.StatusBar1.Panels()(1).S
 
 void FileCaption(frmzhuct& main) {
   const std::string& path = State(main).ProjectPath;
-  main.SetCaption(std::string(kProductName) + (path.empty() ? std::string(kNewFileCaption) : "    " + path));
+  // The path as the system writes it: the program joins its folders with "\".
+  main.SetCaption(std::string(kProductName) +
+                  (path.empty() ? std::string(kNewFileCaption) : "    " + sys::NativePath(path).string()));
 }
 
 ui::FileDialog ProjectDialog(frmzhuct& main, std::string fileName) {
@@ -79,9 +85,16 @@ SaveOutcome SaveThroughDialog(frmzhuct& main, std::string proposed) {
   ui::FileDialog dialog = ProjectDialog(main, std::move(proposed));
   const std::string picked = HostOf(main).SaveFile(dialog);
   if (picked.empty()) return SaveOutcome::kCancelled;
+  // A line break in a name cuts it in two in every list that names the file.
+  if (picked.find_first_of("\r\n") != std::string::npos) {
+    HostOf(main).MsgBox(kLineBreakInNameText, ui::kOkOnly, ui::kInformation, "信息提示");
+    return SaveOutcome::kCancelled;
+  }
   const std::optional<std::string> chosen = picked;
   records.SaveAddsTreeNode = 1;
-  const long slash = text::InStrRev(*chosen, "\\") > 0 ? text::InStrRev(*chosen, "\\") : text::InStrRev(*chosen, "/");
+  // The dialog gives the system's own path: its folder ends at the last "/", and a "\" is part
+  // of a name.
+  const long slash = text::InStrRev(*chosen, "/") > 0 ? text::InStrRev(*chosen, "/") : text::InStrRev(*chosen, "\\");
   if (slash > 0) {
     const std::string folder = text::Left(*chosen, slash - 1);
     const std::string separator = text::Mid(*chosen, slash, 1);
@@ -117,6 +130,13 @@ std::string AskPassword(frmzhuct& main) {
 ProjectData ProjectDataOf(frmzhuct& main) {
   ModPubVar& pub = main.Pub();
   return {main.VSFlexGrid1, pub.ProjectState, pub.DisplaySettings, pub.ResourceTables, pub.ProjectRecords};
+}
+
+std::string SaveProjectWorkbook(frmzhuct& main, const xlsx::Workbook& book, std::string_view title) {
+  const std::string& project = State(main).ProjectPath;
+  const std::filesystem::path folder = project.empty() ? std::filesystem::path() : sys::NativePath(project).parent_path();
+  ui::Host& host = HostOf(main);
+  return xlsx::SaveExport(book, folder, sys::DocumentsFolder(), "hydbudget", title, host.Now()).string();
 }
 
 bool AskToSaveChanges(frmzhuct& main) {
@@ -155,12 +175,103 @@ void Qdxjwj(frmzhuct& main) {
   }
 }
 
+namespace {
+
+// Files above this size are refused before they are read: the worksheet and the records of one
+// take several times its size in memory, and a program that runs out part-way holds nothing sound.
+constexpr std::uintmax_t kLargestProjectFile = std::uintmax_t{256} << 20;
+
+void Tell(frmzhuct& main, const std::string& message) {
+  HostOf(main).MsgBox(message, ui::kOkOnly, ui::kInformation, kOpenMessageTitle);
+}
+
+// A file the open cannot take: said so, and a new empty project of the same kind, unnamed.
+void RefuseFile(frmzhuct& main, const std::string& message) {
+  Tell(main, message);
+  Qdxjwj(main);
+}
+
+// Step 5 of the open for a file that exists: reads it when its first line is the header.
+// True when the project now holds the whole file under its name.
+bool ReadOpenedFile(frmzhuct& main, const ProjectData& data) {
+  ProjectState& state = State(main);
+  ProjectRecords& records = Records(main);
+  const std::string& path = records.OpenedFilePath;
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(sys::NativePath(path), ec);
+  if (!ec && size > kLargestProjectFile) {
+    RefuseFile(main, FileTooLargeText(path));
+    return false;
+  }
+  std::string content;
+  std::size_t replaced = 0;
+  {
+    std::string bytes;
+    try {
+      bytes = text::ReadFileBytes(sys::NativePath(path));
+    } catch (const vb::Error&) {
+      RefuseFile(main, UnreadableFileText(path));
+      return false;
+    }
+    if (bytes.empty()) vb::Raise(62);  // no first line to test
+    content = text::DecodeGb18030(bytes, replaced);
+  }
+  if (!HasProjectFileHeader(content)) {
+    Qdxjwj(main);
+    return false;
+  }
+  // The grid's notices are held while the rows go in, and let go however the read ends.
+  main.VSFlexGrid1.BeginUpdate();
+  ProjectFileReadResult result;
+  try {
+    result = ReadProjectText(content, data, [&main] { return AskPassword(main); });
+  } catch (...) {
+    main.VSFlexGrid1.EndUpdate();
+    throw;
+  }
+  main.VSFlexGrid1.EndUpdate();
+  content = std::string();
+  records.SavedCurrentRow = result.SavedCurrentRow;
+  ProjectFileReason reason = result.Reason;
+  if (reason == ProjectFileReason::kRead && main.VSFlexGrid1.Rows() <= 1) {
+    RefuseFile(main, NoProjectDataText(path));
+    return false;
+  }
+  // A file cut short before its closing section is read to its end, as far as it goes, but it
+  // is not the project that was saved.
+  if (reason == ProjectFileReason::kRead && !result.ReachedEnd) reason = ProjectFileReason::kFailedPartway;
+  const ProjectFileMessage message = MessageFor(reason);
+  if (!message.text.empty()) HostOf(main).MsgBox(message.text, ui::kOkOnly, message.icon, message.title);
+  switch (reason) {
+    case ProjectFileReason::kRead: break;
+    case ProjectFileReason::kFailedPartway:
+      // What was read stays for the user to look at, but under no file name: nothing can be
+      // saved over the file that was read only in part.
+      state.ProjectPath.clear();
+      break;
+    default:
+      Qdxjwj(main);
+      return false;
+  }
+  // The next save writes the replacement character in their place.
+  if (replaced > 0) Tell(main, ReplacedCharactersText(path));
+  return reason == ProjectFileReason::kRead;
+}
+
+}  // namespace
+
 void Qddkwj(frmzhuct& main) {
   ProjectState& state = State(main);
   ProjectRecords& records = Records(main);
   const ProjectData data = ProjectDataOf(main);
   const std::string folder = main.App().Path();
   bool failurePathArmed = false;
+  // Whatever the worksheet holds after a failure is not the file: it must not be saved under its
+  // name, whatever the failure was.
+  auto leaveUnnamed = [&] {
+    state.ProjectPath.clear();
+    FileCaption(main);
+  };
   try {
     Cxcsh(main);
     data.Resources.RestoreLibraryValues();
@@ -178,37 +289,10 @@ void Qddkwj(frmzhuct& main) {
     const bool exists = sys::FileExists(records.OpenedFilePath);
     bool readWhole = false;
     if (exists) {
-      const std::string bytes = text::ReadFileBytes(sys::NativePath(records.OpenedFilePath));
-      if (bytes.empty()) vb::Raise(62);  // no first line to test
-      const std::string content = text::DecodeGb18030(bytes);
-      if (HasProjectFileHeader(content)) {
-        // The grid's notices are held while the rows go in, and let go however the read ends.
-        main.VSFlexGrid1.BeginUpdate();
-        ProjectFileReadResult result;
-        try {
-          result = ReadProjectText(content, data, [&main] { return AskPassword(main); });
-        } catch (...) {
-          main.VSFlexGrid1.EndUpdate();
-          throw;
-        }
-        main.VSFlexGrid1.EndUpdate();
-        records.SavedCurrentRow = result.SavedCurrentRow;
-        const ProjectFileMessage message = MessageFor(result.Reason);
-        if (!message.text.empty()) HostOf(main).MsgBox(message.text, ui::kOkOnly, message.icon, message.title);
-        switch (result.Reason) {
-          case ProjectFileReason::kRead: readWhole = true; break;
-          case ProjectFileReason::kFailedPartway:
-            // What was read stays for the user to look at, but under no file name: nothing can be
-            // saved over the file that was read only in part.
-            state.ProjectPath.clear();
-            break;
-          default:
-            Qdxjwj(main);
-            break;
-        }
-      } else {
-        Qdxjwj(main);
-      }
+      readWhole = ReadOpenedFile(main, data);
+    } else if (sys::NameExists(records.OpenedFilePath)) {
+      // A folder, or a link to nothing: there is no file to read, and none to save over.
+      RefuseFile(main, UnreadableFileText(records.OpenedFilePath));
     }
     FileCaption(main);
     records.WorksheetSetUp = 1;
@@ -227,17 +311,29 @@ void Qddkwj(frmzhuct& main) {
       g.SetLeftCol(1);
     }
     if (!exists) return;
-    // One copy of the last file that was read whole is kept in the program folder.
+    // One copy of the last file that was read whole is kept in the program folder. A copy that
+    // cannot be written is no reason to lose the open.
     if (readWhole) {
       const std::string temp = sys::JoinPath(folder, "temp.qpj");
-      sys::CopyFile(records.OpenedFilePath,
-                    records.OpenedFilePath == temp ? sys::JoinPath(folder, "tempbak.qpj") : temp);
+      const std::string copy = records.OpenedFilePath == temp ? sys::JoinPath(folder, "tempbak.qpj") : temp;
+      try {
+        sys::CopyFile(records.OpenedFilePath, copy);
+      } catch (const vb::Error&) {
+        Tell(main, RecoveryCopyFailedText(copy));
+      }
     }
   } catch (const vb::Error&) {
-    // Whatever the worksheet holds now is not the file: it must not be saved under its name.
-    state.ProjectPath.clear();
-    FileCaption(main);
+    leaveUnnamed();
     if (!failurePathArmed) throw;
+    if (records.WorksheetSetUp == 1) Qdxjwj(main);
+  } catch (const std::bad_alloc&) {
+    // The rows read so far are let go with the new project.
+    leaveUnnamed();
+    Tell(main, OutOfMemoryText(records.OpenedFilePath));
+    Qdxjwj(main);
+  } catch (const std::exception& e) {
+    leaveUnnamed();
+    if (!failurePathArmed) throw vb::Error(vb::kPathFileAccess, e.what());
     if (records.WorksheetSetUp == 1) Qdxjwj(main);
   }
 }
@@ -362,7 +458,8 @@ void wjlbm_Click(frmzhuct& main, int index) {
     EmptyWorksheet(main);
     Qddkwj(main);
     main.Qdsbgsz();
-    if (!sys::FileExists(Records(main).OpenedFilePath)) {
+    // A name that is there but no readable file has been reported by the open already.
+    if (!sys::NameExists(Records(main).OpenedFilePath)) {
       HostOf(main).MsgBox("没有找到该文件，请您确认后再试试。", ui::kOkOnly, ui::kInformation, "问题提示");
       state.ProjectPath.clear();
       RemoveRecentFile(main.App().Path(), item.Caption());

@@ -5,7 +5,11 @@
 // InstallProjectCommands plugs Qddkwj, Xjzjxm, Bcdhk, Subdkwj, SaveAs and wjlbm_Click into the
 // program's MainWindowServices, so the start-up stages, the auto-save tick, the close and the
 // 文件 menu reach them through frmzhuct.
+#include <filesystem>
+#include <string>
+
 #include "mainwindow/MainWindowServices.h"
+#include "platform/xlsx/Workbook.h"
 #include "project/ProjectData.h"
 
 namespace hyd {
@@ -16,6 +20,10 @@ class frmzhuct;
 void InstallProjectCommands(HydBudget& program);
 
 ProjectData ProjectDataOf(frmzhuct& main);
+
+// Saves a workbook of the open project as a new file beside its project file (in the user's own
+// folder for a project without one) and returns its path.
+std::string SaveProjectWorkbook(frmzhuct& main, const xlsx::Workbook& book, std::string_view title);
 
 // frmzhuct.Cxcsh: the project defaults, with the controls they touch.
 void Cxcsh(frmzhuct& main);

@@ -24,6 +24,31 @@ ProjectFileMessage MessageFor(ProjectFileReason reason) {
   return {{}, {}, ui::kNoIcon};
 }
 
+std::string UnreadableFileText(std::string_view path) {
+  return "无法读取文件：" + std::string(path) + "，请您确认后再试试；现新建一项目。";
+}
+
+std::string FileTooLargeText(std::string_view path) {
+  return "文件：" + std::string(path) + "  太大（超过256MB），本软件无法打开；现新建一项目。";
+}
+
+std::string OutOfMemoryText(std::string_view path) {
+  return "在打开文件：" + std::string(path) + "  时内存不足，本软件无法打开；现新建一项目。";
+}
+
+std::string NoProjectDataText(std::string_view path) {
+  return "文件：" + std::string(path) + "  中没有项目数据；现新建一项目。";
+}
+
+std::string ReplacedCharactersText(std::string_view path) {
+  return "文件：" + std::string(path) +
+         "  中有无法识别的字符，已显示为“ï¿½”；保存后这些字符将无法恢复。";
+}
+
+std::string RecoveryCopyFailedText(std::string_view copy) {
+  return "在写入恢复副本：" + std::string(copy) + "  时出错，项目已打开，但没有保存恢复副本。";
+}
+
 std::string SaveFailureText(int stage, int32_t row) {
   switch (stage) {
     case 1: return "在保存表格数据第" + vb::StrTrim(row) + "行时出错，请再试试。";

@@ -27,6 +27,15 @@ ProjectFileMessage MessageFor(ProjectFileReason reason);
 // The message of a save that failed at `stage` (20 before the file exists, 1 to 13 the sections,
 // 12 also the last sections and the trailer); `row` names the worksheet row of stage 1.
 std::string SaveFailureText(int stage, int32_t row);
+
+// What the open says about a file it could not take as it is; each names the file.
+std::string UnreadableFileText(std::string_view path);    // a folder, no access, a broken link
+std::string FileTooLargeText(std::string_view path);      // larger than the program can hold
+std::string OutOfMemoryText(std::string_view path);       // memory ran out while reading
+std::string NoProjectDataText(std::string_view path);     // the header and nothing else
+std::string ReplacedCharactersText(std::string_view path);  // bytes that are no GB18030 text
+std::string RecoveryCopyFailedText(std::string_view copy);  // temp.qpj could not be written
+inline constexpr std::string_view kOpenMessageTitle = "问题提示";
 inline constexpr std::string_view kSaveFailureTitle = "问题提示";
 
 }  // namespace hyd

@@ -112,6 +112,7 @@ class Reader {
       d_.Sheet.SetRows(std::max<int>(rowsHeld_, startRows_));
     }
     result.SavedCurrentRow = savedCurrentRow_;
+    result.ReachedEnd = reachedEnd_;
     return result;
   }
 
@@ -129,7 +130,10 @@ class Reader {
         fields_.back().back() == '|')
       fields_.back().remove_suffix(1);
     if (const std::optional<Section> s = HeaderOf(F(1))) {
-      if (*s == Section::kEnd) return false;
+      if (*s == Section::kEnd) {
+        reachedEnd_ = true;
+        return false;
+      }
       section_ = *s;
       if (*s == Section::kCellSettings) CellSettingsHeader();
       return true;
@@ -553,6 +557,7 @@ class Reader {
   long feeClass_ = 1, adjustedFee_ = 1, selfProduced_ = 1, utility_ = 1;
   int32_t savedCurrentRow_ = 0;
   int64_t lineNumber_ = 0;
+  bool reachedEnd_ = false;
   ProjectFileReason refusal_ = ProjectFileReason::kRead;
 };
 

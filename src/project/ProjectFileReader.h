@@ -18,6 +18,7 @@ struct ProjectFileReadResult {
   ProjectFileReason Reason = ProjectFileReason::kRead;
   int32_t SavedCurrentRow = 0;  // the first value of the 7100 header, 0 when the file has none
   int64_t FailedLine = 0;       // 1-based line of a failure part-way
+  bool ReachedEnd = false;      // the closing section was met: the file was not cut short
 };
 
 // The text of the whole file, decoded. A refused file (newer version, password cancelled or

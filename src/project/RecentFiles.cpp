@@ -12,10 +12,14 @@ namespace {
 constexpr std::size_t kListed = 5;
 constexpr std::size_t kSlots = 10;
 
-// The first ten non-empty lines; false when the file holds more.
+// A line break would cut the entry in two in the list: such a path is never listed.
+bool HasLineBreak(std::string_view path) { return path.find_first_of("\r\n") != std::string_view::npos; }
+
+// The first ten non-empty lines; false when the file holds more. A line with a line feed inside
+// is no path the list can hold, and is passed over.
 bool ReadSlots(const std::string& list, std::vector<std::string>& slots) {
   for (const std::string& line : text::ReadLines(sys::NativePath(list))) {
-    if (line.empty()) continue;
+    if (line.empty() || HasLineBreak(line)) continue;
     if (slots.size() == kSlots) return false;
     slots.push_back(line);
   }
@@ -35,7 +39,7 @@ std::string RecentFileListPath(std::string_view programFolder) {
 }
 
 void AddRecentFile(std::string_view programFolder, std::string_view path) {
-  if (path.empty()) return;
+  if (path.empty() || HasLineBreak(path)) return;
   const std::string list = RecentFileListPath(programFolder);
   if (!sys::FolderExists(sys::JoinPath(programFolder, "sjwjb\\dhsjz"))) return;
   std::vector<std::string> slots;

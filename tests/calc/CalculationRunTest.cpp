@@ -281,8 +281,8 @@ TEST_F(EstimateRunTest, FeeSwitchesOfARow) {
 }
 
 // Electricity unpriced: the machine 1023 is priced without it, 12 + 2 × 85 = 182. Either answer
-// goes on to a complete run (No collects again and opens the unit-price window where the program
-// has one); the next run, with nothing edited, asks nothing.
+// goes on to a complete run (No collects again and opens the unit-price window, here closed with
+// Esc and no price typed); the next run, with nothing edited, asks nothing.
 class MissingPriceTest : public CalculationRunTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(MissingPriceTest, AskedOnceAndAnsweredEitherWay) {
@@ -290,6 +290,7 @@ TEST_P(MissingPriceTest, AskedOnceAndAnsweredEitherWay) {
   Insert(82, 101, Quota("10042", "蛙式打夯机夯实", "200"));
   Pub().ResourceTables.ResourceBudgetPrice[500] = 0;
   host.AnswerMsgBox("共有1种材料或砼未输入预算单价，将按零值计算。\r\n\r\n按是继续计算、否则输入单价后计算。", GetParam());
+  if (GetParam() == ui::kAnswerNo) host.OnModal("frmysdj", [](ui::Form& w) { w.UserKey(ui::kKeyEscape); });
   RunF5();
   EXPECT_EQ(Pub().ResourceTables.ResourceBudgetPrice[1023], 182);
   EXPECT_EQ(Panel("stazt2"), "计算完成");
@@ -369,6 +370,42 @@ TEST_F(CalculationRunTest, AnIncompleteRunSaysSo) {
   EXPECT_EQ(Main().Text1.Text().substr(0, std::string(" 计算未完成").size()), " 计算未完成");
   EXPECT_EQ(Pub().ProjectState.ProjectCalculated, 0);
   EXPECT_FALSE(Program().Module<hyd::calc::CalculationState>().LastRunComplete);
+}
+
+struct FailedCollectionCase {
+  const char* name;
+  Cells row;
+  std::string roadFeeStandard;
+  std::string message;  // what the collection says
+};
+
+TEST_F(CalculationRunTest, AFailedResourceCollectionEndsTheRunIncomplete) {
+  const FailedCollectionCase cases[] = {
+      // The standard "1" names a road-fee table the data folder does not have.
+      {"missing road-fee table", {{col::QuotaNumber, "10001"}, {col::QuotaComposition, "10001,1,18.6,999,8"}},
+       "1,浙江省养路费标准", "在筛选材料、机械代号及名称时出错\r\n\r\n请重新试试"},
+      {"code beyond the tables", {{col::QuotaNumber, "10001"}, {col::QuotaComposition, "10001,7000,1"}}, "",
+       "定额数据出错,定额号为\r\n10001\r\n第 *行请重新试试"},
+  };
+  NewProject(1);
+  Insert(8, 100, {});
+  for (const FailedCollectionCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& [column, text] : c.row) Sheet().SetTextMatrix(RowOf(100), column, text);
+    Pub().ProjectRecords.ProjectProperties.RoadFeeStandard = c.roadFeeStandard.empty() ? "0,不计养路费" : c.roadFeeStandard;
+    Pub().ProjectState.ProjectCalculated = 0;
+    const std::string row = std::to_string(RowOf(100));
+    std::string message = c.message;
+    if (const auto star = message.find('*'); star != std::string::npos) message.replace(star, 1, row);
+    host.ClearPrompts();
+    host.AnswerMsgBox(message, ui::kAnswerOk);  // the collection's own message, and no other
+    RunF5();
+    EXPECT_EQ(host.Prompts().size(), 1u);
+    EXPECT_EQ(Panel("stazt2"), "计算未完成");
+    EXPECT_EQ(Main().Text1.Text(), " 计算未完成");
+    EXPECT_EQ(Pub().ProjectState.ProjectCalculated, 0);
+    EXPECT_FALSE(Program().Module<hyd::calc::CalculationState>().LastRunComplete);
+  }
 }
 
 }  // namespace
@@ -624,7 +661,15 @@ TEST_P(BillRowIdTest, SummaryRowsByTheUnroundedRowId) {
   EXPECT_EQ(Panel("stazt2"), "计算完成");
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, BillRowIdTest, ::testing::ValuesIn(kBillRowIdCases));
+// Named after the text: RowId11_4 for "11.4".
+std::string BillRowIdCaseName(const ::testing::TestParamInfo<BillRowIdCase>& info) {
+  std::string name = std::string("RowId") + info.param.text;
+  for (char& ch : name)
+    if (ch == '.') ch = '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, BillRowIdTest, ::testing::ValuesIn(kBillRowIdCases), BillRowIdCaseName);
 
 }  // namespace
 

@@ -112,10 +112,10 @@ struct PartialPriceCase {
 };
 
 const PartialPriceCase kPartialPriceCases[] = {
-    {"machine ended by a code beyond the tables", 1001, "1001,10,1,2,7000,1", 180, false},
-    {"machine naming itself", 1001, "1001,10,1,2,1001,0.5", 270, true},
-    {"mix ended by a code beyond the tables", 550, "550,C10,1,0.5,7000,1", 42.5, false},
-    {"mix naming itself", 550, "550,C10,1,0.5,550,0.5", 63.75, true},
+    {"MachineEndedByACodeBeyondTheTables", 1001, "1001,10,1,2,7000,1", 180, false},
+    {"MachineNamingItself", 1001, "1001,10,1,2,1001,0.5", 270, true},
+    {"MixEndedByACodeBeyondTheTables", 550, "550,C10,1,0.5,7000,1", 42.5, false},
+    {"MixNamingItself", 550, "550,C10,1,0.5,550,0.5", 63.75, true},
 };
 
 class PartialPriceTest : public ResourcesInUseTest, public ::testing::WithParamInterface<PartialPriceCase> {};
@@ -139,6 +139,7 @@ TEST_P(PartialPriceTest, DerivedPricesAreSummedInTheTables) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Compositions, PartialPriceTest, ::testing::ValuesIn(kPartialPriceCases));
+INSTANTIATE_TEST_SUITE_P(Compositions, PartialPriceTest, ::testing::ValuesIn(kPartialPriceCases),
+                         [](const ::testing::TestParamInfo<PartialPriceCase>& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 
 #include "corpnorm/CorpNorm.h"
@@ -265,6 +266,37 @@ TEST_F(CorpNormWindow, InPlaceEditingFollowsTheOwnerAndRefusesSeparators) {
   // A double-click on a budget row says it is not the user's to change.
   host.AnswerMsgBox("本工料机为预算所有，不能进行修改。", ui::kAnswerOk);
   g.UserDoubleClick(static_cast<int>(budget), rescol::kName);
+}
+
+// A save killed in an earlier run left a temporary file beside a library file; the start removes it.
+TEST_F(CorpNormWindow, StaleTemporaryFilesOfKilledSavesGoAtTheStart) {
+  const std::filesystem::path library = LibraryPath(ProgramFolder().Path(), kNamesFile);
+  const std::filesystem::path leftOver = library.parent_path() / ("." + library.filename().string() + ".~999-0");
+  text::WriteTextFile(leftOver, "part");
+  std::filesystem::last_write_time(leftOver, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  auto program = Start();
+  EXPECT_FALSE(std::filesystem::exists(leftOver));
+  EXPECT_TRUE(std::filesystem::exists(library));
+}
+
+TEST_F(CorpNormWindow, APasteIsCheckedLikeTyping) {
+  auto program = Start();
+  frmcorpnorm& w = *program->MainWindow;
+  w.yjcdqbglj.UserClick();
+  const long free = FreeCode(program->Store, 2);
+  grid::Grid& g = w.VSFlexGrid1;
+  g.UserClick(static_cast<int>(free), rescol::kName);
+  host.SetClipboard("石子");
+  Press(w, "粘贴");
+  EXPECT_EQ(g.TextMatrix(static_cast<int>(free), rescol::kName), "石子");
+  // Every separator a reader of the library cuts at, and a line break, is refused.
+  for (const char* pasted : {"石子,碎石", "石子，碎石", "石子┊碎石", "石子\r\n碎石"}) {
+    SCOPED_TRACE(pasted);
+    host.SetClipboard(pasted);
+    host.AnswerMsgBox("逗号(,，)为分隔符，请不要使用。", ui::kAnswerOk);
+    Press(w, "粘贴");
+    EXPECT_EQ(g.TextMatrix(static_cast<int>(free), rescol::kName), "石子");
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "CalcFixture.h"
 #include "hydcalc/SheetExport.h"
+#include "platform/sys/UserFolders.h"
 #include "platform/xlsx/Worksheet.h"
 
 namespace hydcalc {
@@ -110,7 +111,8 @@ TEST_F(SheetExportTest, TheMenuSavesAFreshWorkbookAndOpensIt) {
   const std::filesystem::path first = host.ShellOpened()[0];
   EXPECT_NE(first, std::filesystem::path(host.ShellOpened()[1]));
   EXPECT_EQ(first.extension(), ".xlsx");
-  EXPECT_EQ(first.parent_path().filename(), "hydcalc");
+  // No project here: the user's documents folder.
+  EXPECT_EQ(first.parent_path(), std::filesystem::path(sys::DocumentsFolder()));
   EXPECT_TRUE(std::filesystem::exists(first));
   EXPECT_TRUE(host.Prompts().empty());
 

@@ -1,6 +1,8 @@
 // New, open, save and the recent files in a whole program on the scripted host.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "mainwindow/ProgramFixture.h"
 #include "platform/sys/Paths.h"
 #include "project/ProjectCommands.h"
@@ -288,6 +290,77 @@ TEST_F(ProjectCommands, FailedSaveKeepsTheProjectModifiedAndStopsTheNewProject) 
   EXPECT_EQ(Caption(main), "Quarvelvoze    [新文件]");
   EXPECT_TRUE(ReadFile("sjwjb\\dhsjz\\wjlb.dtp").empty());
   EXPECT_EQ(Pub().ProjectState.ProjectPath, "");  // the failed save did not rename the project
+}
+
+}  // namespace
+
+namespace {
+
+// Saves killed in an earlier run left their temporary files beside the project and the program's
+// own files; the next start removes them, and the next save of a project removes its own.
+TEST_F(ProjectCommands, StaleTemporaryFilesOfKilledSavesAreRemoved) {
+  const std::string project = InFolder("项目文件夹/渠道.qpj");
+  text::WriteTextFile(project, "");
+  WriteFile("sjwjb\\dhsjz\\wjlb.dtp", {project});
+  const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  auto leftOver = [&](const std::string& path) {
+    text::WriteTextFile(path, "part");
+    std::filesystem::last_write_time(path, longAgo);
+    return path;
+  };
+  const std::string ofProject = leftOver(InFolder("项目文件夹/.渠道.qpj.~999-0"));
+  const std::string ofCopy = leftOver(InFolder(".temp.qpj.~999-1"));
+  const std::string ofList = leftOver(InFolder("sjwjb/dhsjz/.wjlb.dtp.~999-2"));
+  hyd::frmzhuct& main = StartNew(1);
+  for (const std::string& p : {ofProject, ofCopy, ofList}) EXPECT_FALSE(std::filesystem::exists(p)) << p;
+
+  const std::string other = InFolder("项目文件夹/其他.qpj");
+  const std::string ofOther = leftOver(InFolder("项目文件夹/.其他.qpj.~999-3"));
+  host.AnswerSaveFile(other);
+  ASSERT_EQ(main.Bcdhk(), SaveOutcome::kSaved);
+  EXPECT_FALSE(std::filesystem::exists(ofOther));
+}
+
+}  // namespace
+
+namespace {
+
+// On this system "\" is an ordinary character of a file name the user chooses; a line break is
+// not, since it would cut the name in two in the recent-file list.
+TEST_F(ProjectCommands, BackslashesInTheUsersNamesAndLineBreaksRefused) {
+  hyd::frmzhuct& main = StartNew(1);
+  main.VSFlexGrid1.SetTextMatrix(3, 25, "反斜杠");
+  const std::string path = InFolder("项目文件夹/x\\y.qpj");
+  host.AnswerSaveFile(path);
+  ASSERT_EQ(hyd::SaveAs(main), SaveOutcome::kSaved);
+  EXPECT_TRUE(std::filesystem::is_regular_file(ProgramFolder().Folder() / "项目文件夹" / "x\\y.qpj"));
+  EXPECT_EQ(ReadFile("sjwjb\\dhsjz\\wjlb.dtp"), std::vector<std::string>{path});
+
+  Pub().ProjectState.NewProjectType = 1;
+  hyd::Xjzjxm(main);
+  host.AnswerOpenFile(path);
+  hyd::Subdkwj(main);
+  EXPECT_EQ(Pub().ProjectState.ProjectPath, path);
+  EXPECT_EQ(main.VSFlexGrid1.TextMatrix(3, 25), "反斜杠");
+  // Saved again over itself: the overwrite question knows the file.
+  host.AnswerSaveFile(path);
+  host.AnswerMsgBox("该文件已经存在，覆盖它？", ui::kAnswerYes);
+  ASSERT_EQ(hyd::SaveAs(main), SaveOutcome::kSaved);
+
+  for (const std::string broken : {"项目文件夹/甲\n乙.qpj", "项目文件夹/甲\r乙.qpj"}) {
+    host.AnswerSaveFile(InFolder(broken));
+    host.AnswerMsgBox("文件名中不能有回车或换行符，请重新输入。", ui::kAnswerOk);
+    EXPECT_EQ(hyd::SaveAs(main), SaveOutcome::kCancelled);
+    EXPECT_FALSE(std::filesystem::exists(InFolder(broken)));
+  }
+  EXPECT_EQ(Pub().ProjectState.ProjectPath, path);
+
+  // A line with a line feed inside, written by something else, is passed over and dropped.
+  WriteFile("sjwjb\\dhsjz\\wjlb.dtp", {"甲\n乙.qpj", path});
+  hyd::AddRecentFile(ProgramFolder().Path(), InFolder("丙.qpj"));
+  EXPECT_EQ(ReadFile("sjwjb\\dhsjz\\wjlb.dtp"), (std::vector<std::string>{path, InFolder("丙.qpj")}));
+  hyd::AddRecentFile(ProgramFolder().Path(), InFolder("丁\n.qpj"));
+  EXPECT_EQ(ReadFile("sjwjb\\dhsjz\\wjlb.dtp").size(), 2u);
 }
 
 }  // namespace

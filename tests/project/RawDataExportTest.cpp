@@ -12,6 +12,8 @@
 
 #include "WorkspaceFixture.h"
 #include "platform/xlsx/Worksheet.h"
+#include "platform/sys/UserFolders.h"
+#include "project/ProjectCommands.h"
 #include "project/workspace/RawDataExport.h"
 
 namespace {
@@ -111,6 +113,27 @@ TEST_F(RawData, TheDataCheckWorkbookIsWrittenOpenedAndReadsBack) {
   EXPECT_THAT(dump, HasSubstr("margins 60 40 0 0"));
   EXPECT_THAT(dump, HasSubstr("titles $1:$4"));
   EXPECT_THAT(dump, HasSubstr("look J" + std::to_string(n + 3) + " "));
+}
+
+// A workbook goes beside the project file, or into the user's documents folder for a project
+// without one; never into a folder that other users share.
+TEST_F(RawData, TheWorkbookGoesBesideTheProject) {
+  hyd::frmzhuct& main = StartNew(3);
+  QuotaRow(2, "1");
+  ASSERT_TRUE(Program().Commands.Run("dyyssj"));
+  ASSERT_EQ(host.ShellOpened().size(), 1u);
+  EXPECT_EQ(std::filesystem::path(host.ShellOpened()[0]).parent_path(), std::filesystem::path(sys::DocumentsFolder()));
+
+  const std::filesystem::path folder = ProgramFolder().Folder() / "项目文件夹" / "渠道工程";
+  std::filesystem::create_directories(folder);
+  host.AnswerSaveFile((folder / "渠道.qpj").string());
+  ASSERT_EQ(hyd::Bcdhk(main), hyd::SaveOutcome::kSaved);
+  ASSERT_TRUE(Program().Commands.Run("dyyssj"));
+  ASSERT_EQ(host.ShellOpened().size(), 2u);
+  const std::filesystem::path beside = host.ShellOpened()[1];
+  EXPECT_EQ(beside.parent_path(), folder);
+  EXPECT_EQ(beside.extension(), ".xlsx");
+  EXPECT_EQ(text::ReadFileBytes(beside).substr(0, 2), "PK");
 }
 
 }  // namespace

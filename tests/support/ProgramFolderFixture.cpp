@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/sys/Paths.h"
+#include "platform/sys/UserFolders.h"
 
 namespace fs = std::filesystem;
 
@@ -22,9 +23,15 @@ fs::path MakeTempFolder() {
   return fs::path(buf.data());
 }
 
+// The user's documents folder while a program folder lives: a fresh folder beside it.
+fs::path DocumentsBeside(const fs::path& folder) { return folder.string() + "-documents"; }
+
 }  // namespace
 
 TempProgramFolder::TempProgramFolder(bool copyData) : folder_(MakeTempFolder()) {
+  // The programs' exports for the user go beside it, never into the real documents folder.
+  fs::create_directory(DocumentsBeside(folder_));
+  sys::testing::SetDocumentsFolder(DocumentsBeside(folder_).string());
   if (!copyData) return;
   // The pristine copy, not bin/: files a program run there has written must not leak into tests.
   const fs::path source(HYD_TEST_DATA_DIR);
@@ -38,6 +45,8 @@ TempProgramFolder::TempProgramFolder(bool copyData) : folder_(MakeTempFolder()) 
 TempProgramFolder::~TempProgramFolder() {
   std::error_code ec;
   fs::remove_all(folder_, ec);
+  fs::remove_all(DocumentsBeside(folder_), ec);
+  sys::testing::SetDocumentsFolder({});
 }
 
 fs::path TempProgramFolder::File(std::string_view relative) const {

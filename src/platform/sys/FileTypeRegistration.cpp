@@ -109,7 +109,8 @@ FileTypeDescription ProjectFileType(std::string_view programFolder) {
   type.DesktopFile = "hydbudget.desktop";
   type.ApplicationName = "hydbudget";
   type.ApplicationComment = "hydbudget Application";
-  type.Executable = NativePath(JoinPath(programFolder, "hydbudget")).string();
+  // The program folder is the system's own path: the executable's name goes after a "/".
+  type.Executable = (std::filesystem::path(WithoutTrailingSeparator(programFolder)) / "hydbudget").string();
   return type;
 }
 

@@ -53,6 +53,11 @@ bool FolderExists(std::string_view path) {
   return !path.empty() && fs::is_directory(NativePath(path), ec);
 }
 
+bool NameExists(std::string_view path) {
+  std::error_code ec;
+  return !path.empty() && fs::exists(fs::symlink_status(NativePath(path), ec));
+}
+
 void CreateFolder(std::string_view path) {
   const fs::path native = NativePath(WithoutTrailingSeparator(path));
   std::error_code ec;

@@ -11,6 +11,7 @@ namespace sys {
 
 bool FileExists(std::string_view path);    // a regular file (or a link to one)
 bool FolderExists(std::string_view path);  // a folder (or a link to one)
+bool NameExists(std::string_view path);    // anything of that name, a dangling link included
 
 // Creates one folder; its parent must exist (76). An existing file or folder of that name is 75.
 void CreateFolder(std::string_view path);

@@ -16,7 +16,12 @@ std::string ExecutableFolder();
 // A name that starts with a separator is appended unchanged.
 std::string JoinPath(std::string_view folder, std::string_view name);
 
-// The path for the running system: every "\" becomes "/".
+// The path for the running system. A "\" the program joined becomes "/"; a "\" in a name the user
+// chose ("/home/a/x\y.qpj", an ordinary character here) stays. The path as it stands is taken when
+// it names something, else the joined reading when that names something; for a file still to be
+// made, the "\" are read from the left as separators while they lead to existing folders, and the
+// rest is one name unless a "\" has been read as a separator already. In a relative path every
+// "\" is a separator.
 std::filesystem::path NativePath(std::string_view path);
 
 // A folder as the program reads App.Path: no trailing separator, except for the root.

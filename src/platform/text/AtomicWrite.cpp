@@ -2,6 +2,7 @@
 // over the target. The rename is atomic within a folder, so readers see the old file or the new
 // one, never a part of either.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "platform/text/FileError.h"
+#include "platform/text/StaleTemporaries.h"
 #include "platform/text/TextFile.h"
 #include "platform/text/TextFileTesting.h"
 #include "platform/vb/Error.h"
@@ -23,6 +25,54 @@ namespace {
 
 std::atomic<long long> writeBudget{-1};  // bytes left before writes fail; -1 = never
 std::atomic<unsigned> tempCounter{0};
+// Temporary files written before this moment belong to writers that ran before this process.
+const fs::file_time_type processStart = fs::file_time_type::clock::now();
+
+// The part of a temporary file's name that comes from its target.
+std::string TempStem(const fs::path& target) {
+  const std::string name = target.filename().string();
+  return name.size() <= 200 ? name : std::string("hyd");
+}
+
+// ".<stem>.~<pid>-<counter>": the stem, or any stem when `stem` is empty.
+bool IsTempName(const std::string& name, const std::string& stem) {
+  std::size_t at;
+  if (stem.empty()) {
+    if (name.size() < 2 || name[0] != '.') return false;
+    at = name.rfind(".~");
+    if (at == std::string::npos || at < 2) return false;
+    at += 2;
+  } else {
+    const std::string head = "." + stem + ".~";
+    if (name.compare(0, head.size(), head) != 0) return false;
+    at = head.size();
+  }
+  const std::size_t dash = name.find('-', at);
+  auto digits = [&](std::size_t from, std::size_t to) {
+    return to > from && std::all_of(name.begin() + static_cast<long>(from), name.begin() + static_cast<long>(to),
+                                    [](char c) { return c >= '0' && c <= '9'; });
+  };
+  return dash != std::string::npos && digits(at, dash) && digits(dash + 1, name.size());
+}
+
+void RemoveIfStale(const fs::path& file) {
+  struct stat st {};
+  if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return;
+  std::error_code ec;
+  const fs::file_time_type written = fs::last_write_time(file, ec);
+  if (ec || written >= processStart) return;
+  // A writer holds its file locked while it is open; a killed one holds nothing.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return;
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(file.c_str());
+  ::close(fd);
+}
+
+void RemoveStale(const fs::path& folder, const std::string& stem) {
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    if (IsTempName(it->path().filename().string(), stem)) RemoveIfStale(it->path());
+}
 
 // Checks what can be known before writing: the folder exists, and the target, if present, is a
 // writable file (a read-only file is refused rather than replaced behind the user's back).
@@ -67,8 +117,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 class PendingFile {
  public:
   PendingFile(const fs::path& target, std::string_view bytes) : target_(target) {
-    const std::string name = target.filename().string();
-    const std::string stem = name.size() <= 200 ? name : std::string("hyd");
+    const std::string stem = TempStem(target);
     int fd = -1;
     for (int attempt = 0; fd < 0; ++attempt) {
       temp_ = detail::FolderOf(target) /
@@ -80,17 +129,21 @@ class PendingFile {
         detail::RaiseFileError(err, target, false);
       }
     }
+    ::flock(fd, LOCK_EX);  // in use: no clean-up of stale files takes it while it is open
     struct stat st {};
     if (::stat(target.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);  // keep the old mode
     const bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     const int err = errno;
+    lock_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);  // keeps the lock until the file is renamed or gone
     if (::close(fd) != 0 || !ok) {
       Discard();
       detail::RaiseFileError(ok ? EIO : err, target, false);
     }
   }
-  PendingFile(PendingFile&& other) noexcept : target_(std::move(other.target_)), temp_(std::move(other.temp_)) {
+  PendingFile(PendingFile&& other) noexcept
+      : target_(std::move(other.target_)), temp_(std::move(other.temp_)), lock_(other.lock_) {
     other.temp_.clear();
+    other.lock_ = -1;
   }
   PendingFile(const PendingFile&) = delete;
   PendingFile& operator=(const PendingFile&) = delete;
@@ -103,6 +156,7 @@ class PendingFile {
       detail::RaiseFileError(err, target_, false);
     }
     temp_.clear();
+    Unlock();
     SyncFolder(detail::FolderOf(target_));
   }
 
@@ -110,6 +164,12 @@ class PendingFile {
   void Discard() {
     if (!temp_.empty()) ::unlink(temp_.c_str());
     temp_.clear();
+    Unlock();
+  }
+
+  void Unlock() {
+    if (lock_ >= 0) ::close(lock_);
+    lock_ = -1;
   }
 
   // Makes the rename itself durable; a folder that cannot be synced is no reason to fail.
@@ -122,12 +182,18 @@ class PendingFile {
 
   fs::path target_;
   fs::path temp_;
+  int lock_ = -1;
 };
 
 }  // namespace
 
+void RemoveStaleTemporaries(const fs::path& target) { RemoveStale(detail::FolderOf(target), TempStem(target)); }
+
+void RemoveStaleTemporariesIn(const fs::path& folder) { RemoveStale(folder, {}); }
+
 void WriteFileAtomic(const fs::path& path, std::string_view bytes) {
   CheckTarget(path);
+  RemoveStaleTemporaries(path);
   PendingFile(path, bytes).Commit();
 }
 
@@ -135,6 +201,7 @@ void WriteFileAtomic(const fs::path& path, std::string_view bytes) {
 // the files not yet renamed then stay as they were.
 void WriteFilesAtomic(const std::vector<std::pair<fs::path, std::string>>& files) {
   for (const auto& [path, bytes] : files) CheckTarget(path);
+  for (const auto& [path, bytes] : files) RemoveStaleTemporaries(path);
   std::vector<PendingFile> pending;
   pending.reserve(files.size());
   for (const auto& [path, bytes] : files) pending.emplace_back(path, bytes);

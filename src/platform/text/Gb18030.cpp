@@ -109,6 +109,12 @@ class BmpCodes {
 }  // namespace
 
 std::string DecodeGb18030(std::string_view bytes) {
+  std::size_t replaced = 0;
+  return DecodeGb18030(bytes, replaced);
+}
+
+std::string DecodeGb18030(std::string_view bytes, std::size_t& replaced) {
+  replaced = 0;
   thread_local detail::Iconv decoder("UTF-8", "GB18030");
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 2);
@@ -121,6 +127,7 @@ std::string DecodeGb18030(std::string_view bytes) {
       ++i;
     } else {
       out += kReplacementUtf8;
+      ++replaced;
       i += BadSequenceBytes(bytes, i);
     }
   }

@@ -9,6 +9,8 @@ namespace text {
 
 // GB18030 bytes -> UTF-8. Bytes that do not decode become U+FFFD; nothing is dropped silently.
 std::string DecodeGb18030(std::string_view bytes);
+// The same, counting in `replaced` the undecodable sequences that became U+FFFD.
+std::string DecodeGb18030(std::string_view bytes, std::size_t& replaced);
 // UTF-8 -> GB18030 bytes ("€" as the single byte 0x80). Invalid UTF-8 becomes "?".
 std::string EncodeGb18030(std::string_view utf8);
 

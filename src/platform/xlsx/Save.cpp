@@ -1,6 +1,11 @@
 // Writing the model with libxlsxwriter: sheets in their final order, one format per distinct
 // cell look, merges written with their anchor's value, and the page set-up.
+#include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
 #include <xlsxwriter.h>
+
+#include <cerrno>
 
 #include <map>
 #include <set>
@@ -11,6 +16,8 @@
 
 namespace xlsx {
 namespace {
+
+constexpr int kFileAlreadyExists = 58;
 
 uint8_t BorderOf(const std::optional<int>& line) {
   if (!line || *line == kLineNone) return LXW_BORDER_NONE;
@@ -156,10 +163,23 @@ class Writer {
 }  // namespace
 
 void Workbook::Save(const std::filesystem::path& path) const {
-  std::filesystem::path temp = path;
-  temp += ".part";
+  // libxlsxwriter opens its file by name and follows links: it writes into a folder that only
+  // this program can enter, made fresh beside the target, and the whole file is then moved to its
+  // name without replacing anything that is there.
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+  std::string pattern = (folder / ("." + path.filename().string() + ".~XXXXXX")).string();
+  if (::mkdtemp(pattern.data()) == nullptr) throw vb::Error(vb::kPathFileAccess);
+  const std::filesystem::path privateFolder(pattern);
+  const std::filesystem::path temp = privateFolder / "book.xlsx";
+  auto discard = [&] {
+    std::error_code ec;
+    std::filesystem::remove_all(privateFolder, ec);
+  };
   lxw_workbook* wb = workbook_new(temp.c_str());
-  if (!wb) throw vb::Error(vb::kPathFileAccess);
+  if (!wb) {
+    discard();
+    throw vb::Error(vb::kPathFileAccess);
+  }
   try {
     Writer writer(wb);
     for (int i = 0; i < Count(); ++i) {
@@ -170,21 +190,19 @@ void Workbook::Save(const std::filesystem::path& path) const {
     }
   } catch (...) {
     workbook_close(wb);
-    std::error_code ec;
-    std::filesystem::remove(temp, ec);
+    discard();
     throw;
   }
   if (workbook_close(wb) != LXW_NO_ERROR) {
-    std::error_code ec;
-    std::filesystem::remove(temp, ec);
+    discard();
     throw vb::Error(vb::kPathFileAccess);
   }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    std::filesystem::remove(temp, ec);
-    throw vb::Error(vb::kPathFileAccess);
+  if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) != 0) {
+    const int err = errno;
+    discard();
+    throw vb::Error(err == EEXIST ? kFileAlreadyExists : vb::kPathFileAccess);
   }
+  discard();
 }
 
 }  // namespace xlsx

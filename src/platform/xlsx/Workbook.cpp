@@ -1,11 +1,19 @@
 #include "platform/xlsx/Workbook.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 
 #include "platform/text/Str.h"
 #include "platform/vb/Error.h"
 
 namespace xlsx {
+
+namespace {
+constexpr int kFileAlreadyExists = 58;
+}  // namespace
 
 Workbook::Workbook() { sheets_.push_back(std::make_unique<Worksheet>("Sheet1")); }
 
@@ -40,11 +48,7 @@ void Workbook::Rename(Worksheet& sheet, std::string_view name) {
   sheet.name_ = std::string(name);
 }
 
-std::filesystem::path ExportPath(std::string_view program, std::string_view title, const vb::DateTime& now) {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / std::string(program);
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  if (ec) throw vb::Error(vb::kPathNotFound);
+std::filesystem::path ExportPath(const std::filesystem::path& folder, std::string_view title, const vb::DateTime& now) {
   std::string safe(title);
   for (char& c : safe)
     if (c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|')
@@ -52,10 +56,52 @@ std::filesystem::path ExportPath(std::string_view program, std::string_view titl
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "-%04d%02d%02d-%02d%02d%02d", now.year, now.month, now.day, now.hour,
                 now.minute, now.second);
-  std::string stem = safe + stamp;
-  std::filesystem::path path = dir / (stem + ".xlsx");
-  for (int n = 2; std::filesystem::exists(path); ++n) path = dir / (stem + "-" + std::to_string(n) + ".xlsx");
+  const std::string stem = safe + stamp;
+  std::filesystem::path path = folder / (stem + ".xlsx");
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(path, ec)); ++n)
+    path = folder / (stem + "-" + std::to_string(n) + ".xlsx");
   return path;
+}
+
+std::filesystem::path UserExportFolder(std::string_view documents, std::string_view program) {
+  const uid_t me = ::geteuid();
+  struct stat st {};
+  if (!documents.empty() && ::stat(std::string(documents).c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+      st.st_uid == me && ::access(std::string(documents).c_str(), W_OK) == 0)
+    return std::filesystem::path(std::string(documents));
+  std::error_code ec;
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path(ec) / (std::string(program) + "-" + std::to_string(me));
+  if (ec) throw vb::Error(vb::kPathNotFound);
+  if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) throw vb::Error(vb::kPathFileAccess);
+  // Whoever made it, it must be a folder of ours (not a link to one) that no one else can enter.
+  if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != me) throw vb::Error(vb::kPathFileAccess);
+  if ((st.st_mode & 077) != 0 && ::chmod(dir.c_str(), 0700) != 0) throw vb::Error(vb::kPathFileAccess);
+  return dir;
+}
+
+std::filesystem::path SaveExport(const Workbook& book, const std::filesystem::path& folder, std::string_view documents,
+                                 std::string_view program, std::string_view title, const vb::DateTime& now) {
+  auto saveIn = [&](const std::filesystem::path& dir) {
+    for (int attempt = 0;; ++attempt) {
+      const std::filesystem::path path = ExportPath(dir, title, now);
+      try {
+        book.Save(path);
+        return path;
+      } catch (const vb::Error& e) {
+        if (e.Number() != kFileAlreadyExists || attempt >= 100) throw;
+      }
+    }
+  };
+  if (!folder.empty()) {
+    try {
+      return saveIn(folder);
+    } catch (const vb::Error&) {
+      // A project folder that takes no new files (a read-only medium): the user's folder does.
+    }
+  }
+  return saveIn(UserExportFolder(documents, program));
 }
 
 }  // namespace xlsx

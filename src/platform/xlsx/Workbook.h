@@ -31,8 +31,9 @@ class Workbook {
   // name in any letter case; else error 1004 and the name stays.
   void Rename(Worksheet& sheet, std::string_view name);
 
-  // Writes the .xlsx to path (through a temporary file beside it, so a failure leaves no half
-  // file). Error 75 when it cannot be written.
+  // Writes the .xlsx to path as a new file: it is written in a private folder made beside it and
+  // moved to its name only when whole, and nothing already of that name (a file, a link) is ever
+  // replaced or written through. Error 58 when the name is taken, 75 when it cannot be written.
   void Save(const std::filesystem::path& path) const;
 
  private:
@@ -41,9 +42,20 @@ class Workbook {
   int added_ = 1;  // sheets ever created, for the next default name
 };
 
-// Where an export goes: <temporary folder>/<program>/<title>-<yyyyMMdd-HHmmss>.xlsx, with
-// "-2", "-3"… before the extension when that file already exists (nothing is overwritten).
-// Characters a file name cannot hold become "_". The folder is created.
-std::filesystem::path ExportPath(std::string_view program, std::string_view title, const vb::DateTime& now);
+// A free name for an export in `folder`: <title>-<yyyyMMdd-HHmmss>.xlsx, with "-2", "-3"… before
+// the extension when that one is taken. Characters a file name cannot hold become "_".
+std::filesystem::path ExportPath(const std::filesystem::path& folder, std::string_view title, const vb::DateTime& now);
+
+// The folder for a program's exports that have no project folder: `documents` (the user's
+// documents folder) when it is a folder the user owns; else a private folder of the user's,
+// <temporary folder>/<program>-<user id> with mode 0700, made when missing. A folder of that
+// name that is a link or belongs to someone else is refused (error 75).
+std::filesystem::path UserExportFolder(std::string_view documents, std::string_view program);
+
+// Saves `book` as a new export named after `title` (ExportPath) in `folder`, or in the user's
+// folder when `folder` is empty or cannot be written; returns the file's path. Another export
+// that takes the same name at the same moment only moves this one to the next free name.
+std::filesystem::path SaveExport(const Workbook& book, const std::filesystem::path& folder, std::string_view documents,
+                                 std::string_view program, std::string_view title, const vb::DateTime& now);
 
 }  // namespace xlsx

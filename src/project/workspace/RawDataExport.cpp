@@ -4,6 +4,7 @@
 
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
+#include "project/ProjectCommands.h"
 #include "platform/xlsx/Range.h"
 #include "platform/xlsx/Style.h"
 #include "platform/xlsx/Worksheet.h"
@@ -139,8 +140,7 @@ void dyyssj_Click(frmzhuct& main) {
   try {
     const xlsx::Workbook book = workspace::DataCheckWorkbook(main.VSFlexGrid1, pub.ProjectState.ProjectKind,
                                                              properties.ProjectName, properties.CompileScope);
-    path = xlsx::ExportPath("hydbudget", "工程项目数据核对表", host.Now()).string();
-    book.Save(path);
+    path = SaveProjectWorkbook(main, book, "工程项目数据核对表");
   } catch (const std::exception&) {
     host.MsgBox("打印到EXCE出错，因EXCEL版本问题或打印机未安装。", ui::kOkOnly, ui::kInformation, "问题提示");
     return;

@@ -1,6 +1,8 @@
 #include "reports/window/ReportWorkbook.h"
 
+#include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
+#include "project/ProjectCommands.h"
 #include "platform/xlsx/Range.h"
 #include "platform/xlsx/Style.h"
 #include "reports/window/frmdywj.h"
@@ -56,8 +58,7 @@ void SaveAndOpenReportWorkbook(frmdywj& w, const xlsx::Workbook& book) {
   std::string title = text::Trim(w.Text7.Text());
   if (title.empty()) title = text::Trim(w.Label2.Caption());
   if (title.empty()) title = "报表";
-  const std::string path = xlsx::ExportPath("hydbudget", title, host.Now()).string();
-  book.Save(path);
+  const std::string path = SaveProjectWorkbook(w.Program().frmzhuct.Get(), book, title);
   if (!host.ShellOpen(path))
     host.MsgBox("报表已保存为 " + path + "，但无法打开。", ui::kOkOnly, ui::kInformation, "信息提示");
 }

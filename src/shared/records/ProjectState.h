@@ -26,6 +26,8 @@ struct ProjectState {
   int16_t CalculatorPickMode = 0;
   int16_t OtherFeePickMode = 0;
   int16_t UnitPriceRowPickMode = 0;
+  // The resource whose using quota rows the reverse lookup lists.
+  int32_t ReverseLookupCode = 0;
 
   // 1 after ResolveGridReferences when one of its references named no row.
   int16_t FormulaReferenceMissing = 0;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -187,6 +188,57 @@ TEST_F(TextFileTest, ReadOnlyFileIsNotReplaced) {
   ::chmod(file.c_str(), 0444);
   EXPECT_EQ(ErrorNumberOf([&] { WriteTextFile(file, "new"); }), 75);
   EXPECT_EQ(GetBytes(file), "keep");
+}
+
+}  // namespace
+
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include "platform/text/StaleTemporaries.h"
+
+namespace {
+
+// What killed writes leave behind is removed by the next write of the same target, and only that:
+// a file another writer still holds, one written since this process started, another target's,
+// a name of another kind, a link, are all left.
+TEST_F(TextFileTest, AWriteRemovesTheStaleTemporaryFilesOfItsTarget) {
+  const fs::path target = folder_ / "工程.qpj";
+  const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  auto make = [&](const std::string& name, bool old) {
+    const fs::path p = folder_ / name;
+    PutBytes(p, "part");
+    // A fresh file is dated a little ahead: file times lag the clock by a tick.
+    fs::last_write_time(p, old ? longAgo : fs::file_time_type::clock::now() + std::chrono::seconds(5));
+    return p;
+  };
+  const fs::path stale = make(".工程.qpj.~4242-0", true);
+  const fs::path stale2 = make(".工程.qpj.~4243-17", true);
+  const fs::path held = make(".工程.qpj.~4244-1", true);
+  const fs::path fresh = make(".工程.qpj.~4245-0", false);
+  const fs::path other = make(".其他.qpj.~4246-0", true);
+  const fs::path notOurs = make(".工程.qpj.~备份", true);
+  const fs::path user = make("工程.qpj.~4247-0", true);
+  const fs::path link = folder_ / ".工程.qpj.~4248-0";
+  fs::create_symlink(other, link);
+  // Another writer, still at work, holds its file locked.
+  const int writer = ::open(held.c_str(), O_RDONLY);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+
+  WriteFileAtomic(target, "new");
+  EXPECT_EQ(GetBytes(target), "new");
+  EXPECT_FALSE(fs::exists(stale));
+  EXPECT_FALSE(fs::exists(stale2));
+  for (const fs::path& kept : {held, fresh, other, notOurs, user}) EXPECT_TRUE(fs::exists(kept)) << kept;
+  EXPECT_TRUE(fs::is_symlink(link));
+  ::close(writer);
+
+  // The start of the program clears its folders of every target's.
+  RemoveStaleTemporariesIn(folder_);
+  EXPECT_FALSE(fs::exists(other));
+  EXPECT_FALSE(fs::exists(held));
+  for (const fs::path& kept : {fresh, notOurs, user, target}) EXPECT_TRUE(fs::exists(kept)) << kept;
 }
 
 }  // namespace

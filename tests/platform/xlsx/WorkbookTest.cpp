@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
 #include <filesystem>
 #include <sstream>
 
@@ -94,14 +95,50 @@ TEST(WorkbookTest, LaterSettingsWinAndRowSettingsFoldWithCellSettingsInOrder) {
 }
 
 TEST(WorkbookTest, ExportPathIsNamedAfterTheReportAndNeverReused) {
-  std::string program = "hyd_xlsx_test_" + std::to_string(::getpid());
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("hyd_xlsx_names_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
   vb::DateTime now{2026, 3, 4, 5, 6, 7};
-  auto first = xlsx::ExportPath(program, "总表/1", now);
-  EXPECT_EQ(first.filename(), "总表_1-20260304-050607.xlsx");
-  EXPECT_EQ(first.parent_path(), std::filesystem::temp_directory_path() / program);
+  auto first = xlsx::ExportPath(folder, "总表/1", now);
+  EXPECT_EQ(first, folder / "总表_1-20260304-050607.xlsx");
   text::WriteFileAtomic(first, "x");
-  EXPECT_EQ(xlsx::ExportPath(program, "总表/1", now).filename(), "总表_1-20260304-050607-2.xlsx");
-  std::filesystem::remove_all(first.parent_path());
+  EXPECT_EQ(xlsx::ExportPath(folder, "总表/1", now).filename(), "总表_1-20260304-050607-2.xlsx");
+  // A link to nothing takes its name too.
+  std::filesystem::create_symlink(folder / "nothing", folder / "总表_1-20260304-050607-2.xlsx");
+  EXPECT_EQ(xlsx::ExportPath(folder, "总表/1", now).filename(), "总表_1-20260304-050607-3.xlsx");
+  std::filesystem::remove_all(folder);
+}
+
+// The user's folder for exports without a project: the documents folder when it is the user's,
+// else a folder of the user's own that no one else can enter.
+TEST(WorkbookTest, UserExportFolderIsTheUsersOwn) {
+  namespace fs = std::filesystem;
+  const std::string program = "hyd_xlsx_user_" + std::to_string(::getpid());
+  const fs::path documents = fs::temp_directory_path() / (program + "_documents");
+  fs::create_directories(documents);
+  EXPECT_EQ(xlsx::UserExportFolder(documents.string(), program), documents);
+
+  const fs::path own = fs::temp_directory_path() / (program + "-" + std::to_string(::geteuid()));
+  fs::remove_all(own);
+  for (const std::string& none : {std::string(), (documents / "missing").string()}) {
+    SCOPED_TRACE(none);
+    EXPECT_EQ(xlsx::UserExportFolder(none, program), own);
+    EXPECT_EQ(fs::status(own).permissions() & fs::perms::all, fs::perms::owner_all);
+  }
+  // Made open to everyone: closed again.
+  fs::permissions(own, fs::perms::all);
+  EXPECT_EQ(xlsx::UserExportFolder("", program), own);
+  EXPECT_EQ(fs::status(own).permissions() & fs::perms::all, fs::perms::owner_all);
+  fs::remove_all(own);
+
+  // Planted by someone else under that name: a link to another folder, or another user's folder.
+  fs::create_directory_symlink(documents, own);
+  EXPECT_EQ(ErrorOf([&] { xlsx::UserExportFolder("", program); }), 75);
+  fs::remove(own);
+  fs::create_directory(own);
+  if (::geteuid() == 0 && ::chown(own.c_str(), 65534, 65534) == 0)
+    EXPECT_EQ(ErrorOf([&] { xlsx::UserExportFolder("", program); }), 75);
+  fs::remove_all(own);
+  fs::remove_all(documents);
 }
 
 // Saves a workbook and reads it back with openpyxl.
@@ -198,6 +235,39 @@ TEST_F(SavedWorkbookTest, CellsMergesSizesAndPageSetUpReadBack) {
   EXPECT_THAT(lines, Contains("footer None | 第&P页 | &D"));  // the reader takes "&10" as the size
   EXPECT_THAT(lines, Contains("footersize 10 10"));
   EXPECT_THAT(lines, Contains("centred True"));
+}
+
+// Whatever stands under the workbook's name, or under any name it is written through, is left as
+// it is: a planted link is never followed, an existing file never replaced.
+TEST_F(SavedWorkbookTest, NothingAlreadyThereIsReplacedOrWrittenThrough) {
+  namespace fs = std::filesystem;
+  const fs::path victim = dir_ / "victim.txt";
+  struct Planted {
+    const char* name;
+    std::function<void(const fs::path& book)> plant;
+    int error;  // of the save; 0 when the workbook is written
+  };
+  const Planted cases[] = {
+      {"a link at the old temporary name", [&](const fs::path& b) { fs::create_symlink(victim, b.string() + ".part"); }, 0},
+      {"a link at the name itself", [&](const fs::path& b) { fs::create_symlink(victim, b); }, 58},
+      {"a link to nothing at the name", [&](const fs::path& b) { fs::create_symlink(dir_ / "nothing", b); }, 58},
+      {"a file of that name", [&](const fs::path& b) { text::WriteFileAtomic(b, "old"); }, 58},
+  };
+  int n = 0;
+  for (const Planted& c : cases) {
+    SCOPED_TRACE(c.name);
+    text::WriteFileAtomic(victim, "victim");
+    const fs::path book = dir_ / ("book" + std::to_string(++n) + ".xlsx");
+    c.plant(book);
+    xlsx::Workbook wb;
+    wb.Sheet(1).SetValue(Range::Parse("A1"), "x");
+    EXPECT_EQ(ErrorOf([&] { wb.Save(book); }), c.error);
+    EXPECT_EQ(text::ReadFileBytes(victim), "victim");
+    if (c.error == 0) EXPECT_EQ(text::ReadFileBytes(book).substr(0, 2), "PK");
+    // No private folder of the save stays behind.
+    for (const auto& entry : fs::directory_iterator(dir_))
+      EXPECT_EQ(entry.path().filename().string().find(".~"), std::string::npos) << entry.path();
+  }
 }
 
 TEST_F(SavedWorkbookTest, AWorkbookThatCannotBeWrittenIsError75AndLeavesNothing) {

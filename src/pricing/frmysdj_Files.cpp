@@ -1,0 +1,116 @@
+// The price files: 保存单价 writes a unit-price file, 打开 previews the prices of a unit-price
+// file, another project or an information-price list, 采用 takes the previewed prices.
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+
+#include "mainwindow/HydBudget.h"
+#include "platform/sys/Paths.h"
+#include "platform/text/Str.h"
+#include "platform/text/TextFile.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Numbers.h"
+#include "pricing/PriceGrids.h"
+#include "pricing/UnitPriceFiles.h"
+#include "pricing/frmysdj.h"
+
+namespace hyd {
+
+using namespace pricing;
+
+void frmysdj::Command13_Click() {
+  std::string path;
+  try {
+    ui::FileDialog dialog;
+    dialog.cancelError = true;
+    dialog.filter = "Quarvel单价文件(*.gdj)|*.gdj";
+    dialog.initDir = sys::JoinPath(program_.App.Path(), "项目文件夹");
+    const std::string name = text::Trim(Pub().ProjectRecords.ProjectProperties.ProjectName);
+    dialog.fileName = (name.empty() ? std::string("新文件单价") : name + "单价") + ".gdj";
+    path = GetHost().SaveFile(dialog);
+  } catch (const std::exception&) {
+    return;  // cancelled
+  }
+  try {
+    if (path.empty()) return;
+    if (text::LCase(text::Right(path, 4)) != ".gdj") path += ".gdj";
+    if (std::filesystem::exists(sys::NativePath(path)) &&
+        GetHost().MsgBox("该文件已经存在，覆盖它？", ui::kYesNo, ui::kInformation, "问题提示") != ui::kAnswerYes)
+      return;
+    text::WriteLines(sys::NativePath(path), UnitPriceFileLines(VSFlexGrid1, Tables()));
+  } catch (const std::exception&) {
+    Fail("在保存为单价文件时出错，请再试试。", "问题提示");
+  }
+}
+
+void frmysdj::Command7_Click() {
+  std::string path;
+  try {
+    ui::FileDialog dialog;
+    dialog.cancelError = true;
+    const std::string& project = Pub().ProjectState.ProjectPath;
+    const long slash = std::max(text::InStrRev(project, "\\"), text::InStrRev(project, "/"));
+    dialog.initDir = project.empty() || slash == 0 ? sys::JoinPath(program_.App.Path(), "项目文件夹")
+                                                  : text::Left(project, slash);
+    dialog.filter =
+        "单价文件(*.gdj;*.qpj;*.txt)|*.gdj;*.qpj;*.txt|Quarvel单价文件(*.gdj)|*.gdj|Quarvelvoze(*.qpj)|*.qpj|"
+        "信息价文件(*.txt)|*.txt|all files(*.*)|*.*";
+    path = GetHost().OpenFile(dialog);
+  } catch (const std::exception&) {
+    return;  // cancelled
+  }
+  if (path.empty()) return;
+  try {
+    const PriceFileOptions options{Check1.Value() == ui::kChecked, Check2.Value() == ui::kChecked};
+    const std::vector<std::string> lines = text::ReadLines(sys::NativePath(path));
+    const PriceFileContent content = ReadPriceFile(PriceFileKindOf(path), lines, Tables(), options);
+    // Read whole: only now do the preview and the tables change.
+    ResourceTables& t = Tables();
+    grid::Grid& g = VSFlexGrid3;
+    g.SetRows(11);
+    for (int r = 1; r <= 10; ++r)
+      for (int c = 0; c < g.Cols(); ++c) g.SetTextMatrix(r, c, "");
+    int row = 1;
+    for (const PreviewPrice& p : content.prices) {
+      if (g.Rows() < row + 2) g.SetRows(row + 2);
+      g.SetTextMatrix(row, g3::Serial, p.serial);
+      g.SetTextMatrix(row, g3::Name, p.name ? *p.name : t.ResourceName[p.code]);
+      g.SetTextMatrix(row, g3::Code, std::to_string(p.code));
+      g.SetTextMatrix(row, g3::Unit, p.unit ? *p.unit : t.ResourceUnit[p.code]);
+      SetNumberOrEmpty(g, row, g3::Limit, t.ResourceLimitPrice[p.code]);
+      g.SetTextMatrix(row, g3::Budget, vb::CStr(p.price));
+      ++row;
+    }
+    g.SetRows(row + 1);
+    ApplyPriceFileRows(content, t);
+    if (!content.buildUps.empty() || content.siteFeeRate || !content.selfProduced.empty() ||
+        !content.transport.empty() || !content.original.empty())
+      Pub().ProjectState.ProjectModified = 1;
+  } catch (const std::exception&) {
+    Fail("在打开单价文件时出错，文件已损坏或不是单价文件，未采用其中任何数据。", "问题提示");
+  }
+}
+
+void frmysdj::Command8_Click() {
+  if (GetHost().MsgBox("如果采用本材料单价后，将是不可恢复的。\r\n您确认吗？", ui::kYesNo, ui::kExclamation,
+                       "问题提示") != ui::kAnswerYes)
+    return;
+  try {
+    ResourceTables& t = Tables();
+    const grid::Grid& preview = VSFlexGrid3;
+    for (int r = 1; r <= preview.Rows() - 2; ++r)
+      t.ResourceBudgetPrice[CheckedCode(CodeAt(preview, r, g3::Code))] = Num(preview, r, g3::Budget);
+    grid::Grid& g = VSFlexGrid1;
+    for (int r = 1; r < g.Rows(); ++r) {
+      const long code = CheckedCode(CodeAt(g, r, g1::Code));
+      if (Num(g, r, g1::Budget) == t.ResourceBudgetPrice[code]) continue;
+      g.SetTextMatrix(r, g1::Budget, vb::CStr(t.ResourceBudgetPrice[code]));
+      g.SetCell(grid::CellForeColor, r, g1::Budget, PriceColor(t.ResourceLimitPrice[code], t.ResourceBudgetPrice[code]));
+    }
+    Pub().ProjectState.ProjectModified = 1;
+    Bg2js();
+  } catch (const std::exception&) {
+  }
+}
+
+}  // namespace hyd
