@@ -1,15 +1,27 @@
 #pragma once
 // The generated estimate of the benchmarks: a started main window on the standard estimate rows
 // with `quotas` quota rows of ten resource pairs each, an item row before every 20 quotas, under
-// part one; calculated once (F5) when it is made, the resources in use collected.
+// part one; calculated once (F5) when it is made, the resources in use collected. With custom
+// formulas, the fee chain is given as custom fee formulas (mode 8) that compute what the built-in
+// chain computes.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Instructions.h"
 #include "mainwindow/HydBudget.h"
+#include "platform/text/Gb18030.h"
+#include "platform/text/TextFile.h"
 #include "project/ProjectDefaults.h"
+#include "project/ProjectFileReader.h"
+#include "project/ProjectFileWriter.h"
 #include "project/StandardRows.h"
 #include "shared/WorksheetColumns.h"
+#include "support/NewProject.h"
 #include "support/ProgramFolderFixture.h"
 #include "support/ScriptedHost.h"
 
@@ -24,19 +36,19 @@ constexpr const char* kCompositions[] = {
     "10003,1,42.5,11,.8,31,3,33,1.8,20,2,92,1.4,999,12,1010,.3,1022,.2,1101,.5",
 };
 
+inline const hyd::ProjectFileStamp kStamp{"1.0.0", "2026-12-16", "12:00:00"};
+
 class GeneratedEstimate {
  public:
-  explicit GeneratedEstimate(int quotas) {
-    program_ = std::make_unique<hyd::HydBudget>(host_, folder_.Path());
-    program_->Services.RegisterFileType = [](std::string_view) {};
-    program_->Run();
-    host_.AdvanceTime(500);
+  enum class Fees { kBuiltIn, kCustomFormulas };
+  explicit GeneratedEstimate(int quotas, Fees chain = Fees::kBuiltIn) {
+    Start();
     hyd::frmzhuct& main = program_->frmzhuct.Get();
     hyd::ModPubVar& pub = program_->ModPubVar;
     pub.ProjectState.ProjectKind = 1;
     pub.ProjectState.ProjectSubKind = 0;
     grid::Grid& sheet = main.VSFlexGrid1;
-    const hyd::ProjectData data{sheet, pub.ProjectState, pub.DisplaySettings, pub.ResourceTables, pub.ProjectRecords};
+    const hyd::ProjectData data = Data();
     hyd::ResetProjectDefaults(data, folder_.Path());
     hyd::BuildNewProjectRows(data);
 
@@ -77,9 +89,8 @@ class GeneratedEstimate {
       ++r;
     }
     hyd::FeeRateSet& fees = pub.ProjectRecords.FeeRateSet;
-    fees.FeeRateTable[hyd::FeeRateSet::MeasuresRateIndex(1)] = 2;
-    fees.FeeRateTable[hyd::FeeRateSet::SiteRateIndex(1)] = 1;
-    fees.FeeRateTable[hyd::FeeRateSet::IndirectRateIndex(1)] = 8;
+    test::SetClassOneRates(pub);
+    if (chain == Fees::kCustomFormulas) test::SetBuiltInChainAsFormulas(fees);
     for (long c = 1; c <= 6000; ++c) {
       if (pub.ResourceTables.ResourceLimitPrice[c] > 0)
         pub.ResourceTables.ResourceBudgetPrice[c] = pub.ResourceTables.ResourceLimitPrice[c];
@@ -88,15 +99,52 @@ class GeneratedEstimate {
     Run();  // collects the resources in use once
   }
 
+  // A started program with an empty worksheet, to open a file into.
+  struct Empty {};
+  explicit GeneratedEstimate(Empty) { Start(); }
+
   void Run() { program_->Commands.Run("Gcxmjs"); }
+  hyd::ProjectData Data() {
+    hyd::ModPubVar& pub = program_->ModPubVar;
+    return {program_->frmzhuct->VSFlexGrid1, pub.ProjectState, pub.DisplaySettings, pub.ResourceTables,
+            pub.ProjectRecords};
+  }
+  // The estimate saved as a project file (once): the yardstick reads and decodes it.
+  const std::filesystem::path& File() {
+    if (file_.empty()) {
+      file_ = std::filesystem::path(folder_.Path()) / "generated.qpj";
+      hyd::SaveProjectFile(file_, Data(), kStamp);
+    }
+    return file_;
+  }
+  int Rows() { return program_->frmzhuct->VSFlexGrid1.Rows(); }
   hyd::ModPubVar& Pub() { return program_->ModPubVar; }
   hyd::HydBudget& Program() { return *program_; }
   bool Completed() { return program_->frmzhuct->StatusBar1.Panels()("stazt2").Text() == "计算完成"; }
 
  private:
+  void Start() {
+    program_ = std::make_unique<hyd::HydBudget>(host_, folder_.Path());
+    program_->Services.RegisterFileType = [](std::string_view) {};
+    program_->Run();
+    host_.AdvanceTime(500);
+  }
+
+  std::filesystem::path file_;
   test::TempProgramFolder folder_;
   test::ScriptedHost host_;
   std::unique_ptr<hyd::HydBudget> program_;
 };
+
+// The yardstick of the benchmarks over an estimate: reading and decoding its project file, the
+// least that opening it takes.
+inline void ReadAndDecode(benchmark::State& state, GeneratedEstimate& estimate) {
+  const std::filesystem::path& file = estimate.File();
+  for (auto _ : state) {
+    Counted counted;
+    const std::string text = text::DecodeGb18030(text::ReadFileBytes(file));
+    benchmark::DoNotOptimize(text::SplitLines(text));
+  }
+}
 
 }  // namespace bench

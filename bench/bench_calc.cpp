@@ -1,39 +1,73 @@
-// deps: hyd_calc hyd_test_support
+// deps: hyd_calc hyd_project hyd_test_support
 // The project calculation (F5) in the started main window on generated estimates of 1,000, 10,000
 // and 50,000 quota rows, ten resource pairs each, an item row before every 20 quotas, under part one
-// of the standard estimate rows. Targets: a run on 50,000 rows at most 100 ms; 50,000 rows at most
-// 5.5 times as long as 10,000. BM_Calculation runs with the resources in use already collected
+// of the standard estimate rows. BM_Calculation runs with the resources in use already collected
 // (the usual F5 after the first); BM_CalculationWithCollection collects them every time, as the
-// first F5 after an edit does.
+// first F5 after an edit does; BM_CalculationCustomFormulas prices through custom fee formulas
+// that compute the built-in chain. The Afresh ones drop the costings the run before kept, as the
+// first run after opening a project has none. BM_OpenAndCalculate opens the estimate's file into a started
+// program and calculates it, and counts the heap it then holds a worksheet row.
+// Targets on 50,000 rows, against figures of the same run: F5 at most 2 times reading and decoding
+// the estimate's file (BM_ReadAndDecode) in time; custom formulas at most 1.5 times the built-in
+// chain (each against its own kind of run); at most 2 KB a row after open and F5.
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include <map>
 #include <memory>
 
 #include "GeneratedEstimate.h"
+#include "calc/Calculation.h"
+#include "Instructions.h"
 
 namespace {
 
 using bench::GeneratedEstimate;
 
-GeneratedEstimate& Estimate(int quotas) {
-  // One generated and calculated estimate per size, kept for the benchmarks that follow.
-  static std::map<int, std::unique_ptr<GeneratedEstimate>> estimates;
-  std::unique_ptr<GeneratedEstimate>& e = estimates[quotas];
-  if (!e) e = std::make_unique<GeneratedEstimate>(quotas);
+GeneratedEstimate& Estimate(int quotas, GeneratedEstimate::Fees chain = GeneratedEstimate::Fees::kBuiltIn) {
+  // One generated and calculated estimate per size and fee chain, kept for the benchmarks that follow.
+  static std::map<std::pair<int, GeneratedEstimate::Fees>, std::unique_ptr<GeneratedEstimate>> estimates;
+  std::unique_ptr<GeneratedEstimate>& e = estimates[{quotas, chain}];
+  if (!e) e = std::make_unique<GeneratedEstimate>(quotas, chain);
   return *e;
 }
 
-void BM_Calculation(benchmark::State& state) {
-  GeneratedEstimate& estimate = Estimate(static_cast<int>(state.range(0)));
-  for (auto _ : state) estimate.Run();
+void BM_ReadAndDecode(benchmark::State& state) { bench::ReadAndDecode(state, Estimate(static_cast<int>(state.range(0)))); }
+
+// `afresh`: with nothing kept from the run before, every row costed, as in the first run after
+// opening a project.
+void Calculate(benchmark::State& state, GeneratedEstimate& estimate, bool afresh = false) {
+  auto& kept = estimate.Program().Module<hyd::calc::CalculationState>().RowCosts;
+  for (auto _ : state) {
+    bench::Counted counted;
+    if (afresh) {
+      bench::Pause(state);
+      kept = {};
+      bench::Resume(state);
+    }
+    estimate.Run();
+  }
   if (!estimate.Completed()) state.SkipWithError("the calculation did not complete");
   state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_Calculation(benchmark::State& state) { Calculate(state, Estimate(static_cast<int>(state.range(0)))); }
+
+void BM_CalculationCustomFormulas(benchmark::State& state) {
+  Calculate(state, Estimate(static_cast<int>(state.range(0)), GeneratedEstimate::Fees::kCustomFormulas));
+}
+
+void BM_CalculationAfresh(benchmark::State& state) { Calculate(state, Estimate(static_cast<int>(state.range(0))), true); }
+
+void BM_CalculationCustomFormulasAfresh(benchmark::State& state) {
+  Calculate(state, Estimate(static_cast<int>(state.range(0)), GeneratedEstimate::Fees::kCustomFormulas), true);
 }
 
 void BM_CalculationWithCollection(benchmark::State& state) {
   GeneratedEstimate& estimate = Estimate(static_cast<int>(state.range(0)));
   for (auto _ : state) {
+    bench::Counted counted;
     estimate.Pub().ProjectState.ProjectCalculated = 0;
     estimate.Run();
   }
@@ -41,7 +75,36 @@ void BM_CalculationWithCollection(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+void BM_OpenAndCalculate(benchmark::State& state) {
+  GeneratedEstimate& source = Estimate(static_cast<int>(state.range(0)));
+  const std::string bytes = text::ReadFileBytes(source.File());
+  double bytesPerRow = 0;
+  bool completed = true;
+  for (auto _ : state) {
+    bench::Pause(state);
+    auto e = std::make_unique<GeneratedEstimate>(GeneratedEstimate::Empty{});
+    const size_t before = mallinfo2().uordblks;
+    bench::Resume(state);
+    bench::Counted counted;
+    const hyd::ProjectFileReadResult read = hyd::ReadProjectBytes(bytes, e->Data(), {});
+    e->Run();
+    bench::Pause(state);
+    if (read.Reason != hyd::ProjectFileReason::kRead) state.SkipWithError("not read");
+    completed = completed && e->Completed();
+    bytesPerRow = static_cast<double>(mallinfo2().uordblks - before) / e->Rows();
+    e.reset();
+    bench::Resume(state);
+  }
+  if (!completed) state.SkipWithError("the calculation did not complete");
+  state.counters["bytes_per_row"] = bytesPerRow;
+}
+
+BENCHMARK(BM_ReadAndDecode)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Calculation)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalculationCustomFormulas)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalculationAfresh)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalculationCustomFormulasAfresh)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculationWithCollection)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAndCalculate)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

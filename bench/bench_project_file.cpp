@@ -4,6 +4,8 @@
 // time of the same run; the opened worksheet at most 2 KB a row (counter bytes_per_row).
 #include <benchmark/benchmark.h>
 
+#include "Instructions.h"
+
 #include <malloc.h>
 #include <unistd.h>
 
@@ -90,6 +92,7 @@ GeneratedProject& Project(int quotas) {
 void BM_ReadAndDecode(benchmark::State& state) {
   const GeneratedProject& p = Project(static_cast<int>(state.range(0)));
   for (auto _ : state) {
+    bench::Counted counted;
     const std::string text = text::DecodeGb18030(text::ReadFileBytes(p.Path()));
     benchmark::DoNotOptimize(text::SplitLines(text));
   }
@@ -99,18 +102,19 @@ void BM_Open(benchmark::State& state) {
   const GeneratedProject& p = Project(static_cast<int>(state.range(0)));
   double bytesPerRow = 0;
   for (auto _ : state) {
-    state.PauseTiming();
+    bench::Counted counted;
+    bench::Pause(state);
     auto d = std::make_unique<Document>();
     d->display.QuotaNamePrefix = "  ";
     const size_t before = mallinfo2().uordblks;
-    state.ResumeTiming();
+    bench::Resume(state);
     const hyd::ProjectFileReadResult result =
         hyd::ReadProjectBytes(text::ReadFileBytes(p.Path()), d->Data(), {});
-    state.PauseTiming();
+    bench::Pause(state);
     if (result.Reason != hyd::ProjectFileReason::kRead) state.SkipWithError("not read");
     bytesPerRow = static_cast<double>(mallinfo2().uordblks - before) / p.Rows();
     d.reset();
-    state.ResumeTiming();
+    bench::Resume(state);
   }
   state.counters["bytes_per_row"] = bytesPerRow;
 }
@@ -121,7 +125,10 @@ void BM_Save(benchmark::State& state) {
   d.display.QuotaNamePrefix = "  ";
   hyd::ReadProjectBytes(text::ReadFileBytes(p.Path()), d.Data(), {});
   const std::filesystem::path target = p.Path().string() + ".saved.qpj";
-  for (auto _ : state) hyd::SaveProjectFile(target, d.Data(), kStamp);
+  for (auto _ : state) {
+    bench::Counted counted;
+    hyd::SaveProjectFile(target, d.Data(), kStamp);
+  }
   std::error_code ignored;
   std::filesystem::remove(target, ignored);
 }

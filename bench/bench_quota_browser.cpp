@@ -6,6 +6,8 @@
 // files it touches, measured in the same run (x_read_decode).
 #include <benchmark/benchmark.h>
 
+#include "Instructions.h"
+
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -84,6 +86,7 @@ void BM_BrowserChapter(benchmark::State& state) {
   std::size_t listed = 0;
   double seconds = 0;
   for (auto _ : state) {
+    bench::Counted counted;
     const auto start = std::chrono::steady_clock::now();
     // A fresh window: its load reads the budget library and lists chapter 1.
     hyd::QuotaBrowser(program).Unload();
@@ -111,6 +114,7 @@ void BM_KeywordSearchAllLibraries(benchmark::State& state) {
   std::size_t hits = 0;
   double seconds = 0;
   for (auto _ : state) {
+    bench::Counted counted;
     const auto start = std::chrono::steady_clock::now();
     hits = 0;
     for (const std::string& library : w.Combo1.Items()) {

@@ -3,6 +3,8 @@
 // lookup of the main window and the names lookup of a typed number. Target: at most 5 µs each.
 #include <benchmark/benchmark.h>
 
+#include "Instructions.h"
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -61,6 +63,7 @@ void BM_QuotaRecordLookupCached(benchmark::State& state) {
   hyd::LookUpQuotaRecord(lookup, folder);  // first read fills the cache
   int i = 0;
   for (auto _ : state) {
+    bench::Counted counted;
     lookup.QuotaLookupNumber = QuotaNumber((i += 7919) % kQuotas);
     const hyd::QuotaLookupOutcome outcome = hyd::LookUpQuotaRecord(lookup, folder);
     if (outcome != hyd::QuotaLookupOutcome::Found) state.SkipWithError("quota not found");
@@ -77,6 +80,7 @@ void BM_QuotaNameLookupCached(benchmark::State& state) {
   folder.Read(namesFile);
   int i = 0;
   for (auto _ : state) {
+    bench::Counted counted;
     const auto names = folder.Read(namesFile);  // checks the file's stamp every time
     const auto record = hyd::FindQuotaName(*names, QuotaNumber((i += 7919) % kQuotas));
     if (!record) state.SkipWithError("quota not found");

@@ -4,6 +4,8 @@
 // data, information box, quota data list). Target: under 1 ms a move on average.
 #include <benchmark/benchmark.h>
 
+#include "Instructions.h"
+
 #include <memory>
 #include <string>
 
@@ -54,6 +56,7 @@ void BM_CurrentRowMove(benchmark::State& state) {
   int row = 1;
   int column = col::QuotaNumber;
   for (auto _ : state) {
+    bench::Counted counted;
     row = row % rows + 1;
     column = column == col::QuotaNumber ? col::Quantity : col::QuotaNumber;
     sheet.Select(row, column);

@@ -5,6 +5,8 @@
 // below 10,000 rows. Target on 50,000 rows: each under 50 ms.
 #include <benchmark/benchmark.h>
 
+#include "Instructions.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -50,11 +52,12 @@ struct Program {
 void BM_DeleteBlock(benchmark::State& state) {
   Program p(static_cast<int>(state.range(0)));
   for (auto _ : state) {
+    bench::Counted counted;
     p.Sheet().Select(p.top, col::Name);
     benchmark::DoNotOptimize(p.main->DeleteRows(p.block));
-    state.PauseTiming();
+    bench::Pause(state);
     p.Refill(p.block);
-    state.ResumeTiming();
+    bench::Resume(state);
   }
 }
 BENCHMARK(BM_DeleteBlock)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -64,11 +67,12 @@ void BM_InsertBlock(benchmark::State& state) {
   std::vector<hyd::worksheet::RowCells>& block = p.main->Worksheet().BlockClipboard;
   for (int row = p.top; row < p.top + p.block; ++row) block.push_back(hyd::worksheet::ReadRowCells(p.Sheet(), row));
   for (auto _ : state) {
+    bench::Counted counted;
     p.Sheet().Select(p.top - 1, col::Name);
     p.main->Subhknt();
-    state.PauseTiming();
+    bench::Pause(state);
     p.Sheet().RemoveItems(p.top, p.block);
-    state.ResumeTiming();
+    bench::Resume(state);
   }
 }
 BENCHMARK(BM_InsertBlock)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -76,15 +80,16 @@ BENCHMARK(BM_InsertBlock)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kM
 void BM_UndoBlockDeletion(benchmark::State& state) {
   Program p(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    state.PauseTiming();
+    bench::Counted counted;
+    bench::Pause(state);
     p.Sheet().Select(p.top, col::Name);
     p.main->DeleteRows(p.block);
-    state.ResumeTiming();
+    bench::Resume(state);
     while (!p.main->Worksheet().History.UndoList.Empty()) p.main->Subchex();
-    state.PauseTiming();
+    bench::Pause(state);
     p.Refill(p.block - hyd::worksheet::RowHistoryList::kSlots);
     p.main->Worksheet().History.RedoList.Clear();
-    state.ResumeTiming();
+    bench::Resume(state);
   }
 }
 BENCHMARK(BM_UndoBlockDeletion)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(10);

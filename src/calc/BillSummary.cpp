@@ -1,5 +1,6 @@
 // The closing stages of a bill of quantities and a free table, and the final pass every project
 // gets: unit prices, number formats, the bill item total and the column widths.
+#include <cmath>
 #include <string>
 
 #include "calc/CalcCells.h"
@@ -175,15 +176,22 @@ void FinalPass(RunContext& run) {
     if (run.Level(r) == 99) run.Set(r, col::Level, "");
     const double kind = run.KindValue(r);
     const double quantity = run.Value(r, col::Quantity);
-    std::string unitPrice;
-    if (kind != 8001 && kind != 8002 && quantity != 0) unitPrice = NumberText(run.Value(r, col::BuildInstallCost) / quantity);
-    else unitPrice = run.Text(r, col::UnitPrice);
+    // The unit price from the amount as it stands before its format; a number that is not 0
+    // never has a text that reads as 0, so it is formatted straight from the number.
+    const bool priceOfAmount = kind != 8001 && kind != 8002 && quantity != 0;
+    const double price = priceOfAmount ? run.Value(r, col::BuildInstallCost) / quantity : 0;
+    if (priceOfAmount && !std::isfinite(price)) NumberText(price);  // raises as the text would
     if (run.Value(r, col::BuildInstallCost) != 0)
       run.Set(r, col::BuildInstallCost, FormatAmountText(run.Text(r, col::BuildInstallCost), decimals.FeeAmountDecimals));
     else
       run.Set(r, col::BuildInstallCost, "");
-    run.Set(r, col::UnitPrice,
-            NumberOf(unitPrice) != 0 ? FormatUnitPriceText(unitPrice, decimals.UnitPriceDecimals) : std::string());
+    if (priceOfAmount) {
+      run.Set(r, col::UnitPrice, price != 0 ? FormatUnitPriceOf(price, decimals.UnitPriceDecimals) : std::string());
+    } else {
+      const std::string unitPrice = run.Text(r, col::UnitPrice);
+      run.Set(r, col::UnitPrice,
+              NumberOf(unitPrice) != 0 ? FormatUnitPriceText(unitPrice, decimals.UnitPriceDecimals) : std::string());
+    }
     if (run.Kind() == 3 && r <= rows - 2) {
       const bool lowestItem = run.Level(r) >= 1 && run.Value(r + 1, col::QuotaNumber) >= 10000;
       // A "DJ" row that is also followed by a quota row counts once.

@@ -93,10 +93,10 @@ void FieldList::Split(std::string_view text, int limit) {
     }
     // The last character belongs to the last field, even when it is a separator.
     if (cutLength == 0 || cut + cutLength >= n) {
-      fields_[count_++] = text.substr(start);
+      fields_[count_++] = {text.data() + start, n - start};
       return;
     }
-    fields_[count_++] = text.substr(start, cut - start);
+    fields_[count_++] = {text.data() + start, cut - start};
     start = cut + cutLength;
     if (count_ >= limit) return;
   }
@@ -114,24 +114,11 @@ struct Digits15 {
 
 bool ExpandDigits(double x, Digits15& d) {
   if (x == 0 || !std::isfinite(x)) return false;
-  char buf[40];
-  const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14);
-  if (r.ec != std::errc()) return false;
-  const char* p = buf;
-  d.negative = *p == '-';
-  if (d.negative) ++p;
-  d.count = 0;
-  d.digits[d.count++] = *p++;
-  if (*p == '.') {
-    ++p;
-    while (*p >= '0' && *p <= '9') d.digits[d.count++] = *p++;
-  }
-  if (*p != 'e') return false;
-  ++p;
-  int e = 0;
-  std::from_chars(*p == '+' ? p + 1 : p, r.ptr, e);
-  while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
-  d.exponent = e + 1;
+  const vb::Digits15 e = vb::DigitsOf15(x);
+  d.negative = e.negative;
+  d.count = e.count;
+  for (int i = 0; i < e.count; ++i) d.digits[i] = e.digits[i];
+  d.exponent = e.exponent;
   return true;
 }
 
@@ -149,66 +136,137 @@ bool IsPlainNumber(std::string_view s) {
 
 }  // namespace
 
-std::string NumberText(double x) {
-  Digits15 d;
-  if (x == 0) return "0";
-  if (!ExpandDigits(x, d) || d.exponent - 1 < -4 || d.exponent - 1 >= 15) return vb::CStr(x);
-  std::string out;
-  out.reserve(24);
-  if (d.negative) out += '-';
-  const std::string_view digits(d.digits, static_cast<std::size_t>(d.count));
-  if (d.exponent <= 0) {
-    out += "0.";
-    out.append(static_cast<std::size_t>(-d.exponent), '0');
-    out += digits;
-  } else if (d.count <= d.exponent) {
-    out += digits;
-    out.append(static_cast<std::size_t>(d.exponent - d.count), '0');
-  } else {
-    out += digits.substr(0, static_cast<std::size_t>(d.exponent));
-    out += '.';
-    out += digits.substr(static_cast<std::size_t>(d.exponent));
+std::string NumberText(double x) { return vb::CStr(x); }
+
+namespace {
+
+// The text of `n` digits with `decimals` of them after the point, zeros put before as needed.
+std::string Assemble(const char* whole, int n, int decimals, bool negative) {
+  char out[80];
+  int o = 0;
+  if (negative) out[o++] = '-';
+  const int pad = n < decimals + 1 ? decimals + 1 - n : 0;
+  const int total = n + pad;
+  for (int i = 0; i < total; ++i) {
+    if (i == total - decimals) out[o++] = '.';
+    out[o++] = i < pad ? '0' : whole[i - pad];
   }
-  return out;
+  return std::string(out, static_cast<std::size_t>(o));
 }
+
+// Format(x, "###0.0…") from x's 15 digits (none for 0), halves away from zero, in a stack buffer.
+std::string Fixed(const Digits15* d, int decimals) {
+  char whole[64] = {};  // the digits of round(|x| × 10^decimals), from whole[1]; whole[0] takes a carry
+  int n = 0;
+  bool negative = false;
+  if (d) {
+    negative = d->negative;
+    const int kept = d->exponent + decimals;  // digits at or above the last place kept
+    if (kept > 40) {
+      // Beyond the buffer (whole numbers past 10^33): the digits in a string.
+      std::string big;
+      for (int i = 0; i < kept; ++i) big += i < d->count ? d->digits[i] : '0';
+      if (kept < d->count && d->digits[kept] >= '5') {
+        int i = kept - 1;
+        while (i >= 0 && big[static_cast<std::size_t>(i)] == '9') big[static_cast<std::size_t>(i--)] = '0';
+        if (i < 0) big.insert(big.begin(), '1');
+        else ++big[static_cast<std::size_t>(i)];
+      }
+      std::string out = negative ? "-" : "";
+      out.append(big, 0, big.size() - static_cast<std::size_t>(decimals));
+      if (decimals > 0) out += "." + big.substr(big.size() - static_cast<std::size_t>(decimals));
+      return out;
+    }
+    for (int i = 0; i < kept; ++i) whole[1 + n++] = i < d->count ? d->digits[i] : '0';
+    const char next = kept >= 0 && kept < d->count ? d->digits[kept] : '0';
+    if (next >= '5') {
+      int i = n;
+      while (i >= 1 && whole[i] == '9') whole[i--] = '0';
+      if (i < 1) {
+        whole[0] = '1';
+        return Assemble(whole, n + 1, decimals, negative);
+      }
+      ++whole[i];
+    }
+  }
+  return Assemble(whole + 1, n, decimals, negative);
+}
+
+}  // namespace
 
 std::string FixedText(double x, int decimals) {
   Digits15 d;
-  std::string whole;  // the digits of round(|x| × 10^decimals)
-  bool negative = false;
-  if (ExpandDigits(x, d)) {
-    negative = d.negative;
-    const int kept = d.exponent + decimals;  // digits at or above the last place kept
-    for (int i = 0; i < kept; ++i) whole += i < d.count ? d.digits[i] : '0';
-    const char next = kept >= 0 && kept < d.count ? d.digits[kept] : '0';
-    if (next >= '5') {
-      int i = static_cast<int>(whole.size()) - 1;
-      while (i >= 0 && whole[static_cast<std::size_t>(i)] == '9') whole[static_cast<std::size_t>(i--)] = '0';
-      if (i < 0) whole.insert(whole.begin(), '1');
-      else ++whole[static_cast<std::size_t>(i)];
-    }
-  }
-  if (whole.size() < static_cast<std::size_t>(decimals) + 1)
-    whole.insert(0, static_cast<std::size_t>(decimals) + 1 - whole.size(), '0');
-  std::string out;
-  out.reserve(whole.size() + 2);
-  if (negative) out += '-';
-  out.append(whole, 0, whole.size() - static_cast<std::size_t>(decimals));
-  if (decimals > 0) {
-    out += '.';
-    out.append(whole, whole.size() - static_cast<std::size_t>(decimals), std::string::npos);
-  }
-  return out;
+  return Fixed(ExpandDigits(x, d) ? &d : nullptr, decimals);
 }
 
+namespace {
+
+// A text that is already what FixedText writes for its own value with `decimals` places: an
+// optional "-", "0" or digits without a leading zero, the point and exactly that many digits (no
+// point for none), at most 15 significant digits, and no "-" before a zero. Its value's 15 digits
+// are its own digits, so writing it again gives it back unchanged.
+bool IsFixedText(std::string_view s, int decimals) {
+  std::size_t i = 0;
+  const bool negative = !s.empty() && s[0] == '-';
+  if (negative) ++i;
+  const std::size_t intStart = i;
+  while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+  const std::size_t intDigits = i - intStart;
+  if (intDigits == 0 || (intDigits > 1 && s[intStart] == '0')) return false;
+  if (decimals > 0) {
+    if (i >= s.size() || s[i] != '.') return false;
+    ++i;
+    const std::size_t fracStart = i;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+    if (i - fracStart != static_cast<std::size_t>(decimals)) return false;
+  }
+  if (i != s.size()) return false;
+  int significant = 0;
+  bool nonZero = false;
+  for (std::size_t k = intStart; k < s.size(); ++k) {
+    if (s[k] == '.') continue;
+    if (s[k] != '0') nonZero = true;
+    if (nonZero) ++significant;
+  }
+  if (negative && !nonZero) return false;
+  return significant <= 15;
+}
+
+// The formats of NumberText(x) straight from x's digits where that text is a plain number.
+template <typename Text>
+std::string FixedOf(double x, int decimals, int maxDecimals, Text byText) {
+  if (decimals >= 0 && decimals <= maxDecimals && std::isfinite(x)) {
+    if (x == 0) return Fixed(nullptr, decimals);
+    Digits15 d;
+    if (ExpandDigits(x, d) && d.exponent - 1 >= -4 && d.exponent - 1 < 15) return Fixed(&d, decimals);
+  }
+  return byText(NumberText(x));
+}
+
+}  // namespace
+
 std::string FormatAmountText(std::string_view text, int decimals) {
-  if (decimals >= 0 && decimals <= 5 && IsPlainNumber(text)) return FixedText(NumberOf(text), decimals);
+  if (decimals >= 0 && decimals <= 5 && IsPlainNumber(text)) {
+    if (IsFixedText(text, decimals)) return std::string(text);
+    return FixedText(NumberOf(text), decimals);
+  }
   return FormatFeeAmount(text, {2, static_cast<int16_t>(decimals)});
 }
 
 std::string FormatUnitPriceText(std::string_view text, int decimals) {
-  if (decimals >= 0 && decimals <= 7 && IsPlainNumber(text)) return FixedText(NumberOf(text), decimals);
+  if (decimals >= 0 && decimals <= 7 && IsPlainNumber(text)) {
+    if (IsFixedText(text, decimals)) return std::string(text);
+    return FixedText(NumberOf(text), decimals);
+  }
   return FormatUnitPrice(text, {static_cast<int16_t>(decimals), 2});
+}
+
+std::string FormatAmountOf(double x, int decimals) {
+  return FixedOf(x, decimals, 5, [decimals](const std::string& t) { return FormatAmountText(t, decimals); });
+}
+
+std::string FormatUnitPriceOf(double x, int decimals) {
+  return FixedOf(x, decimals, 7, [decimals](const std::string& t) { return FormatUnitPriceText(t, decimals); });
 }
 
 }  // namespace hyd::calc

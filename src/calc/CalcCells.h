@@ -26,8 +26,7 @@ inline std::string CellTrimmed(const grid::Grid& sheet, int r, int c) {
   return std::string(TrimmedView(sheet.TextMatrix(r, c)));
 }
 
-// The plain decimal text the calculation writes into a cell: vb::CStr, built straight from the
-// 15 significant digits for the ordinary magnitudes.
+// The plain decimal text the calculation writes into a cell: vb::CStr.
 std::string NumberText(double x);
 
 // Format(x, "###0.0…") with `decimals` places (0 to 7) on the 15-digit expansion of x, halves away
@@ -38,6 +37,9 @@ std::string FixedText(double x, int decimals);
 // digits, one point) the quick way, every other text by the shared formatter.
 std::string FormatAmountText(std::string_view text, int feeAmountDecimals);
 std::string FormatUnitPriceText(std::string_view text, int unitPriceDecimals);
+// The same of NumberText(x), without writing the text and reading it back.
+std::string FormatAmountOf(double x, int feeAmountDecimals);
+std::string FormatUnitPriceOf(double x, int unitPriceDecimals);
 
 // The nearest whole number, halves to even, in 32 bits (a RowId, a code); beyond 32 bits error 6.
 int32_t WholeNumber(double x);
@@ -53,12 +55,20 @@ class FieldList {
   FieldList(std::string_view text, int limit) { Split(text, limit); }
   void Split(std::string_view text, int limit);
   int Count() const { return count_; }
-  std::string_view operator[](int k) const { return k >= 1 && k <= count_ ? fields_[k - 1] : std::string_view(); }
+  std::string_view operator[](int k) const {
+    return k >= 1 && k <= count_ ? std::string_view(fields_[k - 1].text, fields_[k - 1].size) : std::string_view();
+  }
   double Value(int k) const { return NumberOf((*this)[k]); }
   bool Blank(int k) const { return IsBlankText((*this)[k]); }
 
  private:
-  std::array<std::string_view, kMaxFields> fields_{};
+  // Plain pairs, left uninitialised: a list is made for every row, and only its first count_
+  // fields are ever read.
+  struct Field {
+    const char* text;
+    std::size_t size;
+  };
+  Field fields_[kMaxFields];
   int count_ = 0;
 };
 

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/RowCostMemo.h"
+
 namespace hyd {
 
 class HydBudget;
@@ -40,6 +42,8 @@ struct CalculationState {
   bool LastCostingFailed = false;
   // True when the last Gcxmjs ran to its end.
   bool LastRunComplete = false;
+  // The row costs of the last pricing pass, for the report tables.
+  RowCostMemo RowCosts;
 };
 
 // The row costing of row ProjectState.CostRow into RowCostResult and RowRateVector.

@@ -1,7 +1,10 @@
 // The preparation and pricing passes of the project calculation: amounts emptied, unit price ×
 // quantity rows priced, every quota row costed with the section multipliers of its item and
 // summed into ProjectCostTotals.
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "calc/CalcCells.h"
 #include "calc/CalculationRun.h"
@@ -87,9 +90,43 @@ void RunPricingPass(RunContext& run) {
   factors.LabourFactor = factors.MaterialFactor = factors.MachineFactor = 1.0;
 
   ProjectRecords& records = pub.ProjectRecords;
+  // Custom fee formulas are read once for the run, not once a row.
+  std::optional<CompiledFeeFormulas> compiled;
+  if (records.FeeRateSet.CustomFormulaMode == 8) compiled.emplace(records.FeeRateSet);
+  // A row whose costing showed a message is not kept for the tables: costing it again shows it again.
+  bool messaged = false;
+  const auto message = [&run, &messaged](std::string_view prompt) {
+    messaged = true;
+    if (run.costingMessage) run.costingMessage(prompt);
+  };
   const RowCostingInputs in{run.sheet,         pub.ResourceTables, records.FeeRateSet, records.ProjectProperties,
-                            records.PriceAdjustment, &run.formulas,     run.costingMessage, run.formulaMessage};
+                            records.PriceAdjustment, &run.formulas,     message,            run.formulaMessage,
+                            compiled ? &*compiled : nullptr};
+  RowCostMemo& memo = run.state.RowCosts;
+  memo.Begin(in);
   RowCostOutcome out;
+  // The last row priced from the memo, whose rates RowRateVector still lacks. However the pass
+  // ends, RowRateVector (and under custom formulas the evaluator's result) is left as the last
+  // row's costing leaves it: that row is costed once more, on a copy of the factors it had.
+  int ratesOwed = -1;
+  RowCostMemo::Factors factorsOwed;  // the factors in force for that row
+  const auto payRates = [&] {
+    if (ratesOwed < 0) return;
+    PriceAdjustment scratch = factors;
+    scratch.LabourFactor = factorsOwed.labour;
+    scratch.MaterialFactor = factorsOwed.material;
+    scratch.MachineFactor = factorsOwed.machine;
+    const RowCostingInputs again{run.sheet, pub.ResourceTables, records.FeeRateSet, records.ProjectProperties,
+                                 scratch,   &run.formulas,      message,            run.formulaMessage,
+                                 in.compiledFormulas};
+    RowCostOutcome last;
+    CostWorksheetRow(again, ratesOwed, last);
+    pub.RowRateVector = last.rates;
+  };
+  struct AtEnd {
+    const std::function<void()> pay;
+    ~AtEnd() { pay(); }
+  } owedRates{payRates};
   for (int r = 1; r < rows; ++r) {
     pub.ProjectState.CostRow = r;
     const double number = run.Value(r, col::QuotaNumber);
@@ -102,9 +139,29 @@ void RunPricingPass(RunContext& run) {
 
     run.Set(r, col::Level, "99");
     run.state.UnreplacedMixCode = 0;
-    CostWorksheetRow(in, r, out);
+    const RowCostMemo::Factors factorsInForce{factors.LabourFactor, factors.MaterialFactor, factors.MachineFactor};
+    messaged = false;
+    if (const RowCostMemo::Outcome* kept = memo.Find(in, r)) {
+      // A row the last pass priced, as it was then: its costing gives what it gave.
+      out.cost = kept->cost;
+      out.unreplacedMixCode = kept->unreplacedMixCode;
+      if (kept->hasZeroQuantityTotal) out.zeroQuantityInstallTotal = kept->zeroQuantityInstallTotal;
+      else out.zeroQuantityInstallTotal.reset();
+      out.priced = true;
+      out.failedFormulas.clear();
+      out.emptyComposition = kept->emptyComposition;
+      if (factors.LabourFactor == 0) factors.LabourFactor = 1.0;
+      if (factors.MaterialFactor == 0) factors.MaterialFactor = 1.0;
+      if (factors.MachineFactor == 0) factors.MachineFactor = 1.0;
+      ratesOwed = r;
+      factorsOwed = factorsInForce;
+    } else {
+      CostWorksheetRow(in, r, out);
+      if (out.priced && !messaged && out.failedFormulas.empty()) memo.Keep(in, r, factorsInForce, out);
+      pub.RowRateVector = out.rates;
+      ratesOwed = -1;
+    }
     pub.RowCostResult = out.cost;
-    pub.RowRateVector = out.rates;
     if (out.unreplacedMixCode != 0) run.state.UnreplacedMixCode = static_cast<int16_t>(out.unreplacedMixCode);
     if (out.zeroQuantityInstallTotal) run.state.ZeroQuantityInstallTotal = *out.zeroQuantityInstallTotal;
     if (!out.priced) {

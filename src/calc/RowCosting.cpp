@@ -9,6 +9,7 @@
 #include "calc/CalcCells.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Math.h"
+#include "platform/vb/Numbers.h"
 #include "shared/CellReferences.h"
 #include "shared/Evaluator.h"
 #include "shared/FeeTokens.h"
@@ -239,6 +240,16 @@ class RowCoster {
     Require(in_.formulas != nullptr);
     const CustomFormulaServices& s = *in_.formulas;
     s.state.FormulaContextRow = row_;
+    if (in_.compiledFormulas) {
+      const std::optional<CompiledFeeFormula>& compiled = in_.compiledFormulas->formulas[static_cast<std::size_t>(k)];
+      if (compiled && compiled->Source() == TrimmedView(text)) {
+        if (const std::optional<double> value = compiled->Evaluate(out_.cost, out_.rates)) {
+          // The result goes through its text, as the evaluator hands it over.
+          s.evaluatorResultText = vb::StrTrim(*value);
+          return NumberOf(s.evaluatorResultText);
+        }
+      }
+    }
     FormulaContext ctx{in_.sheet, s.records, s.state, s.costTotals, out_.cost, out_.rates,
                        res_.ResourceBudgetPrice[1], s.feeAmountDecimals, in_.formulaMessage};
     s.records.LineBuffer = std::string(TrimmedView(text));
@@ -257,6 +268,13 @@ class RowCoster {
 };
 
 }  // namespace
+
+CompiledFeeFormulas::CompiledFeeFormulas(const FeeRateSet& fees) {
+  for (long k = 0; k < static_cast<long>(formulas.size()) && k <= fees.CustomFormulas.UBound(); ++k) {
+    const std::string& text = fees.CustomFormulas[k];
+    if (!IsBlankText(text)) formulas[static_cast<std::size_t>(k)] = CompiledFeeFormula::Compile(TrimmedView(text));
+  }
+}
 
 RowCostOutcome CostWorksheetRow(const RowCostingInputs& in, int32_t row) {
   RowCostOutcome out;

@@ -14,6 +14,7 @@
 //   in the program's RowCostResult and RowRateVector. Callers outside the calculation (report
 //   builders, cost analysis, the current-row refresh) use that one, then read the two records
 //   before they cost another row.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -23,6 +24,7 @@
 #include "platform/grid/Grid.h"
 #include "project/ProjectRecords.h"
 #include "quota/ResourceTables.h"
+#include "shared/CompiledFeeFormula.h"
 #include "shared/records/RowCostResult.h"
 #include "shared/records/RowRateVector.h"
 
@@ -46,6 +48,14 @@ struct CustomFormulaServices {
   int feeAmountDecimals = 2;
 };
 
+// The custom formulas of one calculation, each compiled once (CompiledFeeFormula). A formula
+// that did not compile, or whose text is no longer the one compiled, is evaluated as text.
+struct CompiledFeeFormulas {
+  explicit CompiledFeeFormulas(const FeeRateSet& fees);
+  // By CustomFormulas index; nothing where the formula is blank or did not compile.
+  std::array<std::optional<CompiledFeeFormula>, 16> formulas;
+};
+
 struct RowCostingInputs {
   grid::Grid& sheet;
   const ResourceTables& resources;
@@ -59,6 +69,8 @@ struct RowCostingInputs {
   std::function<void(std::string_view prompt)> message;
   // Shows the token resolvers' failure messages (title "信息提示"). May be empty.
   std::function<void(std::string_view prompt, std::string_view title)> formulaMessage;
+  // The compiled custom formulas of the run, when it has them.
+  const CompiledFeeFormulas* compiledFormulas = nullptr;
 };
 
 struct RowCostOutcome {

@@ -157,7 +157,7 @@ void RunContext::AddProblem(int r, std::string_view reason) {
 DecimalsSettings RunContext::Decimals() const {
   return {pub.DisplaySettings.UnitPriceDecimals, pub.DisplaySettings.FeeAmountDecimals};
 }
-std::string RunContext::FeeAmountText(double x) const { return FormatAmountText(NumberText(x), Decimals().FeeAmountDecimals); }
-std::string RunContext::UnitPriceText(double x) const { return FormatUnitPriceText(NumberText(x), Decimals().UnitPriceDecimals); }
+std::string RunContext::FeeAmountText(double x) const { return FormatAmountOf(x, Decimals().FeeAmountDecimals); }
+std::string RunContext::UnitPriceText(double x) const { return FormatUnitPriceOf(x, Decimals().UnitPriceDecimals); }
 
 }  // namespace hyd::calc

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QPair>
+#include <QPointer>
 #include <QPainter>
 #include <QPixmap>
 #include <QStandardPaths>
@@ -72,10 +75,23 @@ QIcon Tile(const QString& meaning) {
   return QIcon(pixmap);
 }
 
-}  // namespace
+// The pictures decoded so far. A tree or a toolbar names the same few pictures for every item:
+// each is looked up, read and drawn once, then shared (a QIcon is a shared handle). They belong
+// to the application that drew them and go with it.
+class IconCache : public QObject {
+ public:
+  using QObject::QObject;
+  QHash<QString, QIcon> named;
+  QHash<QPair<QString, QString>, QIcon> pictures;
+};
 
-QIcon NamedIcon(const QString& picture) {
-  if (picture.isEmpty()) return {};
+IconCache& Cache() {
+  static QPointer<IconCache> cache;
+  if (!cache) cache = new IconCache(QCoreApplication::instance());
+  return *cache;
+}
+
+QIcon DecodeNamed(const QString& picture) {
   if (QFileInfo(picture).isFile()) {
     QIcon icon(picture);
     if (!icon.isNull()) return icon;
@@ -85,11 +101,28 @@ QIcon NamedIcon(const QString& picture) {
   return Standard(picture);
 }
 
+}  // namespace
+
+QIcon NamedIcon(const QString& picture) {
+  if (picture.isEmpty()) return {};
+  QHash<QString, QIcon>& named = Cache().named;
+  const auto found = named.constFind(picture);
+  if (found != named.constEnd()) return *found;
+  QIcon icon = DecodeNamed(picture);
+  named.insert(picture, icon);
+  return icon;
+}
+
 QIcon PictureIcon(const QString& picture, const QString& meaning) {
   if (picture.isEmpty()) return {};
+  QHash<QPair<QString, QString>, QIcon>& pictures = Cache().pictures;
+  const QPair<QString, QString> key(picture, meaning);
+  const auto found = pictures.constFind(key);
+  if (found != pictures.constEnd()) return *found;
   QIcon icon = NamedIcon(picture);
-  if (!icon.isNull()) return icon;
-  return Tile(meaning.isEmpty() ? picture : meaning);
+  if (icon.isNull()) icon = Tile(meaning.isEmpty() ? picture : meaning);
+  pictures.insert(key, icon);
+  return icon;
 }
 
 }  // namespace gui

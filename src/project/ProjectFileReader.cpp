@@ -267,11 +267,13 @@ class Reader {
 
   // The row's texts from raw_, except column `skip` (-1 none), which is left empty. Empty cells
   // at the end are left out: the grid reads them as empty, and most rows leave the last columns
-  // empty.
+  // empty. Room is made for every column, so that the first write beyond them (the calculation
+  // writes amounts into every quota row) does not move the row's cells and leave the old block
+  // behind as a hole in the heap.
   std::vector<std::string> RawTexts(int skip) const {
     const std::size_t n = std::max(filled_, static_cast<std::size_t>(skip + 1));
     std::vector<std::string> cells;
-    cells.reserve(n);
+    cells.reserve(std::max(n, raw_.size()));
     for (std::size_t c = 0; c < n; ++c) {
       if (raw_[c].empty() || static_cast<int>(c) == skip) cells.emplace_back();
       else cells.emplace_back(raw_[c]);

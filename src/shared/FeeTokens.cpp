@@ -42,12 +42,15 @@ constexpr FeeToken kFeeTokens[] = {
 
 }  // namespace
 
-std::optional<double> FeeTokenValue(const FormulaContext& ctx, std::string_view lowerName) {
+std::optional<FeeTokenTarget> FeeTokenOf(std::string_view lowerName) {
   for (const FeeToken& token : kFeeTokens) {
-    if (token.name != lowerName) continue;
-    if (token.component) return ctx.rowCost.*token.component;
-    return ctx.rowRates[token.rate];
+    if (token.name == lowerName) return FeeTokenTarget{token.component, token.rate};
   }
+  return std::nullopt;
+}
+
+std::optional<double> FeeTokenValue(const FormulaContext& ctx, std::string_view lowerName) {
+  if (const std::optional<FeeTokenTarget> t = FeeTokenOf(lowerName)) return t->Of(ctx.rowCost, ctx.rowRates);
   return std::nullopt;
 }
 

@@ -13,6 +13,16 @@ namespace hyd {
 // name.
 std::optional<double> FeeTokenValue(const FormulaContext& ctx, std::string_view lowerName);
 
+// What a token names: a member of RowCostResult, or (component null) a RowRateVector element.
+struct FeeTokenTarget {
+  double RowCostResult::*component = nullptr;
+  long rate = 0;
+  double Of(const RowCostResult& cost, const RowRateVector& rates) const {
+    return component ? cost.*component : rates[rate];
+  }
+};
+std::optional<FeeTokenTarget> FeeTokenOf(std::string_view lowerName);
+
 // Resolves LineBuffer: each of the first 30 bracket texts, trimmed and in lower case, is valued by
 // FeeTokenValue; one of five characters or more whose row and column parts are both other than 0
 // and whose row exists takes the referenced cell's value instead. Values are written as formula

@@ -18,7 +18,8 @@ using hyd::calc::FieldList;
 std::vector<double> SampleValues() {
   std::vector<double> values{0, 1, -1, 0.5, -0.5, 0.005, 0.015, 1.005, 2.675, 16.76605, 24958.993068551707,
                              99.995, 0.0001, 0.00009999, 1e-5, 123456789012345.0, 1e15, 1e16, -0.004, 1e-9,
-                             3353.2066086591744, 0.125, 1234.5678, 33.333333333333336};
+                             3353.2066086591744, 0.125, 1234.5678, 33.333333333333336, -0.001, 0.0049,
+                             0.995, 9.9999999, 999999999999999.5, 1e20 / 3, -1e33, 1e40 / 7, 5e-324};
   std::mt19937_64 random(12345);
   std::uniform_real_distribution<double> mantissa(-1, 1);
   std::uniform_int_distribution<int> exponent(-8, 14);
@@ -35,9 +36,18 @@ TEST(CalcCellsTest, NumberTextAndFormatsAgreeWithTheSharedRoutines) {
     ASSERT_EQ(hyd::calc::NumberOf(text), vb::Val(text)) << text;
     for (int16_t n = 0; n <= 7; ++n) {
       const hyd::DecimalsSettings settings{n, static_cast<int16_t>(n <= 5 ? n : 2)};
-      ASSERT_EQ(hyd::calc::FormatUnitPriceText(text, n), hyd::FormatUnitPrice(text, settings)) << text << " " << n;
-      if (n <= 5)
-        ASSERT_EQ(hyd::calc::FormatAmountText(text, n), hyd::FormatFeeAmount(text, settings)) << text << " " << n;
+      const std::string price = hyd::FormatUnitPrice(text, settings);
+      ASSERT_EQ(hyd::calc::FormatUnitPriceText(text, n), price) << text << " " << n;
+      // Straight from the number, and once more from its own formatted text (as the final pass
+      // formats what the pricing wrote).
+      ASSERT_EQ(hyd::calc::FormatUnitPriceOf(x, n), price) << text << " " << n;
+      ASSERT_EQ(hyd::calc::FormatUnitPriceText(price, n), hyd::FormatUnitPrice(price, settings)) << price << " " << n;
+      if (n <= 5) {
+        const std::string amount = hyd::FormatFeeAmount(text, settings);
+        ASSERT_EQ(hyd::calc::FormatAmountText(text, n), amount) << text << " " << n;
+        ASSERT_EQ(hyd::calc::FormatAmountOf(x, n), amount) << text << " " << n;
+        ASSERT_EQ(hyd::calc::FormatAmountText(amount, n), hyd::FormatFeeAmount(amount, settings)) << amount << " " << n;
+      }
     }
   }
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "calc/Calculation.h"
 #include "mainwindow/ProgramFixture.h"
@@ -182,6 +183,64 @@ TEST_F(EstimateRunTest, RunsAgainToTheSameFigures) {
   RunF5();
   EXPECT_EQ(Amount(100), "28312.20");
   EXPECT_EQ(Amount(29), "35952.88");
+}
+
+// A run takes the costing of every quota row whose cells, section factors and project prices are
+// as the last run priced them from that run; it must end exactly as a run that costs every row
+// afresh (the kept costings dropped), from the same worksheet, after each kind of change.
+TEST_F(EstimateRunTest, ARunFromTheKeptCostingsIsAFreshRun) {
+  RunF5();
+  const auto cells = [&] {
+    std::vector<std::string> texts;
+    for (int r = 0; r < Sheet().Rows(); ++r)
+      for (int c = 0; c < Sheet().Cols(); ++c) texts.push_back(Sheet().TextMatrix(r, c));
+    return texts;
+  };
+  const auto outcome = [&] {
+    std::vector<std::string> o = cells();
+    const hyd::ProjectCostTotals& t = Pub().ProjectCostTotals;
+    for (double x : {t.TotalLabourCost, t.CostBase01, t.CostBase02, t.CostBase05, t.CostBase11, t.CostBase12,
+                     Pub().RowCostResult.RowInstallTotal, Pub().RowRateVector[1], Pub().RowRateVector[3],
+                     Pub().RowRateVector[7]})
+      o.push_back(std::to_string(x));
+    o.push_back(t.CalculationReport);
+    o.push_back(Main().Text1.Text());
+    o.push_back(Pub().EvaluatorResultText);
+    o.push_back(std::to_string(Pub().ProjectState.FormulaContextRow));
+    return o;
+  };
+  const auto compare = [&](const char* change) {
+    SCOPED_TRACE(change);
+    const std::vector<std::string> before = cells();
+    RunF5();
+    const std::vector<std::string> fromKept = outcome();
+    for (int r = 0, i = 0; r < Sheet().Rows(); ++r)
+      for (int c = 0; c < Sheet().Cols(); ++c) Sheet().SetTextMatrix(r, c, before[static_cast<std::size_t>(i++)]);
+    Program().Module<hyd::calc::CalculationState>().RowCosts = {};
+    RunF5();
+    EXPECT_EQ(fromKept, outcome());
+  };
+  compare("nothing");
+  Sheet().SetTextMatrix(RowOf(101), col::Quantity, "1600");
+  compare("a quantity");
+  Sheet().SetTextMatrix(RowOf(100), col::QuotaQuantity, "3322,1.1,0,1.05");
+  compare("the item's section factors");
+  Sheet().SetTextMatrix(RowOf(102), col::FeeSwitches, "222,0,1,1,1,1,1");
+  compare("a row's fee switches");
+  Pub().ResourceTables.ResourceBudgetPrice[1] = 90;
+  compare("the price of labour");
+  hyd::FeeRateSet& fees = Pub().ProjectRecords.FeeRateSet;
+  fees.ProfitRate = 8;
+  compare("the profit rate");
+  // The built-in chain as custom formulas, compiled (kept rows while their texts stay), then one
+  // that is evaluated as text (a cell reference: nothing is kept).
+  test::SetBuiltInChainAsFormulas(fees);
+  compare("custom formulas");
+  compare("nothing under custom formulas");
+  Sheet().SetTextMatrix(RowOf(101), col::Quantity, "1700");
+  compare("a quantity under custom formulas");
+  fees.CustomFormulas[9] = "([gxfy7]+[gxfy6])*[sgxfl(5)]/100+[101,6]";
+  compare("a formula naming a cell");
 }
 
 TEST_F(EstimateRunTest, EmptyUserRowsGoToTheInformationBoxOnly) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/Calculation.h"
 #include "platform/vb/Numbers.h"
 
 #include "reports/TableFixture.h"
@@ -422,6 +423,46 @@ TEST_F(PricedTableTest, Table03FreeTableTotalRowIsAdded) {
   EXPECT_EQ(Cell(total, 14), vb::CStr(std::floor((quota + dj) * 100 + 0.50001) / 100));
   EXPECT_EQ(Cell(total, 4), Cell(2, 4));  // labour of the one quota row
   EXPECT_EQ(Cell(1, 4), Cell(2, 4));  // the item's subtotal
+}
+
+// Tables 03 and 附11 take a quota row's costs from the calculation that just ran instead of costing
+// it again, but only while nothing that costing reads has changed: each table built that way must
+// be the table built by costing every row afresh (the kept costs dropped), also after the
+// worksheet, the section factors and the prices were changed without a new calculation.
+TEST_F(PricedTableTest, TablesFromTheCalculationsRowCostsAreTheFreshTables) {
+  hyd::FeeRateSet& fees = Pub().ProjectRecords.FeeRateSet;
+  fees.FeeRateTable[hyd::FeeRateSet::MeasuresRateIndex(1)] = 2;
+  fees.FeeRateTable[hyd::FeeRateSet::IndirectRateIndex(1)] = 8;
+  Cells item = Item("1", "一", "土方工程");
+  item[col::QuotaQuantity] = "3322,1.1,0,1.3";  // a 0 factor counts as 1, for good
+  Insert(82, 100, item);
+  Insert(100, 101, Quota("10001", "1500", "1"));
+  Insert(101, 102, Quota("10002", "0", "1"));  // no quantity: costed for a billionth of a unit
+  Insert(102, 103, Item("1", "二", "其他"));
+  Insert(103, 104, Quota("10003", "12.5", "1"));
+  Calculate();
+  auto& kept = Program().Module<hyd::calc::CalculationState>().RowCosts;
+  const auto both = [&](const char* title) {
+    SCOPED_TRACE(title);
+    const std::vector<std::string> fromKept = Dump(Choose(title));
+    const hyd::RowCostResult lastCost = Pub().RowCostResult;
+    const hyd::calc::RowCostMemo saved = kept;
+    kept = {};
+    const std::vector<std::string> fresh = Dump(Choose(title));
+    EXPECT_EQ(fromKept, fresh);
+    EXPECT_EQ(Pub().RowCostResult.RowInstallTotal, lastCost.RowInstallTotal);
+    kept = saved;
+    return fresh;
+  };
+  const auto tables = [&] { return std::vector{both("03表  建筑安装工程费计算表"), both("附11  综合费率计算表")}; };
+  const auto calculated = tables();
+  Sheet().SetTextMatrix(RowOf(101), col::Quantity, "1600");
+  const auto quantityChanged = tables();
+  EXPECT_NE(quantityChanged, calculated);
+  Sheet().SetTextMatrix(RowOf(100), col::QuotaQuantity, "1.2");
+  EXPECT_NE(tables(), quantityChanged);
+  Pub().ResourceTables.ResourceBudgetPrice[1] = 90;
+  tables();
 }
 
 }  // namespace

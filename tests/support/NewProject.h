@@ -30,4 +30,15 @@ inline void SetClassOneRates(hyd::ModPubVar& pub) {
   fees.FeeRateTable[hyd::FeeRateSet::IndirectRateIndex(1)] = 8;
 }
 
+// The built-in fee chain written as custom fee formulas (mode 8): measures, indirect fee, profit,
+// tax and the installation total computed as the built-in chain computes them.
+inline void SetBuiltInChainAsFormulas(hyd::FeeRateSet& fees) {
+  fees.CustomFormulaMode = 8;
+  fees.CustomFormulas[3] = "[gxfy2]*[sgxfl(1)]/100";
+  fees.CustomFormulas[7] = "[gxfy6]*[sgxfl(3)]/100";
+  fees.CustomFormulas[9] = "([gxfy7]+[gxfy6])*[sgxfl(5)]/100";
+  fees.CustomFormulas[10] = "([gxfy7]+[gxfy6]+[gxfy9]+[gxfybc])*[sgxfl(6)]/100";
+  fees.CustomFormulas[12] = "[gxfy7]+[gxfy6]+[gxfy8]+[gxfy9]+[gxfy10]+[gxfybc]";
+}
+
 }  // namespace test

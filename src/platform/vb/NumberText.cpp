@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <string>
 
 #include "platform/vb/Error.h"
@@ -42,54 +44,161 @@ Decimal15 DecimalDigits(double x, int precision) {
   return d;
 }
 
-Decimal15 DecimalDigits15(double x) { return DecimalDigits(x, 15); }
-
 namespace {
 
-// The unsigned text of an expansion; `leadingZero` writes "0.5" rather than ".5".
-std::string Unsigned(const Decimal15& d, int precision, bool leadingZero) {
-  if (d.digits == "0") return "0";
-  const int sciExponent = d.exponent - 1;
-  if (sciExponent < -4 || sciExponent >= precision) {
-    std::string s(1, d.digits[0]);
-    if (d.digits.size() > 1) s += "." + d.digits.substr(1);
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "E%c%02d", sciExponent < 0 ? '-' : '+', std::abs(sciExponent));
-    return s + buf;
+// The significand digits and decimal exponent of a to_chars scientific text "d.ddde+XX".
+int ReadScientific(const char* p, const char* end, char* digits, int& exp10) {
+  int n = 0;
+  digits[n++] = *p++;
+  if (*p == '.') {
+    ++p;
+    while (*p != 'e') digits[n++] = *p++;
   }
-  const int n = static_cast<int>(d.digits.size());
-  if (d.exponent <= 0) {
-    return (leadingZero ? "0." : ".") + std::string(static_cast<size_t>(-d.exponent), '0') +
-           d.digits;
-  }
-  if (d.exponent >= n) return d.digits + std::string(static_cast<size_t>(d.exponent - n), '0');
-  return d.digits.substr(0, static_cast<size_t>(d.exponent)) + "." +
-         d.digits.substr(static_cast<size_t>(d.exponent));
+  ++p;  // 'e'
+  const bool negative = *p == '-';
+  ++p;  // the sign, always written
+  int e = 0;
+  for (; p < end; ++p) e = e * 10 + (*p - '0');
+  exp10 = negative ? -e : e;
+  return n;
 }
 
-std::string Plain(double x, int precision) {
-  const Decimal15 d = DecimalDigits(x, precision);
-  return (d.negative ? "-" : "") + Unsigned(d, precision, true);
-}
-
-std::string SignBlank(double x, int precision) {
-  const Decimal15 d = DecimalDigits(x, precision);
-  return (d.negative ? "-" : " ") + Unsigned(d, precision, false);
-}
-
-std::string Short(double x, int precision) {
-  const Decimal15 d = DecimalDigits(x, precision);
-  return (d.negative ? "-" : "") + Unsigned(d, precision, false);
+void Store(Digits15& d, const char* digits, int n, int exp10) {
+  while (n > 1 && digits[n - 1] == '0') --n;
+  std::memcpy(d.digits, digits, static_cast<std::size_t>(n));
+  d.count = n;
+  d.exponent = exp10 + 1;
 }
 
 }  // namespace
 
-std::string CStr(double x) { return Plain(x, 15); }
-std::string Str(double x) { return SignBlank(x, 15); }
-std::string StrTrim(double x) { return Short(x, 15); }
+Digits15 DigitsOf15(double x) {
+  if (!std::isfinite(x)) Raise(kOverflow);
+  Digits15 d;
+  if (x == 0) return d;
+  d.negative = x < 0;
+  const double ax = std::fabs(x);
+  // The shortest digits that read back as x are much cheaper than the exact expansion. A 15-digit
+  // step is wider than a double's, so when they number 15 or fewer they are the 15-digit rounding
+  // itself; when they number 16 or 17, rounding them gives the same digits as rounding x, except
+  // when they end in a lone 5 at digit 16: then only the exact value tells which way. Below the
+  // normal range a double's step is wider, and only the exact value will do.
+  char buf[40];
+  char digits[24];
+  int exp10 = 0;
+  if (ax < std::numeric_limits<double>::min()) {
+    const auto exact = std::to_chars(buf, buf + sizeof buf, ax, std::chars_format::scientific, 14);
+    const int n = ReadScientific(buf, exact.ptr, digits, exp10);
+    Store(d, digits, n, exp10);
+    return d;
+  }
+  const auto shortest = std::to_chars(buf, buf + sizeof buf, ax, std::chars_format::scientific);
+  int n = ReadScientific(buf, shortest.ptr, digits, exp10);
+  if (n > 15) {
+    if (n == 16 && digits[15] == '5') {
+      const auto exact = std::to_chars(buf, buf + sizeof buf, ax, std::chars_format::scientific, 14);
+      n = ReadScientific(buf, exact.ptr, digits, exp10);
+      Store(d, digits, n, exp10);
+      return d;
+    }
+    const bool up = digits[15] >= '5';
+    n = 15;
+    if (up) {
+      int i = 14;
+      while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+      if (i >= 0) {
+        ++digits[i];
+      } else {
+        digits[0] = '1';
+        n = 1;
+        ++exp10;
+      }
+    }
+  }
+  Store(d, digits, n, exp10);
+  return d;
+}
 
-std::string CStrSingle(float x) { return Plain(x, 7); }
-std::string StrSingle(float x) { return SignBlank(x, 7); }
-std::string StrTrimSingle(float x) { return Short(x, 7); }
+Decimal15 DecimalDigits15(double x) {
+  const Digits15 d = DigitsOf15(x);
+  Decimal15 out;
+  out.negative = d.negative;
+  out.digits.assign(d.digits, static_cast<std::size_t>(d.count));
+  out.exponent = d.exponent;
+  return out;
+}
+
+namespace {
+
+// Writes the text of digits (count of them, x = 0.d1d2... × 10^exponent) at out, at most 24
+// characters; `sign` is '-', ' ' or 0 for none, `leadingZero` writes "0.5" rather than ".5".
+std::size_t Write(const char* digits, int count, int exponent, bool negative, int precision, char blank,
+                  bool leadingZero, char* out) {
+  char* p = out;
+  const bool zero = count == 1 && digits[0] == '0';
+  if (negative && !zero) *p++ = '-';
+  else if (blank) *p++ = blank;
+  if (zero) {
+    *p++ = '0';
+    return static_cast<std::size_t>(p - out);
+  }
+  const int sciExponent = exponent - 1;
+  if (sciExponent < -4 || sciExponent >= precision) {
+    *p++ = digits[0];
+    if (count > 1) {
+      *p++ = '.';
+      std::memcpy(p, digits + 1, static_cast<std::size_t>(count - 1));
+      p += count - 1;
+    }
+    *p++ = 'E';
+    *p++ = sciExponent < 0 ? '-' : '+';
+    const int e = std::abs(sciExponent);
+    if (e >= 100) *p++ = static_cast<char>('0' + e / 100);
+    *p++ = static_cast<char>('0' + e / 10 % 10);
+    *p++ = static_cast<char>('0' + e % 10);
+    return static_cast<std::size_t>(p - out);
+  }
+  if (exponent <= 0) {
+    if (leadingZero) *p++ = '0';
+    *p++ = '.';
+    for (int i = 0; i < -exponent; ++i) *p++ = '0';
+    std::memcpy(p, digits, static_cast<std::size_t>(count));
+    p += count;
+  } else if (exponent >= count) {
+    std::memcpy(p, digits, static_cast<std::size_t>(count));
+    p += count;
+    for (int i = count; i < exponent; ++i) *p++ = '0';
+  } else {
+    std::memcpy(p, digits, static_cast<std::size_t>(exponent));
+    p += exponent;
+    *p++ = '.';
+    std::memcpy(p, digits + exponent, static_cast<std::size_t>(count - exponent));
+    p += count - exponent;
+  }
+  return static_cast<std::size_t>(p - out);
+}
+
+std::string Text15(double x, char blank, bool leadingZero) {
+  const Digits15 d = DigitsOf15(x);
+  char buf[40];
+  return std::string(buf, Write(d.digits, d.count, d.exponent, d.negative, 15, blank, leadingZero, buf));
+}
+
+std::string Text7(float x, char blank, bool leadingZero) {
+  const Decimal15 d = DecimalDigits(x, 7);
+  char buf[40];
+  return std::string(buf, Write(d.digits.data(), static_cast<int>(d.digits.size()), d.exponent, d.negative, 7,
+                                blank, leadingZero, buf));
+}
+
+}  // namespace
+
+std::string CStr(double x) { return Text15(x, 0, true); }
+std::string Str(double x) { return Text15(x, ' ', false); }
+std::string StrTrim(double x) { return Text15(x, 0, false); }
+
+std::string CStrSingle(float x) { return Text7(x, 0, true); }
+std::string StrSingle(float x) { return Text7(x, ' ', false); }
+std::string StrTrimSingle(float x) { return Text7(x, 0, false); }
 
 }  // namespace vb

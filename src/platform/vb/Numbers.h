@@ -44,6 +44,16 @@ struct Decimal15 {
                            // 1 for zero, so that the digits read as the whole number "0"
 };
 Decimal15 DecimalDigits15(double x);
+
+// The same 15-digit expansion without allocating, for the writers that run once a cell.
+struct Digits15 {
+  bool negative = false;  // sign of x (false for 0 and -0)
+  int count = 1;          // digits used, 1 to 15
+  int exponent = 1;       // as in Decimal15
+  char digits[17] = {'0'};
+};
+// x must be finite.
+Digits15 DigitsOf15(double x);
 // The same expansion rounded to `precision` significant digits (1..17; 7 for single precision).
 // x must be finite.
 Decimal15 DecimalDigits(double x, int precision);

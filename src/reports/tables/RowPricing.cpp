@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "calc/Calculation.h"
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
 #include "platform/vb/Numbers.h"
@@ -21,7 +22,15 @@ RowPricing::RowPricing(frmdywj& w)
               pub_.ProjectRecords.PriceAdjustment,
               &formulas_,
               calc::CostingMessage(w.Program()),
-              calc::FormulaMessage(w.Program())} {}
+              calc::FormulaMessage(w.Program())} {
+  // Custom fee formulas are read once for the table, not once a row.
+  if (pub_.ProjectRecords.FeeRateSet.CustomFormulaMode == 8) {
+    compiled_.emplace(pub_.ProjectRecords.FeeRateSet);
+    inputs_.compiledFormulas = &*compiled_;
+  }
+  const calc::RowCostMemo& memo = w.Program().Module<calc::CalculationState>().RowCosts;
+  if (memo.Usable(inputs_)) memo_ = &memo;
+}
 
 void SetSectionFactors(PriceAdjustment& f, std::string_view cell) {
   f.LabourFactor = f.MaterialFactor = f.MachineFactor = 1;
@@ -41,14 +50,40 @@ void SetSectionFactors(PriceAdjustment& f, std::string_view cell) {
 void RowPricing::SetFactorsFrom(std::string_view cell) { SetSectionFactors(pub_.ProjectRecords.PriceAdjustment, cell); }
 
 const RowCostResult& RowPricing::Cost(int32_t row) {
-  calc::CostWorksheetRow(inputs_, row, outcome_);
   costed_ = true;
+  if (memo_) {
+    if (const calc::RowCostMemo::Outcome* kept = memo_->Find(inputs_, row)) {
+      PriceAdjustment& f = inputs_.factors;
+      memoRow_ = row;
+      memoFactors_ = {f.LabourFactor, f.MaterialFactor, f.MachineFactor};
+      // What the costing does to the factors, it does here too.
+      if (f.LabourFactor == 0) f.LabourFactor = 1.0;
+      if (f.MaterialFactor == 0) f.MaterialFactor = 1.0;
+      if (f.MachineFactor == 0) f.MachineFactor = 1.0;
+      return kept->cost;
+    }
+  }
+  memoRow_ = -1;
+  calc::CostWorksheetRow(inputs_, row, outcome_);
   if (!outcome_.priced) throw std::runtime_error("row costing failed");
   return outcome_.cost;
 }
 
 void RowPricing::Finish(int32_t lastRow) {
   pub_.ProjectState.CostRow = lastRow;
+  if (costed_ && memoRow_ >= 0) {
+    // The shared records are left as the last row's costing leaves them: that row is costed
+    // once more with the factors it was costed with (it showed no message when it was kept).
+    PriceAdjustment& f = inputs_.factors;
+    const calc::RowCostMemo::Factors now{f.LabourFactor, f.MaterialFactor, f.MachineFactor};
+    f.LabourFactor = memoFactors_.labour;
+    f.MaterialFactor = memoFactors_.material;
+    f.MachineFactor = memoFactors_.machine;
+    calc::CostWorksheetRow(inputs_, memoRow_, outcome_);
+    f.LabourFactor = now.labour;
+    f.MaterialFactor = now.material;
+    f.MachineFactor = now.machine;
+  }
   if (costed_) {
     pub_.RowCostResult = outcome_.cost;
     pub_.RowRateVector = outcome_.rates;

@@ -2,9 +2,11 @@
 // The row costing as tables 03 and 附11 run it afresh for their quota rows: the section factors
 // of the item above a quota row, and one set of costing inputs for the whole walk.
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "calc/CalcProgram.h"
+#include "calc/RowCostMemo.h"
 #include "calc/RowCosting.h"
 
 namespace hyd {
@@ -35,9 +37,15 @@ class RowPricing {
  private:
   ModPubVar& pub_;
   calc::CustomFormulaServices formulas_;
+  std::optional<calc::CompiledFeeFormulas> compiled_;
   calc::RowCostingInputs inputs_;
   calc::RowCostOutcome outcome_;
   bool costed_ = false;
+  // The costs the calculation kept, when the project is priced as it was then (RowCostMemo).
+  const calc::RowCostMemo* memo_ = nullptr;
+  // The last row costed, when its costs came from the memo: outcome_ is then filled at Finish.
+  int32_t memoRow_ = -1;
+  calc::RowCostMemo::Factors memoFactors_;
 };
 
 }  // namespace hyd::tables

@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "ErrorOf.h"
 #include "platform/vb/Numbers.h"
@@ -88,6 +96,58 @@ TEST(DecimalDigits15, SignDigitsExponent) {
     EXPECT_EQ(d.negative, c.negative);
     EXPECT_EQ(d.digits, c.digits);
     EXPECT_EQ(d.exponent, c.exponent);
+  }
+}
+
+// The digits come from the shortest form that reads back, rounded to 15 only where that is safe;
+// they must be the digits of the exact binary value rounded to 15 places, which printf's "%.15G"
+// gives in the C locale (and which the writer used to compute every time).
+std::string Reference(double x) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.15G", x);
+  std::string s = buf;
+  if (s == "-0") return "0";
+  // printf writes at least two exponent digits, as CStr does.
+  return s;
+}
+
+std::vector<double> HardValues() {
+  std::mt19937_64 random(20261217);
+  std::vector<double> values;
+  // Any bit pattern: every exponent, subnormals included.
+  for (int i = 0; i < 200000; ++i) {
+    const std::uint64_t bits = random();
+    double x;
+    std::memcpy(&x, &bits, sizeof x);
+    if (std::isfinite(x)) values.push_back(x);
+  }
+  // Amounts as the calculation makes them: products and quotients of short decimals.
+  std::uniform_int_distribution<int> cents(0, 10000000), small(1, 1000);
+  for (int i = 0; i < 200000; ++i) {
+    const double a = cents(random) / 100.0, b = small(random) / 10.0, c = small(random);
+    values.push_back(a * b / c);
+    values.push_back(a * 1.085 * (1 + b / 100));
+  }
+  // Values next to a 15-digit midpoint (16 digits ending in 5), where the shortest digits may
+  // round the other way than the exact value: the midpoint read as a double and its neighbours.
+  for (int i = 0; i < 200000; ++i) {
+    const std::uint64_t mantissa = random() % 900000000000000ull + 100000000000000ull;
+    const int exponent = static_cast<int>(random() % 60) - 30;
+    const std::string text = std::to_string(mantissa) + "5e" + std::to_string(exponent);
+    double x = 0;
+    std::from_chars(text.data(), text.data() + text.size(), x);
+    values.push_back(x);
+    values.push_back(std::nextafter(x, 0.0));
+    values.push_back(std::nextafter(x, 1e300));
+  }
+  return values;
+}
+
+TEST(NumberText, FifteenDigitsAreTheExactRoundingOfTheBinaryValue) {
+  for (const double x : HardValues()) {
+    const std::string expected = Reference(x);
+    ASSERT_EQ(vb::CStr(x), expected) << std::hexfloat << x;
+    ASSERT_EQ(vb::CStr(-x), Reference(-x)) << std::hexfloat << x;
   }
 }
 

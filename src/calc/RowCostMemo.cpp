@@ -1,0 +1,171 @@
+#include "calc/RowCostMemo.h"
+
+#include <cstring>
+#include <string_view>
+
+#include "calc/CalcCells.h"
+#include "shared/WorksheetColumns.h"
+
+namespace hyd::calc {
+
+namespace {
+
+namespace col = worksheet_columns;
+
+// Every cell the costing of a row reads but for those its messages name.
+constexpr int kCostedColumns[] = {col::Quantity,      col::FeeClass,         col::RowKind,
+                                  col::MeasuresRate,  col::SiteFundsRate,    col::IndirectRate,
+                                  col::QuotaQuantity, col::QuotaComposition, col::PriceOverrides,
+                                  col::FeeSwitches};
+
+std::vector<double> Copy(const vb::Array<double>& a) {
+  std::vector<double> v;
+  v.reserve(static_cast<std::size_t>(a.UBound() - a.LBound() + 1));
+  for (long i = a.LBound(); i <= a.UBound(); ++i) v.push_back(a[i]);
+  return v;
+}
+
+bool Equal(const std::vector<double>& v, const vb::Array<double>& a) {
+  if (static_cast<long>(v.size()) != a.UBound() - a.LBound() + 1) return false;
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    const double x = a[a.LBound() + static_cast<long>(i)];
+    // Bit for bit: a price of -0 or NaN is not "the same" by ==.
+    if (std::memcmp(&x, &v[i], sizeof x) != 0) return false;
+  }
+  return true;
+}
+
+void Append(std::string& key, const std::string& cell) {
+  const auto n = static_cast<uint32_t>(cell.size());
+  key.append(reinterpret_cast<const char*>(&n), sizeof n);
+  key += cell;
+}
+
+bool SameCells(std::string_view key, const grid::Grid& sheet, int32_t row) {
+  std::size_t at = 0;
+  for (int c : kCostedColumns) {
+    const std::string& cell = sheet.TextMatrix(row, c);
+    uint32_t n = 0;
+    if (at + sizeof n > key.size()) return false;
+    std::memcpy(&n, key.data() + at, sizeof n);
+    at += sizeof n;
+    if (n != cell.size() || at + n > key.size() || std::memcmp(key.data() + at, cell.data(), n) != 0) return false;
+    at += n;
+  }
+  return at == key.size();
+}
+
+bool SameFactors(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+}  // namespace
+
+RowCostMemo::Shared RowCostMemo::SharedOf(const RowCostingInputs& in) {
+  Shared s;
+  s.sheet = &in.sheet;
+  s.cols = in.sheet.Cols();
+  s.newFee = in.fees.NewFeeRate;
+  s.profit = in.fees.ProfitRate;
+  s.tax = in.fees.TaxRate;
+  s.chargeUnclassed = in.fees.ChargeUnclassedQuotas;
+  s.mode = in.fees.CustomFormulaMode;
+  s.stage = in.properties.StageCoefficient;
+  s.buildingLabour = in.properties.BuildingLabourFactor;
+  s.installLabour = in.properties.InstallLabourFactorText;
+  if (s.mode == 8)
+    for (long k = in.fees.CustomFormulas.LBound(); k <= in.fees.CustomFormulas.UBound(); ++k)
+      s.formulas.push_back(in.fees.CustomFormulas[k]);
+  return s;
+}
+
+bool RowCostMemo::Keepable(const RowCostingInputs& in) {
+  if (in.sheet.Cols() <= col::FeeSwitches) return false;
+  if (in.fees.CustomFormulaMode != 8) return true;
+  // Every formula compiled from its present text: the costing then reads only its own row.
+  if (!in.compiledFormulas) return false;
+  const vb::Array<std::string>& formulas = in.fees.CustomFormulas;
+  for (long k = formulas.LBound(); k <= formulas.UBound(); ++k) {
+    if (IsBlankText(formulas[k])) continue;
+    if (k < 0 || static_cast<std::size_t>(k) >= in.compiledFormulas->formulas.size()) return false;
+    const std::optional<CompiledFeeFormula>& f = in.compiledFormulas->formulas[static_cast<std::size_t>(k)];
+    if (!f || f->Source() != TrimmedView(formulas[k])) return false;
+  }
+  return true;
+}
+
+void RowCostMemo::Reset(const RowCostingInputs& in) {
+  index_.clear();
+  kept_.clear();
+  cells_.clear();
+  liveCells_ = 0;
+  open_ = Keepable(in);
+  if (!open_) return;
+  shared_ = SharedOf(in);
+  budget_ = Copy(in.resources.ResourceBudgetPrice);
+  limit_ = Copy(in.resources.ResourceLimitPrice);
+  overLimit_ = Copy(in.resources.OverLimitDifference);
+  extra_ = Copy(in.resources.ExtraPriceDifference);
+}
+
+void RowCostMemo::Begin(const RowCostingInputs& in) {
+  if (!Usable(in)) Reset(in);
+  if (!open_) return;
+  // Rows kept by index: a row that moved is costed again (its cells no longer match), and so is
+  // one beyond the worksheet's end.
+  index_.resize(static_cast<std::size_t>(in.sheet.Rows()), -1);
+  if (cells_.size() > 2 * liveCells_ + 4096) {
+    // Rows costed anew leave their old cells behind: copy out the ones still used.
+    std::string live;
+    live.reserve(liveCells_);
+    for (int32_t& at : index_) {
+      if (at < 0) continue;
+      Kept& k = kept_[static_cast<std::size_t>(at)];
+      const std::size_t from = k.cells;
+      k.cells = live.size();
+      live.append(cells_, from, k.size);
+    }
+    cells_ = std::move(live);
+  }
+}
+
+void RowCostMemo::Keep(const RowCostingInputs& in, int32_t row, Factors factors, const RowCostOutcome& out) {
+  if (!open_ || row < 0 || static_cast<std::size_t>(row) >= index_.size()) return;
+  int32_t& at = index_[static_cast<std::size_t>(row)];
+  if (at < 0) {
+    at = static_cast<int32_t>(kept_.size());
+    kept_.emplace_back();
+  } else {
+    liveCells_ -= kept_[static_cast<std::size_t>(at)].size;
+  }
+  Kept& k = kept_[static_cast<std::size_t>(at)];
+  k.cells = cells_.size();
+  for (int c : kCostedColumns) Append(cells_, in.sheet.TextMatrix(row, c));
+  k.size = cells_.size() - k.cells;
+  liveCells_ += k.size;
+  k.factors = factors;
+  k.outcome.cost = out.cost;
+  k.outcome.unreplacedMixCode = out.unreplacedMixCode;
+  k.outcome.hasZeroQuantityTotal = out.zeroQuantityInstallTotal.has_value();
+  k.outcome.zeroQuantityInstallTotal = out.zeroQuantityInstallTotal.value_or(0);
+  k.outcome.emptyComposition = out.emptyComposition;
+}
+
+bool RowCostMemo::Usable(const RowCostingInputs& in) const {
+  return open_ && Keepable(in) && SharedOf(in) == shared_ &&
+         Equal(budget_, in.resources.ResourceBudgetPrice) && Equal(limit_, in.resources.ResourceLimitPrice) &&
+         Equal(overLimit_, in.resources.OverLimitDifference) && Equal(extra_, in.resources.ExtraPriceDifference);
+}
+
+const RowCostMemo::Outcome* RowCostMemo::Find(const RowCostingInputs& in, int32_t row) const {
+  if (row < 1 || static_cast<std::size_t>(row) >= index_.size() || row >= in.sheet.Rows()) return nullptr;
+  const int32_t at = index_[static_cast<std::size_t>(row)];
+  if (at < 0) return nullptr;
+  const Kept& k = kept_[static_cast<std::size_t>(at)];
+  const PriceAdjustment& f = in.factors;
+  if (!SameFactors(k.factors.labour, f.LabourFactor) || !SameFactors(k.factors.material, f.MaterialFactor) ||
+      !SameFactors(k.factors.machine, f.MachineFactor))
+    return nullptr;
+  if (!SameCells(std::string_view(cells_).substr(k.cells, k.size), in.sheet, row)) return nullptr;
+  return &k.outcome;
+}
+
+}  // namespace hyd::calc

@@ -1,0 +1,73 @@
+#pragma once
+// The row costs of the last calculation, kept for the next calculation and for the report tables
+// that show them (03, 附11): each takes a row's costs from here instead of costing the row again.
+// The costing of a row is
+// a function of the row's own cells, its item's section factors and the project's prices, rates
+// and factors, so a kept cost is handed out only where all of these are exactly what they were
+// when the row was priced; anything else is costed afresh, as it always was. Rows whose costing
+// failed or showed a message are not kept (costing them again shows the message again), nor is
+// anything under custom fee formulas, which may read other rows' cells.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "calc/RowCosting.h"
+
+namespace hyd::calc {
+
+class RowCostMemo {
+ public:
+  // The section factors in force when a row's costing began.
+  struct Factors {
+    double labour = 1, material = 1, machine = 1;
+  };
+
+  // What a kept costing gave besides the costs (RowCostOutcome's members but the rates).
+  struct Outcome {
+    RowCostResult cost;
+    int unreplacedMixCode = 0;
+    bool hasZeroQuantityTotal = false;
+    double zeroQuantityInstallTotal = 0;
+    bool emptyComposition = false;
+  };
+
+  // At the start of a pricing pass: keeps the rows of the last pass when what every row's
+  // costing shares is as it was then, else forgets them all.
+  void Begin(const RowCostingInputs& in);
+  // Row `row` was priced with `factors` (the section factors as the costing found them) into out.
+  void Keep(const RowCostingInputs& in, int32_t row, Factors factors, const RowCostOutcome& out);
+
+  // True when what every row's costing shares is as it was in the pass: then Find may be asked.
+  bool Usable(const RowCostingInputs& in) const;
+  // The kept costing of row `row`, when its cells and the factors in force are as they were.
+  const Outcome* Find(const RowCostingInputs& in, int32_t row) const;
+
+ private:
+  struct Shared {
+    const grid::Grid* sheet = nullptr;
+    int cols = 0;
+    double newFee = 0, profit = 0, tax = 0, stage = 0, buildingLabour = 0;
+    int16_t chargeUnclassed = 0, mode = 0;
+    std::string installLabour;
+    std::vector<std::string> formulas;  // the custom fee formulas, under mode 8
+    bool operator==(const Shared&) const = default;
+  };
+  struct Kept {
+    std::size_t cells = 0, size = 0;  // the cells the costing read: a stretch of cells_
+    Factors factors;
+    Outcome outcome;
+  };
+  void Reset(const RowCostingInputs& in);
+  static Shared SharedOf(const RowCostingInputs& in);
+  static bool Keepable(const RowCostingInputs& in);
+
+  bool open_ = false;
+  Shared shared_;
+  std::vector<double> budget_, limit_, overLimit_, extra_;
+  std::vector<int32_t> index_;  // by worksheet row: its place in kept_, -1 none
+  std::vector<Kept> kept_;
+  std::string cells_;  // each kept row's cells as their lengths and bytes, one after the other
+  std::size_t liveCells_ = 0;  // the part of cells_ that kept rows still use
+};
+
+}  // namespace hyd::calc

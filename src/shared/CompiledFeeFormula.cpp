@@ -1,0 +1,241 @@
+#include "shared/CompiledFeeFormula.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <exception>
+
+#include "platform/text/Str.h"
+#include "platform/vb/Math.h"
+#include "platform/vb/Numbers.h"
+#include "shared/CellReferences.h"
+#include "shared/FormulaNumber.h"
+
+namespace hyd {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsOperator(char c) { return c == '+' || c == '-' || c == '*' || c == '/' || c == '^'; }
+
+// Nested deeper than this, the text way decides (its own limit is far above any real formula).
+constexpr int kMaxDepth = 200;
+
+// The evaluation cannot be reproduced without the text: the caller evaluates the text.
+struct Unreproduced {};
+
+// What the evaluator reads back from the formula number of |v|: its 15 significant digits as the
+// nearest double. A whole number of at most 15 digits times or over an exact power of ten is
+// rounded once, as the reading of the text rounds it; anything else is read from the text.
+double ReadBackOf(double a) {
+  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  const vb::Digits15 d = vb::DigitsOf15(a);
+  double m = 0;
+  for (int i = 0; i < d.count; ++i) m = m * 10 + (d.digits[i] - '0');  // exact below 10^15
+  const int fraction = d.count - d.exponent;
+  if (fraction >= 0 && fraction <= 22) return m / kPowers[fraction];
+  if (fraction < 0 && fraction >= -22) return m * kPowers[-fraction];
+  return vb::Val(FormulaNumber(a));
+}
+
+// The same, remembered for the last values read: the formulas of a row name the same costs again
+// and again, and every row the same rates.
+double ReadBack(double v) {
+  struct Entry {
+    std::uint64_t bits = ~std::uint64_t{0};  // no double has these bits as its magnitude
+    double value = 0;
+  };
+  thread_local Entry recent[64];
+  const double a = std::fabs(v);
+  std::uint64_t bits;
+  std::memcpy(&bits, &a, sizeof bits);
+  Entry& e = recent[(bits ^ (bits >> 29) ^ (bits >> 47)) & 63];
+  if (e.bits != bits) {
+    e.value = ReadBackOf(a);
+    e.bits = bits;
+  }
+  return e.value;
+}
+
+}  // namespace
+
+std::optional<CompiledFeeFormula> CompiledFeeFormula::Compile(std::string_view formula) {
+  if (text::Len(formula) > kFormulaTextLimit) return std::nullopt;
+  const BracketScan scan = ScanBracketTexts(formula, kResolverListLimit);
+  if (scan.failed || scan.entries.size() > kValuedEntries) return std::nullopt;
+
+  CompiledFeeFormula out;
+  out.source_ = std::string(formula);
+  // The text as the evaluator sees it after the tokens are replaced and the blanks removed, one
+  // character a position; '#' stands for a slot.
+  std::string shape;
+  std::vector<int> slotAt;  // the slot of each '#'
+  std::size_t p = 0, entry = 0;
+  while (p < formula.size()) {
+    const char ch = formula[p];
+    if (ch == '[' && p + 1 < formula.size()) {
+      // Each bracket text in turn is the next entry of the scan, replaced where it stands.
+      const std::string& e = scan.entries[entry++];
+      const std::optional<FeeTokenTarget> target = FeeTokenOf(text::LCase(text::Trim(e)));
+      if (!target) return std::nullopt;
+      slotAt.push_back(static_cast<int>(out.slots_.size()));
+      out.slots_.push_back(*target);
+      shape += '#';
+      p += e.size();
+      continue;
+    }
+    if (ch != ' ') {
+      if (!IsDigit(ch) && ch != '.' && !IsOperator(ch) && ch != '(' && ch != ')') return std::nullopt;
+      shape += ch;
+    }
+    ++p;
+  }
+
+  std::size_t slot = 0;
+  int depth = 0;
+  for (std::size_t i = 0; i < shape.size();) {
+    const char ch = shape[i];
+    if (ch == '#') {
+      // A slot is written "12.5" or "(-12.5)" by its sign: only between operators and brackets do
+      // both forms read as the same primary.
+      const char before = i > 0 ? shape[i - 1] : '(';
+      const char after = i + 1 < shape.size() ? shape[i + 1] : ')';
+      if (!(before == '(' || IsOperator(before)) || !(after == ')' || IsOperator(after))) return std::nullopt;
+      out.tokens_.push_back({0, slotAt[slot++], 0});
+      ++i;
+    } else if (IsDigit(ch) || ch == '.') {
+      // A number the formula writes: digits and at most one point, read as the evaluator reads it.
+      std::size_t j = i;
+      int points = 0;
+      while (j < shape.size() && (IsDigit(shape[j]) || shape[j] == '.')) points += shape[j++] == '.';
+      if (points > 1 || ch == '.') return std::nullopt;
+      out.tokens_.push_back({0, -1, vb::Val(std::string_view(shape).substr(i, j - i))});
+      i = j;
+    } else {
+      if (ch == '(' && ++depth > kMaxDepth) return std::nullopt;
+      out.tokens_.push_back({ch, -1, 0});
+      ++i;
+    }
+  }
+  return out;
+}
+
+// The evaluator's walk over the tokens: sums split at + and -, terms at * and /, a factor one
+// signed primary and at most one power. Every way the evaluator would record an error throws
+// Unreproduced instead.
+class CompiledFeeFormula::Run {
+ public:
+  Run(const std::vector<Token>& tokens, const std::vector<double>& slots) : t_(tokens), slots_(slots) {}
+
+  double Sum(int b, int e, int depth) {
+    if (depth > kMaxDepth) throw Unreproduced{};
+    double sum = 0;
+    int start = b, nesting = 0;
+    for (int i = b; i < e; ++i) {
+      const char op = t_[static_cast<std::size_t>(i)].op;
+      if (op == '+' || op == '-') {
+        if (nesting == 0 && i > start) {
+          sum = vb::Add(sum, Term(start, i, depth));
+          start = i;
+        }
+      } else if (op == '(') {
+        ++nesting;
+      } else if (op == ')') {
+        if (--nesting < 0) throw Unreproduced{};
+      }
+    }
+    return vb::Add(sum, Term(start, e, depth));
+  }
+
+ private:
+  double Term(int b, int e, int depth) {
+    double accumulator = 0;
+    int start = b, nesting = 0;
+    for (int i = b; i <= e; ++i) {
+      const char op = i < e ? t_[static_cast<std::size_t>(i)].op : 0;
+      if (i == e || ((op == '*' || op == '/') && nesting == 0 && i > start)) {
+        char how = '+';
+        const double v = Factor(start, i, how, depth);
+        if (how == '+') accumulator = vb::Add(accumulator, v);
+        else if (how == '*') accumulator = vb::Mul(accumulator, v);
+        else accumulator = vb::Div(accumulator, v);
+        start = i;
+      } else if (op == '(') {
+        ++nesting;
+      } else if (op == ')') {
+        if (--nesting < 0) throw Unreproduced{};
+      }
+    }
+    return accumulator;
+  }
+
+  double Factor(int b, int e, char& how, int depth) {
+    if (b >= e) throw Unreproduced{};
+    int i = b;
+    bool negate = false;
+    const Token& first = t_[static_cast<std::size_t>(i)];
+    if (first.op == '-' || first.op == '+' || first.op == '*' || first.op == '/') {
+      if (first.op == '-') negate = true;
+      else how = first.op;
+      ++i;
+    } else if (first.op != 0 && first.op != '(') {
+      throw Unreproduced{};
+    }
+    const double value = Primary(i, e, depth);
+    double power = value;
+    if (i < e) {
+      if (t_[static_cast<std::size_t>(i)].op != '^') throw Unreproduced{};
+      ++i;
+      power = vb::Pow(value, Primary(i, e, depth));
+    }
+    if (i < e) throw Unreproduced{};
+    return negate ? -power : power;
+  }
+
+  double Primary(int& i, int e, int depth) {
+    if (i >= e) throw Unreproduced{};
+    const Token& t = t_[static_cast<std::size_t>(i)];
+    if (t.op == 0) {
+      ++i;
+      return t.slot >= 0 ? slots_[static_cast<std::size_t>(t.slot)] : t.value;
+    }
+    if (t.op != '(') throw Unreproduced{};
+    int nesting = 1;
+    for (int j = i + 1; j < e; ++j) {
+      const char op = t_[static_cast<std::size_t>(j)].op;
+      if (op == '(') ++nesting;
+      else if (op == ')') --nesting;
+      if (nesting == 0) {
+        const double v = Sum(i + 1, j, depth + 1);
+        i = j + 1;
+        return v;
+      }
+    }
+    throw Unreproduced{};
+  }
+
+  const std::vector<Token>& t_;
+  const std::vector<double>& slots_;
+};
+
+std::optional<double> CompiledFeeFormula::Evaluate(const RowCostResult& cost, const RowRateVector& rates) const {
+  // Each slot holds what the evaluator reads back from the value's formula-number text.
+  thread_local std::vector<double> values;
+  values.resize(slots_.size());
+  try {
+    for (std::size_t k = 0; k < slots_.size(); ++k) {
+      const double v = slots_[k].Of(cost, rates);
+      const double read = ReadBack(v);
+      values[k] = v < 0 && read != 0 ? -read : read;
+    }
+    Run run(tokens_, values);
+    return run.Sum(0, static_cast<int>(tokens_.size()), 1);
+  } catch (const Unreproduced&) {
+    return std::nullopt;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace hyd

@@ -1,0 +1,43 @@
+#pragma once
+// A custom fee formula read once for a whole calculation: its fee tokens ("[gxfy2]", "[sgxfl(1)]"
+// …) become value slots and its text a list of tokens, evaluated for every row without building,
+// resolving or scanning any text. The result is the evaluator's own, number for number: a formula
+// outside the plain arithmetic the compiled form reproduces exactly (functions, cell references,
+// unknown names, stray characters) does not compile, and an evaluation that would end in any
+// error gives nothing; the caller then takes the text way, which reports as it always has.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shared/FeeTokens.h"
+#include "shared/records/RowCostResult.h"
+#include "shared/records/RowRateVector.h"
+
+namespace hyd {
+
+class CompiledFeeFormula {
+ public:
+  // `formula` as the row costing hands it to the token resolver (trimmed of blanks).
+  static std::optional<CompiledFeeFormula> Compile(std::string_view formula);
+
+  // The value Evaluate gives for the resolved formula (before its result is written as text),
+  // with the tokens valued from cost and rates; nothing when that evaluation would fail.
+  std::optional<double> Evaluate(const RowCostResult& cost, const RowRateVector& rates) const;
+
+  const std::string& Source() const { return source_; }
+
+ private:
+  struct Token {
+    char op = 0;      // + - * / ^ ( ), or 0 for a number
+    int slot = -1;    // the token's slot, -1 for a number written in the formula
+    double value = 0;  // that number
+  };
+  class Run;
+
+  std::string source_;
+  std::vector<Token> tokens_;
+  std::vector<FeeTokenTarget> slots_;
+};
+
+}  // namespace hyd
