@@ -63,7 +63,10 @@ frmfenxq::frmfenxq(HydBudget& program) : Form(program.App, "frmfenxq"), program_
   SetShowInTaskbar(false);
   SetStartUpPosition(ui::kStartCenterOwner);
   SetKeyPreview(true);
-  Move(0, 0, 7650, 4860);
+  // The design size is the inside of the window; the resize rule below works on the outer size,
+  // at which it gives the tab control and the buttons their designed places (7575 × 4335, buttons
+  // at 4440). At the inside size the rule would cut the tab under the last rows of the summary.
+  Move(0, 0, 7650 + 90, 4860 + 375);
   for (int k = 1; k <= 16; ++k) {
     Text[k].SetName("Text" + std::to_string(k));
   }

@@ -57,21 +57,30 @@ void frmdexg::BuildControls() {
   Add(VSFlexGrid1, &SSTab1);
   SSTab1.Place(VSFlexGrid1, 0);
   VSFlexGrid1.Move(100, 400, 5800, 3000);
+  // One row under the grid, each control beside the last, within the grid's width: four picture
+  // buttons (named by their tool tips), the resource list and 查.
   struct Button {
     ui::CommandButton* button;
     const char* caption;
+    const char* picture;
+    const char* toolTip;
     float left, width;
   };
-  for (const Button& b : {Button{&Command6, "增加行", 100, 700}, {&Command5, "删除行", 820, 700}, {&Command14, "查", 4900, 400},
-                          {&Command13, "下移", 5320, 330}, {&Command12, "上移", 5660, 330}}) {
+  for (const Button& b : {Button{&Command6, "", "list-add", "增加行", 100, 330},
+                          {&Command5, "", "list-remove", "删除行", 460, 330},
+                          {&Command14, "查", "", "", 4725, 400},
+                          {&Command13, "", "go-down", "下移行", 5165, 330},
+                          {&Command12, "", "go-up", "上移行", 5535, 330}}) {
     Add(*b.button, &SSTab1);
     SSTab1.Place(*b.button, 0);
     b.button->SetCaption(b.caption);
+    b.button->SetPicture(b.picture);
+    b.button->SetToolTipText(b.toolTip);
     b.button->Move(b.left, 3900, b.width, 330);
   }
   Add(Combo3, &SSTab1);
   SSTab1.Place(Combo3, 0);
-  Combo3.Move(1000, 3900, 3855, 300);
+  Combo3.Move(830, 3900, 3855, 300);
   Combo3.SetVisible(false);
   Command14.SetEnabled(false);
   Add(Label3, &SSTab1);

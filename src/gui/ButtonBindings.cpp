@@ -6,6 +6,7 @@
 
 #include "gui/Bindings.h"
 #include "gui/Fonts.h"
+#include "gui/Icons.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/OptionButton.h"
@@ -39,7 +40,13 @@ class CommandButtonBinding : public ControlBinding {
   void ApplyText() {
     auto* push = static_cast<QPushButton*>(Widget());
     push->setText(ToQString(button_.Caption()));
-    push->setIcon(button_.Picture().empty() ? QIcon() : QIcon(ToQString(button_.Picture())));
+    // A picture file or an icon name; a picture button without a caption says what it does in its
+    // tool tip, which the fallback tile shows.
+    const QString picture = ToQString(button_.Picture());
+    QIcon icon = NamedIcon(picture);
+    if (icon.isNull() && button_.Caption().empty() && !button_.ToolTipText().empty())
+      icon = PictureIcon(picture, ToQString(button_.ToolTipText()));
+    push->setIcon(icon);
   }
   ui::CommandButton& button_;
 };

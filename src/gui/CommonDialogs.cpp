@@ -7,6 +7,7 @@
 #include "gui/Colors.h"
 #include "gui/Dialogs.h"
 #include "gui/Fonts.h"
+#include "platform/sys/Paths.h"
 
 namespace gui {
 
@@ -22,10 +23,28 @@ QStringList ToNameFilters(std::string_view filter) {
   return out;
 }
 
+namespace {
+
+// The extension a filter's patterns give a typed name: "qpj" for "*.qpj", none for "*.*" or for
+// a list of several patterns.
+QString DefaultSuffixOf(const QString& filter) {
+  const qsizetype open = filter.lastIndexOf(QLatin1Char('('));
+  const QString patterns = filter.mid(open + 1).chopped(filter.endsWith(QLatin1Char(')')) ? 1 : 0).trimmed();
+  if (patterns.contains(QLatin1Char(' ')) || !patterns.startsWith(QStringLiteral("*."))) return {};
+  const QString suffix = patterns.mid(2);
+  if (suffix.isEmpty() || suffix.contains(QLatin1Char('*')) || suffix.contains(QLatin1Char('?'))) return {};
+  return suffix;
+}
+
+QString NativeQPath(const std::string& path) { return ToQString(sys::NativePath(path).string()); }
+
+}  // namespace
+
 std::optional<std::string> RunFileDialog(QWidget* parent, ui::FileDialog& d, bool save) {
   QFileDialog dialog(parent, ToQString(d.title));
   dialog.setObjectName(save ? QStringLiteral("SaveFile") : QStringLiteral("OpenFile"));
-  // The programs ask about overwriting themselves and add no extension.
+  // The programs ask about overwriting themselves. A name typed without an extension takes the
+  // chosen filter's, as the programs' dialogs always did.
   dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -33,8 +52,14 @@ std::optional<std::string> RunFileDialog(QWidget* parent, ui::FileDialog& d, boo
   dialog.setNameFilters(filters);
   const int index = d.filterIndex >= 1 && d.filterIndex <= filters.size() ? d.filterIndex - 1 : 0;
   dialog.selectNameFilter(filters[index]);
-  if (!d.initDir.empty()) dialog.setDirectory(ToQString(d.initDir));
-  if (!d.fileName.empty()) dialog.selectFile(ToQString(d.fileName));
+  if (save) {
+    dialog.setDefaultSuffix(DefaultSuffixOf(filters[index]));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) { dialog.setDefaultSuffix(DefaultSuffixOf(filter)); });
+  }
+  // The programs join their folders with "\"; the dialog needs the system's own paths.
+  if (!d.initDir.empty()) dialog.setDirectory(NativeQPath(d.initDir));
+  if (!d.fileName.empty()) dialog.selectFile(NativeQPath(d.fileName));
   dialog.setLabelText(QFileDialog::Accept, save ? QStringLiteral("保存(&S)") : QStringLiteral("打开(&O)"));
   dialog.setLabelText(QFileDialog::Reject, kTextCancel);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
@@ -64,9 +89,10 @@ std::optional<ui::FontSpec> RunFontDialog(QWidget* parent, const ui::FontSpec& i
   return wanted;
 }
 
-std::optional<ui::PrinterChoice> RunPrinterDialog(QWidget* parent, QPrinter& printer, bool setupOnly) {
+std::optional<ui::PrinterChoice> RunPrinterDialog(QWidget* parent, QPrinter& printer) {
+  // The set-up dialog offers the same printers as the print dialog, printing to a PDF file
+  // among them (on a machine without printers it is the only one).
   QPrintDialog dialog(&printer, parent);
-  if (setupOnly) dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   // Printing to a file names the file.
   const QString name = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();

@@ -1,5 +1,6 @@
 #include "gui/ControlBinding.h"
 
+#include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -174,8 +175,12 @@ void ControlBinding::Apply(int aspect) {
     case ui::kAspectEnabled: widget_->setEnabled(control_.Enabled()); break;
     case ui::kAspectLook: ApplyLook(); break;
     case ui::kAspectFocus:
-      if (window_.isActiveWindow() && !widget_->hasFocus() && widget_->focusPolicy() != Qt::NoFocus)
-        widget_->setFocus(Qt::OtherFocusReason);
+      // Also while the window is not the active one (no window manager has activated it yet, or
+      // a key is still being handled): Qt keeps the focus child for the window, and the keys that
+      // follow go where the program put the focus.
+      if (QWidget* focus = QApplication::focusWidget(); focus && (widget_->hasFocus() || widget_->isAncestorOf(focus)))
+        break;  // it, or one of its own parts (a grid's cell editor), has the focus already
+      if (widget_->focusPolicy() != Qt::NoFocus) widget_->setFocus(Qt::OtherFocusReason);
       break;
     default: break;
   }
@@ -198,9 +203,11 @@ void ControlBinding::ApplyLook() {
   const QColor fore = ToQColor(control_.ForeColor());
   palette.setColor(QPalette::Window, back);
   palette.setColor(QPalette::Button, back);
-  palette.setColor(QPalette::WindowText, fore);
-  palette.setColor(QPalette::ButtonText, fore);
-  palette.setColor(QPalette::Text, fore);
+  // The text colour of an enabled control; a disabled one keeps the desktop's grey, so that a
+  // button that does nothing does not look as if it did.
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+      palette.setColor(group, role, fore);
   widget_->setPalette(palette);
   ApplyCursor();
 }

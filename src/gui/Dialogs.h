@@ -36,6 +36,6 @@ std::optional<std::string> RunFolderDialog(QWidget* parent, std::string_view tit
 std::optional<int32_t> RunColorDialog(QWidget* parent, int32_t initial);
 std::optional<ui::FontSpec> RunFontDialog(QWidget* parent, const ui::FontSpec& initial);
 // On the host's printer: the choices made stay on it for the next print.
-std::optional<ui::PrinterChoice> RunPrinterDialog(QWidget* parent, QPrinter& printer, bool setupOnly);
+std::optional<ui::PrinterChoice> RunPrinterDialog(QWidget* parent, QPrinter& printer);
 
 }  // namespace gui

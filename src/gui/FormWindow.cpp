@@ -148,22 +148,53 @@ void FormWindow::ApplyGeometry() {
   applying_ = false;
 }
 
+namespace {
+
+// The part of the screen windows may take (without the desktop's panels).
+QRect ScreenArea() {
+  if (QScreen* screen = QGuiApplication::primaryScreen()) return screen->availableGeometry();
+  return {};
+}
+
+// The frame moved, and shrunk where it is larger, so that all of it lies within the area.
+QRect FittedInto(QRect frame, const QRect& area) {
+  if (area.isEmpty()) return frame;
+  frame.setWidth(std::min(frame.width(), area.width()));
+  frame.setHeight(std::min(frame.height(), area.height()));
+  if (frame.right() > area.right()) frame.moveRight(area.right());
+  if (frame.bottom() > area.bottom()) frame.moveBottom(area.bottom());
+  if (frame.left() < area.left()) frame.moveLeft(area.left());
+  if (frame.top() < area.top()) frame.moveTop(area.top());
+  return frame;
+}
+
+}  // namespace
+
 void FormWindow::PlaceForFirstShow(FormWindow* owner) {
-  QRect area;
-  if (QScreen* screen = QGuiApplication::primaryScreen()) area = screen->geometry();
+  const QRect area = ScreenArea();
   const int pos = form_.StartUpPosition();
-  if (form_.WindowState() == ui::kWindowMaximized) return;
-  QRect frame = PixelRect(0, 0, form_.Width(), form_.Height());
+  if (form_.WindowState() != ui::kWindowNormal) return;
+  QRect frame = PixelRect(form_.Left(), form_.Top(), form_.Width(), form_.Height());
   if (pos == ui::kStartCenterOwner && owner) {
     const QRect o = PixelRect(owner->GetForm().Left(), owner->GetForm().Top(), owner->GetForm().Width(),
                               owner->GetForm().Height());
     frame.moveCenter(o.center());
   } else if (pos == ui::kStartCenterScreen || pos == ui::kStartCenterOwner) {
     frame.moveCenter(area.center());
-  } else {
-    return;  // manual, or the desktop's default: the model's own position
   }
-  form_.Move(ToTwips(frame.left()), ToTwips(frame.top()), form_.Width(), form_.Height());
+  // Whatever was stored or designed, the window opens wholly on the screen: a placement saved on
+  // a larger screen, or one that reaches past the edge, would hide its last rows and buttons.
+  const QRect fitted = FittedInto(frame, area);
+  if (fitted == PixelRect(form_.Left(), form_.Top(), form_.Width(), form_.Height())) return;
+  const bool resized = fitted.size() != frame.size();
+  form_.Move(ToTwips(fitted.left()), ToTwips(fitted.top()), resized ? ToTwips(fitted.width()) : form_.Width(),
+             resized ? ToTwips(fitted.height()) : form_.Height());
+}
+
+void FormWindow::FillScreenArea() {
+  const QRect area = ScreenArea();
+  if (area.isEmpty()) return;
+  setGeometry(area.marginsRemoved(Decoration()));
 }
 
 void FormWindow::ApplyLook() {

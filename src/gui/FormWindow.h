@@ -51,8 +51,15 @@ class FormWindow : public QWidget, public ui::ControlObserver {
   QMargins Decoration() const;
   // Places and sizes the window from the model.
   void ApplyGeometry();
-  // Applies the start-up position rule before the first show.
+  // Applies the start-up position rule before the first show, and keeps a window in normal
+  // state wholly on the screen (moved, and shrunk where it is larger than the screen).
   void PlaceForFirstShow(FormWindow* owner);
+  // A maximised window takes the screen's free area itself, also where no window manager
+  // maximises it (a placement stored by the program may lie partly off the screen).
+  void FillScreenArea();
+  // Tells the model where the window really is and how large (the window manager may differ
+  // from what the model asked for).
+  void ReportGeometry();
 
   // A binding whose control was destroyed: deleted once the event that destroyed it returns.
   void BindingGone(ControlBinding& binding);
@@ -73,7 +80,6 @@ class FormWindow : public QWidget, public ui::ControlObserver {
   void ParentAll();
   void ApplyLook();
   void ApplyTabOrder();
-  void ReportGeometry();
 
   QtHost& host_;
   ui::Form& form_;

@@ -93,6 +93,9 @@ GridView::GridView(grid::Grid& grid, QWidget* parent) : QWidget(parent), grid_(g
   table_->setSelectionMode(QAbstractItemView::NoSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setFocusPolicy(Qt::StrongFocus);
+  // The program gives the focus to the grid: the table takes it.
+  setFocusPolicy(Qt::StrongFocus);
+  setFocusProxy(table_);
   table_->setMouseTracking(true);
   table_->setAttribute(Qt::WA_InputMethodEnabled, true);
   table_->setWordWrap(true);
@@ -244,6 +247,7 @@ void GridView::SyncEditor() {
     const QString shown = EditorText(text);
     if (lineEditor_->text() != shown) lineEditor_->setText(shown);
     lineEditor_->setCursorPosition(ModelToEditorPos(text, grid_.EditCaret()));
+    if (grid_.EditTextSelected()) lineEditor_->selectAll();
     const bool wasHidden = !lineEditor_->isVisible();
     lineEditor_->show();
     if (wasHidden || table_->hasFocus()) lineEditor_->setFocus(Qt::OtherFocusReason);

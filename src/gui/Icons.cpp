@@ -1,14 +1,41 @@
 #include "gui/Icons.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPixmap>
+#include <QStandardPaths>
 #include <QStyle>
 
 namespace gui {
 
 namespace {
+
+// The desktop's own icon theme when it has one; else a maintained freedesktop theme installed
+// beside it (a bare X session names none, or only hicolor, which holds no action icons).
+void ChooseIconTheme() {
+  static bool chosen = false;
+  if (chosen) return;
+  chosen = true;
+  if (QIcon::hasThemeIcon(QStringLiteral("document-new"))) return;
+  // Platforms without a desktop theme (offscreen) look in Qt's own resources only: add the
+  // system's icon folders.
+  QStringList paths = QIcon::themeSearchPaths();
+  for (const QString& folder :
+       QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"), QStandardPaths::LocateDirectory))
+    if (!paths.contains(folder)) paths << folder;
+  QIcon::setThemeSearchPaths(paths);
+  for (const QString& theme : {QStringLiteral("breeze"), QStringLiteral("Adwaita")}) {
+    for (const QString& root : QIcon::themeSearchPaths()) {
+      if (!QFileInfo(QDir(root).filePath(theme + QStringLiteral("/index.theme"))).isFile()) continue;
+      const QString before = QIcon::themeName();
+      QIcon::setThemeName(theme);
+      if (QIcon::hasThemeIcon(QStringLiteral("document-new"))) return;
+      QIcon::setThemeName(before);
+    }
+  }
+}
 
 QIcon Standard(const QString& name) {
   QStyle* style = QApplication::style();
@@ -47,14 +74,21 @@ QIcon Tile(const QString& meaning) {
 
 }  // namespace
 
-QIcon PictureIcon(const QString& picture, const QString& meaning) {
+QIcon NamedIcon(const QString& picture) {
   if (picture.isEmpty()) return {};
   if (QFileInfo(picture).isFile()) {
     QIcon icon(picture);
     if (!icon.isNull()) return icon;
   }
-  QIcon standard = Standard(picture);
-  if (!standard.isNull()) return standard;
+  ChooseIconTheme();
+  if (QIcon::hasThemeIcon(picture)) return QIcon::fromTheme(picture);
+  return Standard(picture);
+}
+
+QIcon PictureIcon(const QString& picture, const QString& meaning) {
+  if (picture.isEmpty()) return {};
+  QIcon icon = NamedIcon(picture);
+  if (!icon.isNull()) return icon;
   return Tile(meaning.isEmpty() ? picture : meaning);
 }
 

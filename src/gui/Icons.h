@@ -1,13 +1,16 @@
 #pragma once
 // The pictures the windows name. A name that is a readable picture file is loaded; the names the
-// windows give their image lists ("folder", "document", "toolbar1-3" …) are drawn by the host:
-// the desktop's standard pictures where one fits, else a small tile with the first character of
-// what the button does (its tooltip or caption).
+// windows give their image lists are freedesktop icon names ("document-new", "edit-copy" …),
+// taken from the desktop's icon theme (or an installed freedesktop theme when the desktop names
+// none), else from the style's standard pictures where one fits, else drawn as a small tile with
+// the first character of what the button does (its tooltip or caption).
 #include <QIcon>
 #include <QString>
 
 namespace gui {
 
 QIcon PictureIcon(const QString& picture, const QString& meaning = {});
+// The same without the tile: null when neither a file, the theme nor the style has the picture.
+QIcon NamedIcon(const QString& picture);
 
 }  // namespace gui

@@ -2,6 +2,7 @@
 // a person's choice goes in through the model's person input and the widget is then redrawn from
 // the model.
 #include <QComboBox>
+#include <QStandardItemModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -226,6 +227,10 @@ class ComboBoxBinding : public ControlBinding, public QObject {
       q->clear();
       for (const std::string& s : items) q->addItem(ToQString(s));
     }
+    // Entries that cannot be chosen are greyed in the list.
+    if (auto* entries = qobject_cast<QStandardItemModel*>(q->model()))
+      for (int i = 0; i < q->count(); ++i)
+        if (QStandardItem* entry = entries->item(i)) entry->setEnabled(combo_.ItemEnabled(i));
     q->setCurrentIndex(combo_.ListIndex());
     if (q->isEditable()) {
       const QString text = ToQString(combo_.Text());

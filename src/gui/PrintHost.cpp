@@ -31,6 +31,7 @@ void QtHost::Print(const print::Document& document, std::string_view printerName
   }
   if (!printJob_->Add(document, std::max(1, copies))) {
     printJob_.reset();
+    RenewPrinter();
     throw vb::Error(482);
   }
 }
@@ -38,7 +39,24 @@ void QtHost::Print(const print::Document& document, std::string_view printerName
 void QtHost::FinishPrinting() {
   if (!printJob_) return;
   std::unique_ptr<PrintJob> job = std::move(printJob_);
-  job->End();
+  const bool ended = job->End();
+  job.reset();
+  if (!ended) RenewPrinter();
+}
+
+// A job whose start or page failed leaves QPrinter active for good ("Cannot be changed while
+// printer is active"), so that no later print, nor a choice in the printer dialog, could work
+// until the program restarts. The printer chosen, or the file, stays chosen.
+void QtHost::RenewPrinter() {
+  if (!printer_) return;
+  auto fresh = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (!printer_->outputFileName().isEmpty()) {
+    fresh->setOutputFileName(printer_->outputFileName());
+  } else if (!printer_->printerName().isEmpty()) {
+    fresh->setPrinterName(printer_->printerName());
+  }
+  fresh->setCopyCount(printer_->copyCount());
+  printer_ = std::move(fresh);
 }
 
 }  // namespace gui

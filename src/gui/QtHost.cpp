@@ -69,11 +69,15 @@ void QtHost::ShowWindow(FormWindow& window, ui::Form* owner) {
     window.setProperty("shownOnce", true);
   }
   window.ApplyGeometry();
-  if (window.GetForm().WindowState() == ui::kWindowMaximized) window.showMaximized();
-  else if (window.GetForm().WindowState() == ui::kWindowMinimized) window.showMinimized();
+  const int state = window.GetForm().WindowState();
+  if (state == ui::kWindowMaximized) window.FillScreenArea();
+  if (state == ui::kWindowMaximized) window.showMaximized();
+  else if (state == ui::kWindowMinimized) window.showMinimized();
   else window.show();
   window.raise();
   window.activateWindow();
+  // What is saved at exit is where the window is, not where the program last asked it to be.
+  if (state != ui::kWindowMinimized) window.ReportGeometry();
 }
 
 void QtHost::RunModal(ui::Form& form) {
@@ -189,8 +193,9 @@ std::optional<int32_t> QtHost::ShowColorDialog(int32_t initial) { return RunColo
 std::optional<ui::FontSpec> QtHost::ShowFontDialog(const ui::FontSpec& initial, bool) {
   return RunFontDialog(DialogParent(), initial);
 }
-std::optional<ui::PrinterChoice> QtHost::ShowPrinterDialog(bool setupOnly) {
-  return RunPrinterDialog(DialogParent(), Printer(), setupOnly);
+// Set-up or print, the same dialog: the printers and printing to a file.
+std::optional<ui::PrinterChoice> QtHost::ShowPrinterDialog(bool) {
+  return RunPrinterDialog(DialogParent(), Printer());
 }
 
 std::string QtHost::BrowseFolder(std::string_view title) {

@@ -101,6 +101,8 @@ class QtHost : public QObject, public ui::Host {
   QWidget* DialogParent() const;
   void QuitIfNoWindowLeft();
   void Capture();
+  // After a print job that failed: a fresh printer with the same choice in place of the old one.
+  void RenewPrinter();
 
   std::map<const ui::Form*, FormWindow*> windows_;
   std::set<const ui::Form*> topMost_;

@@ -8,7 +8,9 @@
 #include "hydcalc/SheetExport.h"
 #include "platform/sys/UserFolders.h"
 #include "platform/ui/Keys.h"
+#include "platform/text/Str.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/Numbers.h"
 
 namespace hydcalc {
 
@@ -25,13 +27,13 @@ struct ButtonSpec {
 constexpr ButtonSpec kButtons[] = {
     {"新建", "New", "document-new"},        {"打开", "Open", "document-open"},
     {"保存", "Save", "document-save"},      {nullptr, nullptr, nullptr},
-    {"打印", "Print", "print"},             {nullptr, nullptr, nullptr},
+    {"打印", "Print", "document-print"},             {nullptr, nullptr, nullptr},
     {"剪切", "Cut", "edit-cut"},            {"复制", "Copy", "edit-copy"},
     {"粘贴", "Paste", "edit-paste"},        {nullptr, nullptr, nullptr},
-    {"粗体", "Bold", "format-bold"},        {"斜体", "Italic", "format-italic"},
-    {"下划线", "Underline", "format-underline"}, {nullptr, nullptr, nullptr},
-    {"左对齐", "Align Left", "align-left"}, {"置中", "Center", "align-center"},
-    {"右对齐", "Align Right", "align-right"},
+    {"粗体", "Bold", "format-text-bold"},        {"斜体", "Italic", "format-text-italic"},
+    {"下划线", "Underline", "format-text-underline"}, {nullptr, nullptr, nullptr},
+    {"左对齐", "Align Left", "format-justify-left"}, {"置中", "Center", "format-justify-center"},
+    {"右对齐", "Align Right", "format-justify-right"},
 };
 
 }  // namespace
@@ -68,6 +70,9 @@ frmMain::frmMain(HydCalc& program)
 
   VSFlexGrid1.Connect(&grid::Grid::BeforeEdit, [](int, int row, int col, bool& cancel) {
     if (PricingSheet::IsLabelCell(row, col)) cancel = true;
+  });
+  VSFlexGrid1.Connect(&grid::Grid::StartEdit, [this](int i, int r, int c, bool&) {
+    textAtEditStart_ = VSFlexGrid1[i].TextMatrix(r, c);
   });
   VSFlexGrid1.Connect(&grid::Grid::AfterEdit, [this](int i, int r, int c) { VSFlexGrid1_AfterEdit(i, r, c); });
   VSFlexGrid1.Connect(&grid::Grid::KeyDownEdit, [this](int i, int r, int c, int& key, int shift) {
@@ -199,6 +204,16 @@ void frmMain::tbToolBar_ButtonClick(ui::ToolbarButton& button) {
 
 void frmMain::VSFlexGrid1_AfterEdit(int index, int row, int col) {
   grid::Grid& sheet = VSFlexGrid1[index];
+  // A resource's price and consumption are numbers: other text would be read as 0 without a
+  // word, so it is refused and the cell keeps what it held.
+  const bool numberCell = (col == 3 || col == 4) && row >= kFirstResourceRow && row <= kSpareRow;
+  const std::string typed = text::Trim(sheet.TextMatrix(row, col));
+  if (numberCell && !typed.empty() && !vb::IsNumericText(typed)) {
+    sheet.SetTextMatrix(row, col, textAtEditStart_);
+    enterSheet_ = enterRow_ = -1;
+    Inform("请输入数字。", kInfoTitle);
+    return;
+  }
   pricing_.AfterEdit(sheet, row, col);
   // Enter moves on only once the edited cell has been processed, so the processing sees the
   // cell that was edited.

@@ -96,6 +96,8 @@ class frmMain : public ui::Form {
   HydCalc& program_;
   PricingSheet pricing_;
   int enterRow_ = -1;  // the row whose edit Enter ended, moved on from once the edit is processed
+  // The text of the cell whose edit is open, for a price or consumption typed as no number.
+  std::string textAtEditStart_;
   int enterSheet_ = -1;
 };
 

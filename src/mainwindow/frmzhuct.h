@@ -323,6 +323,9 @@ class frmzhuct : public ui::Form {
   // Enables every menu item, tool-bar button and drop-down item by whether its command is
   // registered; run when the window loads and when a menu of the bar opens.
   void RefreshCommandStates();
+  // Greys the tool-bar buttons whose command is not registered, after procedures that switch
+  // buttons on by the current row: a button follows its command as its menu item does.
+  void DisableButtonsWithoutCommands();
   // Runs the entry's command; a failure shows the entry's message.
   void RunCommandEntry(const CommandEntry& entry);
   // The menu item of the bar by name ("Cdycgjxm3" for a member of a menu array), or nullptr.

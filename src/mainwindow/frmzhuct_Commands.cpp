@@ -119,6 +119,21 @@ void frmzhuct::RefreshCommandStates() {
   }
 }
 
+void frmzhuct::DisableButtonsWithoutCommands() {
+  const CommandTable& commands = program_.Commands;
+  const std::pair<ui::Toolbar*, std::span<const CommandEntry>> bars[] = {
+      {&Toolbar1, Toolbar1CommandEntries()}, {&Toolbar2, Toolbar2CommandEntries()}};
+  for (const auto& [bar, entries] : bars) {
+    ui::KeyedCollection<ui::ToolbarButton>& buttons = bar->Buttons();
+    for (int i = 1; i <= buttons.Count(); ++i) {
+      ui::ToolbarButton& button = buttons(i);
+      if (button.Style() == ui::kTbrSeparator || !button.Enabled()) continue;
+      const CommandEntry* entry = FindCommandEntry(entries, button.Key());
+      if (entry && !CommandsAvailable(commands, entry->needs)) button.SetEnabled(false);
+    }
+  }
+}
+
 void frmzhuct::RunCommandEntry(const CommandEntry& entry) {
   if (entry.runs.empty()) return;
   try {

@@ -94,9 +94,24 @@ void AddButtons(ui::Toolbar& bar, const std::array<ButtonSpec, N>& specs) {
   }
 }
 
-// Pictures are named for the host, which draws its own icons for them.
-void AddImages(ui::ImageList& list, std::string_view prefix, int count) {
-  for (int i = 1; i <= count; ++i) list.Add(-1, {}, std::string(prefix) + std::to_string(i));
+// The pictures of the two bars, one per button in the buttons' order, by freedesktop icon name:
+// the host takes them from the desktop's icon theme.
+constexpr std::array<std::string_view, 24> kToolbar1Pictures = {
+    "document-new",    "document-open",  "document-save",  "document-print", "document-print-preview",
+    "edit-cut",        "edit-copy",      "edit-paste",     "edit-table-insert-row-below",
+    "edit-table-delete-row",             "document-edit",  "object-group",   "view-financial-list",
+    "view-bank",       "accessories-calculator",           "view-hidden",    "view-visible",
+    "view-visible",    "office-chart-bar",                 "bookmark-new",   "edit-undo",
+    "edit-redo",       "input-keyboard", "view-split-left-right",
+};
+constexpr std::array<std::string_view, 8> kToolbar2Pictures = {
+    "document-properties", "list-add", "insert-table",  "office-chart-line",
+    "view-bank",           "system-run", "office-report", "document-new-from-template",
+};
+
+template <std::size_t N>
+void AddImages(ui::ImageList& list, const std::array<std::string_view, N>& pictures) {
+  for (std::string_view picture : pictures) list.Add(-1, {}, std::string(picture));
 }
 
 }  // namespace
@@ -169,8 +184,8 @@ void frmzhuct::BuildMenus() {
 }
 
 void frmzhuct::BuildToolbars() {
-  AddImages(imlToolbarIcons, "toolbar1-", 24);
-  AddImages(ImageList1, "toolbar2-", 8);
+  AddImages(imlToolbarIcons, kToolbar1Pictures);
+  AddImages(ImageList1, kToolbar2Pictures);
   // 1/2 a closed and an open folder, 3/4 a document, 7/8 an item of the function tree, 9 the
   // linked quantity of the status bar.
   for (const char* picture : {"folder", "folder-open", "document", "document-open", "document-new",
@@ -367,6 +382,12 @@ void frmzhuct::BuildTaskPane() {
   onPage(Command6, 3, &Frame2);
   Command6.SetCaption("下一个");
   Command6.Move(1020, 1020, 855, 315);
+
+  // The data tab starts on the row data alone, the first state of its double-click cycle: the
+  // search and replace frames lie over the row-data frame, and shown with it they left the row
+  // data only a strip between them.
+  Frame2.SetVisible(false);
+  Frame3.SetVisible(false);
 
   onPage(Frame4, 3);
   Place(Frame4, design.Frame4);

@@ -68,6 +68,9 @@ void frmzhuct::TreeView3_NodeClick(ui::Node& /*node*/) {
       } else if (key == "gzgnj50") {
         CutRowBlock();
       }
+    } else if (entry) {
+      // Tree entries cannot be greyed: one whose command is not there says so.
+      StatusBar1.Panels()("xinxi").SetText("本功能[" + caption + "]尚未提供。");
     }
   } catch (const std::exception&) {
     GetHost().MsgBox("在点击本功能[" + caption + "]时出错，请再试试。", ui::kOkOnly, ui::kInformation, kProblemTitle);

@@ -36,7 +36,9 @@ void SetStatus(frmzhuct& main, std::string text) { main.StatusBar1.Panels()(1).S
 
 void FileCaption(frmzhuct& main) {
   const std::string& path = State(main).ProjectPath;
-  main.SetCaption(std::string(kProductName) + (path.empty() ? std::string(kNewFileCaption) : "    " + path));
+  // The path as the system writes it: the program joins its folders with "\".
+  main.SetCaption(std::string(kProductName) +
+                  (path.empty() ? std::string(kNewFileCaption) : "    " + sys::NativePath(path).string()));
 }
 
 ui::FileDialog ProjectDialog(frmzhuct& main, std::string fileName) {

@@ -4,11 +4,13 @@
 #include "mainwindow/HydBudget.h"
 #include "mainwindow/frmzhuct.h"
 #include "platform/text/Str.h"
+#include "platform/vb/Numbers.h"
 #include "quota/FieldNumbers.h"
 #include "quota/StoredPaneAdjustment.h"
 #include "quotapanels/PanelCells.h"
 #include "quotapanels/QuotaPanelHandlers.h"
 #include "quotapanels/QuotaPanelState.h"
+#include "shared/Splitters.h"
 #include "shared/WorksheetColumns.h"
 
 namespace hyd::quotapanels {
@@ -113,6 +115,17 @@ void PropertiesAfterEdit(frmzhuct& main) {
     main.Subbg5bc();
   } catch (...) {
   }
+}
+
+bool RefuseFactorThatIsNoNumber(frmzhuct& main, int row, int col) {
+  if (col != 1 || (row != kLabourRow && row != kMaterialRow && row != kMachineRow)) return false;
+  grid::Grid& props = main.VSFlexGrid6;
+  // Judged as the store keeps it: without commas.
+  const std::string typed = StripCommasFrom(text::Trim(props.TextMatrix(row, col)));
+  if (text::Trim(typed).empty() || vb::IsNumericText(typed)) return false;
+  props.SetTextMatrix(row, col, main.Program().Module<QuotaPanelState>().PropertyTextAtEditStart);
+  main.Program().GetHost().MsgBox("请输入数字。", ui::kOkOnly, ui::kInformation, "信息提示");
+  return true;
 }
 
 void FeeSwitchSummary(frmzhuct& main) {

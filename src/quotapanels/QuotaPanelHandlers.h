@@ -26,6 +26,9 @@ void PropertiesClick(frmzhuct& main, int row, int col);
 void PropertiesBeforeRowColChange(frmzhuct& main, int oldRow, int oldCol);
 void PropertiesAfterRowColChange(frmzhuct& main, int newRow, int newCol);
 void PropertiesAfterEdit(frmzhuct& main);
+// The labour, material and machine factors hold numbers: other text typed into one is refused
+// with a message and the cell gets its former text back. True when refused.
+bool RefuseFactorThatIsNoNumber(frmzhuct& main, int row, int col);
 void FeeSwitchSummary(frmzhuct& main);
 void ClearFeeSwitches(frmzhuct& main);    // Command13
 void RestoreFeeSwitches(frmzhuct& main);  // Command14

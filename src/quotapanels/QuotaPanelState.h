@@ -19,6 +19,9 @@ struct QuotaPanelState {
   // carries them, so rows inserted, deleted or moved meanwhile never receive another row's panes.
   std::string PanelRowId;
   std::string PanelQuotaNumber;
+  // The text a property cell held when its edit began: a factor typed as no number goes back
+  // to it.
+  std::string PropertyTextAtEditStart;
   // The lookup variables of the panes' record lookups.
   QuotaRecordLookup Lookup;
   // The mix or machine whose composition window the panes open (frmphbzc reads it).

@@ -3,6 +3,7 @@
 #include "mainwindow/HydBudget.h"
 #include "mainwindow/frmzhuct.h"
 #include "quotapanels/QuotaPanelHandlers.h"
+#include "quotapanels/QuotaPanelState.h"
 
 namespace hyd {
 
@@ -10,11 +11,25 @@ namespace {
 
 using namespace quotapanels;
 
+// A narrow vertical bar of five picture buttons, named by their tool tips: captions would not fit
+// its width and ran under the properties grid. The pictures follow the window's tree pictures
+// in ImageList2.
 void BuildPanelToolbar(frmzhuct& main) {
-  const std::pair<const char*, const char*> buttons[] = {
-      {"保存", "保存调整数据"}, {"插入", "插入空行"}, {"增加", "插入有代号行"}, {"删除", "删除工料机"}, {"恢复", "恢复调整数据"}};
-  for (const auto& [key, tip] : buttons) {
-    main.Toolbar4.Add(-1, key, key).SetToolTipText(tip);
+  struct Button {
+    const char* key;
+    const char* tip;
+    const char* picture;
+  };
+  const Button buttons[] = {{"保存", "保存调整数据", "document-save"},
+                            {"插入", "插入空行", "edit-table-insert-row-below"},
+                            {"增加", "插入有代号行", "list-add"},
+                            {"删除", "删除工料机", "edit-table-delete-row"},
+                            {"恢复", "恢复调整数据", "document-revert"}};
+  main.Toolbar4.SetImageList(&main.ImageList2);
+  for (const Button& b : buttons) {
+    main.ImageList2.Add(-1, {}, b.picture);
+    const int image = main.ImageList2.ListImages().Count();
+    main.Toolbar4.Add(-1, b.key, {}, ui::kTbrDefault, image).SetToolTipText(b.tip);
   }
 }
 
@@ -78,7 +93,12 @@ void frmzhuct::ConnectQuotaPanelHandlers() {
       [this](int oldRow, int oldCol, int, int, bool&) { PropertiesBeforeRowColChange(*this, oldRow, oldCol); });
   VSFlexGrid6.AfterRowColChange.Connect(
       [this](int, int, int newRow, int newCol) { PropertiesAfterRowColChange(*this, newRow, newCol); });
-  VSFlexGrid6.AfterEdit.Connect([this](int, int) { PropertiesAfterEdit(*this); });
+  VSFlexGrid6.StartEdit.Connect([this](int r, int c, bool&) {
+    program_.Module<QuotaPanelState>().PropertyTextAtEditStart = VSFlexGrid6.TextMatrix(r, c);
+  });
+  VSFlexGrid6.AfterEdit.Connect([this](int r, int c) {
+    if (!RefuseFactorThatIsNoNumber(*this, r, c)) PropertiesAfterEdit(*this);
+  });
   List6.Click.Connect([this] { FeeSwitchSummary(*this); });
   Command13.Click.Connect([this] { ClearFeeSwitches(*this); });
   Command14.Click.Connect([this] { RestoreFeeSwitches(*this); });

@@ -62,6 +62,15 @@ void frmzhuct::VSFlexGrid1_KeyDown(int& keyCode, int /*shift*/) {
 void frmzhuct::VSFlexGrid1_KeyPress(int& keyAscii) {
   WorksheetWindowState& state = Worksheet();
   try {
+    // The "=" whose key went down here opened the formula box and gave it the focus: the
+    // character is the box's first, and the rest of the formula is typed there. Let through, it
+    // would open the cell's own editor, which takes the focus back and loses what follows.
+    if (keyAscii == '=' && state.FormulaBoxPickMode == 8 && Text5.Visible() && ActiveControl() == &Text5) {
+      Text5.SetText("=");
+      Text5.SetSelStart(1);
+      keyAscii = 0;
+      return;
+    }
     const int column = VSFlexGrid1.Col();
     if (column == col::QuotaNumber && keyAscii == ui::kKeyReturn) {
       Chrh();

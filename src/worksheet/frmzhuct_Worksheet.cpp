@@ -323,6 +323,7 @@ void frmzhuct::Bg1yd() {
     for (int i : {12, 13}) Toolbar1.Buttons()(i).SetEnabled(result.rowCommands);
     Toolbar2.Buttons()(4).SetEnabled(result.addQuotaButton);
     Toolbar1.Buttons()(19).SetEnabled(result.unitPriceButton);
+    DisableButtonsWithoutCommands();
     panel2.SetText(result.panel2);
     panel3.SetText(result.panel3);
     panel4.SetText(result.panel4);

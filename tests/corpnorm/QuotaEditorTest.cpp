@@ -54,6 +54,22 @@ TEST_F(QuotaEditor, ConsumptionEntriesAreEvaluatedAndRounded) {
   EXPECT_EQ(Cell(quotacol::kEdited), "");
 }
 
+// The resource grid has no fixed column: its first column, 代号, is in view and takes a code typed
+// into a blank row (the grid used to stay scrolled past it, so no code could be typed).
+TEST_F(QuotaEditor, ACodeIsTypedIntoTheFirstColumnOfABlankRow) {
+  Edit([](frmdexg& d) {
+    EXPECT_EQ(d.VSFlexGrid1.LeftCol(), 0);
+    d.Command6.UserClick();  // 增加行
+    const int blank = d.VSFlexGrid1.Row() + 1;
+    ASSERT_TRUE(d.VSFlexGrid1.UserClick(blank, 0));
+    ASSERT_TRUE(d.VSFlexGrid1.UserTypeText("1"));
+    ASSERT_TRUE(d.VSFlexGrid1.UserCommit());
+    EXPECT_EQ(d.VSFlexGrid1.TextMatrix(blank, 0), "1");
+    EXPECT_FALSE(d.VSFlexGrid1.TextMatrix(blank, 1).empty());  // the resource's name
+    d.Command2.UserClick();
+  });
+}
+
 TEST_F(QuotaEditor, ConfirmWritesOnlyAChangedComposition) {
   Edit([](frmdexg& d) {
     EXPECT_EQ(d.VSFlexGrid1.TextMatrix(1, 3), "2.5");

@@ -2,14 +2,19 @@
 // once, a person's actions reaching the model's events in the model's order, message boxes,
 // modal loops with timers, and the close box.
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include "GuiTest.h"
 #include "gui/FormWindow.h"
@@ -254,6 +259,91 @@ TEST_F(FormWindowTest, TheCloseBoxAsksTheFormFirst) {
   EXPECT_FALSE(form.IsLoaded());
   EXPECT_EQ(host.WindowOf(form), nullptr);
   EXPECT_EQ(modes, (std::vector<int>{ui::kUnloadCloseBox, ui::kUnloadCloseBox}));
+}
+
+// A placement that reaches past the screen (stored on a larger screen, or the size of a
+// maximised window kept by a calculator that saves it so) used to open partly off the screen,
+// its last rows below the edge: the window opens wholly on the screen, and the model knows where.
+TEST_F(FormWindowTest, AWindowOpensWhollyOnTheScreenAndTheModelKnowsWhere) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  const QRect area = screen->availableGeometry();
+  struct Case {
+    const char* name;
+    int state;
+    QRect asked;  // pixels, outer
+  };
+  const Case cases[] = {
+      {"larger than the screen", ui::kWindowNormal, QRect(72, 113, area.width(), area.height() - 19)},
+      {"past the right and bottom edges", ui::kWindowNormal, QRect(area.right() - 100, area.bottom() - 50, 300, 200)},
+      {"maximised, moved by its load", ui::kWindowMaximized, QRect(72, 113, area.width(), area.height() - 19)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DemoForm shown{app, log};
+    shown.SetStartUpPosition(ui::kStartManual);
+    shown.SetWindowState(c.state);
+    shown.Move(c.asked.x() * 15.0f, c.asked.y() * 15.0f, c.asked.width() * 15.0f, c.asked.height() * 15.0f);
+    shown.Show();
+    gui::FormWindow* window = host.WindowOf(shown);
+    ASSERT_NE(window, nullptr);
+    test::Pump(50);
+    const QMargins d = window->Decoration();
+    const QRect outer(window->x() - d.left(), window->y() - d.top(), window->width() + d.left() + d.right(),
+                      window->height() + d.top() + d.bottom());
+    if (c.state == ui::kWindowNormal) {
+      EXPECT_TRUE(area.contains(outer)) << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height();
+    } else {  // the window manager (here the platform) may draw the frame of a maximised one or not
+      EXPECT_TRUE(area.contains(window->geometry()));
+      EXPECT_GE(window->width(), area.width() - d.left() - d.right());
+    }
+    // The placement saved at exit is the one on the screen.
+    EXPECT_EQ(QRect(qRound(shown.Left() / 15), qRound(shown.Top() / 15), qRound(shown.Width() / 15),
+                    qRound(shown.Height() / 15)),
+              outer);
+    shown.Unload();
+  }
+}
+
+// The programs name their folders with "\" (the program folder, then "\项目文件夹"): the file
+// dialogs start in that folder (they used to start in the program folder or its parent), and a
+// name typed without an extension is saved with the filter's (it used to be saved bare and then
+// hidden by the filter).
+TEST_F(FormWindowTest, FileDialogsStartInTheFolderNamedAndAddTheFiltersExtension) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("hyd_dialogs_" + std::to_string(::getpid())) / "项目文件夹";
+  std::filesystem::create_directories(folder);
+  const std::string programFolder = folder.parent_path().string();
+  struct Case {
+    const char* name;
+    bool save;
+    const char* typed;
+    int filterIndex;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"save, no extension typed", true, "新工程", 1, (folder / "新工程.qpj").string()},
+      {"save, extension typed", true, "旧工程.qpj", 1, (folder / "旧工程.qpj").string()},
+      {"save, all files", true, "说明", 2, (folder / "说明").string()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui::FileDialog dialog;
+    dialog.filter = "Quarvelvoze(*.qpj)|*.qpj|all files(*.*)|*.*";
+    dialog.filterIndex = c.filterIndex;
+    dialog.initDir = programFolder + "\\项目文件夹";
+    QString startedIn;
+    test::WhenShown("QFileDialog", [&](QWidget& w) {
+      auto& d = static_cast<QFileDialog&>(w);
+      startedIn = d.directory().absolutePath();
+      d.selectFile(QString::fromUtf8(c.typed));
+      QMetaObject::invokeMethod(&d, "accept", Qt::DirectConnection);
+    });
+    const std::string picked = c.save ? host.SaveFile(dialog) : host.OpenFile(dialog);
+    EXPECT_EQ(startedIn.toStdString(), folder.string());
+    EXPECT_EQ(picked, c.expected);
+  }
+  std::filesystem::remove_all(folder.parent_path());
 }
 
 }  // namespace

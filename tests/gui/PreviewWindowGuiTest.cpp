@@ -3,6 +3,7 @@
 // for all the sheets of a walk.
 #include <QAbstractPrintDialog>
 #include <QDialog>
+#include <QPrintDialog>
 #include <QPrinter>
 
 #include <gtest/gtest.h>
@@ -113,6 +114,44 @@ TEST_F(PreviewWindowGui, OddSheetsAndDialogCopiesPrintTheirPages) {
   preview->cdbgdysz_Click();
   host.FinishPrinting();
   EXPECT_EQ(test::PdfPages(pdf), 2);
+}
+
+// A print that fails (here to a file that cannot be written, as to a printer that is not there)
+// ends its job: the printer stays usable, and printing to the PDF file chosen next works. It used
+// to stay "active", so that every later print failed until the program restarted.
+TEST_F(PreviewWindowGui, APrintThatFailedLeavesThePrinterUsable) {
+  preview.Get();
+  host.Printer().setOutputFileName(QStringLiteral("/nonexistent-folder-of-the-test/out.pdf"));
+  bool told = false;
+  test::WhenShown("QMessageBox", [&](QWidget& box) {
+    told = true;
+    static_cast<QDialog&>(box).accept();
+  });
+  preview->Qbdy();
+  host.FinishPrinting();
+  EXPECT_TRUE(told);  // "在打印全部文件时出错，请您检查后再试"
+  EXPECT_NE(host.Printer().printerState(), QPrinter::Active);
+
+  ChoosePdfInTheDialog();
+  ASSERT_TRUE(host.ChoosePrinter(false, true).has_value());
+  EXPECT_EQ(host.Printer().outputFileName(), QString::fromStdString(pdf.string()));
+  preview->Qbdy();
+  host.FinishPrinting();
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  if (test::PdfPages(pdf) < 0) GTEST_SKIP() << "pdfinfo is not installed";
+  EXPECT_EQ(test::PdfPages(pdf), 3);
+}
+
+// The set-up dialog (文件 > 打印设置, 打印设置 of the preview) offers what the print dialog
+// offers, printing to a PDF file among it: on a machine without printers it is the only choice.
+TEST_F(PreviewWindowGui, ThePrinterSetUpDialogOffersPrintingToAFile) {
+  bool fileOffered = false;
+  test::WhenShown("QPrintDialog", [&](QWidget& dialog) {
+    fileOffered = static_cast<QPrintDialog&>(dialog).testOption(QAbstractPrintDialog::PrintToFile);
+    static_cast<QDialog&>(dialog).reject();
+  });
+  host.ChoosePrinter(true, false);
+  EXPECT_TRUE(fileOffered);
 }
 
 }  // namespace

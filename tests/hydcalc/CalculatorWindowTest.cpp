@@ -94,6 +94,23 @@ TEST_F(CalculatorWindowTest, EnterMovesDownExceptOnTheLastRow) {
   EXPECT_EQ(Sheet().Row(), 44);
 }
 
+// A price is changed by clicking its cell again and typing: the typing replaces it ("0.16" and
+// then 900.3 used to give "0.16900.3"), and a text that is no number is refused with a message.
+TEST_F(CalculatorWindowTest, ARetypedPriceReplacesItsValueAndTextThatIsNoNumberIsRefused) {
+  StartWindow();
+  Type(5, 0, "20");
+  Type(5, 3, "0.16");
+  ASSERT_EQ(Cell(5, 3), "0.16");
+  Type(5, 3, "900.3");  // the cell is current: the click opens its editor
+  EXPECT_EQ(Cell(5, 3), "900.3");
+  const std::size_t before = host.Prompts().size();
+  host.AnswerMsgBox(ui::kAnswerOk);
+  Type(5, 3, "abc");
+  ASSERT_EQ(host.Prompts().size(), before + 1);
+  EXPECT_EQ(host.Prompts().back().text, "请输入数字。");
+  EXPECT_EQ(Cell(5, 3), "900.3");
+}
+
 TEST_F(CalculatorWindowTest, ClipboardCommandsDoNotRecompute) {
   StartWindow();
   Type(5, 0, "20");

@@ -243,4 +243,15 @@ TEST_F(FunctionTree, TreeLinesShowWhileTheMouseIsOverTheTree) {
   EXPECT_EQ(main.TreeView3.Style(), 7);
 }
 
+// Tree entries cannot be greyed: one whose command nobody provides says so in the status bar
+// instead of doing nothing without a word.
+TEST_F(FunctionTree, AnEntryWhoseCommandIsMissingSaysSo) {
+  hyd::frmzhuct& main = StartWith({});
+  Click("gzgnj3");  // 添加定额
+  EXPECT_TRUE(ran.empty());
+  EXPECT_EQ(main.StatusBar1.Panels()("xinxi").Text(),
+            "本功能[" + main.TreeView3.Nodes()("gzgnj3").Text() + "]尚未提供。");
+  EXPECT_TRUE(host.Prompts().empty());
+}
+
 }  // namespace

@@ -245,7 +245,10 @@ TEST_F(MainWindowLayout, RightButtonPressEndsADragWhereTheMouseIs) {
 TEST_F(MainWindowLayout, DataTabCyclesItsFramesOnDoubleClick) {
   M().SSTab1.UserSelectTab(3);
   EXPECT_EQ(M().SSTab1.ToolTipText(), "双击本页在行/查找/定额数据之间切换");
+  // The row data alone at start: search and replace lie over it and would leave it a strip.
   EXPECT_TRUE(M().Frame1.Visible());
+  EXPECT_FALSE(M().Frame2.Visible());
+  EXPECT_FALSE(M().Frame3.Visible());
   M().SSTab1.UserDblClick();
   EXPECT_FALSE(M().Frame1.Visible());
   EXPECT_TRUE(M().Frame2.Visible());

@@ -302,4 +302,24 @@ TEST_F(MenuCommands, ButtonsOfUnregisteredCommandsAreDisabled) {
   EXPECT_FALSE(main.Toolbar2.Buttons()("fljs").ButtonMenus()("gjlzdqf").Enabled());
 }
 
+// The row refresh switches 项目, 定额, 插入行, 删除行 and 乘单价 by the current row; a button whose
+// command nobody provides stays greyed as its menu item does (项目 and 定额 used to come back
+// coloured after every row move, and do nothing).
+TEST_F(MenuCommands, RowRefreshLeavesButtonsOfUnregisteredCommandsGreyed) {
+  hyd::frmzhuct& main = StartWith({"crx"});
+  Sheet(6, {{1, "1"}, {2, "100"}, {3, "101"}});  // rows that take row commands in any kind
+  Cell(3, 4, "10001");  // a quota row: 定额 and 乘单价 would be offered
+  for (int row : {2, 3}) {
+    SCOPED_TRACE(row);
+    main.VSFlexGrid1.Select(row, 2);
+    main.Bg1yd();
+    for (const char* key : {"tjx", "tjxm"}) EXPECT_FALSE(main.Toolbar2.Buttons()(key).Enabled()) << key;
+    for (const char* key : {"删除行", "乘单价"}) EXPECT_FALSE(main.Toolbar1.Buttons()(key).Enabled()) << key;
+  }
+  // A registered one is still the row refresh's to switch.
+  main.VSFlexGrid1.Select(2, 2);
+  main.Bg1yd();
+  EXPECT_TRUE(main.Toolbar1.Buttons()("插入行").Enabled());
+}
+
 }  // namespace

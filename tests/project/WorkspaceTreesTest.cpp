@@ -45,6 +45,8 @@ TEST_F(WorkspaceTrees, NewEntriesAndSampleFilesOpenWithOneClick) {
   main.TreeView1.UserClickNode(*sample);
   EXPECT_THAT(Pub().ProjectState.ProjectPath, EndsWith("示例文件夹\\示例清单.qpj"));
   EXPECT_NE(Cell(1, col::Name), "");
+  // The caption shows the path as the system writes it, not with the program's "\" joins.
+  EXPECT_EQ(main.Caption(), "Quarvelvoze    " + (ProgramFolder().Folder() / "示例文件夹" / "示例清单.qpj").string());
 }
 
 TEST_F(WorkspaceTrees, NewFromAFileBecomesANewProjectAndACancelKeepsTheOpenOne) {

@@ -213,6 +213,32 @@ TEST_F(PaneEditing, EmptiedCoefficientReadsOneAgain) {
   EXPECT_EQ(Cell(3, col::QuotaComposition), "1,279,999,8,-1");
 }
 
+// A factor is changed by clicking its cell again and typing: the typing replaces the value (it
+// used to be appended, "1.2" and "1.3" giving "1.21.3", read as 1.2 without a word), and a text
+// that is no number is refused with a message, the cell keeping its value.
+TEST_F(PaneEditing, RetypedFactorReplacesItsValueAndTextThatIsNoNumberIsRefused) {
+  TypeQuota(3, "10001");
+  const auto retype = [&](const std::string& text) {
+    ASSERT_TRUE(Properties().UserClick(qp::kLabourRow, 1));
+    if (!Properties().IsEditing()) ASSERT_TRUE(Properties().UserClick(qp::kLabourRow, 1));
+    ASSERT_TRUE(Properties().IsEditing());
+    ASSERT_TRUE(Properties().UserTypeText(text));
+    ASSERT_TRUE(Properties().UserKeyDown(ui::kKeyReturn));
+  };
+  retype("1.2");
+  EXPECT_EQ(Properties().TextMatrix(qp::kLabourRow, 1), "1.2");
+  retype("1.3");
+  EXPECT_EQ(Properties().TextMatrix(qp::kLabourRow, 1), "1.3");
+  EXPECT_NE(Cell(3, col::QuotaProperties).find(",1.3,1.00,1.00"), std::string::npos) << Cell(3, col::QuotaProperties);
+  const std::size_t before = host.Prompts().size();
+  host.AnswerMsgBox(ui::kAnswerOk);
+  retype("abc");
+  ASSERT_EQ(host.Prompts().size(), before + 1);
+  EXPECT_EQ(host.Prompts().back().text, "请输入数字。");
+  EXPECT_EQ(Properties().TextMatrix(qp::kLabourRow, 1), "1.3");
+  EXPECT_NE(Cell(3, col::QuotaProperties).find(",1.3,1.00,1.00"), std::string::npos) << Cell(3, col::QuotaProperties);
+}
+
 TEST_F(PaneEditing, ToolBarLines) {
   TypeQuota(3, "10001");
   Composition().Select(1, 0);

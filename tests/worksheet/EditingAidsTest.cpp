@@ -84,6 +84,33 @@ TEST_F(EditingKeys, SpaceReopensTheQuantityFormula) {
   EXPECT_EQ(Window().FormulaBoxPickMode, 0);
 }
 
+// A formula typed as a person types it, each key to the control that has the focus: "=" on a
+// 数量 cell opens the formula box, the rest goes into it, and Enter settles the quantity and gives
+// the focus back to the worksheet.
+TEST_F(EditingKeys, AFormulaTypedOnAQuantityCellGoesIntoTheBoxAndEnterReturnsToTheWorksheet) {
+  Fill(2, {{col::RowId, "120"}});
+  Sheet().Select(2, col::Quantity);
+  Sheet().SetFocus();
+  // Each key to the control that has the focus when it is pressed, as the keyboard sends it.
+  for (const char c : std::string_view("=120*25+500")) {
+    ui::Control* focus = Main().ActiveControl();
+    ASSERT_NE(focus, nullptr);
+    if (focus == &Sheet()) ASSERT_TRUE(Sheet().UserTypeText(std::string(1, c)));
+    else focus->UserType(std::string(1, c));
+  }
+  EXPECT_TRUE(Main().Text5.Visible());
+  EXPECT_FALSE(Sheet().IsEditing());  // the cell's own editor would take the focus back
+  ASSERT_NE(Main().ActiveControl(), nullptr);
+  EXPECT_EQ(Main().ActiveControl()->Name(), "Text5");
+  std::string typed = Main().Text5.Text();
+  if (typed.starts_with("=")) typed.erase(0, 1);  // the key that opened the box may come with it
+  EXPECT_EQ(typed, "120*25+500");
+  Main().UserKey(ui::kKeyReturn);
+  EXPECT_FALSE(Main().Text5.Visible());
+  EXPECT_EQ(Cell(2, col::QuantityFormula).rfind("120*25+500: ", 0), 0u) << Cell(2, col::QuantityFormula);
+  EXPECT_EQ(Main().ActiveControl(), &Sheet());
+}
+
 class ContextMenu : public WorksheetFixture {};
 
 TEST_F(ContextMenu, ProvisionalSumItemOnlyForBillItemRows) {

@@ -194,6 +194,8 @@ TEST_F(WorksheetWindow, RefreshWritesTheHintsAndLocksForTheCurrentCell) {
 }
 
 TEST_F(WorksheetWindow, RowCommandsFollowTheRowKind) {
+  // 定额 follows the row kind only while its quota browser is there (it is greyed otherwise).
+  Main().Program().Commands.Register("frmgcxm", [] {});
   Fill(2, {{col::RowId, "12"}, {col::Name, "独立费用"}});
   ASSERT_TRUE(Sheet().UserClick(2, col::Name));
   EXPECT_FALSE(Main().Toolbar1.Buttons()(12).Enabled());

@@ -66,7 +66,10 @@ void Grid::SetCols(int n) {
 
 void Grid::SetFixedRows(int n) {
   if (n < 0 || n > Rows()) vb::Raise(vb::kInvalidPropertyValue);
+  // A grid not scrolled down stays at its first movable row when fewer rows are fixed.
+  const bool atFirstRow = topRow_ <= std::max(0, std::min(fixedRows_ + frozenRows_, Rows() - 1));
   fixedRows_ = n;
+  if (atFirstRow) topRow_ = 0;
   // The current cell leaves the fixed area, as the control keeps it on a movable cell.
   if (row_ < n) row_ = rowSel_ = -1;
   AfterShapeChange();
@@ -75,7 +78,11 @@ void Grid::SetFixedRows(int n) {
 
 void Grid::SetFixedCols(int n) {
   if (n < 0 || n > Cols()) vb::Raise(vb::kInvalidPropertyValue);
+  // A grid not scrolled across keeps its first movable column in view when fewer columns are
+  // fixed (a grid without fixed columns shows its column 0).
+  const bool atFirstCol = leftCol_ <= std::max(0, std::min(fixedCols_ + frozenCols_, Cols() - 1));
   fixedCols_ = n;
+  if (atFirstCol) leftCol_ = 0;
   if (col_ < n) col_ = colSel_ = -1;
   AfterShapeChange();
   Tell(kAspectLayout);

@@ -268,6 +268,10 @@ class Grid : public ui::Control {
   // Closes the editor: commit writes the cell and fires AfterEdit; otherwise nothing fires.
   void FinishEditing(bool commit = true);
   int EditCaret() const { return editCaret_; }  // characters before the caret
+  // An editor opened by a click on the current cell holds its whole text selected: the first
+  // character typed replaces it, Backspace or Delete empties it, a caret key ends the selection.
+  // (F2, Enter and EditCell open it with the caret after the text.)
+  bool EditTextSelected() const { return editAllSelected_; }
 
   // ---- Combo lists and cell buttons ------------------------------------------------------------
   const std::string& ComboList() const { return comboList_; }
@@ -426,7 +430,7 @@ class Grid : public ui::Control {
   // Current-cell moves, editing and input.
   Flow MoveCurrent(int r, int c, bool byUser, int shift = 0);
   Flow CommitEdit();
-  Flow BeginEdit(std::optional<char32_t> typed);
+  Flow BeginEdit(std::optional<char32_t> typed, bool selectText = false);
   void CloseEditor();
   Flow TypeIntoEditor(char32_t ch);
   Flow EditorKey(int keyCode, int shift);
@@ -490,6 +494,7 @@ class Grid : public ui::Control {
   int editRow_ = -1, editCol_ = -1;
   std::string editText_;
   int editCaret_ = 0;
+  bool editAllSelected_ = false;
   // Who has the key being pressed, from its KeyDown to its KeyUp: the grid's events, the editor,
   // or nobody (a KeyDownEdit handler cancelled it, or a KeyDown handler or the key itself opened
   // the editor: the rest of the stroke is spent).

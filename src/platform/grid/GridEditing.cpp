@@ -31,6 +31,7 @@ void Grid::SetEditText(std::string_view text) {
   if (!editing_) return;
   editText_.assign(text);
   editCaret_ = CharCount(editText_);
+  editAllSelected_ = false;
   Tell(kAspectEditor, editRow_, editCol_, editRow_, editCol_);
 }
 
@@ -68,8 +69,9 @@ void Grid::SetExplorerBar(int setting) {
 
 // ---- The editor's life ---------------------------------------------------------------------------
 
-// typed: the key that started the edit replaces the text; without it the text is kept.
-Grid::Flow Grid::BeginEdit(std::optional<char32_t> typed) {
+// typed: the key that started the edit replaces the text; without it the text is kept, selected
+// whole when selectText says so.
+Grid::Flow Grid::BeginEdit(std::optional<char32_t> typed, bool selectText) {
   const int r = row_, c = col_;
   bool cancel = false;
   if (!Fire(BeforeEdit, r, c, cancel)) return Flow::kHalt;
@@ -81,6 +83,7 @@ Grid::Flow Grid::BeginEdit(std::optional<char32_t> typed) {
   editCol_ = c;
   editText_ = rows_[r].Text(c);
   editCaret_ = CharCount(editText_);
+  editAllSelected_ = selectText && !typed && !editText_.empty();
   Tell(kAspectEditor, r, c, r, c);
   if (!typed) return Flow::kGo;
   if (EditorList().kind != ComboSpec::kPickList) {
@@ -96,6 +99,7 @@ void Grid::CloseEditor() {
   editRow_ = editCol_ = -1;
   editText_.clear();
   editCaret_ = 0;
+  editAllSelected_ = false;
   Tell(kAspectEditor, r, c, r, c);
 }
 
@@ -136,6 +140,11 @@ Grid::Flow Grid::TypeIntoEditor(char32_t ch) {
     }
     return Flow::kGo;
   }
+  if (editAllSelected_) {
+    editAllSelected_ = false;
+    editText_.clear();
+    editCaret_ = 0;
+  }
   editText_.insert(ByteOffset(editText_, editCaret_), utf8::Encode(ch));
   ++editCaret_;
   Tell(kAspectEditor, editRow_, editCol_, editRow_, editCol_);
@@ -155,6 +164,27 @@ Grid::Flow Grid::EditorKey(int keyCode, int shift) {
     Tell(kAspectEditor, editRow_, editCol_, editRow_, editCol_);
     return Fire(ChangeEdit) ? Flow::kGo : Flow::kHalt;
   };
+  if (editAllSelected_ && freeText) {
+    switch (keyCode) {
+      case ui::kKeyBack:
+      case ui::kKeyDelete:
+        editAllSelected_ = false;
+        editText_.clear();
+        editCaret_ = 0;
+        return changed();
+      case ui::kKeyLeft:
+      case ui::kKeyRight:
+      case ui::kKeyHome:
+      case ui::kKeyEnd:
+        // The selection ends at its start or its end; the caret stays in the editor.
+        editAllSelected_ = false;
+        editCaret_ = keyCode == ui::kKeyLeft || keyCode == ui::kKeyHome ? 0 : length;
+        Tell(kAspectEditor, editRow_, editCol_, editRow_, editCol_);
+        return Flow::kGo;
+      default:
+        break;
+    }
+  }
   switch (keyCode) {
     case ui::kKeyReturn:
       return CommitEdit();
@@ -212,6 +242,7 @@ bool Grid::UserChangeEditText(std::string_view text) {
   if (!editing_) return true;
   editText_.assign(text);
   editCaret_ = CharCount(editText_);
+  editAllSelected_ = false;
   Tell(kAspectEditor, editRow_, editCol_, editRow_, editCol_);
   return Fire(ChangeEdit);
 }
@@ -234,6 +265,7 @@ bool Grid::UserPickCombo(int i) {
   }
   editText_ = list.items[i];
   editCaret_ = CharCount(editText_);
+  editAllSelected_ = false;
   Tell(kAspectEditor, editRow_, editCol_, editRow_, editCol_);
   if (!Fire(ChangeEdit)) return false;
   if (!editing_) return true;

@@ -108,7 +108,8 @@ bool Grid::UserMouseUp(int r, int c, int button, int shift) {
   if (press.row != row_ || press.col != col_ || !IsMovableCell(row_, col_)) return true;
   const CellStyle* s = FindStyle(row_, col_);
   if (s && s->checked != kCheckNone) return true;
-  return BeginEdit(std::nullopt) != Flow::kHalt;
+  // A click opens it with the text selected, so that what is typed next replaces the value.
+  return BeginEdit(std::nullopt, !press.doublePress) != Flow::kHalt;
 }
 
 bool Grid::UserMouseDoublePress(int r, int c, int shift) {

@@ -21,25 +21,38 @@ void ComboBox::SetListIndex(int i) {
 
 void ComboBox::AddItem(std::string text, int at) {
   newIndex_ = items_.Add(std::move(text), at);
+  itemEnabled_.insert(itemEnabled_.begin() + newIndex_, true);
   Notify(kAspectContent);
 }
 
 void ComboBox::RemoveItem(int i) {
   const bool wasCurrent = i == items_.Index();
   items_.Remove(i);
+  itemEnabled_.erase(itemEnabled_.begin() + i);
   if (wasCurrent && style_ == kDropDownList) edit_.SetText({});
   Notify(kAspectContent);
 }
 
 void ComboBox::Clear() {
   items_.Clear();
+  itemEnabled_.clear();
   edit_.SetText({});
+  Notify(kAspectContent);
+}
+
+bool ComboBox::ItemEnabled(int i) const {
+  return i >= 0 && i < static_cast<int>(itemEnabled_.size()) && itemEnabled_[static_cast<std::size_t>(i)];
+}
+
+void ComboBox::SetItemEnabled(int i, bool enabled) {
+  if (i < 0 || i >= static_cast<int>(itemEnabled_.size()) || itemEnabled_[static_cast<std::size_t>(i)] == enabled) return;
+  itemEnabled_[static_cast<std::size_t>(i)] = enabled;
   Notify(kAspectContent);
 }
 
 void ComboBox::UserSelect(int i) {
   EventScope scope(*this);
-  if (!Visible() || !Enabled() || i < 0 || i >= ListCount()) return;
+  if (!Visible() || !Enabled() || i < 0 || i >= ListCount() || !ItemEnabled(i)) return;
   SetFocus();
   items_.SetIndex(i);
   edit_.SetText(items_.Item(i));
@@ -56,11 +69,12 @@ void ComboBox::Edited(bool changed) {
 
 void ComboBox::DefaultKeyDown(int& keyCode, int shift) {
   if (keyCode == kKeyUp || keyCode == kKeyDown) {
-    if (ListCount() == 0) return;
-    int next = ListIndex() + (keyCode == kKeyDown ? 1 : -1);
-    if (next < 0) next = 0;
-    if (next >= ListCount()) next = ListCount() - 1;
-    SetListIndex(next);
+    // The next entry that can be chosen, in the key's direction; none: the entry stays.
+    const int step = keyCode == kKeyDown ? 1 : -1;
+    int next = ListIndex() + step;
+    if (ListIndex() < 0 && step < 0) next = 0;
+    while (next >= 0 && next < ListCount() && !ItemEnabled(next)) next += step;
+    if (next >= 0 && next < ListCount()) SetListIndex(next);
   } else if (keyCode == kKeyDelete && Editable()) {
     Edited(edit_.DeleteForward());
   }
@@ -73,7 +87,7 @@ void ComboBox::DefaultKeyPress(int& keyAscii) {
     const std::string typed = text::LCase(text::FromCodePoint(static_cast<char32_t>(keyAscii)));
     for (int step = 1; step <= ListCount(); ++step) {
       const int i = (ListIndex() + step) % ListCount();
-      if (text::LCase(text::Left(List(i), 1)) == typed) {
+      if (ItemEnabled(i) && text::LCase(text::Left(List(i), 1)) == typed) {
         SetListIndex(i);
         return;
       }

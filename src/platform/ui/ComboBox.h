@@ -46,6 +46,11 @@ class ComboBox : public Control {
   int NewIndex() const { return newIndex_; }
   const std::vector<std::string>& Items() const { return items_.Items(); }
 
+  // An entry listed but not to be chosen (shown greyed): a person cannot choose it, by the list
+  // or by the keys; code still can. Entries are enabled when added.
+  bool ItemEnabled(int i) const;
+  void SetItemEnabled(int i, bool enabled);
+
   // Person input: the entry chosen from the drop-down list.
   void UserSelect(int i);
 
@@ -63,6 +68,7 @@ class ComboBox : public Control {
   bool locked_ = false;
   EditBuffer edit_;
   ListItems items_;
+  std::vector<bool> itemEnabled_;  // one per entry
   int newIndex_ = -1;
 };
 

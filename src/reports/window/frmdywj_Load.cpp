@@ -3,6 +3,7 @@
 #include "platform/text/Str.h"
 #include "platform/ui/Keys.h"
 #include "platform/vb/Numbers.h"
+#include "reports/window/ReportBuilderTable.h"
 #include "reports/window/ReportCatalogue.h"
 #include "reports/window/Trapped.h"
 #include "reports/window/frmdywj.h"
@@ -73,7 +74,11 @@ void frmdywj::FormLoad() {
 
     const int16_t kind = pub.ProjectState.ProjectKind;
     Combo11.Clear();
-    for (const std::string& title : ReportTitles(kind)) Combo11.AddItem(title);
+    // A report without its builder is listed, greyed: choosing it could show nothing.
+    for (const std::string& title : ReportTitles(kind)) {
+      Combo11.AddItem(title);
+      Combo11.SetItemEnabled(Combo11.NewIndex(), Builders().Has(ReportNumberOfTitle(title)));
+    }
 
     const hyd::ReportSettings& r = Report();
     Check4.SetValue(BoxValue(r.TrimLongNames));

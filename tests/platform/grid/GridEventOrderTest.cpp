@@ -1,6 +1,7 @@
 // The order of the grid's events for a person's clicks, keys and edits, and for code.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "GridEventLog.h"
@@ -146,6 +147,41 @@ TEST_F(GridEventOrder, ClickOnTheCurrentCellOpensTheEditorOnlyWithMouseEditing) 
   log.Take();
   g.UserClick(1, 1);
   EXPECT_EQ(log.Take(), (Lines{"MouseDown 1", "MouseUp 1", "Click"}));
+}
+
+// A value is retyped by clicking its cell again and typing: the editor a click opens holds the
+// text selected, so the typing replaces it ("1.2" then "1.3" used to give "1.21.3").
+TEST_F(GridEventOrder, TypingIntoTheEditorAClickOpenedReplacesTheValue) {
+  struct Case {
+    const char* name;
+    std::function<void(grid::Grid&)> keys;
+    std::string cell;
+  };
+  const Case cases[] = {
+      {"typing replaces", [](grid::Grid& e) { e.UserTypeText("1.3"); }, "1.3"},
+      {"Backspace empties", [](grid::Grid& e) { e.UserKeyDown(ui::kKeyBack); }, ""},
+      {"Delete empties", [](grid::Grid& e) { e.UserKeyDown(ui::kKeyDelete); }, ""},
+      {"Home ends the selection before the text",
+       [](grid::Grid& e) { e.UserKeyDown(ui::kKeyHome); e.UserTypeText("9"); }, "91.2"},
+      {"End ends it after the text", [](grid::Grid& e) { e.UserKeyDown(ui::kKeyEnd); e.UserTypeText("9"); }, "1.29"},
+      {"Left stays in the editor", [](grid::Grid& e) { e.UserKeyDown(ui::kKeyLeft); e.UserTypeText("9"); }, "91.2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    g.SetTextMatrix(1, 1, "1.2");
+    g.UserClick(1, 1);
+    ASSERT_TRUE(g.IsEditing());
+    EXPECT_TRUE(g.EditTextSelected());
+    c.keys(g);
+    g.UserKeyDown(ui::kKeyReturn);
+    EXPECT_EQ(g.TextMatrix(1, 1), c.cell);
+  }
+  g.SetTextMatrix(1, 1, "1.2");
+  g.UserKeyDown(ui::kKeyF2);  // F2 edits the value: the caret after it
+  EXPECT_FALSE(g.EditTextSelected());
+  g.UserTypeText("5");
+  g.UserKeyDown(ui::kKeyReturn);
+  EXPECT_EQ(g.TextMatrix(1, 1), "1.25");
 }
 
 TEST_F(GridEventOrder, DoubleClickIsTheClickThenDblClickThenMouseUpThenTheEditor) {
@@ -338,33 +374,33 @@ const DestroyCase kDestroyCases[] = {
      [](grid::Grid& g, std::unique_ptr<grid::Grid>& h) {
        g.MouseDown.Connect([&h](int, int, float, float) { Destroy(h); });
      },
-     [](grid::Grid& g) { return g.UserClick(3, 2); }},
+     [](grid::Grid& e) { return e.UserClick(3, 2); }},
     {"BeforeRowColChange",
      [](grid::Grid& g, std::unique_ptr<grid::Grid>& h) {
        g.BeforeRowColChange.Connect([&h](int, int, int, int, bool&) { Destroy(h); });
      },
-     [](grid::Grid& g) { return g.UserClick(3, 2); }},
+     [](grid::Grid& e) { return e.UserClick(3, 2); }},
     {"Click",
      [](grid::Grid& g, std::unique_ptr<grid::Grid>& h) { g.Click.Connect([&h] { Destroy(h); }); },
-     [](grid::Grid& g) { return g.UserDoubleClick(1, 1); }},
+     [](grid::Grid& e) { return e.UserDoubleClick(1, 1); }},
     {"AfterEdit",
      [](grid::Grid& g, std::unique_ptr<grid::Grid>& h) {
        g.AfterEdit.Connect([&h](int, int) { Destroy(h); });
      },
-     [](grid::Grid& g) { return g.UserTypeText("1") && g.UserKeyDown(ui::kKeyDown); }},
+     [](grid::Grid& e) { return e.UserTypeText("1") && e.UserKeyDown(ui::kKeyDown); }},
     {"KeyDownEdit",
      [](grid::Grid& g, std::unique_ptr<grid::Grid>& h) {
        g.KeyDownEdit.Connect([&h](int, int, int&, int) { Destroy(h); });
      },
-     [](grid::Grid& g) { return g.UserTypeText("12"); }},
+     [](grid::Grid& e) { return e.UserTypeText("12"); }},
     {"ChangeEdit",
      [](grid::Grid& g, std::unique_ptr<grid::Grid>& h) { g.ChangeEdit.Connect([&h] { Destroy(h); }); },
-     [](grid::Grid& g) { return g.UserPickCombo(0); }},
+     [](grid::Grid& e) { return e.UserPickCombo(0); }},
     {"BeforeMoveRow",
      [](grid::Grid& g, std::unique_ptr<grid::Grid>& h) {
        g.BeforeMoveRow.Connect([&h](int, int&) { Destroy(h); });
      },
-     [](grid::Grid& g) { return g.UserDragRow(3, 1); }},
+     [](grid::Grid& e) { return e.UserDragRow(3, 1); }},
 };
 
 TEST(GridDestruction, AHandlerMayDeleteTheGridInsideAnyGesture) {

@@ -61,6 +61,26 @@ TEST(GridLayout, TopRowIsClampedAsFarAsTheGridAllows) {
   EXPECT_EQ(g.TopRow(), 1);
 }
 
+// A grid set up without fixed columns (or rows) shows its column 0 (row 0) as a movable one; it
+// used to stay scrolled past it, so the first column of such a grid was never seen.
+TEST(GridLayout, FewerFixedCellsKeepAnUnscrolledGridAtItsStart) {
+  Grid g;
+  g.SetRows(5);
+  g.SetCols(5);
+  g.SetFixedCols(0);
+  EXPECT_EQ(g.LeftCol(), 0);
+  g.SetFixedRows(0);
+  EXPECT_EQ(g.TopRow(), 0);
+  g.SetFixedCols(2);  // more fixed columns: the first movable one is the third
+  EXPECT_EQ(g.LeftCol(), 2);
+  g.Move(0, 0, 1000, 240 * 3);
+  g.SetCols(20);
+  g.SetFixedCols(1);
+  g.SetLeftCol(10);  // scrolled across: fixing fewer columns leaves the scroll alone
+  g.SetFixedCols(0);
+  EXPECT_EQ(g.LeftCol(), 10);
+}
+
 TEST(GridLayout, AKeyMoveScrollsTheNewCellIntoView) {
   Grid g;
   g.SetRows(20);
