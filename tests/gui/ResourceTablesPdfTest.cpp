@@ -1,6 +1,7 @@
-// Tables 03, 02 and 11 of the sample estimate printed as a user prints them (打印 in the report
+// Tables 03, 02, 11, 12 and 13 of the sample estimate printed as a user prints them (打印 in the report
 // window, every sheet through the hidden preview), the printed pages painted into a PDF by the
-// desktop painter: tests/gui-grabs/table03.pdf, table02.pdf and table11.pdf, to be looked at
+// desktop painter: tests/gui-grabs/table03.pdf, table02.pdf, table11.pdf, table12.pdf and
+// table13.pdf, to be looked at
 // (pdftoppm turns them into pictures). The test checks the pages and their texts.
 #include <QPageLayout>
 #include <QPageSize>
@@ -31,11 +32,12 @@ class ResourceTablesPdf : public test::TableFixture {
 
   // Prints the report as 打印 does and paints the pages printed into tests/gui-grabs/<file>.pdf;
   // the PDF's text ("" without poppler).
-  std::string PrintToPdf(const std::string& title, const std::string& file) {
+  // A report of one item a sheet prints each sheet by itself: `prints` print jobs.
+  std::string PrintToPdf(const std::string& title, const std::string& file, std::size_t prints = 1) {
     const std::size_t before = host.Printed().size();
     hyd::frmdywj& w = Choose(title);
     w.Command2.UserClick();  // 打印
-    EXPECT_EQ(host.Printed().size(), before + 1);
+    EXPECT_EQ(host.Printed().size(), before + prints);
     EXPECT_TRUE(host.Prompts().empty());
     const std::filesystem::path pdf = test::GrabPath(file).replace_extension(".pdf");
     std::filesystem::remove(pdf);
@@ -44,18 +46,26 @@ class ResourceTablesPdf : public test::TableFixture {
     return test::CommandOutput("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
   }
 
-  // The pages printed from call `from` on, landscape A4, into the file.
+  // The pages printed from call `from` on, A4 each the way its page is turned, into the file.
   void WritePdf(const std::filesystem::path& path, std::size_t from) {
+    auto layoutOf = [](const print::Page& page) {
+      QPageLayout layout(QPageSize(QPageSize::A4),
+                         page.width > page.height ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+      layout.setMode(QPageLayout::FullPageMode);
+      return layout;
+    };
     QPdfWriter writer(QString::fromStdString(path.string()));
     writer.setResolution(720);
-    QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
-    layout.setMode(QPageLayout::FullPageMode);
-    writer.setPageLayout(layout);
+    if (from < host.Printed().size() && !host.Printed()[from].pages.empty())
+      writer.setPageLayout(layoutOf(host.Printed()[from].pages.front()));
     QPainter painter(&writer);
     bool first = true;
     for (std::size_t i = from; i < host.Printed().size(); ++i)
       for (const print::Page& page : host.Printed()[i].pages) {
-        if (!first) writer.newPage();
+        if (!first) {
+          writer.setPageLayout(layoutOf(page));
+          writer.newPage();
+        }
         first = false;
         gui::PaintPage(painter, page, writer.logicalDpiX() / 1440.0);
       }
@@ -66,18 +76,25 @@ TEST_F(ResourceTablesPdf, SampleTablesPrintedToPdf) {
   // Two machines priced as the unit-price window would, so that table 11 has lines.
   Pub().ResourceTables.ResourceBudgetPrice[1001] = 1260.7;
   Pub().ResourceTables.ResourceBudgetPrice[2301] = 1600.1;
+  // One material price build-up as the material price calculator stores it, for table 13.
+  Pub().ResourceTables.MaterialPriceBuildUp[12] =
+      "1┊水泥 P.O42.5┊12┊t┊320┊某水泥厂┊汽车 30km┊1.05┊.45┊12┊2.5┊1┊┊8.3┊328.3┊1┊3.28┊2.2┊7.29┊0┊338.87┊";
   const struct {
     const char* title;
     const char* file;
     std::vector<std::string> texts;
+    std::size_t prints = 1;
   } cases[] = {
       {"03表  建筑安装工程费计算表", "table03", {"37242", "43268", "21.53", "3.41%"}},
       {"02表  人工、主要材料、机械台班数量汇总表", "table02", {"分项数量", "435.97", "185.2", "场外运输损耗"}},
       {"11表  机械台班单价计算表", "table11", {"调整系数：1", "740.7", "840.1", "1600.1"}},
+      // Sheet 1 of table 12 in format 1 (see UnitEstimateTable12Test for its figures).
+      {"12表  单位估价表", "table12", {"1351.85", "1343.85", "1570.59", "15.71"}, 3},
+      {"13表  材料预算单价计算表", "table13", {"328.3", "338.87"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title);
-    const std::string text = PrintToPdf(c.title, c.file);
+    const std::string text = PrintToPdf(c.title, c.file, c.prints);
     if (text.empty()) continue;  // no poppler on this machine
     for (const std::string& t : c.texts) EXPECT_NE(text.find(t), std::string::npos) << t;
   }

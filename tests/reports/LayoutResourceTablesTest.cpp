@@ -1,4 +1,4 @@
-// The page layouts of tables 02 and 11 on report grids of their builders' shapes: the lines a
+// The page layouts of tables 02, 11 and 13 on report grids of their builders' shapes: the lines a
 // sheet prints, the header texts taken from the grid's captions or the prices, the header size
 // by paper. The rows the grid-line choice clears are tested with the other tables'.
 #include "LayoutPageModel.h"
@@ -148,6 +148,60 @@ TEST_F(LayoutResourceTablesTest, Table11SheetsFarBeyondTheGrid) {
     EXPECT_TRUE(host.Prompts().empty());
     Preview().Unload();
   }
+}
+
+// A grid of 57 rows: captions in rows 0 and 1, then 55 lines, 27 a sheet, so sheet 3 holds
+// grid row 56 alone; the grid's caption rows never print, the page writes its own header.
+TEST_F(LayoutResourceTablesTest, Table13PrintsTwentySevenLinesBelowItsOwnHeader) {
+  report.report = 13;
+  report.Fill(57, 16);
+  report.options.bodyFontSize = "9";
+  const struct {
+    int sheet;
+    const char* first;  // table row 3
+    int lastFilled;
+    const char* last;
+  } cases[] = {{1, "2,0", 29, "28,15"}, {2, "29,0", 29, "55,15"}, {3, "56,0", 3, "56,15"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sheet);
+    report.sheet = c.sheet;
+    Preview();
+    const print::Table& t = Table();
+    ASSERT_EQ(t.Rows(), 29);
+    ASSERT_EQ(t.Cols(), 16);
+    EXPECT_EQ(Cell(3, 1), c.first);
+    EXPECT_EQ(Cell(c.lastFilled, 16), c.last);
+    if (c.lastFilled < 29) {
+      EXPECT_EQ(Cell(c.lastFilled + 1, 1), "");
+    }
+    EXPECT_EQ(t.At(1, 6).text, "运       杂       费");
+    EXPECT_EQ(t.At(1, 6).colSpan, 5);
+    EXPECT_EQ(t.At(2, 10).text, "单位运费\r\n(元)");
+    EXPECT_EQ(t.At(1, 11).rowSpan, 2);
+    EXPECT_EQ(t.At(1, 12).colSpan, 2);
+    EXPECT_EQ(t.At(1, 16).text, "预算单价 (元)");
+    EXPECT_EQ(t.At(1, 1).font.size, 8);  // on A4
+    EXPECT_EQ(t.At(3, 1).font.size, 9);
+    EXPECT_EQ(t.At(3, 1).align, print::kAlignCenter);
+    EXPECT_EQ(t.At(3, 2).align, print::kAlignLeft);
+    EXPECT_EQ(t.At(3, 5).align, print::kAlignCenter);
+    EXPECT_DOUBLE_EQ(*t.ColWidth(3), 1);  // the code column takes no visible room
+    EXPECT_DOUBLE_EQ(*t.RowHeight(2), 425);
+    EXPECT_DOUBLE_EQ(*t.RowHeight(3), 315);
+    EXPECT_EQ(Doc().Orientation(), print::kLandscape);
+    EXPECT_TRUE(host.Prompts().empty());
+    Preview().Unload();
+  }
+
+  // On A3 every width and height grows by the paper's scale and the header keeps the body size.
+  report.options.paperA4 = false;
+  report.options.paperA3 = true;
+  report.sheet = 1;
+  Preview();
+  EXPECT_EQ(Table().At(1, 1).font.size, 9);
+  EXPECT_DOUBLE_EQ(*Table().ColWidth(2), 2100 * 1.4142);
+  EXPECT_DOUBLE_EQ(*Table().RowHeight(1), 425 * 1.4142);
+  EXPECT_DOUBLE_EQ(*Table().RowHeight(29), 315 * 1.4142);
 }
 
 }  // namespace

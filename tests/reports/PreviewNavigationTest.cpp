@@ -163,7 +163,7 @@ using test::PreviewFixture;
 
 // Without a layout of its own, an item-per-sheet report draws the item the grid holds, page by page.
 TEST_F(PreviewFixture, PlainLayoutPagesThroughTheItemOfTheSheet) {
-  report.report = 12;
+  report.report = 28;  // pages of 32 grid rows from row 2
   report.sheets = 3;
   report.sheet = 2;
   report.Fill(40, 6);
@@ -173,9 +173,9 @@ TEST_F(PreviewFixture, PlainLayoutPagesThroughTheItemOfTheSheet) {
   EXPECT_EQ(Cell(2, 1), "2,0");  // the item's rows, whatever the sheet
   EXPECT_EQ(Cell(31, 1), "31,0");
   p.Command1.UserClick();
-  EXPECT_EQ(Cell(2, 1), "32,0");
-  EXPECT_EQ(Cell(9, 6), "39,5");
-  EXPECT_EQ(Cell(10, 1), "");
+  EXPECT_EQ(Cell(2, 1), "34,0");
+  EXPECT_EQ(Cell(7, 6), "39,5");
+  EXPECT_EQ(Cell(8, 1), "");
   EXPECT_TRUE(host.Prompts().empty());
 }
 

@@ -32,6 +32,8 @@
 // - sample_06, sample_08, sample_09: the sample has no rows in parts two to five: the part heads
 //   83 and 84 alone in 06, the header row alone in 08 and 09.
 // - sample_10: the four part heads 96 to 99 without amounts.
+// - sample_13: the sample keeps no material price build-ups, so the two caption rows alone, one
+//   sheet.
 // - sample_A11: the item row (目1) with the sums of its three quota rows, one blank row, the total
 //   row; the component columns empty (no component rates in the sample), the Σ columns the row
 //   costing's measures and indirect fees (0 in the sample, so empty).
@@ -65,6 +67,7 @@ TEST_F(TableGoldenTest, SampleEstimateTables) {
       {"09表  独立费用概算表", "sample_09"},
       {"10表  淹没或场地征用概算表", "sample_10"},
       {"附11  综合费率计算表", "sample_A11"},
+      {"13表  材料预算单价计算表", "sample_13"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title);

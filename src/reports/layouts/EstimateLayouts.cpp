@@ -7,6 +7,7 @@
 #include "reports/layouts/EquipmentTable06Layout.h"
 #include "reports/layouts/FeeRateTable04Layout.h"
 #include "reports/layouts/ResourceTableLayouts.h"
+#include "reports/layouts/UnitEstimateTable12Layout.h"
 #include "reports/window/ReportSheets.h"
 
 namespace hyd {
@@ -94,6 +95,7 @@ void RegisterEstimateLayouts(PageLayoutTable& table) {
   table.Register(3, std::make_shared<CostTable03Layout>());
   table.Register(4, std::make_shared<FeeRateTable04Layout>());
   table.Register(6, std::make_shared<EquipmentTable06Layout>());
+  table.Register(12, std::make_shared<UnitEstimateTable12Layout>());
   RegisterResourceTableLayouts(table);
 }
 

@@ -6,7 +6,7 @@
 
 namespace hyd {
 
-// Registers the layouts of tables 01 to 11 (replacing earlier entries).
+// Registers the layouts of tables 01 to 13 (replacing earlier entries).
 void RegisterEstimateLayouts(PageLayoutTable& table);
 
 // The description of the one-header-row summary tables 01, 05, 08, 09 and 10 (ylb1, ylb5, ylb8,

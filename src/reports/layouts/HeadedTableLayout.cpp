@@ -47,6 +47,8 @@ void HeadedTableLayout::Draw(frmdyyl& preview) const {
     if (o.headerShade) doc.SetTableCell(TableSetting::kBackColor, o.headerShadeColor, header);
     for (int c = 1; c <= cols; ++c) doc.SetTableCell(TableSetting::kColWidth, s.widths[c - 1] * scale, {0, c});
     doc.SetTableCell(TableSetting::kRowHeight, s.rowHeight * scale, {1, 1, rows, cols});
+    if (s.headerRowHeight)
+      doc.SetTableCell(TableSetting::kRowHeight, *s.headerRowHeight * scale, {1, 1, s.headerRows, cols});
     if (o.paperA4 && s.headerSizeOnA4) doc.SetTableCell(TableSetting::kFontSize, *s.headerSizeOnA4, header);
     if (o.headerBold) doc.SetTableCell(TableSetting::kFontBold, true, header);
     SetHeaderCells(doc, s.header);

@@ -22,6 +22,7 @@ struct HeadedTableSpec {
   int rowsPerSheet = 32;   // report lines a sheet, as the table builder counts sheets
   int firstGridRow = 1;    // the report-grid row of the report's first line
   double rowHeight = 275;  // twips on A4, every row
+  std::optional<double> headerRowHeight;  // twips on A4, the header rows; none: rowHeight
   std::vector<double> widths;  // twips on A4, one per table column
   std::vector<int> bodyAlign;  // one per table column; 0 keeps the control's default
   std::vector<HeaderCell> header;

@@ -1,4 +1,4 @@
-// The descriptions of the landscape resource tables 02 (ylb2) and 11 (ylb11).
+// The descriptions of the landscape resource tables 02 (ylb2), 11 (ylb11) and 13 (ylb13).
 #include "reports/layouts/ResourceTableLayouts.h"
 
 #include <memory>
@@ -121,7 +121,45 @@ HeadedTableSpec MachineShiftLayoutSpec() {
   return shape;
 }
 
+HeadedTableSpec MaterialPriceLayoutSpec() {
+  HeadedTableSpec shape;
+  shape.headerRows = 2;
+  SheetsOf(shape, 13);
+  shape.widths = {400, 2100, 1, 700, 860, 860, 1300, 1300, 1800, 800, 800, 600, 880, 600, 880, 1100};
+  shape.bodyAlign = {kAlignCenter, kAlignLeft, kAlignCenter, kAlignCenter, kAlignCenter};
+  shape.bodyAlign.resize(shape.widths.size(), 0);
+  shape.rowHeight = 315;
+  shape.headerRowHeight = 425;
+  shape.header = {
+      {1, 1, 2, 1, "序号"},
+      {1, 2, 2, 1, "规格名称"},
+      {1, 3, 2, 1, "代号"},
+      {1, 4, 2, 1, "单位"},
+      {1, 5, 2, 1, "原价(元)"},
+      {1, 6, 1, 5, "运       杂       费"},
+      {2, 6, 1, 1, "供应地点"},
+      {2, 7, 1, 1, "运输方式、比重及运距"},
+      {2, 8, 1, 1, "毛重系数或单位毛重"},
+      {2, 9, 1, 1, "运杂费构成说明或计算式"},
+      {2, 10, 1, 1, "单位运费\r\n(元)"},
+      {1, 11, 2, 1, "原  价\r\n运  费\r\n合计(元)"},
+      {1, 12, 1, 2, "场外运输损耗"},
+      {2, 12, 1, 1, "费率\r\n(%)"},
+      {2, 13, 1, 1, "金额(元)"},
+      {1, 14, 1, 2, "采购及保管费"},
+      {2, 14, 1, 1, "费率\r\n(%)"},
+      {2, 15, 1, 1, "金额(元)"},
+      {1, 16, 2, 1, "预算单价 (元)"},
+  };
+  shape.headerSizeOnA4 = 8;
+  shape.centredRows = 7;
+  shape.firstBorderlessRow = 4;
+  shape.errorText = "预览表格13表时发生错误";
+  return shape;
+}
+
 void RegisterResourceTableLayouts(PageLayoutTable& table) {
+  table.Register(13, std::make_shared<HeadedTableLayout>(MaterialPriceLayoutSpec()));
   table.Register(2, std::make_shared<HeadedTableLayout>(QuantitySummaryLayoutSpec()));
   table.Register(11, std::make_shared<HeadedTableLayout>(MachineShiftLayoutSpec()));
 }

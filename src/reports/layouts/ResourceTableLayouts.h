@@ -1,6 +1,6 @@
 #pragma once
-// The page layouts of the resource tables 02 (labour, material and machine quantities) and 11
-// (machine-shift unit prices): landscape sheets of several header rows, registered in the
+// The page layouts of the resource tables 02 (labour, material and machine quantities), 11
+// (machine-shift unit prices) and 13 (material budget unit prices): landscape sheets of several header rows, registered in the
 // preview's page builder table.
 #include "reports/layouts/HeadedTableLayout.h"
 #include "reports/preview/PageLayoutTable.h"
@@ -14,7 +14,11 @@ HeadedTableSpec QuantitySummaryLayoutSpec();
 // a sheet below the grid's two caption rows.
 HeadedTableSpec MachineShiftLayoutSpec();
 
-// Registers both (replacing earlier entries).
+// Table 13: the materials' budget unit prices, two header rows over 27 lines a sheet below the
+// grid's two caption rows; the code column is kept but takes no visible room.
+HeadedTableSpec MaterialPriceLayoutSpec();
+
+// Registers the three (replacing earlier entries).
 void RegisterResourceTableLayouts(PageLayoutTable& table);
 
 }  // namespace hyd

@@ -48,6 +48,9 @@ struct ReportPageOptions {
   double profitRate = 7, taxRate = 3.41;
   // Table 11: FixedCostFactor, the factor of the machines' first-class costs.
   double fixedCostFactor = 1;
+  // Table 12: Check9 "显示补差数据", and PriceDifferenceLineCount as the sheet's build left it.
+  bool showPriceDifference = false;
+  int priceDifferenceLines = 0;
 };
 
 class ReportPageSource {

@@ -20,6 +20,9 @@ void BuildTable08(frmdywj& w);   // 08表 临时工程概算表 (xd08bg)
 void BuildTable09(frmdywj& w);   // 09表 独立费用概算表 (xd09bg)
 void BuildTable10(frmdywj& w);   // 10表 淹没或场地征用概算表 (xd10bg)
 void BuildTable11(frmdywj& w);   // 11表 机械台班单价计算表 (xd11bg)
+void BuildTable12(frmdywj& w);   // 12表 单位估价表: the item box and the first sheet (xd12bg)
+void BuildTable12Sheet(frmdywj& w);  // the sheet of the item box's entry (xd12bg1)
+void BuildTable13(frmdywj& w);   // 13表 材料预算单价计算表 (xd13bg)
 void BuildTableA11(frmdywj& w);  // 附11 综合费率计算表 (xd31bg)
 
 }  // namespace hyd::tables

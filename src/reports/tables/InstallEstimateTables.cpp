@@ -19,6 +19,7 @@ void InstallEstimateTables(HydBudget& program) {
       {5, tables::BuildTable05},  {6, tables::BuildTable06}, {8, tables::BuildTable08},
       {9, tables::BuildTable09},  {10, tables::BuildTable10}, {31, tables::BuildTableA11},
       {2, tables::BuildTable02},  {7, tables::BuildTable07}, {11, tables::BuildTable11},
+      {13, tables::BuildTable13},
   };
   ReportBuilderTable& builders = program.Module<ReportWindows>().Builders;
   for (const Entry& e : kTables) {
@@ -26,6 +27,10 @@ void InstallEstimateTables(HydBudget& program) {
     b.Build = e.build;
     builders.Register(e.number, std::move(b));
   }
+  ReportBuilder unitEstimate;
+  unitEstimate.Build = tables::BuildTable12;
+  unitEstimate.BuildItemSheet = tables::BuildTable12Sheet;
+  builders.Register(12, std::move(unitEstimate));
 }
 
 }  // namespace hyd

@@ -21,6 +21,7 @@
 #include "quota/QuotaLibraries.h"
 #include "reports/tables/EstimateTables.h"
 #include "reports/tables/RowPricing.h"
+#include "reports/tables/RowResources.h"
 #include "reports/tables/TableFrame.h"
 #include "reports/window/frmdywj.h"
 #include "shared/WorksheetColumns.h"
@@ -68,11 +69,7 @@ class QuantityWalk {
         data_(w.Program().Data),
         factors_(pub_.ProjectRecords.PriceAdjustment),
         lastRow_(lastRow),
-        quantities_(0, ResourceTables::kMaxCode) {
-    const ProjectProperties& props = pub_.ProjectRecords.ProjectProperties;
-    buildingLabour_ = props.BuildingLabourFactor;
-    installLabour_ = vb::Val(props.InstallLabourFactorText);
-  }
+        quantities_(0, ResourceTables::kMaxCode) {}
 
   void Build(grid::Grid& g, bool formatted) {
     // The last worksheet row, or the last four standard rows, are the summary rows; a free table
@@ -155,34 +152,7 @@ class QuantityWalk {
     }
   }
 
-  void AddQuotaRow(int r) {
-    const double q = Value(ws_.TextMatrix(r, col::Quantity));
-    const double Q = Value(ws_.TextMatrix(r, col::QuotaQuantity));
-    if (Q == 0) return;
-    const calc::FieldList f(ws_.TextMatrix(r, col::QuotaComposition), calc::kLongRecordFields);
-    const int first = Value(ws_.TextMatrix(r, col::RowKind)) > 0 ? 1 : 2;
-    const double labour = factors_.LabourFactor, material = factors_.MaterialFactor, machine = factors_.MachineFactor;
-    double cost = 0;
-    for (int k = first; k <= calc::kLongRecordFields; k += 2) {
-      const double codeValue = f.Value(k);
-      if (!(codeValue > 0)) break;
-      const long c = calc::WholeNumber(codeValue);
-      const double u = f.Value(k + 1);
-      double factor = 0;
-      if (c == 1) factor = buildingLabour_ * labour;
-      else if (c == 3) factor = installLabour_ * labour;
-      else if (c >= 2 && c <= 9) factor = labour;
-      else if ((c >= 10 && c <= 999) || (c >= 4001 && c <= 5999)) factor = material;
-      else if (c >= 1000 && c <= 2498) factor = machine;
-      if (c == 2499) {
-        quantities_[c] += labour == 1 && material == 1 && machine == 1 ? q * u / Q : Cents(cost);
-        break;
-      }
-      if (factor == 0) continue;
-      quantities_[c] += q * u * factor / Q;
-      cost += q * u * res_.ResourceLimitPrice[c] * factor / Q;
-    }
-  }
+  void AddQuotaRow(int r) { AddQuotaRowResources(pub_, ws_, r, quantities_); }
 
   // Adds m units of each component of the pairs from field 3 on, at most `pairs` of them.
   void AddComponents(const std::string& line, int limit, int pairs, double m) {
@@ -252,7 +222,6 @@ class QuantityWalk {
   PriceAdjustment& factors_;
   int32_t& lastRow_;
   vb::Array<double> quantities_;  // SectionQuantities, by resource code
-  double buildingLabour_ = 0, installLabour_ = 0;
   std::unordered_map<long, int> rowOfCode_;
   std::shared_ptr<const LineTable> mixes_, supplementary_, standard_;
   bool machinesRead_ = false;

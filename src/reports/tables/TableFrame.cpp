@@ -46,10 +46,14 @@ void LayOut(grid::Grid& g, int rows, std::span<const ColumnSpec> columns, int fi
 }
 
 void RunTrapped(frmdywj& w, std::string_view message, const std::function<void()>& build) {
+  RunTrapped(w, message, "问题提示", build);
+}
+
+void RunTrapped(frmdywj& w, std::string_view message, std::string_view title, const std::function<void()>& build) {
   try {
     build();
   } catch (const std::exception&) {
-    w.GetHost().MsgBox(message, ui::kOkOnly, ui::kInformation, "问题提示");
+    w.GetHost().MsgBox(message, ui::kOkOnly, ui::kInformation, title);
   }
 }
 

@@ -43,6 +43,8 @@ void WriteHeaders(grid::Grid& g, std::span<const ColumnSpec> columns);
 // Runs the build; a failure shows `message` (information icon, title "问题提示") and the build
 // ends there, the grid keeping what was written.
 void RunTrapped(frmdywj& w, std::string_view message, const std::function<void()>& build);
+// The same under a title of its own.
+void RunTrapped(frmdywj& w, std::string_view message, std::string_view title, const std::function<void()>& build);
 
 // SheetCount and the sheet labels for a grid cut into sheets of `rowsPerSheet` body rows.
 void CountSheets(frmdywj& w, int rowsPerSheet);

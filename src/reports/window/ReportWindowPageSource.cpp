@@ -48,6 +48,8 @@ ReportPageOptions ReportWindowPageSource::Options() const {
   o.profitRate = w.Program().ModPubVar.ProjectRecords.FeeRateSet.ProfitRate;
   o.taxRate = w.Program().ModPubVar.ProjectRecords.FeeRateSet.TaxRate;
   o.fixedCostFactor = w.Program().ModPubVar.ResourceTables.FixedCostFactor;
+  o.showPriceDifference = w.Check9.Value() == ui::kChecked;
+  o.priceDifferenceLines = w.Program().ModPubVar.RowCostResult.PriceDifferenceLineCount;
   return o;
 }
 

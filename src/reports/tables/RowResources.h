@@ -1,0 +1,20 @@
+#pragma once
+// The resources one quota row consumes for its whole quantity, scaled by the section factors in
+// force: what tables 02 and 12 count of a row.
+#include "platform/grid/Grid.h"
+#include "platform/vb/Array.h"
+
+namespace hyd {
+struct ModPubVar;
+}
+
+namespace hyd::tables {
+
+// Adds, code by code, consumption × factor × Quantity ÷ QuotaQuantity of worksheet row `row` to
+// `quantities` (nothing when QuotaQuantity reads 0). The factor is the section factor of the
+// code's class (labour codes 1 and 3 also by the building and installation labour factors); code
+// 2499 ends the walk, with its own consumption when every factor is 1, else the limit-price value
+// of the pairs walked before it, to cents.
+void AddQuotaRowResources(const ModPubVar& pub, const grid::Grid& worksheet, int row, vb::Array<double>& quantities);
+
+}  // namespace hyd::tables

@@ -1,0 +1,430 @@
+// Table 12, the unit estimate sheets: one sheet for each distinct quota number and unit price of
+// the project's quota rows, listed in the item box Combo9. A sheet shows the quota's resources per
+// quota unit with their prices and amounts, and the cost ladder down to the unit price, in the
+// default layout or in the grouped layout of formats 1 to 3 (direct cost by labour, material and
+// machine groups, the fees numbered).
+#include <algorithm>
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "mainwindow/HydBudget.h"
+#include "platform/text/Str.h"
+#include "platform/vb/Array.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Math.h"
+#include "reports/tables/EstimateTables.h"
+#include "reports/tables/RowPricing.h"
+#include "reports/tables/RowResources.h"
+#include "reports/tables/TableFrame.h"
+#include "reports/window/ReportSheets.h"
+#include "reports/window/frmdywj.h"
+#include "shared/WorksheetColumns.h"
+
+namespace hyd::tables {
+namespace {
+
+namespace col = worksheet_columns;
+
+constexpr int kDefaultAlign = grid::kAlignGeneral;
+constexpr std::string_view kDefaultFormat = "0   默认估价表";
+constexpr int32_t kHeaderGreen = 192 | 255 << 8 | 192 << 16;  // RGB(192, 255, 192)
+
+constexpr std::array<ColumnSpec, 6> kDefaultColumns{{
+    {"工  料  名  称", 4500, kLeft},
+    {"单  位", 1000, kCentre},
+    {"单价(元)", 1200, kCentre},
+    {"工料定额", 1400, kCentre},
+    {"合价(元)", 1500, kCentre},
+    {"备  注", 1200, kDefaultAlign},
+}};
+constexpr std::array<ColumnSpec, 7> kGroupedColumns{{
+    {"编号", 1000, kCentre},
+    {"名称及规格", 3000, kLeft},
+    {"单位", 1200, kCentre},
+    {"数量", 1400, kCentre},
+    {"单价", 1100, kCentre},
+    {"合价(元)", 1200, kCentre},
+    {"备  注", 900, kDefaultAlign},
+}};
+
+double R3(double x) { return vb::Int(x * 1000 + 0.50001) / 1000; }
+std::string Cell2(double x) { return Plain(Cents(x)); }
+
+double NumberAt(const grid::Grid& ws, int r, int c) { return Value(ws.TextMatrix(r, c)); }
+
+// The text by which the item box names a quota row; the row identifier makes it unique.
+std::string EntryText(const grid::Grid& ws, int r) {
+  return ws.TextMatrix(r, col::QuotaNumber) + "    " + text::Trim(ws.TextMatrix(r, col::Name)) + "    /" +
+         ws.TextMatrix(r, col::RowId);
+}
+
+std::vector<std::string> Entries(const grid::Grid& ws) {
+  std::vector<std::string> entries;
+  std::vector<std::pair<double, double>> seen;
+  for (int r = 1; r < ws.Rows(); ++r) {
+    const double quota = NumberAt(ws, r, col::QuotaNumber);
+    if (quota < 10000) continue;
+    const std::pair<double, double> key{quota, NumberAt(ws, r, col::UnitPrice)};
+    bool listed = false;
+    for (const auto& k : seen) listed = listed || k == key;
+    if (listed) continue;
+    seen.push_back(key);
+    entries.push_back(EntryText(ws, r));
+  }
+  return entries;
+}
+
+bool IsItemRow(const grid::Grid& ws, int r) {
+  for (int c : {col::Fixed, col::Level, col::ItemNumber})
+    if (!text::Trim(ws.TextMatrix(r, c)).empty()) return true;
+  return false;
+}
+
+std::string LevelWord(const grid::Grid& ws, int r) {
+  const double level = NumberAt(ws, r, col::Level);
+  if (level == 1) return "项 ";
+  if (level == 2) return "目 ";
+  if (level >= 3) return "节 ";
+  return {};
+}
+
+// The items that price the same quota at the same unit price, in worksheet order, the quota row's
+// own item first.
+std::string Headings(const grid::Grid& ws, int itemRow, int quotaRow) {
+  if (itemRow < 1) return {};
+  auto named = [&](int r) {
+    const std::string word = LevelWord(ws, r);
+    return word.empty() ? std::string() : word + text::Trim(ws.TextMatrix(r, col::ItemNumber));
+  };
+  std::string text = named(itemRow);
+  const double quota = NumberAt(ws, quotaRow, col::QuotaNumber), price = NumberAt(ws, quotaRow, col::UnitPrice);
+  int current = itemRow;
+  for (int j = quotaRow + 1; j < ws.Rows(); ++j) {
+    if (NumberAt(ws, j, col::QuotaNumber) < 10000) current = j;
+    if (current != itemRow && NumberAt(ws, j, col::QuotaNumber) == quota && NumberAt(ws, j, col::UnitPrice) == price) {
+      const std::string word = named(current);
+      if (!word.empty()) text += "、" + word;
+    }
+  }
+  return text;
+}
+
+// The budget prices a quota row overrides for its own sheet, given back when the sheet is done
+// (also when it fails), the earliest saved value winning for a code listed twice.
+class PriceOverrides {
+ public:
+  PriceOverrides(ModPubVar& pub, const std::string& cell) : prices_(pub.ResourceTables.ResourceBudgetPrice) {
+    if (text::Trim(cell).empty()) return;
+    TextRecordBuffer& buffer = pub.TextRecordBuffer;
+    buffer.LineBuffer = cell;
+    buffer.SplitLongRecord();
+    for (int k = 1; k + 1 <= 200; k += 2) {
+      const double code = Value(buffer.FieldArray[k]);
+      if (!(code > 0)) break;
+      const long c = static_cast<long>(code);
+      if (c > prices_.UBound()) throw vb::Error(vb::kSubscriptOutOfRange);
+      saved_.emplace(c, prices_[c]);
+      prices_[c] = Value(buffer.FieldArray[k + 1]);
+    }
+  }
+  ~PriceOverrides() {
+    for (const auto& [code, price] : saved_) prices_[code] = price;
+  }
+  PriceOverrides(const PriceOverrides&) = delete;
+  PriceOverrides& operator=(const PriceOverrides&) = delete;
+
+ private:
+  vb::Array<double>& prices_;
+  std::map<long, double> saved_;
+};
+
+bool IsMaterial(long c) { return (c >= 10 && c <= 999) || (c >= 4001 && c <= 5999); }
+bool IsMachine(long c) { return c >= 1000 && c <= 2499; }
+
+class Sheet {
+ public:
+  Sheet(frmdywj& w, std::string format)
+      : w_(w), pub_(Pub(w)), res_(pub_.ResourceTables), ws_(Worksheet(w)), g_(w.VSFlexGrid1), format_(std::move(format)),
+        amounts_(0, 6010) {}
+
+  void Build() {
+    const bool grouped = format_ != kDefaultFormat;
+    ResetGrid(grouped);
+    const int quotaRow = FindQuotaRow();
+    if (quotaRow == 0) return;  // no row of this entry: the captions alone
+    int itemRow = quotaRow;
+    while (itemRow >= 1 && !IsItemRow(ws_, itemRow)) --itemRow;
+    RowPricing pricing(w_);
+    pricing.SetFactorsFrom(itemRow >= 1 ? ws_.TextMatrix(itemRow, col::QuotaQuantity) : std::string());
+    if (NumberAt(ws_, quotaRow, col::QuotaNumber) > 10000) {
+      AddQuotaRowResources(pub_, ws_, quotaRow, amounts_);
+      cost_ = pricing.Cost(quotaRow);
+      pricing.Finish(quotaRow);
+      rates_ = pub_.RowRateVector;
+    }
+    WriteHeader(itemRow, quotaRow);
+    const double quotaQuantity = NumberAt(ws_, quotaRow, col::QuotaQuantity);
+    units_ = quotaQuantity != 0 ? NumberAt(ws_, quotaRow, col::Quantity) / quotaQuantity : 1;
+    if (units_ == 0) units_ = 1;
+    const PriceOverrides overrides(pub_, ws_.TextMatrix(quotaRow, col::PriceOverrides));
+    const double fee = NumberAt(ws_, quotaRow, col::FeeClass);
+    indirectBase_ = fee == 4 || fee == 9 || fee == 14 ? cost_.RowLabourCost : cost_.RowDirectCost;
+    unit_ = text::Trim(ws_.TextMatrix(quotaRow, col::Unit));
+    if (format_ == kDefaultFormat) DefaultBody();
+    else if (format_ == "1   变体估价表" || format_ == "2   变体估价表" || format_ == "3   变体估价表") GroupedBody();
+    CleanUp(grouped ? 3 : 2);
+    if (format_ == "1   变体估价表" || format_ == "3   变体估价表") g_.SetCols(6);
+    Align(grouped ? 1 : 0);
+  }
+
+ private:
+  void ResetGrid(bool grouped) {
+    g_.Clear();
+    g_.SetRows(20);
+    g_.SetCols(grouped ? 7 : 6);
+    g_.SetFixedRows(1);
+    g_.SetFixedCols(0);
+    g_.SetFontSize(9);
+    g_.SetRowHeight(0, 400);
+    g_.SetRowHeightMin(300);
+    g_.SetWordWrap(true);
+    if (grouped) WriteHeaders(g_, kGroupedColumns);
+    else WriteHeaders(g_, kDefaultColumns);
+  }
+
+  int FindQuotaRow() const {
+    const std::string wanted = w_.Combo9.Text();
+    for (int r = 1; r < ws_.Rows(); ++r)
+      if (EntryText(ws_, r) == wanted) return r;
+    return 0;
+  }
+
+  void WriteHeader(int itemRow, int quotaRow) {
+    std::string quota = ws_.TextMatrix(quotaRow, col::QuotaNumber);
+    if (NumberAt(ws_, quotaRow, col::RowKind) != 0) quota += "[H]";
+    const std::string unit = text::Trim(ws_.TextMatrix(quotaRow, col::Unit));
+    g_.SetTextMatrix(1, 0, itemRow >= 1 ? text::Trim(ws_.TextMatrix(itemRow, col::Name)) : std::string());
+    g_.SetTextMatrix(1, 1, quota);
+    g_.SetTextMatrix(1, 2, text::Trim(ws_.TextMatrix(quotaRow, col::Name)));
+    g_.SetTextMatrix(1, 3, text::Trim(ws_.TextMatrix(quotaRow, col::QuotaQuantity)) + unit);
+    g_.SetTextMatrix(1, 4, text::Trim(ws_.TextMatrix(quotaRow, col::UnitPrice)) + "元/" + unit);
+    g_.SetTextMatrix(1, 5, Headings(ws_, itemRow, quotaRow));
+    g_.SetCell(grid::CellBackColor, 1, 0, 1, 5, kHeaderGreen);
+  }
+
+  double PerUnit(long code) const { return amounts_[code] / units_; }
+  double Budget(long code) const { return res_.ResourceBudgetPrice[code]; }
+  double Limit(long code) const { return res_.ResourceLimitPrice[code]; }
+  bool OverLimit(long code) const { return Limit(code) > 0 && Budget(code) - Limit(code) > 0; }
+  double LinePrice(long code) const { return OverLimit(code) ? Limit(code) : Budget(code); }
+  double Difference(long code) const { return res_.ExtraPriceDifference[code] + res_.OverLimitDifference[code]; }
+  bool HasDifference(long code) const {
+    return res_.OverLimitDifference[code] != 0 || res_.ExtraPriceDifference[code] != 0;
+  }
+  // A machine's difference: what its budget price lies above its limit, and its over-limit
+  // difference.
+  double MachineDifference(long code) const {
+    const double c = PerUnit(code);
+    return (OverLimit(code) ? (Budget(code) - Limit(code)) * c : 0) + res_.OverLimitDifference[code] * c;
+  }
+  std::string Note(double d) const { return "补差:" + Short(Cents(d)); }
+
+  void Put(int r, int c, const std::string& text) {
+    if (r >= 1 && r < g_.Rows() && c < g_.Cols()) g_.SetTextMatrix(r, c, text);
+  }
+
+  // The price-difference lines, when they are shown: the codes with an amount and a difference.
+  int PriceDifferenceLines() {
+    if (w_.Check9.Value() != ui::kChecked) pub_.RowCostResult.PriceDifferenceLineCount = 0;
+    return pub_.RowCostResult.PriceDifferenceLineCount;
+  }
+  void WriteDifferenceLines(int from, int firstCol) {
+    if (w_.Check9.Value() != ui::kChecked) return;
+    int r = from;
+    for (long code = 1; code <= 6000; ++code) {
+      if (amounts_[code] == 0 || !HasDifference(code)) continue;
+      const double c = PerUnit(code);
+      Put(r, firstCol, res_.ResourceName[code]);
+      Put(r, firstCol + 1, res_.ResourceUnit[code]);
+      Put(r, firstCol + 2, Cell2(c));
+      Put(r, firstCol + 3, Plain(Difference(code)));
+      Put(r, firstCol + 4, Cell2(Difference(code) * c));
+      ++r;
+    }
+  }
+
+  double S4() const { return cost_.RowIndirectFee + cost_.RowDirectCost + cost_.RowProfit + cost_.RowPriceDifference; }
+  double S5() const { return S4() + cost_.RowTax; }
+  double Stage() const { return rates_[7]; }
+  std::string UnitPrice() const {
+    const double q = Value(g_.TextMatrix(1, 3));
+    return Cell2(q == 0 ? cost_.RowInstallTotal / units_ : cost_.RowInstallTotal / units_ / q);
+  }
+  static int RowsFor(int n, int r, int p, int oneSheet, int twoSheets, int ladder) {
+    if (n <= oneSheet) return 32;
+    if (n <= twoSheets) return 62;
+    return r + ladder + p;
+  }
+
+  void DefaultBody() {
+    int r = 2;
+    for (long code = 1; code <= 6000; ++code) {
+      if (amounts_[code] == 0) continue;
+      const double c = PerUnit(code), p = LinePrice(code);
+      g_.SetTextMatrix(r, 0, Short(res_.ResourceCodes[code]) + ")" + text::Trim(res_.ResourceName[code]));
+      g_.SetTextMatrix(r, 1, res_.ResourceUnit[code]);
+      g_.SetTextMatrix(r, 2, Plain(p));
+      g_.SetTextMatrix(r, 3, Plain(R3(c)));
+      g_.SetTextMatrix(r, 4, Cell2(c * p));
+      if (HasDifference(code)) {
+        const double d = IsMaterial(code) ? Difference(code) * c : IsMachine(code) ? MachineDifference(code) : 0;
+        g_.SetTextMatrix(r, 5, Note(d));
+      }
+      ++r;
+      g_.SetRows(r + 1);
+    }
+    const int p = PriceDifferenceLines();
+    g_.SetRows(RowsFor(r + p, r, p, 23, 53, 10));
+    const int rows = g_.Rows(), b = rows - p - 11;
+    const double u = units_;
+    auto line = [&](int row, std::initializer_list<std::string> cells) {
+      int c = 0;
+      for (const std::string& t : cells) Put(row, c++, t);
+    };
+    line(b + 2, {"直接工程费小计", "元", "", "", Cell2(cost_.RowDirectWorksCost / u)});
+    line(b + 3, {"措 施 费", "%", Cell2(cost_.RowDirectWorksCost / u), Plain(rates_[1]), Cell2(cost_.RowMeasuresFee / u)});
+    line(b + 4, {"间 接 费", "%", Cell2(indirectBase_ / u), Plain(rates_[3]), Cell2(cost_.RowIndirectFee / u)});
+    line(b + 5, {"利    润", "%", Cell2((cost_.RowIndirectFee + cost_.RowDirectCost) / u), Plain(rates_[5]),
+                 Cell2(cost_.RowProfit / u)});
+    line(b + 6, {"材料补差", "元", "", "", Cell2(cost_.RowPriceDifference / u)});
+    WriteDifferenceLines(b + 7, 0);
+    line(rows - 4, {"税    金", "%", Cell2(S4() / u), Plain(rates_[6]), Cell2(cost_.RowTax / u)});
+    line(rows - 3, {"定额阶段系数", "元", Plain(Stage() - 1), Cell2(S5() / u), Cell2(S5() * (Stage() - 1) / u),
+                    "扩大系数：" + Short(Stage())});
+    line(rows - 2, {"合    计", "元", "", "", Cell2(cost_.RowInstallTotal / u)});
+    line(rows - 1, {"单    价", "元/" + unit_, "", "", UnitPrice()});
+  }
+
+  void GroupedBody() {
+    const double u = units_;
+    auto line = [&](int row, std::initializer_list<std::string> cells) {
+      int c = 0;
+      for (const std::string& t : cells) Put(row, c++, t);
+    };
+    line(2, {"一", "直接费", "元", "", "", Cell2(cost_.RowDirectCost / u)});
+    line(3, {"(一)", "直接工程费", "元", "", "", Cell2(cost_.RowDirectWorksCost / u)});
+    line(4, {"1", "人工费", "元", "", "", Cell2(cost_.RowLabourCost / u)});
+    int r = 5;
+    auto next = [&] {
+      ++r;
+      g_.SetRows(std::max(g_.Rows(), r + 1));
+    };
+    const bool withCodes = Value(format_) == 2;
+    auto resource = [&](long code, bool machineRule) {
+      if (amounts_[code] == 0) return;
+      const double c = PerUnit(code), p = LinePrice(code);
+      std::string name = res_.ResourceName[code];
+      if (withCodes) name = Short(res_.ResourceCodes[code]) + ") " + name;
+      line(r, {"", name, res_.ResourceUnit[code], Plain(R3(c)), Plain(p), Cell2(c * p)});
+      if (machineRule ? res_.OverLimitDifference[code] != 0 || OverLimit(code) : HasDifference(code))
+        Put(r, 6, Note(machineRule ? MachineDifference(code) : Difference(code) * c));
+      next();
+    };
+    for (long code = 1; code <= 9; ++code) {
+      if (amounts_[code] == 0) continue;
+      const double c = PerUnit(code), p = Budget(code);
+      line(r, {"", withCodes ? Short(res_.ResourceCodes[code]) + ") " + res_.ResourceName[code] : res_.ResourceName[code],
+               res_.ResourceUnit[code], Plain(R3(c)), Plain(p), Cell2(c * p)});
+      next();
+    }
+    line(r, {"2", "材料费", "元", "", "", Cell2(cost_.RowMaterialCost / u)});
+    next();
+    for (long code = 10; code <= 999; ++code)
+      if (code < 505 || code > 509) resource(code, false);
+    for (long code = 4001; code <= 5999; ++code) resource(code, false);
+    line(r, {"3", "机械使用费", "元", "", "", Cell2(cost_.RowMachineCost / u)});
+    next();
+    for (long code = 1000; code <= 2499; ++code) resource(code, true);
+    for (long code = 505; code <= 509; ++code) resource(code, true);
+
+    const int p = PriceDifferenceLines();
+    g_.SetRows(RowsFor(r + p, r, p, 24, 54, 9));
+    const int rows = g_.Rows(), b = rows - p - 10;
+    line(b + 2, {"(二)", "措 施 费", "%", Cell2(cost_.RowDirectWorksCost / u), Plain(rates_[1]),
+                 Cell2(cost_.RowMeasuresFee / u)});
+    line(b + 3, {"二", "间 接 费", "%", Cell2(indirectBase_ / u), Plain(rates_[3]), Cell2(cost_.RowIndirectFee / u)});
+    line(b + 4, {"三", "利    润", "%", Cell2((cost_.RowIndirectFee + cost_.RowDirectCost) / u), Plain(rates_[5]),
+                 Cell2(cost_.RowProfit / u)});
+    line(b + 5, {"四", "材料补差", "元", "", "", Cell2(cost_.RowPriceDifference / u)});
+    WriteDifferenceLines(b + 6, 1);
+    line(rows - 4, {"五", "税    金", "%", Cell2(S4() / u), Plain(rates_[6]), Cell2(cost_.RowTax / u)});
+    line(rows - 3, {"六", "定额阶段系数 (" + Short(Stage()) + ")", "元", Plain(Stage() - 1), Cell2(S5() / u),
+                    Cell2(S5() * (Stage() - 1) / u)});
+    line(rows - 2, {"七", "合    计", "元", "", "", Cell2(cost_.RowInstallTotal / u)});
+    line(rows - 1, {"", "单    价", "元/" + unit_, "", "", UnitPrice()});
+  }
+
+  // The value columns: a "0" before the point, or the display patterns; zeros emptied.
+  void CleanUp(int firstValueCol) {
+    const bool formatted = FormatTicked(w_);
+    for (int r = 2; r < g_.Rows(); ++r)
+      for (int c = firstValueCol; c <= firstValueCol + 2; ++c) {
+        std::string cell = g_.TextMatrix(r, c);
+        if (formatted) cell = Formatted(cell, c == 3 ? "##0.000" : "##0.00");
+        else cell = WithLeadingZero(cell);
+        g_.SetTextMatrix(r, c, ZeroEmptied(cell));
+      }
+  }
+
+  void Align(int nameCol) {
+    for (int c = 0; c + 1 < g_.Cols(); ++c) g_.SetColAlignment(c, c == nameCol ? kLeft : kCentre);
+    g_.SetCell(grid::CellAlignment, 0, 0, 0, g_.Cols() - 1, grid::kAlignCenterCenter);
+  }
+
+  frmdywj& w_;
+  ModPubVar& pub_;
+  ResourceTables& res_;
+  const grid::Grid& ws_;
+  grid::Grid& g_;
+  std::string format_;
+  vb::Array<double> amounts_;
+  RowCostResult cost_;
+  RowRateVector rates_;
+  double units_ = 1, indirectBase_ = 0;
+  std::string unit_;
+};
+
+int SheetOfEntry(const ui::ComboBox& box) {
+  for (int i = 0; i < box.ListCount(); ++i)
+    if (box.List(i) == box.Text()) return i + 1;
+  return 1;
+}
+
+}  // namespace
+
+void BuildTable12Sheet(frmdywj& w) {
+  RunTrapped(w, "在写入12表  单位估算表时出错，请再试试。", "信息提示", [&] {
+    Sheet(w, text::Trim(w.Combo1.Text())).Build();
+    ReportSettings& r = w.Report();
+    r.CurrentSheetNo = static_cast<int16_t>(SheetOfEntry(w.Combo9));
+    w.Label1.SetCaption(SheetIndicatorText(r.CurrentSheetNo, r.SheetCount));
+  });
+}
+
+void BuildTable12(frmdywj& w) {
+  RunTrapped(w, "表12发生错误，请点击计算按钮后再预览或打印", [&] {
+    w.Combo6.SetText("9");
+    w.Combo9.Clear();
+    const std::vector<std::string> entries = Entries(Worksheet(w));
+    for (const std::string& e : entries) w.Combo9.AddItem(e);
+    w.Combo9.SetText(entries.empty() ? std::string() : entries.front());
+    w.VSFlexGrid1.Clear();
+    SetTitle(w, "单  位  估  价  表");
+    BuildTable12Sheet(w);
+    w.SetSheetLabels(1, static_cast<int16_t>(std::max<std::size_t>(entries.size(), 1)));
+  });
+}
+
+}  // namespace hyd::tables
