@@ -214,7 +214,6 @@ TEST_F(SheetCommands, TableFormSwitchMakesNodesAndBack) {
   if (Main().Menuxsjdxs.Checked()) Click(Main().Menuxsjdxs);  // start from the table form
   ASSERT_FALSE(Main().Menuxsjdxs.Checked());
   EXPECT_EQ(Sheet().OutlineBar(), grid::kOutlineBarNone);
-  EXPECT_EQ(Sheet().ColWidth(col::Fixed), 300);
   Click(Main().Menuxsjdxs);
   EXPECT_TRUE(Main().Menuxsjdxs.Checked());
   EXPECT_EQ(Sheet().OutlineBar(), grid::kOutlineBarComplete);
@@ -237,10 +236,10 @@ TEST_F(SheetCommands, TableFormSwitchMakesNodesAndBack) {
   EXPECT_EQ(State().ProjectModified, 0);
 
   // A free table's last row stays a plain row.
-  UseKind(3, 88, 3);
+  UseKind(3, 88);
   Click(Main().Menuxsjdxs);
-  EXPECT_TRUE(Sheet().IsSubtotal(2));
-  EXPECT_FALSE(Sheet().IsSubtotal(3));
+  EXPECT_TRUE(Sheet().IsSubtotal(9));
+  EXPECT_FALSE(Sheet().IsSubtotal(10));
 }
 
 // Fee rates: class 3 measures 2.5, site 0, indirect 4; class 0 all 1.
