@@ -454,6 +454,8 @@ class frmzhuct : public ui::Form {
   void jianq_Click();
   void fuzhi_Click();
   void niant_Click();
+  // The look of a row a paste wrote into: its level's, or a quota row's with the name indent.
+  void StylePastedRow(int row, int column);
   void yjfuzh_Click();
   void yjzxzdje_Click();
   void yjcdbjwb_Click();
@@ -484,6 +486,30 @@ class frmzhuct : public ui::Form {
   int OutlineNodeRow(const ui::Node& node);
   // Builds the tree again from the rows, texts as the last build wrote them.
   void RebuildOutlineTree();
+
+  // 编辑 > 插入多行 and 复制行.
+  void chrdh_Click();
+  void fzhih_Click();
+  // 视图 > 表格形式转换: the outline form of the grid on or off by the check mark.
+  void SwitchTableForm();
+  // 视图: 隐藏显示行, 显示行, 全部显示, 隐藏N级项目 and 隐藏定额; the entries' marks back to
+  // "shown" for a new worksheet.
+  void cdych_Click();
+  void cdxsh_Click();
+  void cdqbxs_Click();
+  void Cdycgjxm_Click(int level);
+  void cdycxm_Click();
+  void ResetVisibilityEntries();
+  // The task pane's 搜索 (Command3 开始, Command4 下一个) and 替换 (Command5, Command6).
+  void SearchSheet(bool fromTop);
+  void ReplaceInSheet(bool fromTop);
+  void ShowFoundCell(int row, int col);
+  // The fee-class pop-up 左键菜单 over a quota row's fee class, its entries and 节同本行费率.
+  void ShowFeeClassMenu();
+  void fl_Click(int index);
+  ui::MenuItem zjcd{"zjcd", "左键菜单"};
+  ui::ControlArray<ui::MenuItem> fl{"fl"};
+  ui::MenuItem menubfthf{"menubfthf", "节同本行费率"};
 
   // The context menu of the worksheet, its 增加行 items Yjcdzqh(1..4), and the outline tree's.
   ui::MenuItem yyjcd{"yyjcd", "右键菜单"};

@@ -161,7 +161,8 @@ void frmzhuct::BuildMenus() {
   cddetz.SetVisible(false);
   for (ui::MenuItem* item : {&pcde, &demk, &bjdemk, &dell, &QuotaSeparator1, &cddetz, &cdqtfysz})
     MenuQuota.Add(*item);
-  for (ui::MenuItem* item : {&fljs, &fxqf, &menugxflsz, &zdfxqf}) MenuFee.Add(*item);
+  menubfthf.SetChecked(true);
+  for (ui::MenuItem* item : {&fljs, &fxqf, &menugxflsz, &zdfxqf, &menubfthf}) MenuFee.Add(*item);
   cdbglsz.Add(cdlsx);
   for (ui::MenuItem* item : {&cdjsq, &cdbglsz, &cdjsxx, &menuzdyjss, &menuzjtz, &ToolsSeparator1, &cdszbghh,
                              &menusxjss, &xswjlj, &asxbh, &fzyssj, &dyyssj, &ToolsSeparator2, &bgyssz})

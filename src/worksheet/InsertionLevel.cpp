@@ -50,4 +50,21 @@ long AddedRowLevel(const grid::Grid& sheet, AddedRowKind kind, int clicked) {
   return 0;
 }
 
+long InsertedRowLevel(const grid::Grid& sheet, int anchor, int depthLimit) {
+  const long own = WholeLevel(sheet, anchor);
+  long v = 0;
+  if (CellNumber(sheet, anchor, col::QuotaNumber) >= 1) {
+    for (int r = anchor; r >= 1; --r) {
+      if (!CellBlank(sheet, r, col::QuotaNumber)) continue;
+      const long level = WholeLevel(sheet, r);
+      v = level > 0 ? level - 1 : level;
+      break;
+    }
+  } else if (CellBlank(sheet, anchor, col::QuotaNumber)) {
+    v = own;
+  }
+  if (v > depthLimit) v = own == 0 ? depthLimit : v - 1;
+  return v + 1;
+}
+
 }  // namespace hyd::worksheet

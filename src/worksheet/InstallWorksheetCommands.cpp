@@ -16,6 +16,22 @@ void InstallWorksheetCommands(HydBudget& program) {
       {"cdchex", [](frmzhuct& w) { w.Subchex(); }},
       {"cdhuif", [](frmzhuct& w) { w.Subhuif(); }},
       {"crx", [](frmzhuct& w) { w.crx_Click(); }},
+      {"chrdh", [](frmzhuct& w) { w.chrdh_Click(); }},
+      {"fzhih", [](frmzhuct& w) { w.fzhih_Click(); }},
+      {"zjcd", [](frmzhuct& w) { w.ShowFeeClassMenu(); }},
+      {"cdych", [](frmzhuct& w) { w.cdych_Click(); }},
+      {"cdxsh", [](frmzhuct& w) { w.cdxsh_Click(); }},
+      {"cdqbxs", [](frmzhuct& w) { w.cdqbxs_Click(); }},
+      {"cdycxm", [](frmzhuct& w) { w.cdycxm_Click(); }},
+      {"Cdycgjxm1", [](frmzhuct& w) { w.Cdycgjxm_Click(1); }},
+      {"Cdycgjxm2", [](frmzhuct& w) { w.Cdycgjxm_Click(2); }},
+      {"Cdycgjxm3", [](frmzhuct& w) { w.Cdycgjxm_Click(3); }},
+      {"Cdycgjxm4", [](frmzhuct& w) { w.Cdycgjxm_Click(4); }},
+      {"Cdycgjxm5", [](frmzhuct& w) { w.Cdycgjxm_Click(5); }},
+      {"Cdycgjxm6", [](frmzhuct& w) { w.Cdycgjxm_Click(6); }},
+      {"Cdycgjxm7", [](frmzhuct& w) { w.Cdycgjxm_Click(7); }},
+      {"Cdycgjxm8", [](frmzhuct& w) { w.Cdycgjxm_Click(8); }},
+      {"Cdycgjxm9", [](frmzhuct& w) { w.Cdycgjxm_Click(9); }},
       {"scx", [](frmzhuct& w) { w.scx_Click(); }},
       {"cdtddoh", [](frmzhuct& w) { w.cdtddoh_Click(); }},
       {"cdqxtd", [](frmzhuct& w) { w.cdqxtd_Click(); }},
@@ -36,6 +52,7 @@ void InstallWorksheetCommands(HydBudget& program) {
       {"cdsxsxs", [](frmzhuct& w) { w.cdsxsxs_Click(); }},
       {"cdsjdzk", [](frmzhuct& w) { w.cdsjdzk_Click(); }},
   };
+  program.Services.Menuxsjdxs_Click = [](frmzhuct& w) { w.SwitchTableForm(); };
   for (const auto& entry : procedures) {
     // A copy of the pair's function, not the binding: the fuzz build's clang cannot capture one.
     const auto procedure = entry.second;

@@ -1,7 +1,9 @@
 // The worksheet's context menu 右键菜单 and the edit commands on its cells: cut, copy and paste of
 // the current cell or column, the one-cell copy, 编辑文本, the provisional-sum mark and the
 // feedback mail.
+#include <algorithm>
 #include <cctype>
+#include <stdexcept>
 #include <exception>
 #include <initializer_list>
 #include <string>
@@ -10,8 +12,10 @@
 #include "mainwindow/HydBudget.h"
 #include "mainwindow/frmzhuct.h"
 #include "platform/text/Str.h"
+#include "platform/vb/Math.h"
 #include "shared/WorksheetColumns.h"
 #include "worksheet/RowInsertion.h"
+#include "worksheet/RowStyle.h"
 #include "worksheet/WorksheetCells.h"
 #include "worksheet/WorksheetMenus.h"
 
@@ -129,6 +133,19 @@ void BuildWorksheetMenus(frmzhuct& w) {
     }
   }
   w.cdsbjjd.Click.Connect([&w] { w.cdsbjjd_Click(); });
+
+  // The fee-class pop-up 左键菜单: one entry per class, captions set when it opens.
+  for (int k = 0; k <= 30; ++k) {
+    ui::MenuItem& item = w.fl.Load(k);
+    w.zjcd.Add(item);
+    item.Click.Connect([&w, k] { w.fl_Click(k); });
+  }
+  w.zjcd.SetVisible(false);
+  w.AddMenu(w.zjcd);
+  w.menubfthf.Click.Connect([&w] { w.menubfthf.SetChecked(!w.menubfthf.Checked()); });
+  // 目节按顺序编号 and 自动编码 only hold a mark that other commands read.
+  w.asxbh.Click.Connect([&w] { w.asxbh.SetChecked(!w.asxbh.Checked()); });
+  w.Menuzdbdj.Click.Connect([&w] { w.Menuzdbdj.SetChecked(!w.Menuzdbdj.Checked()); });
   w.cdsdetz.SetVisible(false);
   w.cdsxyj.SetVisible(false);
   w.AddMenu(w.cdsxyj);
@@ -217,7 +234,11 @@ void frmzhuct::niant_Click() {
     const bool quotaRow = worksheet::CellNumber(VSFlexGrid1, startRow, col::QuotaNumber) > worksheet::kFirstQuotaNumber;
     if (quotaRow && (column == col::LibraryTag || column == col::QuotaQuantity)) return;
     Text1.SetText(text + "\r\n");
-    const std::vector<std::string> lines = CutLines(text);
+    // An empty clipboard pastes nothing: no cell is blanked and the project stays as it was.
+    const std::string trimmed = text::Trim(text);
+    if (trimmed.empty() || trimmed == "Val(temptab(3))") return;
+    std::vector<std::string> lines = CutLines(text);
+    for (std::string& line : lines) line = text::Trim(line);
     int r1 = 0, c1 = 0, r2 = 0, c2 = 0;
     GetSelection1(r1, c1, r2, c2);
     std::vector<std::pair<int, std::string>> writes;
@@ -235,10 +256,38 @@ void frmzhuct::niant_Click() {
       } else if (column == col::Quantity) {
         VSFlexGrid1.SetTextMatrix(row, col::QuantityFormula, "");
       }
+      StylePastedRow(row, column);
     }
     Pub().ProjectState.ProjectModified = 1;
   } catch (const std::exception&) {
   }
+}
+
+void frmzhuct::StylePastedRow(int row, int column) {
+  grid::Grid& sheet = VSFlexGrid1;
+  const DisplaySettings& display = Pub().DisplaySettings;
+  const int last = std::min(sheet.Cols(), kWorksheetColumnCount) - 1;
+  if (worksheet::CellNumber(sheet, row, col::QuotaNumber) >= 1) {
+    sheet.SetCell(grid::CellAlignment, row, col::Name, display.LevelNameAlignment[kQuotaRowLevel]);
+    sheet.SetCell(grid::CellForeColor, row, col::Name, row, last, display.LevelTextColor[kQuotaRowLevel]);
+    sheet.SetTextMatrix(row, col::Name, display.QuotaNamePrefix + worksheet::CellTrimmed(sheet, row, col::Name));
+    return;
+  }
+  const long level = vb::CLng(worksheet::CellNumber(sheet, row, col::Level));
+  if (level > 0 && level < 50) {
+    sheet.SetCell(grid::CellAlignment, row, col::Name, display.LevelNameAlignment[level]);
+    sheet.SetCell(grid::CellForeColor, row, col::Level, row, last, display.LevelTextColor[level]);
+  } else {
+    sheet.SetCell(grid::CellAlignment, row, col::Name, 1);
+    sheet.SetCell(grid::CellForeColor, row, col::Level, row, last, 0);
+  }
+  if (!Menuxsjdxs.Checked()) return;
+  // A level past the prefix table ends the paste at this row.
+  if (level < 0 || level > 101) throw std::out_of_range("level");
+  if (column == col::Level || column == col::ItemNumber)
+    sheet.SetTextMatrix(row, col::ItemNumber,
+                        display.LevelNamePrefix[level] + worksheet::CellTrimmed(sheet, row, col::ItemNumber));
+  worksheet::MakeOutlineNode(sheet, row);
 }
 
 void frmzhuct::yjfuzh_Click() {

@@ -104,14 +104,6 @@ void frmzhuct::ShowUndoState() {
   EnableCommand(*this, "cdhuif", "恢复", !history.RedoList.Empty());
 }
 
-void frmzhuct::crx_Click() {
-  try {
-    Chrh();
-  } catch (const std::exception&) {
-    GetHost().MsgBox("在插入后一行时出错，请再试试。", ui::kOkOnly, ui::kInformation, "问题提示");
-  }
-}
-
 void frmzhuct::scx_Click() {
   shchh();
   // The row now at that place gets the current-row refresh.

@@ -65,6 +65,10 @@ void frmzhuct::ConnectWorksheetHandlers() {
   TreeView4.NodeClick.Connect([this](ui::Node& node) { TreeView4_NodeClick(node); });
   TreeView4.MouseUp.Connect([this](int b, int s, float x, float y) { TreeView4_MouseUp(b, s, x, y); });
   TreeView4.DblClick.Connect([this] { TreeView4_DblClick(); });
+  Command3.Click.Connect([this] { SearchSheet(true); });
+  Command4.Click.Connect([this] { SearchSheet(false); });
+  Command5.Click.Connect([this] { ReplaceInSheet(true); });
+  Command6.Click.Connect([this] { ReplaceInSheet(false); });
   List5.SetVisible(false);
   Add(List5);
   worksheet::BuildWorksheetMenus(*this);
@@ -88,6 +92,7 @@ void frmzhuct::SetUpWorksheet() {
     const std::string_view hint = worksheet::StartingHint(project.ProjectKind);
     if (!hint.empty()) StatusBar1.Panels()("stazt4").SetText(std::string(hint));
     DisableUndoAndRedo();
+    ResetVisibilityEntries();
   } catch (const std::exception&) {
     GetHost().MsgBox("在设置表格格式时出错，请再试试。", ui::kOkOnly, ui::kInformation, "信息提示");
   }
@@ -168,7 +173,7 @@ void frmzhuct::VSFlexGrid1_MouseUp(int button, int /*shift*/, float /*x*/, float
     int r1 = 0, c1 = 0, r2 = 0, c2 = 0;
     if (VSFlexGrid1.Col() == col::FeeClass && project.CurrentRow >= 1 &&
         worksheet::IsQuotaRow(VSFlexGrid1, project.CurrentRow)) {
-      // FIXME: the left button opens the fee-class menu 左键菜单 once the fee classes have it.
+      if (button == grid::kLeftButton) ShowFeeClassMenu();
       if (Pub().DisplaySettings.ShowFeeRatesInFeeMode == 0) worksheet::ShowFeeRateView(VSFlexGrid1);
     }
     if (button == grid::kRightButton) {

@@ -186,6 +186,7 @@ class FeeClassEntry : public WorksheetFixture {
 };
 
 TEST_F(FeeClassEntry, ClassNumberBringsNameAndRates) {
+  host.ChoosePopupItem("");  // the left click opens the fee-class menu
   Type(1, col::FeeClass, "3");
   EXPECT_EQ(Cell(1, col::FeeClass), "3  砼工程");
   EXPECT_EQ(Cell(1, col::MeasuresRate), "2.5");
@@ -199,7 +200,9 @@ TEST_F(FeeClassEntry, ClassNumberBringsNameAndRates) {
 TEST_F(FeeClassEntry, ClassZeroAndOutOfRangeClassesClearTheRates) {
   const char* typed[] = {"0", "31", "-2", "7"};  // 7 has no name
   for (const char* text : typed) {
+    host.ChoosePopupItem("");  // the left click opens the fee-class menu
     Type(1, col::FeeClass, "3");
+    host.ChoosePopupItem("");  // the left click opens the fee-class menu
     Type(1, col::FeeClass, text);
     EXPECT_EQ(Cell(1, col::FeeClass), "") << text;
     EXPECT_EQ(Cell(1, col::MeasuresRate), "") << text;
