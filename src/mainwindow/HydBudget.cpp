@@ -11,6 +11,7 @@
 #include "quotapanels/InstallQuotaPanelCommands.h"
 #include "reports/InstallReportCommands.h"
 #include "worksheet/InstallWorksheetCommands.h"
+#include "worksheet/dialogs/InstallWorksheetDialogs.h"
 
 #ifndef HYD_VERSION_MAJOR
 #define HYD_VERSION_MAJOR 0
@@ -48,6 +49,7 @@ HydBudget::HydBudget(ui::Host& host, std::string programFolder)
   InstallPricingCommands(*this);
   InstallReportCommands(*this);
   InstallWorksheetCommands(*this);
+  InstallWorksheetDialogs(*this);
   InstallInsertionCommands(*this);
   Services.RegisterFileType = [](std::string_view folder) {
     const sys::FileTypeDescription type = sys::ProjectFileType(folder);

@@ -146,12 +146,12 @@ void frmzhuct::VSFlexGrid1_Click() {
     const int row = Pub().ProjectState.CurrentRow;
     if (row < 1 || row >= VSFlexGrid1.Rows()) return;
     WorksheetWindowState& state = Worksheet();
-    // The windows with formula boxes of their own join here once they exist.
     if (state.FormulaBoxPickMode == 8) {
       worksheet::InsertReference(Text5, worksheet::CellReferenceText(VSFlexGrid1, row, VSFlexGrid1.Col()));
       Text5.SetFocus();
       VSFlexGrid1.SetCell(grid::CellBackColor, VSFlexGrid1.Row(), VSFlexGrid1.Col(), kFormulaMarkColor);
     }
+    if (Pub().ProjectState.CalculatorPickMode == 8 && state.CalculatorPick) state.CalculatorPick(row, VSFlexGrid1.Col());
   } catch (const std::exception&) {
   }
 }
