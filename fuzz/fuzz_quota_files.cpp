@@ -51,6 +51,10 @@ const std::filesystem::path& ProgramFolder() {
   return folder.Path();
 }
 
+// A probe as the code of a machine or mix line, as far as a long holds it: a cast of a number
+// beyond that is no reading the program does.
+bool FitsLong(double n) { return n > -9.2e18 && n < 9.2e18; }
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -81,9 +85,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const hyd::LineTable table(std::move(lines));
   for (double n : numbers) {
     Guarded([&] { hyd::FindAdjustableResourcesLine(table, n); });
-    Guarded([&] { hyd::FindMachineLine(&table, &table, static_cast<long>(n)); });
-    Guarded([&] { hyd::FindMachineLine(nullptr, &table, static_cast<long>(n)); });
-    Guarded([&] { hyd::FindMixLine(table, static_cast<long>(n)); });
+    if (FitsLong(n)) {
+      Guarded([&] { hyd::FindMachineLine(&table, &table, static_cast<long>(n)); });
+      Guarded([&] { hyd::FindMachineLine(nullptr, &table, static_cast<long>(n)); });
+      Guarded([&] { hyd::FindMixLine(table, static_cast<long>(n)); });
+    }
     Guarded([&] { hyd::FindQuotaDataLine(table, n); });
     Guarded([&] { hyd::FindQuotaDataLine(table, n, hyd::kQuotaBrowserWidth); });
     Guarded([&] { hyd::FindQuotaName(table, n); });

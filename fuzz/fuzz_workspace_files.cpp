@@ -20,7 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   namespace ws = hyd::workspace;
   if (const std::optional<std::vector<std::string>> lines = ws::ReadImportLines(path)) {
-    ws::ParseFormat2(*lines);
+    try {
+      ws::ParseFormat2(*lines);
+    } catch (const vb::Error&) {
+      // A number beyond any number: the import says it failed, as it does for any reading error.
+    }
     for (const std::string& line : *lines) {
       const std::vector<std::string> fields = hyd::SplitRecord(line, hyd::Splitter::QuotaRecord);
       ws::IsFormat1Chapter(ws::ImportField(fields, 1));

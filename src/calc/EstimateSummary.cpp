@@ -4,10 +4,12 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "calc/CalcCells.h"
 #include "calc/CalculationRun.h"
+#include "calc/ProgressiveRate.h"
 #include "shared/WorksheetColumns.h"
 
 namespace hyd::calc {
@@ -24,7 +26,15 @@ void OtherFee(RunContext& run, int r, const std::function<double(double p, doubl
   const std::string& cell = run.Text(r, col::QuotaComposition);
   const FieldList f(cell, kQuotaRecordFields);
   const double method = f.Value(1);
-  if (method == 1) {
+  if (method == 1 && f.Value(2) == 888) {
+    // 888 marks a progressive rule: the rate is the band table of column 22, never 888 %.
+    const ProgressiveTable table = ReadProgressiveTable(run.Text(r, col::QuotaCombination));
+    const vb::Array<double>& part = run.pub.ProjectCostTotals.PartTotals;
+    const double parts[5] = {0, part[1], part[2], part[3], part[4]};
+    const std::optional<double> base = ProgressiveBaseTotal(table.base, parts);
+    if (!base) run.AddProblem(r, "累进费率的计算基数“" + table.base + "”无法确定，按0计");
+    run.SetNumber(r, col::BuildInstallCost, base ? ProgressiveAmount(table, *base) : 0);
+  } else if (method == 1) {
     run.SetNumber(r, col::BuildInstallCost, rateRule(f.Value(2), f.Value(3)));
   } else if (method == 2) {
     run.SetNumber(r, col::BuildInstallCost, f.Value(2));

@@ -1,6 +1,7 @@
 #include "corpnorm/frmdexg.h"
 
 #include <cmath>
+#include <exception>
 
 #include "corpnorm/CorpNumbers.h"
 #include "corpnorm/CorpSplitters.h"
@@ -115,21 +116,40 @@ void frmdexg::BuildControls() {
     b.button->Move(b.left, 4600, 1000, 380);
   }
 
-  Load.Connect([this] { FormLoad(); });
+  Load.Connect([this] { Silently([this] { FormLoad(); }); });
   KeyPress.Connect([this](int& keyAscii) {
     if (keyAscii == ui::kKeyEscape) Unload();
   });
-  VSFlexGrid1.Click.Connect([this] { GridClick(); });
-  VSFlexGrid1.AfterEdit.Connect([this](int r, int c) { ResourceCellEdited(r, c); });
-  Command6.Click.Connect([this] { AddRow(); });
-  Command5.Click.Connect([this] { DeleteRow(); });
-  Command12.Click.Connect([this] { MoveRow(-1); });
-  Command13.Click.Connect([this] { MoveRow(1); });
-  Command14.Click.Connect([this] { FindResources(); });
-  Combo3.Click.Connect([this] { ChooseResource(); });
-  Command1.Click.Connect([this] { Confirm(); });
-  Command7.Click.Connect([this] { Restore(); });
+  // The priming, 确定, 取消 and the grid click end silently on a failure; the other handlers name
+  // what failed, and keep what they changed before it.
+  VSFlexGrid1.Click.Connect([this] { Silently([this] { GridClick(); }); });
+  VSFlexGrid1.AfterEdit.Connect([this](int r, int c) {
+    Trapped("在编辑表格时出错，请再试试。", "问题提示", [&] { ResourceCellEdited(r, c); });
+  });
+  Command6.Click.Connect([this] { Trapped("在新增一项工料机时出错，请再试试。", "问题提示", [this] { AddRow(); }); });
+  Command5.Click.Connect([this] { Trapped("在删除工料机时出错，请再试试。", "问题提示", [this] { DeleteRow(); }); });
+  Command12.Click.Connect([this] { Trapped("在上移一行时出错，请再试试。", "信息提示", [this] { MoveRow(-1); }); });
+  Command13.Click.Connect([this] { Trapped("在下移一行时出错，请再试试。", "信息提示", [this] { MoveRow(1); }); });
+  Command14.Click.Connect([this] { Trapped("在查找工料机时出错，请再试试。", "信息提示", [this] { FindResources(); }); });
+  Combo3.Click.Connect([this] { Trapped("在新增工料机时出错，请再试试。", "问题提示", [this] { ChooseResource(); }); });
+  Command1.Click.Connect([this] { Silently([this] { Confirm(); }); });
+  Command7.Click.Connect([this] { Trapped("在恢复定额数量时出错，请再试试。", "问题提示", [this] { Restore(); }); });
   Command2.Click.Connect([this] { Unload(); });
+}
+
+void frmdexg::Trapped(std::string_view failure, std::string_view title, const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception&) {
+    GetHost().MsgBox(failure, ui::kOkOnly, ui::kInformation, title);
+  }
+}
+
+void frmdexg::Silently(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception&) {
+  }
 }
 
 void frmdexg::Problem(const std::string& text) { GetHost().MsgBox(text, ui::kOkOnly, ui::kInformation, "问题提示"); }

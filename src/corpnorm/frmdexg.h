@@ -1,8 +1,10 @@
 #pragma once
 // The quota data editor: the composition (resources and consumptions) and the header of one row
 // of the main window's quota grid.
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/grid/Grid.h"
 #include "platform/ui/ComboBox.h"
@@ -50,6 +52,9 @@ class frmdexg : public ui::Form {
   std::string EntryOf(long code) const;
   void FillResourceList(const std::string& search);
   void Problem(const std::string& text);
+  // Runs a handler; a failure shows its message (information icon) / ends it without one.
+  void Trapped(std::string_view failure, std::string_view title, const std::function<void()>& handler);
+  void Silently(const std::function<void()>& handler);
 
   frmcorpnorm& main_;
   const ResourceStore& store_;

@@ -1,6 +1,7 @@
 #include "corpnorm/frmdezhc.h"
 
 #include <cmath>
+#include <exception>
 
 #include "corpnorm/CorpNumbers.h"
 #include "corpnorm/LibraryColumns.h"
@@ -36,8 +37,22 @@ frmdezhc::frmdezhc(frmcorpnorm& main) : Form(main.App(), "frmdezhc"), main_(main
   Add(Command2);
   Command2.SetCaption("取消");
   Command2.Move(2600, 2100, 1100, 380);
-  Load.Connect([this] { FormLoad(); });
-  Command1.Click.Connect([this] { Command1Click(); });
+  // Both name their failure; a load shows the dialog as far as it was filled, a failed OK keeps
+  // the cells it wrote and leaves the dialog open.
+  Load.Connect([this] {
+    try {
+      FormLoad();
+    } catch (const std::exception&) {
+      GetHost().MsgBox("在启动定额组合窗体时出错，请再试试。", ui::kOkOnly, ui::kInformation, "信息提示");
+    }
+  });
+  Command1.Click.Connect([this] {
+    try {
+      Command1Click();
+    } catch (const std::exception&) {
+      GetHost().MsgBox("在将数据写入到表格时出错，请再试试。", ui::kOkOnly, ui::kInformation, "信息提示");
+    }
+  });
   Command2.Click.Connect([this] { Unload(); });
   KeyPress.Connect([this](int& keyAscii) {
     if (keyAscii == ui::kKeyEscape) Unload();

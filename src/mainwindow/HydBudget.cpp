@@ -4,10 +4,13 @@
 #include "mainwindow/ProgramTexts.h"
 #include "platform/sys/FileTypeRegistration.h"
 #include "calc/InstallCalcCommands.h"
+#include "adjustment/InstallAdjustmentCommands.h"
 #include "insertion/InstallInsertionCommands.h"
+#include "otherfees/InstallOtherFeeCommands.h"
 #include "pricing/InstallPricingCommands.h"
 #include "project/ProjectCommands.h"
 #include "project/workspace/InstallWorkspaceCommands.h"
+#include "properties/InstallPropertiesCommands.h"
 #include "quotapanels/InstallQuotaPanelCommands.h"
 #include "reports/InstallReportCommands.h"
 #include "worksheet/InstallWorksheetCommands.h"
@@ -51,6 +54,9 @@ HydBudget::HydBudget(ui::Host& host, std::string programFolder)
   InstallWorksheetCommands(*this);
   InstallWorksheetDialogs(*this);
   InstallInsertionCommands(*this);
+  InstallPropertiesCommands(*this);
+  InstallAdjustmentCommands(*this);
+  InstallOtherFeeCommands(*this);
   Services.RegisterFileType = [](std::string_view folder) {
     const sys::FileTypeDescription type = sys::ProjectFileType(folder);
     if (sys::RegisterFileType(type).Changed) sys::RefreshFileTypeCaches(sys::UserDataFolder());

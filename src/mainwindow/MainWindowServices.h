@@ -6,6 +6,10 @@
 #include <functional>
 #include <string_view>
 
+namespace ui {
+class Form;
+}
+
 namespace hyd {
 
 class frmzhuct;
@@ -38,6 +42,10 @@ struct MainWindowServices {
   std::function<void(frmzhuct&)> ConnectTaskPaneTrees;
   // frmzhuct.Sxwjjnr: a file saved through the save dialog joins the new/open tree.
   std::function<void(frmzhuct&)> Sxwjjnr;
+
+  // The input box frmsrkl, modal, owned by `owner`: the caller sets InputBoxMode first and reads
+  // InputBoxText when it returns.
+  std::function<void(ui::Form& owner)> frmsrkl;
 
   // The per-user registration of the project file type, run at every start. The program
   // registers it for the running user; tests replace it so that nothing is written outside their

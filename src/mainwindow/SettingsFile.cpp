@@ -380,7 +380,14 @@ FavouritesRead ReadFavouritesLines(const std::vector<std::string>& lines) {
     }
     if (mode == Mode::AfterOldFavourites) {
       const SettingsLineParts parts = Subfjdh(line);
-      if (text::Trim(parts.Key) == "Rjyxcs") result.StartCount = vb::Val(parts.Value);
+      if (text::Trim(parts.Key) == "Rjyxcs") {
+        try {
+          result.StartCount = vb::Val(parts.Value);
+        } catch (const vb::Error&) {
+          // A count beyond any number takes its start value, as in the settings reading.
+          result.StartCount = 0;
+        }
+      }
       continue;
     }
     if (line == kFavoritesSectionLine) {

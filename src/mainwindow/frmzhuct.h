@@ -218,6 +218,8 @@ class frmzhuct : public ui::Form {
   void dak_Click();
   void baoc_Click();
   void lcw_Click();
+  // 显示文件路径: switches the caption between the full path and the bare file name.
+  void xswjlj_Click();
   void wjlbm_Click(int index);
   // The tool bar's 新建: a new project of the current kind.
   void NewProjectOfCurrentKind();
@@ -304,6 +306,7 @@ class frmzhuct : public ui::Form {
   ui::MenuItem ToolsSeparator1{"ToolsSeparator1", "-"};
   ui::MenuItem cdszbghh{"cdszbghh", "树状表格互换", {'K', ui::kCtrlMask}};
   ui::MenuItem menusxjss{"menusxjss", "刷新计算式", {ui::kKeyF7, 0}};
+  ui::MenuItem xswjlj{"xswjlj", "显示文件路径"};
   ui::MenuItem ToolsSeparator2{"ToolsSeparator2", "-"};
   ui::MenuItem bgyssz{"bgyssz", "选项(&O)..."};
   ui::MenuItem ViewSeparator1{"ViewSeparator1", "-"};

@@ -164,7 +164,7 @@ void frmzhuct::BuildMenus() {
   for (ui::MenuItem* item : {&fljs, &fxqf, &menugxflsz, &zdfxqf}) MenuFee.Add(*item);
   cdbglsz.Add(cdlsx);
   for (ui::MenuItem* item : {&cdjsq, &cdbglsz, &cdjsxx, &menuzdyjss, &menuzjtz, &ToolsSeparator1, &cdszbghh,
-                             &menusxjss, &asxbh, &fzyssj, &dyyssj, &ToolsSeparator2, &bgyssz})
+                             &menusxjss, &xswjlj, &asxbh, &fzyssj, &dyyssj, &ToolsSeparator2, &bgyssz})
     MenuTools.Add(*item);
   Menuxsjdxs.SetShortcut({'G', ui::kCtrlMask});
   for (ui::MenuItem* item : {&cdgjl, &cdztl, &czxdao, &Menuxsjdxs}) {
@@ -465,6 +465,8 @@ void frmzhuct::ConnectHandlers() {
   dak.Click.Connect([this] { dak_Click(); });
   baoc.Click.Connect([this] { baoc_Click(); });
   lcw.Click.Connect([this] { lcw_Click(); });
+  xswjlj.SetChecked(true);
+  xswjlj.Click.Connect([this] { xswjlj_Click(); });
   for (int index = 1; index <= 5; ++index) wjlbm(index).Click.Connect([this, index] { wjlbm_Click(index); });
 
   Pic1.MouseDown.Connect([this](int b, int s, float x, float y) { Pic1_MouseDown(b, s, x, y); });

@@ -3,7 +3,9 @@
 #include <exception>
 
 #include "mainwindow/HydBudget.h"
+#include "mainwindow/ProgramTexts.h"
 #include "mainwindow/frmzhuct.h"
+#include "platform/text/Str.h"
 
 namespace hyd {
 
@@ -33,6 +35,21 @@ void frmzhuct::baoc_Click() {
 void frmzhuct::lcw_Click() {
   try {
     SaveAs();
+  } catch (const std::exception&) {
+  }
+}
+
+void frmzhuct::xswjlj_Click() {
+  try {
+    const std::string path = Pub().ProjectState.ProjectPath;
+    const bool showPath = !xswjlj.Checked();
+    xswjlj.SetChecked(showPath);
+    std::string shown = "[新文件]";
+    if (!path.empty()) {
+      const std::size_t cut = path.find_last_of("\\/");
+      shown = showPath ? path : "[" + text::Trim(cut == std::string::npos ? path : path.substr(cut + 1)) + "]";
+    }
+    SetCaption(std::string(kProductName) + "    " + shown);
   } catch (const std::exception&) {
   }
 }

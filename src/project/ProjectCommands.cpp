@@ -1,6 +1,7 @@
 #include "project/ProjectCommands.h"
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <new>
 
@@ -79,8 +80,11 @@ void EmptyWorksheet(frmzhuct& main) {
   g.Clear();
 }
 
-// Steps 3 to 7 of the save: the dialog, the overwrite question and the write.
-SaveOutcome SaveThroughDialog(frmzhuct& main, std::string proposed) {
+// Steps 3 to 7 of the save: the dialog, the overwrite question and the write. Save As names a
+// failure from the write on that the writer did not report itself; the save ends silently.
+enum class WriteFailure { kSilent, kSaveAsMessage };
+
+SaveOutcome SaveThroughDialog(frmzhuct& main, std::string proposed, WriteFailure onFailure = WriteFailure::kSilent) {
   ProjectRecords& records = Records(main);
   ui::FileDialog dialog = ProjectDialog(main, std::move(proposed));
   const std::string picked = HostOf(main).SaveFile(dialog);
@@ -113,16 +117,28 @@ SaveOutcome SaveThroughDialog(frmzhuct& main, std::string proposed) {
   const std::string previous = State(main).ProjectPath;
   State(main).ProjectPath = *chosen;
   records.SaveTargetPath = *chosen;
-  SetStatus(main, "保存");
-  const SaveOutcome outcome = Subbcwjsj(main);
-  SetStatus(main, "状态");
+  SaveOutcome outcome = SaveOutcome::kFailed;
+  try {
+    SetStatus(main, "保存");
+    outcome = Subbcwjsj(main);
+    SetStatus(main, "状态");
+  } catch (const std::exception&) {
+    State(main).ProjectPath = previous;
+    if (onFailure == WriteFailure::kSilent) throw;
+    HostOf(main).MsgBox("在另存为文件时出错，请再试试。", ui::kOkOnly, ui::kInformation, "信息提示");
+    return SaveOutcome::kFailed;
+  }
   if (outcome != SaveOutcome::kSaved) State(main).ProjectPath = previous;
   return outcome;
 }
 
+// The input box in its password mode, owned by the main window.
 std::string AskPassword(frmzhuct& main) {
-  Records(main).ProjectProperties.InputBoxMode = 1;
-  return HostOf(main).InputBox("请输入本项目的密码：", "密码");
+  ProjectProperties& properties = Records(main).ProjectProperties;
+  properties.InputBoxMode = 1;
+  properties.InputBoxText.clear();
+  if (main.Program().Services.frmsrkl) main.Program().Services.frmsrkl(main);
+  return properties.InputBoxText;
 }
 
 }  // namespace
@@ -408,7 +424,7 @@ SaveOutcome Bcdhk(frmzhuct& main) {
 SaveOutcome SaveAs(frmzhuct& main) {
   const std::string path = text::Trim(State(main).ProjectPath);
   try {
-    return SaveThroughDialog(main, path.empty() ? ProposedName(main) : path);
+    return SaveThroughDialog(main, path.empty() ? ProposedName(main) : path, WriteFailure::kSaveAsMessage);
   } catch (const vb::Error&) {
     return SaveOutcome::kFailed;
   }

@@ -213,7 +213,8 @@ void frmzhuct::cdshdh() {
     }
     ProjectProperties& properties = Pub().ProjectRecords.ProjectProperties;
     properties.InputBoxMode = 4;
-    properties.InputBoxText = text::Trim(GetHost().InputBox("请输入多行的行数：", "输入行数"));
+    properties.InputBoxText.clear();
+    if (program_.Services.frmsrkl) program_.Services.frmsrkl(*this);
     const double n = vb::Val(properties.InputBoxText);
     if (n < 1) return;
     DeleteRows(vb::CLng(n));

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "calc/Calculation.h"
+#include "mainwindow/CommandCatalogue.h"
 #include "mainwindow/HydBudget.h"
 #include "mainwindow/frmzhuct.h"
 #include "platform/text/Str.h"
@@ -146,6 +147,11 @@ void frmzhuct::VSFlexGrid1_Click() {
     const int row = Pub().ProjectState.CurrentRow;
     if (row < 1 || row >= VSFlexGrid1.Rows()) return;
     WorksheetWindowState& state = Worksheet();
+    // The other-fee and unit price windows take the reference themselves, while they wait for one.
+    if (Pub().ProjectState.OtherFeePickMode == 8 && program_.Commands.Has("frmqtfy.Pick"))
+      program_.Commands.Run("frmqtfy.Pick");
+    if (Pub().ProjectState.UnitPriceRowPickMode == 8 && program_.Commands.Has("frmdjcsl.Pick"))
+      program_.Commands.Run("frmdjcsl.Pick");
     if (state.FormulaBoxPickMode == 8) {
       worksheet::InsertReference(Text5, worksheet::CellReferenceText(VSFlexGrid1, row, VSFlexGrid1.Col()));
       Text5.SetFocus();
@@ -322,6 +328,12 @@ void frmzhuct::Bg1yd() {
     for (int i : {3, 4}) Toolbar2.Buttons()(i).SetEnabled(result.rowCommands);
     for (int i : {12, 13}) Toolbar1.Buttons()(i).SetEnabled(result.rowCommands);
     Toolbar2.Buttons()(4).SetEnabled(result.addQuotaButton);
+    // The row command set's menu items; one whose command nobody provides stays disabled.
+    const auto setRowItem = [this](ui::MenuItem& item, bool enabled) {
+      item.SetEnabled(enabled && (!FindCommandEntry(MenuCommandEntries(), item.Name()) || MenuCommandAvailable(item.Name())));
+    };
+    for (ui::MenuItem* item : {&cdtjx, &crx, &scx, &fzhih, &Yjcdzj, &yjshch, &yjcdtjx}) setRowItem(*item, result.rowCommands);
+    setRowItem(cdtjxm, result.addQuotaMenu);
     Toolbar1.Buttons()(19).SetEnabled(result.unitPriceButton);
     DisableButtonsWithoutCommands();
     panel2.SetText(result.panel2);

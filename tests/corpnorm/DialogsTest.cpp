@@ -110,5 +110,29 @@ TEST_F(CorpNormDialogs, CombinationDialogOffersTheQuotasAndClosesUpTheCombinedOn
   EXPECT_EQ(w->VSFlexGrid3.TextMatrix(1, combcol::kSecond), "");
 }
 
+// A combination grid or quota grid too narrow for the dialog's cells: the load and the OK name
+// their failure, the load opens what it filled, and a failed OK keeps the dialog open.
+TEST_F(CorpNormDialogs, CombinationDialogNamesItsFailures) {
+  w->SSTab1.UserSelectTab(kQuotaTab);
+  Press("打开");
+  w->VSFlexGrid2.SetTextMatrix(1, quotacol::kCode, "10001");
+  w->VSFlexGrid2.SetCols(quotacol::kName);  // the list entry needs the name
+  w->SSTab1.UserSelectTab(kCombinationTab);
+  w->VSFlexGrid3.SetRow(1);
+  host.AnswerMsgBox("在启动定额组合窗体时出错，请再试试。", ui::kAnswerOk);
+  host.OnModal<frmdezhc>("frmdezhc", [this](frmdezhc& d) {
+    EXPECT_EQ(d.Combo1.ListCount(), 0);
+    d.Combo1.SetText("10001");
+    w->VSFlexGrid3.SetCols(combcol::kFirst);  // no room for the combined quotas
+    host.AnswerMsgBox("在将数据写入到表格时出错，请再试试。", ui::kAnswerOk);
+    d.Command1.UserClick();
+    EXPECT_TRUE(d.IsLoaded());
+    d.Command2.UserClick();
+  });
+  Press("编辑");
+  EXPECT_EQ(host.Prompts().at(0).title, "信息提示");
+  EXPECT_EQ(w->VSFlexGrid3.TextMatrix(1, combcol::kCode), "10001");  // written before the failure
+}
+
 }  // namespace
 }  // namespace corp

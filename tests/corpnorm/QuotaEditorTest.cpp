@@ -110,5 +110,52 @@ TEST_F(QuotaEditor, QuotaNumbersOutsideFiveDigitsAreRefused) {
   EXPECT_EQ(Cell(quotacol::kCode), "10001");
 }
 
+// Each handler that names its failure: the editor's resource grid is cut to two columns (or the
+// quota grid it writes to is), so the handler's next cell beyond them raises, as a damaged grid
+// would; the message names the handler and the dialog stays open.
+TEST_F(QuotaEditor, FailingHandlersNameWhatFailed) {
+  struct Case {
+    const char* handler;
+    std::function<void(frmdexg&)> fail;
+    const char* message;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"增加行", [](frmdexg& d) { d.Command6.UserClick(); }, "在新增一项工料机时出错，请再试试。", "问题提示"},
+      {"删除行", [](frmdexg& d) { d.Command5.UserClick(); }, "在删除工料机时出错，请再试试。", "问题提示"},
+      {"上移行", [](frmdexg& d) { d.VSFlexGrid1.SetRow(2); d.Command12.UserClick(); }, "在上移一行时出错，请再试试。", "信息提示"},
+      {"下移行", [](frmdexg& d) { d.Command13.UserClick(); }, "在下移一行时出错，请再试试。", "信息提示"},
+      // The new blank row takes the chosen resource: its unit lies beyond the cut.
+      {"Combo3", [](frmdexg& d) { d.Combo3.SetText("2"); d.Combo3.Click(); }, "在新增工料机时出错，请再试试。", "问题提示"},
+      // A code typed into column 0 clears the consumption after the cut.
+      {"after edit", [](frmdexg& d) { d.VSFlexGrid1.SetTextMatrix(2, 0, "1"); d.VSFlexGrid1.AfterEdit(2, 0); },
+       "在编辑表格时出错，请再试试。", "问题提示"},
+  };
+  for (const Case& c : cases) {
+    host.ClearPrompts();
+    Edit([&](frmdexg& d) {
+      d.VSFlexGrid1.SetRows(3);  // the resource row and a blank one
+      d.VSFlexGrid1.SetRow(1);
+      d.VSFlexGrid1.SetCols(2);
+      host.AnswerMsgBox(c.message, ui::kAnswerOk);
+      c.fail(d);
+      EXPECT_TRUE(d.IsLoaded()) << c.handler;
+      d.Command2.UserClick();
+    });
+    ASSERT_EQ(host.Prompts().size(), 1u) << c.handler;
+    EXPECT_EQ(host.Prompts()[0].title, c.title) << c.handler;
+  }
+  // 恢复 fails on the quota grid it writes back to, and stays open with it.
+  host.ClearPrompts();
+  Edit([&](frmdexg& d) {
+    w->VSFlexGrid2.SetCols(quotacol::kEdited);
+    host.AnswerMsgBox("在恢复定额数量时出错，请再试试。", ui::kAnswerOk);
+    d.Command7.UserClick();
+    EXPECT_TRUE(d.IsLoaded());
+    d.Command2.UserClick();
+  });
+  EXPECT_EQ(host.Prompts().at(0).title, "问题提示");
+}
+
 }  // namespace
 }  // namespace corp

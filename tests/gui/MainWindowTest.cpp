@@ -150,7 +150,7 @@ TEST_F(MainWindowTest, AFormulaTypedIntoAQuantityCellGoesIntoTheFormulaBoxAndEnt
       << (focus ? focus->objectName().toStdString() : std::string("none"));
 }
 
-// 项目 (清单 in a bill), whose windows are not there, is greyed on the screen after a row move as
+// 属性 (project properties), whose window is not there, is greyed on the screen after a row move as
 // the model has it: a disabled button keeps the desktop's grey text (the controls' text colour
 // used to be set for the disabled state too, so they looked live).
 TEST_F(MainWindowTest, ButtonsOfMissingCommandsLookGreyed) {
@@ -160,8 +160,8 @@ TEST_F(MainWindowTest, ButtonsOfMissingCommandsLookGreyed) {
   w.VSFlexGrid1.Select(2, 2);
   w.Bg1yd();
   test::Pump(100);
-  ASSERT_FALSE(program->Commands.Has("frmgclqd") || program->Commands.Has("frmxmjm"));
-  QToolButton* addItems = ButtonWithTip(*main, QStringLiteral("添加清单"));
+  ASSERT_FALSE(program->Commands.Has("frmgczy"));
+  QToolButton* addItems = ButtonWithTip(*main, QStringLiteral("工程属性"));
   QToolButton* calculate = ButtonWithTip(*main, QStringLiteral("工程计算"));
   ASSERT_TRUE(addItems && calculate);
   EXPECT_FALSE(addItems->isEnabled());

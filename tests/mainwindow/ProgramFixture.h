@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "mainwindow/HydBudget.h"
+#include "project/ProjectCommands.h"
 #include "platform/text/TextFile.h"
 #include "support/ProgramFolderFixture.h"
 #include "support/ScriptedHost.h"
@@ -29,6 +30,17 @@ class ProgramFixture : public ProgramFolderFixture {
     host.AdvanceTime(500);
     return Main();
   }
+  // Started, with a new project of the type (1 estimate, 3 bill, 88 free table) and no question
+  // pending.
+  hyd::frmzhuct& StartNew(int16_t type) {
+    hyd::frmzhuct& main = Start();
+    Pub().ProjectState.NewProjectType = type;
+    hyd::Xjzjxm(main);
+    host.ClearPrompts();
+    return main;
+  }
+  // A path in the program folder, in the system's form.
+  std::string InFolder(std::string_view name) { return (ProgramFolder().Folder() / std::string(name)).string(); }
   hyd::HydBudget& Program() { return *program_; }
   hyd::frmzhuct& Main() { return program_->frmzhuct.Get(); }
   hyd::ModPubVar& Pub() { return program_->ModPubVar; }

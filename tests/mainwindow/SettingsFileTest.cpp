@@ -461,6 +461,16 @@ TEST_F(SettingsFileTest, OldLayoutWithoutFavoritesSectionIsReadAndKeptInTheBlock
             0u);
 }
 
+TEST_F(SettingsFileTest, OldLayoutStartCountBeyondAnyNumberTakesItsStartValue) {
+  const std::string a = MakeFolder("旧丙");
+  PutIni(kSchemeBlock + "\r\n10 收藏夹文件\r\n1)" + a + "\r\n[20 其他参数]\r\nRjyxcs=1E400\r\n");
+  const FavouritesRead favourites = ReadFavourites(folder_);
+  EXPECT_EQ(favourites.Entries, (std::vector<std::string>{"1)" + a}));
+  EXPECT_EQ(favourites.StartCount, 0);
+  DisplaySettings display;
+  EXPECT_EQ(ReadSettingsFile(folder_, display).StartCount, 0);
+}
+
 TEST_F(SettingsFileTest, RewriteKeepsOnlyAProperProjectBlock) {
   struct Case {
     std::string name;

@@ -10,14 +10,6 @@ namespace {
 
 class FileMenu : public test::ProgramFixture {
  protected:
-  hyd::frmzhuct& StartNew(int16_t type) {
-    hyd::frmzhuct& main = Start();
-    Pub().ProjectState.NewProjectType = type;
-    hyd::Xjzjxm(main);
-    host.ClearPrompts();
-    return main;
-  }
-  std::string InFolder(std::string_view name) { return (ProgramFolder().Folder() / std::string(name)).string(); }
   ui::ToolbarButton& Button(hyd::frmzhuct& main, const char* key) { return main.Toolbar1.Buttons()(key); }
 };
 

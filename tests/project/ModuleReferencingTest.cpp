@@ -7,6 +7,7 @@
 #include "project/ProjectFileFormat.h"
 #include "project/workspace/ProjectModuleRows.h"
 #include "project/workspace/WorkspaceWindows.h"
+#include "support/InputBoxAnswers.h"
 
 namespace {
 
@@ -195,7 +196,7 @@ TEST_F(ModuleReferencing, AWrongPasswordOrAnOldFileLeavesTheGridAndKeepsNoTypedT
   ASSERT_EQ(w.VSFlexGrid1.Rows(), 7);
   host.ClearPrompts();
   host.AnswerOpenFile(SourceProject(hyd::project_file::PasswordCode("secret")));
-  host.AnswerInputBox("wrong");
+  test::AnswerPasswordBox(host, "wrong");
   host.AnswerMsgBox(ui::kAnswerOk);
   w.Command1.UserClick();
   EXPECT_EQ(host.PromptTexts().back(), "密码不正确，无法打开本项目进行项目的引用。");
@@ -203,7 +204,7 @@ TEST_F(ModuleReferencing, AWrongPasswordOrAnOldFileLeavesTheGridAndKeepsNoTypedT
   EXPECT_EQ(Pub().ProjectRecords.ProjectProperties.InputBoxText, "");
 
   host.AnswerOpenFile(SourceProject(hyd::project_file::PasswordCode("secret")));
-  host.AnswerInputBox("secret");
+  test::AnswerPasswordBox(host, "secret");
   w.Command1.UserClick();
   EXPECT_EQ(w.VSFlexGrid1.Rows(), 7);
 

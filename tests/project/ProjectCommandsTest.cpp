@@ -5,11 +5,13 @@
 
 #include "mainwindow/ProgramFixture.h"
 #include "platform/sys/Paths.h"
+#include "platform/vb/Error.h"
 #include "project/ProjectCommands.h"
 #include "project/ProjectFileFormat.h"
 #include "project/ProjectFileMessages.h"
 #include "project/RecentFiles.h"
 #include "shared/WorksheetColumns.h"
+#include "support/InputBoxAnswers.h"
 
 namespace {
 
@@ -18,14 +20,6 @@ constexpr std::string_view kSaveQuestion = "本项目已改变，是否保存文
 
 class ProjectCommands : public test::ProgramFixture {
  protected:
-  hyd::frmzhuct& StartNew(int16_t type) {
-    hyd::frmzhuct& main = Start();
-    Pub().ProjectState.NewProjectType = type;
-    hyd::Xjzjxm(main);
-    host.ClearPrompts();
-    return main;
-  }
-  std::string InFolder(std::string_view name) { return (ProgramFolder().Folder() / std::string(name)).string(); }
   std::vector<std::string> RowIds(hyd::frmzhuct& main) {
     std::vector<std::string> ids;
     for (int r = 1; r < main.VSFlexGrid1.Rows(); ++r) ids.push_back(main.VSFlexGrid1.TextMatrix(r, 9));
@@ -178,14 +172,14 @@ TEST_F(ProjectCommands, PasswordIsAskedAndAWrongOneRefusesTheFile) {
   ASSERT_EQ(main.Bcdhk(), SaveOutcome::kSaved);
   EXPECT_EQ(text::ReadTextFile(path).find("abc"), std::string::npos);
 
-  host.AnswerInputBox("abd");
+  test::AnswerPasswordBox(host, "abd");
   host.AnswerMsgBox("密码不正确，无法打开本项目；现新建一项目。", ui::kAnswerOk);
   host.AnswerOpenFile(path);
   hyd::Subdkwj(main);
   EXPECT_EQ(Pub().ProjectState.ProjectPath, "");
   EXPECT_EQ(Pub().ProjectRecords.ProjectProperties.ProjectPassword, "");
 
-  host.AnswerInputBox("abc");
+  test::AnswerPasswordBox(host, "abc");
   host.AnswerOpenFile(path);
   hyd::Subdkwj(main);
   EXPECT_EQ(Pub().ProjectState.ProjectPath, path);
@@ -290,6 +284,47 @@ TEST_F(ProjectCommands, FailedSaveKeepsTheProjectModifiedAndStopsTheNewProject) 
   EXPECT_EQ(Caption(main), "Quarvelvoze    [新文件]");
   EXPECT_TRUE(ReadFile("sjwjb\\dhsjz\\wjlb.dtp").empty());
   EXPECT_EQ(Pub().ProjectState.ProjectPath, "");  // the failed save did not rename the project
+}
+
+// 显示文件路径 (checked at start) switches between the full path and the bare file name; a save
+// writes the full path again while the item stays unchecked; without a file both give the
+// new-file form.
+TEST_F(ProjectCommands, PathDisplaySwitchesTheCaption) {
+  hyd::frmzhuct& main = StartNew(1);
+  ASSERT_TRUE(main.xswjlj.Checked());
+  main.xswjlj_Click();
+  EXPECT_FALSE(main.xswjlj.Checked());
+  EXPECT_EQ(Caption(main), "Quarvelvoze    [新文件]");
+  const std::string path = InFolder("项目文件夹/渠道.qpj");
+  host.AnswerSaveFile(path);
+  ASSERT_EQ(main.Bcdhk(), SaveOutcome::kSaved);
+  EXPECT_EQ(Caption(main), "Quarvelvoze    " + path);
+  EXPECT_FALSE(main.xswjlj.Checked());
+  main.xswjlj_Click();
+  EXPECT_TRUE(main.xswjlj.Checked());
+  EXPECT_EQ(Caption(main), "Quarvelvoze    " + path);
+  main.xswjlj_Click();
+  EXPECT_EQ(Caption(main), "Quarvelvoze    [渠道.qpj]");
+}
+
+// A failure after the dialog that the writer does not report (here the folder tree's refresh
+// after the write) is named by 另存为; 保存 ends on it silently. Neither renames the project.
+TEST_F(ProjectCommands, SaveAsNamesAFailureAfterTheDialog) {
+  hyd::frmzhuct& main = StartNew(1);
+  main.Program().Services.Sxwjjnr = [](hyd::frmzhuct&) { throw vb::Error(53); };
+  host.AnswerSaveFile(InFolder("项目文件夹/甲.qpj"));
+  EXPECT_EQ(main.Bcdhk(), SaveOutcome::kFailed);
+  EXPECT_TRUE(host.Prompts().empty());
+  host.AnswerSaveFile(InFolder("项目文件夹/乙.qpj"));
+  host.AnswerMsgBox("在另存为文件时出错，请再试试。", ui::kAnswerOk);
+  main.lcw_Click();
+  EXPECT_EQ(host.Prompts().at(0).title, "信息提示");
+  EXPECT_EQ(Pub().ProjectState.ProjectPath, "");
+  // Cancel in the dialog ends it silently.
+  host.ClearPrompts();
+  host.AnswerSaveFile("");
+  main.lcw_Click();
+  EXPECT_TRUE(host.Prompts().empty());
 }
 
 }  // namespace

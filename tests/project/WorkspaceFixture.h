@@ -12,23 +12,12 @@ namespace test {
 
 class WorkspaceFixture : public ProgramFixture {
  protected:
-  // A new project of the type (1 estimate, 3 bill, 88 free table) with no question pending.
-  hyd::frmzhuct& StartNew(int16_t type) {
-    hyd::frmzhuct& main = Start();
-    Pub().ProjectState.NewProjectType = type;
-    hyd::Xjzjxm(main);
-    host.ClearPrompts();
-    return main;
-  }
   grid::Grid& Sheet() { return Main().VSFlexGrid1; }
   // Writes cells of worksheet row r: {column, text} pairs.
   void SetRow(int r, std::initializer_list<std::pair<int, std::string_view>> cells) {
     for (const auto& [c, t] : cells) Sheet().SetTextMatrix(r, c, t);
   }
   std::string Cell(int r, int c) { return Sheet().TextMatrix(r, c); }
-  std::string InFolder(std::string_view relative) {
-    return (ProgramFolder().Folder() / std::string(relative)).string();
-  }
   std::vector<std::string> PromptTexts() { return host.PromptTexts(); }
 };
 

@@ -143,7 +143,12 @@ TEST_F(QuantityEntry, BillCodesGetTheirSerials) {
   EXPECT_EQ(Cell(1, col::ItemNumber), prefix + "500101001001");
   EXPECT_EQ(Cell(2, col::ItemNumber), prefix + "500101001002");
   EXPECT_EQ(Cell(3, col::ItemNumber), prefix + "500101001003");
-  // Typing its own code again keeps a row's serial.
+  // The shipped 2007 template names the code: 500101001 场地平整 m2.
+  EXPECT_EQ(Cell(1, col::Name), "场地平整");
+  EXPECT_EQ(Cell(1, col::Unit), "m2");
+  // Typing its own code again keeps a row's serial (on a row without a name, which is looked up
+  // again; a named row keeps its number as typed).
+  Fill(3, {{col::Name, ""}});
   Type(3, col::ItemNumber, "500101001");
   EXPECT_EQ(Cell(3, col::ItemNumber), prefix + "500101001003");
 }

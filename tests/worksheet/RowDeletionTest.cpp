@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "WorksheetFixture.h"
+#include "support/InputBoxAnswers.h"
 
 namespace test {
 namespace {
@@ -202,7 +203,7 @@ TEST_F(RowDeletion, SeveralRowsByTheAnswerOfTheInputBox) {
     UserRows(10);
     Fill(9, {{col::RowId, "60"}});  // a standard row ends the run
     Sheet().Select(2, col::Name);
-    host.AnswerInputBox(c.answer);
+    AnswerRowCountBox(host, c.answer);
     Main().cdshdh();
     EXPECT_EQ(Sheet().Rows(), 11 - c.deleted) << c.answer;
     EXPECT_EQ(Cell(1, col::Name), "r1");
@@ -213,7 +214,7 @@ TEST_F(RowDeletion, SeveralRowsAtTheEndGoOnUpward) {
   UseKind(1, 0, 6);
   UserRows(6);
   Sheet().Select(5, col::Name);
-  host.AnswerInputBox("3");
+  AnswerRowCountBox(host, "3");
   Main().cdshdh();
   ASSERT_EQ(Sheet().Rows(), 4);
   EXPECT_EQ(Cell(3, col::Name), "r3");

@@ -208,6 +208,35 @@ TEST_F(WorksheetWindow, RowCommandsFollowTheRowKind) {
   EXPECT_TRUE(Main().Toolbar1.Buttons()(19).Enabled());
 }
 
+// The eight menu items of the row command set follow the row as the buttons do; an item whose
+// command nobody provides (添加项目 without the item pickers, 复制行 not built yet) stays
+// disabled on any row.
+TEST_F(WorksheetWindow, RowCommandMenuItemsFollowTheRowKind) {
+  Main().Program().Commands.Register("frmgcxm", [] {});
+  hyd::frmzhuct& m = Main();
+  ui::MenuItem* const rowItems[] = {&m.crx, &m.scx, &m.Yjcdzj, &m.yjshch, &m.yjcdtjx, &m.cdtjxm};
+  struct Case {
+    const char* row;
+    std::vector<std::pair<int, const char*>> cells;
+    bool rowCommands, addQuota;
+  };
+  const Case cases[] = {
+      {"standard row 12", {{col::RowId, "12"}, {col::Name, "独立费用"}}, false, false},
+      {"item row", {{col::RowId, "120"}, {col::Level, "2"}}, true, true},
+      {"unit price x quantity item", {{col::RowId, "121"}, {col::Level, "2"}, {col::RowKind, "DJ"}}, true, false},
+  };
+  int r = 2;
+  for (const Case& c : cases) {
+    for (const auto& [column, text] : c.cells) Sheet().SetTextMatrix(r, column, text);
+    ASSERT_TRUE(Sheet().UserClick(r, col::Name)) << c.row;
+    for (ui::MenuItem* item : rowItems)
+      EXPECT_EQ(item->Enabled(), item == &m.cdtjxm ? c.addQuota : c.rowCommands) << c.row << " " << item->Name();
+    EXPECT_FALSE(m.cdtjx.Enabled()) << c.row;
+    EXPECT_FALSE(m.fzhih.Enabled()) << c.row;
+    ++r;
+  }
+}
+
 }  // namespace
 }  // namespace test
 

@@ -173,7 +173,9 @@ void frmdkxmmk::Command1_Click() {
     if (!head.passwordCode.empty()) {
       ProjectProperties& properties = pub.ProjectRecords.ProjectProperties;
       properties.InputBoxMode = 1;
-      std::string typed = text::Trim(host.InputBox("本项目设置了密码，请输入密码：", "密码"));
+      properties.InputBoxText.clear();
+      if (program_.Services.frmsrkl) program_.Services.frmsrkl(*this);
+      std::string typed = properties.InputBoxText;
       const bool matches = !typed.empty() && project_file::PasswordCode(typed) == head.passwordCode;
       // The typed password is kept nowhere once it has been compared.
       typed.assign(typed.size(), ' ');

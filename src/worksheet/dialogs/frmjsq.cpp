@@ -50,37 +50,37 @@ frmjsq::frmjsq(HydBudget& program) : Form(program.App, "frmjsq"), program_(progr
 void frmjsq::BuildControls() {
   Add(Label3);
   Label3.SetCaption("数值由表达式计算得到，请在下面编辑框内严格按照算术(或函数)表达式的规则输入计算式：");
-  Label3.Move(120, 60, 5500, 420);
+  Label3.Move(120, 60, 5500, 560);
   Add(Text1);
   Text1.SetMultiLine(true);
   Text1.SetScrollBars(2);  // vertical
-  Text1.Move(120, 500, 5500, 900);
+  Text1.Move(120, 640, 5500, 700);
   Add(Label1);
   Label1.SetCaption("表达式中允许使用+ - * / ^ () 及 sin cos tan abs log sqr int sec cosec arcsin arccos atn  最多9个变量。");
-  Label1.Move(120, 1450, 5500, 420);
+  Label1.Move(120, 1400, 5500, 560);
   Add(Label2);
   Label2.SetCaption("计算结果：");
-  Label2.Move(120, 1990, 1000, 300);
+  Label2.Move(120, 2060, 1000, 300);
   Add(Text2);
   Text2.SetLocked(true);
   Text2.SetAlignment(2);  // centred
   Text2.SetBackColor(static_cast<int32_t>(0x8000000F));
-  Text2.Move(1150, 1930, 2200, 360);
+  Text2.Move(1150, 2000, 2200, 360);
   Add(Label4);
   Label4.SetCaption("保留位数：");
-  Label4.Move(3500, 1990, 1000, 300);
+  Label4.Move(3500, 2060, 1000, 300);
   Add(Combo1);
-  Combo1.Move(4500, 1930, 1120, 360);
+  Combo1.Move(4500, 2000, 1120, 360);
   Add(Command1);
   Command1.SetCaption("确定");
-  Command1.Move(1100, 2600, 1100, 420);
+  Command1.Move(1100, 2520, 1100, 420);
   Add(Command3);
   Command3.SetCaption("取消");
-  Command3.Move(2400, 2600, 1100, 420);
+  Command3.Move(2400, 2520, 1100, 420);
   Add(Command2);
   Command2.SetCaption("清除");
   Command2.SetToolTipText("清除计算式");
-  Command2.Move(3700, 2600, 1100, 420);
+  Command2.Move(3700, 2520, 1100, 420);
 }
 
 void frmjsq::ConnectHandlers() {

@@ -1,0 +1,177 @@
+#include "adjustment/AdjustmentComputation.h"
+#include "platform/text/Str.h"
+#include "platform/vb/Math.h"
+#include "platform/vb/Numbers.h"
+#include "quota/StoredAdjustment.h"
+
+namespace hyd::adjustment {
+
+namespace rc = result_col;
+
+namespace {
+
+double R2(double x) { return vb::RoundUp(x, 2, 0.50001); }
+
+enum class ResourceClass { None, Labour, Material, Machine };
+
+ResourceClass ClassOf(long code) {
+  if (code >= 1 && code <= 9) return ResourceClass::Labour;
+  if ((code >= 10 && code <= 999) || (code >= 4001 && code <= 5999)) return ResourceClass::Material;
+  if (code >= 1000 && code <= 2499) return ResourceClass::Machine;
+  return ResourceClass::None;
+}
+
+std::string PriceLine(long code, double q, const ResourceTables& tables) {
+  return "  " + vb::StrTrim(static_cast<double>(code)) + ")" + text::Left(tables.ResourceName[code], 14) + "＝" +
+         vb::StrTrim(vb::Int(q * tables.ResourceBudgetPrice[code] * 100 + 0.5) / 100);
+}
+
+void Append(std::string& lines, const std::string& line) {
+  if (!lines.empty()) lines += "\r\n";
+  lines += line;
+}
+
+// Cells from column 3 on that read 0 stay empty.
+void EmptyZeroCells(::grid::Grid& g, int fromRow) {
+  for (int r = fromRow; r < g.Rows(); ++r)
+    for (int c = 3; c < g.Cols(); ++c)
+      if (vb::Val(g.TextMatrix(r, c)) == 0) g.SetTextMatrix(r, c, "");
+}
+
+}  // namespace
+
+bool BuildUnitPrice(::grid::Grid& result, const ResourceTables& tables, const UnitPriceInputs& in,
+                    UnitPriceBuildUp& out, ::grid::Grid* estimate, ::grid::Grid* summary) {
+  out = UnitPriceBuildUp{};
+  std::string materialLines, machineLines;
+  if (estimate) estimate->SetRows(1);
+  for (int r = 1; r < result.Rows(); ++r) {
+    const long code = static_cast<long>(vb::Val(result.TextMatrix(r, rc::Code)));
+    if (vb::Val(result.TextMatrix(r, rc::Result)) < 0) result.SetTextMatrix(r, rc::Result, "0");
+    const double q = RoundConsumption(code, result.TextMatrix(r, rc::Unit), vb::Val(result.TextMatrix(r, rc::Result)),
+                                      0.500001);
+    result.SetTextMatrix(r, rc::Result, vb::CStr(q));
+    if (!ResourceTables::IsCode(code)) return false;
+    double amount = 0;
+    bool priced = true;
+    const double budget = tables.ResourceBudgetPrice[code], limit = tables.ResourceLimitPrice[code];
+    switch (code <= 5999 ? ClassOf(code) : ResourceClass::None) {
+      case ResourceClass::Labour:
+        amount = q * budget;
+        if (code == 1) amount *= in.buildingLabourFactor;
+        if (code == 3) amount *= in.installLabourFactor;
+        out.labour += amount;
+        break;
+      case ResourceClass::Material:
+        amount = q * (limit > 0 && budget > limit ? limit : budget);
+        out.material += amount;
+        if (tables.OverLimitDifference[code] != 0 || tables.ExtraPriceDifference[code] != 0)
+          out.H += q * tables.OverLimitDifference[code] + q * tables.ExtraPriceDifference[code];
+        Append(materialLines, PriceLine(code, q, tables));
+        break;
+      case ResourceClass::Machine:
+        if (limit > 0 && budget > limit) {
+          amount = q * limit;
+          out.H += q * (budget - limit);
+        } else {
+          amount = q * budget;
+        }
+        out.machine += amount;
+        if (tables.OverLimitDifference[code] > 0) out.H += q * tables.OverLimitDifference[code];
+        Append(machineLines, PriceLine(code, q, tables));
+        break;
+      case ResourceClass::None:
+        priced = false;
+        break;
+    }
+    if (vb::Val(result.TextMatrix(r, rc::Quota)) == 0)
+      result.SetCell(::grid::CellBackColor, r, 1, r, result.Cols() - 1, kAddedResourceColor);
+    if (estimate) {
+      estimate->AddItem();
+      const int e = estimate->Rows() - 1;
+      estimate->SetTextMatrix(e, 0, vb::CStr(static_cast<double>(code)));
+      estimate->SetTextMatrix(e, 1, tables.ResourceName[code]);
+      estimate->SetTextMatrix(e, 2, tables.ResourceUnit[code]);
+      estimate->SetTextMatrix(e, 3, vb::CStr(budget));
+      estimate->SetTextMatrix(e, 4, vb::CStr(q));
+      if (priced) estimate->SetTextMatrix(e, 5, vb::CStr(R2(amount)));
+    }
+  }
+  if (estimate) EmptyZeroCells(*estimate, 1);
+  double T[7];
+  for (int i = 0; i < 7; ++i) T[i] = vb::Val(in.rates[i]);
+  const bool install = in.feeClass == 4 || in.feeClass == 9 || in.feeClass == 14;
+  out.A = out.labour + out.material + out.machine;
+  out.B = out.A * T[0] / 100;
+  out.C = (install ? out.labour : out.A) * T[1] / 100;
+  out.D = out.A + out.B + out.C;
+  out.E = (install ? out.labour : out.D) * T[2] / 100;
+  out.F = (out.D + out.E) * T[3] / 100;
+  out.G = (out.D + out.E) * T[4] / 100;
+  out.I = (out.D + out.E + out.G + out.H) * T[5] / 100;
+  out.J = out.D + out.E + out.F + out.G + out.H + out.I;
+  out.K = out.J / (in.quotaQuantity == 0 ? 100 : in.quotaQuantity);
+  out.L = text::Trim(in.rates[6]).empty() ? 1 : T[6];
+  out.M = vb::RoundUp(out.L * out.K, 2, 0.50001);
+
+  std::string& t = out.feeInformation;
+  t = "工料机合计       (元)＝" + vb::Str(R2(out.A)) + "\r\n";
+  t += " 人工费合计      (元)＝" + vb::Str(R2(out.labour)) + "\r\n";
+  t += " 材料费合计      (元)＝" + vb::Str(R2(out.material)) + "\r\n" + materialLines + "\r\n\r\n";
+  t += " 机械费合计      (元)＝" + vb::Str(R2(out.machine)) + "\r\n" + machineLines + "\r\n\r\n";
+  t += "A、直接工程费合计(元)＝" + vb::Str(R2(out.A)) + "\r\n";
+  t += "B、措施费        (元)＝" + vb::Str(R2(out.B)) + "\r\n";
+  t += "C、现场经费      (元)＝" + vb::Str(R2(out.C)) + "\r\n";
+  t += "D、直接费合计    (元)＝" + vb::Str(R2(out.D)) + "\r\n";
+  t += "E、间接费        (元)＝" + vb::Str(R2(out.E)) + "\r\n";
+  t += "F、施工技术装备费(元)＝" + vb::Str(R2(out.F)) + "\r\n";
+  t += "G、利润          (元)＝" + vb::Str(R2(out.G)) + "\r\n";
+  t += "H、材料差价      (元)＝" + vb::Str(R2(out.H)) + "\r\n";
+  t += "I、税金          (元)＝" + vb::Str(R2(out.I)) + "\r\n";
+  t += "J、建筑安装工程费(元)＝" + vb::Str(R2(out.J)) + "\r\n";
+  t += "K、单价          (元)＝" + vb::Str(R2(out.K)) + "\r\n";
+  t += "L、定额阶段系数      ＝" + vb::Str(out.L) + "\r\n";
+  t += "M、调整后单价    (元)＝" + vb::Str(out.M);
+
+  if (summary) {
+    summary->Clear();
+    summary->SetFixedRows(0);
+    summary->SetRows(9);
+    summary->SetMergeCol(0, true);
+    struct Line { const char* number; const char* name; int rate; double base; double amount; };
+    const Line lines[9] = {
+        {"一", "人工费", -1, 0, R2(out.labour)},
+        {"一", "材料费", -1, 0, R2(out.material)},
+        {"一", "机械费", -1, 0, R2(out.machine)},
+        {"二", "措施费", 0, R2(out.A), R2(out.B)},
+        {"三", "间接费", 2, install ? R2(out.labour) : R2(out.D), R2(out.E)},
+        {"四", "利润", 4, R2(out.D + out.E), R2(out.G)},
+        {"五", "材料差价", -1, 0, R2(out.H)},
+        {"六", "税金", 5, R2(out.D + out.E + out.G + out.H), R2(out.I)},
+        {"七", "调整后单价", -1, 0, out.M},
+    };
+    for (int r = 0; r < 9; ++r) {
+      summary->SetTextMatrix(r, 0, lines[r].number);
+      summary->SetTextMatrix(r, 1, lines[r].name);
+      summary->SetTextMatrix(r, 2, "元");
+      if (lines[r].rate >= 0) {
+        summary->SetTextMatrix(r, 3, vb::CStr(T[lines[r].rate]));
+        summary->SetTextMatrix(r, 4, vb::CStr(lines[r].base));
+      }
+      summary->SetTextMatrix(r, 5, vb::CStr(lines[r].amount));
+    }
+    EmptyZeroCells(*summary, 0);
+  }
+  return true;
+}
+
+double SelectionSum(const ::grid::Grid& g, int row1, int col1, int row2, int col2) {
+  double sum = 0;
+  for (int r = row1; r <= row2; ++r)
+    for (int c = col1; c <= col2; ++c) sum += vb::Val(g.TextMatrix(r, c));
+  return sum;
+}
+
+std::string SelectionSumCaption(double sum) { return "求和=" + vb::StrTrim(sum); }
+
+}  // namespace hyd::adjustment

@@ -1,0 +1,145 @@
+#include <cmath>
+
+#include "adjustment/AdjustmentComputation.h"
+#include "platform/grid/GridTypes.h"
+#include "platform/text/Str.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/Math.h"
+#include "platform/vb/Numbers.h"
+
+namespace hyd::adjustment {
+
+namespace rc = result_col;
+
+namespace {
+
+double Number(const ::grid::Grid& g, int r, int c) { return vb::Val(g.TextMatrix(r, c)); }
+long Code(const ::grid::Grid& g, int r) { return static_cast<long>(vb::Val(g.TextMatrix(r, rc::Code))); }
+
+int FindCodeRow(const ::grid::Grid& g, long code) {
+  for (int r = 1; r < g.Rows(); ++r)
+    if (Code(g, r) == code) return r;
+  return -1;
+}
+
+std::string Field(const std::vector<std::string>& fields, std::size_t index) {
+  return index >= 1 && index <= fields.size() ? text::Trim(fields[index - 1]) : std::string();
+}
+
+void SortByCode(::grid::Grid& g) {
+  if (g.Rows() > 2) g.Sort(::grid::kSortGenericAscending, 1, g.Rows() - 1, 0, g.Cols() - 1);
+}
+
+}  // namespace
+
+int AddResourceRow(::grid::Grid& result, const ResourceTables& tables, long code, bool limitWhenZero) {
+  result.AddItem();
+  const int r = result.Rows() - 1;
+  result.SetTextMatrix(r, rc::Code, vb::StrTrim(static_cast<double>(code)));
+  result.SetTextMatrix(r, rc::Name, tables.ResourceName[code]);
+  result.SetTextMatrix(r, rc::Unit, tables.ResourceUnit[code]);
+  const double limit = tables.ResourceLimitPrice[code];
+  if (limit != 0 || limitWhenZero) result.SetTextMatrix(r, rc::Limit, vb::CStr(limit));
+  return r;
+}
+
+bool MergeAuxiliaryQuota(::grid::Grid& result, const std::vector<std::string>& fields, double coefficient, int column,
+                         const ResourceTables& tables) {
+  for (std::size_t i = 2; i <= 200; i += 2) {
+    const std::string codeText = Field(fields, i);
+    // A record without its closing -1 ends at its first empty code.
+    if (codeText.empty()) return true;
+    const double codeNumber = vb::Val(codeText);
+    if (codeNumber == -1) return true;
+    const long code = static_cast<long>(codeNumber);
+    if (!ResourceTables::IsCode(code)) return false;
+    const std::string amount = Field(fields, i + 1);
+    const bool bracketed = !amount.empty() && amount.front() == '(';
+    std::string cell;
+    if (bracketed) {
+      cell = "(" + vb::Format(vb::Val(amount.substr(1)) * coefficient, "##0.000") + ")";
+    } else {
+      cell = vb::CStr(vb::Int(vb::Val(amount) * coefficient * 10000 + 0.5) / 10000);
+    }
+    int r = FindCodeRow(result, code);
+    if (r < 0) r = AddResourceRow(result, tables, code, false);
+    result.SetTextMatrix(r, column, cell);
+  }
+  return true;
+}
+
+CombinationResult CombineAdjustment(const CombinationInputs& inputs, ::grid::Grid& result, const ::grid::Grid& mixes,
+                                    const QuotaRecordFetch& fetch, const ResourceTables& tables) {
+  CombinationResult outcome;
+  std::array<double, 3> numbers{};
+  for (int n = 0; n < 3; ++n) {
+    numbers[n] = vb::Val(inputs.auxiliaryNumbers[n]);
+    if (numbers[n] > 0 && numbers[n] < 10000) {
+      outcome.messages.push_back(
+          {"不能进行定额组合，辅助定额号" + std::to_string(n + 1) + "应该大于10000", false, "问题提示"});
+      outcome.refusedAuxiliary = n;
+      return outcome;
+    }
+  }
+  for (int n = 0; n < 3; ++n)
+    if (numbers[n] > 10000)
+      result.SetTextMatrix(0, rc::Aux1 + n,
+                           text::Trim(inputs.auxiliaryNumbers[n]) + "×" + text::Trim(inputs.auxiliaryCoefficients[n]));
+  for (int r = 1; r < result.Rows(); ++r)
+    for (int c = rc::Aux1; c < rc::Aux1 + 3; ++c) result.SetTextMatrix(r, c, "");
+  for (int n = 0; n < 3; ++n) {
+    if (numbers[n] <= 10000) continue;
+    AdjustmentQuotaRecord record = fetch(numbers[n]);
+    outcome.messages.insert(outcome.messages.end(), record.messages.begin(), record.messages.end());
+    if (!record.found || record.FirstNumber() != numbers[n]) {
+      outcome.messages.push_back(
+          {"没有此定额号" + inputs.auxiliaryNumbers[n] + "的编号，请检查后重新输入！", false, ""});
+      outcome.refusedAuxiliary = n;
+      return outcome;
+    }
+    // A code beyond the resource tables must not pass for a finished combination.
+    if (!MergeAuxiliaryQuota(result, record.fields, vb::Val(inputs.auxiliaryCoefficients[n]), rc::Aux1 + n, tables))
+      return outcome;
+  }
+  for (int r = 1; r < result.Rows(); ++r) {
+    double sum = Number(result, r, rc::Quota);
+    for (int c = rc::Aux1; c < rc::Aux1 + 3; ++c) sum += Number(result, r, c);
+    result.SetTextMatrix(r, rc::Result, vb::CStr(sum));
+    if (Number(result, r, rc::Quota) == 0)
+      result.SetCell(::grid::CellBackColor, r, 1, r, result.Cols() - 1, kAddedResourceColor);
+  }
+  SortByCode(result);
+  for (int r = 1; r < result.Rows(); ++r)
+    if (!text::Trim(result.TextMatrix(r, rc::Typed)).empty())
+      result.SetTextMatrix(r, rc::Result, result.TextMatrix(r, rc::Typed));
+  // Mix replacement: each replaced mix hands its consumption to the chosen one.
+  for (int j = 1; j < mixes.Rows(); ++j) {
+    const long own = static_cast<long>(vb::Val(mixes.TextMatrix(j, mix_col::QuotaCode)));
+    if (own == 0) break;
+    const long chosen = static_cast<long>(vb::Val(mixes.TextMatrix(j, mix_col::Code)));
+    if (chosen == 0 || chosen == own) continue;
+    if (!ResourceTables::IsCode(chosen)) return outcome;
+    double carried = 0;  // each mix row starts afresh
+    const int ownRow = FindCodeRow(result, own);
+    if (ownRow >= 0) {
+      carried = Number(result, ownRow, rc::Result);
+      result.SetTextMatrix(ownRow, rc::Result, "");
+    }
+    const double amount = mixes.TextMatrix(j, mix_col::Amount) == mixes.TextMatrix(j, mix_col::QuotaAmount)
+                              ? carried
+                              : vb::Val(mixes.TextMatrix(j, mix_col::Amount));
+    const int chosenRow = FindCodeRow(result, chosen);
+    if (chosenRow >= 0) {
+      result.SetTextMatrix(chosenRow, rc::Result, vb::CStr(amount + Number(result, chosenRow, rc::Typed)));
+    } else {
+      const int r = AddResourceRow(result, tables, chosen, true);
+      result.SetTextMatrix(r, rc::Result, vb::CStr(amount));
+    }
+  }
+  ApplySpecialRules(inputs.rules, result, mixes, tables);
+  SortByCode(result);
+  outcome.done = true;
+  return outcome;
+}
+
+}  // namespace hyd::adjustment

@@ -1,0 +1,341 @@
+// The quota adjustment dialog in the started program on the shipped budget library: an adjustment
+// applied with 确定 and priced by F5, reopened with its controls restored, cleared with 清空调整,
+// and 取消 or a refused combination leaving the row as it was.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "adjustment/frmdetz.h"
+#include "mainwindow/ProgramFixture.h"
+#include "shared/WorksheetColumns.h"
+#include "support/NewProject.h"
+
+namespace {
+
+namespace col = hyd::worksheet_columns;
+namespace rc = hyd::adjustment::result_col;
+using Cells = std::map<int, std::string>;
+
+constexpr int kAdjustmentColumns[] = {col::Name, col::Unit, col::FeeClass, col::RowKind, col::MeasuresRate,
+                                      col::SiteFundsRate, col::IndirectRate, col::QuotaQuantity,
+                                      col::AdjustmentNote, col::QuotaSubstitution, col::QuotaCombination,
+                                      col::QuotaComposition, col::PriceOverrides, col::FeeSwitches};
+
+// A new estimate with the rates of fee class 1 (measures 2 %, site 1 %, indirect 8 %; profit 7 %,
+// tax 3.41 %), labour, machine crews and electricity priced 85, 85 and 0.86, and one quota row
+// 10042 蛙式打夯机夯实, 200 m3, whose library record is "10042,1,11.2,1023,2.8"; machine 1023
+// costs 12 + 2 × 85 + 18 × 0.86 = 197.48 a shift.
+class AdjustmentDialogTest : public test::ProgramFixture {
+ protected:
+  void SetUp() override {
+    hyd::frmzhuct& main = Start();
+    test::NewProjectRows(Pub(), main.VSFlexGrid1, ProgramFolder().Path(), 1);
+    test::SetClassOneRates(Pub());
+    hyd::ResourceTables& res = Pub().ResourceTables;
+    res.ResourceBudgetPrice[1] = 85;
+    res.ResourceBudgetPrice[2] = 85;
+    res.ResourceBudgetPrice[500] = 0.86;
+    const int r = RowOf(82) + 1;
+    Sheet().AddItem("", r);
+    const Cells cells = {{col::RowId, "101"},      {col::QuotaNumber, "10042"}, {col::Name, "蛙式打夯机夯实"},
+                         {col::Quantity, "200"},   {col::FeeClass, "1"},        {col::LibraryTag, "预算"},
+                         {col::QuotaQuantity, "100"}, {col::Unit, "m3"}};
+    for (const auto& [c, t] : cells) Sheet().SetTextMatrix(r, c, t);
+    // Making the row current shows it in the quota panes, which fill its composition first.
+    Sheet().Select(r, col::Name);
+  }
+
+  grid::Grid& Sheet() { return Main().VSFlexGrid1; }
+  int RowOf(int id) {
+    for (int r = 1; r < Sheet().Rows(); ++r)
+      if (Sheet().TextMatrix(r, col::RowId) == std::to_string(id)) return r;
+    ADD_FAILURE() << "no row " << id;
+    return 1;
+  }
+  std::string Cell(int c) { return Sheet().TextMatrix(RowOf(101), c); }
+  Cells AdjustmentCells() {
+    Cells cells;
+    for (int c : kAdjustmentColumns) cells[c] = Cell(c);
+    return cells;
+  }
+  std::string Amount() { return Cell(col::BuildInstallCost); }
+  void RunF5() { ASSERT_TRUE(Program().Commands.Run("Gcxmjs")); }
+
+  // Opens the dialog on the quota row, as 定额调整 does, and runs the script on it.
+  void Adjust(std::function<void(hyd::frmdetz&)> script) {
+    Sheet().Select(RowOf(101), col::Name);
+    Pub().ProjectState.CurrentRow = RowOf(101);
+    bool shown = false;
+    host.OnModal<hyd::frmdetz>("frmdetz", [&](hyd::frmdetz& w) {
+      shown = true;
+      script(w);
+    });
+    ASSERT_TRUE(Program().Commands.Run("frmdetz"));
+    ASSERT_TRUE(shown);
+  }
+  static int ResultRow(const hyd::frmdetz& w, long code) {
+    for (int r = 1; r < w.VSFlexGrid5.Rows(); ++r)
+      if (w.VSFlexGrid5.TextMatrix(r, rc::Code) == std::to_string(code)) return r;
+    return -1;
+  }
+};
+
+TEST_F(AdjustmentDialogTest, AppliedAdjustmentIsPricedReopenedAndCleared) {
+  Adjust([&](hyd::frmdetz& w) {
+    EXPECT_EQ(w.Caption(), "定额调整  10042蛙式打夯机夯实  [100m3]");
+    EXPECT_EQ(w.Text1.Text(), "10042");
+    ASSERT_EQ(w.VSFlexGrid5.Rows(), 3);
+    EXPECT_EQ(w.VSFlexGrid5.TextMatrix(1, rc::Quota), "11.2");
+    EXPECT_EQ(w.VSFlexGrid5.TextMatrix(2, rc::Quota), "2.8");
+    // Labour × 1.1 and the machine typed as 3 shifts.
+    w.Text9.SetText("1.1");
+    w.VSFlexGrid5.SetTextMatrix(ResultRow(w, 1023), rc::Typed, "3");
+    w.Command1.UserClick();
+  });
+  EXPECT_EQ(Cell(col::RowKind), "2");
+  // 11.2 × 1.1 = 12.32; the typed 3 stands.
+  EXPECT_EQ(Cell(col::QuotaComposition), "1,12.32,1023,3,-1");
+  EXPECT_EQ(Cell(col::QuotaSubstitution).substr(0, 8), "1.1,0,0,");
+  EXPECT_NE(Cell(col::QuotaSubstitution).find(",19994,1023,3"), std::string::npos);
+  EXPECT_NE(Cell(col::AdjustmentNote).find("工×1.1"), std::string::npos);
+  EXPECT_EQ(Cell(col::QuotaCombination), "");
+  EXPECT_EQ(Cell(col::FeeSwitches), "");
+  EXPECT_EQ(Pub().ProjectState.ProjectCalculated, 0);
+  EXPECT_EQ(Pub().ProjectState.ProjectModified, 1);
+
+  RunF5();
+  // labour 12.32 × 0.85 × 85 × 2 = 1780.24; machine 3 × 197.48 × 2 = 1184.88; B = 2965.12;
+  // measures 2 % 59.3024, site 1 % 29.6512, direct 3054.0736; indirect 8 % 244.325888;
+  // profit 7 % of 3298.399488 = 230.88796416; tax 3.41 % of 3529.28745216 = 120.348702119;
+  // total 3649.636154279 → 3649.64.
+  EXPECT_EQ(Amount(), "3649.64");
+
+  // Reopened: every control as the adjustment left it.
+  Adjust([&](hyd::frmdetz& w) {
+    EXPECT_EQ(w.OpenedWithoutAdjustment, 0);
+    EXPECT_EQ(w.Text9.Text(), "1.1");
+    EXPECT_EQ(w.Text10.Text(), "");
+    const int machine = ResultRow(w, 1023);
+    ASSERT_GT(machine, 0);
+    EXPECT_EQ(w.VSFlexGrid5.TextMatrix(machine, rc::Typed), "3");
+    EXPECT_EQ(w.VSFlexGrid5.TextMatrix(machine, rc::Quota), "2.8");
+    EXPECT_EQ(w.VSFlexGrid5.TextMatrix(ResultRow(w, 1), rc::Result), "12.32");
+    EXPECT_EQ(w.VSFlexGrid1.TextMatrix(machine, 4), "3");
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(w.Check4[k].Value(), 1) << k;
+    EXPECT_EQ(w.Text14[0].Text(), "2");
+    EXPECT_EQ(w.Combo5.Text(), "1");
+    host.AnswerMsgBox("要清空所有的调整数据，确定吗？", ui::kAnswerOk);
+    w.Command15.UserClick();
+  });
+  for (int c : {col::RowKind, col::AdjustmentNote, col::QuotaSubstitution, col::QuotaCombination,
+                col::QuotaComposition, col::PriceOverrides, col::FeeSwitches})
+    EXPECT_EQ(Cell(c), "") << c;
+  EXPECT_EQ(Pub().ProjectState.ProjectCalculated, 0);
+  RunF5();
+  // The library composition again: 3353.21 as the estimate tests work it out.
+  EXPECT_EQ(Amount(), "3353.21");
+}
+
+TEST_F(AdjustmentDialogTest, CombinedWithAnAuxiliaryQuota) {
+  Adjust([&](hyd::frmdetz& w) {
+    // 10001 is "10001,1,18.6,999,8": times 2, labour 11.2 + 37.2 = 48.4 and 其他材料费 16.
+    w.Text2.SetText("10001");
+    w.Text3.SetText("2");
+    w.Command1.UserClick();
+  });
+  EXPECT_EQ(Cell(col::RowKind), "4");
+  EXPECT_EQ(Cell(col::QuotaCombination), "10001,2,,,,");
+  EXPECT_EQ(Cell(col::QuotaComposition), "1,48.4,999,16,1023,2.8,-1");
+  RunF5();
+  // labour 48.4 × 0.85 × 85 × 2 = 6993.8; material 16 × 1 × 2 = 32; machine 2.8 × 197.48 × 2 =
+  // 1105.888; B = 8131.688; measures 162.63376, site 81.31688, direct 8375.63864; indirect
+  // 670.0510912; profit 7 % of 9045.6897312 = 633.198281184; tax 3.41 % of 9678.888012384 =
+  // 330.050081222; total 10008.938093606 → 10008.94.
+  EXPECT_EQ(Amount(), "10008.94");
+  Adjust([&](hyd::frmdetz& w) {
+    EXPECT_EQ(w.Text2.Text(), "10001");
+    EXPECT_EQ(w.Text3.Text(), "2");
+    w.Command2.UserClick();
+  });
+}
+
+TEST_F(AdjustmentDialogTest, CancelAndRefusalsLeaveTheRow) {
+  const Cells before = AdjustmentCells();
+  const int16_t modified = Pub().ProjectState.ProjectModified;
+  Adjust([&](hyd::frmdetz& w) {
+    w.Text9.SetText("2");
+    w.Check1.SetValue(1);
+    w.SSTab1.SetTab(5);
+    w.Command2.UserClick();
+  });
+  EXPECT_EQ(AdjustmentCells(), before);
+  EXPECT_EQ(Pub().ProjectState.ProjectModified, modified);
+  EXPECT_EQ(Pub().ProjectState.AdjustDialogTab, 5);
+
+  // A four-digit auxiliary quota is refused; 确定 stores nothing and the dialog stays open.
+  Adjust([&](hyd::frmdetz& w) {
+    host.AnswerMsgBox("不能进行定额组合，辅助定额号1应该大于10000", ui::kAnswerOk);
+    w.Text2.SetText("1234");
+    w.Command1.UserClick();
+    EXPECT_TRUE(w.IsLoaded());
+    EXPECT_EQ(w.SSTab1.Tab(), 0);
+    // An auxiliary quota the library lacks is refused as well.
+    host.AnswerMsgBox("没有此定额号99999的编号，请检查后重新输入！", ui::kAnswerOk);
+    w.Text2.SetText("99999");
+    w.Command1.UserClick();
+    EXPECT_TRUE(w.IsLoaded());
+    w.Command2.UserClick();
+  });
+  EXPECT_EQ(AdjustmentCells(), before);
+}
+
+TEST_F(AdjustmentDialogTest, MixReplacedThroughItsLists) {
+  // 40001 lists the concrete placeholder 269 at 103 (m3 per 100 m3 of work).
+  const int r = RowOf(101);
+  Sheet().SetTextMatrix(r, col::QuotaNumber, "40001");
+  Sheet().SetTextMatrix(r, col::QuotaComposition, "");
+  Sheet().Select(r, col::Name);
+  long chosen = 0;
+  Adjust([&](hyd::frmdetz& w) {
+    // A budget quota with a mix opens on 砼配合比.
+    EXPECT_EQ(w.SSTab1.Tab(), 2);
+    EXPECT_EQ(w.VSFlexGrid2.TextMatrix(1, 0), "269");
+    EXPECT_EQ(w.VSFlexGrid2.TextMatrix(1, 5), "103");
+    ASSERT_GT(w.Combo2.ListCount(), 0);
+    EXPECT_EQ(w.Combo2.Text().substr(0, 5), "269, ");
+    ASSERT_GT(w.Combo3.ListCount(), 0);
+    w.Combo3.SetListIndex(0);
+    chosen = static_cast<long>(std::stol(w.Combo3.Text()));
+    EXPECT_GE(chosen, 550);
+    EXPECT_EQ(w.VSFlexGrid2.TextMatrix(1, 3), std::to_string(chosen));
+    EXPECT_EQ(w.VSFlexGrid2.TextMatrix(1, 5), "103");
+    w.Command1.UserClick();
+  });
+  EXPECT_EQ(Cell(col::RowKind), "2");
+  const std::string group = "19998,269,103," + std::to_string(chosen) + ",103";
+  EXPECT_EQ(Cell(col::QuotaCombination), "0,0,0,0,0,0,0,0,0,0,0," + group);
+  // The placeholder hands its 103 to the chosen mix.
+  EXPECT_NE(Cell(col::QuotaComposition).find("269,0,"), std::string::npos) << Cell(col::QuotaComposition);
+  EXPECT_NE(Cell(col::QuotaComposition).find("," + std::to_string(chosen) + ",103,"), std::string::npos)
+      << Cell(col::QuotaComposition);
+  // Reopened, the mix row and the lists show the choice; 恢复 puts the placeholder back.
+  Adjust([&](hyd::frmdetz& w) {
+    EXPECT_EQ(w.VSFlexGrid2.TextMatrix(1, 3), std::to_string(chosen));
+    EXPECT_EQ(w.Combo3.Text().substr(0, std::to_string(chosen).size()), std::to_string(chosen));
+    w.Command8.UserClick();
+    EXPECT_EQ(w.VSFlexGrid2.TextMatrix(1, 3), "269");
+    w.Command2.UserClick();
+  });
+}
+
+TEST_F(AdjustmentDialogTest, SwitchesOfTheDialog) {
+  Adjust([&](hyd::frmdetz& w) {
+    // 涌潮 and 非涌潮 exclude each other; the tunnel switches unlock their boxes with defaults.
+    w.Check1.SetValue(1);
+    w.Check2.SetValue(1);
+    EXPECT_EQ(w.Check1.Value(), 0);
+    w.Check3.SetValue(1);
+    EXPECT_EQ(w.Text12.Text(), "700");
+    EXPECT_FALSE(w.Text12.Locked());
+    w.Check3.SetValue(0);
+    EXPECT_EQ(w.Text12.Text(), "");
+    EXPECT_TRUE(w.Text12.Locked());
+    // The quota coefficient copies into the three others.
+    w.Text8.SetText("1.2");
+    EXPECT_EQ(w.Text11.Text(), "1.2");
+    // 清除费率 leaves the stage coefficient.
+    w.Command22.UserClick();
+    EXPECT_EQ(w.Check4[0].Value(), 0);
+    EXPECT_EQ(w.Text14[0].Text(), "");
+    EXPECT_EQ(w.Check4[6].Value(), 1);
+    // A quantity typed on 工料机调整 stands in 数量调整 of the result grid; names take no typing.
+    w.SSTab1.SetTab(1);
+    ASSERT_TRUE(w.VSFlexGrid1.UserClick(2, 4));
+    ASSERT_TRUE(w.VSFlexGrid1.UserTypeText("3.5"));
+    ASSERT_TRUE(w.VSFlexGrid1.UserCommit());
+    EXPECT_EQ(w.VSFlexGrid5.TextMatrix(ResultRow(w, 1023), rc::Typed), "3.5");
+    w.VSFlexGrid1.UserClick(2, 1);
+    w.VSFlexGrid1.UserTypeText("x");
+    EXPECT_EQ(w.VSFlexGrid1.TextMatrix(2, 1), w.VSFlexGrid5.TextMatrix(ResultRow(w, 1023), rc::Name));
+    // The selection sum of the quota column: 11.2 + 2.8.
+    w.VSFlexGrid1.Select(1, 3, 2, 3);
+    w.VSFlexGrid1.UserMouseUp(2, 3);
+    EXPECT_EQ(w.Label24.Caption(), "求和=14");
+    // 综合计算 prices the adjusted quota for display: a 10042 budget quota has 1023 2.8 shifts.
+    w.SSTab1.SetTab(7);
+    EXPECT_TRUE(w.Command7.Visible());
+    w.Command7.UserClick();
+    EXPECT_NE(w.Text22.Text().find("M、调整后单价"), std::string::npos);
+    EXPECT_EQ(w.VSFlexGrid7.TextMatrix(2, 0), "1023");
+    w.Command2.UserClick();
+  });
+}
+
+}  // namespace
+
+namespace {
+
+namespace adj = hyd::adjustment;
+
+// The record the dialog computes with: the library's line for the number, else the row's own.
+class AdjustmentRecordTest : public test::ProgramFixture {
+ protected:
+  void SetUp() override { Start(); }
+  adj::AdjustmentQuotaRecord Fetch(const adj::RowQuotaRecordSource& row, double number) {
+    return adj::FetchQuotaRecordForAdjustment(Program().Data, row, number);
+  }
+};
+
+TEST_F(AdjustmentRecordTest, LibraryFirstThenTheRowsOwnRecord) {
+  struct Case {
+    const char* name;
+    adj::RowQuotaRecordSource row;
+    double number;
+    bool found;
+    std::vector<std::string> firstFields;
+    std::string message;
+  };
+  const Case cases[] = {
+      // The library line wins over the row's adjusted record.
+      {"in the library", {"预算", 2, 10042, "1,5,-1", 7}, 10042, true, {"10042", "1", "11.2"}, ""},
+      // Gone from the library: an adjusted row's record gets its quota number in front.
+      {"adjusted fallback", {"预算", 4, 99999, "1,5,-1", 7}, 99999, true, {"99999", "1", "5"}, ""},
+      {"plain fallback", {"预算", 0, 99999, "99999,2,1.5,-1", 7}, 99999, true, {"99999", "2", "1.5"}, ""},
+      // An auxiliary number the library lacks still finds the row's own quota.
+      {"auxiliary missing", {"预算", 0, 10042, "10042,1,3,-1", 7}, 99998, true, {"10042", "1", "3"}, ""},
+      {"nothing stored", {"预算", 0, 99999, "|", 7}, 99999, false, {}, "没有该定额号，请补充定额后再试试。"},
+      {"empty tag", {"", 0, 10042, "", 7}, 10042, false, {}, "没有本定额库，请检查定额库 7"},
+      {"unknown tag", {"外省", 0, 10042, "", 12}, 10042, false, {}, "没有本定额库外省，请检查定额库 12"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const adj::AdjustmentQuotaRecord record = Fetch(c.row, c.number);
+    EXPECT_EQ(record.found, c.found);
+    for (std::size_t i = 0; i < c.firstFields.size(); ++i) {
+      ASSERT_LT(i, record.fields.size());
+      EXPECT_EQ(record.fields[i], c.firstFields[i]);
+    }
+    if (c.message.empty()) EXPECT_TRUE(record.messages.empty());
+    else {
+      ASSERT_EQ(record.messages.size(), 1u);
+      EXPECT_EQ(record.messages[0].text, c.message);
+    }
+  }
+}
+
+TEST_F(AdjustmentRecordTest, MissingDataFileFallsBackAfterItsMessage) {
+  std::filesystem::remove(std::filesystem::path(ProgramFolder().Path()) / "sjwjb" / "qydesj" / "qydesj.dpp");
+  const adj::AdjustmentQuotaRecord record = Fetch({"企业", 4, 50001, "1,2,-1", 3}, 50001);
+  ASSERT_EQ(record.messages.size(), 1u);
+  EXPECT_TRUE(record.messages[0].exclamation);
+  EXPECT_NE(record.messages[0].text.find("  不存在，请重新安装本软件。"), std::string::npos);
+  EXPECT_TRUE(record.found);
+  ASSERT_GE(record.fields.size(), 3u);
+  EXPECT_EQ(record.fields[0], "50001");
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+// The quota adjustment dialog on the desktop host, opened on a budget quota row (as the worksheet's double-click does) of the
+// sample libraries with a labour coefficient and one auxiliary quota, after 综合调整: grabbed on
+// its tabs 工料机调整 and 调整结果 to tests/gui-grabs/quota-adjustment-*.png to be looked at.
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "GuiTest.h"
+#include "adjustment/frmdetz.h"
+#include "gui/FormWindow.h"
+#include "gui/QtHost.h"
+#include "mainwindow/HydBudget.h"
+#include "shared/WorksheetColumns.h"
+#include "support/ProgramFolderFixture.h"
+
+namespace {
+
+namespace col = hyd::worksheet_columns;
+
+class AdjustmentDialogGrabTest : public test::ProgramFolderFixture {
+ protected:
+  AdjustmentDialogGrabTest() { test::GuiApp(); host.SetQuitWhenLastWindowGoes(false); }
+  gui::QtHost host;
+};
+
+TEST_F(AdjustmentDialogGrabTest, CombinedQuotaOnItsTabs) {
+  hyd::HydBudget program(host, ProgramFolder().Path());
+  program.Services.RegisterFileType = [](std::string_view) {};
+  program.Run();
+  ASSERT_TRUE(test::PumpUntil([&] { return program.frmzhuct.IsLoaded() && !program.frmqdct.IsLoaded(); }));
+  grid::Grid& sheet = program.frmzhuct->VSFlexGrid1;
+  sheet.SetRows(sheet.Rows() + 1);
+  const int row = sheet.Rows() - 1;
+  for (const auto& [c, text] : {std::pair<int, const char*>{col::Name, "蛙式打夯机夯实"}, {col::QuotaNumber, "10042"},
+                                {col::LibraryTag, "预算"}, {col::RowId, "200"}, {col::QuotaQuantity, "100"},
+                                {col::Unit, "m3"}, {col::FeeClass, "1"}})
+    sheet.SetTextMatrix(row, c, text);
+  sheet.Select(row, col::Name);
+
+  bool grabbed = false;
+  QTimer::singleShot(0, [&] {
+    hyd::frmdetz* w = nullptr;
+    if (!test::PumpUntil([&] {
+          for (ui::Form* form : program.App.Forms())
+            if (auto* d = dynamic_cast<hyd::frmdetz*>(form); d && !d->HasUnloaded() && host.WindowOf(*d) &&
+                                                             host.WindowOf(*d)->isVisible())
+              w = d;
+          return w != nullptr;
+        })) {
+      ADD_FAILURE() << "the adjustment dialog did not show";
+      return;
+    }
+    w->Text2.SetText("10001");
+    w->Text3.SetText("2");
+    w->Text9.SetText("1.1");
+    w->Command12.UserClick();
+    for (const auto& [tab, name] : {std::pair<int, const char*>{1, "quota-adjustment-resources"},
+                                    {5, "quota-adjustment-result"}, {6, "quota-adjustment-fees"}}) {
+      w->SSTab1.UserSelectTab(tab);
+      test::Pump(100);
+      const QImage shot = host.WindowOf(*w)->grab().toImage();
+      EXPECT_FALSE(test::LooksBlank(shot));
+      shot.save(QString::fromStdString(test::GrabPath(name).string()), "PNG");
+    }
+    grabbed = true;
+    w->Command2.UserClick();
+  });
+  program.Commands.Run("frmdetz");
+  EXPECT_TRUE(grabbed);
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// The project-properties, fee-rate and password windows on the desktop host, opened through the
+// main window's commands on a new estimate and grabbed to tests/gui-grabs/properties-*.png,
+// fee-rates.png and password.png to be looked at.
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "GuiTest.h"
+#include "gui/FormWindow.h"
+#include "gui/QtHost.h"
+#include "mainwindow/HydBudget.h"
+#include "project/ProjectCommands.h"
+#include "properties/frmfljs.h"
+#include "properties/frmgczy.h"
+#include "properties/frmszkl.h"
+#include "support/ProgramFolderFixture.h"
+
+namespace {
+
+class PropertiesGrabTest : public test::ProgramFolderFixture {
+ protected:
+  PropertiesGrabTest() { test::GuiApp(); host.SetQuitWhenLastWindowGoes(false); }
+
+  template <class Window>
+  Window* Open(hyd::HydBudget& program) {
+    for (ui::Form* form : program.App.Forms())
+      if (auto* w = dynamic_cast<Window*>(form); w && !w->HasUnloaded()) return w;
+    return nullptr;
+  }
+
+  // Runs the command; from the event loop, once its window shows, `look` grabs it and closes it.
+  template <class Window>
+  void Look(hyd::HydBudget& program, const char* command, std::function<void(Window&, gui::FormWindow&)> look) {
+    bool looked = false;
+    QTimer::singleShot(0, [&] {
+      Window* w = nullptr;
+      if (!test::PumpUntil([&] {
+            w = Open<Window>(program);
+            return w && host.WindowOf(*w) && host.WindowOf(*w)->isVisible();
+          })) {
+        ADD_FAILURE() << command << " did not show";
+        if (w) w->Unload();
+        return;
+      }
+      test::Pump(100);
+      look(*w, *host.WindowOf(*w));
+      looked = true;
+      w->Unload();
+    });
+    program.Commands.Run(command);
+    EXPECT_TRUE(looked) << command;
+  }
+
+  static void Save(gui::FormWindow& window, const char* name) {
+    const QImage shot = window.grab().toImage();
+    EXPECT_FALSE(test::LooksBlank(shot)) << name;
+    shot.save(QString::fromStdString(test::GrabPath(name).string()), "PNG");
+  }
+
+  gui::QtHost host;
+};
+
+TEST_F(PropertiesGrabTest, TheWindowsAsTheUserSeesThem) {
+  hyd::HydBudget program(host, ProgramFolder().Path());
+  program.Services.RegisterFileType = [](std::string_view) {};
+  program.Run();
+  ASSERT_TRUE(test::PumpUntil([&] { return program.frmzhuct.IsLoaded() && !program.frmqdct.IsLoaded(); }));
+  program.ModPubVar.ProjectState.NewProjectType = 1;
+  hyd::Xjzjxm(program.frmzhuct.Get());
+
+  Look<hyd::frmgczy>(program, "frmgczy", [](hyd::frmgczy& w, gui::FormWindow& window) {
+    w.VSFlexGrid1.SetTextMatrix(0, 1, "某水库除险加固工程");
+    w.VSFlexGrid1.SetTextMatrix(7, 1, "张三");
+    test::Pump(50);
+    Save(window, "properties-1");
+    w.SSTab1.UserSelectTab(1);
+    test::Pump(100);
+    Save(window, "properties-2");
+  });
+  Look<hyd::frmfljs>(program, "frmfljs", [](hyd::frmfljs& w, gui::FormWindow& window) {
+    w.Combo2.UserSelect(0);
+    test::Pump(100);
+    Save(window, "fee-rates");
+  });
+  Look<hyd::frmszkl>(program, "frmszkl", [](hyd::frmszkl& w, gui::FormWindow& window) {
+    w.Text2.SetText("secret");
+    test::Pump(50);
+    Save(window, "password");
+  });
+}
+
+}  // namespace

@@ -1,0 +1,411 @@
+// The item pickers of the worksheet in the started program on the shipped item tables and the
+// 2007 tender template: reading the two file layouts, building an estimate from the item table
+// and a bill from the template, and the rows a picker refuses to insert below.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "insertion/BoqTemplate.h"
+#include "insertion/ItemCatalogue.h"
+#include "insertion/frmgclqd.h"
+#include "insertion/frmxmjm.h"
+#include "worksheet/WorksheetFixture.h"
+
+namespace {
+
+using test::WorksheetFixture;
+namespace col = hyd::worksheet_columns;
+namespace ins = hyd::insertion;
+
+// ---- The item table layout -----------------------------------------------------------------
+
+TEST(ItemCatalogueFile, NodesHangBelowTheNodeTheirCodeNames) {
+  const ins::CatalogueFile file = ins::ReadCatalogue({"1000000 第一部分 建筑工程", "1010000 挡水工程",
+                                                      "1010100 混凝土坝工程", "1010101 土方开挖,m3",
+                                                      "1110000 其他工程"});
+  ASSERT_TRUE(file.complete);
+  ASSERT_EQ(file.nodes.size(), 5u);
+  EXPECT_EQ(file.nodes[0].NodeText(), " 1000000 第一部分 建筑工程");
+  EXPECT_EQ(file.nodes[0].parentKey, "");
+  EXPECT_EQ(file.nodes[1].parentKey, file.nodes[0].key);
+  EXPECT_EQ(file.nodes[2].parentKey, file.nodes[1].key);
+  EXPECT_EQ(file.nodes[3].parentKey, file.nodes[2].key);
+  EXPECT_EQ(file.nodes[3].level, ins::CatalogueLevel::kDetail);
+  EXPECT_EQ(file.nodes[3].Entry(), "1010101,土方开挖,m3");
+  // Item 11 of part 1 and item 1 sub-item 10 would share the key 30 × 1 + 11 = 41 = 30 + 1 + 10
+  // under a numeric key; with keys from the code prefix both stand.
+  const ins::CatalogueFile both = ins::ReadCatalogue({"1000000 第一部分", "1010000 挡水工程", "1011000 泄水",
+                                                      "1110000 其他工程"});
+  EXPECT_TRUE(both.complete);
+  EXPECT_EQ(both.nodes[3].parentKey, both.nodes[0].key);
+}
+
+TEST(ItemCatalogueFile, ReadingStopsAtTheFirstFaultyLine) {
+  struct Case {
+    const char* why;
+    std::vector<std::string> lines;
+    std::size_t read;
+  };
+  const Case cases[] = {
+      {"short line", {"1000000 第一部分", "101000"}, 1},
+      {"no code", {"1000000 第一部分", "一010000 挡水工程"}, 1},
+      {"detail without sub-item", {"1000000 第一部分", "1010000 挡水工程", "1010001 土方"}, 2},
+      {"parent missing", {"1000000 第一部分", "2010000 机电"}, 1},
+      {"repeated key", {"1000000 第一部分", "1010000 挡水工程", "1010000 挡水工程"}, 2},
+  };
+  for (const Case& c : cases) {
+    const ins::CatalogueFile file = ins::ReadCatalogue(c.lines);
+    EXPECT_FALSE(file.complete) << c.why;
+    EXPECT_EQ(file.nodes.size(), c.read) << c.why;
+  }
+}
+
+TEST(ItemCatalogueFile, AnEntryBecomesARowOfTheLevelItsCodeGives) {
+  struct Case {
+    const char* entry;
+    int level;
+    const char* number;
+    const char* name;
+    const char* unit;
+  };
+  const Case cases[] = {
+      {"1010000,挡水工程", 1, "一", "挡水工程", ""},
+      {"1150000,其他", 1, "十五", "其他", ""},
+      {"1160000,其他", 1, "", "其他", ""},  // past 15 no numeral
+      {"1010100,坝体工程,座", 2, "1", "坝体工程", "座"},
+      {"1010105,土方开挖，m3", 3, "5", "土方开挖", "m3"},  // full-width comma
+      {"1010112,混凝土,m3,多余", 3, "12", "混凝土", "m3"},  // the rest after the third field dropped
+      {"1010112,混凝土,", 3, "12", "混凝土,", ""},          // a trailing comma stays in its field
+  };
+  for (const Case& c : cases) {
+    const ins::CatalogueRow row = ins::CatalogueRowOf(c.entry);
+    EXPECT_EQ(row.level, c.level) << c.entry;
+    EXPECT_EQ(row.number, c.number) << c.entry;
+    EXPECT_EQ(row.name, c.name) << c.entry;
+    EXPECT_EQ(row.unit, c.unit) << c.entry;
+  }
+}
+
+// ---- The tender template layout ------------------------------------------------------------
+
+TEST(BoqTemplateFile, TheLeadingBlanksGiveTheLevelAndTheCodeColumn) {
+  struct Case {
+    const char* line;
+    int level;
+    const char* code;
+    const char* name;
+    const char* unit;
+  };
+  const Case cases[] = {
+      {"5001   土方开挖工程", 1, "5001", "土方开挖工程", ""},
+      {" 500101  土方开挖 m3", 2, "500101", "土方开挖", "m3"},
+      {"  500101001 场地平整 m2", 3, "500101001", "场地平整", "m2"},
+      {"  500101001 场地平整", 3, "500101001", "场地平整", ""},
+      {"  500101001 场地 平整 m2", 3, "500101001", "场地", "平整"},  // a blank in a name shifts it
+      {"   名称 单位", 0, "", "名称", "单位"},
+  };
+  for (const Case& c : cases) {
+    const ins::BoqItem item = ins::ReadBoqItem(c.line);
+    EXPECT_EQ(item.level, c.level) << c.line;
+    EXPECT_EQ(item.code, c.code) << c.line;
+    EXPECT_EQ(item.name, c.name) << c.line;
+    EXPECT_EQ(item.unit, c.unit) << c.line;
+  }
+  EXPECT_EQ(ins::InsuranceRowKind("按合同条款规定，提供建筑工程一切险"), 8001);
+  EXPECT_EQ(ins::InsuranceRowKind("按合同条款规定，提供第三方责任险"), 8002);
+  EXPECT_EQ(ins::InsuranceRowKind("按合同条款规定提供建筑工程一切险"), 0);
+}
+
+TEST(BoqTemplateFile, AChapterListsItsLinesUpToTheNextChapter) {
+  const std::vector<std::string> lines = {"第一部分 建筑工程", "5001   土方", "", "  500101001 平整 m2",
+                                          "第二部分 安装工程", " 500501  水轮机 台", "第三部分 措施项目",
+                                          "5007   措施项目"};
+  EXPECT_EQ(ins::BoqChapterLines(lines, "第一部分   建筑工程"),
+            (std::vector<std::string>{"5001   土方", "  500101001 平整 m2"}));
+  // The last chapter runs to the end of the file.
+  EXPECT_EQ(ins::BoqChapterLines(lines, "第三部分   措施项目"), (std::vector<std::string>{"5007   措施项目"}));
+  EXPECT_TRUE(ins::BoqChapterLines(lines, "第六部分   自定义项目").empty());
+  // A keyword found only in a chapter line finds nothing.
+  EXPECT_TRUE(ins::BoqLinesContaining(lines, "安装").empty());
+  EXPECT_EQ(ins::BoqLinesContaining(lines, "水轮机"), (std::vector<std::string>{" 500501  水轮机 台"}));
+
+  struct Row {
+    const char* fixed;
+    const char* level;
+    const char* number;
+    int chapter;
+  };
+  const Row rows[] = {
+      {"", "", "3001", 3}, {"", "", "7001", 7}, {"", "", "一", 0}, {"", "2", "", 2},
+      {"", "", "  500101", 0},  // indented by the level prefix
+      {"四", "", "", 4},
+  };
+  for (const Row& r : rows) EXPECT_EQ(ins::BoqChapterOfRow(r.fixed, r.level, r.number), r.chapter) << r.number;
+}
+
+// ---- The pickers in the program -------------------------------------------------------------
+
+class ItemPickersTest : public WorksheetFixture {
+ protected:
+  std::string Prefix(int level) { return Main().Program().ModPubVar.DisplaySettings.LevelNamePrefix[level]; }
+  static ui::Node* NodeWithCode(ui::TreeView& tree, std::string_view code) {
+    for (int i = 1; i <= tree.Nodes().Count(); ++i) {
+      ui::Node& n = tree.Nodes()(i);
+      if (n.Text().starts_with(" " + std::string(code) + " ")) return &n;
+    }
+    ADD_FAILURE() << "no node " << code;
+    return nullptr;
+  }
+  static int LineWith(const ui::ListBox& list, std::string_view text) {
+    for (int i = 0; i < list.ListCount(); ++i)
+      if (list.List(i).find(text) != std::string::npos) return i;
+    ADD_FAILURE() << "no line with " << text;
+    return -1;
+  }
+  void OpenItemTable(std::function<void(hyd::frmxmjm&)> script) {
+    host.OnModal<hyd::frmxmjm>("frmxmjm", std::move(script));
+    Main().Program().Commands.Run("cdtjx");
+  }
+  void OpenTemplate(std::function<void(hyd::frmgclqd&)> script) {
+    host.OnModal<hyd::frmgclqd>("frmgclqd", std::move(script));
+    Main().Program().Commands.Run("cdtjx");
+  }
+  // The part heads of an estimate: RowId 82 to 86 for parts one to five.
+  void EstimateHeads() {
+    UseKind(1, 0, 6);
+    Fill(1, {{col::Fixed, "一"}, {col::Name, "第一部分  建筑工程"}, {col::RowId, "82"}});
+    Fill(2, {{col::Fixed, "二"}, {col::Name, "第二部分  机电设备及安装工程"}, {col::RowId, "83"}});
+    Fill(3, {{col::Name, "工程部分"}, {col::RowId, "1"}});
+    Fill(4, {{col::Name, "合计"}, {col::RowId, "20"}});
+    Fill(5, {{col::Fixed, "一"}, {col::Name, "第一部分  农村部分补偿"}, {col::RowId, "96"}});
+    Fill(6, {{col::Name, "自定义"}, {col::RowId, "100"}});
+  }
+};
+
+TEST_F(ItemPickersTest, AnEstimateIsBuiltFromTheItemTable) {
+  EstimateHeads();
+  Sheet().Select(1, col::Name);
+  OpenItemTable([&](hyd::frmxmjm& w) {
+    EXPECT_TRUE(w.Option1.Value());
+    EXPECT_EQ(w.Caption(), "水利水电项目节名称 一 第一部分  建筑工程");
+    // The head of part one opens on the first item of part one.
+    ASSERT_NE(w.TreeView1.SelectedItem(), nullptr);
+    EXPECT_EQ(w.TreeView1.SelectedItem()->Text(), " 1010000 挡水工程");
+    EXPECT_FALSE(w.Command1.Enabled());
+    w.TreeView1.UserDblClickNode(*NodeWithCode(w.TreeView1, "1000000"));  // a part adds nothing
+    EXPECT_EQ(w.List2.ListCount(), 0);
+    for (const char* code : {"1010000", "1010100", "1010103"}) w.TreeView1.UserDblClickNode(*NodeWithCode(w.TreeView1, code));
+    EXPECT_EQ(w.List2.Items(), (std::vector<std::string>{"1010000,挡水工程", "1010100,混凝土坝（闸）工程",
+                                                         "1010103,混凝土,m3"}));
+    EXPECT_TRUE(w.Command1.Enabled());
+    w.Command1.UserClick();
+  });
+  // Rows 1010000, 1010100 and 1010103 of the hub works table, below the part head (row 1): the
+  // item's numeral 一, sub-item 01 and detail 03 behind the prefixes of levels 2 and 3. The new
+  // rows take RowId 101, 102, 103: the largest before was 100.
+  const std::vector<std::vector<std::string>> expected = {
+      {"1", "一", "挡水工程", "", "101"},
+      {"2", Prefix(2) + "1", "混凝土坝（闸）工程", "", "102"},
+      {"3", Prefix(3) + "3", "混凝土", "m3", "103"},
+  };
+  for (int i = 0; i < 3; ++i) {
+    const int r = 2 + i;
+    EXPECT_EQ((std::vector<std::string>{Cell(r, col::Level), Cell(r, col::ItemNumber), Cell(r, col::Name),
+                                        Cell(r, col::Unit), Cell(r, col::RowId)}),
+              expected[static_cast<std::size_t>(i)]);
+  }
+  EXPECT_EQ(Cell(5, col::Name), "第二部分  机电设备及安装工程");
+  EXPECT_EQ(Sheet().Row(), 4);
+  EXPECT_EQ(State().ProjectModified, 1);
+  EXPECT_EQ(State().ProjectCalculated, 1);  // the item pickers leave it as it was
+}
+
+TEST_F(ItemPickersTest, TheItemTableFollowsTheRowItOpensOn) {
+  EstimateHeads();
+  struct Case {
+    int row;
+    const char* worksType;
+    bool option1, option2, option3;
+    const char* selected;  // "" for none
+  };
+  const Case cases[] = {
+      {5, "", false, false, true, " 1010000 征收土地补偿和安置补助"},  // land part head 96
+      {2, "其他水利工程", false, true, false, " 2010000 泵站设备及安装工程"},
+      {6, "", true, false, false, " 1010000 挡水工程"},  // any other row: the second node
+  };
+  for (const Case& c : cases) {
+    Main().Program().ModPubVar.ProjectRecords.ProjectProperties.WorksType = c.worksType;
+    Sheet().Select(c.row, col::Name);
+    OpenItemTable([&](hyd::frmxmjm& w) {
+      EXPECT_EQ(w.Option1.Value(), c.option1) << c.row;
+      EXPECT_EQ(w.Option2.Value(), c.option2) << c.row;
+      EXPECT_EQ(w.Option3.Value(), c.option3) << c.row;
+      ASSERT_NE(w.TreeView1.SelectedItem(), nullptr) << c.row;
+      EXPECT_EQ(w.TreeView1.SelectedItem()->Text(), c.selected);
+      w.Command2.UserClick();
+    });
+  }
+}
+
+TEST_F(ItemPickersTest, TickingUnderAnEmptyPartHeadBringsTheParentsAlong) {
+  EstimateHeads();
+  struct Case {
+    int row;
+    std::vector<std::string> listed;
+  };
+  const Case cases[] = {
+      {1, {"1010000,挡水工程", "1010100,混凝土坝（闸）工程", "1010102,石方开挖,m3"}},  // head 82, next row 83
+      {6, {"1010102,石方开挖,m3"}},
+  };
+  for (const Case& c : cases) {
+    Sheet().Select(c.row, col::Name);
+    OpenItemTable([&](hyd::frmxmjm& w) {
+      if (!w.Option1.Value()) w.Option1.UserClick();
+      w.TreeView1.UserCheckNode(*NodeWithCode(w.TreeView1, "1010102"));
+      w.Command3.UserClick();
+      EXPECT_EQ(w.List2.Items(), c.listed) << c.row;
+      // Another table keeps the list.
+      w.Option3.UserClick();
+      EXPECT_EQ(w.List2.ListCount(), static_cast<int>(c.listed.size()));
+      w.Command2.UserClick();
+    });
+  }
+  EXPECT_EQ(State().ProjectModified, 0);
+}
+
+TEST_F(ItemPickersTest, AStandardRowThatTakesNoRowBelowRefusesTheWholeInsertion) {
+  EstimateHeads();
+  Sheet().Select(3, col::Name);  // RowId 1: the head of the engineering part
+  OpenItemTable([&](hyd::frmxmjm& w) {
+    w.TreeView1.UserDblClickNode(*NodeWithCode(w.TreeView1, "1010000"));
+    host.AnswerMsgBox("不能在本行下面添加项目，请选定其他行后再添加。", ui::kAnswerOk);
+    w.Command1.UserClick();
+    EXPECT_TRUE(w.Visible());  // still open with its list
+    w.Command2.UserClick();
+  });
+  EXPECT_EQ(Cell(4, col::Name), "合计");
+  EXPECT_EQ(Sheet().Rows(), 7);
+  EXPECT_EQ(State().ProjectModified, 0);
+}
+
+TEST_F(ItemPickersTest, ABillIsBuiltFromTheTemplateWithItsInsuranceRows) {
+  UseKind(3, 0, 4);
+  Fill(1, {{col::Fixed, "四"}, {col::Name, "其他项目"}, {col::RowId, "23"}});
+  Fill(2, {{col::Name, "合计"}, {col::RowId, "24"}});
+  Sheet().Select(1, col::Name);
+  OpenTemplate([&](hyd::frmgclqd& w) {
+    EXPECT_EQ(w.Caption(), "BG 50501-2007  四 其他项目");
+    EXPECT_EQ(w.Combo1.Text(), "第四部分   其他项目");
+    EXPECT_EQ(w.List1.List(0), "5008   其他项目");
+    for (const char* text : {"5008", "500801", "Z00001", "Z00002"}) {
+      w.List1.UserClickItem(LineWith(w.List1, text));
+      w.List1.UserDblClick();
+    }
+    w.Command1.UserClick();
+  });
+  // Levels and codes from the leading blanks; RowIds 81 to 84, no RowId of the bill being above 80.
+  const std::vector<std::vector<std::string>> expected = {
+      {"1", "5008", "其他项目", "", "81"},
+      {"2", Prefix(2) + "500801", "保险", "", "82"},
+      {"3", Prefix(3) + "Z00001", "按合同条款规定，提供建筑工程一切险", "项", "83"},
+      {"3", Prefix(3) + "Z00002", "按合同条款规定，提供第三方责任险", "项", "84"},
+  };
+  for (int i = 0; i < 4; ++i) {
+    const int r = 2 + i;
+    EXPECT_EQ((std::vector<std::string>{Cell(r, col::Level), Cell(r, col::ItemNumber), Cell(r, col::Name),
+                                        Cell(r, col::Unit), Cell(r, col::RowId)}),
+              expected[static_cast<std::size_t>(i)]);
+  }
+  EXPECT_EQ(Cell(6, col::Name), "合计");
+  EXPECT_EQ(State().ProjectModified, 1);
+  EXPECT_EQ(State().ProjectCalculated, 1);
+}
+
+TEST_F(ItemPickersTest, TheInsuranceMarkIsReadFromTheThirdCodeColumn) {
+  // The picker marks the insurance rows by the level-3 column, as the lines of a template that
+  // carry the marker there read.
+  UseKind(3, 0, 2);
+  Fill(1, {{col::Fixed, "四"}, {col::Name, "其他项目"}, {col::RowId, "23"}});
+  Sheet().Select(1, col::Name);
+  OpenTemplate([&](hyd::frmgclqd& w) {
+    w.List2.AddItem("  按合同条款规定，提供建筑工程一切险 保险费 项");
+    w.List2.AddItem("  按合同条款规定提供建筑工程一切险 保险费 项");
+    w.Command1.SetEnabled(true);  // as adding a line enables it
+    w.Command1.UserClick();
+  });
+  EXPECT_EQ(Cell(2, col::RowKind), "8001");
+  EXPECT_EQ(Cell(3, col::RowKind), "");
+}
+
+TEST_F(ItemPickersTest, TheTemplateSearchNarrowsByEachKeyword) {
+  UseKind(3, 0, 2);
+  Sheet().Select(1, col::Name);
+  OpenTemplate([&](hyd::frmgclqd& w) {
+    struct Case {
+      const char* typed;
+      std::vector<std::string> listed;
+    };
+    const Case cases[] = {
+        {"开挖", {"  500101002 一般土方开挖 m3", "  500101003 渠道土方开挖 m3", "  500101004 沟槽土方开挖 m3",
+                  "  500201001 一般石方开挖 m3", "  500201002 坡面石方开挖 m3", "  500202001 平洞石方开挖 m3",
+                  "  500202002 斜井石方开挖 m3", "  500704001 导流明渠开挖 m3", "5001   土方开挖工程",
+                  "5002   石方开挖工程", " 500101  土方开挖"}},
+        {"开挖 石方 平洞", {"  500202001 平洞石方开挖 m3"}},
+        {"开挖 无此词", {}},  // the second keyword found nowhere: the first one's lines stay
+    };
+    for (const Case& c : cases) {
+      w.Text1.SetText(c.typed);
+      w.Command3.UserClick();
+      std::vector<std::string> listed = w.List1.Items();
+      std::vector<std::string> want = c.listed;
+      if (want.empty()) want = cases[0].listed;
+      std::sort(listed.begin(), listed.end());
+      std::sort(want.begin(), want.end());
+      EXPECT_EQ(listed, want) << c.typed;
+    }
+    // Nothing anywhere: the list stays, and is not empty, so no message.
+    w.Text1.SetText("无此词");
+    w.Command3.UserClick();
+    EXPECT_EQ(w.List1.ListCount(), static_cast<int>(cases[0].listed.size()));
+    w.Command2.UserClick();
+  });
+}
+
+TEST_F(ItemPickersTest, AFreeTableKeepsAnEmptyLastRowBelowTheItems) {
+  UseKind(3, 88, 1);
+  Fill(1, {{col::Name, "清单"}, {col::RowId, "81"}});
+  Sheet().Select(1, col::Name);
+  OpenTemplate([&](hyd::frmgclqd& w) {
+    w.List1.UserClickItem(LineWith(w.List1, "500101001"));
+    w.List1.UserDblClick();
+    w.List1.UserClickItem(LineWith(w.List1, "500101002"));
+    w.List1.UserDblClick();
+    w.Command1.UserClick();
+  });
+  ASSERT_EQ(Sheet().Rows(), 5);
+  EXPECT_EQ(Cell(2, col::Name), "场地平整");
+  EXPECT_EQ(Cell(3, col::Name), "一般土方开挖");
+  EXPECT_EQ(Cell(4, col::Name), "");
+}
+
+TEST_F(ItemPickersTest, TheMenuOpensNoPickerOnTheRowsItsProjectKindKeeps) {
+  struct Case {
+    int kind, subKind;
+    const char* rowId;
+  };
+  const Case cases[] = {{1, 0, "2"}, {1, 0, "31"}, {3, 0, "8"}, {3, 0, "16"}};
+  for (const Case& c : cases) {
+    UseKind(c.kind, c.subKind, 2);
+    Fill(1, {{col::Name, "标准行"}, {col::RowId, c.rowId}});
+    Sheet().Select(1, col::Name);
+    Main().Program().Commands.Run("cdtjx");  // no picker shown: the host fails an unscripted one
+    EXPECT_EQ(Cell(2, col::Name), "") << c.rowId;
+  }
+  EXPECT_TRUE(host.ModalForms().empty());
+}
+
+}  // namespace
