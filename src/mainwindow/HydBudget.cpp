@@ -14,6 +14,7 @@
 #include "quotapanels/InstallQuotaPanelCommands.h"
 #include "reports/InstallReportCommands.h"
 #include "worksheet/InstallWorksheetCommands.h"
+#include "worksheet/dialogs/InstallWorksheetDialogs.h"
 
 #ifndef HYD_VERSION_MAJOR
 #define HYD_VERSION_MAJOR 0
@@ -51,6 +52,7 @@ HydBudget::HydBudget(ui::Host& host, std::string programFolder)
   InstallPricingCommands(*this);
   InstallReportCommands(*this);
   InstallWorksheetCommands(*this);
+  InstallWorksheetDialogs(*this);
   InstallInsertionCommands(*this);
   InstallPropertiesCommands(*this);
   InstallAdjustmentCommands(*this);

@@ -3,6 +3,7 @@
 // the formula box's pick mode and decimals, the note hover cell, the quota browser's mode, the
 // window's evaluator, the history of deleted rows and the two row clipboards.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ struct WorksheetWindowState {
   std::string FormulaDecimalsText;
   // 8 while the formula box Text5 edits a quantity formula.
   int16_t FormulaBoxPickMode = 0;
+  // Set by the expression calculator while it is open: a clicked cell becomes a reference in it.
+  std::function<void(int row, int col)> CalculatorPick;
   // The row the formula box writes to.
   int32_t FormulaBoxRow = 0;
   // The quantity cell's text when its edit began, given back when a formula cannot be evaluated.

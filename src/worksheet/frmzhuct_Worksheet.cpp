@@ -162,6 +162,7 @@ void frmzhuct::VSFlexGrid1_Click() {
       Text5.SetFocus();
       VSFlexGrid1.SetCell(grid::CellBackColor, VSFlexGrid1.Row(), VSFlexGrid1.Col(), kFormulaMarkColor);
     }
+    if (Pub().ProjectState.CalculatorPickMode == 8 && state.CalculatorPick) state.CalculatorPick(row, VSFlexGrid1.Col());
   } catch (const std::exception&) {
   }
 }
