@@ -13,6 +13,7 @@
 #include "project/ProjectCommands.h"
 #include "project/ProjectFileMessages.h"
 #include "project/RecentFiles.h"
+#include "properties/frmszkl.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST_F(OpenFailures, RunningOutOfMemoryWhileReadingLeavesNoNameToSaveUnder) {
     const std::string path = SaveProject(main, "大.qpj", "大项目");
     const std::string bytes = text::ReadFileBytes(path);
     // The password box is the one moment of the read the host answers: memory runs out there.
-    host.AnswerInputBox([](const test::ScriptedHost::InputPrompt&) -> std::string { throw std::bad_alloc(); });
+    host.OnModal<hyd::frmsrkl>("frmsrkl", [](hyd::frmsrkl&) { throw std::bad_alloc(); });
     host.AnswerMsgBox(hyd::OutOfMemoryText(path), ui::kAnswerOk);
     Open(main, path, recent);
     ExpectSaveAsksWhere(main, path, bytes);

@@ -208,13 +208,11 @@ TEST_F(WorksheetWindow, RowCommandsFollowTheRowKind) {
   EXPECT_TRUE(Main().Toolbar1.Buttons()(19).Enabled());
 }
 
-// The eight menu items of the row command set follow the row as the buttons do; an item whose
-// command nobody provides (添加项目 without the item pickers, 复制行 not built yet) stays
-// disabled on any row.
+// The eight menu items of the row command set follow the row as the buttons do.
 TEST_F(WorksheetWindow, RowCommandMenuItemsFollowTheRowKind) {
   Main().Program().Commands.Register("frmgcxm", [] {});
   hyd::frmzhuct& m = Main();
-  ui::MenuItem* const rowItems[] = {&m.crx, &m.scx, &m.Yjcdzj, &m.yjshch, &m.yjcdtjx, &m.cdtjxm};
+  ui::MenuItem* const rowItems[] = {&m.cdtjx, &m.crx, &m.scx, &m.fzhih, &m.Yjcdzj, &m.yjshch, &m.yjcdtjx, &m.cdtjxm};
   struct Case {
     const char* row;
     std::vector<std::pair<int, const char*>> cells;
@@ -231,8 +229,6 @@ TEST_F(WorksheetWindow, RowCommandMenuItemsFollowTheRowKind) {
     ASSERT_TRUE(Sheet().UserClick(r, col::Name)) << c.row;
     for (ui::MenuItem* item : rowItems)
       EXPECT_EQ(item->Enabled(), item == &m.cdtjxm ? c.addQuota : c.rowCommands) << c.row << " " << item->Name();
-    EXPECT_FALSE(m.cdtjx.Enabled()) << c.row;
-    EXPECT_FALSE(m.fzhih.Enabled()) << c.row;
     ++r;
   }
 }
