@@ -54,22 +54,31 @@ class OpenFailures : public test::WorkspaceFixture {
     EXPECT_EQ(main.Bcdhk(), SaveOutcome::kCancelled);
     EXPECT_EQ(text::ReadFileBytes(path), bytes);
   }
+
+  void ExpectOutOfMemoryLeavesNoName(bool throughRecentFiles);
 };
 
+// Each way in starts from a fresh program: the password box that memory ran out in is not
+// shown again by the same program object.
+void OpenFailures::ExpectOutOfMemoryLeavesNoName(bool throughRecentFiles) {
+  hyd::frmzhuct& main = StartNew(1);
+  Pub().ProjectRecords.ProjectProperties.ProjectPassword = "pw";
+  const std::string path = SaveProject(main, "大.qpj", "大项目");
+  const std::string bytes = text::ReadFileBytes(path);
+  // The password box is the one moment of the read the host answers: memory runs out there.
+  host.OnModal<hyd::frmsrkl>("frmsrkl", [](hyd::frmsrkl&) { throw std::bad_alloc(); });
+  host.AnswerMsgBox(hyd::OutOfMemoryText(path), ui::kAnswerOk);
+  Open(main, path, throughRecentFiles);
+  ExpectSaveAsksWhere(main, path, bytes);
+  EXPECT_EQ(main.VSFlexGrid1.Rows(), 30);  // a new empty estimate
+}
+
 TEST_F(OpenFailures, RunningOutOfMemoryWhileReadingLeavesNoNameToSaveUnder) {
-  for (const bool recent : {false, true}) {
-    SCOPED_TRACE(recent ? "recent file" : "打开");
-    hyd::frmzhuct& main = StartNew(1);
-    Pub().ProjectRecords.ProjectProperties.ProjectPassword = "pw";
-    const std::string path = SaveProject(main, "大.qpj", "大项目");
-    const std::string bytes = text::ReadFileBytes(path);
-    // The password box is the one moment of the read the host answers: memory runs out there.
-    host.OnModal<hyd::frmsrkl>("frmsrkl", [](hyd::frmsrkl&) { throw std::bad_alloc(); });
-    host.AnswerMsgBox(hyd::OutOfMemoryText(path), ui::kAnswerOk);
-    Open(main, path, recent);
-    ExpectSaveAsksWhere(main, path, bytes);
-    EXPECT_EQ(main.VSFlexGrid1.Rows(), 30);  // a new empty estimate
-  }
+  ExpectOutOfMemoryLeavesNoName(false);
+}
+
+TEST_F(OpenFailures, RunningOutOfMemoryWhileReadingARecentFileLeavesNoNameToSaveUnder) {
+  ExpectOutOfMemoryLeavesNoName(true);
 }
 
 TEST_F(OpenFailures, FileLargerThanTheProgramCanHoldIsRefusedBeforeItIsRead) {
