@@ -137,7 +137,13 @@ GridView::GridView(grid::Grid& grid, QWidget* parent) : QWidget(parent), grid_(g
   Relayout();
 }
 
-GridView::~GridView() = default;
+GridView::~GridView() {
+  // The table's focus-out calls back into this view: let it come while the view is still whole,
+  // not from the base destructor.
+  detached_ = true;
+  setFocusProxy(nullptr);
+  if (table_) table_->clearFocus();
+}
 
 QTableView* GridView::Table() const { return table_; }
 
