@@ -303,12 +303,15 @@ void frmxmtj::Form_Resize() {
     const double h = SSTab4.Height(), w = SSTab4.Width();
     const std::pair<ui::TreeView*, std::pair<ui::Frame*, ui::ComboBox*>> trees[] = {{&TreeView2, {&Frame4, &Combo2}},
                                                                                   {&TreeView3, {&Frame1, &Combo5}}};
-    for (const auto& [tree, frame] : trees) {
+    for (const auto& entry : trees) {
+      ui::TreeView* tree = entry.first;
+      ui::Frame* box = entry.second.first;
+      ui::ComboBox* combo = entry.second.second;
       positive(h - 1320, [&](float v) { tree->SetHeight(v); });
-      positive(h - 735, [&](float v) { frame.first->SetTop(v); });
+      positive(h - 735, [&](float v) { box->SetTop(v); });
       positive(w - 240, [&](float v) { tree->SetWidth(v); });
-      frame.first->SetWidth(tree->Width());
-      positive(frame.first->Width() - 200, [&](float v) { frame.second->SetWidth(v); });
+      box->SetWidth(tree->Width());
+      positive(box->Width() - 200, [&](float v) { combo->SetWidth(v); });
     }
     positive(h - 4020, [&](float v) { Frame7.SetHeight(v); });
     positive(Frame7.Height() - 320, [&](float v) { List2.SetHeight(v); });
