@@ -50,7 +50,7 @@ class Writer {
     format_set_top(f, BorderOf(s.top));
     format_set_right(f, BorderOf(s.right));
     format_set_bottom(f, BorderOf(s.bottom));
-    if (s.numberFormat) format_set_num_format(f, s.numberFormat->c_str());
+    if (!s.numberFormat.empty()) format_set_num_format(f, s.numberFormat.c_str());
     formats_[key] = f;
     return f;
   }
@@ -66,7 +66,7 @@ class Writer {
       Check(worksheet_write_blank(ws, r - 1, c - 1, Format(style)));
     } else if (IsPlainNumber(text)) {
       const std::size_t point = text.find('.');
-      if (point == std::string::npos || style.numberFormat) {
+      if (point == std::string::npos || !style.numberFormat.empty()) {
         Check(worksheet_write_number(ws, r - 1, c - 1, std::stod(text), Format(style)));
       } else {
         Style shown = style;

@@ -29,12 +29,12 @@ void Style::Apply(const Style& s) {
   Take(top, s.top);
   Take(right, s.right);
   Take(bottom, s.bottom);
-  Take(numberFormat, s.numberFormat);
+  if (!s.numberFormat.empty()) numberFormat = s.numberFormat;
 }
 
 std::string Style::Key() const {
   return Part(fontName) + Part(fontSize) + Part(bold) + Part(italic) + Part(wrap) + Part(hAlign) +
-         Part(vAlign) + Part(left) + Part(top) + Part(right) + Part(bottom) + Part(numberFormat);
+         Part(vAlign) + Part(left) + Part(top) + Part(right) + Part(bottom) + numberFormat;
 }
 
 }  // namespace xlsx
