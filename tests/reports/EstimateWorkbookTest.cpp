@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "platform/text/TextFile.h"
@@ -119,6 +120,28 @@ TEST_F(EstimateWorkbookTest, EachEstimateTableInItsOwnLayout) {
   }
 }
 
+// The title, head and foot go out as the report window holds them when the button is pressed:
+// the boxes as edited, the font name trimmed, bold when ticked; no foot when 有页脚 is not ticked.
+// The window's paper and margins do not matter: A4, 60/40/0/20 points.
+TEST_F(EstimateWorkbookTest, TheWindowsTitleHeadAndFootAsEdited) {
+  hyd::frmdywj& w = Choose("05表  建筑工程概算表");
+  w.Text7.SetText("  我的概算表 ");
+  w.Combo4.SetText(" 宋体 ");
+  w.Check1.SetValue(ui::kChecked);
+  w.Text12(1).SetText("改过的工程");
+  w.Check15.SetValue(ui::kUnchecked);
+  w.Option15.SetValue(true);  // A3
+  w.Text3.SetText("2000");
+  const std::vector<std::string> dump = Export(w);
+  EXPECT_THAT(dump, Contains("cell A1 str   我的概算表 "));
+  EXPECT_THAT(dump, Contains("look A1 宋体 20.0 True False False center center None None None None"));
+  EXPECT_THAT(dump, Contains("cell A3 str 建设项目名称：改过的工程"));  // group B: boxes 0 and 1 in row 3
+  EXPECT_THAT(dump, Contains("footer None | None | None"));
+  EXPECT_THAT(dump, Contains("page portrait 9"));
+  EXPECT_THAT(dump, Contains("margins 60 40 0 20"));
+  EXPECT_TRUE(host.Prompts().empty());
+}
+
 // A failure half-way (here a caption of grid row 0 in a column the grid no longer has) shows the
 // export's message, and the workbook is still written and opened as far as it got.
 TEST_F(EstimateWorkbookTest, AFailureShowsTheMessageAndKeepsWhatWasWritten) {
@@ -204,6 +227,54 @@ TEST_F(UnitEstimateWorkbookTest, SheetLayoutsOfTheVariants) {
     hyd::frmdywj& w = Choose12(c.format);
     host.AnswerMsgBox(ui::kAnswerYes);
     ExpectDescription(Export(w), c.golden);
+  }
+}
+
+// The number of sheets decides the question: one sheet goes out without it; of more than 250,
+// the first 250 go out. A stand-in sheet builder writes the item's number into the header values.
+TEST_F(UnitEstimateWorkbookTest, OneSheetWithoutAQuestionAndAtMost250) {
+  auto& builders = Program().Module<hyd::ReportWindows>().Builders;
+  hyd::ReportBuilder b = *builders.Find(12);
+  auto items = std::make_shared<int>(1);
+  b.Build = [items](hyd::frmdywj& w) {
+    w.Combo9.Clear();
+    for (int i = 1; i <= *items; ++i) w.Combo9.AddItem("项" + std::to_string(i));
+    w.SetSheetLabels(1, static_cast<int16_t>(*items));
+    w.Combo9.SetText(w.Combo9.List(0));  // builds the first sheet, as table 12's own builder does
+  };
+  b.BuildItemSheet = [](hyd::frmdywj& w) {
+    w.VSFlexGrid1.SetRows(3);
+    w.VSFlexGrid1.SetCols(6);
+    w.VSFlexGrid1.SetTextMatrix(1, 5, w.Combo9.Text());
+    w.VSFlexGrid1.SetTextMatrix(2, 0, "1)人工");
+  };
+  builders.Register(12, b);
+  const struct {
+    int items;
+    bool asked;
+    std::vector<std::string> first, last;  // the first and last sheets of the workbook
+  } cases[] = {
+      {1, false, {"1"}, {"Sheet1"}},
+      {300, true, {"1", "2"}, {"249", "250", "Sheet1"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.items);
+    *items = c.items;
+    hyd::frmdywj& w = Choose12("0   默认估价表");
+    if (c.asked) host.AnswerMsgBox(ui::kAnswerNo);
+    const std::vector<std::string> dump = Export(w);
+    EXPECT_EQ(host.Prompts().size(), c.asked ? 1u : 0u);
+    const std::vector<std::string> sheets = Sheets(dump);
+    ASSERT_GE(sheets.size(), c.first.size() + c.last.size());
+    EXPECT_EQ(std::vector<std::string>(sheets.begin(), sheets.begin() + c.first.size()), c.first);
+    EXPECT_EQ(std::vector<std::string>(sheets.end() - c.last.size(), sheets.end()), c.last);
+    EXPECT_EQ(sheets.size(), c.asked ? 251u : 2u);
+    EXPECT_THAT(dump, Contains("cell D4 str 项1"));
+    if (c.asked) {
+      EXPECT_THAT(dump, Contains("cell D4 str 项250"));
+      EXPECT_THAT(dump, Not(Contains("cell D4 str 项251")));
+      EXPECT_EQ(w.Combo9.Text(), "项250");
+    }
   }
 }
 
