@@ -5,7 +5,6 @@
 
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
-#include "platform/ui/Keys.h"
 #include "platform/vb/Numbers.h"
 #include "properties/DialogFrame.h"
 #include "properties/InstallPropertiesCommands.h"
@@ -79,11 +78,7 @@ void frmfxqf::List1_Click() {
   }
 }
 
-void frmfxqf::Form_KeyPress(int& keyAscii) {
-  if (keyAscii == ui::kKeyEscape) {
-    keyAscii = 0;
-    Unload();
-  }
-}
+// Esc closes; Enter does nothing here.
+void frmfxqf::Form_KeyPress(int& keyAscii) { properties::ConfirmOrClose(*this, keyAscii, {}); }
 
 }  // namespace hyd

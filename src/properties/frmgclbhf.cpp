@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "mainwindow/HydBudget.h"
-#include "platform/ui/Keys.h"
+#include "properties/DialogFrame.h"
 
 namespace hyd {
 
@@ -73,11 +73,7 @@ void frmgclbhf::Form_Resize() {
   }
 }
 
-void frmgclbhf::Form_KeyPress(int& keyAscii) {
-  if (keyAscii == ui::kKeyEscape) {
-    keyAscii = 0;
-    Unload();
-  }
-}
+// Esc closes; Enter does nothing here.
+void frmgclbhf::Form_KeyPress(int& keyAscii) { properties::ConfirmOrClose(*this, keyAscii, {}); }
 
 }  // namespace hyd
