@@ -103,7 +103,10 @@ TEST_F(FeeClassWindows, TheListOffersTheNamedClassesBelowThirtyThenTheNotes) {
   EXPECT_EQ(w.List1.ListCount(), 17);
   w.UserKey(ui::kKeyEscape);
   EXPECT_EQ(Open<hyd::frmfxqf>(), nullptr);
-  EXPECT_EQ(OpenList().List1.List(3), "3  基础处理工程");
+  // Opened again from the fee drop-down of the tool bar.
+  Main().Toolbar2.UserChooseButtonMenu(Main().Toolbar2.Buttons()("fljs").ButtonMenus()("gjlfxqf"));
+  ASSERT_NE(Open<hyd::frmfxqf>(), nullptr);
+  EXPECT_EQ(Open<hyd::frmfxqf>()->List1.List(3), "3  基础处理工程");
 }
 
 TEST_F(FeeClassWindows, AChoiceGivesTheClickedQuotaRowTheClassAndItsRatesAsTheyAreNow) {
