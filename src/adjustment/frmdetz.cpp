@@ -8,6 +8,7 @@
 #include "platform/text/Str.h"
 #include "platform/vb/Numbers.h"
 #include "quotapanels/QuotaPanelState.h"
+#include "shared/Evaluator.h"
 
 namespace hyd {
 
@@ -289,7 +290,7 @@ frmdetz::frmdetz(HydBudget& program) : Form(program.App, "frmdetz"), program_(pr
   // Only the quantity and price columns take typing: the other cells are the resource tables'.
   VSFlexGrid1.BeforeEdit.Connect([](int, int c, bool& cancel) { cancel = c != 4; });
   VSFlexGrid4.BeforeEdit.Connect([](int, int c, bool& cancel) { cancel = c != 5; });
-  VSFlexGrid5.BeforeEdit.Connect([](int, int c, bool& cancel) { cancel = c != rc::Typed; });
+  VSFlexGrid5.AfterRowColChange.Connect([this](int, int, int, int) { VSFlexGrid5_AfterRowColChange(); });
   for (grid::Grid* g : {&VSFlexGrid1, &VSFlexGrid5, &VSFlexGrid7, &VSFlexGrid8})
     g->MouseUp.Connect([this, g](int, int, float, float) { GridMouseUp(*g); });
 
@@ -335,7 +336,7 @@ void frmdetz::SetUpGrids() {
     g->SetLeftCol(0);
   VSFlexGrid1.SetEditable(grid::kEditKeyboardMouse);
   VSFlexGrid4.SetEditable(grid::kEditKeyboardMouse);
-  VSFlexGrid5.SetEditable(grid::kEditKeyboardMouse);
+  VSFlexGrid5.SetEditable(grid::kEditNone);
   VSFlexGrid2.SetEditable(grid::kEditKeyboardMouse);
 }
 
@@ -406,25 +407,6 @@ void frmdetz::Combo5_Click() {
   } catch (const std::exception&) {
     GetHost().MsgBox("在选择费率号时出错，请再试试。", ui::kOkOnly, ui::kInformation, "信息提示");
   }
-}
-
-// The quantity typed on one grid stands on the other grid's row of the same code.
-static void MirrorTypedQuantity(const grid::Grid& from, int row, int col, grid::Grid& to, int toCol) {
-  const std::string code = text::Trim(from.TextMatrix(row, 0));
-  if (code.empty()) return;
-  for (int r = 1; r < to.Rows(); ++r)
-    if (vb::Val(to.TextMatrix(r, 0)) == vb::Val(code)) {
-      to.SetTextMatrix(r, toCol, from.TextMatrix(row, col));
-      return;
-    }
-}
-
-void frmdetz::VSFlexGrid1_AfterEdit(int row, int col) {
-  if (col == 4) MirrorTypedQuantity(VSFlexGrid1, row, col, VSFlexGrid5, rc::Typed);
-}
-
-void frmdetz::VSFlexGrid5_AfterEdit(int row, int col) {
-  if (col == rc::Typed) MirrorTypedQuantity(VSFlexGrid5, row, col, VSFlexGrid1, 4);
 }
 
 void frmdetz::GetSelection1(int32_t& row1, int32_t& col1, int32_t& row2, int32_t& col2) {

@@ -4,6 +4,7 @@
 // from the row's stored adjustment or from the quota's library record, 确定 computes and writes
 // the row, 取消 throws everything away. Unloaded when it closes, so every opening starts afresh.
 #include <array>
+#include <memory>
 #include <string>
 
 #include "adjustment/AdjustmentComputation.h"
@@ -21,6 +22,7 @@
 namespace hyd {
 
 class HydBudget;
+class Evaluator;
 
 class frmdetz : public ui::Form {
  public:
@@ -136,6 +138,7 @@ class frmdetz : public ui::Form {
   void Text8_Change();
   void VSFlexGrid1_AfterEdit(int row, int col);
   void VSFlexGrid5_AfterEdit(int row, int col);
+  void VSFlexGrid5_AfterRowColChange();
   void GridMouseUp(grid::Grid& g);
 
   // The combination and the build-up, as 确定, 综合调整 and 综合计算 run them: false when the
@@ -155,8 +158,11 @@ class frmdetz : public ui::Form {
   void FillFeeRate(int index);
   void UnlockWithDefault(ui::CheckBox& check, ui::TextBox& box, const char* defaultText);
   void WriteRow();
+  double QuantityExpressionValue(const std::string& trimmed);
+  static std::string RoundedQuantityText(double v);
 
   HydBudget& program_;
+  std::unique_ptr<Evaluator> evaluator_;  // made at its first use, shared by both grids
 };
 
 }  // namespace hyd

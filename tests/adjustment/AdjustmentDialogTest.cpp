@@ -275,6 +275,54 @@ TEST_F(AdjustmentDialogTest, SwitchesOfTheDialog) {
   });
 }
 
+TEST_F(AdjustmentDialogTest, TypedQuantitiesAndExpressions) {
+  struct Case {
+    const char* typed;
+    const char* quantityGrid;  // 数量调整 on 工料机调整: always a number
+    const char* resultGrid;    // 数量调整 on 调整结果: a value, else the text as typed
+  };
+  const Case cases[] = {
+      {"=2*3.5", "7", "7"},
+      // 2 / 3 = 0.66666…, four decimals half up.
+      {"＝2/3", "0.6667", "0.6667"},
+      {"=0.3/2", "0.15", "0.15"},
+      {".5", "0.5", ".5"},
+      {"abc", "0", "abc"},
+      // An expression of value 0 and one that fails count as no value.
+      {"=1-1", "0", "=1-1"},
+      {"=1/0", "0", "=1/0"},
+  };
+  Adjust([&](hyd::frmdetz& w) {
+    const int machine = ResultRow(w, 1023);
+    ASSERT_GT(machine, 0);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.typed);
+      w.SSTab1.SetTab(1);
+      ASSERT_TRUE(w.VSFlexGrid1.UserClick(machine, 4));
+      ASSERT_TRUE(w.VSFlexGrid1.UserTypeText(c.typed));
+      ASSERT_TRUE(w.VSFlexGrid1.UserCommit());
+      EXPECT_EQ(w.VSFlexGrid1.TextMatrix(machine, 4), c.quantityGrid);
+      EXPECT_EQ(w.VSFlexGrid5.TextMatrix(machine, rc::Typed), c.quantityGrid);
+      w.SSTab1.SetTab(5);
+      ASSERT_TRUE(w.VSFlexGrid5.UserClick(machine, rc::Typed));
+      ASSERT_TRUE(w.VSFlexGrid5.UserTypeText(c.typed));
+      ASSERT_TRUE(w.VSFlexGrid5.UserCommit());
+      EXPECT_EQ(w.VSFlexGrid5.TextMatrix(machine, rc::Typed), c.resultGrid);
+      EXPECT_EQ(w.VSFlexGrid1.TextMatrix(machine, 4), c.resultGrid);
+    }
+    // Only 数量调整 of the result grid takes typing.
+    ASSERT_TRUE(w.VSFlexGrid5.UserClick(machine, rc::Name));
+    w.VSFlexGrid5.UserTypeText("x");
+    EXPECT_NE(w.VSFlexGrid5.TextMatrix(machine, rc::Name), "x");
+    // The typed expression is priced as its value: 2 × 3.5 = 7 shifts of 1023.
+    ASSERT_TRUE(w.VSFlexGrid5.UserClick(machine, rc::Typed));
+    ASSERT_TRUE(w.VSFlexGrid5.UserTypeText("=2*3.5"));
+    ASSERT_TRUE(w.VSFlexGrid5.UserCommit());
+    w.Command1.UserClick();
+  });
+  EXPECT_EQ(Cell(col::QuotaComposition), "1,11.2,1023,7,-1");
+}
+
 }  // namespace
 
 namespace {
