@@ -287,8 +287,8 @@ frmdetz::frmdetz(HydBudget& program) : Form(program.App, "frmdetz"), program_(pr
   Text8.Change.Connect([this] { Text8_Change(); });
   VSFlexGrid1.AfterEdit.Connect([this](int r, int c) { VSFlexGrid1_AfterEdit(r, c); });
   VSFlexGrid5.AfterEdit.Connect([this](int r, int c) { VSFlexGrid5_AfterEdit(r, c); });
-  // Only the quantity and price columns take typing: the other cells are the resource tables'.
-  VSFlexGrid1.BeforeEdit.Connect([](int, int c, bool& cancel) { cancel = c != 4; });
+  SetUpResourceLists();
+  // Only the adjusted price takes typing: the other cells are the resource tables'.
   VSFlexGrid4.BeforeEdit.Connect([](int, int c, bool& cancel) { cancel = c != 5; });
   VSFlexGrid5.AfterRowColChange.Connect([this](int, int, int, int) { VSFlexGrid5_AfterRowColChange(); });
   for (grid::Grid* g : {&VSFlexGrid1, &VSFlexGrid5, &VSFlexGrid7, &VSFlexGrid8})
@@ -305,7 +305,7 @@ frmdetz::~frmdetz() { program_.Module<QuotaPickerTargets>().AdjustmentDialogSlot
 
 void frmdetz::SetUpGrids() {
   const DisplaySettings& display = program_.ModPubVar.DisplaySettings;
-  for (grid::Grid* g : {&VSFlexGrid1, &VSFlexGrid2, &VSFlexGrid4, &VSFlexGrid5, &VSFlexGrid7, &VSFlexGrid8}) {
+  for (grid::Grid* g : {&VSFlexGrid1, &VSFlexGrid2, &VSFlexGrid4, &VSFlexGrid5, &VSFlexGrid6, &VSFlexGrid7, &VSFlexGrid8}) {
     g->Clear();
     g->SetRows(1);
     g->SetFixedRows(1);
@@ -324,6 +324,10 @@ void frmdetz::SetUpGrids() {
   SetColumns(VSFlexGrid5, {{"代号", 600, kC}, {"规  格  名  称", 2100, -1}, {"单位", 600, kC}, {"限价", 700, -1},
                            {"定额数量", 800, -1}, {"数量调整", 800, -1}, {"调整结果", 850, -1},
                            {"组合1", -1, -1}, {"组合2", -1, -1}, {"组合3", -1, -1}});
+  SetColumns(VSFlexGrid6, {{"代号", 550, kC}, {"工料机名称", 1600, kL}, {"单位", 550, kC}, {"限价", 700, kR},
+                           {"预算价", 800, kR}, {"判断", 0, -1}, {"", 0, -1}});
+  VSFlexGrid6.SetRows(18);
+  VSFlexGrid6.SetEditable(grid::kEditKeyboardMouse);
   SetColumns(VSFlexGrid7, {{"代号", 500, kC}, {"工料机名称", 2900, kL}, {"单位", 600, kC}, {"预算价", 800, kR},
                            {"数量", 900, kR}, {"金额", 1200, kR}, {"", 0, kR}});
   VSFlexGrid7.SetRows(5);
@@ -332,9 +336,9 @@ void frmdetz::SetUpGrids() {
   VSFlexGrid8.SetFixedRows(0);
   VSFlexGrid8.SetRows(4);
   // No fixed column: the code column is the first one in view.
-  for (grid::Grid* g : {&VSFlexGrid1, &VSFlexGrid2, &VSFlexGrid4, &VSFlexGrid5, &VSFlexGrid7, &VSFlexGrid8})
+  for (grid::Grid* g : {&VSFlexGrid1, &VSFlexGrid2, &VSFlexGrid4, &VSFlexGrid5, &VSFlexGrid6, &VSFlexGrid7, &VSFlexGrid8})
     g->SetLeftCol(0);
-  VSFlexGrid1.SetEditable(grid::kEditKeyboardMouse);
+  VSFlexGrid1.SetEditable(grid::kEditNone);
   VSFlexGrid4.SetEditable(grid::kEditKeyboardMouse);
   VSFlexGrid5.SetEditable(grid::kEditNone);
   VSFlexGrid2.SetEditable(grid::kEditKeyboardMouse);

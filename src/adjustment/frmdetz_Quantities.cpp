@@ -48,25 +48,20 @@ double frmdetz::QuantityExpressionValue(const std::string& trimmed) {
 
 std::string frmdetz::RoundedQuantityText(double v) { return vb::CStr(vb::Int(v * 10000 + 0.5) / 10000); }
 
-void frmdetz::VSFlexGrid1_AfterEdit(int r, int col) {
-  try {
-    if (col == 4) {
-      const long c = CodeAt(VSFlexGrid1, r);
-      const std::string t = text::Trim(VSFlexGrid1.TextMatrix(r, 4));
-      if (worksheet::StartsWithEquals(t)) {
-        const double v = QuantityExpressionValue(t);
-        if (v != 0) VSFlexGrid1.SetTextMatrix(r, 4, RoundedQuantityText(v));
-      }
-      // Whatever is not a number stands as 0, so the stored adjustment is always a number.
-      if (!text::Trim(VSFlexGrid1.TextMatrix(r, 4)).empty())
-        VSFlexGrid1.SetTextMatrix(r, 4, vb::CStr(vb::Val(VSFlexGrid1.TextMatrix(r, 4))));
-      if (c == 0) VSFlexGrid1.SetTextMatrix(r, 4, "");
-      const int target = FirstRowWithCode(VSFlexGrid5, c);
-      if (target > 0) VSFlexGrid5.SetTextMatrix(target, rc::Typed, VSFlexGrid1.TextMatrix(r, 4));
-    }
-  } catch (const std::exception&) {
-    GetHost().MsgBox("在调整定额数量时出错，请检查后再试试。", ui::kOkOnly, ui::kInformation, "信息提示");
+// 数量调整 typed on 工料机调整: always a number, or nothing on a line without a code.
+void frmdetz::TypedQuantity(int r) {
+  const long c = CodeAt(VSFlexGrid1, r);
+  const std::string t = text::Trim(VSFlexGrid1.TextMatrix(r, 4));
+  if (worksheet::StartsWithEquals(t)) {
+    const double v = QuantityExpressionValue(t);
+    if (v != 0) VSFlexGrid1.SetTextMatrix(r, 4, RoundedQuantityText(v));
   }
+  // Whatever is not a number stands as 0, so the stored adjustment is always a number.
+  if (!text::Trim(VSFlexGrid1.TextMatrix(r, 4)).empty())
+    VSFlexGrid1.SetTextMatrix(r, 4, vb::CStr(vb::Val(VSFlexGrid1.TextMatrix(r, 4))));
+  if (c == 0) VSFlexGrid1.SetTextMatrix(r, 4, "");
+  const int target = FirstRowWithCode(VSFlexGrid5, c);
+  if (target > 0) VSFlexGrid5.SetTextMatrix(target, rc::Typed, VSFlexGrid1.TextMatrix(r, 4));
 }
 
 void frmdetz::VSFlexGrid5_AfterEdit(int r, int col) {
