@@ -172,6 +172,10 @@ class frmdetz : public ui::Form {
   void VSFlexGrid6_DblClick();
   void VSFlexGrid6_MouseUp(int button);
   void VSFlexGrid6_StartEdit(int col);
+  void Combo6_Click();
+  void Combo7_Click();
+  void Subcmb6();
+  void Subcmb7();
 
   // The combination and the build-up, as 确定, 综合调整 and 综合计算 run them: false when the
   // combination refused or the build-up failed (its messages shown).
@@ -189,6 +193,9 @@ class frmdetz : public ui::Form {
   void ListResources(long from, long to);
   std::string ResourceItemText(long code) const;
   void DefinePickedResource(int row);
+  void FillAdjustableResources(double quotaNumber, const std::string& libraryTag);
+  void ChooseAlternative(ui::ComboBox& combo, ui::ComboBox& other, grid::Grid& g, int quantity, int adjustment,
+                         int result);
   void BuildMixLists();
   std::string MixItemText(long code) const;
   void FillFeeRate(int index);

@@ -6,6 +6,8 @@
 
 #include "adjustment/frmdetz.h"
 #include "mainwindow/HydBudget.h"
+#include "quota/AdjustableResourcesFile.h"
+#include "quota/QuotaLibraries.h"
 #include "platform/text/Str.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Math.h"
@@ -112,6 +114,8 @@ void frmdetz::SetUpResourceLists() {
   Command20.Click.Connect([this] { Command20_Click(); });
   Command21.Click.Connect([this] { Command21_Click(); });
   Combo1.Click.Connect([this] { Combo1_Click(); });
+  Combo6.Click.Connect([this] { Combo6_Click(); });
+  Combo7.Click.Connect([this] { Combo7_Click(); });
   VSFlexGrid6.AfterEdit.Connect([this](int r, int c) { VSFlexGrid6_AfterEdit(r, c); });
   VSFlexGrid6.DblClick.Connect([this] { VSFlexGrid6_DblClick(); });
   VSFlexGrid6.MouseUp.Connect([this](int button, int, float, float) { VSFlexGrid6_MouseUp(button); });
@@ -391,6 +395,90 @@ void frmdetz::VSFlexGrid6_MouseUp(int button) {
     if (button != grid::kRightButton) return;
     if (VSFlexGrid6.MouseRow() >= 1) VSFlexGrid6.SetRow(VSFlexGrid6.MouseRow());
     PopupMenu(menugljcd);
+  } catch (const std::exception&) {
+  }
+}
+
+// The resources a budget quota lets the user exchange (Combo6 on 调整结果, Combo7 on 工料机调整).
+void frmdetz::FillAdjustableResources(double n, const std::string& libraryTag) {
+  const ResourceTables& tables = program_.ModPubVar.ResourceTables;
+  auto entry = [&tables](long c) {
+    if (!ResourceTables::IsCode(c)) vb::Raise(9);
+    return vb::StrTrim(tables.ResourceCodes[c]) + ",  " + tables.ResourceName[c];
+  };
+  if (libraryTag == "预算") {
+    Combo6.Clear();
+    const std::shared_ptr<const LineTable> file = program_.Data.Read(kAdjustableResourcesFile);
+    if (!file) vb::Raise(53);
+    const bool drillingRange = (n >= 20009 && n <= 20108) || (n >= 20527 && n <= 20604) || (n >= 20641 && n <= 21090);
+    for (const std::string& line : file->Lines()) {
+      const double number = LineTable::LeadingNumber(line);
+      if (number == n) {
+        for (long c : ParseAdjustableResourcesLine(text::Trim(line)).codes) {
+          Combo6.AddItem(entry(c));
+          Combo6.SetVisible(true);
+        }
+      }
+      // The detonators of these blasting quotas are offered after the file's first line.
+      if (drillingRange) {
+        Combo6.AddItem(entry(84));
+        Combo6.AddItem(entry(85));
+        Combo6.SetVisible(true);
+        break;
+      }
+      if (number > n) break;
+    }
+  }
+  Combo7.Clear();
+  for (int i = 0; i < Combo6.ListCount(); ++i) Combo7.AddItem(Combo6.List(i));
+  if (Combo7.ListCount() > 0) Combo7.SetVisible(true);
+}
+
+// The chosen alternative counts on grid g, the others of the list are taken out (quantity,
+// adjustment and result are the grid's three columns).
+void frmdetz::ChooseAlternative(ui::ComboBox& combo, ui::ComboBox& other, grid::Grid& g, int quantity, int adjustment,
+                                int result) {
+  auto bracketed = [](const std::string& t) { return t.rfind("(", 0) == 0 || t.rfind("（", 0) == 0; };
+  const long c = static_cast<long>(vb::Val(combo.Text()));
+  if (c < 1) return;
+  for (int i = 0; i < combo.ListCount(); ++i) {
+    const long code = static_cast<long>(vb::Val(combo.List(i)));
+    if (code == c) continue;
+    const int r = FirstRowWithCode(g, code);
+    if (r < 0) continue;
+    g.SetTextMatrix(r, adjustment, bracketed(g.TextMatrix(r, quantity)) ? "" : "0");
+    g.SetTextMatrix(r, result, "");
+  }
+  const int r = FirstRowWithCode(g, c);
+  if (r > 0) {
+    const std::string q = g.TextMatrix(r, quantity);
+    if (bracketed(q)) {
+      const std::string amount = vb::CStr(vb::Val(text::Mid(q, 2, 10)));
+      g.SetTextMatrix(r, adjustment, amount);
+      g.SetTextMatrix(r, result, amount);
+    } else {
+      g.SetTextMatrix(r, result, q);
+      g.SetTextMatrix(r, adjustment, "");
+    }
+  }
+  other.SetText(combo.Text());
+}
+
+void frmdetz::Subcmb7() { ChooseAlternative(Combo7, Combo6, VSFlexGrid1, 3, 4, 5); }
+void frmdetz::Subcmb6() { ChooseAlternative(Combo6, Combo7, VSFlexGrid5, rc::Quota, rc::Typed, rc::Result); }
+
+void frmdetz::Combo7_Click() {
+  try {
+    Subcmb7();
+    Subcmb6();
+  } catch (const std::exception&) {
+  }
+}
+
+void frmdetz::Combo6_Click() {
+  try {
+    Subcmb6();
+    Subcmb7();
   } catch (const std::exception&) {
   }
 }

@@ -3,7 +3,9 @@
 // its pop-up menu, its free codes and its double-click.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "adjustment/AdjustmentDialogFixture.h"
 #include "adjustment/frmdetz.h"
@@ -182,6 +184,85 @@ TEST_F(AdjustmentDialogTest, PickListMenuFreeCodesAndDoubleClick) {
     w.Command1.UserClick();
   });
   EXPECT_EQ(Cell(col::QuotaComposition), "1,11.2,6,0.5,1023,2.8,-1");
+}
+
+TEST_F(AdjustmentDialogTest, AdjustableResourcesOfABudgetQuota) {
+  struct Case {
+    const char* quota;
+    std::vector<std::string> offered;
+  };
+  const Case cases[] = {
+      // yszntz.dpp's line "40001,1,269,502,505,508,1101": the placeholder and the mixing and
+      // transport codes 505 and 508 are never offered.
+      {"40001", {"1,  人工", "502,  水", "1101,  振捣器 插入式 2.2kW"}},
+      // A blasting quota offers its detonators, whatever the file holds.
+      {"20011", {"84,  电雷管", "85,  非电毫秒雷管"}},
+      // Not in the file.
+      {"10042", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.quota);
+    const int r = RowOf(101);
+    Sheet().SetTextMatrix(r, col::QuotaNumber, c.quota);
+    Sheet().SetTextMatrix(r, col::QuotaComposition, "");
+    Sheet().Select(r, col::Name);
+    Adjust([&](hyd::frmdetz& w) {
+      for (ui::ComboBox* combo : {&w.Combo6, &w.Combo7}) {
+        std::vector<std::string> items;
+        for (int i = 0; i < combo->ListCount(); ++i) items.push_back(combo->List(i));
+        EXPECT_EQ(items, c.offered) << combo->Name();
+        EXPECT_EQ(combo->Visible(), !c.offered.empty()) << combo->Name();
+      }
+      w.Command2.UserClick();
+    });
+  }
+}
+
+TEST_F(AdjustmentDialogTest, ChosenAlternativeCountsOnBothGrids) {
+  const int r = RowOf(101);
+  // 20011 holds 84 电雷管 at 220 and no 85.
+  Sheet().SetTextMatrix(r, col::QuotaNumber, "20011");
+  Sheet().SetTextMatrix(r, col::QuotaComposition, "");
+  Sheet().Select(r, col::Name);
+  Adjust([&](hyd::frmdetz& w) {
+    const int line = LineOf(w.VSFlexGrid1, 84), result = LineOf(w.VSFlexGrid5, 84);
+    ASSERT_GT(line, 0);
+    ASSERT_GT(result, 0);
+    // 85 chosen on 工料机调整: 84 is taken out on both grids, and the other list follows.
+    w.Combo7.SetListIndex(1);
+    EXPECT_EQ(w.VSFlexGrid1.TextMatrix(line, 4), "0");
+    EXPECT_EQ(w.VSFlexGrid5.TextMatrix(result, rc::Typed), "0");
+    EXPECT_EQ(w.VSFlexGrid5.TextMatrix(result, rc::Result), "");
+    EXPECT_EQ(w.Combo6.Text(), w.Combo7.Text());
+    // 84 chosen again on 调整结果: its library amount stands, with no adjustment.
+    w.Combo6.SetListIndex(0);
+    EXPECT_EQ(w.VSFlexGrid5.TextMatrix(result, rc::Typed), "");
+    EXPECT_EQ(w.VSFlexGrid5.TextMatrix(result, rc::Result), "220");
+    EXPECT_EQ(w.VSFlexGrid1.TextMatrix(line, 4), "");
+    EXPECT_EQ(w.Combo7.Text(), "84,  电雷管");
+    // A bracketed amount, in either kind of bracket, counts once its resource is chosen and
+    // counts for nothing when another is.
+    w.VSFlexGrid5.SetTextMatrix(result, rc::Quota, "(0.8)");
+    w.VSFlexGrid1.SetTextMatrix(line, 3, "（0.8）");
+    w.Combo7.SetListIndex(1);
+    w.Combo7.SetListIndex(0);
+    EXPECT_EQ(w.VSFlexGrid5.TextMatrix(result, rc::Typed), "0.8");
+    EXPECT_EQ(w.VSFlexGrid5.TextMatrix(result, rc::Result), "0.8");
+    EXPECT_EQ(w.VSFlexGrid1.TextMatrix(line, 4), "0.8");
+    w.Combo6.SetListIndex(1);
+    EXPECT_EQ(w.VSFlexGrid5.TextMatrix(result, rc::Typed), "");
+    EXPECT_EQ(w.VSFlexGrid1.TextMatrix(line, 4), "");
+    w.Command2.UserClick();
+  });
+}
+
+TEST_F(AdjustmentDialogTest, MissingAdjustableResourcesFileEndsTheOpening) {
+  std::filesystem::remove(std::filesystem::path(ProgramFolder().Path()) / "sjwjb" / "dhsjz" / "yszntz.dpp");
+  host.AnswerMsgBox("在启动定额调整窗体时出错，请再试试。", ui::kAnswerOk);
+  Adjust([&](hyd::frmdetz& w) {
+    EXPECT_FALSE(w.Combo7.Visible());
+    w.Command2.UserClick();
+  });
 }
 
 }  // namespace
