@@ -60,8 +60,6 @@ frmdetz::frmdetz(HydBudget& program) : Form(program.App, "frmdetz"), program_(pr
   SSTab1.SetTabsPerRow(8);
   const char* tabs[] = {"定额组合", "工料机调整", "砼配合比", "混合料配合比", "预算价", "调整结果", "其他信息", "估价表"};
   for (int t = 0; t < 8; ++t) SSTab1.SetTabCaption(t, tabs[t]);
-  // 混合料配合比 has no content of its own yet: it stays hidden.
-  SSTab1.SetTabVisible(3, false);
 
   // 定额组合: the main quota and the three auxiliary quotas, two by two.
   struct QuotaFrame {
@@ -183,6 +181,13 @@ frmdetz::frmdetz(HydBudget& program) : Form(program.App, "frmdetz"), program_(pr
   place(Command8, &SSTab1, 2, 6480, 4400, 975, 375);
   caption(Command8, "恢复");
 
+  // 混合料配合比
+  place(Frame9, &SSTab1, 3, 60, 420, 7440, 3900);
+  caption(Frame9, "调整配合比");
+  place(VSFlexGrid3, &Frame9, -1, 60, 240, 7320, 3540);
+  place(Command10, &SSTab1, 3, 6480, 4400, 975, 375);
+  caption(Command10, "恢复");
+
   // 预算价
   place(Frame10, &SSTab1, 4, 60, 420, 7440, 3900);
   caption(Frame10, "调整预算价");
@@ -265,7 +270,9 @@ frmdetz::frmdetz(HydBudget& program) : Form(program.App, "frmdetz"), program_(pr
   Command7.Click.Connect([this] { Command7_Click(); });
   Command8.Click.Connect([this] { Command8_Click(); });
   Command9.Click.Connect([this] { Command9_Click(); });
+  Command10.Click.Connect([this] { Command10_Click(); });
   Command11.Click.Connect([this] { Command11_Click(); });
+  VSFlexGrid3.AfterRowColChange.Connect([this](int, int, int, int) { VSFlexGrid3_AfterRowColChange(); });
   Command12.Click.Connect([this] { Command12_Click(); });
   Command13.Click.Connect([this] { Command13_Click(); });
   Command15.Click.Connect([this] { Command15_Click(); });
@@ -305,7 +312,8 @@ frmdetz::~frmdetz() { program_.Module<QuotaPickerTargets>().AdjustmentDialogSlot
 
 void frmdetz::SetUpGrids() {
   const DisplaySettings& display = program_.ModPubVar.DisplaySettings;
-  for (grid::Grid* g : {&VSFlexGrid1, &VSFlexGrid2, &VSFlexGrid4, &VSFlexGrid5, &VSFlexGrid6, &VSFlexGrid7, &VSFlexGrid8}) {
+  for (grid::Grid* g :
+       {&VSFlexGrid1, &VSFlexGrid2, &VSFlexGrid3, &VSFlexGrid4, &VSFlexGrid5, &VSFlexGrid6, &VSFlexGrid7, &VSFlexGrid8}) {
     g->Clear();
     g->SetRows(1);
     g->SetFixedRows(1);
@@ -319,6 +327,11 @@ void frmdetz::SetUpGrids() {
   SetColumns(VSFlexGrid2, {{"标号", 500, kC}, {"定额配合比名称", 2250, -1}, {"消耗量", 600, -1},
                            {"标号", 500, kC}, {"调整配合比名称", 2250, -1}, {"消耗量", 600, -1}});
   VSFlexGrid2.SetRows(15);
+  SetColumns(VSFlexGrid3, {{"代号", 700, kC}, {"材    料    名    称", 3600, -1}, {"定额比例%", 1300, -1},
+                           {"调整比例%", 1300, -1}});
+  VSFlexGrid3.SetRows(11);
+  VSFlexGrid3.SetFixedCols(1);
+  VSFlexGrid3.SetEditable(grid::kEditNone);
   SetColumns(VSFlexGrid4, {{"代号", 600, kC}, {"规   格   名   称", 2700, -1}, {"单位", 600, kC},
                            {"限价", 900, -1}, {"预算价", 900, -1}, {"调整后单价", 1000, -1}});
   SetColumns(VSFlexGrid5, {{"代号", 600, kC}, {"规  格  名  称", 2100, -1}, {"单位", 600, kC}, {"限价", 700, -1},

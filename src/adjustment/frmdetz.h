@@ -71,6 +71,10 @@ class frmdetz : public ui::Form {
   ui::Label Label21{"Label21"};
   ui::TextBox Text15{"Text15"};
   ui::CommandButton Command8{"Command8"};  // 恢复
+  // 混合料配合比
+  ui::Frame Frame9{"Frame9"};
+  grid::Grid VSFlexGrid3{"VSFlexGrid3"};
+  ui::CommandButton Command10{"Command10"};  // 恢复
   // 预算价
   ui::Frame Frame10{"Frame10"};
   grid::Grid VSFlexGrid4{"VSFlexGrid4"};
@@ -133,7 +137,9 @@ class frmdetz : public ui::Form {
   void Command7_Click();
   void Command8_Click();
   void Command9_Click();
+  void Command10_Click();
   void Command11_Click();
+  void VSFlexGrid3_AfterRowColChange();
   void Command12_Click();
   void Command13_Click();
   void Command15_Click();

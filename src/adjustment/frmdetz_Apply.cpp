@@ -315,6 +315,21 @@ void frmdetz::Command9_Click() {
   }
 }
 
+void frmdetz::Command10_Click() {
+  try {
+    for (int r = 1; r < VSFlexGrid3.Rows(); ++r) VSFlexGrid3.SetTextMatrix(r, 3, VSFlexGrid3.TextMatrix(r, 2));
+  } catch (const std::exception&) {
+    GetHost().MsgBox("在恢复混合料配合比时出错，请再试试。", ui::kOkOnly, ui::kInformation, "信息提示");
+  }
+}
+
+// Only the adjusted proportion of a material takes typing.
+void frmdetz::VSFlexGrid3_AfterRowColChange() {
+  const int r = VSFlexGrid3.Row();
+  const bool editable = r >= 1 && VSFlexGrid3.Col() == 3 && vb::Val(VSFlexGrid3.TextMatrix(r, 0)) > 0;
+  VSFlexGrid3.SetEditable(editable ? grid::kEditKeyboardMouse : grid::kEditNone);
+}
+
 void frmdetz::Command11_Click() {
   try {
     for (int r = 1; r < VSFlexGrid4.Rows(); ++r) VSFlexGrid4.SetTextMatrix(r, 5, "");

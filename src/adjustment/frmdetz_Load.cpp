@@ -254,6 +254,7 @@ void frmdetz::Form_Load() {
     // Tabs.
     const bool mixes = vb::Val(VSFlexGrid2.TextMatrix(1, mc::QuotaCode)) != 0;
     SSTab1.SetTabVisible(2, mixes);
+    SSTab1.SetTabVisible(3, vb::Val(VSFlexGrid3.TextMatrix(1, 0)) != 0);
     int tab = project.AdjustDialogTab;
     if (tab < 0 || tab >= SSTab1.Tabs() || !SSTab1.TabVisible(tab)) tab = 1;
     if (budget && mixes) tab = 2;

@@ -261,6 +261,31 @@ TEST_F(AdjustmentDialogTest, TypedQuantitiesAndExpressions) {
   EXPECT_EQ(Cell(col::QuotaComposition), "1,11.2,1023,7,-1");
 }
 
+TEST_F(AdjustmentDialogTest, MixtureProportionsTab) {
+  Adjust([&](hyd::frmdetz& w) {
+    // Nothing fills the proportions at opening, so their tab is not offered.
+    EXPECT_FALSE(w.SSTab1.TabVisible(3));
+    ASSERT_EQ(w.VSFlexGrid3.Rows(), 11);
+    EXPECT_EQ(w.VSFlexGrid3.TextMatrix(0, 3), "调整比例%");
+    w.VSFlexGrid3.SetTextMatrix(1, 0, "31");
+    w.VSFlexGrid3.SetTextMatrix(1, 2, "35");
+    w.VSFlexGrid3.SetTextMatrix(1, 3, "40");
+    // Only the adjusted proportion of a coded line takes typing.
+    const struct {
+      int row, col;
+      bool editable;
+    } cells[] = {{1, 3, true}, {1, 2, false}, {2, 3, false}};
+    for (const auto& c : cells) {
+      w.VSFlexGrid3.Select(c.row, c.col);
+      EXPECT_EQ(w.VSFlexGrid3.Editable() != grid::kEditNone, c.editable) << c.row << "," << c.col;
+    }
+    // 恢复 puts the quota's proportions back.
+    w.Command10.UserClick();
+    EXPECT_EQ(w.VSFlexGrid3.TextMatrix(1, 3), "35");
+    w.Command2.UserClick();
+  });
+}
+
 }  // namespace
 
 namespace {
