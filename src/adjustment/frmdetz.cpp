@@ -96,7 +96,9 @@ frmdetz::frmdetz(HydBudget& program) : Form(program.App, "frmdetz"), program_(pr
   }
   place(Command3, &SSTab1, 0, 120, 3180, 975, 375);
   caption(Command3, "定额号");
-  place(Command9, &SSTab1, 0, 1200, 3180, 975, 375);
+  place(Command14, &SSTab1, 0, 1200, 3180, 975, 375);
+  caption(Command14, "查找");
+  place(Command9, &SSTab1, 0, 2280, 3180, 975, 375);
   caption(Command9, "清空组合");
   place(Frame13, &SSTab1, 0, 120, 3660, 4800, 700);
   caption(Frame13, "定额名称");
@@ -275,6 +277,7 @@ frmdetz::frmdetz(HydBudget& program) : Form(program.App, "frmdetz"), program_(pr
   VSFlexGrid3.AfterRowColChange.Connect([this](int, int, int, int) { VSFlexGrid3_AfterRowColChange(); });
   Command12.Click.Connect([this] { Command12_Click(); });
   Command13.Click.Connect([this] { Command13_Click(); });
+  Command14.Click.Connect([this] { Command14_Click(); });
   Command15.Click.Connect([this] { Command15_Click(); });
   Command22.Click.Connect([this] { Command22_Click(); });
   Check1.Click.Connect([this] { Check1_Click(); });

@@ -38,7 +38,8 @@ class frmdetz : public ui::Form {
   ui::TextBox Text2{"Text2"}, Text3{"Text3"}, Text4{"Text4"}, Text5{"Text5"}, Text6{"Text6"}, Text7{"Text7"};
   std::array<ui::Label, 6> AuxLabels;  // "定额号", "×" of each auxiliary frame
   ui::CommandButton Command3{"Command3"};  // 定额号
-  ui::CommandButton Command9{"Command9"};  // 清空组合
+  ui::CommandButton Command14{"Command14"};  // 查找
+  ui::CommandButton Command9{"Command9"};    // 清空组合
   ui::Frame Frame13{"Frame13"}, Frame14{"Frame14"};
   ui::TextBox Text20{"Text20"}, Text21{"Text21"};
   ui::ComboBox Combo4{"Combo4"};
@@ -142,6 +143,7 @@ class frmdetz : public ui::Form {
   void VSFlexGrid3_AfterRowColChange();
   void Command12_Click();
   void Command13_Click();
+  void Command14_Click();
   void Command15_Click();
   void Command22_Click();
   void Check1_Click();

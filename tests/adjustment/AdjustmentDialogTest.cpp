@@ -286,6 +286,64 @@ TEST_F(AdjustmentDialogTest, MixtureProportionsTab) {
   });
 }
 
+TEST_F(AdjustmentDialogTest, FindFillsTheCombinedQuotas) {
+  // ysdezh.dpp combines 10001 with the haul quotas 10007 (50 m) and 10008 (each further 10 m),
+  // and 10004 with 10007 alone.
+  const int r = RowOf(101);
+  Sheet().SetTextMatrix(r, col::QuotaNumber, "10001");
+  Sheet().SetTextMatrix(r, col::QuotaComposition, "");
+  Sheet().Select(r, col::Name);
+  Adjust([&](hyd::frmdetz& w) {
+    w.SSTab1.SetTab(0);
+    w.Command14.UserClick();
+    EXPECT_EQ(w.Text2.Text(), "10007");
+    EXPECT_EQ(w.Text4.Text(), "10008");
+    EXPECT_EQ(w.Text6.Text(), "");
+    EXPECT_EQ(w.Label12.Caption(), "[100m3]  胶轮车运土 运距50m");
+    EXPECT_EQ(w.Label13.Caption(), "[100m3]  胶轮车运土 每增运10m");
+    EXPECT_EQ(w.Label14.Caption(), "");
+    // With a first auxiliary quota in place 查找 does nothing; 清空组合 makes it work again.
+    w.Label12.SetCaption("");
+    w.Command14.UserClick();
+    EXPECT_EQ(w.Label12.Caption(), "");
+    host.AnswerMsgBox("真的清空除主定额外的所有数据，确定吗？", ui::kAnswerYes);
+    w.Command9.UserClick();
+    EXPECT_EQ(w.Text4.Text(), "");
+    w.Command14.UserClick();
+    EXPECT_EQ(w.Label12.Caption(), "[100m3]  胶轮车运土 运距50m");
+    // An 80 m haul: 50 m once and 3 × 10 m.
+    w.Text3.SetText("1");
+    w.Text5.SetText("3");
+    w.Command1.UserClick();
+  });
+  // labour 18.6 + 16.2 + 3 × 2.4 = 42; 999 stays 8; 1056 8.5 + 3 × 1.3 = 12.4.
+  EXPECT_EQ(Cell(col::QuotaComposition), "1,42,999,8,1056,12.4,-1");
+
+  // A line with one combined quota fills the first box and leaves the others.
+  Sheet().SetTextMatrix(r, col::QuotaNumber, "10004");
+  for (int c : {col::RowKind, col::QuotaComposition, col::QuotaCombination, col::QuotaSubstitution})
+    Sheet().SetTextMatrix(r, c, "");
+  Sheet().Select(r, col::Name);
+  Adjust([&](hyd::frmdetz& w) {
+    w.SSTab1.SetTab(0);
+    w.Text4.SetText("10042");
+    w.Command14.UserClick();
+    EXPECT_EQ(w.Text2.Text(), "10007");
+    EXPECT_EQ(w.Text4.Text(), "10042");
+    EXPECT_EQ(w.Label13.Caption(), "[100m3]  蛙式打夯机夯实回填土");
+    w.Command2.UserClick();
+  });
+
+  // Without the combination table.
+  std::filesystem::remove(std::filesystem::path(ProgramFolder().Path()) / "sjwjb" / "dhsjz" / "ysdezh.dpp");
+  Adjust([&](hyd::frmdetz& w) {
+    host.AnswerMsgBox("在查找组合定额号和名称时出错，请检查后再试试。", ui::kAnswerOk);
+    w.Command14.UserClick();
+    EXPECT_EQ(w.Text2.Text(), "");
+    w.Command2.UserClick();
+  });
+}
+
 }  // namespace
 
 namespace {
