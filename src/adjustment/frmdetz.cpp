@@ -298,8 +298,10 @@ frmdetz::frmdetz(HydBudget& program) : Form(program.App, "frmdetz"), program_(pr
   VSFlexGrid1.AfterEdit.Connect([this](int r, int c) { VSFlexGrid1_AfterEdit(r, c); });
   VSFlexGrid5.AfterEdit.Connect([this](int r, int c) { VSFlexGrid5_AfterEdit(r, c); });
   SetUpResourceLists();
-  // Only the adjusted price takes typing: the other cells are the resource tables'.
-  VSFlexGrid4.BeforeEdit.Connect([](int, int c, bool& cancel) { cancel = c != 5; });
+  VSFlexGrid4.AfterRowColChange.Connect([this](int, int, int, int) { VSFlexGrid4_AfterRowColChange(); });
+  VSFlexGrid4.AfterEdit.Connect([this](int r, int c) { VSFlexGrid4_AfterEdit(r, c); });
+  VSFlexGrid7.AfterRowColChange.Connect([this](int, int, int, int) { VSFlexGrid7_AfterRowColChange(); });
+  VSFlexGrid7.AfterEdit.Connect([this](int r, int c) { VSFlexGrid7_AfterEdit(r, c); });
   VSFlexGrid5.AfterRowColChange.Connect([this](int, int, int, int) { VSFlexGrid5_AfterRowColChange(); });
   for (grid::Grid* g : {&VSFlexGrid1, &VSFlexGrid5, &VSFlexGrid7, &VSFlexGrid8})
     g->MouseUp.Connect([this, g](int, int, float, float) { GridMouseUp(*g); });
@@ -355,7 +357,8 @@ void frmdetz::SetUpGrids() {
   for (grid::Grid* g : {&VSFlexGrid1, &VSFlexGrid2, &VSFlexGrid4, &VSFlexGrid5, &VSFlexGrid6, &VSFlexGrid7, &VSFlexGrid8})
     g->SetLeftCol(0);
   VSFlexGrid1.SetEditable(grid::kEditNone);
-  VSFlexGrid4.SetEditable(grid::kEditKeyboardMouse);
+  VSFlexGrid4.SetEditable(grid::kEditNone);
+  VSFlexGrid7.SetEditable(grid::kEditNone);
   VSFlexGrid5.SetEditable(grid::kEditNone);
   VSFlexGrid2.SetEditable(grid::kEditKeyboardMouse);
 }

@@ -181,6 +181,10 @@ class frmdetz : public ui::Form {
   void VSFlexGrid6_MouseUp(int button);
   void VSFlexGrid6_StartEdit(int col);
   void Combo6_Click();
+  void VSFlexGrid4_AfterRowColChange();
+  void VSFlexGrid4_AfterEdit(int row, int col);
+  void VSFlexGrid7_AfterRowColChange();
+  void VSFlexGrid7_AfterEdit(int row, int col);
   void Combo7_Click();
   void Subcmb6();
   void Subcmb7();
@@ -209,6 +213,7 @@ class frmdetz : public ui::Form {
   void FillFeeRate(int index);
   void UnlockWithDefault(ui::CheckBox& check, ui::TextBox& box, const char* defaultText);
   void WriteRow();
+  void RefreshEditingRules();
   void TypedQuantity(int row);
   double QuantityExpressionValue(const std::string& trimmed);
   static std::string RoundedQuantityText(double v);

@@ -87,6 +87,7 @@ bool frmdetz::Subgljjs() {
     ok = false;
   }
   if (!ok) GetHost().MsgBox("在进行定额综合调整计算时出错，请检查后再试试。", ui::kOkOnly, ui::kInformation, "信息提示");
+  RefreshEditingRules();
   return ok;
 }
 

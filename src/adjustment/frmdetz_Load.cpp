@@ -260,7 +260,7 @@ void frmdetz::Form_Load() {
     if (budget && mixes) tab = 2;
     SSTab1.SetTab(tab);
     Command7.SetVisible(SSTab1.Tab() >= 5);
-    VSFlexGrid5_AfterRowColChange();
+    RefreshEditingRules();
     FillAdjustableResources(n, tag);
   } catch (const std::exception&) {
     GetHost().MsgBox("在启动定额调整窗体时出错，请再试试。", ui::kOkOnly, ui::kInformation, "信息提示");

@@ -190,15 +190,12 @@ TEST_F(AdjustmentDialogTest, SwitchesOfTheDialog) {
     EXPECT_EQ(w.Check4[0].Value(), 0);
     EXPECT_EQ(w.Text14[0].Text(), "");
     EXPECT_EQ(w.Check4[6].Value(), 1);
-    // A quantity typed on 工料机调整 stands in 数量调整 of the result grid; names take no typing.
+    // A quantity typed on 工料机调整 stands in 数量调整 of the result grid.
     w.SSTab1.SetTab(1);
     ASSERT_TRUE(w.VSFlexGrid1.UserClick(2, 4));
     ASSERT_TRUE(w.VSFlexGrid1.UserTypeText("3.5"));
     ASSERT_TRUE(w.VSFlexGrid1.UserCommit());
     EXPECT_EQ(w.VSFlexGrid5.TextMatrix(ResultRow(w, 1023), rc::Typed), "3.5");
-    w.VSFlexGrid1.UserClick(2, 1);
-    w.VSFlexGrid1.UserTypeText("x");
-    EXPECT_EQ(w.VSFlexGrid1.TextMatrix(2, 1), w.VSFlexGrid5.TextMatrix(ResultRow(w, 1023), rc::Name));
     // The selection sum of the quota column: 11.2 + 2.8.
     w.VSFlexGrid1.Select(1, 3, 2, 3);
     w.VSFlexGrid1.UserMouseUp(2, 3);
@@ -342,6 +339,65 @@ TEST_F(AdjustmentDialogTest, FindFillsTheCombinedQuotas) {
     EXPECT_EQ(w.Text2.Text(), "");
     w.Command2.UserClick();
   });
+}
+
+TEST_F(AdjustmentDialogTest, PricesAndEstimateSheetEditTheProjectsResources) {
+  hyd::ResourceTables& tables = Pub().ResourceTables;
+  tables.ResourceLimitPrice[1] = 100;
+  tables.OverLimitDifference[1] = 0;
+  auto editable = [](grid::Grid& g, int r, int c) {
+    g.Select(r, c);
+    return g.Editable() != grid::kEditNone;
+  };
+  auto type = [](grid::Grid& g, int r, int c, const std::string& text) {
+    ASSERT_TRUE(g.UserClick(r, c));
+    ASSERT_TRUE(g.UserTypeText(text));
+    ASSERT_TRUE(g.UserCommit());
+  };
+  Adjust([&](hyd::frmdetz& w) {
+    const int labour = ResultRow(w, 1), machine = ResultRow(w, 1023);
+    ASSERT_GT(labour, 0);
+    ASSERT_GT(machine, 0);
+    w.SSTab1.SetTab(4);
+    // A machine's prices come from its shift composition; the code column is no entry.
+    const struct {
+      int row, col;
+      bool editable;
+    } cells[] = {{labour, 1, true},   {labour, 3, true},    {labour, 4, true},   {labour, 0, false},
+                 {machine, 1, true},  {machine, 3, false},  {machine, 4, false}, {machine, 5, true}};
+    for (const auto& c : cells) EXPECT_EQ(editable(w.VSFlexGrid4, c.row, c.col), c.editable) << c.row << "," << c.col;
+    Pub().ProjectState.ProjectModified = 0;
+    type(w.VSFlexGrid4, labour, 1, "普工");
+    EXPECT_EQ(tables.ResourceName[1], "普工");
+    EXPECT_EQ(Pub().ProjectState.ProjectModified, 1);
+    // A budget price of 120 over the limit price of 100.
+    type(w.VSFlexGrid4, labour, 4, "120");
+    EXPECT_EQ(tables.ResourceBudgetPrice[1], 120);
+    EXPECT_EQ(tables.OverLimitDifference[1], 20);
+
+    w.SSTab1.SetTab(7);
+    w.Command7.UserClick();
+    ASSERT_EQ(w.VSFlexGrid7.TextMatrix(1, 0), "1");
+    ASSERT_EQ(w.VSFlexGrid7.TextMatrix(2, 0), "1023");
+    // A machine's quantity and amount stay the build-up's.
+    EXPECT_TRUE(editable(w.VSFlexGrid7, 2, 1));
+    EXPECT_FALSE(editable(w.VSFlexGrid7, 2, 4));
+    EXPECT_FALSE(editable(w.VSFlexGrid7, 1, 0));
+    EXPECT_TRUE(editable(w.VSFlexGrid7, 1, 4));
+    // Lowered below the limit price, the labour keeps the difference it had.
+    type(w.VSFlexGrid7, 1, 3, "90");
+    EXPECT_EQ(tables.ResourceBudgetPrice[1], 90);
+    EXPECT_EQ(tables.OverLimitDifference[1], 20);
+    type(w.VSFlexGrid7, 1, 2, "工时");
+    EXPECT_EQ(tables.ResourceUnit[1], "工时");
+    // The next build-up prices the labour at 90.
+    w.Command7.UserClick();
+    EXPECT_EQ(w.VSFlexGrid7.TextMatrix(1, 3), "90");
+    w.Command2.UserClick();
+  });
+  // 取消 keeps the tables' edits.
+  EXPECT_EQ(tables.ResourceName[1], "普工");
+  EXPECT_EQ(tables.ResourceBudgetPrice[1], 90);
 }
 
 }  // namespace
