@@ -291,6 +291,9 @@ frmdetz::frmdetz(HydBudget& program) : Form(program.App, "frmdetz"), program_(pr
   Combo3.Click.Connect([this] { Combo3_Click(); });
   Command19.Click.Connect([this] { Command19_Click(); });
   VSFlexGrid2.Click.Connect([this] { VSFlexGrid2_Click(); });
+  VSFlexGrid2.DblClick.Connect([this] { VSFlexGrid2_DblClick(); });
+  for (grid::Grid* g : {&VSFlexGrid1, &VSFlexGrid4, &VSFlexGrid5})
+    g->DblClick.Connect([this, g] { CompositionOfGridLine(*g); });
   // Only the replacement's consumption takes typing.
   VSFlexGrid2.BeforeEdit.Connect([](int, int c, bool& cancel) { cancel = c != adjustment::mix_col::Amount; });
   SetUpMixMenu();

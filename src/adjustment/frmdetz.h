@@ -181,6 +181,8 @@ class frmdetz : public ui::Form {
   void VSFlexGrid6_MouseUp(int button);
   void VSFlexGrid6_StartEdit(int col);
   void Combo6_Click();
+  void VSFlexGrid2_DblClick();
+  void CompositionOfGridLine(grid::Grid& g);
   void VSFlexGrid4_AfterRowColChange();
   void VSFlexGrid4_AfterEdit(int row, int col);
   void VSFlexGrid7_AfterRowColChange();
@@ -214,6 +216,7 @@ class frmdetz : public ui::Form {
   void UnlockWithDefault(ui::CheckBox& check, ui::TextBox& box, const char* defaultText);
   void WriteRow();
   void RefreshEditingRules();
+  bool ShowComposition(long code);
   void TypedQuantity(int row);
   double QuantityExpressionValue(const std::string& trimmed);
   static std::string RoundedQuantityText(double v);

@@ -12,6 +12,7 @@
 #include "adjustment/frmdetz.h"
 #include "adjustment/AdjustmentDialogFixture.h"
 #include "mainwindow/ProgramFixture.h"
+#include "quotapanels/QuotaPanelState.h"
 #include "shared/WorksheetColumns.h"
 #include "support/NewProject.h"
 
@@ -398,6 +399,64 @@ TEST_F(AdjustmentDialogTest, PricesAndEstimateSheetEditTheProjectsResources) {
   // 取消 keeps the tables' edits.
   EXPECT_EQ(tables.ResourceName[1], "普工");
   EXPECT_EQ(tables.ResourceBudgetPrice[1], 90);
+}
+
+TEST_F(AdjustmentDialogTest, DoubleClicksOpenTheCompositionWindow) {
+  // The composition window stands in here: it records the code and names a new mix.
+  std::vector<long> opened;
+  hyd::ResourceTables& tables = Pub().ResourceTables;
+  Program().Commands.Register("frmphbzc", [&] {
+    const long code = Program().Module<hyd::QuotaPanelState>().CompositionCode;
+    opened.push_back(code);
+    if (code == 922) tables.ResourceName[922] = "C20自拌混凝土";
+  });
+  // 40001: labour, the concrete placeholder 269, water 502, 505, 508, 999 and the vibrator 1101.
+  const int r = RowOf(101);
+  Sheet().SetTextMatrix(r, col::QuotaNumber, "40001");
+  Sheet().SetTextMatrix(r, col::QuotaComposition, "");
+  Sheet().Select(r, col::Name);
+  Adjust([&](hyd::frmdetz& w) {
+    // Mixes and machines open it, labour, materials and the placeholder do not.
+    const struct {
+      grid::Grid* grid;
+      long code;
+      bool opens;
+    } lines[] = {{&w.VSFlexGrid1, 1101, true}, {&w.VSFlexGrid1, 502, false}, {&w.VSFlexGrid4, 1101, true},
+                 {&w.VSFlexGrid4, 269, false}, {&w.VSFlexGrid5, 1101, true}, {&w.VSFlexGrid5, 1, false}};
+    for (const auto& line : lines) {
+      SCOPED_TRACE(line.grid->Name() + " " + std::to_string(line.code));
+      const int row = ResultRow(w, line.code);
+      ASSERT_GT(row, 0);
+      opened.clear();
+      w.SSTab1.SetTab(line.grid == &w.VSFlexGrid1 ? 1 : line.grid == &w.VSFlexGrid4 ? 4 : 5);
+      ASSERT_TRUE(line.grid->UserDoubleClick(row, 0));
+      EXPECT_EQ(opened, line.opens ? std::vector<long>{line.code} : std::vector<long>{});
+    }
+    // The free slot 922 as the replacement of 269, then given its name in the composition window.
+    w.SSTab1.SetTab(2);
+    const int slot = [&] {
+      for (int i = 0; i < w.Combo3.ListCount(); ++i)
+        if (w.Combo3.List(i) == "922,  ") return i;
+      return -1;
+    }();
+    ASSERT_GE(slot, 0);
+    w.Combo3.SetListIndex(slot);
+    ASSERT_EQ(w.VSFlexGrid2.TextMatrix(1, 3), "922");
+    EXPECT_EQ(w.VSFlexGrid2.TextMatrix(1, 4), "");
+    opened.clear();
+    ASSERT_TRUE(w.VSFlexGrid2.UserDoubleClick(1, 5));
+    ASSERT_TRUE(w.VSFlexGrid2.UserDoubleClick(1, 0));
+    EXPECT_TRUE(opened.empty());
+    ASSERT_TRUE(w.VSFlexGrid2.UserDoubleClick(1, 4));
+    EXPECT_EQ(opened, std::vector<long>{922});
+    EXPECT_EQ(w.VSFlexGrid2.TextMatrix(1, 4), "C20自拌混凝土");
+    EXPECT_EQ(w.Combo3.Text(), "922,  C20自拌混凝土");
+    // The other free slots stay offered as bare codes.
+    bool next = false;
+    for (int i = 0; i < w.Combo3.ListCount(); ++i) next = next || w.Combo3.List(i) == "923,  ";
+    EXPECT_TRUE(next);
+    w.Command2.UserClick();
+  });
 }
 
 }  // namespace
