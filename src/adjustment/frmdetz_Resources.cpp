@@ -82,7 +82,7 @@ void frmdetz::SetUpResourceLists() {
   place(Combo6, &SSTab1, 5, 4440, 360, 3000, 315);
   Combo6.SetToolTipText("选择工料机");
   Combo6.SetVisible(false);
-  place(VSFlexGrid6, &SSTab1, 1, 3180, 660, 4260, 2280);
+  place(VSFlexGrid6, &SSTab1, 1, 2880, 660, 4560, 2280);
   VSFlexGrid6.SetVisible(false);
 
   ui::MenuItem* items[] = {&menuczrg, &menukqrg, nullptr, &menuczcl, &menukqcl, &menuzyglj, nullptr, &menuczjx,
