@@ -71,7 +71,7 @@ void frmdetz::SetUpResourceLists() {
   }
   place(Combo1, &Frame5, -1, 1120, 2595, 2300, 315);
   Combo1.SetVisible(false);
-  // 查 searches Combo1's list, so it shows with the list.
+  // 查 waits for 增加 to show it with the full list.
   Command20.SetVisible(false);
   place(Command21, &Frame5, -1, 1000, 0, 330, 255);
   Command21.SetPicture("view-list-details");
@@ -136,7 +136,6 @@ void frmdetz::ListResources(long from, long to) {
   for (long code = from; code <= to; ++code)
     if (tables.IsDefined(code)) Combo1.AddItem(ResourceItemText(code));
   Combo1.SetVisible(true);
-  Command20.SetVisible(true);
 }
 
 // Library lines keep their consumption; names and units of every line, the adjustment of a real
@@ -227,7 +226,10 @@ void frmdetz::Command5_Click() {
     const int r = VSFlexGrid1.Rows() - 1;
     VSFlexGrid1.SetCell(grid::CellBackColor, r, 0, r, 4, adjustment::kAddedResourceColor);
     SortByCode(VSFlexGrid1);
-    if (!Combo1.Visible()) ListResources(1, 6000);
+    if (!Combo1.Visible()) {
+      ListResources(1, 6000);
+      Command20.SetVisible(true);
+    }
     VSFlexGrid5.AddItem();
     const int last = VSFlexGrid5.Rows() - 1;
     VSFlexGrid5.SetCell(grid::CellBackColor, last, 0, last, VSFlexGrid5.Cols() - 1, adjustment::kAddedResourceColor);

@@ -459,6 +459,34 @@ TEST_F(AdjustmentDialogTest, DoubleClicksOpenTheCompositionWindow) {
   });
 }
 
+TEST_F(AdjustmentDialogTest, SupplementaryQuotaOpensWithTheRowsOwnConsumptions) {
+  // The library now says "90001,1,18.5,399,820,999,20,-1"; the row took labour 20 and water 5.
+  const int r = RowOf(101);
+  for (const auto& [c, t] : Cells{{col::QuotaNumber, "90001"}, {col::LibraryTag, "补充"},
+                                  {col::QuotaComposition, "90001,1,20,399,820,502,5,999,20,-1"}})
+    Sheet().SetTextMatrix(r, c, t);
+  Sheet().Select(r, col::Name);
+  Adjust([&](hyd::frmdetz& w) {
+    const struct {
+      long code;
+      const char* quota;
+      const char* typed;
+      const char* result;
+    } lines[] = {{1, "18.5", "20", "20"}, {399, "820", "", "820"}, {502, "", "5", "5"}, {999, "20", "", "20"}};
+    ASSERT_EQ(w.VSFlexGrid5.Rows(), 5);
+    for (int i = 0; i < 4; ++i) {
+      SCOPED_TRACE(lines[i].code);
+      EXPECT_EQ(w.VSFlexGrid5.TextMatrix(i + 1, rc::Code), std::to_string(lines[i].code));
+      EXPECT_EQ(w.VSFlexGrid5.TextMatrix(i + 1, rc::Quota), lines[i].quota);
+      EXPECT_EQ(w.VSFlexGrid5.TextMatrix(i + 1, rc::Typed), lines[i].typed);
+      EXPECT_EQ(w.VSFlexGrid5.TextMatrix(i + 1, rc::Result), lines[i].result);
+      EXPECT_EQ(w.VSFlexGrid1.TextMatrix(i + 1, 4), lines[i].typed);
+    }
+    w.Command1.UserClick();
+  });
+  EXPECT_EQ(Cell(col::QuotaComposition), "1,20,399,820,502,5,999,20,-1");
+}
+
 }  // namespace
 
 namespace {
