@@ -205,6 +205,7 @@ class frmdetz : public ui::Form {
   void SetUpMixMenu();
   void SetUpResourceLists();
   void ListResources(long from, long to);
+  void ListResourcesQuietly(long from, long to);
   std::string ResourceItemText(long code) const;
   void DefinePickedResource(int row);
   void FillAdjustableResources(double quotaNumber, const std::string& libraryTag);

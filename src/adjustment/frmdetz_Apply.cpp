@@ -23,7 +23,7 @@ namespace mc = adjustment::mix_col;
 namespace {
 
 bool IsBlank(std::string_view s) { return text::Trim(s).empty(); }
-long CodeAt(const grid::Grid& g, int r, int c = 0) { return static_cast<long>(vb::Val(g.TextMatrix(r, c))); }
+using adjustment::CodeAt;
 
 // The mix rows down to the first without a code.
 std::vector<int> MixRows(const grid::Grid& mixes) {

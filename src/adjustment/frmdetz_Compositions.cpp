@@ -13,7 +13,7 @@ namespace mc = adjustment::mix_col;
 
 namespace {
 
-long CodeAt(const grid::Grid& g, int r, int c = 0) { return static_cast<long>(vb::Val(g.TextMatrix(r, c))); }
+using adjustment::CodeAt;
 
 }  // namespace
 

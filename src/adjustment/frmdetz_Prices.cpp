@@ -11,15 +11,36 @@ namespace hyd {
 
 namespace {
 
-long CodeAt(const grid::Grid& g, int r) { return static_cast<long>(vb::Val(g.TextMatrix(r, 0))); }
+using adjustment::CodeAt;
 
 // 2499 is priced by its composition alone; codes above 5999 are no resources.
 bool Priceable(long code) { return code >= 1 && code <= 5999 && code != 2499; }
 bool Machine(long code) { return code >= 1000 && code <= 2498; }
 
-void SetOverLimitDifference(ResourceTables& tables, long code) {
-  const double limit = tables.ResourceLimitPrice[code], budget = tables.ResourceBudgetPrice[code];
-  if (limit > 0 && budget > limit) tables.OverLimitDifference[code] = budget - limit;
+// The current cell takes typing on a resource's line, except the code and, on a machine's line,
+// the columns from lockedFrom to lockedTo.
+void ApplyEditingRule(grid::Grid& g, int lockedFrom, int lockedTo) {
+  g.SetEditable(grid::kEditNone);
+  const int r = g.Row(), c = g.Col();
+  if (r < 1 || c < 1) return;
+  const long code = CodeAt(g, r);
+  if (!Priceable(code) || (Machine(code) && c >= lockedFrom && c <= lockedTo)) return;
+  g.SetEditable(grid::kEditKeyboardMouse);
+}
+
+// Name, unit and budget price of the line's resource (and its limit price from limitCol when
+// that is not -1), for the whole project.
+void StoreLine(ModPubVar& shared, const grid::Grid& g, int r, int limitCol, int budgetCol) {
+  const long k = CodeAt(g, r);
+  if (!Priceable(k)) return;
+  ResourceTables& tables = shared.ResourceTables;
+  tables.ResourceName[k] = text::Trim(g.TextMatrix(r, 1));
+  tables.ResourceUnit[k] = text::Trim(g.TextMatrix(r, 2));
+  if (limitCol >= 0) tables.ResourceLimitPrice[k] = vb::Val(g.TextMatrix(r, limitCol));
+  tables.ResourceBudgetPrice[k] = vb::Val(g.TextMatrix(r, budgetCol));
+  const double limit = tables.ResourceLimitPrice[k], budget = tables.ResourceBudgetPrice[k];
+  if (limit > 0 && budget > limit) tables.OverLimitDifference[k] = budget - limit;
+  shared.ProjectState.ProjectModified = 1;
 }
 
 }  // namespace
@@ -33,44 +54,26 @@ void frmdetz::RefreshEditingRules() {
   VSFlexGrid7_AfterRowColChange();
 }
 
-// A machine's prices come from its shift composition; the code column is the row's key.
+// A machine's prices come from its shift composition.
 void frmdetz::VSFlexGrid4_AfterRowColChange() {
   try {
-    VSFlexGrid4.SetEditable(grid::kEditNone);
-    const int r = VSFlexGrid4.Row(), c = VSFlexGrid4.Col();
-    if (r < 1 || c < 1) return;
-    const long code = CodeAt(VSFlexGrid4, r);
-    if (!Priceable(code) || (Machine(code) && (c == 3 || c == 4))) return;
-    VSFlexGrid4.SetEditable(grid::kEditKeyboardMouse);
+    ApplyEditingRule(VSFlexGrid4, 3, 4);
   } catch (const std::exception&) {
   }
 }
 
 void frmdetz::VSFlexGrid4_AfterEdit(int r, int) {
   try {
-    const long k = CodeAt(VSFlexGrid4, r);
-    if (!Priceable(k)) return;
-    ResourceTables& tables = program_.ModPubVar.ResourceTables;
-    tables.ResourceName[k] = text::Trim(VSFlexGrid4.TextMatrix(r, 1));
-    tables.ResourceUnit[k] = text::Trim(VSFlexGrid4.TextMatrix(r, 2));
-    tables.ResourceLimitPrice[k] = vb::Val(VSFlexGrid4.TextMatrix(r, 3));
-    tables.ResourceBudgetPrice[k] = vb::Val(VSFlexGrid4.TextMatrix(r, 4));
-    SetOverLimitDifference(tables, k);
-    program_.ModPubVar.ProjectState.ProjectModified = 1;
+    StoreLine(program_.ModPubVar, VSFlexGrid4, r, 3, 4);
   } catch (const std::exception&) {
   }
 }
 
 // A machine's quantity and amount are the build-up's; typing a code would rename another
-// resource with this row's name and price, so the code column takes no typing either.
+// resource with this line's name and price, so the code column takes no typing either.
 void frmdetz::VSFlexGrid7_AfterRowColChange() {
   try {
-    VSFlexGrid7.SetEditable(grid::kEditNone);
-    const int r = VSFlexGrid7.Row(), c = VSFlexGrid7.Col();
-    if (r < 1 || c < 1) return;
-    const long code = CodeAt(VSFlexGrid7, r);
-    if (!Priceable(code) || (Machine(code) && c >= 4)) return;
-    VSFlexGrid7.SetEditable(grid::kEditKeyboardMouse);
+    ApplyEditingRule(VSFlexGrid7, 4, VSFlexGrid7.Cols() - 1);
   } catch (const std::exception&) {
   }
 }
@@ -78,14 +81,7 @@ void frmdetz::VSFlexGrid7_AfterRowColChange() {
 // Shown by the next build-up: the sheet is not recomputed here.
 void frmdetz::VSFlexGrid7_AfterEdit(int r, int) {
   try {
-    const long k = CodeAt(VSFlexGrid7, r);
-    if (!Priceable(k)) return;
-    ResourceTables& tables = program_.ModPubVar.ResourceTables;
-    tables.ResourceName[k] = text::Trim(VSFlexGrid7.TextMatrix(r, 1));
-    tables.ResourceUnit[k] = text::Trim(VSFlexGrid7.TextMatrix(r, 2));
-    tables.ResourceBudgetPrice[k] = vb::Val(VSFlexGrid7.TextMatrix(r, 3));
-    SetOverLimitDifference(tables, k);
-    program_.ModPubVar.ProjectState.ProjectModified = 1;
+    StoreLine(program_.ModPubVar, VSFlexGrid7, r, -1, 3);
   } catch (const std::exception&) {
   }
 }

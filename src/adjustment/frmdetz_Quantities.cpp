@@ -18,13 +18,8 @@ namespace rc = adjustment::result_col;
 
 namespace {
 
-long CodeAt(const grid::Grid& g, int r) { return static_cast<long>(vb::Val(g.TextMatrix(r, 0))); }
-
-int FirstRowWithCode(const grid::Grid& g, long code) {
-  for (int r = 1; r < g.Rows(); ++r)
-    if (CodeAt(g, r) == code) return r;
-  return -1;
-}
+using adjustment::CodeAt;
+using adjustment::FirstRowWithCode;
 
 }  // namespace
 

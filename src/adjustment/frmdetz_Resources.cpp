@@ -19,14 +19,9 @@ namespace rc = adjustment::result_col;
 
 namespace {
 
-long CodeAt(const grid::Grid& g, int r) { return static_cast<long>(vb::Val(g.TextMatrix(r, 0))); }
+using adjustment::CodeAt;
+using adjustment::FirstRowWithCode;
 long WholeCodeAt(const grid::Grid& g, int r) { return vb::CLng(vb::Val(g.TextMatrix(r, 0))); }
-
-int FirstRowWithCode(const grid::Grid& g, long code) {
-  for (int r = 1; r < g.Rows(); ++r)
-    if (CodeAt(g, r) == code) return r;
-  return -1;
-}
 
 void SortByCode(grid::Grid& g) {
   if (g.Rows() > 2) g.Sort(grid::kSortGenericAscending, 1, g.Rows() - 1, 0, g.Cols() - 1);
@@ -239,21 +234,13 @@ void frmdetz::Command5_Click() {
   }
 }
 
-void frmdetz::Command16_Click() {
+void frmdetz::Command16_Click() { ListResourcesQuietly(1, 549); }
+void frmdetz::Command17_Click() { ListResourcesQuietly(550, 950); }
+void frmdetz::Command18_Click() { ListResourcesQuietly(1000, 2500); }
+
+void frmdetz::ListResourcesQuietly(long from, long to) {
   try {
-    ListResources(1, 549);
-  } catch (const std::exception&) {
-  }
-}
-void frmdetz::Command17_Click() {
-  try {
-    ListResources(550, 950);
-  } catch (const std::exception&) {
-  }
-}
-void frmdetz::Command18_Click() {
-  try {
-    ListResources(1000, 2500);
+    ListResources(from, to);
   } catch (const std::exception&) {
   }
 }
