@@ -23,6 +23,16 @@ using adjustment::CodeAt;
 using adjustment::FirstRowWithCode;
 long WholeCodeAt(const grid::Grid& g, int r) { return vb::CLng(vb::Val(g.TextMatrix(r, 0))); }
 
+// A result line takes the resource's code, name, unit and limit price (a limit of 0 written
+// only when limitWhenZero).
+void PlaceResult(grid::Grid& result, int r, const ResourceTables& tables, long code, bool limitWhenZero) {
+  result.SetTextMatrix(r, rc::Code, vb::CStr(static_cast<double>(code)));
+  result.SetTextMatrix(r, rc::Name, tables.ResourceName[code]);
+  result.SetTextMatrix(r, rc::Unit, tables.ResourceUnit[code]);
+  if (limitWhenZero || tables.ResourceLimitPrice[code] != 0)
+    result.SetTextMatrix(r, rc::Limit, vb::CStr(tables.ResourceLimitPrice[code]));
+}
+
 void SortByCode(grid::Grid& g) {
   if (g.Rows() > 2) g.Sort(grid::kSortGenericAscending, 1, g.Rows() - 1, 0, g.Cols() - 1);
 }
@@ -190,11 +200,7 @@ void frmdetz::VSFlexGrid1_AfterEdit(int r, int col) {
       VSFlexGrid1.Select(r, 0, r, VSFlexGrid1.Cols() - 1);
       const int target = FirstRowWithCode(VSFlexGrid5, CodeBeforeEdit != 0 ? CodeBeforeEdit : 0);
       if (target > 0) {
-        VSFlexGrid5.SetTextMatrix(target, rc::Code, vb::CStr(static_cast<double>(a)));
-        VSFlexGrid5.SetTextMatrix(target, rc::Name, tables.ResourceName[a]);
-        VSFlexGrid5.SetTextMatrix(target, rc::Unit, tables.ResourceUnit[a]);
-        if (tables.ResourceLimitPrice[a] != 0)
-          VSFlexGrid5.SetTextMatrix(target, rc::Limit, vb::CStr(tables.ResourceLimitPrice[a]));
+        PlaceResult(VSFlexGrid5, target, tables, a, false);
         VSFlexGrid5.Select(VSFlexGrid5.Row(), 0, VSFlexGrid5.Row(), VSFlexGrid5.Cols() - 1);
       }
     } else if (col == 1 || col == 2) {
@@ -281,10 +287,7 @@ void frmdetz::Combo1_Click() {
     }
     const int target = FirstRowWithCode(VSFlexGrid5, 0);
     if (target > 0) {
-      VSFlexGrid5.SetTextMatrix(target, rc::Code, vb::CStr(static_cast<double>(a)));
-      VSFlexGrid5.SetTextMatrix(target, rc::Name, tables.ResourceName[a]);
-      VSFlexGrid5.SetTextMatrix(target, rc::Unit, tables.ResourceUnit[a]);
-      VSFlexGrid5.SetTextMatrix(target, rc::Limit, vb::CStr(tables.ResourceLimitPrice[a]));
+      PlaceResult(VSFlexGrid5, target, tables, a, true);
       VSFlexGrid5.Select(VSFlexGrid5.Row(), 0, VSFlexGrid5.Row(), VSFlexGrid5.Cols() - 1);
     }
   } catch (const std::exception&) {
@@ -369,10 +372,7 @@ void frmdetz::VSFlexGrid6_DblClick() {
     SortByCode(VSFlexGrid1);
     const int target = FirstRowWithCode(VSFlexGrid5, 0);
     if (target > 0) {
-      VSFlexGrid5.SetTextMatrix(target, rc::Code, vb::CStr(static_cast<double>(code)));
-      VSFlexGrid5.SetTextMatrix(target, rc::Name, tables.ResourceName[code]);
-      VSFlexGrid5.SetTextMatrix(target, rc::Unit, tables.ResourceUnit[code]);
-      VSFlexGrid5.SetTextMatrix(target, rc::Limit, vb::CStr(tables.ResourceLimitPrice[code]));
+      PlaceResult(VSFlexGrid5, target, tables, code, true);
     }
     SortByCode(VSFlexGrid5);
   } catch (const std::exception&) {
