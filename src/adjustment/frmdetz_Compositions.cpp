@@ -46,6 +46,7 @@ void frmdetz::VSFlexGrid2_DblClick() {
     if (!text::Trim(VSFlexGrid2.TextMatrix(r, mc::Name)).empty()) return;
     ResourceTables& tables = program_.ModPubVar.ResourceTables;
     tables.ResourceCodes[code] = static_cast<int16_t>(code);
+    program_.ModPubVar.ProjectState.ProjectModified = 1;
     VSFlexGrid2.SetTextMatrix(r, mc::Name, tables.ResourceName[code]);
     if (Combo3.ListCount() > 0) {
       const long first = static_cast<long>(vb::Val(Combo3.List(0)));

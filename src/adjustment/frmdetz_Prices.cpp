@@ -6,6 +6,7 @@
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
 #include "platform/vb/Numbers.h"
+#include "quotapanels/QuotaPanelHandlers.h"
 
 namespace hyd {
 
@@ -28,18 +29,18 @@ void ApplyEditingRule(grid::Grid& g, int lockedFrom, int lockedTo) {
   g.SetEditable(grid::kEditKeyboardMouse);
 }
 
-// Name, unit and budget price of the line's resource (and its limit price from limitCol when
-// that is not -1), for the whole project.
-void StoreLine(ModPubVar& shared, const grid::Grid& g, int r, int limitCol, int budgetCol) {
+// Name, unit and budget price of the estimate sheet's line, for the whole project.
+void StoreSheetLine(ModPubVar& shared, const grid::Grid& g, int r) {
   const long k = CodeAt(g, r);
   if (!Priceable(k)) return;
   ResourceTables& tables = shared.ResourceTables;
   tables.ResourceName[k] = text::Trim(g.TextMatrix(r, 1));
   tables.ResourceUnit[k] = text::Trim(g.TextMatrix(r, 2));
-  if (limitCol >= 0) tables.ResourceLimitPrice[k] = vb::Val(g.TextMatrix(r, limitCol));
-  tables.ResourceBudgetPrice[k] = vb::Val(g.TextMatrix(r, budgetCol));
+  tables.ResourceBudgetPrice[k] = vb::Val(g.TextMatrix(r, 3));
   const double limit = tables.ResourceLimitPrice[k], budget = tables.ResourceBudgetPrice[k];
+  // A budget price back at or below the limit leaves no over-limit difference.
   if (limit > 0 && budget > limit) tables.OverLimitDifference[k] = budget - limit;
+  else if (budget <= limit) tables.OverLimitDifference[k] = 0;
   shared.ProjectState.ProjectModified = 1;
 }
 
@@ -64,7 +65,10 @@ void frmdetz::VSFlexGrid4_AfterRowColChange() {
 
 void frmdetz::VSFlexGrid4_AfterEdit(int r, int) {
   try {
-    StoreLine(program_.ModPubVar, VSFlexGrid4, r, 3, 4);
+    const long k = CodeAt(VSFlexGrid4, r);
+    if (!Priceable(k)) return;
+    quotapanels::SetResourceValues(program_.ModPubVar.ResourceTables, k, VSFlexGrid4, r, 1);
+    program_.ModPubVar.ProjectState.ProjectModified = 1;
   } catch (const std::exception&) {
   }
 }
@@ -81,7 +85,7 @@ void frmdetz::VSFlexGrid7_AfterRowColChange() {
 // Shown by the next build-up: the sheet is not recomputed here.
 void frmdetz::VSFlexGrid7_AfterEdit(int r, int) {
   try {
-    StoreLine(program_.ModPubVar, VSFlexGrid7, r, -1, 3);
+    StoreSheetLine(program_.ModPubVar, VSFlexGrid7, r);
   } catch (const std::exception&) {
   }
 }

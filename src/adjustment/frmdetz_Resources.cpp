@@ -187,6 +187,7 @@ void frmdetz::VSFlexGrid1_AfterEdit(int r, int col) {
       if (tables.ResourceCodes[a] == 0) {
         tables.ResourceCodes[a] = static_cast<int16_t>(a);
         tables.ResourceSupplementMark[a] = -1;
+        program_.ModPubVar.ProjectState.ProjectModified = 1;
       }
       for (int row = 1; row < VSFlexGrid1.Rows(); ++row)
         if (row != r && CodeAt(VSFlexGrid1, row) == a) {
@@ -208,6 +209,7 @@ void frmdetz::VSFlexGrid1_AfterEdit(int r, int col) {
       if (w < 1 || w > 5999) return;
       tables.ResourceName[w] = text::Trim(VSFlexGrid1.TextMatrix(r, 1));
       tables.ResourceUnit[w] = text::Trim(VSFlexGrid1.TextMatrix(r, 2));
+      program_.ModPubVar.ProjectState.ProjectModified = 1;
       const int target = FirstRowWithCode(VSFlexGrid5, w);
       if (target > 0) {
         VSFlexGrid5.SetTextMatrix(target, rc::Name, tables.ResourceName[w]);
@@ -328,7 +330,13 @@ void frmdetz::DefinePickedResource(int r) {
   tables.ResourceLimitPrice[code] = vb::Val(VSFlexGrid6.TextMatrix(r, 3));
   tables.ResourceBudgetPrice[code] = vb::Val(VSFlexGrid6.TextMatrix(r, 4));
   tables.ResourceSupplementMark[code] = vb::CInt(vb::Val(VSFlexGrid6.TextMatrix(r, 5)));
-  if (tables.ResourceSupplementMark[code] < 0) tables.ResourceInUse[code] = static_cast<int16_t>(code);
+  ProjectState& project = program_.ModPubVar.ProjectState;
+  project.ProjectModified = 1;
+  if (tables.ResourceSupplementMark[code] < 0) {
+    tables.ResourceInUse[code] = static_cast<int16_t>(code);
+    // The resources in use decide what the next calculation collects.
+    project.ProjectCalculated = 0;
+  }
 }
 
 void frmdetz::VSFlexGrid6_AfterEdit(int, int) {
@@ -397,26 +405,18 @@ void frmdetz::FillAdjustableResources(double n, const std::string& libraryTag) {
   };
   if (libraryTag == "预算") {
     Combo6.Clear();
+    // Without the file the quota simply offers nothing to exchange.
     const std::shared_ptr<const LineTable> file = program_.Data.Read(kAdjustableResourcesFile);
-    if (!file) vb::Raise(53);
-    const bool drillingRange = (n >= 20009 && n <= 20108) || (n >= 20527 && n <= 20604) || (n >= 20641 && n <= 21090);
-    for (const std::string& line : file->Lines()) {
-      const double number = LineTable::LeadingNumber(line);
-      if (number == n) {
-        for (long c : ParseAdjustableResourcesLine(text::Trim(line)).codes) {
-          Combo6.AddItem(entry(c));
-          Combo6.SetVisible(true);
-        }
-      }
-      // The detonators of these blasting quotas are offered after the file's first line.
-      if (drillingRange) {
-        Combo6.AddItem(entry(84));
-        Combo6.AddItem(entry(85));
-        Combo6.SetVisible(true);
-        break;
-      }
-      if (number > n) break;
+    if (file) {
+      if (const std::optional<std::string> line = FindAdjustableResourcesLine(*file, n))
+        for (long c : ParseAdjustableResourcesLine(text::Trim(*line)).codes) Combo6.AddItem(entry(c));
     }
+    // The detonators of these blasting quotas, after the quota's own resources.
+    if ((n >= 20009 && n <= 20108) || (n >= 20527 && n <= 20604) || (n >= 20641 && n <= 21090)) {
+      Combo6.AddItem(entry(84));
+      Combo6.AddItem(entry(85));
+    }
+    if (Combo6.ListCount() > 0) Combo6.SetVisible(true);
   }
   Combo7.Clear();
   for (int i = 0; i < Combo6.ListCount(); ++i) Combo7.AddItem(Combo6.List(i));

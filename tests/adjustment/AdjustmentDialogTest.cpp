@@ -385,10 +385,10 @@ TEST_F(AdjustmentDialogTest, PricesAndEstimateSheetEditTheProjectsResources) {
     EXPECT_FALSE(editable(w.VSFlexGrid7, 2, 4));
     EXPECT_FALSE(editable(w.VSFlexGrid7, 1, 0));
     EXPECT_TRUE(editable(w.VSFlexGrid7, 1, 4));
-    // Lowered below the limit price, the labour keeps the difference it had.
+    // Lowered below the limit price, the labour has no over-limit difference left.
     type(w.VSFlexGrid7, 1, 3, "90");
     EXPECT_EQ(tables.ResourceBudgetPrice[1], 90);
-    EXPECT_EQ(tables.OverLimitDifference[1], 20);
+    EXPECT_EQ(tables.OverLimitDifference[1], 0);
     type(w.VSFlexGrid7, 1, 2, "工时");
     EXPECT_EQ(tables.ResourceUnit[1], "工时");
     // The next build-up prices the labour at 90.

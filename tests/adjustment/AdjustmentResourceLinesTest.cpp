@@ -9,6 +9,7 @@
 
 #include "adjustment/AdjustmentDialogFixture.h"
 #include "adjustment/frmdetz.h"
+#include "platform/text/TextFile.h"
 
 namespace {
 
@@ -99,7 +100,9 @@ TEST_F(AdjustmentDialogTest, CodesNamesAndUnitsTypedIntoTheQuantityGrid) {
     EXPECT_EQ(w.VSFlexGrid1.TextMatrix(1, 0), "");
     EXPECT_EQ(w.VSFlexGrid1.TextMatrix(1, 1), "");
     // An undefined code becomes a supplementary resource; its name and unit follow the typing.
+    Pub().ProjectState.ProjectModified = 0;
     Type(w.VSFlexGrid1, 1, 0, "4990");
+    EXPECT_EQ(Pub().ProjectState.ProjectModified, 1);
     EXPECT_EQ(tables.ResourceCodes[4990], 4990);
     EXPECT_EQ(tables.ResourceSupplementMark[4990], -1);
     EXPECT_EQ(w.VSFlexGrid5.TextMatrix(1, rc::Code), "4990");
@@ -151,8 +154,13 @@ TEST_F(AdjustmentDialogTest, PickListMenuFreeCodesAndDoubleClick) {
       EXPECT_EQ(w.VSFlexGrid6.TextMatrix(1, 0), c.first);
       EXPECT_EQ(w.VSFlexGrid6.TextMatrix(1, 5), c.mark);
     }
-    // Typing into a free code's line defines it as the typing goes.
+    // Typing into a free code's line defines it as the typing goes; it is in use, so the project
+    // wants calculating again.
+    Pub().ProjectState.ProjectModified = 0;
+    Pub().ProjectState.ProjectCalculated = 1;
     Type(w.VSFlexGrid6, 1, 1, "杂工");
+    EXPECT_EQ(Pub().ProjectState.ProjectModified, 1);
+    EXPECT_EQ(Pub().ProjectState.ProjectCalculated, 0);
     EXPECT_EQ(tables.ResourceCodes[6], 6);
     EXPECT_EQ(tables.ResourceName[6], "杂工");
     EXPECT_EQ(tables.ResourceUnit[6], "");
@@ -195,7 +203,7 @@ TEST_F(AdjustmentDialogTest, AdjustableResourcesOfABudgetQuota) {
       // yszntz.dpp's line "40001,1,269,502,505,508,1101": the placeholder and the mixing and
       // transport codes 505 and 508 are never offered.
       {"40001", {"1,  人工", "502,  水", "1101,  振捣器 插入式 2.2kW"}},
-      // A blasting quota offers its detonators, whatever the file holds.
+      // A blasting quota the file does not hold offers its detonators alone.
       {"20011", {"84,  电雷管", "85,  非电毫秒雷管"}},
       // Not in the file.
       {"10042", {}},
@@ -216,6 +224,22 @@ TEST_F(AdjustmentDialogTest, AdjustableResourcesOfABudgetQuota) {
       w.Command2.UserClick();
     });
   }
+}
+
+TEST_F(AdjustmentDialogTest, BlastingQuotaOffersItsOwnResourcesThenTheDetonators) {
+  // A file of our own whose second line is the blasting quota's.
+  text::WriteFileAtomic(std::filesystem::path(ProgramFolder().Path()) / "sjwjb" / "dhsjz" / "yszntz.dpp",
+                        "10001,1\r\n20011,1,20\r\n30011,1,121\r\n");
+  const int r = RowOf(101);
+  Sheet().SetTextMatrix(r, col::QuotaNumber, "20011");
+  Sheet().SetTextMatrix(r, col::QuotaComposition, "");
+  Sheet().Select(r, col::Name);
+  Adjust([&](hyd::frmdetz& w) {
+    std::vector<std::string> items;
+    for (int i = 0; i < w.Combo7.ListCount(); ++i) items.push_back(w.Combo7.List(i));
+    EXPECT_EQ(items, (std::vector<std::string>{"1,  人工", "20,  乳化炸药", "84,  电雷管", "85,  非电毫秒雷管"}));
+    w.Command2.UserClick();
+  });
 }
 
 TEST_F(AdjustmentDialogTest, ChosenAlternativeCountsOnBothGrids) {
@@ -256,11 +280,18 @@ TEST_F(AdjustmentDialogTest, ChosenAlternativeCountsOnBothGrids) {
   });
 }
 
-TEST_F(AdjustmentDialogTest, MissingAdjustableResourcesFileEndsTheOpening) {
+TEST_F(AdjustmentDialogTest, WithoutTheAdjustableResourcesFileNothingIsOffered) {
   std::filesystem::remove(std::filesystem::path(ProgramFolder().Path()) / "sjwjb" / "dhsjz" / "yszntz.dpp");
-  host.AnswerMsgBox("在启动定额调整窗体时出错，请再试试。", ui::kAnswerOk);
+  const int r = RowOf(101);
+  Sheet().SetTextMatrix(r, col::QuotaNumber, "40001");
+  Sheet().SetTextMatrix(r, col::QuotaComposition, "");
+  Sheet().Select(r, col::Name);
+  // The opening goes on to its end without a message.
   Adjust([&](hyd::frmdetz& w) {
+    EXPECT_FALSE(w.Combo6.Visible());
     EXPECT_FALSE(w.Combo7.Visible());
+    EXPECT_EQ(w.Combo6.ListCount(), 0);
+    EXPECT_EQ(w.SSTab1.Tab(), 2);
     w.Command2.UserClick();
   });
 }
