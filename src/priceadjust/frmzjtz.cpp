@@ -128,12 +128,13 @@ frmzjtz::frmzjtz(HydBudget& program) : Form(program.App, "frmzjtz"), program_(pr
   ui::Label* boxLabels[] = {&Label7, &Label8, &Label9, &Label10, &Label11, &Label14, &Label13};
   const char* boxCaptions[] = {"编号", "项目名称", "单位", "数量", "调整前单价", "分项金额", "调整后单价"};
   for (int i = 0; i < 7; ++i) {
-    place(*boxLabels[i], &Frame4, -1, 100, 300 + 420 * i, 1000, 255);
+    place(*boxLabels[i], &Frame4, -1, 100, 280 + 380 * i, 1000, 255);
     boxLabels[i]->SetCaption(boxCaptions[i]);
     ui::TextBox& box = Text6.Load(i);
-    box.Move(1100, 260 + 420 * i, 1290, 300);
+    box.Move(1100, 240 + 380 * i, 1290, 300);
   }
-  place(Label12, &Frame4, -1, 100, 3240, 2290, 255);
+  // Two lines: the note of three coefficients is wider than the frame.
+  place(Label12, &Frame4, -1, 100, 2940, 2290, 480);
   Label12.SetCaption("调整系数=");
   place(Command6, &SSTab1, 2, 6000, 4080, 1200, 420);
   Command6.SetCaption("分析");

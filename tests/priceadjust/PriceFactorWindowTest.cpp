@@ -2,6 +2,7 @@
 // figures worked by hand (the bill of PriceAdjustFixture.h).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,44 @@ TEST_F(PriceFactorWindowTest, FactorsOfOneWhileAnAdjustmentIsInForceKeepRestoreA
   });
   EXPECT_EQ(Price(500), 0.86);
   EXPECT_TRUE(host.Prompts().empty());
+}
+
+TEST_F(PriceFactorWindowTest, TheSavedPricesOfCompositeItemsGoWithTheFile) {
+  NewBill();
+  // A composite item the project prices at 40 (codes 4001 to 5999 are scaled with the materials).
+  Pub().ResourceTables.ResourceBudgetPrice[4500] = 40;
+  OpenAdjustment([](hyd::frmzjtz& w) {
+    w.Text1.SetText("1.1");
+    w.Command1.UserClick();
+    w.UserKey(ui::kKeyEscape);
+  });
+  EXPECT_EQ(Price(4500), 44);
+  const std::string path = InFolder("组合.qpj");
+  host.AnswerSaveFile(path);
+  ASSERT_EQ(hyd::SaveAs(Main()), hyd::SaveOutcome::kSaved);
+  const std::vector<std::string> lines = text::ReadLines(path);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "工料机价格tz|4500|40"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "工料机价格tz|500|.86"), lines.end());
+  host.AnswerOpenFile(path);
+  hyd::Subdkwj(Main());
+  ASSERT_EQ(Pub().ProjectState.ProjectPath, path);
+  EXPECT_EQ(Adjustment().AdjustedPrices[4500], 40);
+}
+
+TEST_F(PriceFactorWindowTest, AMachineRefreshThatStopsIsReportedAndTheTotalMarkedIncomplete) {
+  NewBill();
+  OpenAdjustment([this](hyd::frmzjtz& w) {
+    // The machine's own composition names a component beyond the tables.
+    Pub().ResourceTables.MachineComposition[hyd::ResourceTables::MachineIndex(1023)] = "1023,12,7000,1";
+    host.AnswerMsgBox("在刷新机械台班单价时出错，机械代号为1023，该机械及其后的机械台班单价未刷新。", ui::kAnswerOk);
+    w.Text1.SetText("1.1");
+    w.Command1.UserClick();
+    EXPECT_EQ(w.Text5.Text().rfind(" 计算未完成：机械台班单价未全部刷新\r\n", 0), 0u);
+    w.UserKey(ui::kKeyEscape);
+  });
+  EXPECT_EQ(Price(1023), 197.48);
+  EXPECT_EQ(Price(500), 0.946);
+  EXPECT_EQ(Adjustment().PricesAdjustedFlag, 66);
 }
 
 TEST_F(PriceFactorWindowTest, OnlyABillThatIsNoFreeTableOpensIt) {
