@@ -131,7 +131,7 @@ TEST_F(ItemGridTest, AnalysisOfAnItemBeforeAndAfterItsCoefficients) {
 }
 
 TEST_F(ItemGridTest, AnItemWithoutQuotaRowsOrQuantityAnalysesToNothing) {
-  OpenAdjustment([this](hyd::frmzjtz& w) {
+  OpenAdjustment([](hyd::frmzjtz& w) {
     grid::Grid& g = w.VSFlexGrid1;
     w.SSTab1.UserSelectTab(1);
     // The chapter 一's next worksheet row is the item 200, not a quota row.

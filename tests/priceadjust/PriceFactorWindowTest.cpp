@@ -32,7 +32,7 @@ class PriceFactorWindowTest : public test::PriceAdjustFixture {};
 // shift, to the cent 1.55, is its over-limit difference: D = 1.55 × 5.6 = 8.68 again, 3298.57.
 TEST_F(PriceFactorWindowTest, AdjustedCalculatedAndRestoredToTheExactFormerPrices) {
   NewBill();
-  OpenAdjustment([this](hyd::frmzjtz& w) {
+  OpenAdjustment([](hyd::frmzjtz& w) {
     EXPECT_EQ(w.Caption(), "总价调整");
     EXPECT_EQ(w.SSTab1.Tab(), 0);
     EXPECT_EQ(w.Text1.Text(), "1");
