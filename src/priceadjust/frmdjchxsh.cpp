@@ -5,6 +5,7 @@
 #include "mainwindow/HydBudget.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
+#include "properties/DialogFrame.h"
 #include "reports/window/ReportBuilderTable.h"
 #include "reports/window/frmdywj.h"
 
@@ -21,13 +22,7 @@ double Value(const grid::Grid& g, int r, int c) { return vb::Val(g.TextMatrix(r,
 }  // namespace
 
 frmdjchxsh::frmdjchxsh(frmdywj& reports) : Form(reports.Program().App, "frmdjchxsh"), reports_(reports) {
-  SetCaption("单价乘系数  （不保存）");
-  SetBorderStyle(ui::kBorderFixedDialog);
-  SetMinButton(false);
-  SetMaxButton(false);
-  SetShowInTaskbar(false);
-  SetStartUpPosition(ui::kStartCenterOwner);
-  Move(0, 0, 5000, 4800);
+  properties::SetFixedDialogFrame(*this, "单价乘系数  （不保存）", 5000, 4800);
   Add(VSFlexGrid1);
   VSFlexGrid1.Move(120, 120, 4640, 2700);
   Add(Text1);

@@ -19,22 +19,19 @@
 
 #include <gtest/gtest.h>
 
-#include "mainwindow/ProgramFixture.h"
+#include "otherfees/OtherFeeFixture.h"
 #include "priceadjust/frmzjtz.h"
 #include "shared/WorksheetColumns.h"
-#include "support/NewProject.h"
 
 namespace test {
 
-class PriceAdjustFixture : public ProgramFixture {
+class PriceAdjustFixture : public OtherFeeFixture {
  protected:
-  using Cells = std::map<int, std::string>;
   static constexpr const char* kClassOneLine = "0.5,0.5,0.5,0.5,0,0,0,2,3,5,0,8";
 
   void NewBill() {
-    hyd::frmzhuct& main = Start();
+    NewProject(3);
     hyd::ModPubVar& pub = Pub();
-    test::NewProjectRows(pub, main.VSFlexGrid1, ProgramFolder().Path(), 3);
     hyd::FeeRateSet& fees = pub.ProjectRecords.FeeRateSet;
     fees.FeeClassNames[1] = "1  土方工程";
     fees.FeeClassLines[1] = kClassOneLine;
@@ -53,20 +50,6 @@ class PriceAdjustFixture : public ProgramFixture {
                       {col::Unit, "m3"}, {col::MeasuresRate, "2"}, {col::IndirectRate, "8"}});
   }
 
-  grid::Grid& Sheet() { return Main().VSFlexGrid1; }
-  int RowOf(int id) {
-    for (int r = 1; r < Sheet().Rows(); ++r)
-      if (Sheet().TextMatrix(r, hyd::worksheet_columns::RowId) == std::to_string(id)) return r;
-    ADD_FAILURE() << "no row " << id;
-    return 1;
-  }
-  void Insert(int below, int id, const Cells& cells) {
-    const int r = RowOf(below) + 1;
-    Sheet().AddItem("", r);
-    Sheet().SetTextMatrix(r, hyd::worksheet_columns::RowId, std::to_string(id));
-    for (const auto& [c, t] : cells) Sheet().SetTextMatrix(r, c, t);
-  }
-  const std::string& Cell(int id, int c) { return Sheet().TextMatrix(RowOf(id), c); }
   double Price(long code) { return Pub().ResourceTables.ResourceBudgetPrice[code]; }
   hyd::PriceAdjustment& Adjustment() { return Pub().ProjectRecords.PriceAdjustment; }
 
@@ -81,12 +64,6 @@ class PriceAdjustFixture : public ProgramFixture {
       if (w.VSFlexGrid1.TextMatrix(r, hyd::item_col::RowId) == std::to_string(id)) return r;
     ADD_FAILURE() << "no item " << id;
     return 1;
-  }
-  static void TypeCell(grid::Grid& g, int row, int c, std::string_view text) {
-    ASSERT_TRUE(g.UserClick(row, c));
-    ASSERT_TRUE(g.UserKeyDown(ui::kKeyF2));
-    ASSERT_TRUE(g.UserChangeEditText(text));
-    ASSERT_TRUE(g.UserCommit());
   }
 };
 
