@@ -102,6 +102,9 @@ class frmzjtz : public ui::Form {
   void VSFlexGrid1_AfterEdit(int row, int col);
   void VSFlexGrid1_MouseDown(int button, float x, float y);
 
+  // The machine-shift prices rebuilt from their compositions after the prices changed; a refresh
+  // that stops part-way is reported.
+  void Subjxtbtz();
   // The analysis of the item grid's current row into the analysis grid and 调整后单价.
   void Subdjfx();
   // The boxes, the coefficient note and the editability for the item grid's current row.
@@ -121,7 +124,6 @@ class frmzjtz : public ui::Form {
   void RefreshNewPrice(int r);
   // The price factors and the project calculation of 计算; false when a factor was refused.
   bool ApplyFactors();
-  void RefreshMachines();
   void ShowCalculation();
   // The coefficients of a chapter row onto the section rows below it, from `first` up to the
   // next chapter row (or the total row); all chapters when `oneChapter` is false.

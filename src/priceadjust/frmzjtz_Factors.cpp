@@ -27,7 +27,7 @@ priceadjust::PriceTables TablesOf(HydBudget& program) {
 
 }  // namespace
 
-void frmzjtz::RefreshMachines() {
+void frmzjtz::Subjxtbtz() {
   const priceadjust::MachineRefreshOutcome out =
       priceadjust::RefreshMachineShiftPrices(pub_.ResourceTables, program_.Data);
   machinesIncomplete_ = !out.completed;
@@ -67,7 +67,7 @@ bool frmzjtz::ApplyFactors() {
     Command2.SetEnabled(true);
     priceadjust::PriceTables t = TablesOf(program_);
     priceadjust::ScalePrices(t, unitFactor);
-    RefreshMachines();
+    Subjxtbtz();
     priceadjust::ScaleFeeRates(t, feeFactor);
     priceadjust::WriteRowRates(t, false);
     priceadjust::MarkAdjustments(a, unitFactor, feeFactor);
@@ -87,7 +87,7 @@ void frmzjtz::Command2_Click() {
     Text2.SetText("1");
     priceadjust::PriceTables t = TablesOf(program_);
     priceadjust::RestorePrices(t);
-    RefreshMachines();
+    Subjxtbtz();
     priceadjust::RestoreFeeRates(t);
     priceadjust::WriteRowRates(t, true);
     ShowCalculation();
