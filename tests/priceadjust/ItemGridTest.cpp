@@ -88,6 +88,21 @@ TEST_F(ItemGridTest, TabsShowTheirOwnControlsAndTheCaptionWarnsOnTheCoefficientT
   });
 }
 
+TEST_F(ItemGridTest, TheGridsAndButtonsFollowTheWindowsSize) {
+  OpenAdjustment([](hyd::frmzjtz& w) {
+    const float gridWidth = w.VSFlexGrid1.Width(), okLeft = w.Command3.Left(), okTop = w.Command3.Top();
+    w.UserResize(w.Width() + 1500, w.Height() + 600);
+    EXPECT_EQ(w.VSFlexGrid1.Width(), gridWidth + 1500);
+    EXPECT_EQ(w.Command3.Left(), okLeft + 1500);
+    EXPECT_EQ(w.Command3.Top(), okTop + 600);
+    // Too small a window leaves the sizes that would come out negative as they were.
+    w.UserResize(300, 300);
+    EXPECT_EQ(w.VSFlexGrid1.Width(), gridWidth + 1500);
+    EXPECT_GT(w.Command3.Left(), 0);
+    w.UserKey(ui::kKeyEscape);
+  });
+}
+
 // The analysis of item 200 with labour 1.1 (worked above): the quota row 201 and its unit price.
 TEST_F(ItemGridTest, AnalysisOfAnItemBeforeAndAfterItsCoefficients) {
   OpenAdjustment([this](hyd::frmzjtz& w) {
