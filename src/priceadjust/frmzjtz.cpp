@@ -1,9 +1,9 @@
 #include "priceadjust/frmzjtz.h"
 
-#include <cmath>
 #include <exception>
+#include <initializer_list>
+#include <utility>
 
-#include "calc/CalcCells.h"
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
 #include "platform/ui/Keys.h"
