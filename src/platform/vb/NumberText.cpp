@@ -108,11 +108,26 @@ constexpr std::uint64_t kE14 = 100000000000000ull, kE15 = 1000000000000000ull;
 
 __extension__ typedef unsigned __int128 Wide;
 
-// The 15-digit rounding of a normal positive ax from about 10^-13 up to 10^15, worked out exactly
-// in integers: ax = m × 2^b, so ax × 10^k = m × 5^k × 2^(b+k), at most 117 bits. k is chosen to
-// leave 15 digits before the point; the rest is rounded off to nearest, an exact tie to even, as
-// the C library rounds the exact value. Outside that range the caller takes the general way.
-bool ExactDigits(double ax, Digits15& d) {
+// Writes the 15 digits of a whole number from 10^14 to below 10^15, trailing zeros dropped.
+void StoreWhole(std::uint64_t n, int exponent, Digits15& d) {
+  for (int i = 13; i >= 1; i -= 2) {  // two digits at a time
+    const std::uint64_t pair = n % 100;
+    n /= 100;
+    std::memcpy(d.digits + i, kPairs + 2 * pair, 2);
+  }
+  d.digits[0] = static_cast<char>('0' + n);
+  int count = 15;
+  while (d.digits[count - 1] == '0') --count;
+  d.count = count;
+  d.exponent = exponent;
+}
+
+}  // namespace
+
+// ax = m × 2^b, so ax × 10^k = m × 5^k × 2^(b+k), at most 117 bits for the k used here: the
+// rounding is worked out exactly in integers. k is chosen to leave 15 digits before the point;
+// the rest is rounded off to nearest, an exact tie to even, as the C library rounds the exact value.
+bool Whole15(double ax, std::uint64_t& whole, int& exponent) {
   if (!(ax >= 1e-13 && ax < 1e15)) return false;
   std::uint64_t bits;
   std::memcpy(&bits, &ax, sizeof bits);
@@ -127,42 +142,30 @@ bool ExactDigits(double ax, Digits15& d) {
     std::uint64_t n;
     if (shift >= 0) {
       if (shift > 10) return false;
-      const Wide whole = product << shift;
-      if (whole >= kE15) continue;
-      n = static_cast<std::uint64_t>(whole);
+      const Wide all = product << shift;
+      if (all >= kE15) continue;
+      n = static_cast<std::uint64_t>(all);
     } else {
       const int right = -shift;
       if (right >= 120) return false;
-      const Wide whole = product >> right;
-      if (whole >= kE15) continue;  // 16 digits: one step fewer
-      n = static_cast<std::uint64_t>(whole);
-      const Wide rest = product - (whole << right), half = static_cast<Wide>(1) << (right - 1);
+      const Wide all = product >> right;
+      if (all >= kE15) continue;  // 16 digits: one step fewer
+      n = static_cast<std::uint64_t>(all);
+      const Wide rest = product - (all << right), half = static_cast<Wide>(1) << (right - 1);
       if (rest > half || (rest == half && (n & 1) != 0)) ++n;
     }
     if (n < kE14) return false;  // not expected: the exponent is never guessed too high
     if (n == kE15) {  // rounded up to the next power of ten
-      d.count = 1;
-      d.digits[0] = '1';
-      d.exponent = 16 - k;
-      return true;
+      whole = kE14;
+      exponent = 16 - k;
+    } else {
+      whole = n;
+      exponent = 15 - k;
     }
-    // Two digits at a time, then the trailing zeros dropped.
-    for (int i = 13; i >= 1; i -= 2) {
-      const std::uint64_t pair = n % 100;
-      n /= 100;
-      std::memcpy(d.digits + i, kPairs + 2 * pair, 2);
-    }
-    d.digits[0] = static_cast<char>('0' + n);
-    int count = 15;
-    while (d.digits[count - 1] == '0') --count;
-    d.count = count;
-    d.exponent = 15 - k;
     return true;
   }
   return false;
 }
-
-}  // namespace
 
 Digits15 DigitsOf15(double x) {
   if (!std::isfinite(x)) Raise(kOverflow);
@@ -170,12 +173,18 @@ Digits15 DigitsOf15(double x) {
   if (x == 0) return d;
   d.negative = x < 0;
   const double ax = std::fabs(x);
-  // The shortest digits that read back as x are much cheaper than the exact expansion. A 15-digit
-  // step is wider than a double's, so when they number 15 or fewer they are the 15-digit rounding
-  // itself; when they number 16 or 17, rounding them gives the same digits as rounding x, except
-  // when they end in a lone 5 at digit 16: then only the exact value tells which way. Below the
-  // normal range a double's step is wider, and only the exact value will do.
-  if (ExactDigits(ax, d)) return d;
+  // Most values take the whole-number way (Whole15). Beyond it, the shortest digits that read
+  // back as x are much cheaper than the exact expansion. A 15-digit step is wider than a
+  // double's, so when they number 15 or fewer they are the 15-digit rounding itself; when they
+  // number 16 or 17, rounding them gives the same digits as rounding x, except when they end in a
+  // lone 5 at digit 16: then only the exact value tells which way. Below the normal range a
+  // double's step is wider, and only the exact value will do.
+  std::uint64_t whole = 0;
+  int exponent = 0;
+  if (Whole15(ax, whole, exponent)) {
+    StoreWhole(whole, exponent, d);
+    return d;
+  }
   char buf[40];
   char digits[24];
   int exp10 = 0;
