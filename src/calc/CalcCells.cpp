@@ -139,6 +139,22 @@ bool IsPlainNumber(std::string_view s) {
 
 std::string NumberText(double x) { return vb::CStr(x); }
 
+double TrimmedTextValue(double x) {
+  // Where the text is written without an exponent, it reads as its digits over a power of ten
+  // (at most 10^18 here): the same rational as the 15 digits over their own power, so the same
+  // correctly rounded quotient.
+  static constexpr double kPowers[] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                                       1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+  std::uint64_t whole = 0;
+  int exponent = 0;
+  if (std::isfinite(x) && x != 0 && vb::Whole15(std::fabs(x), whole, exponent) && exponent - 1 >= -4 &&
+      exponent - 1 < 15) {
+    const double value = static_cast<double>(whole) / kPowers[15 - exponent];
+    return x < 0 ? -value : value;
+  }
+  return NumberOf(vb::StrTrim(x));
+}
+
 namespace {
 
 // The text of `n` digits with `decimals` of them after the point, zeros put before as needed.

@@ -30,6 +30,19 @@ struct Unreproduced {};
 double ReadBackOf(double a) {
   static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  std::uint64_t whole = 0;
+  int exponent = 0;
+  if (vb::Whole15(a, whole, exponent)) {
+    // The same rational as the digits' own m / 10^fraction below, so the same correctly rounded
+    // quotient; a scale beyond the exact powers drops trailing zeros first.
+    int scale = 15 - exponent;
+    while (scale > 22 && whole % 10 == 0) {
+      whole /= 10;
+      --scale;
+    }
+    if (scale >= 0 && scale <= 22) return static_cast<double>(whole) / kPowers[scale];
+    if (scale < 0) return static_cast<double>(whole) * kPowers[-scale];
+  }
   const vb::Digits15 d = vb::DigitsOf15(a);
   double m = 0;
   for (int i = 0; i < d.count; ++i) m = m * 10 + (d.digits[i] - '0');  // exact below 10^15
