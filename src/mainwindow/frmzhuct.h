@@ -540,6 +540,8 @@ class frmzhuct : public ui::Form {
   void ShowFoundCell(int row, int col);
   // The fee-class pop-up 左键菜单 over a quota row's fee class, its entries and 节同本行费率.
   void ShowFeeClassMenu();
+  // The pop-up's entries take the project's class names (after the fee rates are confirmed).
+  void RenameFeeClassMenu();
   void fl_Click(int index);
   ui::MenuItem zjcd{"zjcd", "左键菜单"};
   ui::ControlArray<ui::MenuItem> fl{"fl"};

@@ -96,7 +96,8 @@ void frmzhuct::chrdh_Click() {
         Between(worksheet::CellNumber(sheet, anchor + 1, col::RowId), 9, 16))
       return;
     properties.InputBoxMode = 2;
-    properties.InputBoxText = text::Trim(GetHost().InputBox("请输入多行的行数：", "输入行数"));
+    properties.InputBoxText.clear();
+    if (program_.Services.frmsrkl) program_.Services.frmsrkl(*this);
     // A count past 16 bits fails like any other bad count: nothing is inserted.
     const int n = vb::CInt(vb::Val(properties.InputBoxText));
     const worksheet::RowInsertionRules rules{project.ProjectKind, project.ProjectSubKind,
@@ -204,16 +205,22 @@ void frmzhuct::SwitchTableForm() {
 
 // ---- 左键菜单 -------------------------------------------------------------------------------------
 
-void frmzhuct::ShowFeeClassMenu() {
+void frmzhuct::RenameFeeClassMenu() {
   const FeeRateSet& fees = Pub().ProjectRecords.FeeRateSet;
-  // The entries follow the project's class names as they stand when the menu opens.
+  // The fourteen standard classes always have an entry; a user class only while it is named.
   for (int k = 0; k <= 30; ++k) {
     ui::MenuItem& item = fl(k);
     const std::string& name = fees.FeeClassNames[k];
     const bool named = !text::Trim(name).empty();
     if (named) item.SetCaption(name);
+    else if (k > 14) item.SetCaption("");
     item.SetVisible(named || k <= 14);
   }
+}
+
+void frmzhuct::ShowFeeClassMenu() {
+  // The entries follow the project's class names as they stand when the menu opens.
+  RenameFeeClassMenu();
   PopupMenu(zjcd);
 }
 
