@@ -204,6 +204,40 @@ TEST_F(SheetCommands, PastedLinesAreTrimmedAndTakeTheirLevelsLook) {
   EXPECT_EQ(Sheet().Cell(grid::CellForeColor, 3, col::Name), 0);
 }
 
+// After a click on the composition grid, 粘贴 renames the resource of the row or changes its unit,
+// in the grid and in the project's resource tables; any other column takes nothing.
+TEST_F(SheetCommands, PasteIntoTheCompositionGridRenamesTheResource) {
+  grid::Grid& composition = Main().VSFlexGrid5;
+  if (composition.Rows() < 3) composition.SetRows(3);
+  if (composition.Cols() < 4) composition.SetCols(4);
+  const char* cells[] = {"410", "旧名称", "kg"};
+  for (int c = 0; c < 3; ++c) composition.SetTextMatrix(1, c, cells[c]);
+  hyd::ResourceTables& resources = Main().Pub().ResourceTables;
+  struct Case {
+    int column;
+    const char* clipboard;
+    const char* cell;  // what the current cell holds afterwards
+    const char* name;
+    const char* unit;
+  } cases[] = {
+      {1, " 水泥 P.O42.5 ", " 水泥 P.O42.5 ", "水泥 P.O42.5", "kg"},  // the cell takes the text whole
+      {2, " t ", " t ", "水泥 P.O42.5", "t"},
+      {3, "99", "", "水泥 P.O42.5", "t"},  // a price column: nothing pasted
+  };
+  for (const Case& c : cases) {
+    State().ProjectModified = 0;
+    ASSERT_TRUE(composition.UserClick(1, c.column));
+    ASSERT_EQ(Main().LastClickedGrid, 5);
+    host.SetClipboard(c.clipboard);
+    Click(Main().niant);
+    EXPECT_EQ(composition.TextMatrix(1, c.column), c.cell) << c.column;
+    EXPECT_EQ(resources.ResourceName[410], c.name) << c.column;
+    EXPECT_EQ(resources.ResourceUnit[410], c.unit) << c.column;
+    EXPECT_EQ(State().ProjectModified, 1) << c.column;
+  }
+  EXPECT_EQ(Cell(1, col::Name), "");  // the worksheet took nothing
+}
+
 TEST_F(SheetCommands, NumberingSwitchesInvertTheirMarks) {
   for (ui::MenuItem* item : {&Main().asxbh, &Main().Menuzdbdj, &Main().menubfthf}) {
     const bool before = item->Checked();
