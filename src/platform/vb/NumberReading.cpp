@@ -79,6 +79,8 @@ std::optional<std::string> StrictText(std::string_view s) {
   return clean;
 }
 
+[[gnu::noinline]] double ValOfText(std::string_view s, size_t i);
+
 }  // namespace
 
 double Val(std::string_view s) {
@@ -102,16 +104,16 @@ double Val(std::string_view s) {
     bool point = false;
     for (; j < s.size(); ++j) {
       const char c = s[j];
-      if (IsValBlank(c)) continue;
-      if (c == '.' && !point) {
+      if (IsDigit(c)) {
+        if ((mantissa != 0 || c != '0') && ++significant > 15) break;
+        ++digits;
+        mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
+        fraction += point;
+      } else if (c == '.' && !point) {
         point = true;
-        continue;
+      } else if (!IsValBlank(c)) {
+        break;
       }
-      if (!IsDigit(c)) break;
-      if ((mantissa != 0 || c != '0') && ++significant > 15) break;
-      ++digits;
-      mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
-      if (point) ++fraction;
     }
     const bool ends = j == s.size() || !(IsDigit(s[j]) || s[j] == '.' || IsExponentMark(s[j]));
     if (digits >= 1 && fraction <= 22 && ends) {
@@ -120,7 +122,16 @@ double Val(std::string_view s) {
       return negative ? -value : value;
     }
   }
+  return ValOfText(s, i);
+}
 
+namespace {
+
+// The general reading, from the first character after the leading blanks.
+double ValOfText(std::string_view s, size_t i) {
+  auto skipBlanks = [&] {
+    while (i < s.size() && IsValBlank(s[i])) ++i;
+  };
   std::string clean;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
     clean += s[i++];
@@ -158,6 +169,8 @@ double Val(std::string_view s) {
   }
   return Convert(clean);
 }
+
+}  // namespace
 
 double CDblStrict(std::string_view s) {
   std::optional<std::string> clean = StrictText(s);
