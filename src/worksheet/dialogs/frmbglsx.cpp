@@ -40,7 +40,7 @@ frmbglsx::frmbglsx(HydBudget& program) : Form(program.App, "frmbglsx"), program_
   properties::SetFixedDialogFrame(*this, "列属性", 4300, 5000);
   Add(List1);
   List1.SetStyle(ui::kListCheckbox);
-  List1.Move(120, 120, 2600, 4300);
+  List1.Move(120, 120, 2600, 3900);
   Add(Command1);
   Command1.SetCaption("确定");
   Command1.Move(2900, 160, 1150, 400);
@@ -52,7 +52,7 @@ frmbglsx::frmbglsx(HydBudget& program) : Form(program.App, "frmbglsx"), program_
   Command3.Move(2900, 1240, 1150, 400);
   Add(Check1);
   Check1.SetCaption("分项取费时显示费率数据");
-  Check1.Move(120, 4480, 4000, 300);
+  Check1.Move(120, 4140, 4000, 300);
   Load.Connect([this] { Form_Load(); });
   KeyPress.Connect([this](int& keyAscii) { Form_KeyPress(keyAscii); });
   Command1.Click.Connect([this] { Command1_Click(); });
