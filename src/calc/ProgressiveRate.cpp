@@ -1,25 +1,17 @@
 #include "calc/ProgressiveRate.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/text/Str.h"
 #include "platform/vb/Numbers.h"
+#include "shared/Splitters.h"
 
 namespace hyd::calc {
 
 ProgressiveTable ReadProgressiveTable(std::string_view text) {
-  std::vector<std::string> fields;
-  std::string piece;
-  for (const char32_t c : text::ToU32(text)) {
-    if (c == U',' || c == U'，') {
-      fields.push_back(piece);
-      piece.clear();
-    } else {
-      piece += text::FromCodePoint(c);
-    }
-  }
-  fields.push_back(piece);
-  if (fields.size() > 50) fields.resize(50);
+  const std::vector<std::string> fields = SplitRecord(text, Splitter::Fields50);
+  if (fields.empty()) return {};
   ProgressiveTable table;
   table.base = text::Trim(fields[0]);
   for (size_t i = 1; i + 2 < fields.size(); i += 3)

@@ -22,10 +22,12 @@ constexpr std::string_view kInfoTitle = "信息提示";
 constexpr std::string_view kProblemTitle = "问题提示";
 
 // Items and buttons whose enabled state other procedures keep (undo and redo, the row refresh,
-// copy and cut, the design's switched-off buttons, the bill-only 添加专项暂定金额): an unregistered command disables them, a
-// registered one leaves their state to those procedures.
+// copy and cut, the design's switched-off buttons, the items the column set-up switches by the
+// project's kind): an unregistered command disables them, a registered one leaves their state to
+// those procedures.
 bool StateKeptElsewhere(std::string_view name) {
-  for (std::string_view kept : {"cdchex", "cdhuif", "crx", "scx", "chrdh", "fzhih", "cdtjx", "cdtjxm", "cdtjzxzdj"})
+  for (std::string_view kept : {"cdchex", "cdhuif", "crx", "scx", "chrdh", "fzhih", "cdtjx", "cdtjxm", "cdycbfe", "cdxjqjjh",
+                                "cdtjzxzdj"})
     if (name == kept) return true;
   return false;
 }

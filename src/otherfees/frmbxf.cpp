@@ -5,6 +5,7 @@
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
 #include "platform/vb/Numbers.h"
+#include "properties/DialogFrame.h"
 #include "shared/WorksheetColumns.h"
 #include "worksheet/WorksheetCells.h"
 
@@ -20,14 +21,7 @@ std::string Number(std::string_view s) { return text::Trim(vb::Str(vb::Val(s)));
 }  // namespace
 
 frmbxf::frmbxf(HydBudget& program) : Form(program.App, "frmbxf"), program_(program) {
-  SetCaption("保险费设置");
-  SetBorderStyle(ui::kBorderFixedDialog);
-  SetMinButton(false);
-  SetMaxButton(false);
-  SetShowInTaskbar(false);
-  SetStartUpPosition(ui::kStartCenterOwner);
-  SetKeyPreview(true);
-  Move(0, 0, 4590, 4500);
+  properties::SetFixedDialogFrame(*this, "保险费设置", 4590, 4500);
   auto put = [this](ui::Control& c, ui::Control* container, float left, float top, float width, float height) {
     Add(c, container);
     c.Move(left, top, width, height);
@@ -173,13 +167,7 @@ void frmbxf::Command2_Click() {
 }
 
 void frmbxf::Form_KeyPress(int& keyAscii) {
-  if (keyAscii == 13) {
-    keyAscii = 0;
-    Command1_Click();
-  } else if (keyAscii == 27) {
-    keyAscii = 0;
-    Unload();
-  }
+  properties::ConfirmOrClose(*this, keyAscii, [this] { Command1_Click(); });
 }
 
 void frmbxf::Option1_Click() {

@@ -10,6 +10,7 @@
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Math.h"
 #include "shared/CellReferences.h"
+#include "shared/Splitters.h"
 #include "shared/WorksheetColumns.h"
 #include "shared/WorksheetRowLookup.h"
 #include "worksheet/PickMode.h"
@@ -30,17 +31,6 @@ constexpr int kDetailRows = 9;
 double Cents(double x) { return vb::Int(x * 100 + 0.5) / 100; }
 // Int(x × 10 + 0.5) / 1000: x % to three decimals.
 double PercentMills(double x) { return vb::Int(x * 10 + 0.5) / 1000; }
-
-std::string WithoutCommas(std::string_view s) { return text::Trim(text::Replace(text::Replace(s, ",", ""), "，", "")); }
-
-std::vector<std::string> Fields(std::string_view text) {
-  std::vector<std::string> fields(1);
-  for (const char32_t c : text::ToU32(text)) {
-    if (c == U',' || c == U'，') fields.emplace_back();
-    else fields.back() += text::FromCodePoint(c);
-  }
-  return fields;
-}
 
 const char* const kUnits[] = {"km", "公里", "公路公里", "m", "米", "延米", "延长米", "m/座", "m/道", "m3",
                               "立方米", "m3/m", "m3/处", "m2", "平方米", "m2/m", "kg", "t", "吨", "mm",
@@ -175,7 +165,7 @@ void frmdjcsl::Form_Load() {
       if (mark == 0) {
         Text1.SetText(sheet.TextMatrix(row, col::LibraryTag));
       } else if (mark == 1) {
-        const std::vector<std::string> f = Fields(fees);
+        const std::vector<std::string> f = SplitRecord(fees, Splitter::QuotaRecord);
         auto flag = [&f](size_t i) { return i <= f.size() && vb::Val(f[i - 1]) == 1; };
         Text1.SetText(f.size() >= 5 ? text::Trim(f[4]) : "");
         if (flag(2)) Check1.SetValue(ui::kChecked);
@@ -212,7 +202,7 @@ void frmdjcsl::Form_Load() {
     for (int r = 1; r <= kDetailRows; ++r) g.SetTextMatrix(r, 0, std::to_string(r));
     const std::string details = text::Trim(sheet.TextMatrix(row, col::QuotaComposition));
     if (dj && !details.empty()) {
-      std::vector<std::string> f = Fields(details);
+      std::vector<std::string> f = SplitRecord(details, Splitter::Fields50);
       f.resize(std::max<size_t>(f.size(), 45));
       for (int k = 1; k <= kDetailRows; ++k) {
         const size_t at = 5 * (k - 1);
@@ -302,7 +292,7 @@ void frmdjcsl::List1_DblClick() {
 void frmdjcsl::VSFlexGrid1_AfterEdit(int row, int c) {
   try {
     grid::Grid& g = VSFlexGrid1;
-    g.SetTextMatrix(row, c, WithoutCommas(g.TextMatrix(row, c)));
+    g.SetTextMatrix(row, c, StripCommasFrom(g.TextMatrix(row, c)));
     double total = 0;
     for (int r = 1; r <= kDetailRows; ++r) {
       const double h = vb::Val(g.TextMatrix(r, 3)) * vb::Val(g.TextMatrix(r, 4));

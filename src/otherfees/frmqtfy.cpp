@@ -9,6 +9,7 @@
 #include "platform/text/Str.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
+#include "shared/Splitters.h"
 #include "shared/WorksheetColumns.h"
 #include "shared/WorksheetRowLookup.h"
 #include "worksheet/PickMode.h"
@@ -25,19 +26,6 @@ using worksheet::DecimalText;
 
 constexpr int kListRows = 29;
 constexpr int kBands = 12;
-
-// The record's fields cut at "," and "，", as many as the text has.
-std::vector<std::string> Fields(std::string_view text) {
-  std::vector<std::string> fields(1);
-  for (const char32_t c : text::ToU32(text)) {
-    if (c == U',' || c == U'，') fields.emplace_back();
-    else fields.back() += text::FromCodePoint(c);
-  }
-  return fields;
-}
-std::string Field(const std::vector<std::string>& f, size_t i) { return i <= f.size() ? f[i - 1] : std::string(); }
-
-std::string WithoutCommas(std::string_view s) { return text::Replace(text::Replace(s, ",", ""), "，", ""); }
 
 struct RatePreset {
   const char* item;
@@ -57,6 +45,8 @@ frmqtfy::frmqtfy(HydBudget& program) : Form(program.App, "frmqtfy"), program_(pr
   SetShowInTaskbar(false);
   SetKeyPreview(true);
   BuildControls();
+  BuildPresetMenu();
+  BuildListAids();
 
   Load.Connect([this] { Form_Load(); });
   KeyPress.Connect([this](int& keyAscii) { Form_KeyPress(keyAscii); });
@@ -282,36 +272,36 @@ void frmqtfy::LoadRecord(int row) {
   const grid::Grid& sheet = program_.frmzhuct->VSFlexGrid1;
   const std::string& record = sheet.TextMatrix(row, col::QuotaComposition);
   if (record.empty()) return;
-  const std::vector<std::string> f = Fields(record);
-  const double method = vb::Val(Field(f, 1));
+  const std::vector<std::string> f = SplitRecord(record, Splitter::LongRecord);
+  const double method = vb::Val(FieldOf(f, 1));
   const std::string name = sheet.TextMatrix(row, col::Name);
   if (method == 1) {
     SSTab1.SetTab(0);
     Option1.SetValue(true);
-    Text1.SetText(text::Trim(Field(f, 2)));
-    const std::string f3 = Field(f, 3);
+    Text1.SetText(text::Trim(FieldOf(f, 2)));
+    const std::string f3 = FieldOf(f, 3);
     const double years = vb::Val(f3);
     if (years == 8777) {
       Combo1.SetVisible(true);
       Combo1.SetText("");
       Label1.SetCaption(name + "＝" + "[第一至五部分费用合计]" + "×" + "[费率]");
     } else if (!text::Trim(f3).empty() && years >= 0 && years < 100) {
-      Text1.SetText(text::Trim(vb::Str(vb::Val(Field(f, 2)))));
+      Text1.SetText(text::Trim(vb::Str(vb::Val(FieldOf(f, 2)))));
       Text3.SetText(text::Trim(vb::Str(years)));
       Label3.SetVisible(true);
       Text3.SetVisible(true);
       Label1.SetCaption(name + "＝" + "{F×[(1+P)^n-1]}  以静态投资为计算基数");
       Label2.SetCaption("年物价指数P(%)");
     }
-    if (vb::Val(Field(f, 2)) == 888) {
+    if (vb::Val(FieldOf(f, 2)) == 888) {
       Option5.SetValue(true);
-      const std::vector<std::string> t = Fields(sheet.TextMatrix(row, col::QuotaCombination));
-      const std::string base = text::Trim(Field(t, 1));
+      const std::vector<std::string> t = SplitRecord(sheet.TextMatrix(row, col::QuotaCombination), Splitter::Fields50);
+      const std::string base = text::Trim(FieldOf(t, 1));
       grid::Grid& g = VSFlexGrid2;
       g.SetTextMatrix(0, 2, base);
       for (int k = 1; k <= kBands && static_cast<size_t>(3 * k + 1) <= t.size() && k <= 16; ++k) {
-        const double lower = vb::Val(Field(t, 3 * k - 1)), upper = vb::Val(Field(t, 3 * k)),
-                     rate = vb::Val(Field(t, 3 * k + 1));
+        const double lower = vb::Val(FieldOf(t, 3 * k - 1)), upper = vb::Val(FieldOf(t, 3 * k)),
+                     rate = vb::Val(FieldOf(t, 3 * k + 1));
         g.SetTextMatrix(k, 1, lower != 0 ? DecimalText(lower) : "");
         g.SetTextMatrix(k, 2, "≤" + base + "<");
         g.SetTextMatrix(k, 3, upper != 0 ? DecimalText(upper) : "");
@@ -321,13 +311,13 @@ void frmqtfy::LoadRecord(int row) {
     }
   } else if (method == 2) {
     Option2.SetValue(true);
-    Text2.SetText(text::Trim(Field(f, 2)));
+    Text2.SetText(text::Trim(FieldOf(f, 2)));
     SSTab1.SetTab(0);
   } else if (method == 3) {
     for (int r = 1; r <= kListRows; ++r) {
       const size_t first = 2 + 5 * (r - 1);
       if (first > f.size() || f[first - 1] == "合计") break;
-      for (int c = 1; c <= 5; ++c) VSFlexGrid1.SetTextMatrix(r, c, Field(f, first + c - 1));
+      for (int c = 1; c <= 5; ++c) VSFlexGrid1.SetTextMatrix(r, c, FieldOf(f, first + c - 1));
     }
     SSTab1.SetTab(1);
   } else if (method == 6) {
@@ -355,7 +345,7 @@ void frmqtfy::Command1_Click() {
     bool written = false;
     if (tab == 0) {
       // Commas would split the record's fields: a rate keeps only its other characters.
-      const std::string rate = WithoutCommas(Text1.Text());
+      const std::string rate = StripCommasFrom(Text1.Text());
       if (Option1.Value() && vb::Val(rate) != 0) {
         std::string record;
         if (Combo1.Visible()) record = "1," + vb::Str(vb::Val(rate)) + ",8777";
@@ -401,7 +391,7 @@ void frmqtfy::Command1_Click() {
       }
     } else if (tab == 3) {
       sheet.SetTextMatrix(row, col::RowKind, "8");
-      sheet.SetTextMatrix(row, col::QuotaComposition, "1," + WithoutCommas(Text1.Text()));
+      sheet.SetTextMatrix(row, col::QuotaComposition, "1," + StripCommasFrom(Text1.Text()));
       std::string table;
       if (Option5.Value()) {
         const grid::Grid& g = VSFlexGrid2;
@@ -521,16 +511,6 @@ void frmqtfy::List2_DblClick() {
   if (close == 0) return;
   Text4.SetSelText(text::Left(line, close));
   Text4.SetFocus();
-}
-
-void frmqtfy::VSFlexGrid1_AfterEdit(int row, int c) {
-  try {
-    // A comma in a cell would split the stored entry.
-    const std::string& cell = VSFlexGrid1.TextMatrix(row, c);
-    const std::string clean = WithoutCommas(cell);
-    if (clean != cell) VSFlexGrid1.SetTextMatrix(row, c, clean);
-  } catch (const std::exception&) {
-  }
 }
 
 void frmqtfy::VSFlexGrid2_Click() {

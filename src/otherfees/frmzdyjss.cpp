@@ -5,6 +5,7 @@
 
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
+#include "properties/DialogFrame.h"
 
 namespace hyd {
 
@@ -30,14 +31,7 @@ constexpr FormulaRow kDefaults[] = {
 }  // namespace
 
 frmzdyjss::frmzdyjss(HydBudget& program) : Form(program.App, "frmzdyjss"), program_(program) {
-  SetCaption("自定义计算式");
-  SetBorderStyle(ui::kBorderFixedDialog);
-  SetMinButton(false);
-  SetMaxButton(false);
-  SetShowInTaskbar(false);
-  SetStartUpPosition(ui::kStartCenterOwner);
-  SetKeyPreview(true);
-  Move(0, 0, 7560, 7200);
+  properties::SetFixedDialogFrame(*this, "自定义计算式", 7560, 7200);
   Add(Frame1);
   Frame1.Move(120, 60, 7275, 5985);
   Frame1.SetCaption("变量、计算式");
@@ -161,13 +155,7 @@ void frmzdyjss::Command1_Click() {
 }
 
 void frmzdyjss::Form_KeyPress(int& keyAscii) {
-  if (keyAscii == 13) {
-    keyAscii = 0;
-    Command1_Click();
-  } else if (keyAscii == 27) {
-    keyAscii = 0;
-    Unload();
-  }
+  properties::ConfirmOrClose(*this, keyAscii, [this] { Command1_Click(); });
 }
 
 }  // namespace hyd

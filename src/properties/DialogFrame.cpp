@@ -15,6 +15,11 @@ void SetFixedDialogFrame(ui::Form& form, std::string caption, float width, float
   form.Move(0, 0, width, height);
 }
 
+void SetToolWindowFrame(ui::Form& form, std::string caption, float width, float height) {
+  SetFixedDialogFrame(form, std::move(caption), width, height);
+  form.SetBorderStyle(ui::kBorderFixedToolWindow);
+}
+
 void ConfirmOrClose(ui::Form& form, int& keyAscii, const std::function<void()>& confirm) {
   if (keyAscii == ui::kKeyReturn && confirm) {
     keyAscii = 0;

@@ -1,6 +1,7 @@
-// The project-properties, fee-rate and password windows on the desktop host, opened through the
-// main window's commands on a new estimate and grabbed to tests/gui-grabs/properties-*.png,
-// fee-rates.png and password.png to be looked at.
+// The project-properties, fee-rate, fee-class and password windows on the desktop host, opened
+// through the main window's commands on a new estimate and grabbed to
+// tests/gui-grabs/properties-*.png, fee-rates.png, fee-class-list.png, fee-category-notes.png,
+// fee-switches.png and password.png to be looked at.
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,9 @@
 #include "mainwindow/HydBudget.h"
 #include "project/ProjectCommands.h"
 #include "properties/frmfljs.h"
+#include "properties/frmfxqf.h"
+#include "properties/frmgclbhf.h"
+#include "properties/frmgxflsz.h"
 #include "properties/frmgczy.h"
 #include "properties/frmszkl.h"
 #include "support/ProgramFolderFixture.h"
@@ -48,7 +52,8 @@ class PropertiesGrabTest : public test::ProgramFolderFixture {
       w->Unload();
     });
     program.Commands.Run(command);
-    EXPECT_TRUE(looked) << command;
+    // A modeless window is looked at after the command returns.
+    EXPECT_TRUE(test::PumpUntil([&] { return looked; })) << command;
   }
 
   static void Save(gui::FormWindow& window, const char* name) {
@@ -86,6 +91,26 @@ TEST_F(PropertiesGrabTest, TheWindowsAsTheUserSeesThem) {
     w.Text2.SetText("secret");
     test::Pump(50);
     Save(window, "password");
+  });
+  Look<hyd::frmfxqf>(program, "frmfxqf", [this, &program](hyd::frmfxqf& w, gui::FormWindow& window) {
+    w.List1.SetListIndex(2);
+    test::Pump(50);
+    Save(window, "fee-class-list");
+    w.List1.SetListIndex(w.List1.ListCount() - 1);
+    hyd::frmgclbhf* notes = nullptr;
+    ASSERT_TRUE(test::PumpUntil([&] {
+      notes = Open<hyd::frmgclbhf>(program);
+      return notes && host.WindowOf(*notes) && host.WindowOf(*notes)->isVisible();
+    }));
+    test::Pump(100);
+    Save(*host.WindowOf(*notes), "fee-category-notes");
+    notes->Unload();
+  });
+  Look<hyd::frmgxflsz>(program, "frmgxflsz", [](hyd::frmgxflsz& w, gui::FormWindow& window) {
+    w.Option2.SetValue(true);
+    w.Check1(4).SetValue(ui::kUnchecked);
+    test::Pump(50);
+    Save(window, "fee-switches");
   });
 }
 

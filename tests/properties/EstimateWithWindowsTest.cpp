@@ -11,18 +11,6 @@ namespace {
 
 class EstimateWithWindows : public PropertiesFixture {
  protected:
-  int RowOf(int id) {
-    for (int r = 1; r < Sheet().Rows(); ++r)
-      if (Sheet().TextMatrix(r, col::RowId) == std::to_string(id)) return r;
-    ADD_FAILURE() << "no row " << id;
-    return 1;
-  }
-  void Insert(int below, int id, std::map<int, std::string> cells) {
-    const int r = RowOf(below) + 1;
-    Sheet().AddItem("", r);
-    Sheet().SetTextMatrix(r, col::RowId, std::to_string(id));
-    for (auto& [c, t] : cells) Sheet().SetTextMatrix(r, c, t);
-  }
   std::string Amount(int id) { return Sheet().TextMatrix(RowOf(id), col::BuildInstallCost); }
 };
 

@@ -2,6 +2,7 @@
 // A started hydbudget with a new project, for driving the property, fee-rate and password
 // windows through their commands as a person does.
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,19 @@ class PropertiesFixture : public ProgramFixture {
       rows.push_back(row);
     }
     return rows;
+  }
+  // The row with RowId `id`, and a row of cells put in right below another one.
+  int RowOf(int id) {
+    for (int r = 1; r < Sheet().Rows(); ++r)
+      if (Sheet().TextMatrix(r, col::RowId) == std::to_string(id)) return r;
+    ADD_FAILURE() << "no row " << id;
+    return 1;
+  }
+  void Insert(int below, int id, const std::map<int, std::string>& cells) {
+    const int r = RowOf(below) + 1;
+    Sheet().AddItem("", r);
+    Sheet().SetTextMatrix(r, col::RowId, std::to_string(id));
+    for (const auto& [c, t] : cells) Sheet().SetTextMatrix(r, c, t);
   }
   hyd::FeeRateSet& Fees() { return Pub().ProjectRecords.FeeRateSet; }
   hyd::ProjectProperties& Record() { return Pub().ProjectRecords.ProjectProperties; }
