@@ -47,6 +47,9 @@ struct MainWindowServices {
   // InputBoxText when it returns.
   std::function<void(ui::Form& owner)> frmsrkl;
 
+  // The note pop-up of the worksheet cell at (row, col), opened by the mouse moving onto it.
+  std::function<void(int row, int col)> ShowCellNote;
+
   // The per-user registration of the project file type, run at every start. The program
   // registers it for the running user; tests replace it so that nothing is written outside their
   // folder.

@@ -333,6 +333,14 @@ class frmzhuct : public ui::Form {
   ui::MenuItem menuqdgs2{"menuqdgs2", "清单格式2"};
   ui::MenuItem fzyssj{"fzyssj", "复制原始数据"};
   ui::MenuItem dyyssj{"dyyssj", "原始数据到Excel"};
+  // The items of the worksheet's editing dialogs and cell commands.
+  ui::MenuItem yjcdbjwb{"yjcdbjwb", "编辑文本", {'L', ui::kCtrlMask}};
+  ui::ControlArray<ui::MenuItem> menudygzt{"menudygzt"};  // 单元格加粗, 单元格斜体, 单元格颜色
+  ui::MenuItem cdcrtsfh{"cdcrtsfh", "插入特殊符号"};
+  ui::MenuItem EditSeparator4{"EditSeparator4", "-"};
+  ui::MenuItem menubgldj{"menubgldj", "表格列冻结"};
+  ui::MenuItem cdfhysmc{"cdfhysmc", "恢复项目名称"};
+  ui::MenuItem cdtjzxzdj{"cdtjzxzdj", "添加专项暂定金额"};
 
   // Enables every menu item, tool-bar button and drop-down item by whether its command is
   // registered; run when the window loads and when a menu of the bar opens.
@@ -342,7 +350,8 @@ class frmzhuct : public ui::Form {
   void DisableButtonsWithoutCommands();
   // Runs the entry's command; a failure shows the entry's message.
   void RunCommandEntry(const CommandEntry& entry);
-  // The menu item of the bar by name ("Cdycgjxm3" for a member of a menu array), or nullptr.
+  // The menu item of the bar by name ("Cdycgjxm3", "menudygzt0" for a member of a menu array), or
+  // nullptr.
   ui::MenuItem* FindMenuItem(std::string_view name);
   // Whether the command behind a menu item (by its name) can run: its procedures and windows
   // are registered.

@@ -22,10 +22,12 @@ constexpr std::string_view kInfoTitle = "信息提示";
 constexpr std::string_view kProblemTitle = "问题提示";
 
 // Items and buttons whose enabled state other procedures keep (undo and redo, the row refresh,
-// copy and cut, the design's switched-off buttons): an unregistered command disables them, a
-// registered one leaves their state to those procedures.
+// copy and cut, the design's switched-off buttons, the items the column set-up switches by the
+// project's kind): an unregistered command disables them, a registered one leaves their state to
+// those procedures.
 bool StateKeptElsewhere(std::string_view name) {
-  for (std::string_view kept : {"cdchex", "cdhuif", "crx", "scx", "chrdh", "fzhih", "cdtjx", "cdtjxm", "cdycbfe", "cdxjqjjh"})
+  for (std::string_view kept : {"cdchex", "cdhuif", "crx", "scx", "chrdh", "fzhih", "cdtjx", "cdtjxm", "cdycbfe", "cdxjqjjh",
+                                "cdtjzxzdj"})
     if (name == kept) return true;
   return false;
 }
@@ -59,20 +61,18 @@ std::string RowNumberText(const grid::Grid& sheet, int row) {
 }  // namespace
 
 ui::MenuItem* frmzhuct::FindMenuItem(std::string_view name) {
-  int index = -1;
-  std::string_view base = name;
+  auto find = [this](std::string_view base, int index) -> ui::MenuItem* {
+    for (ui::MenuItem* top : Menus()) {
+      if (top->Name() == base && top->Index() == index) return top;
+      if (ui::MenuItem* found = FindIn(*top, base, index)) return found;
+    }
+    return nullptr;
+  };
+  if (ui::MenuItem* item = find(name, -1)) return item;
   // A member of a menu array is named with its index after the array's name.
   const std::size_t digits = name.find_last_not_of("0123456789");
-  if (name == "Cdycgjxm" || (digits != std::string_view::npos && digits + 1 < name.size() &&
-                             name.substr(0, digits + 1) == "Cdycgjxm")) {
-    base = name.substr(0, digits + 1);
-    index = std::stoi(std::string(name.substr(digits + 1)));
-  }
-  for (ui::MenuItem* top : Menus()) {
-    if (top->Name() == base && top->Index() == index) return top;
-    if (ui::MenuItem* found = FindIn(*top, base, index)) return found;
-  }
-  return nullptr;
+  if (digits == std::string_view::npos || digits + 1 >= name.size()) return nullptr;
+  return find(name.substr(0, digits + 1), std::stoi(std::string(name.substr(digits + 1))));
 }
 
 bool frmzhuct::MenuCommandAvailable(std::string_view itemName) const {

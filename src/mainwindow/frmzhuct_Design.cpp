@@ -152,8 +152,16 @@ void frmzhuct::BuildMenus() {
   }
   Menuzdbdj.SetChecked(true);
   for (ui::MenuItem* item : {&cdchex, &cdhuif, &EditSeparator1, &jianq, &fuzhi, &niant, &EditSeparator2, &crx,
-                             &chrdh, &fzhih, &scx, &EditSeparator3, &Menuzdbdj})
+                             &chrdh, &fzhih, &scx, &EditSeparator3, &yjcdbjwb})
     MenuEdit.Add(*item);
+  const std::pair<const char*, char> cellFormats[] = {{"单元格加粗", 'B'}, {"单元格斜体", 'I'}, {"单元格颜色", 'J'}};
+  for (int i = 0; i < 3; ++i) {
+    ui::MenuItem& item = menudygzt.Load(i);
+    item.SetCaption(cellFormats[i].first);
+    item.SetShortcut({cellFormats[i].second, ui::kCtrlMask});
+    MenuEdit.Add(item);
+  }
+  for (ui::MenuItem* item : {&cdcrtsfh, &EditSeparator4, &Menuzdbdj}) MenuEdit.Add(*item);
   for (ui::MenuItem* item : {&cdgczy, &ProjectSeparator1, &cdtjx, &cdtjxm, &menutjxmj, &ProjectSeparator2, &ysdjh,
                              &gcjs, &gcbb, &ProjectSeparator3, &gcslql, &qcxmfl, &qcxmtz, &jshldyx})
     MenuProject.Add(*item);
@@ -162,11 +170,14 @@ void frmzhuct::BuildMenus() {
   for (ui::MenuItem* item : {&pcde, &demk, &bjdemk, &dell, &QuotaSeparator1, &cddetz, &cdqtfysz})
     MenuQuota.Add(*item);
   menubfthf.SetChecked(true);
-  for (ui::MenuItem* item : {&fljs, &fxqf, &menugxflsz, &zdfxqf, &menubfthf, &FeeSeparator1, &cdhsrcwjc, &cdxmslqfjc})
+  for (ui::MenuItem* item :
+       {&fljs, &fxqf, &menugxflsz, &zdfxqf, &menubfthf, &cdtjzxzdj, &FeeSeparator1, &cdhsrcwjc, &cdxmslqfjc})
     MenuFee.Add(*item);
   cdbglsz.Add(cdlsx);
+  cdbglsz.Add(menubgldj);
   for (ui::MenuItem* item : {&cdjsq, &cdbglsz, &cdjsxx, &menuzdyjss, &menuzjtz, &ToolsSeparator1, &cdszbghh,
-                             &menusxjss, &xswjlj, &asxbh, &cdxjqjjh, &fzyssj, &dyyssj, &ToolsSeparator2, &bgyssz})
+                             &menusxjss, &xswjlj, &asxbh, &cdxjqjjh, &fzyssj, &dyyssj, &cdfhysmc, &ToolsSeparator2,
+                             &bgyssz})
     MenuTools.Add(*item);
   Menuxsjdxs.SetShortcut({'G', ui::kCtrlMask});
   for (ui::MenuItem* item : {&cdgjl, &cdztl, &czxdao, &Menuxsjdxs}) {

@@ -99,6 +99,15 @@ void WriteStandardRowNames(const ProjectData& d) {
   }
 }
 
+std::string_view StandardRowName(int projectKind, double rowId) {
+  if (projectKind != 1 && projectKind != 3) return {};
+  const std::span<const StandardRow> rows =
+      projectKind == 1 ? std::span<const StandardRow>(kEstimateRows) : std::span<const StandardRow>(kBillRows);
+  for (const StandardRow& s : rows)
+    if (rowId == s.rowId) return s.name;
+  return {};
+}
+
 void BuildNewProjectRows(const ProjectData& d) {
   grid::Grid& g = d.Sheet;
   const DisplaySettings& s = d.Display;

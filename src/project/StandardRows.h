@@ -3,12 +3,18 @@
 // numbers (frmzhuct::Subrjbl), the identifiers and markers of a new estimate or bill of
 // quantities (the rows of frmzhuct::Qdxjwj), the empty rows of a free table, and the identifier
 // repair of an opened project.
+#include <string_view>
+
 #include "project/ProjectData.h"
 
 namespace hyd {
 
 // Writes the fixed texts of the standard rows of ProjectKind 1 or 3, found by their RowId.
 void WriteStandardRowNames(const ProjectData& data);
+
+// The fixed name of the standard row with this RowId in a project of this kind; empty for a row
+// that is not one.
+std::string_view StandardRowName(int projectKind, double rowId);
 
 // Empties the worksheet and builds the standard rows of ProjectKind: identifiers, names, level
 // prefixes and colours, the "111" markers, and the final identifiers of an estimate's part heads.

@@ -100,6 +100,7 @@ void frmzhuct::SetUpWorksheet() {
     if (project.ProjectKind == 3) cdxjqjjh.SetCaption("小节前加节号");
     if (project.ProjectKind == 1) jshldyx.SetCaption("定额数量＝目、节");
     if (project.ProjectKind == 3) jshldyx.SetCaption("定额数量＝节、小节");
+    cdtjzxzdj.SetEnabled(project.ProjectKind == 3 && project.ProjectSubKind != 88);
   } catch (const std::exception&) {
     GetHost().MsgBox("在设置表格格式时出错，请再试试。", ui::kOkOnly, ui::kInformation, "信息提示");
   }
@@ -215,6 +216,8 @@ void frmzhuct::VSFlexGrid1_MouseMove(int button, int /*shift*/, float /*x*/, flo
     // The pop-up sits one column to the right of its cell: moving onto it keeps it open.
     if (row == state.LastNoteRow && (column == state.LastNoteCol || column == state.LastNoteCol + 1)) return;
     if (state.LastNoteRow >= 0 && state.LastNoteCol >= 0) {
+      // The window takes the focus back: an open note pop-up stores its text and closes.
+      SetFocus();
       VSFlexGrid1.SetFocus();
       state.LastNoteRow = state.LastNoteCol = -1;
     }
@@ -278,7 +281,9 @@ void frmzhuct::cdtjxm_Click() { program_.Commands.Run("cdtjxm"); }
 void frmzhuct::ShowUnitPriceRow() { program_.Commands.Run("frmdjcsl"); }
 void frmzhuct::ShowInsuranceFees() { program_.Commands.Run("frmbxf"); }
 void frmzhuct::ShowOtherFees(bool /*modal*/) { program_.Commands.Run("frmqtfy"); }
-void frmzhuct::ShowCellNote(int /*row*/, int /*col*/) {}
+void frmzhuct::ShowCellNote(int row, int col) {
+  if (program_.Services.ShowCellNote) program_.Services.ShowCellNote(row, col);
+}
 
 // ---- Current-row refresh -------------------------------------------------------------------------
 

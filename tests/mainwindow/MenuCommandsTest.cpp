@@ -63,6 +63,14 @@ const std::vector<MenuRow> kMenuRows = {
     {"fzyssj", "MenuTools", "复制原始数据", {}, "fzyssj"},
     {"dyyssj", "MenuTools", "原始数据到Excel", {}, "dyyssj"},
     {"yjhcw", "MenuHelp", "意见或错误", {}, "yjhcw"},
+    {"yjcdbjwb", "MenuEdit", "编辑文本", {'L', kCtrl}, "yjcdbjwb"},
+    {"menudygzt0", "MenuEdit", "单元格加粗", {'B', kCtrl}, "menudygzt0"},
+    {"menudygzt1", "MenuEdit", "单元格斜体", {'I', kCtrl}, "menudygzt1"},
+    {"menudygzt2", "MenuEdit", "单元格颜色", {'J', kCtrl}, "menudygzt2"},
+    {"cdcrtsfh", "MenuEdit", "插入特殊符号", {}, "cdcrtsfh"},
+    {"menubgldj", "cdbglsz", "表格列冻结", {}, "menubgldj"},
+    {"cdfhysmc", "MenuTools", "恢复项目名称", {}, "cdfhysmc"},
+    {"cdtjzxzdj", "MenuFee", "添加专项暂定金额", {}, "cdtjzxzdj"},
     // Items whose steps are the main window's own, where they end in one window.
     {"cdjsq", "MenuTools", "计算器", {}, "frmjsq"},
     {"menuzdyjss", "MenuTools", "自定义计算式", {}, "frmzdyjss"},
@@ -97,7 +105,7 @@ std::vector<std::string> AllFakes() {
   std::vector<std::string> names;
   for (const MenuRow& row : kMenuRows) names.emplace_back(row.dispatches);
   for (const char* extra : {"frmxmtj.Hide", "shchh", "frmdetz", "frmqtfy", "frmbxf", "gljslcdj", "frmfenxq",
-                            "gjlswlsmk", "frmdywj", "frmxmjm", "frmgclqd", "frmzjtz", "Subasxbh"})
+                            "gjlswlsmk", "frmdywj", "frmxmjm", "frmgclqd", "frmzjtz", "Subasxbh", "frmbjjd"})
     names.emplace_back(extra);
   return names;
 }
@@ -132,11 +140,11 @@ TEST_F(MenuCommands, EachItemRunsItsCommand) {
     ran.clear();
     ui::MenuItem* item = main.FindMenuItem(row.item);
     ASSERT_NE(item, nullptr);
-    // Undo, redo and the row commands also follow the current row and the undo lists.
+    // Undo, redo and the row commands also follow the current row and the undo lists;
+    // 添加专项暂定金额, 小节前加节号 and 隐藏部分二 the project's kind.
     const std::string name = row.item;
-    // 小节前加节号 and 隐藏部分二 follow the project's kind.
     if (name == "cdchex" || name == "cdhuif" || name == "crx" || name == "scx" || name == "chrdh" || name == "fzhih" ||
-        name == "cdxjqjjh" || name == "cdycbfe")
+        name == "cdxjqjjh" || name == "cdycbfe" || name == "cdtjzxzdj")
       item->SetEnabled(true);
     EXPECT_TRUE(item->Enabled());
     item->UserClick();

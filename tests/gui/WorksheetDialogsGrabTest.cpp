@@ -1,0 +1,106 @@
+// The worksheet's editing windows on the desktop host, opened through their commands on a new
+// estimate and grabbed to tests/gui-grabs/edit-node.png, cell-format.png, column-list.png,
+// symbols.png and cell-note.png to be looked at.
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "GuiTest.h"
+#include "gui/FormWindow.h"
+#include "gui/QtHost.h"
+#include "mainwindow/HydBudget.h"
+#include "project/ProjectCommands.h"
+#include "shared/WorksheetColumns.h"
+#include "support/ProgramFolderFixture.h"
+#include "worksheet/dialogs/InstallWorksheetDialogs.h"
+#include "worksheet/dialogs/frmFlexNote.h"
+#include "worksheet/dialogs/frmbglsx.h"
+#include "worksheet/dialogs/frmbjjd.h"
+#include "worksheet/dialogs/frmcrtsfh.h"
+#include "worksheet/dialogs/frmdygsz.h"
+
+namespace {
+
+namespace col = hyd::worksheet_columns;
+
+class WorksheetDialogsGrabTest : public test::ProgramFolderFixture {
+ protected:
+  WorksheetDialogsGrabTest() { test::GuiApp(); host.SetQuitWhenLastWindowGoes(false); }
+
+  template <class Window>
+  Window* Open(hyd::HydBudget& program) {
+    for (ui::Form* form : program.App.Forms())
+      if (auto* w = dynamic_cast<Window*>(form); w && !w->HasUnloaded()) return w;
+    return nullptr;
+  }
+
+  // Runs the command; from the event loop, once its modal window shows, grabs it and closes it.
+  template <class Window>
+  void Look(hyd::HydBudget& program, const char* command, const char* name) {
+    bool looked = false;
+    QTimer::singleShot(0, [&] {
+      Window* w = nullptr;
+      if (!test::PumpUntil([&] {
+            w = Open<Window>(program);
+            return w && host.WindowOf(*w) && host.WindowOf(*w)->isVisible();
+          })) {
+        ADD_FAILURE() << command << " did not show";
+        if (w) w->Unload();
+        return;
+      }
+      test::Pump(100);
+      Save(*host.WindowOf(*w), name);
+      looked = true;
+      w->Unload();
+    });
+    program.Commands.Run(command);
+    EXPECT_TRUE(looked) << command;
+  }
+
+  static void Save(gui::FormWindow& window, const char* name) {
+    const QImage shot = window.grab().toImage();
+    EXPECT_FALSE(test::LooksBlank(shot)) << name;
+    shot.save(QString::fromStdString(test::GrabPath(name).string()), "PNG");
+  }
+
+  gui::QtHost host;
+};
+
+TEST_F(WorksheetDialogsGrabTest, TheWindowsAsTheUserSeesThem) {
+  hyd::HydBudget program(host, ProgramFolder().Path());
+  program.Services.RegisterFileType = [](std::string_view) {};
+  program.Run();
+  ASSERT_TRUE(test::PumpUntil([&] { return program.frmzhuct.IsLoaded() && !program.frmqdct.IsLoaded(); }));
+  program.ModPubVar.ProjectState.NewProjectType = 1;
+  hyd::Xjzjxm(program.frmzhuct.Get());
+  grid::Grid& sheet = program.frmzhuct->VSFlexGrid1;
+  int row = 0;
+  for (int r = 1; r < sheet.Rows() && row == 0; ++r)
+    if (sheet.TextMatrix(r, col::Name).find("基本预备费") != std::string::npos) row = r;
+  ASSERT_GT(row, 0);
+  sheet.Select(row, col::Name);
+  program.ModPubVar.ProjectState.CurrentRow = static_cast<int16_t>(row);
+
+  Look<hyd::frmbjjd>(program, "frmbjjd", "edit-node");
+  Look<hyd::frmdygsz>(program, "cddygsx", "cell-format");
+  Look<hyd::frmbglsx>(program, "frmbglsx", "column-list");
+
+  program.Commands.Run("cdcrtsfh");
+  hyd::frmcrtsfh* palette = hyd::SymbolPalette(program);
+  ASSERT_NE(palette, nullptr);
+  ASSERT_TRUE(test::PumpUntil([&] { return host.WindowOf(*palette) && host.WindowOf(*palette)->isVisible(); }));
+  test::Pump(100);
+  Save(*host.WindowOf(*palette), "symbols");
+  palette->Command1.UserClick();
+
+  sheet.SetCell(grid::CellData, row, col::Unit, std::optional<std::string>("按设计图纸核对"));
+  program.Services.ShowCellNote(row, col::Unit);
+  hyd::frmFlexNote* note = hyd::OpenCellNote(program);
+  ASSERT_NE(note, nullptr);
+  ASSERT_TRUE(test::PumpUntil([&] { return host.WindowOf(*note) && host.WindowOf(*note)->isVisible(); }));
+  test::Pump(100);
+  Save(*host.WindowOf(*note), "cell-note");
+  note->Unload();
+}
+
+}  // namespace
