@@ -174,4 +174,12 @@ double SelectionSum(const ::grid::Grid& g, int row1, int col1, int row2, int col
 
 std::string SelectionSumCaption(double sum) { return "求和=" + vb::StrTrim(sum); }
 
+long CodeAt(const ::grid::Grid& g, int r, int c) { return static_cast<long>(vb::Val(g.TextMatrix(r, c))); }
+
+int FirstRowWithCode(const ::grid::Grid& g, long code) {
+  for (int r = 1; r < g.Rows(); ++r)
+    if (CodeAt(g, r) == code) return r;
+  return -1;
+}
+
 }  // namespace hyd::adjustment

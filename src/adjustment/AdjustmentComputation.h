@@ -137,6 +137,11 @@ bool BuildUnitPrice(::grid::Grid& result, const ResourceTables& tables, const Un
 
 // ---- Grids --------------------------------------------------------------------------------------
 
+// The code of a grid line: the number its cell in column c begins with, 0 for none.
+long CodeAt(const ::grid::Grid& g, int r, int c = 0);
+// The first data line whose code is `code`; -1 when none is.
+int FirstRowWithCode(const ::grid::Grid& g, long code);
+
 // The sum of the numbers in the block; text cells add 0.
 double SelectionSum(const ::grid::Grid& g, int row1, int col1, int row2, int col2);
 // "求和=" and the sum in short form.

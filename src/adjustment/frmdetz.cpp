@@ -8,6 +8,7 @@
 #include "platform/text/Str.h"
 #include "platform/vb/Numbers.h"
 #include "quotapanels/QuotaPanelState.h"
+#include "shared/Evaluator.h"
 
 namespace hyd {
 
@@ -59,8 +60,6 @@ frmdetz::frmdetz(HydBudget& program) : Form(program.App, "frmdetz"), program_(pr
   SSTab1.SetTabsPerRow(8);
   const char* tabs[] = {"定额组合", "工料机调整", "砼配合比", "混合料配合比", "预算价", "调整结果", "其他信息", "估价表"};
   for (int t = 0; t < 8; ++t) SSTab1.SetTabCaption(t, tabs[t]);
-  // 混合料配合比 has no content of its own yet: it stays hidden.
-  SSTab1.SetTabVisible(3, false);
 
   // 定额组合: the main quota and the three auxiliary quotas, two by two.
   struct QuotaFrame {
@@ -97,7 +96,9 @@ frmdetz::frmdetz(HydBudget& program) : Form(program.App, "frmdetz"), program_(pr
   }
   place(Command3, &SSTab1, 0, 120, 3180, 975, 375);
   caption(Command3, "定额号");
-  place(Command9, &SSTab1, 0, 1200, 3180, 975, 375);
+  place(Command14, &SSTab1, 0, 1200, 3180, 975, 375);
+  caption(Command14, "查找");
+  place(Command9, &SSTab1, 0, 2280, 3180, 975, 375);
   caption(Command9, "清空组合");
   place(Frame13, &SSTab1, 0, 120, 3660, 4800, 700);
   caption(Frame13, "定额名称");
@@ -182,6 +183,13 @@ frmdetz::frmdetz(HydBudget& program) : Form(program.App, "frmdetz"), program_(pr
   place(Command8, &SSTab1, 2, 6480, 4400, 975, 375);
   caption(Command8, "恢复");
 
+  // 混合料配合比
+  place(Frame9, &SSTab1, 3, 60, 420, 7440, 3900);
+  caption(Frame9, "调整配合比");
+  place(VSFlexGrid3, &Frame9, -1, 60, 240, 7320, 3540);
+  place(Command10, &SSTab1, 3, 6480, 4400, 975, 375);
+  caption(Command10, "恢复");
+
   // 预算价
   place(Frame10, &SSTab1, 4, 60, 420, 7440, 3900);
   caption(Frame10, "调整预算价");
@@ -264,9 +272,12 @@ frmdetz::frmdetz(HydBudget& program) : Form(program.App, "frmdetz"), program_(pr
   Command7.Click.Connect([this] { Command7_Click(); });
   Command8.Click.Connect([this] { Command8_Click(); });
   Command9.Click.Connect([this] { Command9_Click(); });
+  Command10.Click.Connect([this] { Command10_Click(); });
   Command11.Click.Connect([this] { Command11_Click(); });
+  VSFlexGrid3.AfterRowColChange.Connect([this](int, int, int, int) { VSFlexGrid3_AfterRowColChange(); });
   Command12.Click.Connect([this] { Command12_Click(); });
   Command13.Click.Connect([this] { Command13_Click(); });
+  Command14.Click.Connect([this] { Command14_Click(); });
   Command15.Click.Connect([this] { Command15_Click(); });
   Command22.Click.Connect([this] { Command22_Click(); });
   Check1.Click.Connect([this] { Check1_Click(); });
@@ -280,16 +291,21 @@ frmdetz::frmdetz(HydBudget& program) : Form(program.App, "frmdetz"), program_(pr
   Combo3.Click.Connect([this] { Combo3_Click(); });
   Command19.Click.Connect([this] { Command19_Click(); });
   VSFlexGrid2.Click.Connect([this] { VSFlexGrid2_Click(); });
+  VSFlexGrid2.DblClick.Connect([this] { VSFlexGrid2_DblClick(); });
+  for (grid::Grid* g : {&VSFlexGrid1, &VSFlexGrid4, &VSFlexGrid5})
+    g->DblClick.Connect([this, g] { CompositionOfGridLine(*g); });
   // Only the replacement's consumption takes typing.
   VSFlexGrid2.BeforeEdit.Connect([](int, int c, bool& cancel) { cancel = c != adjustment::mix_col::Amount; });
   SetUpMixMenu();
   Text8.Change.Connect([this] { Text8_Change(); });
   VSFlexGrid1.AfterEdit.Connect([this](int r, int c) { VSFlexGrid1_AfterEdit(r, c); });
   VSFlexGrid5.AfterEdit.Connect([this](int r, int c) { VSFlexGrid5_AfterEdit(r, c); });
-  // Only the quantity and price columns take typing: the other cells are the resource tables'.
-  VSFlexGrid1.BeforeEdit.Connect([](int, int c, bool& cancel) { cancel = c != 4; });
-  VSFlexGrid4.BeforeEdit.Connect([](int, int c, bool& cancel) { cancel = c != 5; });
-  VSFlexGrid5.BeforeEdit.Connect([](int, int c, bool& cancel) { cancel = c != rc::Typed; });
+  SetUpResourceLists();
+  VSFlexGrid4.AfterRowColChange.Connect([this](int, int, int, int) { VSFlexGrid4_AfterRowColChange(); });
+  VSFlexGrid4.AfterEdit.Connect([this](int r, int c) { VSFlexGrid4_AfterEdit(r, c); });
+  VSFlexGrid7.AfterRowColChange.Connect([this](int, int, int, int) { VSFlexGrid7_AfterRowColChange(); });
+  VSFlexGrid7.AfterEdit.Connect([this](int r, int c) { VSFlexGrid7_AfterEdit(r, c); });
+  VSFlexGrid5.AfterRowColChange.Connect([this](int, int, int, int) { VSFlexGrid5_AfterRowColChange(); });
   for (grid::Grid* g : {&VSFlexGrid1, &VSFlexGrid5, &VSFlexGrid7, &VSFlexGrid8})
     g->MouseUp.Connect([this, g](int, int, float, float) { GridMouseUp(*g); });
 
@@ -304,7 +320,8 @@ frmdetz::~frmdetz() { program_.Module<QuotaPickerTargets>().AdjustmentDialogSlot
 
 void frmdetz::SetUpGrids() {
   const DisplaySettings& display = program_.ModPubVar.DisplaySettings;
-  for (grid::Grid* g : {&VSFlexGrid1, &VSFlexGrid2, &VSFlexGrid4, &VSFlexGrid5, &VSFlexGrid7, &VSFlexGrid8}) {
+  for (grid::Grid* g :
+       {&VSFlexGrid1, &VSFlexGrid2, &VSFlexGrid3, &VSFlexGrid4, &VSFlexGrid5, &VSFlexGrid6, &VSFlexGrid7, &VSFlexGrid8}) {
     g->Clear();
     g->SetRows(1);
     g->SetFixedRows(1);
@@ -318,11 +335,20 @@ void frmdetz::SetUpGrids() {
   SetColumns(VSFlexGrid2, {{"标号", 500, kC}, {"定额配合比名称", 2250, -1}, {"消耗量", 600, -1},
                            {"标号", 500, kC}, {"调整配合比名称", 2250, -1}, {"消耗量", 600, -1}});
   VSFlexGrid2.SetRows(15);
+  SetColumns(VSFlexGrid3, {{"代号", 700, kC}, {"材    料    名    称", 3600, -1}, {"定额比例%", 1300, -1},
+                           {"调整比例%", 1300, -1}});
+  VSFlexGrid3.SetRows(11);
+  VSFlexGrid3.SetFixedCols(1);
+  VSFlexGrid3.SetEditable(grid::kEditNone);
   SetColumns(VSFlexGrid4, {{"代号", 600, kC}, {"规   格   名   称", 2700, -1}, {"单位", 600, kC},
                            {"限价", 900, -1}, {"预算价", 900, -1}, {"调整后单价", 1000, -1}});
   SetColumns(VSFlexGrid5, {{"代号", 600, kC}, {"规  格  名  称", 2100, -1}, {"单位", 600, kC}, {"限价", 700, -1},
                            {"定额数量", 800, -1}, {"数量调整", 800, -1}, {"调整结果", 850, -1},
                            {"组合1", -1, -1}, {"组合2", -1, -1}, {"组合3", -1, -1}});
+  SetColumns(VSFlexGrid6, {{"代号", 550, kC}, {"工料机名称", 1600, kL}, {"单位", 550, kC}, {"限价", 700, kR},
+                           {"预算价", 800, kR}, {"判断", 0, -1}, {"", 0, -1}});
+  VSFlexGrid6.SetRows(18);
+  VSFlexGrid6.SetEditable(grid::kEditKeyboardMouse);
   SetColumns(VSFlexGrid7, {{"代号", 500, kC}, {"工料机名称", 2900, kL}, {"单位", 600, kC}, {"预算价", 800, kR},
                            {"数量", 900, kR}, {"金额", 1200, kR}, {"", 0, kR}});
   VSFlexGrid7.SetRows(5);
@@ -331,11 +357,12 @@ void frmdetz::SetUpGrids() {
   VSFlexGrid8.SetFixedRows(0);
   VSFlexGrid8.SetRows(4);
   // No fixed column: the code column is the first one in view.
-  for (grid::Grid* g : {&VSFlexGrid1, &VSFlexGrid2, &VSFlexGrid4, &VSFlexGrid5, &VSFlexGrid7, &VSFlexGrid8})
+  for (grid::Grid* g : {&VSFlexGrid1, &VSFlexGrid2, &VSFlexGrid4, &VSFlexGrid5, &VSFlexGrid6, &VSFlexGrid7, &VSFlexGrid8})
     g->SetLeftCol(0);
-  VSFlexGrid1.SetEditable(grid::kEditKeyboardMouse);
-  VSFlexGrid4.SetEditable(grid::kEditKeyboardMouse);
-  VSFlexGrid5.SetEditable(grid::kEditKeyboardMouse);
+  VSFlexGrid1.SetEditable(grid::kEditNone);
+  VSFlexGrid4.SetEditable(grid::kEditNone);
+  VSFlexGrid7.SetEditable(grid::kEditNone);
+  VSFlexGrid5.SetEditable(grid::kEditNone);
   VSFlexGrid2.SetEditable(grid::kEditKeyboardMouse);
 }
 
@@ -406,25 +433,6 @@ void frmdetz::Combo5_Click() {
   } catch (const std::exception&) {
     GetHost().MsgBox("在选择费率号时出错，请再试试。", ui::kOkOnly, ui::kInformation, "信息提示");
   }
-}
-
-// The quantity typed on one grid stands on the other grid's row of the same code.
-static void MirrorTypedQuantity(const grid::Grid& from, int row, int col, grid::Grid& to, int toCol) {
-  const std::string code = text::Trim(from.TextMatrix(row, 0));
-  if (code.empty()) return;
-  for (int r = 1; r < to.Rows(); ++r)
-    if (vb::Val(to.TextMatrix(r, 0)) == vb::Val(code)) {
-      to.SetTextMatrix(r, toCol, from.TextMatrix(row, col));
-      return;
-    }
-}
-
-void frmdetz::VSFlexGrid1_AfterEdit(int row, int col) {
-  if (col == 4) MirrorTypedQuantity(VSFlexGrid1, row, col, VSFlexGrid5, rc::Typed);
-}
-
-void frmdetz::VSFlexGrid5_AfterEdit(int row, int col) {
-  if (col == rc::Typed) MirrorTypedQuantity(VSFlexGrid5, row, col, VSFlexGrid1, 4);
 }
 
 void frmdetz::GetSelection1(int32_t& row1, int32_t& col1, int32_t& row2, int32_t& col2) {

@@ -23,7 +23,7 @@ namespace mc = adjustment::mix_col;
 namespace {
 
 bool IsBlank(std::string_view s) { return text::Trim(s).empty(); }
-long CodeAt(const grid::Grid& g, int r, int c = 0) { return static_cast<long>(vb::Val(g.TextMatrix(r, c))); }
+using adjustment::CodeAt;
 
 // The mix rows down to the first without a code.
 std::vector<int> MixRows(const grid::Grid& mixes) {
@@ -87,6 +87,7 @@ bool frmdetz::Subgljjs() {
     ok = false;
   }
   if (!ok) GetHost().MsgBox("在进行定额综合调整计算时出错，请检查后再试试。", ui::kOkOnly, ui::kInformation, "信息提示");
+  RefreshEditingRules();
   return ok;
 }
 
@@ -313,6 +314,21 @@ void frmdetz::Command9_Click() {
   } catch (const std::exception&) {
     GetHost().MsgBox("在清空其他组合数据时出错，请再试试。", ui::kOkOnly, ui::kInformation, "信息提示");
   }
+}
+
+void frmdetz::Command10_Click() {
+  try {
+    for (int r = 1; r < VSFlexGrid3.Rows(); ++r) VSFlexGrid3.SetTextMatrix(r, 3, VSFlexGrid3.TextMatrix(r, 2));
+  } catch (const std::exception&) {
+    GetHost().MsgBox("在恢复混合料配合比时出错，请再试试。", ui::kOkOnly, ui::kInformation, "信息提示");
+  }
+}
+
+// Only the adjusted proportion of a material takes typing.
+void frmdetz::VSFlexGrid3_AfterRowColChange() {
+  const int r = VSFlexGrid3.Row();
+  const bool editable = r >= 1 && VSFlexGrid3.Col() == 3 && vb::Val(VSFlexGrid3.TextMatrix(r, 0)) > 0;
+  VSFlexGrid3.SetEditable(editable ? grid::kEditKeyboardMouse : grid::kEditNone);
 }
 
 void frmdetz::Command11_Click() {

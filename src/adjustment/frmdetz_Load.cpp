@@ -203,6 +203,42 @@ void frmdetz::Form_Load() {
       }
     }
 
+    // A supplementary quota may have changed in its library since the row took it: the row's own
+    // consumptions stand, as explicit quantities where they differ from the library's.
+    if (tag == "补充" && !cell(col::QuotaComposition).empty()) {
+      for (int row = 1; row < VSFlexGrid5.Rows(); ++row) VSFlexGrid5.SetTextMatrix(row, rc::Result, "");
+      for (const CompositionPair& pair :
+           ReadCompositionPairs(cell(col::QuotaComposition), k >= 1, CompositionEnd::CodeNotPositive)) {
+        if (!ResourceTables::IsCode(pair.code)) vb::Raise(9);
+        bool present = false;
+        for (int row = 1; row < VSFlexGrid5.Rows(); ++row)
+          if (vb::Val(VSFlexGrid5.TextMatrix(row, rc::Code)) == pair.code) {
+            VSFlexGrid5.SetTextMatrix(row, rc::Result, vb::CStr(pair.value));
+            present = true;
+          }
+        if (!present) VSFlexGrid5.SetTextMatrix(addResultRow(pair.code), rc::Result, vb::CStr(pair.value));
+      }
+      if (vb::Val(Text9.Text()) == 0 && vb::Val(Text10.Text()) == 0 && vb::Val(Text11.Text()) == 0)
+        for (int row = 1; row < VSFlexGrid5.Rows(); ++row)
+          if (text::Trim(VSFlexGrid5.TextMatrix(row, rc::Typed)).empty() &&
+              vb::Val(VSFlexGrid5.TextMatrix(row, rc::Quota)) != vb::Val(VSFlexGrid5.TextMatrix(row, rc::Result)))
+            VSFlexGrid5.SetTextMatrix(row, rc::Typed, vb::CStr(vb::Val(VSFlexGrid5.TextMatrix(row, rc::Result))));
+      for (int m = 1; m < VSFlexGrid2.Rows(); ++m) {
+        const double own = vb::Val(VSFlexGrid2.TextMatrix(m, mc::QuotaCode));
+        const double chosen = vb::Val(VSFlexGrid2.TextMatrix(m, mc::Code));
+        for (int row = 1; row < VSFlexGrid5.Rows(); ++row) {
+          const double code = vb::Val(VSFlexGrid5.TextMatrix(row, rc::Code));
+          if (code == own) {
+            VSFlexGrid5.SetTextMatrix(row, rc::Quota, VSFlexGrid2.TextMatrix(m, mc::QuotaAmount));
+            VSFlexGrid5.SetTextMatrix(row, rc::Typed, "");
+          }
+          if (code == chosen) VSFlexGrid5.SetTextMatrix(row, rc::Typed, "");
+        }
+      }
+      if (VSFlexGrid5.Rows() > 2)
+        VSFlexGrid5.Sort(grid::kSortGenericAscending, 1, VSFlexGrid5.Rows() - 1, 0, VSFlexGrid5.Cols() - 1);
+    }
+
     // The resource grid mirrors the result grid.
     VSFlexGrid1.SetRows(VSFlexGrid5.Rows());
     for (int row = 1; row < VSFlexGrid5.Rows(); ++row) {
@@ -254,11 +290,14 @@ void frmdetz::Form_Load() {
     // Tabs.
     const bool mixes = vb::Val(VSFlexGrid2.TextMatrix(1, mc::QuotaCode)) != 0;
     SSTab1.SetTabVisible(2, mixes);
+    SSTab1.SetTabVisible(3, vb::Val(VSFlexGrid3.TextMatrix(1, 0)) != 0);
     int tab = project.AdjustDialogTab;
     if (tab < 0 || tab >= SSTab1.Tabs() || !SSTab1.TabVisible(tab)) tab = 1;
     if (budget && mixes) tab = 2;
     SSTab1.SetTab(tab);
     Command7.SetVisible(SSTab1.Tab() >= 5);
+    RefreshEditingRules();
+    FillAdjustableResources(n, tag);
   } catch (const std::exception&) {
     GetHost().MsgBox("在启动定额调整窗体时出错，请再试试。", ui::kOkOnly, ui::kInformation, "信息提示");
   }

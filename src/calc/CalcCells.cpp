@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include <charconv>
 
@@ -138,6 +139,22 @@ bool IsPlainNumber(std::string_view s) {
 
 std::string NumberText(double x) { return vb::CStr(x); }
 
+double TrimmedTextValue(double x) {
+  // Where the text is written without an exponent, it reads as its digits over a power of ten
+  // (at most 10^18 here): the same rational as the 15 digits over their own power, so the same
+  // correctly rounded quotient.
+  static constexpr double kPowers[] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                                       1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+  std::uint64_t whole = 0;
+  int exponent = 0;
+  if (std::isfinite(x) && x != 0 && vb::Whole15(std::fabs(x), whole, exponent) && exponent - 1 >= -4 &&
+      exponent - 1 < 15) {
+    const double value = static_cast<double>(whole) / kPowers[15 - exponent];
+    return x < 0 ? -value : value;
+  }
+  return NumberOf(vb::StrTrim(x));
+}
+
 namespace {
 
 // The text of `n` digits with `decimals` of them after the point, zeros put before as needed.
@@ -232,11 +249,75 @@ bool IsFixedText(std::string_view s, int decimals) {
   return significant <= 15;
 }
 
+// Fixed for the 15 digits of x as one whole number (|x| ≈ whole × 10^(exponent - 15)), when no
+// digit is kept beyond them: the same halves away from zero, done on the number. False leaves it
+// to Fixed.
+bool WholeFixed(std::uint64_t whole, int exponent, int decimals, bool negative, std::string& out) {
+  static constexpr std::uint64_t kTens[] = {1ull,
+                                            10ull,
+                                            100ull,
+                                            1000ull,
+                                            10000ull,
+                                            100000ull,
+                                            1000000ull,
+                                            10000000ull,
+                                            100000000ull,
+                                            1000000000ull,
+                                            10000000000ull,
+                                            100000000000ull,
+                                            1000000000000ull,
+                                            10000000000000ull,
+                                            100000000000000ull,
+                                            1000000000000000ull};
+  const int dropped = 15 - exponent - decimals;  // digits below the last place kept
+  if (dropped < 0) return false;
+  std::uint64_t kept = 0;
+  if (dropped <= 15) kept = (whole + kTens[dropped] / 2) / kTens[dropped];
+  // The decimals, then the whole part (at least one digit), two digits at a time from the last.
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  char buf[40];
+  char* const end = buf + sizeof buf;
+  char* p = end;
+  if (decimals > 0) {
+    std::uint64_t fraction = kept % kTens[decimals];
+    int left = decimals;
+    for (; left >= 2; left -= 2, fraction /= 100) {
+      p -= 2;
+      std::memcpy(p, kPairs + 2 * (fraction % 100), 2);
+    }
+    if (left == 1) *--p = static_cast<char>('0' + fraction);
+    *--p = '.';
+  }
+  std::uint64_t units = kept / kTens[decimals];
+  for (; units >= 100; units /= 100) {
+    p -= 2;
+    std::memcpy(p, kPairs + 2 * (units % 100), 2);
+  }
+  if (units >= 10) {
+    p -= 2;
+    std::memcpy(p, kPairs + 2 * units, 2);
+  } else {
+    *--p = static_cast<char>('0' + units);
+  }
+  if (negative) *--p = '-';
+  out.assign(p, static_cast<std::size_t>(end - p));
+  return true;
+}
+
 // The formats of NumberText(x) straight from x's digits where that text is a plain number.
 template <typename Text>
 std::string FixedOf(double x, int decimals, int maxDecimals, Text byText) {
   if (decimals >= 0 && decimals <= maxDecimals && std::isfinite(x)) {
     if (x == 0) return Fixed(nullptr, decimals);
+    std::uint64_t whole = 0;
+    int exponent = 0;
+    std::string out;
+    if (vb::Whole15(std::fabs(x), whole, exponent) && exponent - 1 >= -4 && exponent - 1 < 15 &&
+        WholeFixed(whole, exponent, decimals, x < 0, out))
+      return out;
     Digits15 d;
     if (ExpandDigits(x, d) && d.exponent - 1 >= -4 && d.exponent - 1 < 15) return Fixed(&d, decimals);
   }

@@ -28,6 +28,8 @@ inline std::string CellTrimmed(const grid::Grid& sheet, int r, int c) {
 
 // The plain decimal text the calculation writes into a cell: vb::CStr.
 std::string NumberText(double x);
+// NumberOf(vb::StrTrim(x)), the number a formula's result text reads back as, without the text.
+double TrimmedTextValue(double x);
 
 // Format(x, "###0.0…") with `decimals` places (0 to 7) on the 15-digit expansion of x, halves away
 // from zero, as FormatFeeAmount and FormatUnitPrice give it for the number text of x.

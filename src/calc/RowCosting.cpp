@@ -246,7 +246,7 @@ class RowCoster {
         if (const std::optional<double> value = compiled->Evaluate(out_.cost, out_.rates)) {
           // The result goes through its text, as the evaluator hands it over.
           s.evaluatorResultText = vb::StrTrim(*value);
-          return NumberOf(s.evaluatorResultText);
+          return TrimmedTextValue(*value);
         }
       }
     }

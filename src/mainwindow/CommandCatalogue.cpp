@@ -44,6 +44,10 @@ constexpr std::array kMenuEntries = std::to_array<CommandEntry>({
     {"ysdjh", "ysdjh", "ysdjh", ""},
     {"gcjs", "Gcxmjs", "Gcxmjs", ""},
     {"gcbb", "gcbb", kReportsNeed, ""},
+    {"gcslql", "gcslql", "gcslql", ""},
+    {"qcxmfl", "qcxmfl", "qcxmfl", ""},
+    {"qcxmtz", "qcxmtz", "qcxmtz", ""},
+    {"jshldyx", "jshldyx", "jshldyx", ""},
     // 定额
     {"pcde", "frmbcde", "frmbcde", ""},
     {"demk", "frmdkdemk", "frmdkdemk", "在打开定额模块及添加时出错，请再试试。"},
@@ -56,6 +60,8 @@ constexpr std::array kMenuEntries = std::to_array<CommandEntry>({
     {"fxqf", "frmfxqf", "frmfxqf", ""},
     {"menugxflsz", "frmgxflsz", "frmgxflsz", ""},
     {"zdfxqf", "zdfxqf", "zdfxqf", ""},
+    {"cdhsrcwjc", "cdhsrcwjc", "cdhsrcwjc frmcdjsxx", ""},
+    {"cdxmslqfjc", "cdxmslqfjc", "cdxmslqfjc frmcdjsxx", ""},
     // 工具
     {"cdjsq", "cdjsq", "frmjsq", ""},
     {"cdlsx", "frmbglsx", "frmbglsx", ""},
@@ -64,6 +70,7 @@ constexpr std::array kMenuEntries = std::to_array<CommandEntry>({
     {"menuzjtz", "menuzjtz", "Gcxmjs frmzjtz", ""},
     {"cdszbghh", "cdszbghh", "cdszbghh", ""},
     {"menusxjss", "menusxjss", "menusxjss", ""},
+    {"cdxjqjjh", "cdxjqjjh", "cdxjqjjh", ""},
     {"fzyssj", "fzyssj", "fzyssj", ""},
     {"dyyssj", "dyyssj", "dyyssj", ""},
     {"bgyssz", "frmcolor", "frmcolor", ""},
@@ -83,6 +90,8 @@ constexpr std::array kMenuEntries = std::to_array<CommandEntry>({
     {"Cdycgjxm8", "Cdycgjxm8", "Cdycgjxm8", ""},
     {"Cdycgjxm9", "Cdycgjxm9", "Cdycgjxm9", ""},
     {"cdycxm", "cdycxm", "cdycxm", ""},
+    {"cdycbfe", "cdycbfe", "cdycbfe", ""},
+    {"cdxsqbl", "cdxsqbl", "cdxsqbl", ""},
 });
 
 // Buttons with an empty `runs` are the window's own (新建, 打开, 保存, 输入法, 扩展, and the

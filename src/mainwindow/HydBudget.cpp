@@ -7,6 +7,7 @@
 #include "adjustment/InstallAdjustmentCommands.h"
 #include "insertion/InstallInsertionCommands.h"
 #include "otherfees/InstallOtherFeeCommands.h"
+#include "priceadjust/InstallPriceAdjustCommands.h"
 #include "pricing/InstallPricingCommands.h"
 #include "project/ProjectCommands.h"
 #include "project/workspace/InstallWorkspaceCommands.h"
@@ -57,6 +58,7 @@ HydBudget::HydBudget(ui::Host& host, std::string programFolder)
   InstallPropertiesCommands(*this);
   InstallAdjustmentCommands(*this);
   InstallOtherFeeCommands(*this);
+  InstallPriceAdjustCommands(*this);
   Services.RegisterFileType = [](std::string_view folder) {
     const sys::FileTypeDescription type = sys::ProjectFileType(folder);
     if (sys::RegisterFileType(type).Changed) sys::RefreshFileTypeCaches(sys::UserDataFolder());

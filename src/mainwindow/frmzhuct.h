@@ -316,6 +316,17 @@ class frmzhuct : public ui::Form {
   ui::MenuItem cdycxsxmj{"cdycxsxmj", "隐藏显示"};
   ui::ControlArray<ui::MenuItem> Cdycgjxm{"Cdycgjxm"};  // 隐藏1级项目 … 隐藏9级项目
   ui::MenuItem cdycxm{"cdycxm", "隐藏定额"};
+  ui::MenuItem cdycbfe{"cdycbfe", "隐藏部分二"};
+  ui::MenuItem cdxsqbl{"cdxsqbl", "显示全部列"};
+  ui::MenuItem ProjectSeparator3{"ProjectSeparator3", "-"};
+  ui::MenuItem gcslql{"gcslql", "清除项目数量"};
+  ui::MenuItem qcxmfl{"qcxmfl", "清除定额费率"};
+  ui::MenuItem qcxmtz{"qcxmtz", "清除定额调整"};
+  ui::MenuItem jshldyx{"jshldyx", "定额数量＝目、节"};
+  ui::MenuItem FeeSeparator1{"FeeSeparator1", "-"};
+  ui::MenuItem cdhsrcwjc{"cdhsrcwjc", "检查空行和错误行"};
+  ui::MenuItem cdxmslqfjc{"cdxmslqfjc", "检查定额数量取费"};
+  ui::MenuItem cdxjqjjh{"cdxjqjjh", "小节前加节号"};
   ui::MenuItem yulan{"yulan", "预览", {'U', ui::kCtrlMask}};
   ui::MenuItem drwj{"drwj", "导入文件"};
   ui::MenuItem menuqdgs1{"menuqdgs1", "清单格式1"};
@@ -456,6 +467,7 @@ class frmzhuct : public ui::Form {
   void niant_Click();
   // The look of a row a paste wrote into: its level's, or a quota row's with the name indent.
   void StylePastedRow(int row, int column);
+  void PasteIntoComposition(const std::string& text);
   void yjfuzh_Click();
   void yjzxzdje_Click();
   void yjcdbjwb_Click();
@@ -487,6 +499,10 @@ class frmzhuct : public ui::Form {
   // Builds the tree again from the rows, texts as the last build wrote them.
   void RebuildOutlineTree();
 
+  // The context menu's 升级, 降级 (the current row and its block) and 向下等差填充.
+  void Menushj_Click();
+  void Menujiangj_Click();
+  void menuxxdctc_Click();
   // 编辑 > 插入多行 and 复制行.
   void chrdh_Click();
   void fzhih_Click();
@@ -502,10 +518,30 @@ class frmzhuct : public ui::Form {
   void ResetVisibilityEntries();
   // The task pane's 搜索 (Command3 开始, Command4 下一个) and 替换 (Command5, Command6).
   void SearchSheet(bool fromTop);
+  // 查询 (Command7): the quota rows that use one resource, into the information box.
+  void Command7_Click();
+  // 视图 > 隐藏部分二 / 显示部分二 and 显示全部列 (never shown).
+  void cdycbfe_Click();
+  void cdxsqbl_Click();
+  // 工程: the bulk row edits, each after its question.
+  void gcslql_Click();
+  void qcxmfl_Click();
+  void qcxmtz_Click();
+  void jshldyx_Click();
+  // 取费 > 检查空行和错误行 and 检查定额数量取费; the report goes to the information box and the
+  // data-information window.
+  void cdhsrcwjc_Click();
+  void cdxmslqfjc_Click();
+  void ShowCheckReport(const std::string& report);
+  // 工具 > 小节前加节号 / 小节前去节号 and 取费 > 添加专项暂定金额, for a bill of quantities.
+  void cdxjqjjh_Click();
+  void cdtjzxzdj_Click();
   void ReplaceInSheet(bool fromTop);
   void ShowFoundCell(int row, int col);
   // The fee-class pop-up 左键菜单 over a quota row's fee class, its entries and 节同本行费率.
   void ShowFeeClassMenu();
+  // The pop-up's entries take the project's class names (after the fee rates are confirmed).
+  void RenameFeeClassMenu();
   void fl_Click(int index);
   ui::MenuItem zjcd{"zjcd", "左键菜单"};
   ui::ControlArray<ui::MenuItem> fl{"fl"};

@@ -25,7 +25,7 @@ constexpr std::string_view kProblemTitle = "问题提示";
 // copy and cut, the design's switched-off buttons): an unregistered command disables them, a
 // registered one leaves their state to those procedures.
 bool StateKeptElsewhere(std::string_view name) {
-  for (std::string_view kept : {"cdchex", "cdhuif", "crx", "scx", "chrdh", "fzhih", "cdtjx", "cdtjxm"})
+  for (std::string_view kept : {"cdchex", "cdhuif", "crx", "scx", "chrdh", "fzhih", "cdtjx", "cdtjxm", "cdycbfe", "cdxjqjjh"})
     if (name == kept) return true;
   return false;
 }

@@ -155,17 +155,18 @@ void frmzhuct::BuildMenus() {
                              &chrdh, &fzhih, &scx, &EditSeparator3, &Menuzdbdj})
     MenuEdit.Add(*item);
   for (ui::MenuItem* item : {&cdgczy, &ProjectSeparator1, &cdtjx, &cdtjxm, &menutjxmj, &ProjectSeparator2, &ysdjh,
-                             &gcjs, &gcbb})
+                             &gcjs, &gcbb, &ProjectSeparator3, &gcslql, &qcxmfl, &qcxmtz, &jshldyx})
     MenuProject.Add(*item);
   // 定额调整 is hidden in the design; the tool bar's 调整 is the way to the adjustment.
   cddetz.SetVisible(false);
   for (ui::MenuItem* item : {&pcde, &demk, &bjdemk, &dell, &QuotaSeparator1, &cddetz, &cdqtfysz})
     MenuQuota.Add(*item);
   menubfthf.SetChecked(true);
-  for (ui::MenuItem* item : {&fljs, &fxqf, &menugxflsz, &zdfxqf, &menubfthf}) MenuFee.Add(*item);
+  for (ui::MenuItem* item : {&fljs, &fxqf, &menugxflsz, &zdfxqf, &menubfthf, &FeeSeparator1, &cdhsrcwjc, &cdxmslqfjc})
+    MenuFee.Add(*item);
   cdbglsz.Add(cdlsx);
   for (ui::MenuItem* item : {&cdjsq, &cdbglsz, &cdjsxx, &menuzdyjss, &menuzjtz, &ToolsSeparator1, &cdszbghh,
-                             &menusxjss, &xswjlj, &asxbh, &fzyssj, &dyyssj, &ToolsSeparator2, &bgyssz})
+                             &menusxjss, &xswjlj, &asxbh, &cdxjqjjh, &fzyssj, &dyyssj, &ToolsSeparator2, &bgyssz})
     MenuTools.Add(*item);
   Menuxsjdxs.SetShortcut({'G', ui::kCtrlMask});
   for (ui::MenuItem* item : {&cdgjl, &cdztl, &czxdao, &Menuxsjdxs}) {
@@ -177,7 +178,10 @@ void frmzhuct::BuildMenus() {
     item.SetCaption("隐藏" + std::to_string(level) + "级项目");
     cdycxsxmj.Add(item);
   }
-  for (ui::MenuItem* item : {&ViewSeparator1, &cdych, &cdxsh, &cdqbxs, &cdycxsxmj, &cdycxm}) MenuView.Add(*item);
+  cdycbfe.SetChecked(true);
+  cdxsqbl.SetVisible(false);
+  for (ui::MenuItem* item : {&ViewSeparator1, &cdych, &cdxsh, &cdqbxs, &cdycxsxmj, &cdycxm, &cdycbfe, &cdxsqbl})
+    MenuView.Add(*item);
   for (ui::MenuItem* item : {&bzzt, &HelpSeparator1, &rjzy, &yjhcw, &HelpSeparator2, &about}) MenuHelp.Add(*item);
   for (ui::MenuItem* menu :
        {&MenuFile, &MenuEdit, &MenuProject, &MenuQuota, &MenuFee, &MenuTools, &MenuView, &MenuHelp})

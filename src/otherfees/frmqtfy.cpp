@@ -45,6 +45,8 @@ frmqtfy::frmqtfy(HydBudget& program) : Form(program.App, "frmqtfy"), program_(pr
   SetShowInTaskbar(false);
   SetKeyPreview(true);
   BuildControls();
+  BuildPresetMenu();
+  BuildListAids();
 
   Load.Connect([this] { Form_Load(); });
   KeyPress.Connect([this](int& keyAscii) { Form_KeyPress(keyAscii); });
@@ -509,16 +511,6 @@ void frmqtfy::List2_DblClick() {
   if (close == 0) return;
   Text4.SetSelText(text::Left(line, close));
   Text4.SetFocus();
-}
-
-void frmqtfy::VSFlexGrid1_AfterEdit(int row, int c) {
-  try {
-    // A comma in a cell would split the stored entry.
-    const std::string& cell = VSFlexGrid1.TextMatrix(row, c);
-    const std::string clean = StripCommasFrom(cell);
-    if (clean != cell) VSFlexGrid1.SetTextMatrix(row, c, clean);
-  } catch (const std::exception&) {
-  }
 }
 
 void frmqtfy::VSFlexGrid2_Click() {

@@ -4,13 +4,17 @@
 // loaded from the row's record and written back to that row on 确定. Modeless over the worksheet
 // of an estimate, where a click on a worksheet cell puts its reference into the formula box;
 // modal in a bill of quantities.
+#include <string>
+
 #include "platform/grid/Grid.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/ControlArray.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/MenuItem.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/TabControl.h"
 #include "platform/ui/TextBox.h"
@@ -68,6 +72,30 @@ class frmqtfy : public ui::Form {
   void VSFlexGrid2_AfterEdit(int row, int col);
   void VSFlexGrid2_AfterRowColChange(int oldRow, int oldCol, int newRow, int newCol);
 
+  // 按编制细则: the fees of the compilation rules, each filling the controls with its rule.
+  ui::MenuItem menubzbf{"menubzbf", "编制办法"};
+  ui::ControlArray<ui::MenuItem> menugzfy{"menugzfy"};
+  void Command6_Click();
+  void menugzfy_Click(int index);
+
+  // The list grid's editing aids: its pop-up menu, the row moves and the reference list.
+  ui::MenuItem menuyjcd{"menuyjcd", "表格菜单"};
+  ui::MenuItem menucrh{"menucrh", "插入行"};
+  ui::MenuItem menusch{"menusch", "删除行"};
+  ui::MenuItem sy1{"sy1", "-"};
+  ui::MenuItem menushy{"menushy", "上移"};
+  ui::MenuItem menuxy{"menuxy", "下移"};
+  void VSFlexGrid1_Click();
+  void VSFlexGrid1_MouseUp(int button, int shift, float x, float y);
+  void VSFlexGrid1_StartEdit(int row, int col, bool& cancel);
+  void menucrh_Click();
+  void menusch_Click();
+  void menushy_Click();
+  void menuxy_Click();
+  void Command5_Click();
+  void List1_DblClick();
+  void List1_MouseUp(int button, int shift, float x, float y);
+
   // A click on worksheet cell (row, col) while the window waits for references.
   void PickCell(int row, int col);
   // The RowId of the row the window serves.
@@ -75,6 +103,11 @@ class frmqtfy : public ui::Form {
 
  private:
   void BuildControls();
+  void BuildPresetMenu();
+  void BuildListAids();
+  void FillReferenceList();
+  void PickReference(const std::string& line);
+  bool MoveListRow(int from, int to);
   void SetUpListGrid();
   void SetUpProgressiveGrid();
   void FillCostBaseList();

@@ -302,9 +302,12 @@ class Composer {
     Head(Section::kPriceAdjust);
     Line("总价调整数据tz|" + Plain(a.PriceAdjustUnitFactor) + "|" + Plain(a.PriceAdjustFeeFactor) + "|" +
          Plain(a.PricesAdjustedFlag) + "|" + Plain(a.FeesAdjustedFlag));
+    // The composite items' saved prices too: without them 恢复 could not put their prices back
+    // once the project has been closed and opened again.
     if (a.PricesAdjustedFlag == 66)
-      for (long code = 1; code <= 2500; ++code)
-        if (a.AdjustedPrices[code] > 0) Line("工料机价格tz|" + Plain(code) + "|" + Plain(a.AdjustedPrices[code]));
+      for (long code = 1; code <= 5999; ++code)
+        if ((code <= 2500 || code >= 4001) && a.AdjustedPrices[code] > 0)
+          Line("工料机价格tz|" + Plain(code) + "|" + Plain(a.AdjustedPrices[code]));
     if (a.FeesAdjustedFlag == 66) {
       const long n = NamedFeeClasses();
       for (long k = 1; k <= n; ++k) Line("费率数据tz|" + FieldText(a.AdjustedFeeData[k]));

@@ -348,6 +348,7 @@ void frmfljs::Command1_Click() {
       sheet.SetTextMatrix(r, col::SiteFundsRate, properties::RateText(set.FeeRateTable[FeeRateSet::SiteRateIndex(k)]));
       sheet.SetTextMatrix(r, col::IndirectRate, properties::RateText(set.FeeRateTable[FeeRateSet::IndirectRateIndex(k)]));
     }
+    program_.frmzhuct->RenameFeeClassMenu();
     pub_.ProjectState.ProjectModified = 1;
     Unload();
   } catch (const std::exception&) {

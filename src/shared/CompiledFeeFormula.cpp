@@ -30,6 +30,19 @@ struct Unreproduced {};
 double ReadBackOf(double a) {
   static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  std::uint64_t whole = 0;
+  int exponent = 0;
+  if (vb::Whole15(a, whole, exponent)) {
+    // The same rational as the digits' own m / 10^fraction below, so the same correctly rounded
+    // quotient; a scale beyond the exact powers drops trailing zeros first.
+    int scale = 15 - exponent;
+    while (scale > 22 && whole % 10 == 0) {
+      whole /= 10;
+      --scale;
+    }
+    if (scale >= 0 && scale <= 22) return static_cast<double>(whole) / kPowers[scale];
+    if (scale < 0) return static_cast<double>(whole) * kPowers[-scale];
+  }
   const vb::Digits15 d = vb::DigitsOf15(a);
   double m = 0;
   for (int i = 0; i < d.count; ++i) m = m * 10 + (d.digits[i] - '0');  // exact below 10^15
@@ -67,6 +80,7 @@ std::optional<CompiledFeeFormula> CompiledFeeFormula::Compile(std::string_view f
 
   CompiledFeeFormula out;
   out.source_ = std::string(formula);
+  std::vector<Token> tokens;
   // The text as the evaluator sees it after the tokens are replaced and the blanks removed, one
   // character a position; '#' stands for a slot.
   std::string shape;
@@ -102,7 +116,7 @@ std::optional<CompiledFeeFormula> CompiledFeeFormula::Compile(std::string_view f
       const char before = i > 0 ? shape[i - 1] : '(';
       const char after = i + 1 < shape.size() ? shape[i + 1] : ')';
       if (!(before == '(' || IsOperator(before)) || !(after == ')' || IsOperator(after))) return std::nullopt;
-      out.tokens_.push_back({0, slotAt[slot++], 0});
+      tokens.push_back({0, slotAt[slot++], 0});
       ++i;
     } else if (IsDigit(ch) || ch == '.') {
       // A number the formula writes: digits and at most one point, read as the evaluator reads it.
@@ -110,33 +124,38 @@ std::optional<CompiledFeeFormula> CompiledFeeFormula::Compile(std::string_view f
       int points = 0;
       while (j < shape.size() && (IsDigit(shape[j]) || shape[j] == '.')) points += shape[j++] == '.';
       if (points > 1 || ch == '.') return std::nullopt;
-      out.tokens_.push_back({0, -1, vb::Val(std::string_view(shape).substr(i, j - i))});
+      tokens.push_back({0, -1, vb::Val(std::string_view(shape).substr(i, j - i))});
       i = j;
     } else {
       if (ch == '(' && ++depth > kMaxDepth) return std::nullopt;
-      out.tokens_.push_back({ch, -1, 0});
+      tokens.push_back({ch, -1, 0});
       ++i;
     }
   }
+  out.Lay(tokens);
   return out;
 }
 
-// The evaluator's walk over the tokens: sums split at + and -, terms at * and /, a factor one
-// signed primary and at most one power. Every way the evaluator would record an error throws
-// Unreproduced instead.
-class CompiledFeeFormula::Run {
+// The evaluator's walk over the tokens, done once: sums split at + and -, terms at * and /, a
+// factor one signed primary and at most one power. It writes the operations in the order the walk
+// would do them, each sum and term starting from 0 as the evaluator's do. Every way the walk
+// itself would record an error, whatever the values, throws Unreproduced.
+class CompiledFeeFormula::Emit {
  public:
-  Run(const std::vector<Token>& tokens, const std::vector<double>& slots) : t_(tokens), slots_(slots) {}
+  Emit(const std::vector<Token>& tokens, std::vector<Op>& program) : t_(tokens), out_(program) {}
 
-  double Sum(int b, int e, int depth) {
+  int Deepest() const { return deepest_; }
+
+  void Sum(int b, int e, int depth) {
     if (depth > kMaxDepth) throw Unreproduced{};
-    double sum = 0;
+    Push({Op::kZero});
     int start = b, nesting = 0;
     for (int i = b; i < e; ++i) {
       const char op = t_[static_cast<std::size_t>(i)].op;
       if (op == '+' || op == '-') {
         if (nesting == 0 && i > start) {
-          sum = vb::Add(sum, Term(start, i, depth));
+          Term(start, i, depth);
+          Binary(Op::kAdd);
           start = i;
         }
       } else if (op == '(') {
@@ -145,21 +164,29 @@ class CompiledFeeFormula::Run {
         if (--nesting < 0) throw Unreproduced{};
       }
     }
-    return vb::Add(sum, Term(start, e, depth));
+    Term(start, e, depth);
+    Binary(Op::kAdd);
   }
 
  private:
-  double Term(int b, int e, int depth) {
-    double accumulator = 0;
+  void Push(Op op) {
+    out_.push_back(op);
+    if (++depth_ > deepest_) deepest_ = depth_;
+  }
+  void Binary(Op::Code code) {
+    out_.push_back({code});
+    --depth_;
+  }
+
+  void Term(int b, int e, int depth) {
+    Push({Op::kZero});
     int start = b, nesting = 0;
     for (int i = b; i <= e; ++i) {
       const char op = i < e ? t_[static_cast<std::size_t>(i)].op : 0;
       if (i == e || ((op == '*' || op == '/') && nesting == 0 && i > start)) {
         char how = '+';
-        const double v = Factor(start, i, how, depth);
-        if (how == '+') accumulator = vb::Add(accumulator, v);
-        else if (how == '*') accumulator = vb::Mul(accumulator, v);
-        else accumulator = vb::Div(accumulator, v);
+        Factor(start, i, how, depth);
+        Binary(how == '+' ? Op::kAdd : how == '*' ? Op::kMul : Op::kDiv);
         start = i;
       } else if (op == '(') {
         ++nesting;
@@ -167,10 +194,9 @@ class CompiledFeeFormula::Run {
         if (--nesting < 0) throw Unreproduced{};
       }
     }
-    return accumulator;
   }
 
-  double Factor(int b, int e, char& how, int depth) {
+  void Factor(int b, int e, char& how, int depth) {
     if (b >= e) throw Unreproduced{};
     int i = b;
     bool negate = false;
@@ -182,23 +208,25 @@ class CompiledFeeFormula::Run {
     } else if (first.op != 0 && first.op != '(') {
       throw Unreproduced{};
     }
-    const double value = Primary(i, e, depth);
-    double power = value;
+    Primary(i, e, depth);
     if (i < e) {
       if (t_[static_cast<std::size_t>(i)].op != '^') throw Unreproduced{};
       ++i;
-      power = vb::Pow(value, Primary(i, e, depth));
+      Primary(i, e, depth);
+      Binary(Op::kPow);
     }
     if (i < e) throw Unreproduced{};
-    return negate ? -power : power;
+    if (negate) out_.push_back({Op::kNegate});
   }
 
-  double Primary(int& i, int e, int depth) {
+  void Primary(int& i, int e, int depth) {
     if (i >= e) throw Unreproduced{};
     const Token& t = t_[static_cast<std::size_t>(i)];
     if (t.op == 0) {
       ++i;
-      return t.slot >= 0 ? slots_[static_cast<std::size_t>(t.slot)] : t.value;
+      if (t.slot >= 0) Push({Op::kSlot, t.slot});
+      else Push({Op::kNumber, -1, t.value});
+      return;
     }
     if (t.op != '(') throw Unreproduced{};
     int nesting = 1;
@@ -207,32 +235,55 @@ class CompiledFeeFormula::Run {
       if (op == '(') ++nesting;
       else if (op == ')') --nesting;
       if (nesting == 0) {
-        const double v = Sum(i + 1, j, depth + 1);
+        Sum(i + 1, j, depth + 1);
         i = j + 1;
-        return v;
+        return;
       }
     }
     throw Unreproduced{};
   }
 
   const std::vector<Token>& t_;
-  const std::vector<double>& slots_;
+  std::vector<Op>& out_;
+  int depth_ = 0, deepest_ = 0;
 };
 
+void CompiledFeeFormula::Lay(const std::vector<Token>& tokens) {
+  Emit emit(tokens, program_);
+  try {
+    emit.Sum(0, static_cast<int>(tokens.size()), 1);
+    stack_ = emit.Deepest();
+  } catch (const Unreproduced&) {
+    program_.clear();  // no evaluation can follow the text way: every one goes the text way
+  }
+}
+
 std::optional<double> CompiledFeeFormula::Evaluate(const RowCostResult& cost, const RowRateVector& rates) const {
+  if (program_.empty()) return std::nullopt;
   // Each slot holds what the evaluator reads back from the value's formula-number text.
-  thread_local std::vector<double> values;
+  thread_local std::vector<double> values, stack;
   values.resize(slots_.size());
+  stack.resize(static_cast<std::size_t>(stack_));
   try {
     for (std::size_t k = 0; k < slots_.size(); ++k) {
       const double v = slots_[k].Of(cost, rates);
       const double read = ReadBack(v);
       values[k] = v < 0 && read != 0 ? -read : read;
     }
-    Run run(tokens_, values);
-    return run.Sum(0, static_cast<int>(tokens_.size()), 1);
-  } catch (const Unreproduced&) {
-    return std::nullopt;
+    double* top = stack.data();  // one past the last value
+    for (const Op& op : program_) {
+      switch (op.code) {
+        case Op::kZero: *top++ = 0; break;
+        case Op::kNumber: *top++ = op.value; break;
+        case Op::kSlot: *top++ = values[static_cast<std::size_t>(op.slot)]; break;
+        case Op::kAdd: --top; top[-1] = vb::Add(top[-1], *top); break;
+        case Op::kMul: --top; top[-1] = vb::Mul(top[-1], *top); break;
+        case Op::kDiv: --top; top[-1] = vb::Div(top[-1], *top); break;
+        case Op::kPow: --top; top[-1] = vb::Pow(top[-1], *top); break;
+        case Op::kNegate: top[-1] = -top[-1]; break;
+      }
+    }
+    return stack[0];
   } catch (const std::exception&) {
     return std::nullopt;
   }

@@ -33,11 +33,19 @@ class CompiledFeeFormula {
     int slot = -1;    // the token's slot, -1 for a number written in the formula
     double value = 0;  // that number
   };
-  class Run;
+  // One step of the evaluation on a stack of values.
+  struct Op {
+    enum Code : char { kZero, kNumber, kSlot, kAdd, kMul, kDiv, kPow, kNegate } code;
+    int slot = -1;
+    double value = 0;
+  };
+  class Emit;
+  void Lay(const std::vector<Token>& tokens);
 
   std::string source_;
-  std::vector<Token> tokens_;
   std::vector<FeeTokenTarget> slots_;
+  std::vector<Op> program_;  // empty when no evaluation reproduces the text way's
+  int stack_ = 0;            // the deepest the stack gets
 };
 
 }  // namespace hyd

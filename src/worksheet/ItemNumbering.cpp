@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+
+#include "platform/text/Str.h"
 #include "platform/vb/Math.h"
 
 #include "shared/WorksheetColumns.h"
@@ -37,6 +40,29 @@ NumberingResult NumberItemsInOrder(grid::Grid& sheet, const DisplaySettings& dis
       for (long deeper = std::max(1L, level + 1); deeper <= kLevels; ++deeper) counter[deeper] = 1;
   }
   return result;
+}
+
+void PrefixSectionNumbers(grid::Grid& sheet) {
+  std::string prefix;
+  for (int r = 1; r < sheet.Rows(); ++r) {
+    const std::string& number = sheet.TextMatrix(r, worksheet_columns::ItemNumber);
+    if (number.empty()) continue;
+    const double value = CellNumber(sheet, r, worksheet_columns::ItemNumber);
+    if (value >= 100) {
+      prefix = text::Trim(number);
+    } else if (value <= 0) {
+      sheet.SetTextMatrix(r, worksheet_columns::ItemNumber, prefix + text::Trim(number));
+    }
+  }
+}
+
+void StripSectionNumbers(grid::Grid& sheet) {
+  for (int r = 1; r < sheet.Rows(); ++r) {
+    const std::string number = sheet.TextMatrix(r, worksheet_columns::ItemNumber);
+    if (number.empty() || CellNumber(sheet, r, worksheet_columns::ItemNumber) < 100) continue;
+    const long at = std::max(text::InStrRev(number, "-"), text::InStrRev(number, "－"));
+    if (at > 0) sheet.SetTextMatrix(r, worksheet_columns::ItemNumber, text::Trim(text::Mid(number, at)));
+  }
 }
 
 }  // namespace hyd::worksheet

@@ -13,4 +13,11 @@ struct NumberingResult {
 
 NumberingResult NumberItemsInOrder(grid::Grid& sheet, const DisplaySettings& display);
 
+// 小节前加节号: a bill's sub-section numbers (a value of 0 or less, such as -1) get the number of
+// the last section above them (a number of 100 or more) in front: -1 under 101 becomes 101-1.
+void PrefixSectionNumbers(grid::Grid& sheet);
+// 小节前去节号: every number of 100 or more that holds a dash keeps only its part from the last
+// dash on (101-1 becomes -1).
+void StripSectionNumbers(grid::Grid& sheet);
+
 }  // namespace hyd::worksheet

@@ -83,4 +83,21 @@ void ShowEveryRow(grid::Grid& sheet, const VisibilityForm& form) {
   }
 }
 
+void ShowSummaryRows(grid::Grid& sheet, bool show, double rowHeight) {
+  for (int r = 1; r < sheet.Rows(); ++r) {
+    const double id = CellNumber(sheet, r, col::RowId);
+    if (id >= 5 && id <= 32) {
+      if (show && Hidden(sheet, r)) sheet.SetRowHeight(r, rowHeight);
+      if (!show && !Hidden(sheet, r)) sheet.SetRowHeight(r, 0);
+    } else if (id >= 80) {
+      sheet.SetRowHeight(r, show ? 0 : rowHeight);
+    }
+  }
+}
+
+void WidenNarrowColumns(grid::Grid& sheet) {
+  for (int c = 0; c < sheet.Cols(); ++c)
+    if (sheet.ColWidth(c) <= 200) sheet.SetColWidth(c, 800);
+}
+
 }  // namespace hyd::worksheet

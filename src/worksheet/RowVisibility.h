@@ -21,5 +21,10 @@ void ShowLevel(grid::Grid& sheet, double level, bool show, const VisibilityForm&
 void ShowQuotaRows(grid::Grid& sheet, bool show, const VisibilityForm& form);
 // 全部显示: every collapsed node expanded (outline form) or every row of height 0 shown.
 void ShowEveryRow(grid::Grid& sheet, const VisibilityForm& form);
+// 隐藏部分二 / 显示部分二, by row heights in both forms: hiding the standard summary rows (RowId 5
+// to 32) shows every row from RowId 80 on, and showing them hides those rows again.
+void ShowSummaryRows(grid::Grid& sheet, bool show, double rowHeight);
+// 显示全部列: every column of 200 twips or less, hidden ones too, widened to 800 twips.
+void WidenNarrowColumns(grid::Grid& sheet);
 
 }  // namespace hyd::worksheet

@@ -221,9 +221,7 @@ void frmzhuct::niant_Click() {
   try {
     const std::string text = GetHost().ClipboardGetText();
     if (LastClickedGrid == 5) {
-      const int r = VSFlexGrid5.Row();
-      const int c = VSFlexGrid5.Col();
-      if (r >= VSFlexGrid5.FixedRows() && (c == 1 || c == 2)) VSFlexGrid5.SetTextMatrix(r, c, text);
+      PasteIntoComposition(text);
       return;
     }
     if (LastClickedGrid != 1) return;
@@ -261,6 +259,21 @@ void frmzhuct::niant_Click() {
     Pub().ProjectState.ProjectModified = 1;
   } catch (const std::exception&) {
   }
+}
+
+// A pasted name or unit in the composition grid renames the resource for the whole project.
+void frmzhuct::PasteIntoComposition(const std::string& text) {
+  grid::Grid& composition = VSFlexGrid5;
+  // The project counts as changed whatever the current column: the grid was the paste's target.
+  Pub().ProjectState.ProjectModified = 1;
+  const int r = composition.Row();
+  const int c = composition.Col();
+  if (r < composition.FixedRows() || r >= composition.Rows() || (c != 1 && c != 2)) return;
+  composition.SetTextMatrix(r, c, text);
+  const long code = vb::CLng(worksheet::CellNumber(composition, r, 0));
+  ResourceTables& resources = Pub().ResourceTables;
+  resources.ResourceName[code] = worksheet::CellTrimmed(composition, r, 1);
+  resources.ResourceUnit[code] = worksheet::CellTrimmed(composition, r, 2);
 }
 
 void frmzhuct::StylePastedRow(int row, int column) {

@@ -96,7 +96,8 @@ void frmzhuct::chrdh_Click() {
         Between(worksheet::CellNumber(sheet, anchor + 1, col::RowId), 9, 16))
       return;
     properties.InputBoxMode = 2;
-    properties.InputBoxText = text::Trim(GetHost().InputBox("请输入多行的行数：", "输入行数"));
+    properties.InputBoxText.clear();
+    if (program_.Services.frmsrkl) program_.Services.frmsrkl(*this);
     // A count past 16 bits fails like any other bad count: nothing is inserted.
     const int n = vb::CInt(vb::Val(properties.InputBoxText));
     const worksheet::RowInsertionRules rules{project.ProjectKind, project.ProjectSubKind,
@@ -204,16 +205,22 @@ void frmzhuct::SwitchTableForm() {
 
 // ---- 左键菜单 -------------------------------------------------------------------------------------
 
-void frmzhuct::ShowFeeClassMenu() {
+void frmzhuct::RenameFeeClassMenu() {
   const FeeRateSet& fees = Pub().ProjectRecords.FeeRateSet;
-  // The entries follow the project's class names as they stand when the menu opens.
+  // The fourteen standard classes always have an entry; a user class only while it is named.
   for (int k = 0; k <= 30; ++k) {
     ui::MenuItem& item = fl(k);
     const std::string& name = fees.FeeClassNames[k];
     const bool named = !text::Trim(name).empty();
     if (named) item.SetCaption(name);
+    else if (k > 14) item.SetCaption("");
     item.SetVisible(named || k <= 14);
   }
+}
+
+void frmzhuct::ShowFeeClassMenu() {
+  // The entries follow the project's class names as they stand when the menu opens.
+  RenameFeeClassMenu();
   PopupMenu(zjcd);
 }
 
@@ -308,6 +315,23 @@ void frmzhuct::cdycxm_Click() {
   }
 }
 
+void frmzhuct::cdycbfe_Click() {
+  try {
+    const bool show = !cdycbfe.Checked();
+    worksheet::ShowSummaryRows(VSFlexGrid1, show, Pub().DisplaySettings.RowHeight);
+    cdycbfe.SetCaption(show ? "隐藏部分二" : "显示部分二");
+    cdycbfe.SetChecked(show);
+  } catch (const std::exception&) {
+  }
+}
+
+void frmzhuct::cdxsqbl_Click() {
+  try {
+    worksheet::WidenNarrowColumns(VSFlexGrid1);
+  } catch (const std::exception&) {
+  }
+}
+
 void frmzhuct::ResetVisibilityEntries() {
   for (int level = 1; level <= 9; ++level) {
     Cdycgjxm(level).SetCaption(LevelCaption("隐藏", level));
@@ -315,11 +339,13 @@ void frmzhuct::ResetVisibilityEntries() {
   }
   cdycxm.SetCaption("隐藏定额");
   cdycxm.SetChecked(true);
+  cdycbfe.SetChecked(true);
 }
 
 void frmzhuct::cdqbxs_Click() {
   try {
     ResetVisibilityEntries();
+    cdycbfe.SetCaption("隐藏部分二");
     worksheet::ShowEveryRow(VSFlexGrid1, FormOf(*this, Pub().DisplaySettings));
   } catch (const std::exception&) {
     GetHost().MsgBox("在显示全部隐藏的项目时出错，请再试试。", ui::kOkOnly, ui::kInformation, "问题提示");
@@ -379,6 +405,52 @@ void frmzhuct::ReplaceInSheet(bool fromTop) {
     if (found.col == col::Name && worksheet::CellNumber(sheet, found.row, col::QuotaNumber) > worksheet::kFirstQuotaNumber)
       sheet.SetTextMatrix(found.row, col::Name, Pub().DisplaySettings.QuotaNamePrefix + sheet.TextMatrix(found.row, col::Name));
     Pub().ProjectState.ProjectModified = 1;
+  } catch (const std::exception&) {
+  }
+}
+
+// 查询: the first click offers the resources in use, a click with a resource chosen lists the
+// quota rows whose composition uses it, and a click with the choice empty puts the list away.
+void frmzhuct::Command7_Click() {
+  grid::Grid& sheet = VSFlexGrid1;
+  try {
+    const ResourceTables& resources = Pub().ResourceTables;
+    if (!Combo1.Visible()) {
+      Combo1.Clear();
+      Combo1.AddItem("");
+      for (long code = 1; code <= 2499; ++code)
+        if (resources.IsInUse(code)) Combo1.AddItem(std::to_string(code) + ",  " + text::Trim(resources.ResourceName[code]));
+      Combo1.SetVisible(true);
+      return;
+    }
+    const std::string chosen = text::Trim(Combo1.Text());
+    if (chosen.empty()) {
+      Combo1.SetVisible(false);
+      return;
+    }
+    const double sought = vb::Val(chosen);
+    if (!(sought > 0)) return;
+    const long code = vb::CLng(sought);
+    TextRecordBuffer& buffer = Pub().TextRecordBuffer;
+    std::string result;
+    for (int r = 1; r < sheet.Rows(); ++r) {
+      if (worksheet::CellNumber(sheet, r, col::QuotaNumber) <= worksheet::kFirstQuotaNumber) continue;
+      const std::string& composition = sheet.TextMatrix(r, col::QuotaComposition);
+      if (!(vb::Val(composition) > 0)) continue;
+      buffer.LineBuffer = composition;
+      buffer.SplitLongRecord();
+      // A library line starts with its quota number; an adjusted composition with its first pair.
+      const long first = worksheet::CellNumber(sheet, r, col::RowKind) <= 0 ? 2 : 1;
+      for (long f = first; f <= 200; f += 2) {
+        const double field = vb::Val(buffer.FieldArray[f]);
+        if (field < 0) break;
+        if (vb::CLng(field) != code) continue;
+        result += "\r\n" + worksheet::DecimalText(worksheet::CellNumber(sheet, r, col::QuotaNumber)) + "  " +
+                  worksheet::CellTrimmed(sheet, r, col::Name) + "  第" + std::to_string(r) + "行";
+        break;
+      }
+    }
+    Text1.SetText(result);
   } catch (const std::exception&) {
   }
 }

@@ -69,6 +69,7 @@ void frmzhuct::ConnectWorksheetHandlers() {
   Command4.Click.Connect([this] { SearchSheet(false); });
   Command5.Click.Connect([this] { ReplaceInSheet(true); });
   Command6.Click.Connect([this] { ReplaceInSheet(false); });
+  Command7.Click.Connect([this] { Command7_Click(); });
   List5.SetVisible(false);
   Add(List5);
   worksheet::BuildWorksheetMenus(*this);
@@ -93,6 +94,12 @@ void frmzhuct::SetUpWorksheet() {
     if (!hint.empty()) StatusBar1.Panels()("stazt4").SetText(std::string(hint));
     DisableUndoAndRedo();
     ResetVisibilityEntries();
+    // The summary rows can be hidden in an estimate only; section numbers are a bill's.
+    cdycbfe.SetEnabled(project.ProjectKind == 1);
+    cdxjqjjh.SetEnabled(project.ProjectKind == 3);
+    if (project.ProjectKind == 3) cdxjqjjh.SetCaption("小节前加节号");
+    if (project.ProjectKind == 1) jshldyx.SetCaption("定额数量＝目、节");
+    if (project.ProjectKind == 3) jshldyx.SetCaption("定额数量＝节、小节");
   } catch (const std::exception&) {
     GetHost().MsgBox("在设置表格格式时出错，请再试试。", ui::kOkOnly, ui::kInformation, "信息提示");
   }

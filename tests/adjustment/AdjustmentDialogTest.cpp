@@ -10,79 +10,18 @@
 #include <vector>
 
 #include "adjustment/frmdetz.h"
+#include "adjustment/AdjustmentDialogFixture.h"
 #include "mainwindow/ProgramFixture.h"
+#include "quotapanels/QuotaPanelState.h"
 #include "shared/WorksheetColumns.h"
 #include "support/NewProject.h"
 
 namespace {
 
+using test::AdjustmentDialogTest;
 namespace col = hyd::worksheet_columns;
 namespace rc = hyd::adjustment::result_col;
-using Cells = std::map<int, std::string>;
-
-constexpr int kAdjustmentColumns[] = {col::Name, col::Unit, col::FeeClass, col::RowKind, col::MeasuresRate,
-                                      col::SiteFundsRate, col::IndirectRate, col::QuotaQuantity,
-                                      col::AdjustmentNote, col::QuotaSubstitution, col::QuotaCombination,
-                                      col::QuotaComposition, col::PriceOverrides, col::FeeSwitches};
-
-// A new estimate with the rates of fee class 1 (measures 2 %, site 1 %, indirect 8 %; profit 7 %,
-// tax 3.41 %), labour, machine crews and electricity priced 85, 85 and 0.86, and one quota row
-// 10042 蛙式打夯机夯实, 200 m3, whose library record is "10042,1,11.2,1023,2.8"; machine 1023
-// costs 12 + 2 × 85 + 18 × 0.86 = 197.48 a shift.
-class AdjustmentDialogTest : public test::ProgramFixture {
- protected:
-  void SetUp() override {
-    hyd::frmzhuct& main = Start();
-    test::NewProjectRows(Pub(), main.VSFlexGrid1, ProgramFolder().Path(), 1);
-    test::SetClassOneRates(Pub());
-    hyd::ResourceTables& res = Pub().ResourceTables;
-    res.ResourceBudgetPrice[1] = 85;
-    res.ResourceBudgetPrice[2] = 85;
-    res.ResourceBudgetPrice[500] = 0.86;
-    const int r = RowOf(82) + 1;
-    Sheet().AddItem("", r);
-    const Cells cells = {{col::RowId, "101"},      {col::QuotaNumber, "10042"}, {col::Name, "蛙式打夯机夯实"},
-                         {col::Quantity, "200"},   {col::FeeClass, "1"},        {col::LibraryTag, "预算"},
-                         {col::QuotaQuantity, "100"}, {col::Unit, "m3"}};
-    for (const auto& [c, t] : cells) Sheet().SetTextMatrix(r, c, t);
-    // Making the row current shows it in the quota panes, which fill its composition first.
-    Sheet().Select(r, col::Name);
-  }
-
-  grid::Grid& Sheet() { return Main().VSFlexGrid1; }
-  int RowOf(int id) {
-    for (int r = 1; r < Sheet().Rows(); ++r)
-      if (Sheet().TextMatrix(r, col::RowId) == std::to_string(id)) return r;
-    ADD_FAILURE() << "no row " << id;
-    return 1;
-  }
-  std::string Cell(int c) { return Sheet().TextMatrix(RowOf(101), c); }
-  Cells AdjustmentCells() {
-    Cells cells;
-    for (int c : kAdjustmentColumns) cells[c] = Cell(c);
-    return cells;
-  }
-  std::string Amount() { return Cell(col::BuildInstallCost); }
-  void RunF5() { ASSERT_TRUE(Program().Commands.Run("Gcxmjs")); }
-
-  // Opens the dialog on the quota row, as 定额调整 does, and runs the script on it.
-  void Adjust(std::function<void(hyd::frmdetz&)> script) {
-    Sheet().Select(RowOf(101), col::Name);
-    Pub().ProjectState.CurrentRow = RowOf(101);
-    bool shown = false;
-    host.OnModal<hyd::frmdetz>("frmdetz", [&](hyd::frmdetz& w) {
-      shown = true;
-      script(w);
-    });
-    ASSERT_TRUE(Program().Commands.Run("frmdetz"));
-    ASSERT_TRUE(shown);
-  }
-  static int ResultRow(const hyd::frmdetz& w, long code) {
-    for (int r = 1; r < w.VSFlexGrid5.Rows(); ++r)
-      if (w.VSFlexGrid5.TextMatrix(r, rc::Code) == std::to_string(code)) return r;
-    return -1;
-  }
-};
+using Cells = test::Cells;
 
 TEST_F(AdjustmentDialogTest, AppliedAdjustmentIsPricedReopenedAndCleared) {
   Adjust([&](hyd::frmdetz& w) {
@@ -252,15 +191,12 @@ TEST_F(AdjustmentDialogTest, SwitchesOfTheDialog) {
     EXPECT_EQ(w.Check4[0].Value(), 0);
     EXPECT_EQ(w.Text14[0].Text(), "");
     EXPECT_EQ(w.Check4[6].Value(), 1);
-    // A quantity typed on 工料机调整 stands in 数量调整 of the result grid; names take no typing.
+    // A quantity typed on 工料机调整 stands in 数量调整 of the result grid.
     w.SSTab1.SetTab(1);
     ASSERT_TRUE(w.VSFlexGrid1.UserClick(2, 4));
     ASSERT_TRUE(w.VSFlexGrid1.UserTypeText("3.5"));
     ASSERT_TRUE(w.VSFlexGrid1.UserCommit());
     EXPECT_EQ(w.VSFlexGrid5.TextMatrix(ResultRow(w, 1023), rc::Typed), "3.5");
-    w.VSFlexGrid1.UserClick(2, 1);
-    w.VSFlexGrid1.UserTypeText("x");
-    EXPECT_EQ(w.VSFlexGrid1.TextMatrix(2, 1), w.VSFlexGrid5.TextMatrix(ResultRow(w, 1023), rc::Name));
     // The selection sum of the quota column: 11.2 + 2.8.
     w.VSFlexGrid1.Select(1, 3, 2, 3);
     w.VSFlexGrid1.UserMouseUp(2, 3);
@@ -273,6 +209,282 @@ TEST_F(AdjustmentDialogTest, SwitchesOfTheDialog) {
     EXPECT_EQ(w.VSFlexGrid7.TextMatrix(2, 0), "1023");
     w.Command2.UserClick();
   });
+}
+
+TEST_F(AdjustmentDialogTest, TypedQuantitiesAndExpressions) {
+  struct Case {
+    const char* typed;
+    const char* quantityGrid;  // 数量调整 on 工料机调整: always a number
+    const char* resultGrid;    // 数量调整 on 调整结果: a value, else the text as typed
+  };
+  const Case cases[] = {
+      {"=2*3.5", "7", "7"},
+      // 2 / 3 = 0.66666…, four decimals half up.
+      {"＝2/3", "0.6667", "0.6667"},
+      {"=0.3/2", "0.15", "0.15"},
+      {".5", "0.5", ".5"},
+      {"abc", "0", "abc"},
+      // An expression of value 0 and one that fails count as no value.
+      {"=1-1", "0", "=1-1"},
+      {"=1/0", "0", "=1/0"},
+  };
+  Adjust([&](hyd::frmdetz& w) {
+    const int machine = ResultRow(w, 1023);
+    ASSERT_GT(machine, 0);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.typed);
+      w.SSTab1.SetTab(1);
+      ASSERT_TRUE(w.VSFlexGrid1.UserClick(machine, 4));
+      ASSERT_TRUE(w.VSFlexGrid1.UserTypeText(c.typed));
+      ASSERT_TRUE(w.VSFlexGrid1.UserCommit());
+      EXPECT_EQ(w.VSFlexGrid1.TextMatrix(machine, 4), c.quantityGrid);
+      EXPECT_EQ(w.VSFlexGrid5.TextMatrix(machine, rc::Typed), c.quantityGrid);
+      w.SSTab1.SetTab(5);
+      ASSERT_TRUE(w.VSFlexGrid5.UserClick(machine, rc::Typed));
+      ASSERT_TRUE(w.VSFlexGrid5.UserTypeText(c.typed));
+      ASSERT_TRUE(w.VSFlexGrid5.UserCommit());
+      EXPECT_EQ(w.VSFlexGrid5.TextMatrix(machine, rc::Typed), c.resultGrid);
+      EXPECT_EQ(w.VSFlexGrid1.TextMatrix(machine, 4), c.resultGrid);
+    }
+    // Only 数量调整 of the result grid takes typing.
+    ASSERT_TRUE(w.VSFlexGrid5.UserClick(machine, rc::Name));
+    w.VSFlexGrid5.UserTypeText("x");
+    EXPECT_NE(w.VSFlexGrid5.TextMatrix(machine, rc::Name), "x");
+    // The typed expression is priced as its value: 2 × 3.5 = 7 shifts of 1023.
+    ASSERT_TRUE(w.VSFlexGrid5.UserClick(machine, rc::Typed));
+    ASSERT_TRUE(w.VSFlexGrid5.UserTypeText("=2*3.5"));
+    ASSERT_TRUE(w.VSFlexGrid5.UserCommit());
+    w.Command1.UserClick();
+  });
+  EXPECT_EQ(Cell(col::QuotaComposition), "1,11.2,1023,7,-1");
+}
+
+TEST_F(AdjustmentDialogTest, MixtureProportionsTab) {
+  Adjust([&](hyd::frmdetz& w) {
+    // Nothing fills the proportions at opening, so their tab is not offered.
+    EXPECT_FALSE(w.SSTab1.TabVisible(3));
+    ASSERT_EQ(w.VSFlexGrid3.Rows(), 11);
+    EXPECT_EQ(w.VSFlexGrid3.TextMatrix(0, 3), "调整比例%");
+    w.VSFlexGrid3.SetTextMatrix(1, 0, "31");
+    w.VSFlexGrid3.SetTextMatrix(1, 2, "35");
+    w.VSFlexGrid3.SetTextMatrix(1, 3, "40");
+    // Only the adjusted proportion of a coded line takes typing.
+    const struct {
+      int row, col;
+      bool editable;
+    } cells[] = {{1, 3, true}, {1, 2, false}, {2, 3, false}};
+    for (const auto& c : cells) {
+      w.VSFlexGrid3.Select(c.row, c.col);
+      EXPECT_EQ(w.VSFlexGrid3.Editable() != grid::kEditNone, c.editable) << c.row << "," << c.col;
+    }
+    // 恢复 puts the quota's proportions back.
+    w.Command10.UserClick();
+    EXPECT_EQ(w.VSFlexGrid3.TextMatrix(1, 3), "35");
+    w.Command2.UserClick();
+  });
+}
+
+TEST_F(AdjustmentDialogTest, FindFillsTheCombinedQuotas) {
+  // ysdezh.dpp combines 10001 with the haul quotas 10007 (50 m) and 10008 (each further 10 m),
+  // and 10004 with 10007 alone.
+  const int r = RowOf(101);
+  Sheet().SetTextMatrix(r, col::QuotaNumber, "10001");
+  Sheet().SetTextMatrix(r, col::QuotaComposition, "");
+  Sheet().Select(r, col::Name);
+  Adjust([&](hyd::frmdetz& w) {
+    w.SSTab1.SetTab(0);
+    w.Command14.UserClick();
+    EXPECT_EQ(w.Text2.Text(), "10007");
+    EXPECT_EQ(w.Text4.Text(), "10008");
+    EXPECT_EQ(w.Text6.Text(), "");
+    EXPECT_EQ(w.Label12.Caption(), "[100m3]  胶轮车运土 运距50m");
+    EXPECT_EQ(w.Label13.Caption(), "[100m3]  胶轮车运土 每增运10m");
+    EXPECT_EQ(w.Label14.Caption(), "");
+    // With a first auxiliary quota in place 查找 does nothing; 清空组合 makes it work again.
+    w.Label12.SetCaption("");
+    w.Command14.UserClick();
+    EXPECT_EQ(w.Label12.Caption(), "");
+    host.AnswerMsgBox("真的清空除主定额外的所有数据，确定吗？", ui::kAnswerYes);
+    w.Command9.UserClick();
+    EXPECT_EQ(w.Text4.Text(), "");
+    w.Command14.UserClick();
+    EXPECT_EQ(w.Label12.Caption(), "[100m3]  胶轮车运土 运距50m");
+    // An 80 m haul: 50 m once and 3 × 10 m.
+    w.Text3.SetText("1");
+    w.Text5.SetText("3");
+    w.Command1.UserClick();
+  });
+  // labour 18.6 + 16.2 + 3 × 2.4 = 42; 999 stays 8; 1056 8.5 + 3 × 1.3 = 12.4.
+  EXPECT_EQ(Cell(col::QuotaComposition), "1,42,999,8,1056,12.4,-1");
+
+  // A line with one combined quota fills the first box and leaves the others.
+  Sheet().SetTextMatrix(r, col::QuotaNumber, "10004");
+  for (int c : {col::RowKind, col::QuotaComposition, col::QuotaCombination, col::QuotaSubstitution})
+    Sheet().SetTextMatrix(r, c, "");
+  Sheet().Select(r, col::Name);
+  Adjust([&](hyd::frmdetz& w) {
+    w.SSTab1.SetTab(0);
+    w.Text4.SetText("10042");
+    w.Command14.UserClick();
+    EXPECT_EQ(w.Text2.Text(), "10007");
+    EXPECT_EQ(w.Text4.Text(), "10042");
+    EXPECT_EQ(w.Label13.Caption(), "[100m3]  蛙式打夯机夯实回填土");
+    w.Command2.UserClick();
+  });
+
+  // Without the combination table.
+  std::filesystem::remove(std::filesystem::path(ProgramFolder().Path()) / "sjwjb" / "dhsjz" / "ysdezh.dpp");
+  Adjust([&](hyd::frmdetz& w) {
+    host.AnswerMsgBox("在查找组合定额号和名称时出错，请检查后再试试。", ui::kAnswerOk);
+    w.Command14.UserClick();
+    EXPECT_EQ(w.Text2.Text(), "");
+    w.Command2.UserClick();
+  });
+}
+
+TEST_F(AdjustmentDialogTest, PricesAndEstimateSheetEditTheProjectsResources) {
+  hyd::ResourceTables& tables = Pub().ResourceTables;
+  tables.ResourceLimitPrice[1] = 100;
+  tables.OverLimitDifference[1] = 0;
+  auto editable = [](grid::Grid& g, int r, int c) {
+    g.Select(r, c);
+    return g.Editable() != grid::kEditNone;
+  };
+  auto type = [](grid::Grid& g, int r, int c, const std::string& text) {
+    ASSERT_TRUE(g.UserClick(r, c));
+    ASSERT_TRUE(g.UserTypeText(text));
+    ASSERT_TRUE(g.UserCommit());
+  };
+  Adjust([&](hyd::frmdetz& w) {
+    const int labour = ResultRow(w, 1), machine = ResultRow(w, 1023);
+    ASSERT_GT(labour, 0);
+    ASSERT_GT(machine, 0);
+    w.SSTab1.SetTab(4);
+    // A machine's prices come from its shift composition; the code column is no entry.
+    const struct {
+      int row, col;
+      bool editable;
+    } cells[] = {{labour, 1, true},   {labour, 3, true},    {labour, 4, true},   {labour, 0, false},
+                 {machine, 1, true},  {machine, 3, false},  {machine, 4, false}, {machine, 5, true}};
+    for (const auto& c : cells) EXPECT_EQ(editable(w.VSFlexGrid4, c.row, c.col), c.editable) << c.row << "," << c.col;
+    Pub().ProjectState.ProjectModified = 0;
+    type(w.VSFlexGrid4, labour, 1, "普工");
+    EXPECT_EQ(tables.ResourceName[1], "普工");
+    EXPECT_EQ(Pub().ProjectState.ProjectModified, 1);
+    // A budget price of 120 over the limit price of 100.
+    type(w.VSFlexGrid4, labour, 4, "120");
+    EXPECT_EQ(tables.ResourceBudgetPrice[1], 120);
+    EXPECT_EQ(tables.OverLimitDifference[1], 20);
+
+    w.SSTab1.SetTab(7);
+    w.Command7.UserClick();
+    ASSERT_EQ(w.VSFlexGrid7.TextMatrix(1, 0), "1");
+    ASSERT_EQ(w.VSFlexGrid7.TextMatrix(2, 0), "1023");
+    // A machine's quantity and amount stay the build-up's.
+    EXPECT_TRUE(editable(w.VSFlexGrid7, 2, 1));
+    EXPECT_FALSE(editable(w.VSFlexGrid7, 2, 4));
+    EXPECT_FALSE(editable(w.VSFlexGrid7, 1, 0));
+    EXPECT_TRUE(editable(w.VSFlexGrid7, 1, 4));
+    // Lowered below the limit price, the labour has no over-limit difference left.
+    type(w.VSFlexGrid7, 1, 3, "90");
+    EXPECT_EQ(tables.ResourceBudgetPrice[1], 90);
+    EXPECT_EQ(tables.OverLimitDifference[1], 0);
+    type(w.VSFlexGrid7, 1, 2, "工时");
+    EXPECT_EQ(tables.ResourceUnit[1], "工时");
+    // The next build-up prices the labour at 90.
+    w.Command7.UserClick();
+    EXPECT_EQ(w.VSFlexGrid7.TextMatrix(1, 3), "90");
+    w.Command2.UserClick();
+  });
+  // 取消 keeps the tables' edits.
+  EXPECT_EQ(tables.ResourceName[1], "普工");
+  EXPECT_EQ(tables.ResourceBudgetPrice[1], 90);
+}
+
+TEST_F(AdjustmentDialogTest, DoubleClicksOpenTheCompositionWindow) {
+  // The composition window stands in here: it records the code and names a new mix.
+  std::vector<long> opened;
+  hyd::ResourceTables& tables = Pub().ResourceTables;
+  Program().Commands.Register("frmphbzc", [&] {
+    const long code = Program().Module<hyd::QuotaPanelState>().CompositionCode;
+    opened.push_back(code);
+    if (code == 922) tables.ResourceName[922] = "C20自拌混凝土";
+  });
+  // 40001: labour, the concrete placeholder 269, water 502, 505, 508, 999 and the vibrator 1101.
+  const int r = RowOf(101);
+  Sheet().SetTextMatrix(r, col::QuotaNumber, "40001");
+  Sheet().SetTextMatrix(r, col::QuotaComposition, "");
+  Sheet().Select(r, col::Name);
+  Adjust([&](hyd::frmdetz& w) {
+    // Mixes and machines open it, labour, materials and the placeholder do not.
+    const struct {
+      grid::Grid* grid;
+      long code;
+      bool opens;
+    } lines[] = {{&w.VSFlexGrid1, 1101, true}, {&w.VSFlexGrid1, 502, false}, {&w.VSFlexGrid4, 1101, true},
+                 {&w.VSFlexGrid4, 269, false}, {&w.VSFlexGrid5, 1101, true}, {&w.VSFlexGrid5, 1, false}};
+    for (const auto& line : lines) {
+      SCOPED_TRACE(line.grid->Name() + " " + std::to_string(line.code));
+      const int row = ResultRow(w, line.code);
+      ASSERT_GT(row, 0);
+      opened.clear();
+      w.SSTab1.SetTab(line.grid == &w.VSFlexGrid1 ? 1 : line.grid == &w.VSFlexGrid4 ? 4 : 5);
+      ASSERT_TRUE(line.grid->UserDoubleClick(row, 0));
+      EXPECT_EQ(opened, line.opens ? std::vector<long>{line.code} : std::vector<long>{});
+    }
+    // The free slot 922 as the replacement of 269, then given its name in the composition window.
+    w.SSTab1.SetTab(2);
+    const int slot = [&] {
+      for (int i = 0; i < w.Combo3.ListCount(); ++i)
+        if (w.Combo3.List(i) == "922,  ") return i;
+      return -1;
+    }();
+    ASSERT_GE(slot, 0);
+    w.Combo3.SetListIndex(slot);
+    ASSERT_EQ(w.VSFlexGrid2.TextMatrix(1, 3), "922");
+    EXPECT_EQ(w.VSFlexGrid2.TextMatrix(1, 4), "");
+    opened.clear();
+    ASSERT_TRUE(w.VSFlexGrid2.UserDoubleClick(1, 5));
+    ASSERT_TRUE(w.VSFlexGrid2.UserDoubleClick(1, 0));
+    EXPECT_TRUE(opened.empty());
+    ASSERT_TRUE(w.VSFlexGrid2.UserDoubleClick(1, 4));
+    EXPECT_EQ(opened, std::vector<long>{922});
+    EXPECT_EQ(w.VSFlexGrid2.TextMatrix(1, 4), "C20自拌混凝土");
+    EXPECT_EQ(w.Combo3.Text(), "922,  C20自拌混凝土");
+    // The other free slots stay offered as bare codes.
+    bool next = false;
+    for (int i = 0; i < w.Combo3.ListCount(); ++i) next = next || w.Combo3.List(i) == "923,  ";
+    EXPECT_TRUE(next);
+    w.Command2.UserClick();
+  });
+}
+
+TEST_F(AdjustmentDialogTest, SupplementaryQuotaOpensWithTheRowsOwnConsumptions) {
+  // The library now says "90001,1,18.5,399,820,999,20,-1"; the row took labour 20 and water 5.
+  const int r = RowOf(101);
+  for (const auto& [c, t] : Cells{{col::QuotaNumber, "90001"}, {col::LibraryTag, "补充"},
+                                  {col::QuotaComposition, "90001,1,20,399,820,502,5,999,20,-1"}})
+    Sheet().SetTextMatrix(r, c, t);
+  Sheet().Select(r, col::Name);
+  Adjust([&](hyd::frmdetz& w) {
+    const struct {
+      long code;
+      const char* quota;
+      const char* typed;
+      const char* result;
+    } lines[] = {{1, "18.5", "20", "20"}, {399, "820", "", "820"}, {502, "", "5", "5"}, {999, "20", "", "20"}};
+    ASSERT_EQ(w.VSFlexGrid5.Rows(), 5);
+    for (int i = 0; i < 4; ++i) {
+      SCOPED_TRACE(lines[i].code);
+      EXPECT_EQ(w.VSFlexGrid5.TextMatrix(i + 1, rc::Code), std::to_string(lines[i].code));
+      EXPECT_EQ(w.VSFlexGrid5.TextMatrix(i + 1, rc::Quota), lines[i].quota);
+      EXPECT_EQ(w.VSFlexGrid5.TextMatrix(i + 1, rc::Typed), lines[i].typed);
+      EXPECT_EQ(w.VSFlexGrid5.TextMatrix(i + 1, rc::Result), lines[i].result);
+      EXPECT_EQ(w.VSFlexGrid1.TextMatrix(i + 1, 4), lines[i].typed);
+    }
+    w.Command1.UserClick();
+  });
+  EXPECT_EQ(Cell(col::QuotaComposition), "1,20,399,820,502,5,999,20,-1");
 }
 
 }  // namespace

@@ -34,6 +34,10 @@ TEST(CalcCellsTest, NumberTextAndFormatsAgreeWithTheSharedRoutines) {
     const std::string text = vb::CStr(x);
     ASSERT_EQ(hyd::calc::NumberText(x), text) << x;
     ASSERT_EQ(hyd::calc::NumberOf(text), vb::Val(text)) << text;
+    const double trimmed = hyd::calc::NumberOf(vb::StrTrim(x));
+    ASSERT_TRUE(std::signbit(hyd::calc::TrimmedTextValue(x)) == std::signbit(trimmed) &&
+                hyd::calc::TrimmedTextValue(x) == trimmed)
+        << vb::StrTrim(x);
     for (int16_t n = 0; n <= 7; ++n) {
       const hyd::DecimalsSettings settings{n, static_cast<int16_t>(n <= 5 ? n : 2)};
       const std::string price = hyd::FormatUnitPrice(text, settings);

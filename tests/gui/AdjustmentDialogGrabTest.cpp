@@ -1,6 +1,7 @@
 // The quota adjustment dialog on the desktop host, opened on a budget quota row (as the worksheet's double-click does) of the
 // sample libraries with a labour coefficient and one auxiliary quota, after 综合调整: grabbed on
-// its tabs 工料机调整 and 调整结果 to tests/gui-grabs/quota-adjustment-*.png to be looked at.
+// its tabs 工料机调整 and 调整结果, and 工料机调整 again with an added line and the pick list shown, to
+// tests/gui-grabs/quota-adjustment-*.png to be looked at.
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -62,6 +63,15 @@ TEST_F(AdjustmentDialogGrabTest, CombinedQuotaOnItsTabs) {
       EXPECT_FALSE(test::LooksBlank(shot));
       shot.save(QString::fromStdString(test::GrabPath(name).string()), "PNG");
     }
+    // A line added with its resource list, and the pick list over the quantity grid.
+    w->SSTab1.UserSelectTab(1);
+    w->Command5.UserClick();
+    w->Command21.UserClick();
+    w->ResourceMenu_Click(4);
+    test::Pump(100);
+    const QImage picking = host.WindowOf(*w)->grab().toImage();
+    EXPECT_FALSE(test::LooksBlank(picking));
+    picking.save(QString::fromStdString(test::GrabPath("quota-adjustment-picklist").string()), "PNG");
     grabbed = true;
     w->Command2.UserClick();
   });

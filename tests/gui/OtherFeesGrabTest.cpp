@@ -1,6 +1,7 @@
 // The other-fee window and the bill's insurance window on the desktop host, opened by
 // 其它费用设置 as a user would, grabbed to tests/gui-grabs/other-fees-*.png and
-// tests/gui-grabs/insurance.png to be looked at; the unit price × quantity window with a detail
+// tests/gui-grabs/insurance.png to be looked at (a bill's day-work materials with the reference
+// list shown in other-fees-day-work.png); the unit price × quantity window with a detail
 // list, grabbed to tests/gui-grabs/unit-price-*.png; the custom cost formulas, grabbed to
 // tests/gui-grabs/custom-formulas.png.
 #include <QTimer>
@@ -90,6 +91,24 @@ TEST_F(OtherFeesGrabTest, ProgressiveBandsAndList) {
   GrabWhile<hyd::frmqtfy>(program, "cdqtfysz", "other-fees-list", [](hyd::frmqtfy& w) {
     EXPECT_EQ(w.SSTab1.Tab(), 1);
     EXPECT_EQ(w.VSFlexGrid1.TextMatrix(2, 1), "设计");
+  });
+}
+
+TEST_F(OtherFeesGrabTest, DayWorkMaterialsWithTheReferenceList) {
+  hyd::HydBudget program(host, ProgramFolder().Path());
+  Start(program);
+  program.ModPubVar.ProjectState.ProjectKind = 3;
+  program.ModPubVar.ProjectState.ProjectSubKind = 0;
+  AddRow(program, {{col::Name, "计日工材料"}, {col::RowId, "13"}, {col::PriceOverrides, "111"}});
+  GrabWhile<hyd::frmqtfy>(program, "cdqtfysz", "other-fees-day-work", [](hyd::frmqtfy& w) {
+    w.Command5.UserClick();
+    ASSERT_TRUE(w.List1.Visible());
+    ASSERT_GT(w.List1.ListCount(), 1);
+    for (int i : {0, 1}) {
+      w.List1.SetListIndex(i);
+      w.List1.UserDblClick();
+    }
+    EXPECT_FALSE(w.VSFlexGrid1.TextMatrix(2, 2).empty());  // a material's unit
   });
 }
 

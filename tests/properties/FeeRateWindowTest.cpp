@@ -147,6 +147,9 @@ TEST_F(FeeRateWindow, KeysOutsideTheEditorAreDigitsOnlyAndTotalsAreReadOnly) {
 // none deleted while the worksheet uses it or a later class (deleting would renumber them).
 TEST_F(FeeRateWindow, UserClassesAreAddedNamedAndDeleted) {
   ClassedRow("17 砌石工程");
+  // An entry of the fee-class pop-up left from a class the project no longer has.
+  Main().fl(18).SetCaption("18 旧类别");
+  Main().fl(18).SetVisible(true);
   FeeRates([this](hyd::frmfljs& w) {
     grid::Grid& g = w.VSFlexGrid1;
     while (w.ClassRows() < 29) w.Command15.UserClick();
@@ -180,6 +183,15 @@ TEST_F(FeeRateWindow, UserClassesAreAddedNamedAndDeleted) {
   EXPECT_EQ(Fees().FeeClassNames[16], "");
   EXPECT_EQ(Fees().FeeClassNames[17], "17 砌石工程");
   EXPECT_EQ(Fees().FeeClassNames[18], "");
+  // The fee-class pop-up is renamed at once: named classes shown, unnamed user classes hidden.
+  for (int k : {1, 14, 15, 17}) {
+    EXPECT_EQ(Main().fl(k).Caption(), Fees().FeeClassNames[k]) << k;
+    EXPECT_TRUE(Main().fl(k).Visible()) << k;
+  }
+  for (int k : {16, 18, 29}) {
+    EXPECT_EQ(Main().fl(k).Caption(), "") << k;
+    EXPECT_FALSE(Main().fl(k).Visible()) << k;
+  }
 }
 
 // 本列乘系数 rounds each cell of the column to three places and recomputes the totals; 所有列乘系数

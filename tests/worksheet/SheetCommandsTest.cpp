@@ -1,6 +1,7 @@
 // The row commands of the 编辑 menu, the paste of an empty clipboard, the numbering switches, the
 // table form switch and the fee-class pop-up, each run from its menu entry as the user runs it.
 #include "WorksheetFixture.h"
+#include "support/InputBoxAnswers.h"
 
 namespace test {
 namespace {
@@ -87,9 +88,10 @@ TEST_F(SheetCommands, InsertSeveralRows) {
   Fill(2, {{col::RowId, "130"}, {col::Name, "a"}});
   Fill(3, {{col::RowId, "125"}, {col::Name, "b"}});
   Sheet().Select(2, col::Name);
-  host.AnswerInputBox("3");
+  AnswerRowCountBox(host, "3");
   Click(Main().chrdh);
-  ASSERT_EQ(host.InputPrompts().size(), 1u);
+  EXPECT_EQ(host.ModalForms(), std::vector<std::string>{"frmsrkl"});
+  EXPECT_EQ(Main().Pub().ProjectRecords.ProjectProperties.InputBoxMode, 2);
   EXPECT_EQ(Cell(6, col::Name), "b");
   EXPECT_EQ(Cell(3, col::RowId), "133");
   EXPECT_EQ(Cell(5, col::RowId), "135");
@@ -97,13 +99,13 @@ TEST_F(SheetCommands, InsertSeveralRows) {
   EXPECT_EQ(Cell(6, col::RowId), "125");
   EXPECT_EQ(State().ProjectModified, 1);
 
-  // 1, text or Cancel inserts nothing and leaves the project as it was.
+  // 1, text or Esc inserts nothing and leaves the project as it was.
   for (const char* answer : {"1", "abc", ""}) {
     UseKind(1);
     Fill(2, {{col::RowId, "130"}});
     const int rows = Sheet().Rows();
     Sheet().Select(2, col::Name);
-    host.AnswerInputBox(answer);
+    AnswerRowCountBox(host, answer);
     Click(Main().chrdh);
     EXPECT_EQ(Sheet().Rows(), rows) << answer;
     EXPECT_EQ(Cell(3, col::RowId), "133") << answer;  // still filled in
@@ -123,7 +125,8 @@ TEST_F(SheetCommands, InsertSeveralRowsRefusals) {
     Fill(3, {{col::RowId, c.belowId}});
     const int rows = Sheet().Rows();
     Sheet().Select(2, col::Name);
-    Click(Main().chrdh);  // no input box is asked for
+    Click(Main().chrdh);
+    EXPECT_TRUE(host.ModalForms().empty()) << c.anchorId;  // no count is asked for
     EXPECT_EQ(Sheet().Rows(), rows) << c.anchorId;
   }
   // The row just above 第一至五部分清单合计 (RowId 8) may take rows below it.
@@ -131,7 +134,7 @@ TEST_F(SheetCommands, InsertSeveralRowsRefusals) {
   Fill(2, {{col::RowId, "90"}});
   Fill(3, {{col::RowId, "8"}});
   Sheet().Select(2, col::Name);
-  host.AnswerInputBox("2");
+  AnswerRowCountBox(host, "2");
   Click(Main().chrdh);
   EXPECT_EQ(Cell(5, col::RowId), "8");
   Main().TreeView4.SetVisible(true);
@@ -199,6 +202,40 @@ TEST_F(SheetCommands, PastedLinesAreTrimmedAndTakeTheirLevelsLook) {
   const hyd::DisplaySettings& display = Main().Pub().DisplaySettings;
   EXPECT_EQ(Sheet().Cell(grid::CellForeColor, 2, col::Name), display.LevelTextColor[2]);
   EXPECT_EQ(Sheet().Cell(grid::CellForeColor, 3, col::Name), 0);
+}
+
+// After a click on the composition grid, 粘贴 renames the resource of the row or changes its unit,
+// in the grid and in the project's resource tables; any other column takes nothing.
+TEST_F(SheetCommands, PasteIntoTheCompositionGridRenamesTheResource) {
+  grid::Grid& composition = Main().VSFlexGrid5;
+  if (composition.Rows() < 3) composition.SetRows(3);
+  if (composition.Cols() < 4) composition.SetCols(4);
+  const char* cells[] = {"410", "旧名称", "kg"};
+  for (int c = 0; c < 3; ++c) composition.SetTextMatrix(1, c, cells[c]);
+  hyd::ResourceTables& resources = Main().Pub().ResourceTables;
+  struct Case {
+    int column;
+    const char* clipboard;
+    const char* cell;  // what the current cell holds afterwards
+    const char* name;
+    const char* unit;
+  } cases[] = {
+      {1, " 水泥 P.O42.5 ", " 水泥 P.O42.5 ", "水泥 P.O42.5", "kg"},  // the cell takes the text whole
+      {2, " t ", " t ", "水泥 P.O42.5", "t"},
+      {3, "99", "", "水泥 P.O42.5", "t"},  // a price column: nothing pasted
+  };
+  for (const Case& c : cases) {
+    State().ProjectModified = 0;
+    ASSERT_TRUE(composition.UserClick(1, c.column));
+    ASSERT_EQ(Main().LastClickedGrid, 5);
+    host.SetClipboard(c.clipboard);
+    Click(Main().niant);
+    EXPECT_EQ(composition.TextMatrix(1, c.column), c.cell) << c.column;
+    EXPECT_EQ(resources.ResourceName[410], c.name) << c.column;
+    EXPECT_EQ(resources.ResourceUnit[410], c.unit) << c.column;
+    EXPECT_EQ(State().ProjectModified, 1) << c.column;
+  }
+  EXPECT_EQ(Cell(1, col::Name), "");  // the worksheet took nothing
 }
 
 TEST_F(SheetCommands, NumberingSwitchesInvertTheirMarks) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -70,7 +71,101 @@ void Store(Digits15& d, const char* digits, int n, int exp10) {
   d.exponent = exp10 + 1;
 }
 
+// 5^0 .. 5^27, all below 2^64.
+constexpr std::uint64_t kPow5[] = {1ull,
+                                   5ull,
+                                   25ull,
+                                   125ull,
+                                   625ull,
+                                   3125ull,
+                                   15625ull,
+                                   78125ull,
+                                   390625ull,
+                                   1953125ull,
+                                   9765625ull,
+                                   48828125ull,
+                                   244140625ull,
+                                   1220703125ull,
+                                   6103515625ull,
+                                   30517578125ull,
+                                   152587890625ull,
+                                   762939453125ull,
+                                   3814697265625ull,
+                                   19073486328125ull,
+                                   95367431640625ull,
+                                   476837158203125ull,
+                                   2384185791015625ull,
+                                   11920928955078125ull,
+                                   59604644775390625ull,
+                                   298023223876953125ull,
+                                   1490116119384765625ull,
+                                   7450580596923828125ull};
+constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+constexpr std::uint64_t kE14 = 100000000000000ull, kE15 = 1000000000000000ull;
+
+__extension__ typedef unsigned __int128 Wide;
+
+// Writes the 15 digits of a whole number from 10^14 to below 10^15, trailing zeros dropped.
+void StoreWhole(std::uint64_t n, int exponent, Digits15& d) {
+  for (int i = 13; i >= 1; i -= 2) {  // two digits at a time
+    const std::uint64_t pair = n % 100;
+    n /= 100;
+    std::memcpy(d.digits + i, kPairs + 2 * pair, 2);
+  }
+  d.digits[0] = static_cast<char>('0' + n);
+  int count = 15;
+  while (d.digits[count - 1] == '0') --count;
+  d.count = count;
+  d.exponent = exponent;
+}
+
 }  // namespace
+
+// ax = m × 2^b, so ax × 10^k = m × 5^k × 2^(b+k), at most 117 bits for the k used here: the
+// rounding is worked out exactly in integers. k is chosen to leave 15 digits before the point;
+// the rest is rounded off to nearest, an exact tie to even, as the C library rounds the exact value.
+bool Whole15(double ax, std::uint64_t& whole, int& exponent) {
+  if (!(ax >= 1e-13 && ax < 1e15)) return false;
+  std::uint64_t bits;
+  std::memcpy(&bits, &ax, sizeof bits);
+  const int binary = static_cast<int>(bits >> 52) - 1023;
+  const std::uint64_t m = (bits & ((1ull << 52) - 1)) | (1ull << 52);
+  // floor(binary × log10 2) is the decimal exponent or one below it.
+  const int decimal = binary >= 0 ? (binary * 78913) >> 18 : -((-binary * 78913 + (1 << 18) - 1) >> 18);
+  for (int k = 14 - decimal, tries = 0; tries < 2; --k, ++tries) {
+    if (k < 0 || k > 27) return false;
+    const Wide product = static_cast<Wide>(m) * kPow5[k];
+    const int shift = binary - 52 + k;  // ax × 10^k = product × 2^shift
+    std::uint64_t n;
+    if (shift >= 0) {
+      if (shift > 10) return false;
+      const Wide all = product << shift;
+      if (all >= kE15) continue;
+      n = static_cast<std::uint64_t>(all);
+    } else {
+      const int right = -shift;
+      if (right >= 120) return false;
+      const Wide all = product >> right;
+      if (all >= kE15) continue;  // 16 digits: one step fewer
+      n = static_cast<std::uint64_t>(all);
+      const Wide rest = product - (all << right), half = static_cast<Wide>(1) << (right - 1);
+      if (rest > half || (rest == half && (n & 1) != 0)) ++n;
+    }
+    if (n < kE14) return false;  // not expected: the exponent is never guessed too high
+    if (n == kE15) {  // rounded up to the next power of ten
+      whole = kE14;
+      exponent = 16 - k;
+    } else {
+      whole = n;
+      exponent = 15 - k;
+    }
+    return true;
+  }
+  return false;
+}
 
 Digits15 DigitsOf15(double x) {
   if (!std::isfinite(x)) Raise(kOverflow);
@@ -78,11 +173,18 @@ Digits15 DigitsOf15(double x) {
   if (x == 0) return d;
   d.negative = x < 0;
   const double ax = std::fabs(x);
-  // The shortest digits that read back as x are much cheaper than the exact expansion. A 15-digit
-  // step is wider than a double's, so when they number 15 or fewer they are the 15-digit rounding
-  // itself; when they number 16 or 17, rounding them gives the same digits as rounding x, except
-  // when they end in a lone 5 at digit 16: then only the exact value tells which way. Below the
-  // normal range a double's step is wider, and only the exact value will do.
+  // Most values take the whole-number way (Whole15). Beyond it, the shortest digits that read
+  // back as x are much cheaper than the exact expansion. A 15-digit step is wider than a
+  // double's, so when they number 15 or fewer they are the 15-digit rounding itself; when they
+  // number 16 or 17, rounding them gives the same digits as rounding x, except when they end in a
+  // lone 5 at digit 16: then only the exact value tells which way. Below the normal range a
+  // double's step is wider, and only the exact value will do.
+  std::uint64_t whole = 0;
+  int exponent = 0;
+  if (Whole15(ax, whole, exponent)) {
+    StoreWhole(whole, exponent, d);
+    return d;
+  }
   char buf[40];
   char digits[24];
   int exp10 = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Reading numbers from text and writing them back, with the legacy run time's exact rules.
 // All forms use "." whatever the locale and never group digits.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,10 @@ struct Digits15 {
 };
 // x must be finite.
 Digits15 DigitsOf15(double x);
+// The same 15 digits as one whole number, 10^14 <= whole < 10^15, so that ax is about
+// whole × 10^(exponent - 15); false (nothing set) for ax outside 10^-13 to 10^15, which then take
+// DigitsOf15. ax must be positive.
+bool Whole15(double ax, std::uint64_t& whole, int& exponent);
 // The same expansion rounded to `precision` significant digits (1..17; 7 for single precision).
 // x must be finite.
 Decimal15 DecimalDigits(double x, int precision);

@@ -50,6 +50,7 @@ class Writer {
     format_set_top(f, BorderOf(s.top));
     format_set_right(f, BorderOf(s.right));
     format_set_bottom(f, BorderOf(s.bottom));
+    if (!s.numberFormat.empty()) format_set_num_format(f, s.numberFormat.c_str());
     formats_[key] = f;
     return f;
   }
@@ -58,10 +59,23 @@ class Writer {
     if (e != LXW_NO_ERROR) throw vb::Error(1004, lxw_strerror(e));
   }
 
-  void WriteCell(lxw_worksheet* ws, int r, int c, const std::string& text, lxw_format* f) {
-    if (text.empty()) Check(worksheet_write_blank(ws, r - 1, c - 1, f));
-    else if (IsPlainNumber(text)) Check(worksheet_write_number(ws, r - 1, c - 1, std::stod(text), f));
-    else Check(worksheet_write_string(ws, r - 1, c - 1, text.c_str(), f));
+  // A number keeps the decimals its text showed ("15.70" shows as 15.70, as the printed table
+  // does), unless its look names a format of its own.
+  void WriteCell(lxw_worksheet* ws, int r, int c, const std::string& text, const Style& style) {
+    if (text.empty()) {
+      Check(worksheet_write_blank(ws, r - 1, c - 1, Format(style)));
+    } else if (IsPlainNumber(text)) {
+      const std::size_t point = text.find('.');
+      if (point == std::string::npos || !style.numberFormat.empty()) {
+        Check(worksheet_write_number(ws, r - 1, c - 1, std::stod(text), Format(style)));
+      } else {
+        Style shown = style;
+        shown.numberFormat = "0." + std::string(text.size() - point - 1, '0');
+        Check(worksheet_write_number(ws, r - 1, c - 1, std::stod(text), Format(shown)));
+      }
+    } else {
+      Check(worksheet_write_string(ws, r - 1, c - 1, text.c_str(), Format(style)));
+    }
   }
 
   void Sheet(const Worksheet& sheet, lxw_worksheet* ws) {
@@ -104,9 +118,9 @@ class Writer {
 
     std::set<std::pair<int, int>> inMerge;
     for (const Range& m : sheet.Merges()) {
-      lxw_format* f = Format(sheet.StyleAt(m.row1, m.col1));
-      Check(worksheet_merge_range(ws, m.row1 - 1, m.col1 - 1, m.row2 - 1, m.col2 - 1, "", f));
-      WriteCell(ws, m.row1, m.col1, sheet.Value(m.row1, m.col1), f);
+      const Style anchor = sheet.StyleAt(m.row1, m.col1);
+      Check(worksheet_merge_range(ws, m.row1 - 1, m.col1 - 1, m.row2 - 1, m.col2 - 1, "", Format(anchor)));
+      WriteCell(ws, m.row1, m.col1, sheet.Value(m.row1, m.col1), anchor);
       for (int r = m.row1; r <= m.row2; ++r)
         for (int c = m.col1; c <= m.col2; ++c) {
           inMerge.insert({r, c});
@@ -117,9 +131,9 @@ class Writer {
     for (auto [r, c] : cells)
       if (!inMerge.count({r, c})) {
         std::string v = sheet.Value(r, c);
-        lxw_format* f = Format(sheet.StyleAt(r, c));
-        if (v.empty() && !f) continue;
-        WriteCell(ws, r, c, v, f);
+        const Style style = sheet.StyleAt(r, c);
+        if (v.empty() && !Format(style)) continue;
+        WriteCell(ws, r, c, v, style);
       }
 
     const PageSetup& p = sheet.pageSetup;

@@ -29,11 +29,12 @@ void Style::Apply(const Style& s) {
   Take(top, s.top);
   Take(right, s.right);
   Take(bottom, s.bottom);
+  if (!s.numberFormat.empty()) numberFormat = s.numberFormat;
 }
 
 std::string Style::Key() const {
   return Part(fontName) + Part(fontSize) + Part(bold) + Part(italic) + Part(wrap) + Part(hAlign) +
-         Part(vAlign) + Part(left) + Part(top) + Part(right) + Part(bottom);
+         Part(vAlign) + Part(left) + Part(top) + Part(right) + Part(bottom) + numberFormat;
 }
 
 }  // namespace xlsx

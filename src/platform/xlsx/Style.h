@@ -18,6 +18,9 @@ struct Style {
   std::optional<int> hAlign, vAlign;
   // Line styles per side (LineStyle), unset = none.
   std::optional<int> left, top, right, bottom;
+  // The spreadsheet's number format code ("0.00", "@"). Empty, a number shows as many decimals
+  // as the text it was saved from (see Save).
+  std::string numberFormat;
 
   // Every setting of `later` replaces this one's.
   void Apply(const Style& later);

@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "mainwindow/HydBudget.h"
+#include "reports/excel/EstimateWorkbook.h"
 #include "reports/tables/EstimateTables.h"
+#include "reports/window/frmdywj.h"
 #include "reports/window/ReportWindows.h"
 
 namespace hyd {
@@ -25,11 +27,13 @@ void InstallEstimateTables(HydBudget& program) {
   for (const Entry& e : kTables) {
     ReportBuilder b;
     b.Build = e.build;
+    if (excel::EstimateWorkbookLayoutOf(e.number)) b.Export = [](frmdywj& w) { w.dexcel20(); };
     builders.Register(e.number, std::move(b));
   }
   ReportBuilder unitEstimate;
   unitEstimate.Build = tables::BuildTable12;
   unitEstimate.BuildItemSheet = tables::BuildTable12Sheet;
+  unitEstimate.Export = [](frmdywj& w) { w.dexcel12(); };
   builders.Register(12, std::move(unitEstimate));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Registers the builders of the estimate tables 01, 03, 04, 05, 06, 08, 09, 10 and 附11 in the
-// report window's builder table.
+// Registers the builders of the estimate tables 01 to 13 and 附11 in the report window's builder
+// table, with the workbook exports of 01 to 13.
 namespace hyd {
 
 class HydBudget;

@@ -53,6 +53,7 @@ void RunTrapped(frmdywj& w, std::string_view message, std::string_view title, co
   try {
     build();
   } catch (const std::exception&) {
+    w.NoteBuildFailure();
     w.GetHost().MsgBox(message, ui::kOkOnly, ui::kInformation, title);
   }
 }

@@ -113,6 +113,10 @@ class frmdywj : public ui::Form {
   void Subbtmcsz();
   // Corners of the report grid's selected block into the four variables; writes the sum to Label11.
   void GetSelection2(int32_t& row1, int32_t& col1, int32_t& row2, int32_t& col2);
+  // The workbook exports of 到Excel: the estimate tables in their own layouts, and 12表 sheet by
+  // sheet (reports/excel).
+  void dexcel20();
+  void dexcel12();
 
   // ---- Helpers for builders, the preview and the page layouts -----------------------------------
   // Rows per sheet and first data row of the current report (with the variant in Combo1), or none
@@ -129,6 +133,10 @@ class frmdywj : public ui::Form {
   void NavigatorToFirstEntry();
   // The variant number at the start of Combo1's text (0 when it starts with none).
   int VariantNumber() const;
+  // The builds that failed and said so (TableFrame's RunTrapped counts them), so that a walk
+  // through the item sheets can tell a sheet that was not built.
+  int BuildFailures() const { return buildFailures_; }
+  void NoteBuildFailure() { ++buildFailures_; }
 
   // ---- Handlers (public, so that the batch print, tests and other windows can run them) --------
   void Combo11_Click();
@@ -201,6 +209,7 @@ class frmdywj : public ui::Form {
   bool syncingUpDown_ = false;
   // 清除 and 全选 are ticking the batch list (a tick by code builds no report).
   bool tickingByCode_ = false;
+  int buildFailures_ = 0;
 };
 
 }  // namespace hyd

@@ -99,7 +99,8 @@ TEST(DecimalDigits15, SignDigitsExponent) {
   }
 }
 
-// The digits come from the shortest form that reads back, rounded to 15 only where that is safe;
+// The digits come from a short decimal checked against the value, or from the shortest form that
+// reads back, rounded to 15 only where that is safe;
 // they must be the digits of the exact binary value rounded to 15 places, which printf's "%.15G"
 // gives in the C locale (and which the writer used to compute every time).
 std::string Reference(double x) {
@@ -136,6 +137,32 @@ std::vector<double> HardValues() {
     const std::string text = std::to_string(mantissa) + "5e" + std::to_string(exponent);
     double x = 0;
     std::from_chars(text.data(), text.data() + text.size(), x);
+    values.push_back(x);
+    values.push_back(std::nextafter(x, 0.0));
+    values.push_back(std::nextafter(x, 1e300));
+  }
+  // Short decimals (1 to 15 digits, the common case), their neighbours, and the edges of the
+  // integer way: 15 nines, a 16th digit, exact ties, its smallest and largest values.
+  for (int i = 0; i < 200000; ++i) {
+    const int digits = static_cast<int>(random() % 15) + 1;
+    std::uint64_t limit = 1;
+    for (int j = 0; j < digits; ++j) limit *= 10;
+    const std::uint64_t mantissa = random() % limit;
+    const int exponent = static_cast<int>(random() % 40) - 20;
+    const std::string text = std::to_string(mantissa) + "e" + std::to_string(exponent);
+    double x = 0;
+    std::from_chars(text.data(), text.data() + text.size(), x);
+    values.push_back(x);
+    values.push_back(std::nextafter(x, 0.0));
+    values.push_back(std::nextafter(x, 1e300));
+  }
+  for (const char* text : {"999999999999999", "9999999999999995", "999999999999999.4", "0.999999999999999",
+                           "1e-8", "9.99999999999999e-9", "1e22", "9.99999999999999e21", "123456789012345e7",
+                           "0.1", "0.3", "2.675", "1.005", "4503599627370497", "9007199254740993",
+                           // exact ties at digit 16 round to even; the largest values this side of 10^15
+                           "123456789012345.5", "123456789012344.5", "999999999999999.5", "1e15", "1e-13"}) {
+    double x = 0;
+    std::from_chars(text, text + std::strlen(text), x);
     values.push_back(x);
     values.push_back(std::nextafter(x, 0.0));
     values.push_back(std::nextafter(x, 1e300));

@@ -237,6 +237,50 @@ TEST_F(SavedWorkbookTest, CellsMergesSizesAndPageSetUpReadBack) {
   EXPECT_THAT(lines, Contains("centred True"));
 }
 
+// A number shows the decimals of the text it came from, as the report grid showed it; a format of
+// the cell's own look wins; text and whole numbers keep the general format.
+TEST_F(SavedWorkbookTest, NumbersKeepTheDecimalsOfTheirText) {
+  xlsx::Workbook wb;
+  xlsx::Worksheet& ws = wb.Sheet(1);
+  const struct {
+    const char* cell;
+    const char* text;
+    const char* format;  // of the look; nullptr none
+    const char* shown;   // expected "numfmt" line; nullptr none
+  } cases[] = {
+      {"A1", "15.70", nullptr, "numfmt A1 0.00"},
+      {"A2", "0.5", nullptr, "numfmt A2 0.0"},
+      {"A3", "-1234.125", nullptr, "numfmt A3 0.000"},
+      {"A4", "12", nullptr, nullptr},
+      {"A5", "1-2", nullptr, nullptr},
+      {"A6", "3.10", "0.0000", "numfmt A6 0.0000"},
+      {"A7", "007", "@", "numfmt A7 @"},
+  };
+  for (const auto& c : cases) {
+    ws.SetValue(Range::Parse(c.cell), c.text);
+    if (c.format) {
+      xlsx::Style s;
+      s.numberFormat = c.format;
+      ws.SetStyle(Range::Parse(c.cell), s);
+    }
+  }
+  // A merge's anchor is written through the same path.
+  ws.SetValue(Range::Parse("C1"), "8.50");
+  ws.Merge(Range::Parse("C1:D1"));
+  auto lines = SaveAndRead(wb);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cell);
+    if (c.shown) {
+      EXPECT_THAT(lines, Contains(c.shown));
+    } else {
+      EXPECT_THAT(lines, Not(Contains(::testing::StartsWith(std::string("numfmt ") + c.cell + " "))));
+    }
+  }
+  EXPECT_THAT(lines, Contains("cell A1 float 15.7"));
+  EXPECT_THAT(lines, Contains("cell A7 str 007"));
+  EXPECT_THAT(lines, Contains("numfmt C1 0.00"));
+}
+
 // Whatever stands under the workbook's name, or under any name it is written through, is left as
 // it is: a planted link is never followed, an existing file never replaced.
 TEST_F(SavedWorkbookTest, NothingAlreadyThereIsReplacedOrWrittenThrough) {

@@ -10,6 +10,8 @@ for ws in wb.worksheets:
         for c in row:
             if c.value is not None:
                 print("cell", c.coordinate, type(c.value).__name__, c.value)
+                if c.number_format != "General":
+                    print("numfmt", c.coordinate, c.number_format)
             f = c.font
             if c.value is not None or c.border.left.style:
                 print("look", c.coordinate, f.name, f.sz, bool(f.b), bool(f.i), bool(c.alignment.wrap_text),

@@ -1,0 +1,250 @@
+// The list grid of the other-fee window (tab 按单价): quantity × price after each edit, the
+// pop-up menu and buttons that insert, delete and move entries, and the reference list 参考 that
+// offers a bill's day-work names or its own items to pick from.
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "mainwindow/HydBudget.h"
+#include "otherfees/frmqtfy.h"
+#include "platform/sys/Paths.h"
+#include "platform/text/Str.h"
+#include "platform/text/TextFile.h"
+#include "platform/vb/Numbers.h"
+#include "shared/Splitters.h"
+#include "shared/WorksheetColumns.h"
+#include "worksheet/WorksheetCells.h"
+
+namespace hyd {
+
+namespace {
+
+namespace col = worksheet_columns;
+using worksheet::CellNumber;
+using worksheet::CellTrimmed;
+using worksheet::DecimalText;
+
+constexpr int kEntryRows = 29;
+constexpr const char* kInfoTitle = "信息提示";
+
+std::string DayWorkNamesFilePath(std::string_view programFolder) {
+  return sys::JoinPath(programFolder, "sjwjb\\dhsjz\\jrgmc.dpp");
+}
+
+// Day-work codes by category: below 200 labour (RowId 12), 200 to 300 materials (13), above 300
+// machines (14); the bounds themselves belong to none.
+bool DayWorkCodeFits(double code, double rowId) {
+  if (rowId == 12) return code > 0 && code < 200;
+  if (rowId == 13) return code > 200 && code < 300;
+  if (rowId == 14) return code > 300;
+  return false;
+}
+
+}  // namespace
+
+void frmqtfy::BuildListAids() {
+  AddMenu(menuyjcd);
+  menuyjcd.SetVisible(false);
+  for (ui::MenuItem* item : {&menucrh, &menusch, &sy1, &menushy, &menuxy}) menuyjcd.Add(*item);
+  menucrh.Click.Connect([this] { menucrh_Click(); });
+  menusch.Click.Connect([this] { menusch_Click(); });
+  menushy.Click.Connect([this] { menushy_Click(); });
+  menuxy.Click.Connect([this] { menuxy_Click(); });
+  Command3.Click.Connect([this] { menushy_Click(); });
+  Command4.Click.Connect([this] { menuxy_Click(); });
+  Command5.Click.Connect([this] { Command5_Click(); });
+  List1.SetToolTipText("双击为选取");
+  List1.DblClick.Connect([this] { List1_DblClick(); });
+  List1.MouseUp.Connect([this](int button, int shift, float x, float y) { List1_MouseUp(button, shift, x, y); });
+  VSFlexGrid1.Click.Connect([this] { VSFlexGrid1_Click(); });
+  VSFlexGrid1.MouseUp.Connect(
+      [this](int button, int shift, float x, float y) { VSFlexGrid1_MouseUp(button, shift, x, y); });
+  VSFlexGrid1.StartEdit.Connect([this](int r, int c, bool& cancel) { VSFlexGrid1_StartEdit(r, c, cancel); });
+}
+
+void frmqtfy::VSFlexGrid1_Click() {
+  Command3.SetEnabled(true);
+  Command4.SetEnabled(true);
+  if (List1.Visible()) List1.SetVisible(false);
+}
+
+void frmqtfy::VSFlexGrid1_MouseUp(int button, int /*shift*/, float /*x*/, float /*y*/) {
+  if (button != grid::kRightButton) return;
+  try {
+    grid::Grid& g = VSFlexGrid1;
+    if (g.MouseRow() >= g.FixedRows() && g.MouseCol() >= g.FixedCols()) {
+      g.SetRow(g.MouseRow());
+      g.SetCol(g.MouseCol());
+    }
+    PopupMenu(menuyjcd);
+  } catch (const std::exception&) {
+    GetHost().MsgBox("在显示右键菜单时出错，请再试试。", ui::kOkOnly, ui::kInformation, kInfoTitle);
+  }
+}
+
+void frmqtfy::VSFlexGrid1_StartEdit(int /*row*/, int /*col*/, bool& /*cancel*/) {
+  if (program_.frmzhuct->Toolbar1.Buttons()(35).Value() == ui::kTbrPressed) GetHost().ToggleInputMethod();
+}
+
+void frmqtfy::VSFlexGrid1_AfterEdit(int row, int c) {
+  try {
+    grid::Grid& g = VSFlexGrid1;
+    // A comma in a cell would split the stored entry; grouping commas go before the figures
+    // are read, so "1,000" counts as a thousand.
+    g.SetTextMatrix(row, c, StripCommasFrom(g.TextMatrix(row, c)));
+    const bool provisionalSums = program_.ModPubVar.ProjectState.ProjectKind == 3 && openedRowId_ == 9;
+    if (provisionalSums || c <= 2) return;
+    const double quantity = vb::Val(StripCommasFrom(g.TextMatrix(row, 3)));
+    const double price = vb::Val(StripCommasFrom(g.TextMatrix(row, 4)));
+    g.SetTextMatrix(row, 3, quantity != 0 ? DecimalText(quantity) : "");
+    g.SetTextMatrix(row, 4, price != 0 ? DecimalText(price) : "");
+    const double amount = quantity * price;
+    g.SetTextMatrix(row, 5, amount != 0 ? DecimalText(amount) : "");
+  } catch (const std::exception&) {
+  }
+}
+
+// ---- Row commands -------------------------------------------------------------------------------
+
+bool frmqtfy::MoveListRow(int from, int to) {
+  grid::Grid& g = VSFlexGrid1;
+  if (from < 1 || from > kEntryRows || to < 1 || to > kEntryRows) return false;
+  for (int c = 1; c <= 5; ++c) {
+    const std::string kept = g.TextMatrix(to, c);
+    g.SetTextMatrix(to, c, g.TextMatrix(from, c));
+    g.SetTextMatrix(from, c, kept);
+  }
+  return true;
+}
+
+void frmqtfy::menucrh_Click() {
+  try {
+    grid::Grid& g = VSFlexGrid1;
+    const int r = g.Row();
+    if (r < 1 || r > kEntryRows) return;
+    // The grid holds 29 entries; an insert would push the last one out of it.
+    for (int c = 1; c <= 5; ++c) {
+      if (!text::Trim(g.TextMatrix(kEntryRows, c)).empty()) {
+        GetHost().MsgBox("第29行已有数据，插入行会丢失这行数据，不能插入。", ui::kOkOnly, ui::kInformation, kInfoTitle);
+        return;
+      }
+    }
+    for (int k = kEntryRows; k > r; --k)
+      for (int c = 1; c <= 5; ++c) g.SetTextMatrix(k, c, g.TextMatrix(k - 1, c));
+    for (int c = 1; c <= 5; ++c) g.SetTextMatrix(r, c, "");
+    for (int k = 1; k <= kEntryRows; ++k) g.SetTextMatrix(k, 0, std::to_string(k));
+  } catch (const std::exception&) {
+    GetHost().MsgBox("在插入行时出错，请再试试。", ui::kOkOnly, ui::kInformation, kInfoTitle);
+  }
+}
+
+void frmqtfy::menusch_Click() {
+  try {
+    grid::Grid& g = VSFlexGrid1;
+    const int r = g.Row();
+    if (r < 1 || r > kEntryRows) return;
+    for (int k = r; k < kEntryRows; ++k)
+      for (int c = 1; c <= 5; ++c) g.SetTextMatrix(k, c, g.TextMatrix(k + 1, c));
+    for (int c = 1; c <= 5; ++c) g.SetTextMatrix(kEntryRows, c, "");
+    for (int k = 1; k <= kEntryRows; ++k) g.SetTextMatrix(k, 0, std::to_string(k));
+  } catch (const std::exception&) {
+    GetHost().MsgBox("在删除行时出错，请再试试。", ui::kOkOnly, ui::kInformation, kInfoTitle);
+  }
+}
+
+// The current row stays where it is: a second move the same way puts the rows back.
+void frmqtfy::menushy_Click() {
+  try {
+    const int r = VSFlexGrid1.Row();
+    if (r >= 2) MoveListRow(r, r - 1);
+  } catch (const std::exception&) {
+    GetHost().MsgBox("在上移一行时出错，请再试试。", ui::kOkOnly, ui::kInformation, kInfoTitle);
+  }
+}
+
+void frmqtfy::menuxy_Click() {
+  try {
+    const int r = VSFlexGrid1.Row();
+    if (r >= 1 && r < kEntryRows) MoveListRow(r, r + 1);
+  } catch (const std::exception&) {
+    GetHost().MsgBox("在下移一行时出错，请再试试。", ui::kOkOnly, ui::kInformation, kInfoTitle);
+  }
+}
+
+// ---- 参考 ---------------------------------------------------------------------------------------
+
+void frmqtfy::Command5_Click() {
+  try {
+    if (List1.Visible()) {
+      List1.SetVisible(false);
+      return;
+    }
+    List1.SetVisible(true);
+    List1.Clear();
+    FillReferenceList();
+  } catch (const std::exception&) {
+  }
+}
+
+void frmqtfy::FillReferenceList() {
+  if (program_.ModPubVar.ProjectState.ProjectKind != 3) return;
+  const double id = openedRowId_;
+  if (id == 12 || id == 13 || id == 14) {
+    const std::filesystem::path path = sys::NativePath(DayWorkNamesFilePath(App().Path()));
+    if (!std::filesystem::exists(path)) return;
+    for (const std::string& line : text::ReadLines(path))
+      if (DayWorkCodeFits(vb::Val(line), id)) List1.AddItem(line);
+    return;
+  }
+  if (id != 9) return;
+  // The bill's items, each under the latest heading of column 0 above it.
+  const grid::Grid& sheet = program_.frmzhuct->VSFlexGrid1;
+  std::string heading;
+  for (int r = 1; r < sheet.Rows(); ++r) {
+    const std::string head = CellTrimmed(sheet, r, col::Fixed);
+    if (!head.empty()) heading = head;
+    if (CellNumber(sheet, r, col::RowId) <= 16 || CellNumber(sheet, r, col::QuotaNumber) >= 1000000) continue;
+    List1.AddItem(heading + "|" + CellTrimmed(sheet, r, col::ItemLevel) + CellTrimmed(sheet, r, col::ItemNumber) + "|" +
+                  CellTrimmed(sheet, r, col::Name) + "|" +
+                  text::Trim(vb::Str(CellNumber(sheet, r, col::BuildInstallCost))));
+  }
+}
+
+void frmqtfy::PickReference(const std::string& line) {
+  grid::Grid& g = VSFlexGrid1;
+  int target = 0;
+  for (int r = 1; r <= kEntryRows && target == 0; ++r)
+    if (g.TextMatrix(r, 1).empty()) target = r;
+  if (target == 0) return;
+  const double id = openedRowId_;
+  if (id == 9) {
+    const std::vector<std::string> f = SplitRecord(StripCommasFrom(line), Splitter::FileLine);
+    g.SetTextMatrix(target, 1, text::Trim(FieldOf(f, 1)));
+    g.SetTextMatrix(target, 2, text::Trim(FieldOf(f, 2)));
+    g.SetTextMatrix(target, 3, text::Trim(FieldOf(f, 3)));
+    g.SetTextMatrix(target, 5, DecimalText(vb::Val(FieldOf(f, 4))));
+  } else if (id == 12 || id == 13 || id == 14) {
+    const std::vector<std::string> f = SplitRecord(line, Splitter::ResourceRecord);
+    g.SetTextMatrix(target, 1, text::Trim(FieldOf(f, 2)));
+    if (id == 13) g.SetTextMatrix(target, 2, text::Trim(FieldOf(f, 3)));
+  }
+}
+
+void frmqtfy::List1_DblClick() {
+  try {
+    if (List1.ListIndex() >= 0) PickReference(List1.Text());
+  } catch (const std::exception&) {
+  }
+}
+
+void frmqtfy::List1_MouseUp(int button, int /*shift*/, float /*x*/, float /*y*/) {
+  if (button != grid::kRightButton) return;
+  try {
+    if (List1.ListIndex() >= 0) PickReference(List1.Text());
+  } catch (const std::exception&) {
+    GetHost().MsgBox("在右键选定计日工时出错，请再试试。", ui::kOkOnly, ui::kInformation, kInfoTitle);
+  }
+}
+
+}  // namespace hyd

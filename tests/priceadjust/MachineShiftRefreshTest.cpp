@@ -1,0 +1,123 @@
+// The machine-shift prices rebuilt from their compositions, on tables of the test's own.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/text/TextFile.h"
+#include "priceadjust/MachineShiftRefresh.h"
+#include "quota/DataFolder.h"
+#include "quota/LibraryFileCache.h"
+#include "quota/ResourceTables.h"
+#include "support/ProgramFolderFixture.h"
+
+namespace {
+
+using hyd::ResourceTables;
+
+class MachineShiftRefreshTest : public test::ProgramFolderFixture {
+ protected:
+  void SetUp() override {
+    // Labour 3.5, fuel 4001 at 10; the machines' codes defined as the tables define them.
+    for (long code : {1L, 2L, 1001L, 1002L, 1003L, 1004L, 1005L, 2301L})
+      res.ResourceCodes[code] = static_cast<int16_t>(code);
+    res.ResourceBudgetPrice[2] = 3.5;
+    res.ResourceBudgetPrice[500] = 10;
+    Tables({"1001,100,2,2", "1002,50,2,4,500,1.5", "1003,80,,,2,9", "1004,80,0,5,2,9", "1005,20,7000,1"},
+           {"1001,999,2,2", "2301,30,2,1"});
+  }
+  void Tables(const std::vector<std::string>& standard, const std::vector<std::string>& supplementary) {
+    text::WriteLines(ProgramFolder().File("sjwjb\\dhsjz\\jxtb.dpp"), standard);
+    text::WriteLines(ProgramFolder().File("sjwjb\\bchde\\bcdejx.dpp"), supplementary);
+  }
+  hyd::priceadjust::MachineRefreshOutcome Refresh() {
+    const hyd::DataFolder data(ProgramFolder().Path(), cache);
+    return hyd::priceadjust::RefreshMachineShiftPrices(res, data);
+  }
+  double& Price(long code) { return res.ResourceBudgetPrice[code]; }
+  double& RoadTax(long code) { return res.MachineRoadTax[ResourceTables::MachineIndex(code)]; }
+  std::string& Composition(long code) { return res.MachineComposition[ResourceTables::MachineIndex(code)]; }
+
+  hyd::LibraryFileCache cache;
+  ResourceTables res;
+};
+
+TEST_F(MachineShiftRefreshTest, PricesFromTheirCompositions) {
+  for (long m : {1001L, 1002L, 1003L, 1004L, 2301L}) Price(m) = 1;
+  RoadTax(1001) = 10;
+  res.OverLimitDifference[1002] = 4;
+  EXPECT_TRUE(Refresh().completed);
+  // The supplementary table comes first: 999 + 2 × 3.5 + 10 of road tax = 1016.
+  EXPECT_EQ(Price(1001), 1016);
+  // 50 + 4 × 3.5 + 1.5 × 10 = 79; its components at their full prices leave no over-limit difference.
+  EXPECT_EQ(Price(1002), 79);
+  EXPECT_EQ(res.OverLimitDifference[1002], 0);
+  // A first component field empty or 0 ends the pairs: the fixed cost alone.
+  EXPECT_EQ(Price(1003), 80);
+  EXPECT_EQ(Price(1004), 80);
+  EXPECT_EQ(Price(2301), 33.5);  // 30 + 3.5, from the supplementary table only
+}
+
+struct OwnCompositionCase {
+  const char* name;
+  std::string composition;
+  double fixedCostFactor, roadTax, price;
+};
+
+TEST_F(MachineShiftRefreshTest, TheProjectsOwnCompositionWithoutOpeningATable) {
+  const OwnCompositionCase cases[] = {
+      // 100 × 1 + 2 × 3.5 + 10 = 117.
+      {"fixed cost, one component, road tax", "1003,100,2,2", 1, 10, 117},
+      // 10.01 × 1.25 = 12.5125, + 1 × 3.5 = 16.0125 → 16.01.
+      {"factor of the fixed cost, to the cent", "1003,10.01,2,1", 1.25, 0, 16.01},
+      // 0.004 + 0 rounds to 0: the old price stays.
+      {"a price of 0 keeps the old one", "1003,.004", 1, 0, 7},
+      // The line names another machine: the old price stays.
+      {"a line of another code", "1004,100,2,2", 1, 0, 7},
+  };
+  // No table is there to open.
+  std::filesystem::remove(ProgramFolder().File("sjwjb\\dhsjz\\jxtb.dpp"));
+  for (const OwnCompositionCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Price(1003) = 7;
+    Composition(1003) = c.composition;
+    res.FixedCostFactor = c.fixedCostFactor;
+    RoadTax(1003) = c.roadTax;
+    EXPECT_TRUE(Refresh().completed);
+    EXPECT_EQ(Price(1003), c.price);
+  }
+}
+
+TEST_F(MachineShiftRefreshTest, UnpricedAndUnknownMachinesKeepTheirPrices) {
+  // 1003 has a composition but no price: it is not a machine of the project.
+  Price(1001) = 5;
+  Composition(1003) = "1003,100";
+  // 1500 is in neither table; 1001 before it was refreshed.
+  res.ResourceCodes[1500] = 1500;
+  Price(1500) = 42;
+  EXPECT_TRUE(Refresh().completed);
+  EXPECT_EQ(Price(1001), 1006);
+  EXPECT_EQ(Price(1003), 0);
+  EXPECT_EQ(Price(1500), 42);
+}
+
+TEST_F(MachineShiftRefreshTest, AFailureEndsTheRefreshAtItsMachine) {
+  // 1005 names the component 7000, beyond the tables: 1001 before it keeps its new price, 2301
+  // after it its old one.
+  for (long m : {1001L, 1005L, 2301L}) Price(m) = 1;
+  const hyd::priceadjust::MachineRefreshOutcome out = Refresh();
+  EXPECT_FALSE(out.completed);
+  EXPECT_EQ(out.failedCode, 1005);
+  EXPECT_EQ(Price(1001), 1006);
+  EXPECT_EQ(Price(1005), 1);
+  EXPECT_EQ(Price(2301), 1);
+  // A table that is not there, for a machine that needs it.
+  std::filesystem::remove(ProgramFolder().File("sjwjb\\bchde\\bcdejx.dpp"));
+  cache.Clear();
+  Price(1005) = 0;
+  EXPECT_EQ(Refresh().failedCode, 1001);
+}
+
+}  // namespace

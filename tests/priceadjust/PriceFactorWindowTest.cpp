@@ -1,0 +1,229 @@
+// 总价调整's 计算 and 恢复 on a priced bill, through the menu as a cost engineer works them, with the
+// figures worked by hand (the bill of PriceAdjustFixture.h).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "calc/Calculation.h"
+#include "platform/text/TextFile.h"
+#include "priceadjust/PriceAdjustFixture.h"
+#include "project/ProjectCommands.h"
+
+namespace {
+
+namespace col = hyd::worksheet_columns;
+
+class PriceFactorWindowTest : public test::PriceAdjustFixture {};
+
+// Factors 1.1 and 0.9 (worked by hand):
+//   electricity 500: r3(1.1 × 0.86) = 0.946; labour 1 and 2 stay 85;
+//   machine 1023: 12 + 2 × 85 + 18 × 0.946 = 199.028 → 199.03;
+//   class 1: every rate r3(rate × 0.9): measures 1.8, indirect 7.2, the line
+//   ".45,.45,.45,.45,0,0,0,1.8,2.7,4.5,0,7.2".
+//   The row costing takes the machine at its limit price 197.48 (dhmc.dpp) and charges the rest,
+//   (199.03 − 197.48) × 2.8 × 2 = 8.68, as price difference, which bears tax but no fees:
+//   labour 1618.4, machine 1105.888, B = 2724.288; measures 1.8 % 49.037184, direct 2773.325184,
+//   indirect 7.2 % 199.679413248, profit 7 % 208.110321807, tax 3.41 % of (3181.114919055 +
+//   8.68) = 108.77200674; total 3298.566925796 → 3298.57.
+// Opened again, the calculation collects the resources in use afresh: the machine is built from
+// its components at their limit prices, 197.48, and electricity's excess 18 × 0.086 = 1.548 a
+// shift, to the cent 1.55, is its over-limit difference: D = 1.55 × 5.6 = 8.68 again, 3298.57.
+TEST_F(PriceFactorWindowTest, AdjustedCalculatedAndRestoredToTheExactFormerPrices) {
+  NewBill();
+  OpenAdjustment([](hyd::frmzjtz& w) {
+    EXPECT_EQ(w.Caption(), "总价调整");
+    EXPECT_EQ(w.SSTab1.Tab(), 0);
+    EXPECT_EQ(w.Text1.Text(), "1");
+    EXPECT_EQ(w.Text2.Text(), "1");
+    EXPECT_EQ(w.Text3.Text(), "3320.65");
+    EXPECT_FALSE(w.Command2.Enabled());
+    EXPECT_FALSE(w.Text5.Text().empty());
+    w.Text1.SetText("1.1");
+    w.Text2.SetText("0.9");
+    w.Command1.UserClick();
+    EXPECT_EQ(w.Text4.Text(), "3298.57");
+    EXPECT_EQ(w.Text3.Text(), "3320.65");
+    EXPECT_TRUE(w.Command2.Enabled());
+    w.UserKey(ui::kKeyEscape);
+  });
+  EXPECT_EQ(Price(1), 85);
+  EXPECT_EQ(Price(2), 85);
+  EXPECT_EQ(Price(500), 0.946);
+  EXPECT_EQ(Price(1023), 199.03);
+  const hyd::FeeRateSet& fees = Pub().ProjectRecords.FeeRateSet;
+  EXPECT_EQ(fees.FeeClassLines[1], ".45,.45,.45,.45,0,0,0,1.8,2.7,4.5,0,7.2");
+  EXPECT_EQ(fees.FeeRateTable[hyd::FeeRateSet::MeasuresRateIndex(1)], 1.8);
+  EXPECT_EQ(fees.FeeRateTable[hyd::FeeRateSet::IndirectRateIndex(1)], 7.2);
+  EXPECT_EQ(Cell(201, col::MeasuresRate), "1.8");
+  EXPECT_EQ(Cell(201, col::SiteFundsRate), "");
+  EXPECT_EQ(Cell(201, col::IndirectRate), "7.2");
+  EXPECT_EQ(Cell(16, col::BuildInstallCost), "3298.57");
+  EXPECT_EQ(Adjustment().PriceAdjustUnitFactor, 1.1);
+  EXPECT_EQ(Adjustment().PriceAdjustFeeFactor, 0.9);
+  EXPECT_EQ(Adjustment().PricesAdjustedFlag, 66);
+  EXPECT_EQ(Adjustment().FeesAdjustedFlag, 66);
+  EXPECT_EQ(Adjustment().AdjustedPrices[500], 0.86);
+  EXPECT_EQ(Adjustment().AdjustedFeeData[1], kClassOneLine);
+  EXPECT_EQ(Pub().ProjectState.ProjectModified, 1);
+
+  // Saved and opened again: 恢复 still puts back what was there before.
+  const std::string path = InFolder("调价.qpj");
+  host.AnswerSaveFile(path);
+  ASSERT_EQ(hyd::SaveAs(Main()), hyd::SaveOutcome::kSaved);
+  host.AnswerOpenFile(path);
+  hyd::Subdkwj(Main());
+  ASSERT_EQ(Pub().ProjectState.ProjectPath, path);
+  EXPECT_EQ(Price(500), 0.946);
+  EXPECT_EQ(Adjustment().PricesAdjustedFlag, 66);
+  OpenAdjustment([](hyd::frmzjtz& w) {
+    EXPECT_EQ(w.Text1.Text(), "1.1");
+    EXPECT_EQ(w.Text2.Text(), ".9");
+    EXPECT_EQ(w.Text3.Text(), "3298.57");
+    EXPECT_TRUE(w.Command2.Enabled());
+    w.Command2.UserClick();
+    EXPECT_EQ(w.Text1.Text(), "1");
+    EXPECT_EQ(w.Text2.Text(), "1");
+    EXPECT_EQ(w.Text4.Text(), "3320.65");
+    // The machine's over-limit difference goes with its rebuilt price: the former total is back.
+    EXPECT_EQ(w.Text3.Text(), "3298.57");  // the amount at the window's opening
+    EXPECT_FALSE(w.Command2.Enabled());
+    w.UserKey(ui::kKeyEscape);
+  });
+  EXPECT_EQ(Price(1), 85);
+  EXPECT_EQ(Price(500), 0.86);
+  EXPECT_EQ(Price(1023), 197.48);
+  EXPECT_EQ(fees.FeeClassLines[1], kClassOneLine);
+  EXPECT_EQ(fees.FeeRateTable[hyd::FeeRateSet::MeasuresRateIndex(1)], 2);
+  EXPECT_EQ(fees.FeeRateTable[hyd::FeeRateSet::SiteRateIndex(1)], 0);
+  EXPECT_EQ(fees.FeeRateTable[hyd::FeeRateSet::IndirectRateIndex(1)], 8);
+  EXPECT_EQ(Cell(201, col::MeasuresRate), "2");
+  EXPECT_EQ(Cell(201, col::IndirectRate), "8");
+  EXPECT_EQ(Cell(16, col::BuildInstallCost), "3320.65");
+  EXPECT_EQ(Adjustment().PricesAdjustedFlag, 1);
+  EXPECT_EQ(Adjustment().FeesAdjustedFlag, 1);
+  EXPECT_EQ(Adjustment().AdjustedPrices[500], 0);
+  EXPECT_EQ(Adjustment().AdjustedFeeData[1], "");
+}
+
+TEST_F(PriceFactorWindowTest, ASecondCalculationReplacesTheFirst) {
+  NewBill();
+  OpenAdjustment([](hyd::frmzjtz& w) {
+    w.Text1.SetText("1.1");
+    w.Command1.UserClick();
+    // 1.2 × 0.86 = 1.032, not 1.2 × 0.946.
+    w.Text1.SetText("1.2");
+    w.Command1.UserClick();
+    w.UserKey(ui::kKeyEscape);
+  });
+  EXPECT_EQ(Price(500), 1.032);
+  EXPECT_EQ(Adjustment().AdjustedPrices[500], 0.86);
+  // The fee factor stayed 1: the lines are rewritten as they were, and no fee adjustment is in force.
+  EXPECT_EQ(Pub().ProjectRecords.FeeRateSet.FeeClassLines[1], ".5,.5,.5,.5,0,0,0,2,3,5,0,8");
+  EXPECT_EQ(Adjustment().FeesAdjustedFlag, 1);
+  EXPECT_EQ(Adjustment().PricesAdjustedFlag, 66);
+}
+
+struct RefusedFactorCase {
+  const char* unitFactor;
+  const char* feeFactor;
+  const char* message;
+};
+
+TEST_F(PriceFactorWindowTest, AZeroFactorIsRefusedAndNothingChanges) {
+  const RefusedFactorCase cases[] = {
+      {"0", "1.1", "材料单价的调价系数不能为0，请输入后再试。"},
+      {"", "1.1", "材料单价的调价系数不能为0，请输入后再试。"},
+      {"1.1", "abc", "综合费率的调价系数不能为0，请输入后再试。"},
+  };
+  NewBill();
+  for (const RefusedFactorCase& c : cases) {
+    SCOPED_TRACE(c.message);
+    host.AnswerMsgBox(c.message, ui::kAnswerOk);
+    OpenAdjustment([&c](hyd::frmzjtz& w) {
+      w.Text1.SetText(c.unitFactor);
+      w.Text2.SetText(c.feeFactor);
+      w.Command1.UserClick();
+      EXPECT_EQ(w.Text4.Text(), "");
+      w.UserKey(ui::kKeyEscape);
+    });
+    EXPECT_EQ(Price(500), 0.86);
+    EXPECT_EQ(Adjustment().PriceAdjustUnitFactor, 1);
+    EXPECT_EQ(Adjustment().PricesAdjustedFlag, 1);
+  }
+}
+
+TEST_F(PriceFactorWindowTest, FactorsOfOneWhileAnAdjustmentIsInForceKeepRestoreAvailable) {
+  NewBill();
+  OpenAdjustment([](hyd::frmzjtz& w) {
+    w.Text1.SetText("1.1");
+    w.Command1.UserClick();
+    // Both 1: stored, nothing else changes, no message.
+    w.Text1.SetText("1");
+    w.Command1.UserClick();
+    w.UserKey(ui::kKeyEscape);
+  });
+  EXPECT_EQ(Adjustment().PriceAdjustUnitFactor, 1);
+  EXPECT_EQ(Adjustment().PricesAdjustedFlag, 66);
+  EXPECT_EQ(Price(500), 0.946);
+  OpenAdjustment([](hyd::frmzjtz& w) {
+    // The prices are still adjusted: 恢复 must stay within reach.
+    EXPECT_TRUE(w.Command2.Enabled());
+    w.Command2.UserClick();
+    w.UserKey(ui::kKeyEscape);
+  });
+  EXPECT_EQ(Price(500), 0.86);
+  EXPECT_TRUE(host.Prompts().empty());
+}
+
+TEST_F(PriceFactorWindowTest, TheSavedPricesOfCompositeItemsGoWithTheFile) {
+  NewBill();
+  // A composite item the project prices at 40 (codes 4001 to 5999 are scaled with the materials).
+  Pub().ResourceTables.ResourceBudgetPrice[4500] = 40;
+  OpenAdjustment([](hyd::frmzjtz& w) {
+    w.Text1.SetText("1.1");
+    w.Command1.UserClick();
+    w.UserKey(ui::kKeyEscape);
+  });
+  EXPECT_EQ(Price(4500), 44);
+  const std::string path = InFolder("组合.qpj");
+  host.AnswerSaveFile(path);
+  ASSERT_EQ(hyd::SaveAs(Main()), hyd::SaveOutcome::kSaved);
+  const std::vector<std::string> lines = text::ReadLines(path);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "工料机价格tz|4500|40"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "工料机价格tz|500|.86"), lines.end());
+  host.AnswerOpenFile(path);
+  hyd::Subdkwj(Main());
+  ASSERT_EQ(Pub().ProjectState.ProjectPath, path);
+  EXPECT_EQ(Adjustment().AdjustedPrices[4500], 40);
+}
+
+TEST_F(PriceFactorWindowTest, AMachineRefreshThatStopsIsReportedAndTheTotalMarkedIncomplete) {
+  NewBill();
+  OpenAdjustment([this](hyd::frmzjtz& w) {
+    // The machine's own composition names a component beyond the tables.
+    Pub().ResourceTables.MachineComposition[hyd::ResourceTables::MachineIndex(1023)] = "1023,12,7000,1";
+    host.AnswerMsgBox("在刷新机械台班单价时出错，机械代号为1023，该机械及其后的机械台班单价未刷新。", ui::kAnswerOk);
+    w.Text1.SetText("1.1");
+    w.Command1.UserClick();
+    EXPECT_EQ(w.Text5.Text().rfind(" 计算未完成：机械台班单价未全部刷新\r\n", 0), 0u);
+    w.UserKey(ui::kKeyEscape);
+  });
+  EXPECT_EQ(Price(1023), 197.48);
+  EXPECT_EQ(Price(500), 0.946);
+  EXPECT_EQ(Adjustment().PricesAdjustedFlag, 66);
+}
+
+TEST_F(PriceFactorWindowTest, OnlyABillThatIsNoFreeTableOpensIt) {
+  Start();
+  for (int type : {1, 88}) {
+    Pub().ProjectState.NewProjectType = static_cast<int16_t>(type);
+    hyd::Xjzjxm(Main());
+    host.AnswerMsgBox("本文件不是工程量清单，只有工程量清单才能进行调价。", ui::kAnswerOk);
+    ASSERT_TRUE(Program().Commands.Run("menuzjtz"));
+  }
+  EXPECT_TRUE(host.ModalForms().empty());
+}
+
+}  // namespace
