@@ -133,10 +133,11 @@ TEST_F(BillLayoutsTest, WindowVariants) {
     const char* text;
   } cases[] = {
       // Variant 2: 工程总造价 in row 2, grid rows 1 to 31 in rows 3 to 33, row 34 empty; the
-      // lump-sum row keeps its quantity and price, the chapter row prints where it falls.
+      // lump-sum row keeps its quantity and price, its long name is cut to 23 characters as in
+      // the chapter variants; the chapter row prints where it falls.
       {2, 1, 34, 2, "|工程总造价|||80||"},
       {2, 1, 34, 3, "一|建筑工程||||80|"},
-      {2, 1, 34, 4, "1|一二三四五六七八九十一二三四五六七八九十一二三四|总额|1|2|2|"},
+      {2, 1, 34, 4, "1|一二三四五六七八九十一二三四五六七八九十一二三|总额|1|2|2|"},
       {2, 1, 34, 34, "||||||"},
       // Sheet 2: grid rows 32 to 46 − 1 = 45 in rows 3 to 16.
       {2, 2, 34, 3, "31|项31|m3|1|2|2|"},

@@ -285,4 +285,50 @@ TEST_F(BillTablesTest, ListWithoutItsTotalFails) {
   EXPECT_EQ(host.Prompts().back().title, "问题提示");
 }
 
+// Rows ahead of the first chapter row lie on sheet 1, which the layouts print, and a bill without
+// chapter rows has one sheet (a sheet 0 would never be printed).
+TEST_F(BillTablesTest, RowsAheadOfTheFirstChapterAreOnSheetOne) {
+  NewProject(3);
+  for (int id = 20; id <= 24; ++id) Sheet().SetTextMatrix(RowOf(id), col::Level, "2");
+  Insert(20, 300, {{col::Level, "2"}, {col::Name, "甲"}, {col::RowKind, "DJ"}, {col::Quantity, "1"}, {col::UnitPrice, "5"}});
+  hyd::frmdywj& w = Choose("附01  工程量清单");
+  EXPECT_EQ(Cell(w, ReportRow(w, "甲"), 7), "1");
+  EXPECT_EQ(Report().SheetCount, 1);
+  EXPECT_EQ(w.Label16.Caption(), "");  // no chapter amounts: no total, not an old one
+}
+
+// 附02 with 30 parts: every part is listed and the total row follows the last one; a remark that
+// begins with a number keeps its text.
+TEST_F(BillTablesTest, TotalPriceTableOfManyParts) {
+  NewProject(3);
+  Sheet().SetTextMatrix(RowOf(20), col::Remark, "0.5m");
+  for (int k = 0; k < 25; ++k)
+    Insert(24 + (k ? 475 + k : 0), 500 + k, {{col::Level, "1"}, {col::ItemNumber, std::to_string(k + 6)},
+                                             {col::Name, "部分" + std::to_string(k + 6)}, {col::BuildInstallCost, "10"}});
+  hyd::frmdywj& w = Choose("附02  工程项目总价表");
+  EXPECT_EQ(Cell(w, 1, 3), "0.5m");
+  EXPECT_EQ(Cell(w, 30, 1), "部分30");
+  EXPECT_EQ(Cell(w, 31, 1), "合计");
+  EXPECT_EQ(Cell(w, 31, 2), "250");  // 25 parts of 10
+  w.Combo1.UserSelect(3);
+  EXPECT_EQ(Cell(w, 31, 1), "第一至五部分清单合计");
+  EXPECT_EQ(w.VSFlexGrid1.Rows(), 37);
+  EXPECT_TRUE(host.Prompts().empty());
+}
+
+// A day-work list of 31 lines (stored before lists were capped at 29) keeps every line: the grid
+// grows and the subtotal follows the last line.
+TEST_F(BillTablesTest, LongDayWorkListKeepsEveryLine) {
+  NewProject(3);
+  std::string record = "3";
+  for (int k = 1; k <= 31; ++k) record += ",工" + std::to_string(k) + ",工时,1,10,10";
+  record += ",合计,,310";
+  Sheet().SetTextMatrix(RowOf(12), col::RowKind, "9");
+  Sheet().SetTextMatrix(RowOf(12), col::QuotaComposition, record);
+  hyd::frmdywj& w = Choose("附10-1  计日工劳务单价表");
+  ASSERT_EQ(w.VSFlexGrid1.Rows(), 33);
+  EXPECT_EQ(Cell(w, 31, 0) + "|" + Cell(w, 31, 1), "131|工31");
+  EXPECT_EQ(Cell(w, 32, 1) + "|" + Cell(w, 32, 4), "计日工劳务小计（结转计日工汇总表）|310");
+}
+
 }  // namespace

@@ -24,7 +24,7 @@ using print::TableSetting;
 constexpr int kPageColumn = 7;
 constexpr int kBodyRows = 32;    // a chapter sheet's rows besides its chapter row
 constexpr int kWindowRows = 31;  // grid rows a sheet in the windowed variants
-constexpr long kLongName = 23, kLongPrice = 16;
+constexpr long kLongName = 23;
 constexpr const char* kBillError = "在预览附01 工程量清单时出错，请您检查后再试";
 
 // A cell of the report grid; "" outside it, so a grid of another report draws without failing.
@@ -97,6 +97,9 @@ EstimatePageSpec BillPage(int cols, int rows) {
 }
 
 std::string ChapterTitle(ChapterBillSpec::Title kind, const ReportPageOptions& o, const grid::Grid& g, int chapter) {
+  // A sheet that no chapter row heads (rows ahead of the first chapter) takes the bill's title
+  // instead of one made of the grid's caption "项 目 名 称".
+  if (chapter == 0) return o.title;
   const std::string name = g.Cols() > 1 ? Cell(g, chapter, 1) : std::string();
   const std::string trimmed = text::Trim(name);
   switch (kind) {
@@ -215,7 +218,8 @@ void WindowBillLayout::Draw(frmdyyl& preview) const {
       const int r = static_cast<int>(i - first) + 1 + offset;
       const int gi = static_cast<int>(i);
       for (int c = 1; c <= copied; ++c) doc.SetTableCell(TableSetting::kText, Cell(g, gi, c - 1), {r, c});
-      if (s.shortensPrices) LongText(doc, o, Cell(g, gi, 4), r, 5, kLongPrice, 8);
+      // The long-text rule of these variants acts on the names, as in the chapter variants.
+      if (s.shortensNames) LongText(doc, o, Cell(g, gi, 1), r, 2, kLongName, 9);
       if (IsChapter(g, gi)) doc.SetTableCell(TableSetting::kFontBold, true, {r, 1, r, cols});
     }
 
@@ -223,7 +227,13 @@ void WindowBillLayout::Draw(frmdyyl& preview) const {
     if (s.closingTotal && n == source.SheetCount()) {
       bool occupied = false;
       for (int c = 1; c <= 4; ++c) occupied = occupied || !TableText(doc, lastRow, c).empty();
-      if (occupied) doc.SetTableCell(TableSetting::kRows, static_cast<double>(++lastRow));
+      if (occupied) {
+        doc.SetTableCell(TableSetting::kRows, static_cast<double>(++lastRow));
+        // The added row in the table font like the rows above it.
+        const print::CellAddress added{lastRow, 1, lastRow, cols};
+        doc.SetTableCell(TableSetting::kFontSize, vb::Val(o.bodyFontSize), added);
+        doc.SetTableCell(TableSetting::kFontName, o.bodyFontName, added);
+      }
       const bool ordinaryBill = o.projectKind == 3 && o.projectSubKind == 0;
       doc.SetTableCell(TableSetting::kText, ordinaryBill ? o.lastWorksheetName : std::string("标底价"), {lastRow, 2});
       doc.SetTableCell(TableSetting::kText, std::string("元"), {lastRow, 3});
@@ -242,7 +252,8 @@ void DayWorkPriceLayout::Draw(frmdyyl& preview) const {
   ReportPageSource& source = preview.Source();
   if (source.CurrentSheetNo() < 1) source.SetCurrentSheetNo(1);
   const int cols = static_cast<int>(s.widths.size());
-  constexpr int rows = 31;
+  // A grid grown past its 29 lines keeps them all: the table grows with it.
+  const int rows = std::max(31, source.ReportGrid().Rows());
   const EstimatePageSpec page{print::kPortrait, cols, rows, true, s.errorText};
   DrawEstimatePage(preview, page, [&](print::Document& doc, const ReportPageOptions& o, const grid::Grid& g) {
     for (int c = 1; c <= cols; ++c) doc.SetTableCell(TableSetting::kColWidth, s.widths[c - 1], {0, c});

@@ -46,7 +46,7 @@ struct WindowBillSpec {
   int tableRows = 34;
   bool grandTotalRow = true;     // row 2: "工程总造价" and the bill total
   bool closingTotal = false;     // the last sheet ends with 标底价 (or the tender price row's name)
-  bool shortensPrices = true;    // the unit-price cell's long-text rule
+  bool shortensNames = true;     // the long-name rule of 截除03表过长的项目名称
 };
 
 class WindowBillLayout : public PageLayout {

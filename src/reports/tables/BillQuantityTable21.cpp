@@ -4,6 +4,7 @@
 // and the row flag ("判断": "2" priced item, "8001,rate" and "8002" the insurance rows), which the
 // page layouts, the workbook export and the recalculation after a price edit read.
 // The recalculation lives here too: it repeats the builder's arithmetic on the grid as edited.
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -158,7 +159,10 @@ void BuildBillTable21(frmdywj& w) {
     }
 
     // Sheets: a chapter opens one; a sheet holds the chapter row and at most 32 rows besides.
-    int sheet = freeTable && R > 1 && ws.TextMatrix(1, 0).empty() ? 1 : 0;
+    // Rows ahead of the first chapter row start on sheet 1, not on a sheet 0 that is never
+    // printed.
+    const bool leadingRows = g.Rows() > 1 && !IsChapter(g, 1);
+    int sheet = leadingRows || (freeTable && R > 1 && ws.TextMatrix(1, 0).empty()) ? 1 : 0;
     int lines = 1;
     for (int i = 1; i < g.Rows(); ++i) {
       if (IsChapter(g, i)) {
@@ -174,9 +178,10 @@ void BuildBillTable21(frmdywj& w) {
         }
       }
     }
-    int16_t sheets = static_cast<int16_t>(sheet);
+    int16_t sheets = static_cast<int16_t>(std::max(sheet, 1));
 
-    if (grand != 0) w.Label16.SetCaption(Plain(Cents(grand)));
+    // Written at every build: a bill without chapter amounts must not show an old total.
+    w.Label16.SetCaption(grand != 0 ? Plain(Cents(grand)) : std::string());
     for (int i = 1; i < g.Rows(); ++i)
       for (int c : {kQuantity, kPrice, kAmount}) {
         const std::string& cell = g.TextMatrix(i, c);

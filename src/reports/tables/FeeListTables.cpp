@@ -95,7 +95,7 @@ const DayWorkTable kMaterials{13, "计 日 工 材 料 单 价 表", 200, true, 
 const DayWorkTable kMachines{14, "计 日 工 施 工 机 械 单 价 表", 300, false, "计日工施工机械小计（结转计日工汇总表）",
                              kMachineColumns, "在显示附10-1 计日工施工机械单价时出错，"};
 
-constexpr int kDayWorkRows = 31;  // 29 lines and the subtotal in row 30
+constexpr int kDayWorkRows = 31;  // 29 lines and the subtotal in the last row, 30
 
 void BuildDayWork(frmdywj& w, const DayWorkTable& t) {
   RunTrapped(w, std::string(t.failure) + "\r\n" + "请点击计算按钮后再试试。", [&] {
@@ -110,18 +110,18 @@ void BuildDayWork(frmdywj& w, const DayWorkTable& t) {
     if (!fields.empty()) {
       int n = 1, f = 2;
       do {
-        // Lines past the table's 29 are not shown: the subtotal row below holds their sum.
-        if (n < kDayWorkRows - 1) {
-          g.SetTextMatrix(n, 0, std::to_string(t.firstNumber + n));
-          int c = 1;
-          g.SetTextMatrix(n, c++, Field(fields, f));
-          if (t.showsUnit) g.SetTextMatrix(n, c++, Field(fields, f + 1));
-          for (int k = 2; k <= 4; ++k) g.SetTextMatrix(n, c++, Field(fields, f + k));
-        }
+        // A list longer than the table's 29 lines (a file from before the list was capped)
+        // grows the grid: its last lines are neither dropped nor written over by the subtotal.
+        if (n + 2 > g.Rows()) g.SetRows(n + 2);
+        g.SetTextMatrix(n, 0, std::to_string(t.firstNumber + n));
+        int c = 1;
+        g.SetTextMatrix(n, c++, Field(fields, f));
+        if (t.showsUnit) g.SetTextMatrix(n, c++, Field(fields, f + 1));
+        for (int k = 2; k <= 4; ++k) g.SetTextMatrix(n, c++, Field(fields, f + k));
         ++n;
         f += 5;
       } while (Field(fields, f) != "合计");
-      const int last = kDayWorkRows - 1;
+      const int last = g.Rows() - 1;
       g.SetTextMatrix(last, 0, "");
       g.SetTextMatrix(last, 1, std::string(t.subtotal));
       g.SetTextMatrix(last, amount, Plain(vb::Val(Field(fields, f + 2))));

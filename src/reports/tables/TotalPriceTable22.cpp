@@ -1,6 +1,7 @@
 // 附02, the project total price table: one row per part of the bill with the part's amount, then
 // either the total row 24 or, in layout 3, the six rows from the list total to the tender price.
 // Its total stays in the report window (BillTotalPrice) for the cover.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -51,7 +52,12 @@ void BuildTotalPriceTable22(frmdywj& w) {
     w.Text6.SetText("900");
     w.Combo6.SetText("12");
     SetTitle(w, "工程项目总价表");
-    LayOut(g, 30, kColumns, 1);
+    // Room for the parts, the summary rows below them and the total row 24 of the short
+    // layouts: a bill of many parts grows the grid instead of losing its last parts.
+    int parts = 0;
+    for (int j = 1; j < ws.Rows(); ++j)
+      if (Val(ws, j, col::Level) == 1) ++parts;
+    LayOut(g, std::max(30, parts + 9), kColumns, 1);
     g.SetRowHeight(0, 400);
     g.SetFixedAlignment(1, kCentre);
     g.SetFixedAlignment(3, kCentre);
@@ -102,17 +108,18 @@ void BuildTotalPriceTable22(frmdywj& w) {
       }
     }
 
-    if (w.Combo1.Text().empty() || text::Trim(w.Combo1.Text()) != "3   变体工程项目总价表") {
-      g.SetRows(kTotalRow + 1);
-      g.SetTextMatrix(kTotalRow, 0, "");
-      g.SetTextMatrix(kTotalRow, 1, "合计");
-      g.SetTextMatrix(kTotalRow, 2, byOption(total));
+    if (text::Trim(w.Combo1.Text()) != "3   变体工程项目总价表") {
+      const int totalRow = std::max(kTotalRow, r);
+      g.SetRows(totalRow + 1);
+      g.SetTextMatrix(totalRow, 0, "");
+      g.SetTextMatrix(totalRow, 1, "合计");
+      g.SetTextMatrix(totalRow, 2, byOption(total));
       if (text::Trim(w.Combo1.Text()) == "2   变体工程项目总价表")
-        g.SetTextMatrix(kTotalRow, 1, freeTable ? std::string("投标总价") : text::Trim(ws.TextMatrix(R - 1, col::Name)));
+        g.SetTextMatrix(totalRow, 1, freeTable ? std::string("投标总价") : text::Trim(ws.TextMatrix(R - 1, col::Name)));
     } else {
       int i = 1;
       while (i < g.Rows() && !g.TextMatrix(i, 1).empty()) ++i;
-      if (i + 5 >= g.Rows()) throw std::out_of_range("no room for the summary rows");
+      if (i + 5 >= g.Rows()) g.SetRows(i + 6);
       const auto nameAt = [&](int offset, const char* literal) {
         return freeTable || listTotalRow == 0 ? std::string(literal)
                                               : text::Trim(ws.TextMatrix(listTotalRow + offset, col::Name));
@@ -146,12 +153,11 @@ void BuildTotalPriceTable22(frmdywj& w) {
       g.SetRows(i + 6);
     }
 
-    // Every cell, names and remarks too: a lone "0" goes, a fraction gets its leading 0.
-    for (int i = 1; i < g.Rows(); ++i)
-      for (int c = 0; c < 4; ++c) {
-        const std::string& cell = g.TextMatrix(i, c);
-        g.SetTextMatrix(i, c, cell == "0" ? std::string() : WithLeadingZero(cell));
-      }
+    // The amounts only: names and remarks that begin with a number keep their text ("0.5m").
+    for (int i = 1; i < g.Rows(); ++i) {
+      const std::string& cell = g.TextMatrix(i, 2);
+      g.SetTextMatrix(i, 2, cell == "0" ? std::string() : WithLeadingZero(cell));
+    }
     w.BillTotalPrice = total;
     w.SetSheetLabels(1, 1);
   });
