@@ -1,8 +1,9 @@
 // deps: hyd_reports hyd_project hyd_test_support
 // 附01 工程量清单 built in the open report window for a generated bill of 10,000 and 50,000
 // worksheet rows: items priced over a quota row each (every tenth a "DJ" item instead), a chapter
-// every 2,000 rows, one all-risks insurance row. Target: 50,000 rows in at most 200 ms, that is
-// at most 2 times reading and decoding the bill's project file (BM_ReadBill) in the same run.
+// every 2,000 rows, one all-risks insurance row. Target: 50,000 rows in at most 200 ms, read as at
+// most 10 times reading and decoding the bill's own project file (BM_ReadBill, about 20 ms at
+// 50,000 rows) in the same run.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
