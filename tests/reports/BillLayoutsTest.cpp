@@ -158,4 +158,21 @@ TEST_F(BillLayoutsTest, WindowVariants) {
   EXPECT_TRUE(host.Prompts().empty());
 }
 
+// 打印本页 prints 附01 in its variant 2 whatever variant the window shows: the 工程总造价 row, which
+// the default variant has not.
+TEST_F(BillLayoutsTest, PrintThisSheetUsesVariantTwo) {
+  hyd::frmdywj& w = Choose("附01  工程量清单");
+  ASSERT_EQ(w.Combo1.Text(), "0   默认工程量清单");
+  const std::size_t before = host.Printed().size();
+  w.SSTab1.UserSelectTab(1);  // 打印本页 is on the tab 数据
+  w.Command5.UserClick();
+  ASSERT_EQ(host.Printed().size(), before + 1);
+  bool grandTotal = false;
+  for (const print::Page& page : host.Printed().back().pages)
+    for (const print::PageCell& cell : page.cells)
+      for (const std::string& line : cell.lines) grandTotal = grandTotal || line == "工程总造价";
+  EXPECT_TRUE(grandTotal);
+  EXPECT_TRUE(host.Prompts().empty());
+}
+
 }  // namespace
