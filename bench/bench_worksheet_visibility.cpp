@@ -1,13 +1,14 @@
 // deps: hyd_worksheet
 // Hiding and showing one level and the quota rows of a generated 50,000-row worksheet, in the
-// table form (row heights) and the outline form (collapsed nodes), and a search over columns 0 to 6
-// that finds nothing. Target: at most 50 ms each.
+// table form (row heights) and the outline form (collapsed nodes), a search over columns 0 to 6
+// that finds nothing, and the two project checks of the menu 取费. Target: at most 50 ms each.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "platform/grid/Grid.h"
 #include "shared/WorksheetColumns.h"
+#include "worksheet/ProjectChecks.h"
 #include "worksheet/RowVisibility.h"
 #include "worksheet/SheetSearch.h"
 
@@ -74,5 +75,17 @@ void BM_SearchFindingNothing(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(hyd::worksheet::FindInSheet(sheet, "混凝土", 1, 0));
 }
 BENCHMARK(BM_SearchFindingNothing)->Unit(benchmark::kMillisecond);
+
+// Arg 0: 检查空行和错误行 of an estimate; 1: 检查定额数量取费 (every quota row is listed: no
+// quantities, no fee classes).
+void BM_ProjectCheck(benchmark::State& state) {
+  grid::Grid sheet;
+  FillWorksheet(sheet, false);
+  for (auto _ : state) {
+    if (state.range(0) == 0) benchmark::DoNotOptimize(hyd::worksheet::RowErrorReport(sheet, 1, 0));
+    else benchmark::DoNotOptimize(hyd::worksheet::QuotaQuantityAndFeeReport(sheet));
+  }
+}
+BENCHMARK(BM_ProjectCheck)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "mainwindow/ModPubVar.h"
 #include "platform/grid/Grid.h"
 #include "shared/DecimalsSettings.h"
+#include "shared/WorksheetColumns.h"
 
 namespace hyd::calc {
 
@@ -56,17 +57,35 @@ struct RunContext {
   int Kind() const { return pub.ProjectState.ProjectKind; }
   int SubKind() const { return pub.ProjectState.ProjectSubKind; }
   const std::string& Text(int r, int c) const { return sheet.TextMatrix(r, c); }
-  double Value(int r, int c) const;
+  // The cached numbers and marks are read here, the rest from the cells (ValueOfCell, BlankCell).
+  double Value(int r, int c) const {
+    if (static_cast<std::size_t>(r) < cache.size()) {
+      const RowNumbers& n = cache[static_cast<std::size_t>(r)];
+      if (!n.unreadable) {
+        switch (c) {
+          case worksheet_columns::Level: return n.level;
+          case worksheet_columns::QuotaNumber: return n.quotaNumber;
+          case worksheet_columns::Quantity: return n.quantity;
+          case worksheet_columns::RowId: return n.rowId;
+          case worksheet_columns::RowKind: return n.kind;
+          case worksheet_columns::BuildInstallCost: return n.amount;
+          default: break;
+        }
+      }
+    }
+    return ValueOfCell(r, c);
+  }
+  double ValueOfCell(int r, int c) const;
   bool Blank(int r, int c) const;
   std::string Trimmed(int r, int c) const;
   // Writes only when the text changes.
   void Set(int r, int c, std::string_view text);
   void SetNumber(int r, int c, double x);
-  double Level(int r) const;
+  double Level(int r) const { return Value(r, worksheet_columns::Level); }
   // The RowId as a whole number (halves to even).
   int32_t Id(int r) const;
   bool IsDJ(int r) const;  // trimmed RowKind is exactly "DJ"
-  double KindValue(int r) const;
+  double KindValue(int r) const { return Value(r, worksheet_columns::RowKind); }
   // Formula evaluation shared by the "DJ" rows and the other-fee rows: the cost-base tokens and
   // cell references resolved for row r, then evaluated; nothing when the evaluator reported an
   // error (the row is listed among the problem rows).

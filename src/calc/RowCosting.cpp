@@ -207,7 +207,15 @@ class RowCoster {
     if (quantity == 0) out_.zeroQuantityInstallTotal = r.RowInstallTotal;
   }
 
+  // The result text of the last compiled formula evaluated, where the evaluator leaves it.
+  void LeaveResultText() {
+    if (!pendingResult_) return;
+    in_.formulas->evaluatorResultText = vb::StrTrim(*pendingResult_);
+    pendingResult_.reset();
+  }
+
   void Fail() {
+    LeaveResultText();
     out_.priced = false;
     if (row_ >= 1 && row_ < sheet_.Rows() && sheet_.Cols() > col::QuotaNumber) {
       Message("在计算以下定额号时出错\r\n \r\n" + Text(col::Name) + "    " + Text(col::QuotaNumber) + "    " + "第" +
@@ -244,12 +252,15 @@ class RowCoster {
       const std::optional<CompiledFeeFormula>& compiled = in_.compiledFormulas->formulas[static_cast<std::size_t>(k)];
       if (compiled && compiled->Source() == TrimmedView(text)) {
         if (const std::optional<double> value = compiled->Evaluate(out_.cost, out_.rates)) {
-          // The result goes through its text, as the evaluator hands it over.
-          s.evaluatorResultText = vb::StrTrim(*value);
+          // The result goes through its text, as the evaluator hands it over; the text itself is
+          // written once the row is done or another way reads it (LeaveResultText), as the next
+          // formula's result would replace it.
+          pendingResult_ = *value;
           return TrimmedTextValue(*value);
         }
       }
     }
+    LeaveResultText();
     FormulaContext ctx{in_.sheet, s.records, s.state, s.costTotals, out_.cost, out_.rates,
                        res_.ResourceBudgetPrice[1], s.feeAmountDecimals, in_.formulaMessage};
     s.records.LineBuffer = std::string(TrimmedView(text));
@@ -265,6 +276,7 @@ class RowCoster {
   int32_t row_;
   RowCostOutcome& out_;
   std::vector<std::pair<int32_t, double>> overlay_;
+  std::optional<double> pendingResult_;
 };
 
 }  // namespace
@@ -294,6 +306,7 @@ void CostWorksheetRow(const RowCostingInputs& in, int32_t row, RowCostOutcome& o
   try {
     if (row < 1 || row >= in.sheet.Rows() || in.sheet.Cols() <= col::FeeSwitches) throw CostingFailure{};
     coster.Run();
+    coster.LeaveResultText();
   } catch (const CostingFailure&) {
     coster.Fail();
   } catch (const std::exception&) {

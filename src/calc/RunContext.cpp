@@ -74,21 +74,7 @@ void RunContext::LoadRowCache() {
   }
 }
 
-double RunContext::Value(int r, int c) const {
-  if (r >= 0 && static_cast<std::size_t>(r) < cache.size() && !cache[static_cast<std::size_t>(r)].unreadable) {
-    const RowNumbers& n = cache[static_cast<std::size_t>(r)];
-    switch (c) {
-      case col::Level: return n.level;
-      case col::QuotaNumber: return n.quotaNumber;
-      case col::Quantity: return n.quantity;
-      case col::RowId: return n.rowId;
-      case col::RowKind: return n.kind;
-      case col::BuildInstallCost: return n.amount;
-      default: break;
-    }
-  }
-  return NumberOf(sheet.TextMatrix(r, c));
-}
+double RunContext::ValueOfCell(int r, int c) const { return NumberOf(sheet.TextMatrix(r, c)); }
 
 bool RunContext::Blank(int r, int c) const {
   if (r >= 0 && static_cast<std::size_t>(r) < cache.size()) {
@@ -114,7 +100,6 @@ void RunContext::Set(int r, int c, std::string_view text) {
 }
 void RunContext::SetNumber(int r, int c, double x) { Set(r, c, NumberText(x)); }
 
-double RunContext::Level(int r) const { return Value(r, col::Level); }
 
 int32_t RunContext::Id(int r) const {
   if (r >= 0 && static_cast<std::size_t>(r) < cache.size() && !cache[static_cast<std::size_t>(r)].unreadable) {
@@ -131,7 +116,6 @@ bool RunContext::IsDJ(int r) const {
   if (r >= 0 && static_cast<std::size_t>(r) < cache.size()) return cache[static_cast<std::size_t>(r)].dj;
   return TrimmedView(sheet.TextMatrix(r, col::RowKind)) == "DJ";
 }
-double RunContext::KindValue(int r) const { return Value(r, col::RowKind); }
 
 bool RunContext::EvaluateCostFormula(int r, std::string_view formula, double& value) {
   ModPubVar& p = pub;

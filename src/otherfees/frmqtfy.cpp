@@ -504,15 +504,6 @@ void frmqtfy::Combo1_Click() {
   if (i >= 0 && i < static_cast<int>(std::size(kRatePresets))) Text1.SetText(kRatePresets[i].rate);
 }
 
-void frmqtfy::List2_DblClick() {
-  // The token of the chosen line, up to its "]", goes in at the caret.
-  const std::string line = List2.Text();
-  const long close = text::InStr(line, "]");
-  if (close == 0) return;
-  Text4.SetSelText(text::Left(line, close));
-  Text4.SetFocus();
-}
-
 void frmqtfy::VSFlexGrid2_Click() {
   try {
     VSFlexGrid2.SetComboList("");

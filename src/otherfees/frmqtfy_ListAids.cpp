@@ -1,6 +1,8 @@
 // The list grid of the other-fee window (tab 按单价): quantity × price after each edit, the
 // pop-up menu and buttons that insert, delete and move entries, and the reference list 参考 that
-// offers a bill's day-work names or its own items to pick from.
+// offers a bill's day-work names or its own items to pick from; and the cost-base tokens of the
+// formula tab.
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -244,6 +246,29 @@ void frmqtfy::List1_MouseUp(int button, int /*shift*/, float /*x*/, float /*y*/)
     if (List1.ListIndex() >= 0) PickReference(List1.Text());
   } catch (const std::exception&) {
     GetHost().MsgBox("在右键选定计日工时出错，请再试试。", ui::kOkOnly, ui::kInformation, kInfoTitle);
+  }
+}
+
+// ---- Cost-base tokens ------------------------------------------------------------------------------
+
+void frmqtfy::List2_DblClick() {
+  try {
+    if (List2.ListIndex() < 0) return;
+    // The token of the chosen line, up to its "]", replaces the selection of the formula box;
+    // the caret goes to the end, ready for the next operator.
+    const std::string line = List2.Text();
+    const long close = text::InStr(line, "]");
+    const std::string token = text::Trim(close > 0 ? text::Left(line, close) : line);
+    const std::string formula = Text4.Text();
+    const long start = std::min(Text4.SelStart(), text::Len(formula));
+    const long end = std::min(start + Text4.SelLength(), text::Len(formula));
+    const std::string joined = text::Left(formula, start) + token + text::Mid(formula, end + 1);
+    Text4.SetText(joined);
+    Text4.SetFocus();
+    Text4.SetSelStart(text::Len(joined));
+    Text4.SetSelLength(0);
+  } catch (const std::exception&) {
+    GetHost().MsgBox("在选择列表框变量时出错，请再试试。", ui::kOkOnly, ui::kInformation, kInfoTitle);
   }
 }
 

@@ -38,9 +38,10 @@ class RowCostingTest : public ::testing::Test {
     for (auto& [c, t] : all) sheet.SetTextMatrix(1, c, t);
   }
 
-  RowCostOutcome Cost(int row = 1) {
+  RowCostOutcome Cost(int row = 1, const hyd::calc::CompiledFeeFormulas* compiled = nullptr) {
     hyd::calc::RowCostingInputs in{sheet, res, fees, properties, factors, custom ? &services : nullptr,
                                    [this](std::string_view p) { messages.emplace_back(p); }};
+    in.compiledFormulas = compiled;
     return hyd::calc::CostWorksheetRow(in, row);
   }
 
@@ -323,6 +324,48 @@ TEST_F(RowCostingTest, CustomChain) {
   EXPECT_NEAR(out.cost.RowInstallTotal, 108 + 0 + 108 * 0.02 + 10.8, 1e-9);
   EXPECT_DOUBLE_EQ(out.cost.RowQuotaDirectCost, 0);
   EXPECT_DOUBLE_EQ(out.cost.RowQuotaInstallTotal, 0);
+}
+
+// Compiled formulas give what the text way gives, and leave the evaluator's result text as it
+// leaves it: the last formula's, whichever way that one went (a formula that does not compile, one
+// whose evaluation fails and goes the text way, one in error).
+TEST_F(RowCostingTest, CompiledFormulasLeaveWhatTheTextWayLeaves) {
+  struct Case {
+    const char* measures;
+    const char* indirect;
+    const char* profit;
+    const char* install;
+  };
+  const Case cases[] = {
+      {"[gxfy2]*[sgxfl(1)]/100", "[gxfy6]*[sgxfl(3)]/100", "([gxfy6]+[gxfy7])*0.07", "[gxfy6]+[gxfy7]+[gxfy9]"},
+      {"[gxfy2]*[sgxfl(1)]/100", "[gxfy6]/3", "([gxfy6]+[gxfy7])*0.07", "Int([gxfy6]*100)/100"},  // last: a function
+      {"[gxfy2]*[sgxfl(1)]/100", "[gxfy6]/3", "[gxfy6]/0", "[gxfy6]/7"},                     // divided by 0
+      {"[gxfy2]*[sgxfl(1)]/100", "[gxfy6]/3", "([gxfy6]+[gxfy7])*0.07", "[gxfy6]*/2"},       // last in error
+      {"[gxfy2]/3", "", "", ""},
+  };
+  custom = true;
+  fees.CustomFormulaMode = 8;
+  res.ResourceBudgetPrice[30] = 10;
+  QuotaRow("10001,30,10.3", {{col::FeeClass, "1"}, {col::MeasuresRate, "5"}, {col::SiteFundsRate, "3"}});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.install);
+    fees.CustomFormulas[3] = c.measures;
+    fees.CustomFormulas[7] = c.indirect;
+    fees.CustomFormulas[9] = c.profit;
+    fees.CustomFormulas[12] = c.install;
+    resultText = "before";
+    const RowCostOutcome text = Cost();
+    const std::string textResult = resultText;
+    const hyd::calc::CompiledFeeFormulas compiled(fees);
+    resultText = "before";
+    const RowCostOutcome fast = Cost(1, &compiled);
+    EXPECT_EQ(resultText, textResult);
+    EXPECT_EQ(fast.failedFormulas, text.failedFormulas);
+    for (double hyd::RowCostResult::*member :
+         {&hyd::RowCostResult::RowMeasuresFee, &hyd::RowCostResult::RowIndirectFee, &hyd::RowCostResult::RowProfit,
+          &hyd::RowCostResult::RowInstallTotal, &hyd::RowCostResult::RowDirectCost})
+      EXPECT_EQ(fast.cost.*member, text.cost.*member);
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "hydcalc/SheetExport.h"
 #include "platform/sys/UserFolders.h"
 #include "platform/xlsx/Worksheet.h"
+#include "support/WorkbookDump.h"
 
 namespace hydcalc {
 namespace {
@@ -117,19 +118,8 @@ TEST_F(SheetExportTest, TheMenuSavesAFreshWorkbookAndOpensIt) {
   EXPECT_TRUE(host.Prompts().empty());
 
   // Read back as a spreadsheet program sees it.
-  if (std::system("/usr/bin/python3 -c 'import openpyxl' 2>/dev/null") != 0)
-    GTEST_SKIP() << "python3-openpyxl is not installed (scripts/setup installs it)";
-  const auto script = std::filesystem::path(__FILE__).parent_path().parent_path() / "platform" / "xlsx" / "dump_xlsx.py";
-  const std::string cmd = "/usr/bin/python3 '" + script.string() + "' '" + first.string() + "'";
-  std::string all;
-  FILE* p = ::popen(cmd.c_str(), "r");
-  char buf[4096];
-  while (p && std::fgets(buf, sizeof buf, p)) all += buf;
-  ASSERT_TRUE(p);
-  ASSERT_EQ(::pclose(p), 0) << all;
-  std::vector<std::string> lines;
-  std::istringstream in(all);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  if (!test::CanReadWorkbooks()) GTEST_SKIP() << "python3-openpyxl is not installed (scripts/setup installs it)";
+  const std::vector<std::string> lines = test::DumpWorkbook(first);
   EXPECT_THAT(lines, Contains("sheet 0"));
   EXPECT_THAT(lines, Contains("cell A1 str 单  位  估  价  表"));
   EXPECT_THAT(lines, Contains("cell F10 float 273.6"));

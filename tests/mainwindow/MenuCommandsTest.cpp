@@ -68,6 +68,15 @@ const std::vector<MenuRow> kMenuRows = {
     {"menuzdyjss", "MenuTools", "自定义计算式", {}, "frmzdyjss"},
     {"dell", "MenuQuota", "定额浏览", {}, "frmgcxm"},
     {"menutjxmj", "MenuProject", "添加项目节", {ui::kKeyF6, 0}, "frmxmtj"},
+    {"gcslql", "MenuProject", "清除项目数量", {}, "gcslql"},
+    {"qcxmfl", "MenuProject", "清除定额费率", {}, "qcxmfl"},
+    {"qcxmtz", "MenuProject", "清除定额调整", {}, "qcxmtz"},
+    // A start without settings makes a free table, whose set-up names this item so.
+    {"jshldyx", "MenuProject", "定额数量＝节、小节", {}, "jshldyx"},
+    {"cdhsrcwjc", "MenuFee", "检查空行和错误行", {}, "cdhsrcwjc"},
+    {"cdxmslqfjc", "MenuFee", "检查定额数量取费", {}, "cdxmslqfjc"},
+    {"cdxjqjjh", "MenuTools", "小节前加节号", {}, "cdxjqjjh"},
+    {"cdycbfe", "MenuView", "隐藏部分二", {}, "cdycbfe"},
 };
 
 // The items with steps of their own: caption, place and shortcut.
@@ -125,7 +134,9 @@ TEST_F(MenuCommands, EachItemRunsItsCommand) {
     ASSERT_NE(item, nullptr);
     // Undo, redo and the row commands also follow the current row and the undo lists.
     const std::string name = row.item;
-    if (name == "cdchex" || name == "cdhuif" || name == "crx" || name == "scx" || name == "chrdh" || name == "fzhih")
+    // 小节前加节号 and 隐藏部分二 follow the project's kind.
+    if (name == "cdchex" || name == "cdhuif" || name == "crx" || name == "scx" || name == "chrdh" || name == "fzhih" ||
+        name == "cdxjqjjh" || name == "cdycbfe")
       item->SetEnabled(true);
     EXPECT_TRUE(item->Enabled());
     item->UserClick();

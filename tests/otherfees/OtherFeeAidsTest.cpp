@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "otherfees/OtherFeeFixture.h"
@@ -216,6 +217,33 @@ TEST_F(OtherFeeAids, RowCommandsInsertDeleteAndMove) {
   ASSERT_TRUE(g.UserMouseUp(28, 1, grid::kRightButton));
   EXPECT_EQ(g.TextMatrix(28, 1), "末行");
   EXPECT_EQ(g.TextMatrix(29, 1), "");
+}
+
+struct TokenCase {
+  const char* formula;
+  long selStart, selLength;
+  const char* joined;
+};
+
+TEST_F(OtherFeeAids, CostBaseTokenReplacesTheSelection) {
+  hyd::frmqtfy& w = OpenOtherFees(104);
+  w.SSTab1.UserSelectTab(2);
+  // Line 3 of the list is "[05]    间接费"; the token ends at its "]".
+  const TokenCase cases[] = {{"[02]*2", 0, 4, "[05]*2"},   // the selected token replaced
+                             {"*2", 0, 0, "[05]*2"},       // the caret at the start
+                             {"([04]+)", 6, 0, "([04]+[05])"}, {"", 0, 0, "[05]"}};
+  for (const TokenCase& c : cases) {
+    w.Text4.SetText(c.formula);
+    w.Text4.SetSelStart(c.selStart);
+    w.Text4.SetSelLength(c.selLength);
+    w.List2.SetListIndex(2);
+    ASSERT_EQ(w.List2.Text().rfind("[05]", 0), 0u);
+    w.List2.UserDblClick();
+    EXPECT_EQ(w.Text4.Text(), c.joined) << c.formula;
+    EXPECT_EQ(w.Text4.SelStart(), static_cast<long>(std::string_view(c.joined).size())) << c.formula;
+  }
+  w.Command1.UserClick();
+  EXPECT_EQ(Cell(104, col::QuotaComposition), "6,[05]");
 }
 
 TEST_F(OtherFeeAids, ReferenceListIsForBillsOnly) {

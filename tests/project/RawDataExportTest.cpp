@@ -15,6 +15,7 @@
 #include "platform/sys/UserFolders.h"
 #include "project/ProjectCommands.h"
 #include "project/workspace/RawDataExport.h"
+#include "support/WorkbookDump.h"
 
 namespace {
 
@@ -37,13 +38,8 @@ class RawData : public test::WorkspaceFixture {
                {col::RowKind, kind}, {col::LibraryTag, "预算"}, {col::Name, "  挖土"}});
   }
   static std::string Dump(const std::filesystem::path& file) {
-    const auto script =
-        std::filesystem::path(__FILE__).parent_path().parent_path() / "platform" / "xlsx" / "dump_xlsx.py";
-    const std::string cmd = "/usr/bin/python3 '" + script.string() + "' '" + file.string() + "'";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(cmd.c_str(), "r"), ::pclose);
     std::string out;
-    std::array<char, 4096> buffer{};
-    while (pipe && std::fgets(buffer.data(), buffer.size(), pipe.get())) out += buffer.data();
+    for (const std::string& line : test::DumpWorkbook(file)) out += line + "\n";
     return out;
   }
 
@@ -101,7 +97,7 @@ TEST_F(RawData, TheDataCheckWorkbookIsWrittenOpenedAndReadsBack) {
   const std::filesystem::path file = host.ShellOpened()[0];
   ASSERT_TRUE(std::filesystem::exists(file));
   EXPECT_EQ(file.extension(), ".xlsx");
-  if (std::system("/usr/bin/python3 -c 'import openpyxl' 2>/dev/null") != 0)
+  if (!test::CanReadWorkbooks())
     GTEST_SKIP() << "python3-openpyxl is not installed (scripts/setup installs it)";
   const std::string dump = Dump(file);
   EXPECT_THAT(dump, HasSubstr("cell A1 str 工 程 项 目 数 据 核 对 表"));

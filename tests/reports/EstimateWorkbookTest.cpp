@@ -13,19 +13,16 @@
 // the foot the report window's 编制 / 复核 texts, shown in 10-point type.
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "platform/text/TextFile.h"
 #include "reports/TableFixture.h"
 #include "reports/excel/EstimateWorkbook.h"
 #include "reports/tables/TableFrame.h"
 #include "reports/window/ReportWindows.h"
+#include "support/WorkbookDump.h"
 
 namespace {
 
@@ -37,7 +34,7 @@ using ::testing::StartsWith;
 class EstimateWorkbookTest : public test::TableFixture {
  protected:
   void SetUp() override {
-    if (std::system("/usr/bin/python3 -c 'import openpyxl' 2>/dev/null") != 0)
+    if (!test::CanReadWorkbooks())
       GTEST_SKIP() << "python3-openpyxl is not installed (scripts/setup installs it)";
     TableFixture::SetUp();
     host.SetNow({2026, 5, 1, 9, 5, 7});
@@ -53,23 +50,8 @@ class EstimateWorkbookTest : public test::TableFixture {
       return {};
     }
     const std::string file = host.ShellOpened().back();
-    std::vector<std::string> lines = Dump(file);
+    std::vector<std::string> lines = test::DumpWorkbook(file);
     std::filesystem::remove(file);
-    return lines;
-  }
-
-  static std::vector<std::string> Dump(const std::string& file) {
-    const std::filesystem::path script =
-        std::filesystem::path(__FILE__).parent_path().parent_path() / "platform" / "xlsx" / "dump_xlsx.py";
-    const std::string cmd = "/usr/bin/python3 '" + script.string() + "' '" + file + "'";
-    std::string all;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    char buf[4096];
-    while (p && std::fgets(buf, sizeof buf, p)) all += buf;
-    if (p) EXPECT_EQ(::pclose(p), 0) << all;
-    std::vector<std::string> lines;
-    std::istringstream in(all);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
   }
 

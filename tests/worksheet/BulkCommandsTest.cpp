@@ -98,7 +98,10 @@ TEST_F(BulkCommands, ClearQuotaAdjustmentsOfAdjustedQuotaRowsOnly) {
 
 // An estimate of 40 rows leaves out its last 31: rows 1 to 9 are visited.
 TEST_F(BulkCommands, QuotaRowsTakeTheirItemsQuantity) {
+  UseKind(3);
+  EXPECT_EQ(Main().jshldyx.Caption(), "定额数量＝节、小节");
   UseKind(1, 0, 40);
+  EXPECT_EQ(Main().jshldyx.Caption(), "定额数量＝目、节");
   Fill(1, {{col::RowId, "120"}, {col::Level, "2"}, {col::Unit, "kg"}, {col::Quantity, "2500"}});
   Fill(2, {{col::RowId, "121"}, {col::QuotaNumber, "10001"}, {col::Unit, "t"}});    // 2500 kg = 2.5 t
   Fill(3, {{col::RowId, "122"}, {col::QuotaNumber, "10002"}, {col::Unit, "m3"}});   // as the item

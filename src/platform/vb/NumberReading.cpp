@@ -79,6 +79,8 @@ std::optional<std::string> StrictText(std::string_view s) {
   return clean;
 }
 
+[[gnu::noinline]] double ValOfText(std::string_view s, size_t i);
+
 }  // namespace
 
 double Val(std::string_view s) {
@@ -88,25 +90,48 @@ double Val(std::string_view s) {
   };
   skipBlanks();
 
-  // A whole number of at most 15 digits, the commonest text by far, is read here: it is a double
-  // exactly, so strtod would give the same value.
+  // A decimal of at most 15 significant digits and 22 decimals, the commonest text by far, is
+  // read here: its digits are a double exactly, and so is the power of ten, so one division
+  // rounds it correctly, as strtod does.
   {
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     size_t j = i;
     const bool negative = j < s.size() && s[j] == '-';
     if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
-    int64_t whole = 0;
-    int digits = 0;
-    for (; j < s.size() && digits <= 15; ++j) {
+    uint64_t mantissa = 0;
+    int digits = 0, significant = 0, fraction = 0;
+    bool point = false;
+    for (; j < s.size(); ++j) {
       const char c = s[j];
-      if (IsValBlank(c)) continue;
-      if (!IsDigit(c)) break;
-      whole = whole * 10 + (c - '0');
-      ++digits;
+      if (IsDigit(c)) {
+        if ((mantissa != 0 || c != '0') && ++significant > 15) break;
+        ++digits;
+        mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
+        fraction += point;
+      } else if (c == '.' && !point) {
+        point = true;
+      } else if (!IsValBlank(c)) {
+        break;
+      }
     }
     const bool ends = j == s.size() || !(IsDigit(s[j]) || s[j] == '.' || IsExponentMark(s[j]));
-    if (digits >= 1 && digits <= 15 && ends) return whole == 0 ? 0.0 : negative ? -static_cast<double>(whole) : static_cast<double>(whole);
+    if (digits >= 1 && fraction <= 22 && ends) {
+      if (mantissa == 0) return 0.0;
+      const double value = static_cast<double>(mantissa) / kPowers[fraction];
+      return negative ? -value : value;
+    }
   }
+  return ValOfText(s, i);
+}
 
+namespace {
+
+// The general reading, from the first character after the leading blanks.
+double ValOfText(std::string_view s, size_t i) {
+  auto skipBlanks = [&] {
+    while (i < s.size() && IsValBlank(s[i])) ++i;
+  };
   std::string clean;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
     clean += s[i++];
@@ -144,6 +169,8 @@ double Val(std::string_view s) {
   }
   return Convert(clean);
 }
+
+}  // namespace
 
 double CDblStrict(std::string_view s) {
   std::optional<std::string> clean = StrictText(s);

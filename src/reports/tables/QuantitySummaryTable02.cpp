@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "calc/CalcCells.h"
@@ -131,7 +131,7 @@ class QuantityWalk {
       g.SetTextMatrix(p, 1, ShownName(name, c));
       if (text::Trim(name).empty()) g.SetCell(grid::CellForeColor, p, 1, kSupplementBlue);
       g.SetTextMatrix(p, 2, res_.ResourceUnit[c]);
-      rowOfCode_.emplace(c, p);
+      listed_.emplace_back(c, p);
       ++p;
       g.SetRows(p + 1);
     }
@@ -205,13 +205,12 @@ class QuantityWalk {
   }
 
   void Write(grid::Grid& g, int column) {
-    for (long c = 1; c <= kLastCode; ++c) {
+    // Only the listed codes have a row (those with a budget price).
+    for (const auto& [c, row] : listed_) {
       const double x = quantities_[c];
       if (x == 0) continue;
-      const auto at = rowOfCode_.find(c);
-      if (at == rowOfCode_.end()) continue;  // no budget price, so not listed
       const double shown = InTonnes(res_.ResourceUnit[c]) ? vb::Int(x * 1000 + 0.50001) / 1000 : Cents(x);
-      g.SetTextMatrix(at->second, column, x < 0 ? std::string("0") : Plain(shown));
+      g.SetTextMatrix(row, column, x < 0 ? std::string("0") : Plain(shown));
     }
   }
 
@@ -222,7 +221,7 @@ class QuantityWalk {
   PriceAdjustment& factors_;
   int32_t& lastRow_;
   vb::Array<double> quantities_;  // SectionQuantities, by resource code
-  std::unordered_map<long, int> rowOfCode_;
+  std::vector<std::pair<long, int>> listed_;  // the listed codes in code order, with their rows
   std::shared_ptr<const LineTable> mixes_, supplementary_, standard_;
   bool machinesRead_ = false;
 };

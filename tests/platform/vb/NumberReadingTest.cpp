@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <random>
+#include <string>
 
 #include "ErrorOf.h"
 #include "platform/vb/Numbers.h"
@@ -65,6 +68,29 @@ TEST(Val, Table) {
   for (const ValCase& c : kValCases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(vb::Val(c.text), c.value);
+  }
+}
+
+// Decimals of every length up to 17 significant digits and 24 decimals, with leading zeros,
+// signs and blanks: each reads as the nearest double to its digits (from_chars on the digits
+// alone rounds correctly, as the general reading does).
+TEST(Val, DecimalsReadAsTheNearestDouble) {
+  std::mt19937_64 random(20261217);
+  for (int i = 0; i < 200000; ++i) {
+    const int whole = static_cast<int>(random() % 10), decimals = static_cast<int>(random() % 25);
+    std::string digits;
+    for (int k = 0; k < whole + decimals; ++k) digits += static_cast<char>('0' + random() % 10);
+    std::string clean = digits.substr(0, static_cast<std::size_t>(whole));
+    if (decimals > 0 || random() % 2) clean += "." + digits.substr(static_cast<std::size_t>(whole));
+    if (whole + decimals == 0) clean = "0";
+    const bool negative = random() % 3 == 0;
+    std::string text = (negative ? "-" : random() % 4 == 0 ? "+" : "") + clean;
+    if (random() % 5 == 0) text.insert(text.size() / 2, " ");  // blanks are skipped anywhere
+    double expected = 0;
+    std::from_chars(clean.data(), clean.data() + clean.size(), expected);
+    if (negative && expected != 0) expected = -expected;
+    const double read = vb::Val(text);
+    ASSERT_TRUE(read == expected && std::signbit(read) == std::signbit(expected)) << text;
   }
 }
 
