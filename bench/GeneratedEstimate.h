@@ -118,6 +118,7 @@ class GeneratedEstimate {
     return file_;
   }
   int Rows() { return program_->frmzhuct->VSFlexGrid1.Rows(); }
+  std::string FolderPath() const { return folder_.Path(); }
   hyd::ModPubVar& Pub() { return program_->ModPubVar; }
   hyd::HydBudget& Program() { return *program_; }
   bool Completed() { return program_->frmzhuct->StatusBar1.Panels()("stazt2").Text() == "计算完成"; }

@@ -2,6 +2,7 @@
 
 #include "mainwindow/HydBudget.h"
 #include "reports/preview/InstallPreview.h"
+#include "reports/tables/BillTables.h"
 #include "reports/tables/InstallEstimateTables.h"
 #include "reports/window/InstallReportWindow.h"
 
@@ -11,6 +12,7 @@ void InstallReportCommands(HydBudget& program) {
   InstallReportWindow(program);
   InstallPreview(program);
   InstallEstimateTables(program);
+  tables::InstallBillTables(program);
 }
 
 }  // namespace hyd

@@ -3,72 +3,20 @@
 // desktop painter: tests/gui-grabs/table03.pdf, table02.pdf, table11.pdf, table12.pdf and
 // table13.pdf, to be looked at
 // (pdftoppm turns them into pictures). The test checks the pages and their texts.
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
-
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <string>
+#include <vector>
 
-#include "GuiTest.h"
-#include "gui/PrintPainter.h"
-#include "reports/TableFixture.h"
-#include "reports/preview/PreviewWindows.h"
+#include "TablePdfFixture.h"
 
 namespace {
 
-class ResourceTablesPdf : public test::TableFixture {
+class ResourceTablesPdf : public test::TablePdfFixture {
  protected:
   void SetUp() override {
-    test::GuiApp();
-    TableFixture::SetUp();
-    host.SetNow({2026, 5, 1, 9, 5, 7});
+    TablePdfFixture::SetUp();
     OpenSample();
-  }
-
-  // Prints the report as 打印 does and paints the pages printed into tests/gui-grabs/<file>.pdf;
-  // the PDF's text ("" without poppler).
-  // A report of one item a sheet prints each sheet by itself: `prints` print jobs.
-  std::string PrintToPdf(const std::string& title, const std::string& file, std::size_t prints = 1) {
-    const std::size_t before = host.Printed().size();
-    hyd::frmdywj& w = Choose(title);
-    w.Command2.UserClick();  // 打印
-    EXPECT_EQ(host.Printed().size(), before + prints);
-    EXPECT_TRUE(host.Prompts().empty());
-    const std::filesystem::path pdf = test::GrabPath(file).replace_extension(".pdf");
-    std::filesystem::remove(pdf);
-    WritePdf(pdf, before);
-    EXPECT_TRUE(std::filesystem::exists(pdf));
-    return test::CommandOutput("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
-  }
-
-  // The pages printed from call `from` on, A4 each the way its page is turned, into the file.
-  void WritePdf(const std::filesystem::path& path, std::size_t from) {
-    auto layoutOf = [](const print::Page& page) {
-      QPageLayout layout(QPageSize(QPageSize::A4),
-                         page.width > page.height ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
-      layout.setMode(QPageLayout::FullPageMode);
-      return layout;
-    };
-    QPdfWriter writer(QString::fromStdString(path.string()));
-    writer.setResolution(720);
-    if (from < host.Printed().size() && !host.Printed()[from].pages.empty())
-      writer.setPageLayout(layoutOf(host.Printed()[from].pages.front()));
-    QPainter painter(&writer);
-    bool first = true;
-    for (std::size_t i = from; i < host.Printed().size(); ++i)
-      for (const print::Page& page : host.Printed()[i].pages) {
-        if (!first) {
-          writer.setPageLayout(layoutOf(page));
-          writer.newPage();
-        }
-        first = false;
-        gui::PaintPage(painter, page, writer.logicalDpiX() / 1440.0);
-      }
   }
 };
 

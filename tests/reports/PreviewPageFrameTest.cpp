@@ -126,6 +126,8 @@ TEST_F(PreviewPageFrameTest, FootByStyleAndDateChoice) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     report.report = c.report;
+    // 附01 is drawn by its variant's layout: variant 2 prints the page frame's head and foot.
+    report.options.variant = c.report == 21 ? "2   变体工程量清单" : "";
     report.options.footerFormatTwo = c.formatTwo;
     report.options.dateChoice = c.choice;
     report.compileDate = c.compileDate;
@@ -172,6 +174,7 @@ TEST_F(PreviewPageFrameTest, FontSizesFollowThePaperAndTheBodySize) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.report) + " " + c.body);
     report.report = c.report;
+    report.options.variant = c.report == 21 ? "2   变体工程量清单" : "";
     report.options.paperA4 = c.a4;
     report.options.paperA3 = c.a3;
     report.options.bodyFontSize = c.body;

@@ -24,11 +24,13 @@ void DrawEstimatePage(frmdyyl& preview, const EstimatePageSpec& shape, int table
     doc.SetOrientation(shape.orientation);
     if (shape.showsSheet) preview.Text1.SetText(std::to_string(source.CurrentSheetNo()));
     doc.StartDoc();
+    if (shape.paperA4) doc.SetPaperSize(print::kPaperA4);
     for (int k = 0; k < std::max(tables, 1); ++k) {
       if (k > 0) doc.NewPage();
       preview.Btztsz();
-      doc.AddText(options.title + "\r\n");
-      preview.Btwbzt();
+      doc.AddText(shape.title ? shape.title(options, source.ReportGrid()) : options.title + "\r\n");
+      if (shape.head) shape.head(doc, options);
+      else preview.Btwbzt();
       doc.StartTable();
       doc.SetTableCell(TableSetting::kCols, static_cast<double>(shape.cols));
       doc.SetTableCell(TableSetting::kRows, static_cast<double>(shape.rows));
@@ -39,7 +41,8 @@ void DrawEstimatePage(frmdyyl& preview, const EstimatePageSpec& shape, int table
     }
     doc.EndDoc();
   } catch (const std::exception&) {
-    preview.GetHost().MsgBox(shape.errorText + "\r\n" + "请稍后试试", ui::kOkOnly, ui::kInformation, "问题提示");
+    const std::string text = shape.errorTail ? shape.errorText + "\r\n" + "请稍后试试" : shape.errorText;
+    preview.GetHost().MsgBox(text, ui::kOkOnly, ui::kInformation, shape.errorTitle);
   }
 }
 

@@ -22,6 +22,13 @@ struct EstimatePageSpec {
   int cols = 1, rows = 1;
   bool showsSheet = true;  // puts CurrentSheetNo into the preview's sheet box
   std::string errorText;   // followed by CR LF and "请稍后试试", title "问题提示"
+  std::string errorTitle = "问题提示";
+  bool errorTail = true;   // false: the error text alone, without "请稍后试试"
+  bool paperA4 = false;    // the page is A4 whatever paper the report window chose
+  // The title paragraph; none: the title box's text and CR LF.
+  std::function<std::string(const ReportPageOptions&, const grid::Grid&)> title;
+  // The page head under the title; none: the page frame's head lines (Btwbzt).
+  std::function<void(print::Document&, const ReportPageOptions&)> head;
 };
 
 // A header cell: its top-left cell, how far it spans, its text (lines joined by CR LF).

@@ -46,7 +46,8 @@ void PreviewWindows::PrintSheet() {
   try {
     hyd::frmdyyl& preview = *frmdyyl;
     if (hyd::frmdyyl::IsMultiPage(preview.Source().CurrentReportNo())) preview.StartPages(1);
-    preview.DrawSheet();
+    if (preview.Source().CurrentReportNo() == 21) preview.DrawSheetAs("2   变体工程量清单");
+    else preview.DrawSheet();
     program_.GetHost().Print(preview.vp.Doc(), "", 1);
   } catch (...) {
     UnloadPreview();

@@ -51,6 +51,12 @@ struct ReportPageOptions {
   // Table 12: Check9 "显示补差数据", and PriceDifferenceLineCount as the sheet's build left it.
   bool showPriceDifference = false;
   int priceDifferenceLines = 0;
+  // The bill: Label16, the total of its chapters; Check20 "总额无单价数量"; the project's kind and
+  // sub-kind, and the name of the worksheet's last row (the tender price row of a bill).
+  std::string billTotal;
+  bool lumpSumsWithoutPrices = false;
+  int projectKind = 1, projectSubKind = 0;
+  std::string lastWorksheetName;
 };
 
 class ReportPageSource {

@@ -152,6 +152,11 @@ void frmdyyl::DrawSheet() {
   vp.Refresh();
 }
 
+void frmdyyl::DrawSheetAs(std::string_view variant) {
+  if (const PageLayout* layout = layouts_.Find(source_.CurrentReportNo(), variant)) layout->Draw(*this);
+  vp.Refresh();
+}
+
 void frmdyyl::DrawPage() {
   if (const PageLayout* layout = Layout()) layout->DrawPage(*this);
   vp.Refresh();

@@ -11,6 +11,7 @@
 // current sheet; the close (any way of closing) puts the report window's item boxes back on their
 // first entry and CurrentSheetNo on 1.
 #include <string>
+#include <string_view>
 
 #include "platform/print/PrintView.h"
 #include "platform/ui/CommandButton.h"
@@ -88,6 +89,9 @@ class frmdyyl : public ui::Form {
   // Draws the current sheet with the layout of CurrentReportNo (nothing for a report outside
   // the table); also the report window's 打印本页.
   void DrawSheet();
+  // The same with the layout of another variant of the report: the report window's 打印本页
+  // prints 附01 in its variant "2   变体工程量清单" whatever variant it shows.
+  void DrawSheetAs(std::string_view variant);
   // Draws page CurrentPageNo with the worker of a multi-page report.
   void DrawPage();
   // For a multi-page dispatcher: the sheet has pageCount pages; page 1 becomes the page shown,

@@ -50,6 +50,12 @@ ReportPageOptions ReportWindowPageSource::Options() const {
   o.fixedCostFactor = w.Program().ModPubVar.ResourceTables.FixedCostFactor;
   o.showPriceDifference = w.Check9.Value() == ui::kChecked;
   o.priceDifferenceLines = w.Program().ModPubVar.RowCostResult.PriceDifferenceLineCount;
+  o.billTotal = w.Label16.Caption();
+  o.lumpSumsWithoutPrices = w.Check20.Value() == ui::kChecked;
+  o.projectKind = w.Program().ModPubVar.ProjectState.ProjectKind;
+  o.projectSubKind = w.Program().ModPubVar.ProjectState.ProjectSubKind;
+  const grid::Grid& sheet = w.Program().frmzhuct->VSFlexGrid1;
+  if (sheet.Rows() > 0 && sheet.Cols() > 3) o.lastWorksheetName = sheet.TextMatrix(sheet.Rows() - 1, 3);
   return o;
 }
 

@@ -104,6 +104,10 @@ class frmdywj : public ui::Form {
   ui::CommandButton Command2{"Command2"}, Command5{"Command5"}, Command3{"Command3"}, Command4{"Command4"},
       Command6{"Command6"}, Command9{"Command9"}, Command1{"Command1"};
 
+  // The total of the parts as the last build of 附02 left it, unrounded: the cover prints it as
+  // the project cost of a bill of quantities.
+  double BillTotalPrice = 0;
+
   // ---- Public procedures -------------------------------------------------------------------
   // Fills the page head and foot texts of the current report.
   void Subbtmcsz();

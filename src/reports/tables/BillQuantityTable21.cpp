@@ -1,0 +1,241 @@
+// 附01, the bill of quantities: every item row of the bill with its quantity, unit price and
+// amount, the all-risks insurance worked out from the priced items, a subtotal on every chapter
+// row, and two hidden columns: the sheet of each row ("页号", 1000 × the sheet on a chapter row)
+// and the row flag ("判断": "2" priced item, "8001,rate" and "8002" the insurance rows), which the
+// page layouts, the workbook export and the recalculation after a price edit read.
+// The recalculation lives here too: it repeats the builder's arithmetic on the grid as edited.
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string>
+
+#include "mainwindow/HydBudget.h"
+#include "platform/text/Str.h"
+#include "platform/ui/Host.h"
+#include "platform/vb/Math.h"
+#include "platform/vb/Numbers.h"
+#include "reports/tables/BillTables.h"
+#include "reports/tables/TableFrame.h"
+#include "reports/window/frmdywj.h"
+#include "shared/Splitters.h"
+#include "shared/WorksheetColumns.h"
+
+namespace hyd::tables {
+namespace {
+
+namespace col = worksheet_columns;
+
+constexpr std::array<ColumnSpec, 9> kColumns{{
+    {"项目号", 900, kCentre},
+    {"项 目 名 称", 3200, kCentre},
+    {"单位", 700, kCentre},
+    {"数量", 1200, kCentre},
+    {"单价", 800, kCentre},
+    {"合价", 1300, kCentre},
+    {"备注", 800, kCentre},
+    {"页号", 0, kCentre},
+    {"判断", 0, kCentre},
+}};
+
+constexpr int kQuantity = 3, kPrice = 4, kAmount = 5, kPage = 7, kFlag = 8;
+constexpr int32_t kChapterGreen = 192 | 255 << 8 | 192 << 16;  // RGB(192, 255, 192)
+constexpr int kRowsBesideChapter = 32;
+
+double Val(const grid::Grid& g, int r, int c) { return vb::Val(g.TextMatrix(r, c)); }
+bool IsQuotaRow(const grid::Grid& ws, int r) { return r < ws.Rows() && Val(ws, r, col::QuotaNumber) >= 10000; }
+bool IsChapter(const grid::Grid& g, int r) { return Val(g, r, kPage) >= 1000; }
+
+double Yuan(double x) { return vb::Int(x + 0.50001); }
+double ByOption(double x, bool cents) { return cents ? Cents(x) : Yuan(x); }
+
+// The per-mille rate of an 8001 flag ("8001,3").
+double InsuranceRate(const std::string& flag) { return vb::Val(FieldOf(SplitRecord(flag, Splitter::ResourceRecord), 2)); }
+
+// 8001 rows at rate × the priced items; the first 8002 row at the liability premium the
+// worksheet's 8002 row holds. `liabilityCents`: the premium to cents whatever the option says.
+void PriceInsurance(grid::Grid& g, const grid::Grid& ws, double priced, bool cents, bool liabilityCents) {
+  for (int r = 1; r < g.Rows(); ++r) {
+    if (Val(g, r, kFlag) != 8001) continue;
+    g.SetTextMatrix(r, kQuantity, "");
+    g.SetTextMatrix(r, kPrice, "");
+    const double m = InsuranceRate(g.TextMatrix(r, kFlag));
+    g.SetTextMatrix(r, kAmount, Plain(cents ? vb::Int(m * priced / 10 + 0.50001) / 100 : Yuan(m * priced / 1000)));
+  }
+  for (int r = 1; r < g.Rows(); ++r) {
+    if (Val(g, r, kFlag) != 8002) continue;
+    for (int i = 1; i < ws.Rows(); ++i) {
+      if (Val(ws, i, col::RowKind) != 8002) continue;
+      g.SetTextMatrix(r, kQuantity, "");
+      g.SetTextMatrix(r, kPrice, "");
+      g.SetTextMatrix(r, kAmount, Plain(ByOption(Val(ws, i, col::BuildInstallCost), cents || liabilityCents)));
+      break;
+    }
+    break;
+  }
+}
+
+// The priced items and insurance rows from below chapter row c to the next chapter row.
+double ChapterSum(const grid::Grid& g, int c) {
+  double s = 0;
+  for (int j = c + 1; j < g.Rows(); ++j) {
+    const double flag = Val(g, j, kFlag);
+    if ((flag == 2 && !IsChapter(g, j)) || flag == 8001 || flag == 8002) s += Val(g, j, kAmount);
+    if (IsChapter(g, j) || j == g.Rows() - 1) break;
+  }
+  return s;
+}
+
+bool OnePerRowWindow(const std::string& variant) {
+  const std::string v = text::Trim(variant);
+  return v == "2   变体工程量清单" || v == "5   变体工程量清单(一页)" || v == "6   变体工程量清单(1页)";
+}
+
+}  // namespace
+
+void BuildBillTable21(frmdywj& w) {
+  RunTrapped(w, "工程量清单有问题，请您检查后再试", "出错提示", [&] {
+    const ModPubVar& pub = Pub(w);
+    const grid::Grid& ws = Worksheet(w);
+    grid::Grid& g = w.VSFlexGrid1;
+    const bool cents = w.Check12.Value() == ui::kChecked;
+    const bool freeTable = pub.ProjectState.ProjectSubKind == 88;
+    w.Combo6.SetText("9");
+    SetTitle(w, "工  程  量  清  单");
+    LayOut(g, std::max(ws.Rows(), 2), kColumns, 1);
+    g.SetRowHeight(0, 400);
+
+    // The nine closing rows of a bill (RowId 8 to 16) are its summary, not its items.
+    const int R = ws.Rows();
+    int last = R - 2;
+    if (!freeTable && R >= 2 && Val(ws, R - 1, col::RowId) == 16) last = R - 10;
+
+    int r = 1;
+    int chapters = 0;
+    double priced = 0;
+    for (int i = 1; i <= last; ++i) {
+      if (IsQuotaRow(ws, i)) continue;
+      if (Val(ws, i, col::Level) == 1) g.SetTextMatrix(r, kPage, std::to_string(1000 * ++chapters));
+      g.SetTextMatrix(r, 0, text::Trim(ws.TextMatrix(i, col::ItemNumber)));
+      g.SetTextMatrix(r, 1, ws.TextMatrix(i, col::Name));
+      g.SetTextMatrix(r, 2, ws.TextMatrix(i, col::Unit));
+      g.SetTextMatrix(r, kQuantity, Plain(Val(ws, i, col::Quantity)));
+      g.SetTextMatrix(r, kPrice, ws.TextMatrix(i, col::UnitPrice));
+      g.SetTextMatrix(r, 6, ws.TextMatrix(i, col::Remark));
+      if (Val(g, r, kQuantity) == 0) g.SetTextMatrix(r, kQuantity, "");
+      if (Val(g, r, kPrice) == 0) g.SetTextMatrix(r, kPrice, "");
+
+      const double q = Val(g, r, kQuantity), p = Val(g, r, kPrice);
+      const double a = Val(ws, i, col::BuildInstallCost);
+      const std::string stored = cents ? ws.TextMatrix(i, col::BuildInstallCost) : Plain(Yuan(a));
+      if (q != 0 || p != 0) g.SetTextMatrix(r, kAmount, stored);
+      if (q != 0 && p != 0) g.SetTextMatrix(r, kAmount, Plain(cents ? vb::Int(q * p * 100 + 0.50001) / 100 : Yuan(q * p)));
+      const double kind = Val(ws, i, col::RowKind);
+      if (kind == 8001 || kind == 8002) {
+        g.SetTextMatrix(r, kQuantity, "");
+        g.SetTextMatrix(r, kPrice, "");
+      }
+      const bool quotasBelow = IsQuotaRow(ws, i + 1);
+      if (q == 0 && p == 0 && quotasBelow) g.SetTextMatrix(r, kAmount, stored);
+
+      std::string flag;
+      if (kind == 8001) flag = "8001," + Short(Val(ws, i, col::Quantity));
+      if (kind == 8002) flag = "8002";
+      const bool numbered = !ws.TextMatrix(i, 0).empty() || !ws.TextMatrix(i, 1).empty() || !ws.TextMatrix(i, 2).empty();
+      if (quotasBelow && numbered) flag = "2";
+      if (text::Trim(ws.TextMatrix(i, col::RowKind)) == "DJ") flag = "2";
+      g.SetTextMatrix(r, kFlag, flag);
+      if (vb::Val(flag) == 2) priced += Val(g, r, kAmount);
+      ++r;
+    }
+    g.SetRows(r);
+
+    PriceInsurance(g, ws, priced, cents, false);
+
+    double grand = 0;
+    for (int c = 1; c < g.Rows(); ++c) {
+      if (!IsChapter(g, c)) continue;
+      if (c < g.Rows() - 1) g.SetTextMatrix(c, kAmount, Plain(ChapterSum(g, c)));
+      grand += Val(g, c, kAmount);
+    }
+
+    // Sheets: a chapter opens one; a sheet holds the chapter row and at most 32 rows besides.
+    // Rows ahead of the first chapter row start on sheet 1, not on a sheet 0 that is never
+    // printed.
+    const bool leadingRows = g.Rows() > 1 && !IsChapter(g, 1);
+    int sheet = leadingRows || (freeTable && R > 1 && ws.TextMatrix(1, 0).empty()) ? 1 : 0;
+    int lines = 1;
+    for (int i = 1; i < g.Rows(); ++i) {
+      if (IsChapter(g, i)) {
+        g.SetCell(grid::CellBackColor, i, 1, i, kFlag, kChapterGreen);
+        ++sheet;
+        g.SetTextMatrix(i, kPage, std::to_string(1000 * sheet));
+        lines = 1;
+      } else {
+        g.SetTextMatrix(i, kPage, std::to_string(sheet));
+        if (++lines > kRowsBesideChapter && i != g.Rows() - 1) {
+          if (!IsChapter(g, i + 1)) ++sheet;
+          lines = 1;
+        }
+      }
+    }
+    int16_t sheets = static_cast<int16_t>(std::max(sheet, 1));
+
+    // Written at every build: a bill without chapter amounts must not show an old total.
+    w.Label16.SetCaption(grand != 0 ? Plain(Cents(grand)) : std::string());
+    for (int i = 1; i < g.Rows(); ++i)
+      for (int c : {kQuantity, kPrice, kAmount}) {
+        const std::string& cell = g.TextMatrix(i, c);
+        g.SetTextMatrix(i, c, cell == "0" ? std::string() : WithLeadingZero(cell));
+      }
+    if (OnePerRowWindow(w.Combo1.Text())) {
+      if (g.Rows() == 1) g.SetRows(2);
+      sheets = static_cast<int16_t>((g.Rows() - 2) / 31 + 1);
+    }
+    w.SetSheetLabels(1, sheets);
+  });
+}
+
+void RecalculateBill(frmdywj& w) {
+  int row = 0;
+  try {
+    grid::Grid& g = w.VSFlexGrid1;
+    const int16_t report = w.Report().CurrentReportNo;
+    if (report == 22 && w.Combo1.Text() == "3   变体工程项目总价表") {
+      const int L = g.Rows() - 1;
+      if (L < 6) return;
+      double parts = 0;
+      for (row = 1; row <= L - 6; ++row) parts += Val(g, row, 2);
+      row = L - 5;
+      g.SetTextMatrix(L - 5, 2, Plain(parts));
+      g.SetTextMatrix(L - 3, 2, Plain(parts - Val(g, L - 4, 2)));
+      if (Pub(w).ProjectState.ProjectSubKind == 88 || Val(g, L - 1, 2) == 0) g.SetTextMatrix(L - 1, 2, "");
+      g.SetTextMatrix(L, 2, Plain(parts + Val(g, L - 1, 2) + Val(g, L - 2, 2)));
+      return;
+    }
+    if (report != 21) return;
+    const bool cents = w.Check12.Value() == ui::kChecked;
+    double priced = 0;
+    for (row = 1; row < g.Rows(); ++row) {
+      const double q = Val(g, row, kQuantity), p = Val(g, row, kPrice);
+      if (q != 0 && p != 0) g.SetTextMatrix(row, kAmount, Plain(cents ? vb::Int(q * p * 100 + 0.50001) / 100 : Yuan(q * p)));
+      if (IsChapter(g, row) && row + 1 < g.Rows() && !IsChapter(g, row + 1)) g.SetTextMatrix(row, kAmount, "");
+      if (Val(g, row, kFlag) == 2) priced += Val(g, row, kAmount);
+    }
+    // The liability premium keeps its cents here, whatever the option: the builder's own rule
+    // differs, and a recalculation has always shown it so.
+    PriceInsurance(g, Worksheet(w), priced, cents, true);
+    double grand = 0;
+    for (row = 1; row < g.Rows(); ++row) {
+      if (IsChapter(g, row) && row < g.Rows() - 1) g.SetTextMatrix(row, kAmount, Plain(ChapterSum(g, row)));
+      for (int c : {kQuantity, kPrice, kAmount})
+        if (!g.TextMatrix(row, c).empty() && Val(g, row, c) == 0) g.SetTextMatrix(row, c, "");
+      if (IsChapter(g, row)) grand += Val(g, row, kAmount);
+    }
+    w.Label16.SetCaption(Short(Cents(grand)));
+  } catch (const std::exception&) {
+    w.GetHost().MsgBox("在变更单价时，计算出错。" + vb::Str(static_cast<double>(row)), ui::kOkOnly, ui::kInformation,
+                       "问题提示");
+  }
+}
+
+}  // namespace hyd::tables

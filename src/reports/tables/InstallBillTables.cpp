@@ -1,0 +1,31 @@
+#include <cstdint>
+#include <utility>
+
+#include "mainwindow/HydBudget.h"
+#include "reports/tables/BillTables.h"
+#include "reports/window/ReportWindows.h"
+
+namespace hyd::tables {
+
+void InstallBillTables(HydBudget& program) {
+  struct Entry {
+    int16_t number;
+    void (*build)(frmdywj&);
+    void (*recalculate)(frmdywj&);
+  };
+  static constexpr Entry kTables[] = {
+      {21, BuildBillTable21, RecalculateBill},          {22, BuildTotalPriceTable22, RecalculateBill},
+      {29, BuildProvisionalSumTable29, nullptr},        {30, BuildDayWorkTable30, nullptr},
+      {44, BuildDayWorkLabour, nullptr},                {45, BuildDayWorkMaterials, nullptr},
+      {46, BuildDayWorkMachines, nullptr},
+  };
+  ReportBuilderTable& builders = program.Module<ReportWindows>().Builders;
+  for (const Entry& e : kTables) {
+    ReportBuilder b;
+    b.Build = e.build;
+    if (e.recalculate) b.Recalculate = e.recalculate;
+    builders.Register(e.number, std::move(b));
+  }
+}
+
+}  // namespace hyd::tables
