@@ -11,6 +11,7 @@
 #include "platform/vb/Numbers.h"
 #include "priceadjust/frmdjchxsh.h"
 #include "reports/ReportWindowFixture.h"
+#include "reports/TableFixture.h"
 
 namespace {
 
@@ -140,6 +141,54 @@ TEST_F(BillReportFactorTest, AReportWithoutChaptersChangesNoPrice) {
     d.Command1.UserClick();
   });
   EXPECT_EQ(Column(w, 4), (Texts{"16.6"}));
+}
+
+// The same on the bill report itself, built from the sample bill 示例清单.qpj after F5: chapter 一
+// holds 土方开挖, 2010 m3 at 20.50 (41205); chapters 二 to 五 are empty. Chapter 一 × 1.1:
+// 20.50 × 1.1 = 22.55; 2010 × 22.55 = 45325.5, whole yuan as the bill shows them: 45326, which is
+// also the chapter's subtotal and the total label. The worksheet keeps its own price.
+class SampleBillFactorTest : public test::TableFixture {
+ protected:
+  static constexpr int kName = hyd::worksheet_columns::Name;
+  static constexpr int kPrice = hyd::worksheet_columns::UnitPrice;
+};
+
+TEST_F(SampleBillFactorTest, TheSampleBillsFirstChapterScaled) {
+  host.AnswerOpenFile((ProgramFolder().Folder() / "示例文件夹" / "示例清单.qpj").string());
+  hyd::Subdkwj(Main());
+  Calculate();
+  hyd::frmdywj& w = Choose("附01  工程量清单");
+  w.SSTab1.SetTab(1);
+  EXPECT_TRUE(w.Command9.Visible());
+  const grid::Grid& g = w.VSFlexGrid1;
+  int item = 0;
+  for (int r = 1; r < g.Rows(); ++r)
+    if (g.TextMatrix(r, 1) == "土方开挖") item = r;
+  ASSERT_GT(item, 1);
+  ASSERT_EQ(g.TextMatrix(item, 4), "20.50");
+  const std::string sheetPrice = [this] {
+    for (int r = 1; r < Sheet().Rows(); ++r)
+      if (Sheet().TextMatrix(r, kName) == "土方开挖") return Sheet().TextMatrix(r, kPrice);
+    return std::string();
+  }();
+  ASSERT_FALSE(sheetPrice.empty());
+  host.OnModal<hyd::frmdjchxsh>("frmdjchxsh", [](hyd::frmdjchxsh& d) {
+    ASSERT_EQ(d.VSFlexGrid1.Rows(), 6);  // the five chapters
+    EXPECT_EQ(d.VSFlexGrid1.TextMatrix(1, 1), "建筑工程");
+    EXPECT_EQ(d.Text2.Text(), "41205");
+    d.VSFlexGrid1.SetTextMatrix(1, 2, "1.1");
+    d.Command1.UserClick();
+  });
+  w.Command9_Click();
+  EXPECT_EQ(g.TextMatrix(item, 4), "22.55");
+  EXPECT_EQ(g.TextMatrix(item, 5), "45326");
+  EXPECT_EQ(g.TextMatrix(item - 1, 5), "45326");
+  EXPECT_EQ(w.Label16.Caption(), "45326");
+  for (int r = 1; r < Sheet().Rows(); ++r) {
+    if (Sheet().TextMatrix(r, kName) == "土方开挖") {
+      EXPECT_EQ(Sheet().TextMatrix(r, kPrice), sheetPrice);
+    }
+  }
 }
 
 }  // namespace
