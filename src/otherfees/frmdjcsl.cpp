@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "mainwindow/HydBudget.h"
+#include "otherfees/TabbedDialog.h"
 #include "platform/text/Str.h"
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Math.h"
@@ -74,14 +75,9 @@ void frmdjcsl::BuildControls() {
   Move(0, 0, 6375, 4200);
   Add(SSTab1);
   SSTab1.Move(60, 60, 6255, 3500);
-  SSTab1.SetTabs(4);
-  SSTab1.SetTabsPerRow(4);
-  const char* tabs[] = {"基本", "列表", "参考价", "计算式"};
-  for (int tab = 0; tab < 4; ++tab) SSTab1.SetTabCaption(tab, tabs[tab]);
+  otherfees::SetUpTabs(SSTab1, {"基本", "列表", "参考价", "计算式"});
   auto put = [&](ui::Control& c, ui::Control* container, int tab, float left, float top, float width, float height) {
-    Add(c, container ? container : &SSTab1);
-    if (!container) SSTab1.Place(c, tab);
-    c.Move(left, top, width, height);
+    otherfees::PutOnTab(*this, SSTab1, c, container, tab, left, top, width, height);
   };
   put(Frame1, nullptr, 0, 120, 420, 3495, 2980);
   Frame1.SetCaption("输入框");

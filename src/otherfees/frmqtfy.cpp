@@ -6,6 +6,7 @@
 
 #include "mainwindow/HydBudget.h"
 #include "otherfees/ProgressiveTables.h"
+#include "otherfees/TabbedDialog.h"
 #include "platform/text/Str.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
@@ -71,14 +72,9 @@ void frmqtfy::BuildControls() {
   Move(0, 0, 5925, 4500);
   Add(SSTab1);
   SSTab1.Move(60, 60, 5775, 3480);
-  SSTab1.SetTabs(4);
-  SSTab1.SetTabsPerRow(4);
-  const char* tabs[] = {"按办法", "按单价", "计算式", "累进数"};
-  for (int tab = 0; tab < 4; ++tab) SSTab1.SetTabCaption(tab, tabs[tab]);
+  otherfees::SetUpTabs(SSTab1, {"按办法", "按单价", "计算式", "累进数"});
   auto put = [&](ui::Control& c, ui::Control* container, int tab, float left, float top, float width, float height) {
-    Add(c, container ? container : &SSTab1);
-    if (!container) SSTab1.Place(c, tab);
-    c.Move(left, top, width, height);
+    otherfees::PutOnTab(*this, SSTab1, c, container, tab, left, top, width, height);
   };
   // 按办法
   put(Frame1, nullptr, 0, 120, 420, 5535, 735);

@@ -22,14 +22,14 @@ namespace {
 constexpr float kDesignWidth = 8850, kDesignHeight = 5730;
 constexpr int32_t kDarkBlue = 0x800000;  // BGR
 
-struct ColumnSpec {
+struct ColumnLook {
   const char* caption;
   int width;
   int alignment;
 };
 
 // Columns 4 to 14 of the item grid; 0 to 3 take the worksheet's captions and widths.
-constexpr ColumnSpec kItemColumns[] = {
+constexpr ColumnLook kItemColumns[] = {
     {"单位", 500, grid::kAlignCenterCenter},     {"数量", 900, grid::kAlignRightCenter},
     {"单价", 900, grid::kAlignRightCenter},     {"金额(元)", 1080, grid::kAlignRightCenter},
     {"人工系数", 900, grid::kAlignRightCenter}, {"材料系数", 900, grid::kAlignRightCenter},
@@ -38,7 +38,7 @@ constexpr ColumnSpec kItemColumns[] = {
     {"现金额", 1080, grid::kAlignRightCenter},
 };
 
-constexpr ColumnSpec kAnalysisColumns[] = {
+constexpr ColumnLook kAnalysisColumns[] = {
     {"序号", 600, 0},       {"工程名称", 2300, 0}, {"定额号", 1000, 0},       {"单位", 900, 0},
     {"工程量", 900, 0},     {"定额基价", 900, 0},  {"人工费", 900, 0},         {"材料费", 900, 0},
     {"机械费", 900, 0},     {"直接费合计", 1000, 0}, {"措施费", 900, 0},       {"现场经费", 900, 0},
@@ -234,10 +234,10 @@ void frmzjtz::SetUpItemGrid() {
   g.SetColAlignment(ic::Number, grid::kAlignLeftCenter);
   g.SetColAlignment(ic::Name, grid::kAlignLeftCenter);
   for (int c = ic::Unit; c < ic::kCount; ++c) {
-    const ColumnSpec& spec = kItemColumns[c - ic::Unit];
-    g.SetTextMatrix(0, c, spec.caption);
-    g.SetColWidth(c, spec.width);
-    g.SetColAlignment(c, spec.alignment);
+    const ColumnLook& column = kItemColumns[c - ic::Unit];
+    g.SetTextMatrix(0, c, column.caption);
+    g.SetColWidth(c, column.width);
+    g.SetColAlignment(c, column.alignment);
   }
   for (int c = 0; c < ic::kCount; ++c) g.SetFixedAlignment(c, grid::kAlignCenterCenter);
   ColourGrid(g, pub_.DisplaySettings);
