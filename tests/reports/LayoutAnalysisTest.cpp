@@ -68,18 +68,22 @@ TEST_F(LayoutAnalysisTest, SheetsRunOverPagesOfTheirRows) {
   EXPECT_TRUE(host.Prompts().empty());
 }
 
-// A grid with no body row has no page: the page buttons keep the state they had, and printing
-// every sheet prints nothing of it.
-TEST_F(LayoutAnalysisTest, GridWithoutBodyRowsHasNoPage) {
+// A grid with no body row (floor(−1 / 32) + 1 = 0 pages by the count) is one empty page: the page
+// buttons of the sheet before do not stay enabled, and printing every sheet prints its head.
+TEST_F(LayoutAnalysisTest, GridWithoutBodyRowsIsOneEmptyPage) {
   report.report = 28;
   report.sheets = 1;
   report.Fill(2, 7);
   Preview().Command1.SetEnabled(true);
+  Preview().Command2.SetEnabled(true);
   Preview().DrawSheet();
-  EXPECT_EQ(Preview().PageCount, 0);
-  EXPECT_TRUE(Preview().Command1.Enabled());
+  EXPECT_EQ(Preview().PageCount, 1);
+  EXPECT_FALSE(Preview().Command1.Enabled());
+  EXPECT_FALSE(Preview().Command2.Enabled());
+  EXPECT_EQ(Cell(1, 1).substr(0, 15), "清单编号：");
+  EXPECT_EQ(Cell(4, 1), "");
   Preview().Qbdy();
-  EXPECT_TRUE(host.Printed().empty());
+  EXPECT_EQ(host.Printed().size(), 1u);
 }
 
 // 附08 puts the item's facts into two spanning lines; 附14 into a grid of labelled cells. Both take

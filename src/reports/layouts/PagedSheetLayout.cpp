@@ -19,21 +19,18 @@ std::string PagedSheetPage::Cell(int row, int col) const {
 }
 
 int PagesOfSheet(const PagedSheetSpec& s, int gridRows) {
-  // In floating point and rounded down, so that a grid without body rows has no page.
-  return static_cast<int>(vb::Int(static_cast<double>(gridRows - s.firstGridRow - 1) / s.bodyRows)) + 1;
+  // In floating point and rounded down. A grid without body rows still has its one (empty) page:
+  // a count of 0 would leave the page buttons of the sheet before and print nothing.
+  const int pages = static_cast<int>(vb::Int(static_cast<double>(gridRows - s.firstGridRow - 1) / s.bodyRows)) + 1;
+  return pages < 1 ? 1 : pages;
 }
 
 void PagedSheetLayout::Draw(frmdyyl& preview) const {
   try {
     const int pages = PagesOfSheet(shape_, preview.Source().ReportGrid().Rows());
     preview.Label1.SetCaption("1");
-    if (pages == 1) {
-      preview.Command2.SetEnabled(false);
-      preview.Command1.SetEnabled(false);
-    } else if (pages > 1) {
-      preview.Command2.SetEnabled(false);
-      preview.Command1.SetEnabled(true);
-    }
+    preview.Command2.SetEnabled(false);
+    preview.Command1.SetEnabled(pages > 1);
     preview.PageCount = pages;
     preview.CurrentPageNo = 1;
     preview.SetPageWindow(1);

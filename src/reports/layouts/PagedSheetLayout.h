@@ -80,8 +80,8 @@ struct PagedSheetSpec {
   std::string workerError = "预览表格出错，请您检查后再试";
 };
 
-// The pages of a sheet whose grid has `gridRows` rows: floor((n − first − 1) / rows) + 1, which is
-// 0 for a grid without body rows.
+// The pages of a sheet whose grid has `gridRows` rows: floor((n − first − 1) / rows) + 1, and at
+// least 1.
 int PagesOfSheet(const PagedSheetSpec& shape, int gridRows);
 
 class PagedSheetLayout : public PageLayout {
