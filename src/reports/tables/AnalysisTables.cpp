@@ -11,6 +11,11 @@ namespace hyd::tables {
 
 void InstallAnalysisTables(HydBudget& program) {
   ReportBuilderTable& builders = program.Module<ReportWindows>().Builders;
+  ReportBuilder a03;
+  a03.Build = BuildTableA03;
+  a03.BuildItemSheet = BuildTableA03Sheet;
+  a03.Export = [](frmdywj& w) { excel::ExportPagedReport(w, excel::SubitemBudgetWorkbook()); };
+  builders.Register(23, std::move(a03));
   ReportBuilder a08;
   a08.Build = BuildTableA08;
   a08.BuildItemSheet = BuildTableA08Sheet;
