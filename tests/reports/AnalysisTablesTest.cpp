@@ -64,6 +64,12 @@ TEST_F(AnalysisTablesTest, SampleSubitemBudgetSheets) {
   ExpectGolden(w, "sample_a03_0_sheet1");
 }
 
+TEST_F(AnalysisTablesTest, SampleTable03FormAndByItem) {
+  OpenSample();
+  ExpectGolden(Choose("附06  单价分析表（03表格式）"), "sample_a06");
+  ExpectGolden(Choose("附07  单价分析表（03表分项）"), "sample_a07_1");
+}
+
 TEST_F(AnalysisTablesTest, SampleTotalsFormSheets) {
   OpenSample();
   hyd::frmdywj& w = Choose("附08  单价分析表（08表合计）");

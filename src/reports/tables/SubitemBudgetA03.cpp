@@ -11,6 +11,7 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
+#include "reports/tables/AnalysisFrame.h"
 #include "reports/tables/AnalysisTables.h"
 #include "reports/tables/RowPricing.h"
 #include "reports/tables/TableFrame.h"
@@ -339,9 +340,7 @@ void BuildTableA03Sheet(frmdywj& w) {
         p = i;
         break;
       }
-    const int sheet = p / 2 + 1;
-    w.Report().CurrentSheetNo = static_cast<int16_t>(sheet);
-    w.SetSheetLabels(static_cast<int16_t>(sheet), w.Report().SheetCount);
+    ShowSheet(w, p / 2 + 1);
     A03Sheet(w).Build(PairOf(box, p));
   });
 }
