@@ -40,6 +40,7 @@ struct ReportPageOptions {
   std::string dateChoice = "打印当前日期";         // Combo10
   std::string variant;                             // Combo1
   bool otherAnalysisFormat = true;                 // Check22 "其他格式单价分析表"
+  bool verticalComposition = false;                // Check17 "改为纵向报表"
   std::string analysedQuota;                       // Label4
   std::string itemText;                            // Combo9's text
   std::string reportTitle;                         // Combo11
