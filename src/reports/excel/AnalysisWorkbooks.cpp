@@ -139,4 +139,61 @@ PagedWorkbookSpec AnalysisTotalsWorkbook() {
   return s;
 }
 
+AppendixLayout Table03FormWorkbook() {
+  AppendixLayout l;
+  l.reportNo = 26;
+  l.columnLimit = 2;
+  l.head = AppendixHead::kBoxRow3Merged;
+  l.block = [](AppendixSheet& s) {
+    xlsx::Worksheet& ws = s.ws();
+    SetPageSetup(ws, 2, "$1:$4");
+    SetColumnWidths(ws, {7, 23.5, 5, 7, 7, 8, 8, 8.5, 8.5, 8, 6.5, 9, 8});
+    const Range currency = Range::Parse("L3:M3");
+    ws.Merge(currency);
+    Centre(ws, currency);
+    ws.SetValue(currency, "货币单位：人民币元");
+    const Range title = Range::Cells(1, 1, 1, 13);
+    SetTitleRange(ws, title);
+    WindowTitleFont(s, title, 20);
+    Centre(ws, Range::Rows(4, 4));
+    CentreColumns(ws, "AC");
+    FontSize(ws, Range::Cells(2, 1, s.R + 5, 13), 9);
+  };
+  return l;
+}
+
+AppendixLayout PriceCompositionWorkbook() {
+  AppendixLayout l;
+  l.reportNo = 32;
+  l.columnLimit = 1;
+  l.setupMerges = {"A4:A5"};
+  l.head = AppendixHead::kBoxRow3AndG3;
+  l.block = [](AppendixSheet& s) {
+    xlsx::Worksheet& ws = s.ws();
+    SetPageSetup(ws, 2, "$1:$5");
+    SetColumnWidths(ws, {8, 23, 17, 17, 17, 17, 17});
+    for (const char* head : {"A2:B2", "A3:B3"}) ws.Merge(Range::Parse(head));
+    for (const char* head : {"A2:B2", "A3:B3"}) Align(ws, Range::Parse(head), xlsx::kHAlignLeft, true);
+    Centre(ws, Range::Rows(4, 4));
+    CentreColumns(ws, "ABCDEFG");
+    xlsx::Style wrap;
+    wrap.wrap = true;
+    ws.SetStyle(Range::Rows(3, 3), wrap);
+    const Range title = Range::Cells(1, 1, 1, 7);
+    SetTitleRange(ws, title);
+    WindowTitleFont(s, title, 16);
+    ws.SetValue(Range::Cell(1, 1), "工程项目单价构成分析表");
+    for (int i = 7; i <= s.R + 3; i += 2) {
+      xlsx::Style bold;
+      bold.bold = true;
+      ws.SetStyle(Range::Cells(i, 2, i, 7), bold);
+      xlsx::Style italic;
+      italic.italic = true;
+      ws.SetStyle(Range::Cell(i, 2), italic);
+    }
+    FontSize(ws, Range::Cells(2, 1, s.R + 5, 7), 8);
+  };
+  return l;
+}
+
 }  // namespace hyd::excel

@@ -18,6 +18,7 @@ void InstallAnalysisTables(HydBudget& program) {
   builders.Register(23, std::move(a03));
   ReportBuilder a06;
   a06.Build = BuildTableA06;
+  a06.Export = excel::AppendixExport(excel::Table03FormWorkbook());
   builders.Register(26, std::move(a06));
   ReportBuilder a07;
   a07.Build = BuildTableA07;
@@ -26,6 +27,7 @@ void InstallAnalysisTables(HydBudget& program) {
   builders.Register(27, std::move(a07));
   ReportBuilder a12;
   a12.Build = BuildTableA12;
+  a12.Export = excel::AppendixExport(excel::PriceCompositionWorkbook());
   builders.Register(32, std::move(a12));
   ReportBuilder a08;
   a08.Build = BuildTableA08;
