@@ -56,17 +56,13 @@ double Hundredths(double x) { return vb::Int(x + 0.50001) / 100; }
 constexpr int kFeeFigures = kLastFeeColumn - kFirstFeeColumn + 1;
 
 // The fee figures of the grid rows as numbers, and which rows are quota rows, so that the sums
-// need not read the cells back. A figure is the number its unformatted text reads as: the value
-// itself, whole hundredths below 10^13 being written in full and read back exactly, else the
-// text read again.
+// need not read the cells back.
 class FeeFigures {
  public:
   explicit FeeFigures(int rows) : figures_(static_cast<std::size_t>(rows) * kFeeFigures), quota_(static_cast<std::size_t>(rows)) {}
   void MarkQuota(int row) { quota_[static_cast<std::size_t>(row)] = 1; }
   bool IsQuota(int row) const { return quota_[static_cast<std::size_t>(row)] != 0; }
-  void Set(int row, int c, double x, const std::string& text) {
-    figures_[Index(row, c - kFirstFeeColumn)] = std::abs(x) < 1e13 ? x : vb::Val(text);
-  }
+  void Set(int row, int c, double x) { figures_[Index(row, c - kFirstFeeColumn)] = x; }
   double Of(int row, int f) const { return figures_[Index(row, f)]; }
 
  private:
@@ -92,12 +88,22 @@ void BuildTableA11(frmdywj& w) {
     RowPricing pricing(w);
     const bool formatted = FormatTicked(w);
     FeeFigures figures(ws.Rows() + 2);
-    // A fee cell goes into the grid as it is shown; its figure is kept as the number its unformatted
-    // text reads as, for the sums.
+    // A fee cell goes into the grid as the number pass shows it, and its figure is kept for the sums
+    // as its unformatted text reads. Every figure here is whole hundredths (Hundredths, Cents),
+    // which below 10^13 that 15-digit text holds exactly: the figure is then the value itself, and
+    // unformatted, zero shows empty and a figure between 0 and 1 gets its "0" before the point,
+    // without reading the text back.
     const auto put = [&](int row, int c, double x) {
-      const std::string text = Plain(x);
-      figures.Set(row, c, x, text);
-      const std::string shown = FeeCellText(text, formatted, "##0.00");
+      std::string shown;
+      if (std::abs(x) < 1e13) {
+        figures.Set(row, c, x);
+        if (formatted) shown = FeeCellText(Plain(x), true, "##0.00");
+        else if (x != 0) shown = x > 0 && x < 1 ? "0" + vb::StrTrim(x) : Plain(x);
+      } else {
+        const std::string text = Plain(x);
+        figures.Set(row, c, vb::Val(text));
+        shown = FeeCellText(text, formatted, "##0.00");
+      }
       if (!shown.empty()) g.SetTextMatrix(row, c, shown);
     };
     int r = 1;
