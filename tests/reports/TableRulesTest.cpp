@@ -381,6 +381,32 @@ TEST_F(PricedTableTest, A11BreaksDownFeeClassesAbove19) {
   EXPECT_EQ(Cell(2, 0), "10001");
 }
 
+// Components below one yuan keep their "0" before the point, and with 格式化数据 ticked every
+// figure shows two decimals. One unit of the quota above: direct works cost 20277.75 / 1500 =
+// 13.5185, so the components at 1 %, 2 % and 0.5 % are Int(13.5185 × rate + 0.50001) / 100 =
+// 0.14, 0.27 and 0.07.
+TEST_F(PricedTableTest, A11FiguresBelowOneAndFormatted) {
+  hyd::FeeRateSet& fees = Pub().ProjectRecords.FeeRateSet;
+  fees.FeeClassLines[25] = "1,2,0.5,0,0,0,0,3.5,4,2,0,6";
+  fees.FeeRateTable[hyd::FeeRateSet::MeasuresRateIndex(25)] = 3.5;
+  fees.FeeRateTable[hyd::FeeRateSet::IndirectRateIndex(25)] = 6;
+  Insert(82, 100, Item("1", "一", "土方工程"));
+  Insert(100, 101, Quota("10001", "1", "25"));
+  Calculate();
+  hyd::frmdywj& w = Choose("附11  综合费率计算表");
+  for (int r : {1, 2, 4}) {
+    EXPECT_EQ(Cell(r, 2), "0.14") << r;
+    EXPECT_EQ(Cell(r, 3), "0.27") << r;
+    EXPECT_EQ(Cell(r, 4), "0.07") << r;
+    EXPECT_EQ(Cell(r, 5), "") << r;
+  }
+  w.Check19.SetValue(ui::kChecked);
+  Choose("附11  综合费率计算表");
+  EXPECT_EQ(Cell(2, 2), "0.14");
+  EXPECT_EQ(Cell(4, 3), "0.27");
+  EXPECT_EQ(Cell(2, 5), "");
+}
+
 // The last worksheet row is examined too: a free table ending in a quota row lists it.
 TEST_F(PricedTableTest, A11ListsTheLastRowOfAFreeTable) {
   FreeTable({Item("1", "1", "项目"), Quota("10001", "1500", "1")});
