@@ -2,6 +2,7 @@
 
 #include "mainwindow/HydBudget.h"
 #include "reports/preview/InstallPreview.h"
+#include "reports/tables/AnalysisTables.h"
 #include "reports/tables/BillTables.h"
 #include "reports/tables/InstallEstimateTables.h"
 #include "reports/window/InstallReportWindow.h"
@@ -13,6 +14,7 @@ void InstallReportCommands(HydBudget& program) {
   InstallPreview(program);
   InstallEstimateTables(program);
   tables::InstallBillTables(program);
+  tables::InstallAnalysisTables(program);
 }
 
 }  // namespace hyd
