@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
@@ -9,7 +10,6 @@
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 #include "reports/tables/RowPricing.h"
-#include "reports/tables/RowResources.h"
 #include "reports/tables/TableFrame.h"
 #include "reports/window/ReportSheets.h"
 #include "reports/window/frmdywj.h"
@@ -276,7 +276,11 @@ ItemFigures PriceItem(frmdywj& w) {
     if (NumberAt(ws, c, col::QuotaNumber) > 10000 && NumberAt(ws, c, col::BuildInstallCost) != 0) {
       const RowCostResult& cost = pricing.Cost(c);
       for (double RowCostResult::*m : kSummed) item.Sums.*m += cost.*m;
-      AddQuotaRowResources(pub, ws, c, item.Resources);
+      w.ResourceTotalsRow = c;
+      w.Subgljtj();
+      // A row counted only half way would show a sheet that looks complete: the build stops.
+      if (w.ResourceTotalsFailed) throw std::runtime_error("row resources not counted");
+      w.ItemResourceTotals.AddInto(item.Resources);
       const std::string number = vb::StrTrim(NumberAt(ws, c, col::QuotaNumber));
       item.QuotaNumbers += (item.QuotaNumbers.empty() ? "" : "+") + number;
       lastPriced = c;
