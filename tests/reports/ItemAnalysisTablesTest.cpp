@@ -3,7 +3,9 @@
 // written by the tests for the rules the sample does not reach.
 #include <gtest/gtest.h>
 
+#include "LayoutPageModel.h"
 #include "reports/TableFixture.h"
+#include "reports/preview/PreviewWindows.h"
 
 namespace {
 
@@ -30,6 +32,30 @@ TEST_F(ItemAnalysisTablesTest, SampleBillSheets) {
   ExpectGolden(Layout(w, "2   变体单价分析表"), "item_42_2");
   ExpectGolden(Layout(w, "3   变体单价分析表"), "item_42_1");
   ExpectGolden(Choose("附16  单价分析表（03）"), "item_43");
+  EXPECT_TRUE(host.Prompts().empty());
+}
+
+// The first page of each sheet as the preview draws it from the report window.
+TEST_F(ItemAnalysisTablesTest, SampleBillPages) {
+  host.SetNow({2026, 5, 1, 9, 5, 7});
+  OpenBill();
+  const struct {
+    const char* title;
+    const char* variant;
+    const char* golden;
+  } cases[] = {{"附14  单价分析表（01）", nullptr, "41"},
+               {"附15  单价分析表（02）", "0   默认单价分析表", "42-0"},
+               {"附15  单价分析表（02）", "1   变体单价分析表", "42-1"},
+               {"附16  单价分析表（03）", nullptr, "43"}};
+  auto& previews = Program().Module<hyd::PreviewWindows>();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.golden);
+    hyd::frmdywj& w = Choose(c.title);
+    if (c.variant) Layout(w, c.variant);
+    hyd::frmdyyl& preview = previews.frmdyyl.Get();
+    test::ExpectPageGolden(test::DescribePage(preview.vp.Doc(), 3), c.golden);
+    preview.Unload();
+  }
   EXPECT_TRUE(host.Prompts().empty());
 }
 
