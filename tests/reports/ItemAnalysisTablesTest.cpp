@@ -320,3 +320,23 @@ TEST_F(ItemRulesTest, LayoutTextChoosesTheLayout) {
 }
 
 }  // namespace
+
+namespace {
+
+// A quota row whose costing fails (a resource code beyond the tables) ends the sheet with the
+// sheet's message after the costing's own, instead of a sheet that looks complete without it.
+TEST_F(ItemRulesTest, FailedCostingEndsTheSheet) {
+  Sheet().SetTextMatrix(RowOf(201), col::QuotaComposition, "10001,7000,1");
+  host.ClearPrompts();
+  host.AnswerMsgBox(ui::kAnswerOk);
+  host.AnswerMsgBox(ui::kAnswerOk);
+  hyd::frmdywj& w = Choose(k14);
+  // Once each: the first sheet is built once.
+  ASSERT_EQ(host.Prompts().size(), 2u);
+  EXPECT_EQ(host.Prompts().front().title, "问题提示");
+  EXPECT_EQ(host.Prompts().back().text, "在写入数据时出错，请再试试。");
+  EXPECT_EQ(host.Prompts().back().title, "信息提示");
+  EXPECT_EQ(ItemRulesTest::RowNamed(w, "建筑安装工程费"), 0);
+}
+
+}  // namespace

@@ -236,13 +236,17 @@ void BuildItemList(frmdywj& w, std::string_view failure) {
     w.Combo9.Clear();
     const std::vector<std::string> entries = PricedItemEntries(Worksheet(w));
     for (const std::string& e : entries) w.Combo9.AddItem(e);
-    w.Combo9.SetText(entries.empty() ? std::string() : entries.front());
     w.VSFlexGrid1.Clear();
     w.Label2.SetCaption("单 价 分 析 表");
     w.Text7.SetText("单  价  分  析  表");
     const float left = w.SSTab1.Width() / 2 - w.Label2.Width() / 2;
     if (left > 0) w.Label2.SetLeft(left);
-    w.Combo9_Change();
+    // The first item's sheet is built once: by the box's Change when its text changes, else here
+    // (a failing item would otherwise say so twice).
+    const std::string first = entries.empty() ? std::string() : entries.front();
+    const bool changes = w.Combo9.Text() != first;
+    w.Combo9.SetText(first);
+    if (!changes) w.Combo9_Change();
     w.SetSheetLabels(1, static_cast<int16_t>(std::max<std::size_t>(entries.size(), 1)));
   });
 }
