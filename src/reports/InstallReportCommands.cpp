@@ -2,6 +2,7 @@
 
 #include "mainwindow/HydBudget.h"
 #include "reports/preview/InstallPreview.h"
+#include "reports/tables/AnalysisTables.h"
 #include "reports/tables/BillTables.h"
 #include "reports/tables/InstallEstimateTables.h"
 #include "reports/tables/ItemAnalysisTables.h"
@@ -14,6 +15,7 @@ void InstallReportCommands(HydBudget& program) {
   InstallPreview(program);
   InstallEstimateTables(program);
   tables::InstallBillTables(program);
+  tables::InstallAnalysisTables(program);
   tables::InstallItemAnalysisTables(program);
 }
 
