@@ -10,6 +10,7 @@
 
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
+#include "reports/excel/ItemAnalysisWorkbooks.h"
 #include "reports/tables/ItemAnalysis.h"
 #include "reports/tables/TableFrame.h"
 #include "reports/window/ReportWindows.h"
@@ -252,6 +253,7 @@ void InstallItemAnalysisTables(HydBudget& program) {
     ReportBuilder b;
     b.Build = e.list;
     b.BuildItemSheet = e.sheet;
+    b.Export = [number = e.number](frmdywj& w) { excel::ExportPagedReport(w, excel::ItemAnalysisWorkbook(number)); };
     builders.Register(e.number, std::move(b));
   }
 }
