@@ -103,4 +103,22 @@ TEST_F(ItemAnalysisWorkbookTest, LongItemBoxEndsWithTheLastLine) {
   EXPECT_TRUE(ruled);
 }
 
+// Two items, every sheet: one worksheet each, 附15's page text numbering the sheet being written
+// against the two sheets, and the item box left on the last one.
+TEST_F(ItemAnalysisWorkbookTest, EverySheetOfTwoItems) {
+  namespace col = hyd::worksheet_columns;
+  Insert(203, 300, {{col::Level, "2"}, {col::ItemNumber, " 2"}, {col::Name, "土方回填"}, {col::Unit, "m3"}, {col::Quantity, "100"}});
+  Insert(300, 301, {{col::QuotaNumber, "10002"}, {col::Unit, "m3"}, {col::Quantity, "100"}, {col::FeeClass, "1"},
+                    {col::LibraryTag, "预算"}, {col::QuotaQuantity, "100"}, {col::BuildInstallCost, "1"},
+                    {col::QuotaComposition, "10002,1,28.3,999,10"}});
+  hyd::frmdywj& w = Choose("附15  单价分析表（02）");
+  ASSERT_EQ(w.Combo9.ListCount(), 2);
+  host.AnswerMsgBox(ui::kAnswerNo);
+  const std::vector<std::string> dump = Export(w);
+  for (const char* line : {"sheet 1", "sheet 2", "cell G2 str 第1页共2页", "cell G2 str 第2页共2页", "cell B4 str 土方开挖",
+                           "cell B4 str 土方回填"})
+    EXPECT_THAT(dump, Contains(line)) << line;
+  EXPECT_EQ(w.Combo9.Text(), w.Combo9.List(1));
+}
+
 }  // namespace

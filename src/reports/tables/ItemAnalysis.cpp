@@ -265,6 +265,10 @@ void ShowItemSheetNumber(frmdywj& w) {
 
 ItemFigures PriceItem(frmdywj& w) {
   ItemFigures item;
+  // The window's sums start again for every build, found item or not: a sheet never shows the
+  // figures of the item built before.
+  RowCostResult& sums = w.ItemCostTotals;
+  for (double RowCostResult::*m : kSummed) sums.*m = 0;
   grid::Grid& ws = Worksheet(w);
   const std::string& wanted = w.Combo9.Text();
   for (int i = 1; i < ws.Rows() && item.ItemRow == 0; ++i)
@@ -279,7 +283,7 @@ ItemFigures PriceItem(frmdywj& w) {
   for (int c = item.ItemRow; c < ws.Rows(); ++c) {
     if (NumberAt(ws, c, col::QuotaNumber) > 10000 && NumberAt(ws, c, col::BuildInstallCost) != 0) {
       const RowCostResult& cost = pricing.Cost(c);
-      for (double RowCostResult::*m : kSummed) item.Sums.*m += cost.*m;
+      for (double RowCostResult::*m : kSummed) sums.*m += cost.*m;
       w.ResourceTotalsRow = c;
       w.Subgljtj();
       // A row counted only half way would show a sheet that looks complete: the build stops.
@@ -292,6 +296,7 @@ ItemFigures PriceItem(frmdywj& w) {
     if (c + 1 >= ws.Rows() || NumberAt(ws, c + 1, col::QuotaNumber) < 10000) break;
   }
   if (lastPriced >= 0) pricing.Finish(lastPriced);
+  item.Sums = sums;
   return item;
 }
 

@@ -41,7 +41,8 @@ void ShowItemSheetNumber(frmdywj& w);
 // What one build knows of the item that Combo9's text names.
 struct ItemFigures {
   int ItemRow = 0;        // the worksheet row of the item; 0 when the text names none
-  RowCostResult Sums;     // ItemCostSums: the fifteen members summed over the priced quota rows
+  RowCostResult Sums;     // the fifteen members summed over the priced quota rows, as the window's
+                          // ItemCostTotals holds them after the build
   double Quantity = 1;    // ItemQuantity: the item's quantity, 1 when it reads 0
   vb::Array<double> Resources{0, 6010};  // ItemResourceQuantities, by resource code
   std::string QuotaNumbers;  // the priced rows' quota numbers joined by "+" (10023+10045)
