@@ -5,6 +5,7 @@
 #include "reports/tables/AnalysisTables.h"
 #include "reports/tables/BillTables.h"
 #include "reports/tables/InstallEstimateTables.h"
+#include "reports/tables/ItemAnalysisTables.h"
 #include "reports/window/InstallReportWindow.h"
 
 namespace hyd {
@@ -15,6 +16,7 @@ void InstallReportCommands(HydBudget& program) {
   InstallEstimateTables(program);
   tables::InstallBillTables(program);
   tables::InstallAnalysisTables(program);
+  tables::InstallItemAnalysisTables(program);
 }
 
 }  // namespace hyd

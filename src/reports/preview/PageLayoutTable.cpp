@@ -4,6 +4,7 @@
 #include "reports/layouts/AnalysisLayouts.h"
 #include "reports/layouts/BillLayouts.h"
 #include "reports/layouts/EstimateLayouts.h"
+#include "reports/layouts/ItemAnalysisLayouts.h"
 #include "reports/preview/PlainLayout.h"
 
 namespace hyd {
@@ -46,6 +47,7 @@ PageLayoutTable DefaultPageLayouts() {
   RegisterEstimateLayouts(table);
   RegisterBillLayouts(table);
   RegisterAnalysisLayouts(table);
+  RegisterItemAnalysisLayouts(table);
   return table;
 }
 
