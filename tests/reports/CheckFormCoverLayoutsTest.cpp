@@ -172,9 +172,9 @@ TEST_F(CheckFormCoverLayoutsTest, BillFormPages) {
   EXPECT_EQ(t.At(item, 5).font.size, 8);
 }
 
-// The cover: its lines in the sizes of the format and paper, format 1 landscape, the date
-// paragraph of formats 1 and 2 of an estimate by the date option, the underline on format 0's
-// title only.
+// The cover: its lines in the sizes of the format and paper (all shrunk by one factor where they
+// would not fit on one page), format 1 landscape, the date paragraph of
+// formats 1 and 2 of an estimate by the date option, the underline on format 0's title only.
 TEST_F(CheckFormCoverLayoutsTest, CoverPages) {
   const struct {
     int kind, format;
@@ -224,8 +224,10 @@ TEST_F(CheckFormCoverLayoutsTest, CoverPages) {
     const print::TextLine* other = lineOf(lines, c.other);
     ASSERT_NE(title, nullptr);
     ASSERT_NE(other, nullptr);
-    EXPECT_EQ(title->pieces[0].font.size, c.titleSize);
-    EXPECT_EQ(other->pieces[0].font.size, c.otherSize);
+    EXPECT_EQ(doc.PageCount(), 1);
+    const double factor = title->pieces[0].font.size / c.titleSize;
+    EXPECT_LE(factor, 1);
+    EXPECT_DOUBLE_EQ(other->pieces[0].font.size, c.otherSize * factor);
     EXPECT_EQ(title->pieces[0].font.underline, c.format == 0);
     EXPECT_FALSE(other->pieces[0].font.underline);
     EXPECT_EQ(title->pieces[0].font.name, "黑体");

@@ -121,25 +121,36 @@ void CoverLayout::Draw(frmdyyl& preview) const {
   try {
     const ReportPageOptions o = source.Options();
     const int format = static_cast<int>(vb::Val(o.variant));
-    doc.Clear();
-    if (format == 0 || format == 2 || format == 3) doc.SetOrientation(print::kPortrait);
-    if (format == 1) doc.SetOrientation(print::kLandscape);
-    preview.Text1.SetText(std::to_string(source.CurrentSheetNo()));
-    doc.StartDoc();
-    doc.font.name = o.titleFontName;
-    doc.textAlign = kAlignCenter;
     const bool a3 = o.paperA3 && !o.paperA4;
     const std::vector<CoverParagraph> paragraphs =
         ParagraphsOf(format, o.projectKind == 3, source.ReportGrid(), o, source.CompileDate(), preview.GetHost().Now());
-    for (std::size_t k = 0; k < paragraphs.size(); ++k) {
-      const CoverParagraph& p = paragraphs[k];
-      doc.font.size = a3 ? p.a3 : p.a4;
-      doc.textAlign = p.align;
-      // Only the title of the default cover is underlined.
-      if (format == 0) doc.font.underline = k == 0;
-      doc.Paragraph(p.text);
+    const auto draw = [&](double scale) {
+      doc.Clear();
+      if (format == 0 || format == 2 || format == 3) doc.SetOrientation(print::kPortrait);
+      if (format == 1) doc.SetOrientation(print::kLandscape);
+      preview.Text1.SetText(std::to_string(source.CurrentSheetNo()));
+      doc.StartDoc();
+      doc.font.name = o.titleFontName;
+      doc.textAlign = kAlignCenter;
+      for (std::size_t k = 0; k < paragraphs.size(); ++k) {
+        const CoverParagraph& p = paragraphs[k];
+        doc.font.size = (a3 ? p.a3 : p.a4) * scale;
+        doc.textAlign = p.align;
+        // Only the title of the default cover is underlined.
+        if (format == 0) doc.font.underline = k == 0;
+        doc.Paragraph(p.text);
+      }
+      doc.EndDoc();
+    };
+    // The cover is one sheet: where the lines and their spacing would run onto a second page
+    // (our line height is the font's, a little taller than the sizes were chosen for), every
+    // size shrinks by the same step until they fit.
+    double scale = 1;
+    draw(scale);
+    while (doc.PageCount() > 1 && scale > 0.55) {
+      scale -= 0.05;
+      draw(scale);
     }
-    doc.EndDoc();
   } catch (const std::exception&) {
     preview.GetHost().MsgBox("预览附表30时发生错误,请稍后试试", ui::kOkOnly, ui::kInformation, "问题提示");
   }
