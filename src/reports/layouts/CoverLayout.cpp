@@ -131,6 +131,9 @@ void CoverLayout::Draw(frmdyyl& preview) const {
       preview.Text1.SetText(std::to_string(source.CurrentSheetNo()));
       doc.StartDoc();
       doc.font.name = o.titleFontName;
+      // Regular weight whatever a table drawn before left set.
+      doc.font.bold = false;
+      doc.font.italic = false;
       doc.textAlign = kAlignCenter;
       for (std::size_t k = 0; k < paragraphs.size(); ++k) {
         const CoverParagraph& p = paragraphs[k];

@@ -67,29 +67,21 @@ void FinishSheets(frmdywj& w) {
   CountSheets(w, 31);
 }
 
-// Layout 0.
-constexpr std::array<ColumnSpec, 9> kEstimateColumns{{
-    {"项", 800, kCentre},
-    {"目", 700, kCentre},
-    {"节", 600, kCentre},
-    {"定额", 800, kCentre},
-    {"工程或费用名称", 2400, kLeft},
-    {"单位", 900, kCentre},
-    {"数量", 1200, kCentre},
-    {"综合单价", 1000, kCentre},
-    {"金额（元）", 1500, kCentre},
-}};
-constexpr std::array<ColumnSpec, 9> kBillColumns{{
-    {"章", 800, kCentre},
-    {"节", 700, kCentre},
-    {"小节", 600, kCentre},
-    {"定额", 800, kCentre},
-    {"工程或费用名称", 2400, kLeft},
-    {"单位", 900, kCentre},
-    {"数量", 1200, kCentre},
-    {"综合单价", 1000, kCentre},
-    {"金额（元）", 1500, kCentre},
-}};
+// Layout 0: the three number columns are the levels of an estimate (项, 目, 节) or of a bill
+// (章, 节, 小节).
+std::array<ColumnSpec, 9> ItemColumns(bool bill) {
+  return {{
+      {bill ? "章" : "项", 800, kCentre},
+      {bill ? "节" : "目", 700, kCentre},
+      {bill ? "小节" : "节", 600, kCentre},
+      {"定额", 800, kCentre},
+      {"工程或费用名称", 2400, kLeft},
+      {"单位", 900, kCentre},
+      {"数量", 1200, kCentre},
+      {"综合单价", 1000, kCentre},
+      {"金额（元）", 1500, kCentre},
+  }};
+}
 
 // Layout 1.
 constexpr std::array<ColumnSpec, 9> kAnalysisColumns{{
@@ -150,7 +142,7 @@ void BuildBillForm25(frmdywj& w) {
     const int R = ws.Rows();
     const Range range = RangeOf(pub, R, 0, R);
     Prepare(w, "8", "工 程 量 清 单 报 表", std::max(range.gridRows, 1),
-            pub.ProjectState.ProjectKind == 3 ? kBillColumns : kEstimateColumns);
+            ItemColumns(pub.ProjectState.ProjectKind == 3));
     for (int i = 1; i <= range.last; ++i) {
       const double level = Val(ws, i, col::Level);
       const std::string number = text::Trim(ws.TextMatrix(i, col::ItemNumber));
