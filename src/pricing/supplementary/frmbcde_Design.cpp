@@ -62,10 +62,10 @@ void frmbcde::BuildControls() {
       {Combo1, &Frame1, 0, 5355, 285, 1050, 300, ""},
       {Label4, &Frame1, 0, 6510, 330, 435, 255, ""},
       {Text3, &Frame1, 0, 6945, 285, 1080, 300, ""},
-      {Frame2, nullptr, 0, 120, 1215, 4020, 3720, ""},
-      {VSFlexGrid1, &Frame2, 0, 60, 240, 3900, 3420, ""},
-      {Frame3, nullptr, 0, 4275, 1215, 4020, 3720, ""},
-      {VSFlexGrid2, &Frame3, 0, 60, 240, 3900, 3420, ""},
+      {Frame2, nullptr, 0, 120, 1215, 4020, 3360, ""},
+      {VSFlexGrid1, &Frame2, 0, 60, 240, 3900, 3060, ""},
+      {Frame3, nullptr, 0, 4275, 1215, 4020, 3360, ""},
+      {VSFlexGrid2, &Frame3, 0, 60, 240, 3900, 3060, ""},
       // 补充机械
       {Frame4, nullptr, 1, 120, 420, 8175, 735, ""},
       {Label5, &Frame4, 1, 120, 330, 795, 255, ""},
@@ -76,11 +76,11 @@ void frmbcde::BuildControls() {
       {Combo2, &Frame4, 1, 5355, 285, 1050, 300, ""},
       {Label8, &Frame4, 1, 6510, 330, 435, 255, ""},
       {Text6, &Frame4, 1, 6945, 285, 1080, 300, ""},
-      {Frame5, nullptr, 1, 120, 1215, 3870, 3720, ""},
-      {VSFlexGrid3, &Frame5, 1, 60, 240, 3750, 3420, ""},
-      {Frame6, nullptr, 1, 4125, 1215, 4170, 3720, ""},
-      {VSFlexGrid5, &Frame6, 1, 60, 240, 4050, 1830, ""},
-      {VSFlexGrid4, &Frame6, 1, 60, 2130, 4050, 1530, ""},
+      {Frame5, nullptr, 1, 120, 1215, 3870, 3360, ""},
+      {VSFlexGrid3, &Frame5, 1, 60, 240, 3750, 3060, ""},
+      {Frame6, nullptr, 1, 4125, 1215, 4170, 3360, ""},
+      {VSFlexGrid5, &Frame6, 1, 60, 240, 4050, 2130, ""},
+      {VSFlexGrid4, &Frame6, 1, 60, 2430, 4050, 870, ""},
       // 补充定额
       {Frame7, nullptr, 2, 120, 420, 8175, 735, ""},
       {Label9, &Frame7, 2, 120, 330, 795, 255, ""},
@@ -91,26 +91,26 @@ void frmbcde::BuildControls() {
       {Combo3, &Frame7, 2, 5595, 285, 1050, 300, "请输入定额单位"},
       {Label12, &Frame7, 2, 6750, 330, 435, 255, ""},
       {Text9, &Frame7, 2, 7185, 285, 840, 300, "基价自动计算"},
-      {Frame8, nullptr, 2, 120, 1215, 3780, 3720, ""},
-      {VSFlexGrid6, &Frame8, 2, 60, 240, 3660, 3420, ""},
-      {Frame10, nullptr, 2, 120, 1215, 3780, 3720, ""},
+      {Frame8, nullptr, 2, 120, 1215, 3780, 3360, ""},
+      {VSFlexGrid6, &Frame8, 2, 60, 240, 3660, 3060, ""},
+      {Frame10, nullptr, 2, 120, 1215, 3780, 3360, ""},
       {Text11, &Frame10, 2, 60, 240, 2880, 300, "输入名称或代号"},
       {Command16, &Frame10, 2, 3000, 225, 720, 330, "查询"},
-      {VSFlexGrid10, &Frame10, 2, 60, 600, 3660, 3060, "双击选取工料机"},
-      {Frame9, nullptr, 2, 4035, 1215, 4260, 3720, ""},
-      {VSFlexGrid7, &Frame9, 2, 60, 240, 4140, 3420, "双击删除工料机"},
-      {Text10, &Frame9, 2, 60, 2400, 4140, 1260, "在框中写入定额说明，然后点说明保存。"},
+      {VSFlexGrid10, &Frame10, 2, 60, 600, 3660, 2700, "双击选取工料机"},
+      {Frame9, nullptr, 2, 4035, 1215, 4260, 3360, ""},
+      {VSFlexGrid7, &Frame9, 2, 60, 240, 4140, 3060, "双击删除工料机"},
+      {Text10, &Frame9, 2, 60, 2040, 4140, 1260, "在框中写入定额说明，然后点说明保存。"},
       // 企业工料机
       {Label13, nullptr, 3, 240, 480, 855, 255, ""},
       {Combo5, nullptr, 3, 1095, 435, 3000, 300, ""},
       {VSFlexGrid8, nullptr, 3, 120, 840, 5400, 2220, ""},
       {Label14, nullptr, 3, 240, 3120, 1800, 255, ""},
-      {VSFlexGrid9, nullptr, 3, 120, 3420, 5400, 1500, ""},
+      {VSFlexGrid9, nullptr, 3, 120, 3420, 5400, 1140, ""},
       {Command6, nullptr, 3, 5760, 840, 1200, 375, "采用该省的补充工料机"},
       {Command7, nullptr, 3, 5760, 1320, 1200, 375, "恢复软件内置的补充工料机"},
       {Command8, nullptr, 3, 5760, 3420, 1200, 375, "显示本文件采用的补充工料机"},
       // 代号查询
-      {VSFlexGrid11, nullptr, 4, 120, 420, 6840, 4515, "编辑后保存,供本次使用"},
+      {VSFlexGrid11, nullptr, 4, 120, 420, 6840, 4155, "编辑后保存,供本次使用"},
       {Command11, nullptr, 4, 7080, 480, 1200, 375, "显示所有工料机"},
       {Command14, nullptr, 4, 7080, 960, 1200, 375, ""},
       {Command15, nullptr, 4, 7080, 1440, 1200, 375, "显示部颁定额使用的工料机代号"},
@@ -121,7 +121,8 @@ void frmbcde::BuildControls() {
     PutOnTab(*this, SSTab1, p.control, p.in, p.page, p.left, p.top, p.width, p.height);
     if (*p.tip) p.control.SetToolTipText(p.tip);
   }
-  // The bottom row, left to right.
+  // The bottom row, left to right, over the foot of the tab strip: the window leaves no room
+  // below it.
   const struct {
     ui::CommandButton& button;
     const char* caption;
@@ -137,7 +138,7 @@ void frmbcde::BuildControls() {
     Add(b.button);
     b.button.SetCaption(b.caption);
     if (*b.tip) b.button.SetToolTipText(b.tip);
-    b.button.Move(left, 5130, 975, 375);
+    b.button.Move(left, 4680, 975, 375);
     left += 1035;
   }
 
