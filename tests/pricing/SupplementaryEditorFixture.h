@@ -63,6 +63,14 @@ class SupplementaryEditorFixture : public ProgramFixture {
     g.UserCommit();
   }
 
+  // The quota tab chosen and its boxes filled.
+  static void EnterQuota(hyd::frmbcde& w, const char* name, const char* number, const char* unit) {
+    w.SSTab1.UserSelectTab(2);
+    w.Text7.SetText(name);
+    w.Text8.SetText(number);
+    w.Combo3.SetText(unit);
+  }
+
   // The material tab's boxes filled and 生效 pressed.
   static void StoreMaterial(hyd::frmbcde& w, const char* name, const char* code, const char* unit, const char* price) {
     w.SSTab1.UserSelectTab(0);

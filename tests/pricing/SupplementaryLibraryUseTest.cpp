@@ -67,10 +67,7 @@ class SupplementaryLibraryUseTest : public test::SupplementaryEditorFixture {
       Type(w.VSFlexGrid5, 2, 3, "2");
       Type(w.VSFlexGrid5, 4, 3, "40");
       w.Command1.UserClick();
-      w.SSTab1.UserSelectTab(2);
-      w.Text7.SetText("土工格栅铺设");
-      w.Text8.SetText("99002");
-      w.Combo3.SetText("100,m2");
+      EnterQuota(w, "土工格栅铺设", "99002", "100,m2");
       w.Command5.UserClick();  // the resource name list, to pick 405 and 2302 from
       for (const char* code : {"1", "405", "2302"}) w.VSFlexGrid10.UserDoubleClick(RowOf(w.VSFlexGrid10, code), 0);
       Type(w.VSFlexGrid7, 1, 3, "3.5");

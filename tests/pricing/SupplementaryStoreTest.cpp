@@ -65,10 +65,7 @@ TEST_F(SupplementaryStoreTest, MachineStoresItsShiftCosts) {
 
 TEST_F(SupplementaryStoreTest, QuotaStoresItsCompositionInCodeOrder) {
   WithEditor([&](hyd::frmbcde& w) {
-    w.SSTab1.UserSelectTab(2);
-    w.Text7.SetText("土工布铺设");
-    w.Text8.SetText("90004");
-    w.Combo3.SetText("100,m2");
+    EnterQuota(w, "土工布铺设", "90004", "100,m2");
     // Typed out of order with a gap: 排序 puts 1 before 399 and gathers the gap at the end.
     grid::Grid& g = w.VSFlexGrid7;
     Type(g, 1, 1, "399");
@@ -159,10 +156,7 @@ TEST_F(SupplementaryStoreTest, RangeEndsAreAccepted) {
 
 TEST_F(SupplementaryStoreTest, OverwritingAQuotaReplacesItsLinesInPlace) {
   WithEditor([&](hyd::frmbcde& w) {
-    w.SSTab1.UserSelectTab(2);
-    w.Text7.SetText("植草护坡 满铺草皮 加厚");
-    w.Text8.SetText("90002");
-    w.Combo3.SetText("10,m2");
+    EnterQuota(w, "植草护坡 满铺草皮 加厚", "90002", "10,m2");
     Type(w.VSFlexGrid7, 1, 1, "398");
     Type(w.VSFlexGrid7, 1, 3, "11");
     host.AnswerMsgBox("该补充定额的代号已经存在，需覆盖该补充定额。\r\n\r\n确定吗？", ui::kAnswerYes);
@@ -180,10 +174,7 @@ TEST_F(SupplementaryStoreTest, OverwritingAQuotaReplacesItsLinesInPlace) {
 TEST_F(SupplementaryStoreTest, NoToTheOverwriteLeavesTheFiles) {
   const std::vector<std::string> before = LibraryBytes();
   WithEditor([&](hyd::frmbcde& w) {
-    w.SSTab1.UserSelectTab(2);
-    w.Text7.SetText("另一个");
-    w.Text8.SetText("90001");
-    w.Combo3.SetText("1,m");
+    EnterQuota(w, "另一个", "90001", "1,m");
     host.AnswerMsgBox(ui::kAnswerNo);
     w.Command1.UserClick();
     EXPECT_EQ(w.Text8.Text(), "");
@@ -194,10 +185,7 @@ TEST_F(SupplementaryStoreTest, NoToTheOverwriteLeavesTheFiles) {
 
 TEST_F(SupplementaryStoreTest, NumberTypedWithBlanksIsStoredAsItsNumber) {
   WithEditor([&](hyd::frmbcde& w) {
-    w.SSTab1.UserSelectTab(2);
-    w.Text7.SetText("空组成");
-    w.Text8.SetText(" 90005x");
-    w.Combo3.SetText("1,项");
+    EnterQuota(w, "空组成", " 90005x", "1,项");
     w.Command1.UserClick();
   });
   // Both lines begin with the number itself, so the lookups find the quota; no composition: -1.
@@ -210,10 +198,7 @@ TEST_F(SupplementaryStoreTest, NumberTypedWithBlanksIsStoredAsItsNumber) {
 TEST_F(SupplementaryStoreTest, AWriteFailingHalfWayLeavesEveryFileAsItWas) {
   const std::vector<std::string> before = LibraryBytes();
   WithEditor([&](hyd::frmbcde& w) {
-    w.SSTab1.UserSelectTab(2);
-    w.Text7.SetText("失败的定额");
-    w.Text8.SetText("90006");
-    w.Combo3.SetText("1,m3");
+    EnterQuota(w, "失败的定额", "90006", "1,m3");
     Type(w.VSFlexGrid7, 1, 1, "1");
     Type(w.VSFlexGrid7, 1, 3, "3");
     // The names file (about 200 bytes) goes through, the data file does not.

@@ -132,14 +132,25 @@ class frmbcde : public ui::Form {
   void FillQuotaList();
   void ShowMachineShift(std::string_view relative, long code, bool zeroAsText);
 
-  void StoreMaterial();
-  void StoreMachine();
+  // The entry boxes and the supplementary list of the material tab or the machine tab.
+  struct ResourceBoxes {
+    ui::TextBox& name;
+    ui::TextBox& code;
+    ui::ComboBox& unit;
+    ui::TextBox& price;
+    grid::Grid& list;
+  };
+  ResourceBoxes BoxesOf(bool machine);
+  void PickResource(grid::Grid& list, bool machine, bool supplementary);
+  void ClearResourceBoxes(bool machine);
+  void StoreResource(bool machine);
   void StoreQuota();
-  void DeleteMaterialOrMachine(grid::Grid& list, bool machine);
+  void DeleteResource(bool machine);
   void DeleteQuota();
   // The code lists share their walk over the codes 1..2499.
   enum class CodeList { All, Supplementary, Vacant, Library };
   void ListCodes(CodeList which);
+  void FillCodeList(CodeList which);
 
   // Message boxes of this window.
   void Tell(std::string_view text, std::string_view title = "问题提示", int icon = 64);

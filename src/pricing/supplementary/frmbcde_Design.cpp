@@ -54,28 +54,12 @@ void frmbcde::BuildControls() {
   const Placed placed[] = {
       // 补充材料
       {Frame1, nullptr, 0, 120, 420, 8175, 735, ""},
-      {Label1, &Frame1, 0, 120, 330, 795, 255, ""},
-      {Text1, &Frame1, 0, 915, 285, 2640, 300, ""},
-      {Label2, &Frame1, 0, 3660, 330, 435, 255, ""},
-      {Text2, &Frame1, 0, 4095, 285, 720, 300, "人工代号1～9/材料代号10～999"},
-      {Label3, &Frame1, 0, 4920, 330, 435, 255, ""},
-      {Combo1, &Frame1, 0, 5355, 285, 1050, 300, ""},
-      {Label4, &Frame1, 0, 6510, 330, 435, 255, ""},
-      {Text3, &Frame1, 0, 6945, 285, 1080, 300, ""},
       {Frame2, nullptr, 0, 120, 1215, 4020, 3360, ""},
       {VSFlexGrid1, &Frame2, 0, 60, 240, 3900, 3060, ""},
       {Frame3, nullptr, 0, 4275, 1215, 4020, 3360, ""},
       {VSFlexGrid2, &Frame3, 0, 60, 240, 3900, 3060, ""},
       // 补充机械
       {Frame4, nullptr, 1, 120, 420, 8175, 735, ""},
-      {Label5, &Frame4, 1, 120, 330, 795, 255, ""},
-      {Text4, &Frame4, 1, 915, 285, 2640, 300, ""},
-      {Label6, &Frame4, 1, 3660, 330, 435, 255, ""},
-      {Text5, &Frame4, 1, 4095, 285, 720, 300, "机械代号1000～2499"},
-      {Label7, &Frame4, 1, 4920, 330, 435, 255, ""},
-      {Combo2, &Frame4, 1, 5355, 285, 1050, 300, ""},
-      {Label8, &Frame4, 1, 6510, 330, 435, 255, ""},
-      {Text6, &Frame4, 1, 6945, 285, 1080, 300, ""},
       {Frame5, nullptr, 1, 120, 1215, 3870, 3360, ""},
       {VSFlexGrid3, &Frame5, 1, 60, 240, 3750, 3060, ""},
       {Frame6, nullptr, 1, 4125, 1215, 4170, 3360, ""},
@@ -83,14 +67,6 @@ void frmbcde::BuildControls() {
       {VSFlexGrid4, &Frame6, 1, 60, 2430, 4050, 870, ""},
       // 补充定额
       {Frame7, nullptr, 2, 120, 420, 8175, 735, ""},
-      {Label9, &Frame7, 2, 120, 330, 795, 255, ""},
-      {Text7, &Frame7, 2, 915, 285, 2880, 300, ""},
-      {Label10, &Frame7, 2, 3900, 330, 435, 255, ""},
-      {Text8, &Frame7, 2, 4335, 285, 720, 300, ""},
-      {Label11, &Frame7, 2, 5160, 330, 435, 255, ""},
-      {Combo3, &Frame7, 2, 5595, 285, 1050, 300, "请输入定额单位"},
-      {Label12, &Frame7, 2, 6750, 330, 435, 255, ""},
-      {Text9, &Frame7, 2, 7185, 285, 840, 300, "基价自动计算"},
       {Frame8, nullptr, 2, 120, 1215, 3780, 3360, ""},
       {VSFlexGrid6, &Frame8, 2, 60, 240, 3660, 3060, ""},
       {Frame10, nullptr, 2, 120, 1215, 3780, 3360, ""},
@@ -121,6 +97,33 @@ void frmbcde::BuildControls() {
     PutOnTab(*this, SSTab1, p.control, p.in, p.page, p.left, p.top, p.width, p.height);
     if (*p.tip) p.control.SetToolTipText(p.tip);
   }
+  // The entry frame of each of the first three tabs: name, code, unit and price, each box after
+  // its caption, in one row.
+  const struct {
+    ui::Frame& frame;
+    ui::Label* labels[4];
+    ui::Control* boxes[4];
+    float widths[4];
+  } entries[] = {
+      {Frame1, {&Label1, &Label2, &Label3, &Label4}, {&Text1, &Text2, &Combo1, &Text3}, {2640, 720, 1050, 1080}},
+      {Frame4, {&Label5, &Label6, &Label7, &Label8}, {&Text4, &Text5, &Combo2, &Text6}, {2640, 720, 1050, 1080}},
+      {Frame7, {&Label9, &Label10, &Label11, &Label12}, {&Text7, &Text8, &Combo3, &Text9}, {2880, 720, 1050, 840}},
+  };
+  for (const auto& e : entries) {
+    float x = 120;
+    for (int i = 0; i < 4; ++i) {
+      const float labelWidth = i == 0 ? 795 : 435;
+      Add(*e.labels[i], &e.frame);
+      e.labels[i]->Move(x, 330, labelWidth, 255);
+      Add(*e.boxes[i], &e.frame);
+      e.boxes[i]->Move(x + labelWidth, 285, e.widths[i], 300);
+      x += labelWidth + e.widths[i] + 105;
+    }
+  }
+  Text2.SetToolTipText("人工代号1～9/材料代号10～999");
+  Text5.SetToolTipText("机械代号1000～2499");
+  Combo3.SetToolTipText("请输入定额单位");
+  Text9.SetToolTipText("基价自动计算");
   // The bottom row, left to right, over the foot of the tab strip: the window leaves no room
   // below it.
   const struct {

@@ -27,26 +27,35 @@ void EmptyRow(grid::Grid& g, int r, int lastCol) {
 
 }  // namespace
 
-void frmbcde::VSFlexGrid1_Click() {
-  try {
-    const int r = VSFlexGrid1.Row();
-    Text1.SetText(VSFlexGrid1.TextMatrix(r, 0));
-    Text2.SetText(VSFlexGrid1.TextMatrix(r, 1));
-    Combo1.SetText(VSFlexGrid1.TextMatrix(r, 2));
-    Text3.SetText(VSFlexGrid1.TextMatrix(r, 3));
-    Command4.SetEnabled(false);
-  } catch (const std::exception&) {
-  }
-}
+void frmbcde::VSFlexGrid1_Click() { PickResource(VSFlexGrid1, false, false); }
+void frmbcde::VSFlexGrid2_Click() { PickResource(VSFlexGrid2, false, true); }
+void frmbcde::VSFlexGrid3_Click() { PickResource(VSFlexGrid3, true, false); }
+void frmbcde::VSFlexGrid4_Click() { PickResource(VSFlexGrid4, true, true); }
 
-void frmbcde::VSFlexGrid2_Click() {
+// A pick from a supplementary list may be deleted, one from a library list not. A machine also
+// shows its shift costs, from the supplementary machine table for a supplementary machine.
+void frmbcde::PickResource(grid::Grid& list, bool machine, bool supplementary) {
   try {
-    const int r = VSFlexGrid2.Row();
-    Text1.SetText(VSFlexGrid2.TextMatrix(r, 0));
-    Text2.SetText(VSFlexGrid2.TextMatrix(r, 1));
-    Combo1.SetText(VSFlexGrid2.TextMatrix(r, 2));
-    Text3.SetText(VSFlexGrid2.TextMatrix(r, 3));
-    Command4.SetEnabled(true);
+    const ResourceBoxes b = BoxesOf(machine);
+    const int r = list.Row();
+    b.name.SetText(list.TextMatrix(r, 0));
+    b.code.SetText(list.TextMatrix(r, 1));
+    if (!machine) b.unit.SetText(list.TextMatrix(r, 2));
+    b.price.SetText(list.TextMatrix(r, machine ? 2 : 3));
+    Command4.SetEnabled(supplementary);
+    if (!machine) return;
+    const long c = WholeNumber(list.TextMatrix(r, 1));
+    if (supplementary) {
+      b.unit.SetText("台班");
+      if (c < 1001) {
+        for (int row = 1; row < VSFlexGrid5.Rows(); ++row) VSFlexGrid5.SetTextMatrix(row, 3, "");
+        return;
+      }
+      ShowMachineShift(kMachinesFile, c, true);
+    } else {
+      if (c >= 1001 && c < 2500) b.unit.SetText(Tables().ResourceUnit[c]);
+      if (c >= 1001) ShowMachineShift(kMachineTableFile, c, false);
+    }
   } catch (const std::exception&) {
   }
 }
@@ -68,38 +77,6 @@ void frmbcde::ShowMachineShift(std::string_view relative, long code, bool zeroAs
       VSFlexGrid5.SetTextMatrix(j, 3, quantity == 0 && !zeroAsText ? std::string() : vb::CStr(quantity));
       break;
     }
-  }
-}
-
-void frmbcde::VSFlexGrid3_Click() {
-  try {
-    const int r = VSFlexGrid3.Row();
-    Text4.SetText(VSFlexGrid3.TextMatrix(r, 0));
-    Text5.SetText(VSFlexGrid3.TextMatrix(r, 1));
-    Text6.SetText(VSFlexGrid3.TextMatrix(r, 2));
-    const long c = WholeNumber(VSFlexGrid3.TextMatrix(r, 1));
-    if (c >= 1001 && c < 2500) Combo2.SetText(Tables().ResourceUnit[c]);
-    Command4.SetEnabled(false);
-    if (c >= 1001) ShowMachineShift(kMachineTableFile, c, false);
-  } catch (const std::exception&) {
-  }
-}
-
-void frmbcde::VSFlexGrid4_Click() {
-  try {
-    const int r = VSFlexGrid4.Row();
-    Text4.SetText(VSFlexGrid4.TextMatrix(r, 0));
-    Text5.SetText(VSFlexGrid4.TextMatrix(r, 1));
-    Text6.SetText(VSFlexGrid4.TextMatrix(r, 2));
-    Combo2.SetText("台班");
-    Command4.SetEnabled(true);
-    const long c = WholeNumber(VSFlexGrid4.TextMatrix(r, 1));
-    if (c < 1001) {
-      for (int row = 1; row < VSFlexGrid5.Rows(); ++row) VSFlexGrid5.SetTextMatrix(row, 3, "");
-      return;
-    }
-    ShowMachineShift(kMachinesFile, c, true);
-  } catch (const std::exception&) {
   }
 }
 

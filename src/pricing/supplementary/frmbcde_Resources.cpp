@@ -121,6 +121,17 @@ void frmbcde::Command8_Click() {
 }
 
 void frmbcde::ListCodes(CodeList which) {
+  try {
+    FillCodeList(which);
+  } catch (const std::exception&) {
+    const char* message = which == CodeList::Supplementary ? "在显示补充工料机代号时出错，请再试试。"
+                          : which == CodeList::Vacant      ? "在显示空缺工料机代号时出错，请再试试。"
+                                                           : "在显示所有工料机代号时出错，请再试试。";
+    Tell(message, "信息提示");
+  }
+}
+
+void frmbcde::FillCodeList(CodeList which) {
   grid::Grid& g = VSFlexGrid11;
   const ResourceTables& t = Tables();
   if (which == CodeList::Supplementary) g.SetRows(2);
@@ -152,37 +163,10 @@ void frmbcde::ListCodes(CodeList which) {
   }
 }
 
-void frmbcde::Command11_Click() {
-  try {
-    ListCodes(CodeList::All);
-  } catch (const std::exception&) {
-    Tell("在显示所有工料机代号时出错，请再试试。", "信息提示");
-  }
-}
-
-void frmbcde::Command12_Click() {
-  try {
-    ListCodes(CodeList::Supplementary);
-  } catch (const std::exception&) {
-    Tell("在显示补充工料机代号时出错，请再试试。", "信息提示");
-  }
-}
-
-void frmbcde::Command13_Click() {
-  try {
-    ListCodes(CodeList::Vacant);
-  } catch (const std::exception&) {
-    Tell("在显示空缺工料机代号时出错，请再试试。", "信息提示");
-  }
-}
-
-void frmbcde::Command15_Click() {
-  try {
-    ListCodes(CodeList::Library);
-  } catch (const std::exception&) {
-    Tell("在显示所有工料机代号时出错，请再试试。", "信息提示");
-  }
-}
+void frmbcde::Command11_Click() { ListCodes(CodeList::All); }
+void frmbcde::Command12_Click() { ListCodes(CodeList::Supplementary); }
+void frmbcde::Command13_Click() { ListCodes(CodeList::Vacant); }
+void frmbcde::Command15_Click() { ListCodes(CodeList::Library); }
 
 void frmbcde::Command14_Click() {
   try {

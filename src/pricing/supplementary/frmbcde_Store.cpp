@@ -80,8 +80,8 @@ void frmbcde::Command3_Click() {
 void frmbcde::Command1_Click() {
   try {
     switch (SSTab1.Tab()) {
-      case 0: StoreMaterial(); break;
-      case 1: StoreMachine(); break;
+      case 0: StoreResource(false); break;
+      case 1: StoreResource(true); break;
       case 2: StoreQuota(); break;
       default: break;
     }
@@ -90,80 +90,79 @@ void frmbcde::Command1_Click() {
   }
 }
 
-void frmbcde::StoreMaterial() {
-  const double typed = vb::Val(Text2.Text());
-  if (typed == 0 || text::Trim(Combo1.Text()).empty() || text::Trim(Text1.Text()).empty()) {
-    TellTwo("该材料未输入名称、代号、单位", "请输入以上提到的数据!");
-    return;
-  }
-  auto refuse = [this](const char* first) {
-    TellTwo(first, "请重新输入材料代号");
-    Text2.SetText("");
-    Text2.SetFocus();
-  };
-  if (typed < 10 || typed > 999) return refuse("该材料的代号不符合要求,请输入10～999的代号");
-  const long c = WholeNumber(typed);
-  ResourceTables& t = Tables();
-  if (t.ResourceCodes[c] != 0) return refuse("该材料的代号已经存在,请输入10～999的代号");
+namespace {
 
-  const std::string name = FieldText(Text1.Text()), unit = FieldText(Combo1.Text());
-  LibraryFileSet files(program_.Data);
-  files.Append(kResourcesFile, ResourceLine(c, name, unit, Text3.Text()));
-  files.Commit();
+// What 生效 checks of a material (index 0) or a machine (1), and what it says.
+struct ResourceChecks {
+  const char* missing;
+  const char* outOfRange;
+  const char* taken;
+  const char* again;
+  double lowest, highest;
+};
+constexpr ResourceChecks kResourceChecks[] = {
+    {"该材料未输入名称、代号、单位", "该材料的代号不符合要求,请输入10～999的代号",
+     "该材料的代号已经存在,请输入10～999的代号", "请重新输入材料代号", 10, 999},
+    {"该机械未输入名称、代号、单位", "该机械的代号不符合要求,请输入1001～2499代号",
+     "该机械的代号已经存在,请输入1001～2499代号", "请重新输入机械代号", 1001, 2499},
+};
 
-  grid::Grid& g = VSFlexGrid2;
-  const int r = g.Rows() - 1;
-  const double price = vb::Val(Text3.Text());
-  g.SetTextMatrix(r, 0, name);
-  g.SetTextMatrix(r, 1, std::to_string(c));
-  g.SetTextMatrix(r, 2, unit);
-  g.SetTextMatrix(r, 3, vb::CStr(price));
-  Define(t, c, name, unit, price);
-  for (ui::TextBox* box : {&Text1, &Text2, &Text3}) box->SetText("");
-  Combo1.SetText("");
-  g.SetRows(g.Rows() + 1);
-  subgljpx();
+}  // namespace
+
+frmbcde::ResourceBoxes frmbcde::BoxesOf(bool machine) {
+  return machine ? ResourceBoxes{Text4, Text5, Combo2, Text6, VSFlexGrid4}
+                 : ResourceBoxes{Text1, Text2, Combo1, Text3, VSFlexGrid2};
 }
 
-void frmbcde::StoreMachine() {
-  const double typed = vb::Val(Text5.Text());
-  if (typed == 0 || text::Trim(Combo2.Text()).empty() || text::Trim(Text4.Text()).empty()) {
-    TellTwo("该机械未输入名称、代号、单位", "请输入以上提到的数据!");
+void frmbcde::ClearResourceBoxes(bool machine) {
+  const ResourceBoxes b = BoxesOf(machine);
+  for (ui::TextBox* box : {&b.name, &b.code, &b.price}) box->SetText("");
+  b.unit.SetText("");
+  if (machine)
+    for (int row = 1; row < VSFlexGrid5.Rows(); ++row) VSFlexGrid5.SetTextMatrix(row, 3, "");
+}
+
+void frmbcde::StoreResource(bool machine) {
+  const ResourceChecks& checks = kResourceChecks[machine ? 1 : 0];
+  const ResourceBoxes b = BoxesOf(machine);
+  const double typed = vb::Val(b.code.Text());
+  if (typed == 0 || text::Trim(b.unit.Text()).empty() || text::Trim(b.name.Text()).empty()) {
+    TellTwo(checks.missing, "请输入以上提到的数据!");
     return;
   }
-  auto refuse = [this](const char* first) {
-    TellTwo(first, "请重新输入机械代号");
-    Text5.SetText("");
-    Text5.SetFocus();
+  auto refuse = [&](const char* first) {
+    TellTwo(first, checks.again);
+    b.code.SetText("");
+    b.code.SetFocus();
   };
-  if (typed < 1001 || typed > 2499) return refuse("该机械的代号不符合要求,请输入1001～2499代号");
+  if (typed < checks.lowest || typed > checks.highest) return refuse(checks.outOfRange);
   const long c = WholeNumber(typed);
   ResourceTables& t = Tables();
-  if (t.ResourceCodes[c] != 0) return refuse("该机械的代号已经存在,请输入1001～2499代号");
+  if (t.ResourceCodes[c] != 0) return refuse(checks.taken);
 
-  std::string shift = vb::StrTrim(c) + "," + NumberField(VSFlexGrid5.TextMatrix(1, 3));
-  for (int r = 2; r < VSFlexGrid5.Rows(); ++r) {
-    const double component = vb::Val(VSFlexGrid5.TextMatrix(r, 0));
-    const double quantity = vb::Val(VSFlexGrid5.TextMatrix(r, 3));
-    if (component > 0 && quantity != 0) shift += "," + vb::StrTrim(component) + "," + vb::StrTrim(quantity);
-  }
-  const std::string name = FieldText(Text4.Text()), unit = FieldText(Combo2.Text());
+  const std::string name = FieldText(b.name.Text()), unit = FieldText(b.unit.Text());
   LibraryFileSet files(program_.Data);
-  files.Append(kResourcesFile, ResourceLine(c, name, unit, Text6.Text()));
-  files.Append(kMachinesFile, shift);
+  files.Append(kResourcesFile, ResourceLine(c, name, unit, b.price.Text()));
+  if (machine) {
+    std::string shift = vb::StrTrim(c) + "," + NumberField(VSFlexGrid5.TextMatrix(1, 3));
+    for (int r = 2; r < VSFlexGrid5.Rows(); ++r) {
+      const double component = vb::Val(VSFlexGrid5.TextMatrix(r, 0));
+      const double quantity = vb::Val(VSFlexGrid5.TextMatrix(r, 3));
+      if (component > 0 && quantity != 0) shift += "," + vb::StrTrim(component) + "," + vb::StrTrim(quantity);
+    }
+    files.Append(kMachinesFile, shift);
+  }
   files.Commit();
 
-  grid::Grid& g = VSFlexGrid4;
-  const int r = g.Rows() - 1;
-  const double price = vb::Val(Text6.Text());
-  g.SetTextMatrix(r, 0, name);
-  g.SetTextMatrix(r, 1, std::to_string(c));
-  g.SetTextMatrix(r, 2, vb::CStr(price));
+  const double price = vb::Val(b.price.Text());
+  std::vector<std::string> cells{name, std::to_string(c)};
+  if (!machine) cells.push_back(unit);
+  cells.push_back(vb::CStr(price));
+  const int r = b.list.Rows() - 1;
+  for (int col = 0; col < static_cast<int>(cells.size()); ++col) b.list.SetTextMatrix(r, col, cells[col]);
   Define(t, c, name, unit, price);
-  for (ui::TextBox* box : {&Text4, &Text5, &Text6}) box->SetText("");
-  Combo2.SetText("");
-  g.SetRows(g.Rows() + 1);
-  for (int row = 1; row <= 9 && row < VSFlexGrid5.Rows(); ++row) VSFlexGrid5.SetTextMatrix(row, 3, "");
+  ClearResourceBoxes(machine);
+  b.list.SetRows(b.list.Rows() + 1);
   subgljpx();
 }
 
@@ -267,8 +266,8 @@ void frmbcde::Command10_Click() {
 void frmbcde::Command4_Click() {
   try {
     switch (SSTab1.Tab()) {
-      case 0: DeleteMaterialOrMachine(VSFlexGrid2, false); break;
-      case 1: DeleteMaterialOrMachine(VSFlexGrid4, true); break;
+      case 0: DeleteResource(false); break;
+      case 1: DeleteResource(true); break;
       case 2: DeleteQuota(); break;
       default: break;
     }
@@ -277,7 +276,8 @@ void frmbcde::Command4_Click() {
   }
 }
 
-void frmbcde::DeleteMaterialOrMachine(grid::Grid& list, bool machine) {
+void frmbcde::DeleteResource(bool machine) {
+  grid::Grid& list = BoxesOf(machine).list;
   const int r = list.Row();
   const double k = KeyOf(list.TextMatrix(r, 1));
   if (k == 0) return;
@@ -293,14 +293,7 @@ void frmbcde::DeleteMaterialOrMachine(grid::Grid& list, bool machine) {
   const long c = WholeNumber(k);
   if (ResourceTables::IsCode(c)) Forget(Tables(), c);
   RemoveListRow(list, r);
-  if (machine) {
-    for (ui::TextBox* box : {&Text4, &Text5, &Text6}) box->SetText("");
-    Combo2.SetText("");
-    for (int row = 1; row < VSFlexGrid5.Rows(); ++row) VSFlexGrid5.SetTextMatrix(row, 3, "");
-  } else {
-    for (ui::TextBox* box : {&Text1, &Text2, &Text3}) box->SetText("");
-    Combo1.SetText("");
-  }
+  ClearResourceBoxes(machine);
 }
 
 void frmbcde::DeleteQuota() {
