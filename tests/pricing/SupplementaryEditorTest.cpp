@@ -349,4 +349,19 @@ TEST_F(SupplementaryEditorTest, EnterAndEscCloseTheWindowWithoutStoring) {
   EXPECT_EQ(Tables().ResourceCodes[406], 0);
 }
 
+TEST_F(SupplementaryEditorTest, ToolbarButtonOpensTheEditorOverTheMainWindow) {
+  ASSERT_TRUE(Main().Toolbar2.Buttons()("bcde").Enabled());
+  bool shown = false;
+  host.OnModal<hyd::frmbcde>("frmbcde", [&](hyd::frmbcde& w) {
+    shown = true;
+    EXPECT_EQ(w.Owner(), &Main());
+    EXPECT_EQ(w.BorderStyle(), ui::kBorderFixedDialog);
+    EXPECT_FALSE(w.MinButton());
+    EXPECT_FALSE(w.ShowInTaskbar());
+    w.Command2.UserClick();
+  });
+  Main().Toolbar2.UserClickButton(Main().Toolbar2.Buttons()("bcde"));
+  EXPECT_TRUE(shown);
+}
+
 }  // namespace
