@@ -108,3 +108,113 @@ TEST_F(MaterialCalculatorTest, TwoRoutesAndTwoSourcesBuildThePriceThatF5Uses) {
 }
 
 }  // namespace
+
+namespace {
+
+class MaterialPickerTest : public test::MaterialCalculatorFixture {
+ protected:
+  void SetUp() override {
+    MaterialCalculatorFixture::SetUp();
+    // Steel's first line has no gross-weight coefficient; the second line is never read.
+    WriteFile("sjwjb\\dhsjz\\ysclbzsh.dpp", {"10,1,3.3,0.5", "14,,2.2,0.3", "14,1,9,9", "32,1.45,3.3,0"});
+    NewProjectUsing({1, 3, 4, 10, 14, 32, 999});
+  }
+  static std::vector<std::string> Codes(const grid::Grid& g) {
+    std::vector<std::string> codes;
+    for (int r = bu::FirstRow; r < g.Rows(); ++r) codes.push_back(g.TextMatrix(r, 0) + ":" + g.TextMatrix(r, bu::Code));
+    return codes;
+  }
+};
+
+TEST_F(MaterialPickerTest, OffersMaterialsAddsThemInCodeOrderWithTheirDefaults) {
+  WithCalculator([this](Calculator& c) {
+    // Labour below code 4 and a material counted in 元 are not offered.
+    for (int i = 0; i < c.Combo1.ListCount(); ++i) {
+      EXPECT_FALSE(c.Combo1.List(i).starts_with("3,")) << c.Combo1.List(i);
+      EXPECT_FALSE(c.Combo1.List(i).starts_with("999,")) << c.Combo1.List(i);
+    }
+    EXPECT_EQ(c.Combo1.List(0), "4,  船员");
+    Pick(c, 32);
+    Pick(c, 10);
+    Pick(c, 14);
+    grid::Grid& b = c.VSFlexGrid1;
+    EXPECT_EQ(Codes(b), (std::vector<std::string>{"1:10", "2:14", "3:32", ":"}));
+    EXPECT_EQ(b.TextMatrix(3, bu::Gross), "");
+    EXPECT_EQ(b.TextMatrix(3, bu::StoreRate), "2.2");
+    EXPECT_EQ(b.TextMatrix(3, bu::LossRate), "0.3");
+    EXPECT_EQ(b.TextMatrix(4, bu::LossRate), "");  // 0 in the file gives no default
+
+    host.AnswerMsgBox("该材料的代号已经存在，不能再添加。", ui::kAnswerOk);
+    Pick(c, 14);
+    EXPECT_EQ(Codes(b), (std::vector<std::string>{"1:10", "2:14", "3:32", ":"}));
+
+    // Typed with a group comma: the row is worked out with 1200 at once. Cement: gross weight 1,
+    // distance 1, rate 1200, 3.5 a handling but no handlings: freight 1200.
+    Type(b, 2, bu::Distance, "1");
+    Type(b, 2, bu::Rate, "1,200");
+    EXPECT_EQ(b.TextMatrix(2, bu::Rate), "1200");
+    EXPECT_EQ(b.TextMatrix(2, bu::Freight), "1200");
+
+    // 删除 on the blank last row removes nothing; on steel's row it renumbers the rest.
+    b.UserClick(5, bu::Price);
+    Yes("删除本行数据后将不能回复,确定吗?");
+    c.Command1.UserClick();
+    EXPECT_EQ(b.Rows(), 6);
+    b.UserClick(3, bu::Price);
+    Yes("删除本行数据后将不能回复,确定吗?");
+    c.Command1.UserClick();
+    EXPECT_EQ(Codes(b), (std::vector<std::string>{"1:10", "2:32", ":"}));
+    c.UserKey(ui::kKeyEscape);
+  });
+}
+
+class MaterialRecordsTest : public test::MaterialCalculatorFixture {
+ protected:
+  void SetUp() override {
+    MaterialCalculatorFixture::SetUp();
+    NewProjectUsing({1, 10, 14});
+  }
+};
+
+// Esc drops the edits; 确定 stores the sheet.
+TEST_F(MaterialRecordsTest, EscDropsAndConfirmStores) {
+  hyd::ResourceTables& t = Tables();
+  t.MaterialPriceBuildUp[10] = "1┊水泥 32.5┊10┊t┊300┊┊┊1┊┊┊3.5┊┊┊┊300┊┊┊┊┊┊300┊";
+  const std::string stored = t.MaterialPriceBuildUp[10];
+  WithCalculator([this](Calculator& c) {
+    ASSERT_EQ(c.VSFlexGrid1.TextMatrix(2, bu::Code), "10");
+    Type(c.VSFlexGrid1, 2, bu::Price, "310");
+    c.UserKey(ui::kKeyEscape);
+  });
+  EXPECT_EQ(t.MaterialPriceBuildUp[10], stored);
+
+  Pub().ProjectState.ProjectModified = 0;
+  WithCalculator([this](Calculator& c) {
+    Type(c.VSFlexGrid1, 2, bu::Price, "310");
+    c.Command2.UserClick();
+  });
+  // 310 plus no freight: every amount is the price itself.
+  EXPECT_EQ(t.MaterialPriceBuildUp[10], "1┊水泥 32.5┊10┊t┊310┊┊┊1┊┊┊3.5┊┊┊┊310┊┊┊┊┊┊310┊");
+  EXPECT_EQ(Pub().ProjectState.ProjectModified, 1);
+}
+
+// A record that cannot be stored (a code beyond the materials' range, as a damaged project
+// might hold) stops 确定 before anything is emptied: the records stay, the window stays open.
+TEST_F(MaterialRecordsTest, FailedConfirmKeepsTheRecords) {
+  hyd::ResourceTables& t = Tables();
+  t.MaterialPriceBuildUp[10] = "1┊水泥 32.5┊10┊t┊300┊┊┊┊┊┊┊┊┊┊┊┊┊┊┊┊300┊";
+  t.MaterialPriceBuildUp[14] = "2┊钢筋┊2000┊t┊3600┊┊┊┊┊┊┊┊┊┊┊┊┊┊┊┊3600┊";
+  t.SelfProducedRows[1] = "1,,,碎石,32,m3,0,,,";
+  const std::string cement = t.MaterialPriceBuildUp[10];
+  WithCalculator([this](Calculator& c) {
+    host.AnswerMsgBox("在保存材料单价计算结果时出错，请再试试。", ui::kAnswerOk);
+    c.Command2.UserClick();
+    EXPECT_TRUE(c.IsLoaded());
+    c.UserKey(ui::kKeyEscape);
+  });
+  EXPECT_EQ(t.MaterialPriceBuildUp[10], cement);
+  EXPECT_FALSE(t.MaterialPriceBuildUp[14].empty());
+  EXPECT_EQ(t.SelfProducedRows[1], "1,,,碎石,32,m3,0,,,");
+}
+
+}  // namespace

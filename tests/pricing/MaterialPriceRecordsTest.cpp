@@ -124,13 +124,13 @@ TEST(MaterialPriceRecordTest, SelfProducedEntries) {
   EXPECT_EQ(SelfProducedEntry(oldQuota, {{1, "0.17"}}), "1,9001,1,碎石,32,m3,18.055,1.445,,0.24");
 
   // Read back: numbers as numbers, name and unit as they stand; a pair of a code that no longer
-  // names a resource (4321) is kept, the end mark ends the pairs.
-  const SelfProducedRecord rec = ReadSelfProducedEntry("1,10001,1,碎石,32,m3,18.0550,1.445,,.24, 1,0.17, 4321,2, 102,(1.10000),-1,5");
+  // names a resource (777) is kept, the end mark ends the pairs.
+  const SelfProducedRecord rec = ReadSelfProducedEntry("1,10001,1,碎石,32,m3,18.0550,1.445,,.24, 1,0.17, 777,2, 102,(1.10000),-1,5");
   EXPECT_EQ(rec.cells, (std::vector<std::string>{"1", "10001", "1", "碎石", "32", "m3", "18.055", "1.445", "0", "0.24"}));
   ASSERT_EQ(rec.pairs.size(), 3u);
   EXPECT_EQ(rec.pairs[0].code, 1);
   EXPECT_EQ(rec.pairs[0].consumption, "0.17");
-  EXPECT_EQ(rec.pairs[1].code, 4321);
+  EXPECT_EQ(rec.pairs[1].code, 777);
   EXPECT_EQ(rec.pairs[2].consumption, "(1.10000)");
 }
 

@@ -200,4 +200,18 @@ TEST_F(SelfProducedMaterialTest, QuotaWithoutDataClearsTheOldConsumptions) {
   });
 }
 
+// A stored pair whose code no longer names a resource is shown under its code alone and stored
+// again by 确定, with the pairs after it.
+TEST_F(SelfProducedMaterialTest, PairOfAnUnknownCodeSurvivesConfirm) {
+  Tables().SelfProducedRows[1] = "1,80001,1,碎石,32,m3,0,,,, 1,0.17, 777,2, 20,0.3";
+  WithCalculator([](Calculator& c) {
+    const grid::Grid& s = c.VSFlexGrid2;
+    EXPECT_EQ(PairCell(s, "777,", 0), "2");
+    EXPECT_EQ(PairCell(s, "20,乳化炸药", 0), "0.3");
+    c.Command2.UserClick();
+  });
+  // 0.17 × 85 = 14.45 and 0.3 × 7.2 = 2.16 give the yard price 16.61; the unknown code is priced at 0.
+  EXPECT_EQ(Tables().SelfProducedRows[1], "1,80001,1,碎石,32,m3,16.61,,,0.24, 1,0.17, 777,2, 20,0.3");
+}
+
 }  // namespace
