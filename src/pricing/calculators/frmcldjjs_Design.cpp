@@ -186,7 +186,8 @@ void frmcldjjs::SetUpBuildUpSheet() {
   g.SetWordWrap(true);
   SetCaptions(g, cols, bu::Cols, 2);
   for (int c : {bu::Serial, bu::Code, bu::Unit}) g.SetColAlignment(c, grid::kAlignCenterCenter);
-  g.SetMergeCells(grid::kMergeFree);
+  // Restricted: data rows never join, their serial numbers differ.
+  g.SetMergeCells(grid::kMergeRestrict);
   g.SetMergeRow(0, true);
   for (int c : {0, 1, 2, 3, 4, 14, 19, 20}) g.SetMergeCol(c, true);
 }
@@ -209,7 +210,8 @@ void frmcldjjs::SetUpSelfProducedSheet() {
   g.SetWordWrap(true);
   SetCaptions(g, cols, 12, 2);
   for (int c : {0, 1, 2, 4, 5}) g.SetColAlignment(c, grid::kAlignCenterCenter);
-  g.SetMergeCells(grid::kMergeFree);
+  // Restricted: data rows never join, their serial numbers differ.
+  g.SetMergeCells(grid::kMergeRestrict);
   g.SetMergeRow(0, true);
   for (int c : {0, 1, 2, 3, 4, 5, 6, 7, 9}) g.SetMergeCol(c, true);
   g.SetToolTipText(Tables().SelfProducedExtraDifference == 1
