@@ -89,7 +89,7 @@ TEST_F(MaterialCalculatorTest, TwoRoutesAndTwoSourcesBuildThePriceThatF5Uses) {
         c.Command2.UserClick();
         EXPECT_FALSE(c.IsLoaded());
       },
-      [this](hyd::frmysdj& w) {
+      [](hyd::frmysdj& w) {
         EXPECT_EQ(w.VSFlexGrid1.TextMatrix(RowOfCode(w.VSFlexGrid1, hyd::pricing::g1::Code, 14), Budget), "121.925");
         w.Command3.UserClick();
       });
@@ -181,15 +181,16 @@ TEST_F(MaterialRecordsTest, EscDropsAndConfirmStores) {
   hyd::ResourceTables& t = Tables();
   t.MaterialPriceBuildUp[10] = "1┊水泥 32.5┊10┊t┊300┊┊┊1┊┊┊3.5┊┊┊┊300┊┊┊┊┊┊300┊";
   const std::string stored = t.MaterialPriceBuildUp[10];
-  WithCalculator([this](Calculator& c) {
+  WithCalculator([](Calculator& c) {
     ASSERT_EQ(c.VSFlexGrid1.TextMatrix(2, bu::Code), "10");
     Type(c.VSFlexGrid1, 2, bu::Price, "310");
     c.UserKey(ui::kKeyEscape);
+    EXPECT_FALSE(c.IsLoaded());
   });
   EXPECT_EQ(t.MaterialPriceBuildUp[10], stored);
 
   Pub().ProjectState.ProjectModified = 0;
-  WithCalculator([this](Calculator& c) {
+  WithCalculator([](Calculator& c) {
     Type(c.VSFlexGrid1, 2, bu::Price, "310");
     c.Command2.UserClick();
   });

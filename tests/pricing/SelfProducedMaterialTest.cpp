@@ -112,7 +112,7 @@ TEST_F(SelfProducedMaterialTest, YardPriceFromAQuotaReachesThePriceWindow) {
         c.Command4.UserClick();
         c.Command2.UserClick();
       },
-      [this](hyd::frmysdj& w) {
+      [](hyd::frmysdj& w) {
         const int row = RowOfCode(w.VSFlexGrid1, hyd::pricing::g1::Code, 32);
         EXPECT_EQ(w.VSFlexGrid1.TextMatrix(row, hyd::pricing::g1::Budget), "18.931");
         EXPECT_EQ(w.VSFlexGrid1.TextMatrix(row, hyd::pricing::g1::Extra), "0.24");
@@ -120,6 +120,8 @@ TEST_F(SelfProducedMaterialTest, YardPriceFromAQuotaReachesThePriceWindow) {
   EXPECT_EQ(Tables().SelfProducedRows[1], "1,80001,1,碎石,32,m3,18.055,1.445,,0.24, 1,0.17, 20,0.3, 121,(1.10000)");
   EXPECT_EQ(Tables().SelfProducedRows[2], "");
   EXPECT_EQ(Tables().SelfProducedSiteFeeRate, 10);
+  // The quota's resources are in use now: the next calculation collects them.
+  EXPECT_EQ(Pub().ProjectState.ProjectCalculated, 0);
 
   // Opened again, the sheet is rebuilt from the stored row; the amounts are worked out afresh.
   WithCalculator([](Calculator& c) {

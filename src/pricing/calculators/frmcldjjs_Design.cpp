@@ -434,7 +434,10 @@ void frmcldjjs::Confirm() {
     if (selfProduced.size() > 1000) vb::Raise(vb::kSubscriptOutOfRange);
     if (vb::Val(VSFlexGrid3.TextMatrix(1, 0)) > 0) Ysubc();
     if (vb::Val(VSFlexGrid4.TextMatrix(1, 0)) > 0) Yjabc();
+    bool selfProducedChanged = false;
     for (long i = 1; i <= 1000; ++i) {
+      const std::string& now = i <= static_cast<long>(selfProduced.size()) ? selfProduced[i - 1] : std::string();
+      if (t.SelfProducedRows[i] != now) selfProducedChanged = true;
       t.MaterialPriceBuildUp[i].clear();
       t.SelfProducedRows[i].clear();
     }
@@ -442,6 +445,8 @@ void frmcldjjs::Confirm() {
     for (std::size_t i = 0; i < selfProduced.size(); ++i) t.SelfProducedRows[static_cast<long>(i) + 1] = selfProduced[i];
     t.SelfProducedSiteFeeRate = rate;
     Pub().ProjectState.ProjectModified = 1;
+    // The resources of the self-produced rows count as in use: the next calculation collects again.
+    if (selfProducedChanged) Pub().ProjectState.ProjectCalculated = 0;
     Unload();
   } catch (const std::exception&) {
     Message("在保存材料单价计算结果时出错，请再试试。", "问题提示", ui::kInformation);
