@@ -35,12 +35,14 @@ class SelfProducedMaterialTest : public test::MaterialCalculatorFixture {
   static void StoneOnSelfProducedTab(Calculator& c) {
     c.SSTab1.UserSelectTab(1);
     Pick(c, 32);
-    ui::Node* section = nullptr;
-    for (int i = 1; i <= c.TreeView1.Nodes().Count(); ++i)
-      if (c.TreeView1.Nodes()(i).Text() == "八1,碎石开采") section = &c.TreeView1.Nodes()(i);
-    ASSERT_NE(section, nullptr);
-    c.TreeView1.UserClickNode(*section);
+    ClickSection(c, "八1,碎石开采");
     c.VSFlexGrid2.UserClick(2, sp::Name);
+  }
+
+  static void ClickSection(Calculator& c, const std::string& text) {
+    for (int i = 1; i <= c.TreeView1.Nodes().Count(); ++i)
+      if (c.TreeView1.Nodes()(i).Text() == text) return c.TreeView1.UserClickNode(c.TreeView1.Nodes()(i));
+    ADD_FAILURE() << "no section " << text;
   }
 
   static void ChooseQuota(Calculator& c, int item) {
@@ -185,11 +187,7 @@ TEST_F(SelfProducedMaterialTest, QuotaWithoutDataClearsTheOldConsumptions) {
   WithCalculator([](Calculator& c) {
     StoneOnSelfProducedTab(c);
     ChooseQuota(c, 0);
-    ui::Node* sand = nullptr;
-    for (int i = 1; i <= c.TreeView1.Nodes().Count(); ++i)
-      if (c.TreeView1.Nodes()(i).Text() == "八2,砂料") sand = &c.TreeView1.Nodes()(i);
-    ASSERT_NE(sand, nullptr);
-    c.TreeView1.UserClickNode(*sand);
+    ClickSection(c, "八2,砂料");
     ASSERT_EQ(c.List1.ListCount(), 1);
     c.VSFlexGrid2.UserClick(2, sp::Name);
     ChooseQuota(c, 0);  // the only row: its quota is replaced

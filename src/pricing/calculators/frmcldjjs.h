@@ -108,8 +108,7 @@ class frmcldjjs : public ui::Form {
   void LoadSelfProducedRecords();
   void PickBuildUpMaterial(long code);
   void PickSelfProducedMaterial(long code);
-  void DeleteBuildUpRow();
-  void DeleteSelfProducedRow();
+  void DeleteMaterialRow(grid::Grid& g, int codeCol);
   void AdoptBuildUp();
   void AdoptSelfProduced();
   void ChooseQuota(const std::string& line);
@@ -117,6 +116,8 @@ class frmcldjjs : public ui::Form {
   void LoadMaterialSheets(int row);
   void StoreSheet(grid::Grid& g, int cells, const std::vector<int>& keyCols, bool transport);
   void DeleteSheetRow(grid::Grid& g, grid::Grid& other, const char* question);
+  // The material of a routes or sources sheet that the user agrees to adopt; 0 when none.
+  double AdoptionCode(const grid::Grid& g, const char* what);
   void SaveScheme(grid::Grid& g, bool transport);
   void ListSchemes(ui::ListBox& list, bool transport);
   void LoadScheme(ui::ListBox& list, grid::Grid& g, bool transport);

@@ -124,12 +124,12 @@ void frmcldjjs::PickBuildUpMaterial(long code) {
   }
 }
 
-void frmcldjjs::DeleteBuildUpRow() {
-  grid::Grid& g = VSFlexGrid1;
+// 删除 on the build-up and the self-produced sheet: the current row when it holds a material.
+void frmcldjjs::DeleteMaterialRow(grid::Grid& g, int codeCol) {
   if (!Ask("删除本行数据后将不能回复,确定吗?")) return;
   try {
-    if (g.Row() >= bu::FirstRow && vb::Val(g.TextMatrix(g.Row(), bu::Code)) > 0) g.RemoveItem(g.Row());
-    Renumber(g, bu::Code, true);
+    if (g.Row() >= 2 && vb::Val(g.TextMatrix(g.Row(), codeCol)) > 0) g.RemoveItem(g.Row());
+    Renumber(g, codeCol, true);
     if (g.Rows() <= 2) g.SetRows(3);
   } catch (const std::exception&) {
   }
@@ -166,8 +166,8 @@ void frmcldjjs::AdoptBuildUp() {
 
 void frmcldjjs::Command1_Click() {
   const std::string& tab = SSTab1.Caption();
-  if (tab == "材料单价") DeleteBuildUpRow();
-  else if (tab == "自采材料") DeleteSelfProducedRow();
+  if (tab == "材料单价") DeleteMaterialRow(VSFlexGrid1, bu::Code);
+  else if (tab == "自采材料") DeleteMaterialRow(VSFlexGrid2, sp::Code);
 }
 
 void frmcldjjs::Command4_Click() {

@@ -219,38 +219,37 @@ void frmcldjjs::SetUpSelfProducedSheet() {
                        : "点击列表框添加材料,定额可修改,最多396行(料场单价包括补差)");
 }
 
+namespace {
+
+// The routes and sources sheets: one caption row 400 high, the code column centred.
+void SetUpOneMaterialSheet(grid::Grid& g, const ColumnSpec* cols, int count) {
+  g.Clear();
+  g.SetCols(count);
+  g.SetRows(2);
+  g.SetFixedRows(1);
+  g.SetFixedCols(1);
+  g.SetRowHeight(0, 400);
+  g.SetWordWrap(true);
+  SetCaptions(g, cols, count, 1);
+  g.SetColAlignment(0, grid::kAlignCenterCenter);
+}
+
+}  // namespace
+
 void frmcldjjs::Bg3csh() {
-  grid::Grid& g = VSFlexGrid3;
   const ColumnSpec cols[10] = {
       {"代号", nullptr, 450},        {"起讫地点", nullptr, 1400},   {"运输工具", nullptr, 900},
       {"运价(元/t.km)", nullptr, 900}, {"运距(km)", nullptr, 800},  {"装卸费单价", nullptr, 750},
       {"装卸次数", nullptr, 500},    {"其他费用", nullptr, 500},    {"运价增加(%)", nullptr, 700},
       {"加权系数", nullptr, 500},
   };
-  g.Clear();
-  g.SetCols(10);
-  g.SetRows(2);
-  g.SetFixedRows(1);
-  g.SetFixedCols(1);
-  g.SetRowHeight(0, 400);
-  g.SetWordWrap(true);
-  SetCaptions(g, cols, 10, 1);
-  g.SetColAlignment(0, grid::kAlignCenterCenter);
+  SetUpOneMaterialSheet(VSFlexGrid3, cols, 10);
 }
 
 void frmcldjjs::SetUpSourceSheet() {
-  grid::Grid& g = VSFlexGrid4;
   const ColumnSpec cols[4] = {
       {"代号", nullptr, 450}, {"供应地点", nullptr, 2000}, {"供应价(元)", nullptr, 1200}, {"加权系数", nullptr, 1200}};
-  g.Clear();
-  g.SetCols(4);
-  g.SetRows(2);
-  g.SetFixedRows(1);
-  g.SetFixedCols(1);
-  g.SetRowHeight(0, 400);
-  g.SetWordWrap(true);
-  SetCaptions(g, cols, 4, 1);
-  g.SetColAlignment(0, grid::kAlignCenterCenter);
+  SetUpOneMaterialSheet(VSFlexGrid4, cols, 4);
 }
 
 void frmcldjjs::FillMaterialPicker() {

@@ -130,13 +130,18 @@ static int BuildUpRowOf(const grid::Grid& g, double code) {
   return -1;
 }
 
-void frmcldjjs::Command6_Click() {
-  const double code = vb::Val(VSFlexGrid3.TextMatrix(1, 0));
+double frmcldjjs::AdoptionCode(const grid::Grid& g, const char* what) {
+  const double code = vb::Val(g.TextMatrix(1, 0));
   if (code == 0) {
     Message("请在下拉列表框中选择材料后再试试。", "问题提示", ui::kNoIcon);
-    return;
+    return 0;
   }
-  if (!Ask("要采用代号为" + vb::StrTrim(code) + "的运输费用，确定吗？")) return;
+  return Ask("要采用代号为" + vb::StrTrim(code) + what) ? code : 0;
+}
+
+void frmcldjjs::Command6_Click() {
+  const double code = AdoptionCode(VSFlexGrid3, "的运输费用，确定吗？");
+  if (code == 0) return;
   try {
     const FreightResult f = WeightedFreight(DataRows(VSFlexGrid3, kTransportCells));
     const int j = BuildUpRowOf(VSFlexGrid1, code);
@@ -154,12 +159,8 @@ void frmcldjjs::Command6_Click() {
 }
 
 void frmcldjjs::Command9_Click() {
-  const double code = vb::Val(VSFlexGrid4.TextMatrix(1, 0));
-  if (code == 0) {
-    Message("请在下拉列表框中选择材料后再试试。", "问题提示", ui::kNoIcon);
-    return;
-  }
-  if (!Ask("要采用代号为" + vb::StrTrim(code) + "的材料原价，确定吗？")) return;
+  const double code = AdoptionCode(VSFlexGrid4, "的材料原价，确定吗？");
+  if (code == 0) return;
   try {
     const double s = WeightedPrice(DataRows(VSFlexGrid4, kSourceCells));
     const int j = BuildUpRowOf(VSFlexGrid1, code);

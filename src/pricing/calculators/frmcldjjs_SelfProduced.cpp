@@ -332,17 +332,6 @@ void frmcldjjs::VSFlexGrid2_AfterEdit(int row, int col) {
   }
 }
 
-void frmcldjjs::DeleteSelfProducedRow() {
-  grid::Grid& g = VSFlexGrid2;
-  if (!Ask("删除本行数据后将不能回复,确定吗?")) return;
-  try {
-    if (g.Row() >= sp::FirstRow && vb::Val(g.TextMatrix(g.Row(), sp::Code)) > 0) g.RemoveItem(g.Row());
-    Renumber(g, sp::Code, true);
-    if (g.Rows() <= 2) g.SetRows(3);
-  } catch (const std::exception&) {
-  }
-}
-
 void frmcldjjs::AdoptSelfProduced() {
   Zczljsz();
   if (!Ask("将自采材料计算结果输入到材料单价中，确定吗？")) return;
