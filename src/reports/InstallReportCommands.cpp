@@ -4,6 +4,7 @@
 #include "reports/preview/InstallPreview.h"
 #include "reports/tables/BillTables.h"
 #include "reports/tables/InstallEstimateTables.h"
+#include "reports/tables/ResourceReportTables.h"
 #include "reports/window/InstallReportWindow.h"
 
 namespace hyd {
@@ -13,6 +14,7 @@ void InstallReportCommands(HydBudget& program) {
   InstallPreview(program);
   InstallEstimateTables(program);
   tables::InstallBillTables(program);
+  tables::InstallResourceTables(program);
 }
 
 }  // namespace hyd
