@@ -87,6 +87,7 @@ TEST_F(ItemResourceTotalsTest, CompositionWalk) {
     for (const auto& [code, value] : c.expected) EXPECT_DOUBLE_EQ(got.at(code), value) << "code " << code;
   }
   EXPECT_TRUE(host.Prompts().empty());
+  EXPECT_FALSE(Open().ResourceTotalsFailed);
 }
 
 TEST_F(ItemResourceTotalsTest, SectionFactorsValueCode2499AtBasePrices) {
@@ -117,6 +118,7 @@ TEST_F(ItemResourceTotalsTest, CodeBeyondAWholeNumberKeepsWhatWasAdded) {
   host.AnswerMsgBox("在对分项工料机数量统计时出错，请再试试。", ui::kAnswerOk);
   const std::map<int, double> got = Totals(Row("10023,120,0.3,40000,1,130,2", ""));
   EXPECT_EQ(got, (std::map<int, double>{{120, 0.15}}));
+  EXPECT_TRUE(Open().ResourceTotalsFailed);
   ASSERT_EQ(host.Prompts().size(), 1u);
   EXPECT_EQ(host.Prompts()[0].text, "在对分项工料机数量统计时出错，请再试试。");
   EXPECT_EQ(host.Prompts()[0].title, "信息提示");

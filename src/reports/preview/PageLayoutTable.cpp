@@ -1,6 +1,7 @@
 #include "reports/preview/PageLayoutTable.h"
 
 #include "platform/text/Str.h"
+#include "reports/layouts/AnalysisLayouts.h"
 #include "reports/layouts/BillLayouts.h"
 #include "reports/layouts/EstimateLayouts.h"
 #include "reports/preview/PlainLayout.h"
@@ -44,6 +45,7 @@ PageLayoutTable DefaultPageLayouts() {
   table.SetFallback(std::make_shared<PlainLayout>(30));
   RegisterEstimateLayouts(table);
   RegisterBillLayouts(table);
+  RegisterAnalysisLayouts(table);
   return table;
 }
 

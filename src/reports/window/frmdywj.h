@@ -115,6 +115,9 @@ class frmdywj : public ui::Form {
   int32_t ResourceTotalsRow = 0;
   // What Subgljtj left: the row's quantity of each resource code, slots 1 to 6000.
   ItemResourceTotalsArray ItemResourceTotals;
+  // The last call failed half way (it said so): its totals are partial, and the caller's build
+  // stops with its own message instead of adding them.
+  bool ResourceTotalsFailed = false;
   // Totals the composition of worksheet row ResourceTotalsRow for the row's quantity, with the
   // labour coefficients and the section factors in force (PriceAdjustment, set by the caller from
   // the item above the row). Mixes and machines are totalled as themselves, not expanded. A

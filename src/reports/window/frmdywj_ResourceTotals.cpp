@@ -40,6 +40,7 @@ bool CoefficientOf(int16_t code, const Coefficients& k, double& coefficient) {
 
 void frmdywj::Subgljtj() {
   ItemResourceTotals.Clear();
+  ResourceTotalsFailed = false;
   try {
     ModPubVar& pub = Program().ModPubVar;
     const grid::Grid& ws = Program().frmzhuct->VSFlexGrid1;
@@ -80,6 +81,7 @@ void frmdywj::Subgljtj() {
       }
     }
   } catch (const std::exception&) {
+    ResourceTotalsFailed = true;
     GetHost().MsgBox("在对分项工料机数量统计时出错，请再试试。", ui::kOkOnly, ui::kInformation, "信息提示");
   }
 }
