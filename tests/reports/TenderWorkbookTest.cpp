@@ -1,0 +1,48 @@
+// The workbooks of 到Excel for the tender tables of the sample bill 示例清单.qpj, opened and
+// calculated, read back with openpyxl against golden/workbook-A*.txt (see WorkbookFixture.h).
+//
+// How the descriptions were worked out: the cells are the report grid's golden file
+// (golden/bill_NN.txt) moved down four rows (grid cell (r, c) in row r + 4, column c + 1); widths,
+// merges, fonts, row heights and the page set-up are each table's values as its layout lists
+// them (widths in whole characters, as the reader gives them: 40.5 reads 40). The window's title
+// font is 宋体, not bold (加粗 not ticked); the head boxes are the window's defaults; the project's
+// properties name 示例渠道工程 and the compiler 示例.
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include "reports/WorkbookFixture.h"
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+class TenderWorkbookTest : public test::WorkbookFixture {
+ protected:
+  void SetUp() override {
+    WorkbookFixture::SetUp();
+    if (IsSkipped()) return;
+    host.AnswerOpenFile((ProgramFolder().Folder() / "示例文件夹" / "示例清单.qpj").string());
+    hyd::Subdkwj(Main());
+    Calculate();
+  }
+};
+
+TEST_F(TenderWorkbookTest, EachTenderTableInItsOwnLayout) {
+  const struct {
+    const char* title;
+    const char* golden;
+  } cases[] = {
+      {"附09  专项暂定金额汇总表", "workbook-A09"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.golden);
+    host.ClearPrompts();
+    hyd::frmdywj& w = Choose(c.title);
+    ExpectDescription(Export(w), c.golden);
+    EXPECT_TRUE(host.Prompts().empty()) << host.Prompts().front().text;
+  }
+}
+
+}  // namespace
