@@ -116,6 +116,8 @@ class ResourceSummary {
       if (quota > 10000 && calc::CellValue(ws, r, col::BuildInstallCost) != 0) {
         w_.ResourceTotalsRow = r;
         w_.Subgljtj();
+        // A row whose totals failed half way has said so; its partial totals would be wrong.
+        if (w_.ResourceTotalsFailed) throw vb::Error(vb::kInvalidProcedureCall);
         w_.ItemResourceTotals.AddInto(totals_);
       }
     }
