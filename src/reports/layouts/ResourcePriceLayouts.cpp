@@ -241,12 +241,13 @@ void ResourceSheetLayout::Draw(frmdyyl& preview) const {
           doc.SetTableCell(TableSetting::kAlign, static_cast<double>(s.bodyAlign[static_cast<std::size_t>(c - 1)]),
                            {s.bodyAlignFrom, c, s.rows, c});
     };
-    if (s.alignBeforeHead) alignBody();
-    if (s.head) ApplyHead(doc, s.head(grid));
-    if (!s.alignBeforeHead) alignBody();
+    // The rows' own centring first: a cell's alignment holds over it.
     if (s.centredRows > 0)
       doc.SetTableCell(TableSetting::kRowAlign, static_cast<double>(print::kAlignCenter),
                        {1, 1, std::min(s.centredRows, s.rows), s.cols});
+    if (s.alignBeforeHead) alignBody();
+    if (s.head) ApplyHead(doc, s.head(grid));
+    if (!s.alignBeforeHead) alignBody();
     for (int r : s.boldRows) doc.SetTableCell(TableSetting::kFontBold, true, {r, 1, r, s.cols});
 
     int first, last, shift;

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "mainwindow/HydBudget.h"
+#include "reports/excel/ResourceWorkbookLayouts.h"
 #include "reports/tables/ResourceReportTables.h"
 #include "reports/window/ReportWindows.h"
 
@@ -23,6 +24,8 @@ void InstallResourceTables(HydBudget& program) {
     ReportBuilder b;
     b.Build = e.build;
     if (e.sheet) b.BuildItemSheet = e.sheet;
+    if (const excel::AppendixLayout* l = excel::ResourceWorkbookLayoutOf(e.number)) b.Export = excel::AppendixExport(*l);
+    if (e.number == 52) b.Export = [](frmdywj& w) { excel::ExportPagedReport(w, excel::ResourceUsageWorkbookSpec()); };
     builders.Register(e.number, std::move(b));
   }
 }
