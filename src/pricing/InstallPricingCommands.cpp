@@ -5,6 +5,7 @@
 
 #include "mainwindow/HydBudget.h"
 #include "platform/ui/FormSlot.h"
+#include "pricing/calculators/InstallUtilityCalculators.h"
 #include "pricing/frmysdj.h"
 
 namespace hyd {
@@ -35,6 +36,7 @@ void InstallPricingCommands(HydBudget& program) {
     } catch (const std::exception&) {
     }
   });
+  InstallUtilityCalculators(program);
 }
 
 }  // namespace hyd

@@ -1,0 +1,43 @@
+#include "pricing/calculators/InstallUtilityCalculators.h"
+
+#include <memory>
+
+#include "mainwindow/HydBudget.h"
+#include "platform/ui/FormSlot.h"
+#include "pricing/calculators/CalculatorWindows.h"
+#include "pricing/calculators/frmfcxm.h"
+#include "pricing/calculators/frmphbzc.h"
+#include "pricing/frmysdj.h"
+
+namespace hyd {
+
+namespace {
+
+// Each window is built afresh at every opening and keeps nothing once it is closed.
+struct UtilityCalculatorWindows {
+  explicit UtilityCalculatorWindows(HydBudget& program)
+      : frmphbzc([&program] { return std::make_unique<hyd::frmphbzc>(program); }),
+        frmfcxm([&program] { return std::make_unique<hyd::frmfcxm>(program); }) {}
+  ui::FormSlot<hyd::frmphbzc> frmphbzc;
+  ui::FormSlot<hyd::frmfcxm> frmfcxm;
+};
+
+// The window that opened a calculator owns it: the price window when it is open, else the
+// quota adjustment dialog or the main window, whichever is active.
+ui::Form* Opener(HydBudget& program) {
+  if (frmysdj* prices = calculators::OpenPriceWindow(program)) return prices;
+  ui::Form* active = program.App.ActiveForm();
+  return active ? active : &program.frmzhuct.Get();
+}
+
+}  // namespace
+
+void InstallUtilityCalculators(HydBudget& program) {
+  HydBudget* p = &program;
+  program.Commands.Register("frmphbzc", [p] {
+    p->Module<UtilityCalculatorWindows>().frmphbzc->Show(true, Opener(*p));
+  });
+  program.Commands.Register("frmfcxm", [p] { p->Module<UtilityCalculatorWindows>().frmfcxm->Show(true, Opener(*p)); });
+}
+
+}  // namespace hyd
