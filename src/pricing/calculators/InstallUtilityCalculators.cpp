@@ -6,6 +6,7 @@
 #include "platform/ui/FormSlot.h"
 #include "pricing/calculators/CalculatorWindows.h"
 #include "pricing/calculators/frmfcxm.h"
+#include "pricing/calculators/frmfsd.h"
 #include "pricing/calculators/frmphbzc.h"
 #include "pricing/frmysdj.h"
 
@@ -17,9 +18,11 @@ namespace {
 struct UtilityCalculatorWindows {
   explicit UtilityCalculatorWindows(HydBudget& program)
       : frmphbzc([&program] { return std::make_unique<hyd::frmphbzc>(program); }),
-        frmfcxm([&program] { return std::make_unique<hyd::frmfcxm>(program); }) {}
+        frmfcxm([&program] { return std::make_unique<hyd::frmfcxm>(program); }),
+        frmfsd([&program] { return std::make_unique<hyd::frmfsd>(program); }) {}
   ui::FormSlot<hyd::frmphbzc> frmphbzc;
   ui::FormSlot<hyd::frmfcxm> frmfcxm;
+  ui::FormSlot<hyd::frmfsd> frmfsd;
 };
 
 // The window that opened a calculator owns it: the price window when it is open, else the
@@ -38,6 +41,7 @@ void InstallUtilityCalculators(HydBudget& program) {
     p->Module<UtilityCalculatorWindows>().frmphbzc->Show(true, Opener(*p));
   });
   program.Commands.Register("frmfcxm", [p] { p->Module<UtilityCalculatorWindows>().frmfcxm->Show(true, Opener(*p)); });
+  program.Commands.Register("frmfsd", [p] { p->Module<UtilityCalculatorWindows>().frmfsd->Show(true, Opener(*p)); });
 }
 
 }  // namespace hyd
