@@ -8,6 +8,7 @@
 #include "pricing/calculators/frmfcxm.h"
 #include "pricing/calculators/frmfsd.h"
 #include "pricing/calculators/frmphbzc.h"
+#include "pricing/calculators/frmylccsy.h"
 #include "pricing/frmysdj.h"
 
 namespace hyd {
@@ -19,10 +20,12 @@ struct UtilityCalculatorWindows {
   explicit UtilityCalculatorWindows(HydBudget& program)
       : frmphbzc([&program] { return std::make_unique<hyd::frmphbzc>(program); }),
         frmfcxm([&program] { return std::make_unique<hyd::frmfcxm>(program); }),
-        frmfsd([&program] { return std::make_unique<hyd::frmfsd>(program); }) {}
+        frmfsd([&program] { return std::make_unique<hyd::frmfsd>(program); }),
+        frmylccsy([&program] { return std::make_unique<hyd::frmylccsy>(program); }) {}
   ui::FormSlot<hyd::frmphbzc> frmphbzc;
   ui::FormSlot<hyd::frmfcxm> frmfcxm;
   ui::FormSlot<hyd::frmfsd> frmfsd;
+  ui::FormSlot<hyd::frmylccsy> frmylccsy;
 };
 
 // The window that opened a calculator owns it: the price window when it is open, else the
@@ -42,6 +45,8 @@ void InstallUtilityCalculators(HydBudget& program) {
   });
   program.Commands.Register("frmfcxm", [p] { p->Module<UtilityCalculatorWindows>().frmfcxm->Show(true, Opener(*p)); });
   program.Commands.Register("frmfsd", [p] { p->Module<UtilityCalculatorWindows>().frmfsd->Show(true, Opener(*p)); });
+  program.Commands.Register("frmylccsy",
+                            [p] { p->Module<UtilityCalculatorWindows>().frmylccsy->Show(true, Opener(*p)); });
 }
 
 }  // namespace hyd
