@@ -7,6 +7,7 @@
 #include "pricing/calculators/CalculatorWindows.h"
 #include "pricing/calculators/frmfcxm.h"
 #include "pricing/calculators/frmfsd.h"
+#include "pricing/calculators/frmhnttz.h"
 #include "pricing/calculators/frmphbzc.h"
 #include "pricing/calculators/frmylccsy.h"
 #include "pricing/frmysdj.h"
@@ -21,11 +22,13 @@ struct UtilityCalculatorWindows {
       : frmphbzc([&program] { return std::make_unique<hyd::frmphbzc>(program); }),
         frmfcxm([&program] { return std::make_unique<hyd::frmfcxm>(program); }),
         frmfsd([&program] { return std::make_unique<hyd::frmfsd>(program); }),
-        frmylccsy([&program] { return std::make_unique<hyd::frmylccsy>(program); }) {}
+        frmylccsy([&program] { return std::make_unique<hyd::frmylccsy>(program); }),
+        frmhnttz([&program] { return std::make_unique<hyd::frmhnttz>(program); }) {}
   ui::FormSlot<hyd::frmphbzc> frmphbzc;
   ui::FormSlot<hyd::frmfcxm> frmfcxm;
   ui::FormSlot<hyd::frmfsd> frmfsd;
   ui::FormSlot<hyd::frmylccsy> frmylccsy;
+  ui::FormSlot<hyd::frmhnttz> frmhnttz;
 };
 
 // The window that opened a calculator owns it: the price window when it is open, else the
@@ -47,6 +50,7 @@ void InstallUtilityCalculators(HydBudget& program) {
   program.Commands.Register("frmfsd", [p] { p->Module<UtilityCalculatorWindows>().frmfsd->Show(true, Opener(*p)); });
   program.Commands.Register("frmylccsy",
                             [p] { p->Module<UtilityCalculatorWindows>().frmylccsy->Show(true, Opener(*p)); });
+  program.Commands.Register("frmhnttz", [p] { p->Module<UtilityCalculatorWindows>().frmhnttz->Show(true, Opener(*p)); });
 }
 
 }  // namespace hyd
