@@ -126,7 +126,8 @@ std::string Shown(std::string_view field) { return vb::CStr(vb::Val(field)); }
 }  // namespace
 
 frmfsd::frmfsd(HydBudget& program) : Form(program.App, "frmfsd"), program_(program) {
-  properties::SetFixedDialogFrame(*this, "风水电计算", 8460, 6540);
+  // Tall enough that the row of buttons under the tabs lies inside the window below its caption.
+  properties::SetFixedDialogFrame(*this, "风水电计算", 8460, 7020);
   Add(SSTab1);
   SSTab1.Move(0, 0, 8415, 6015);
   SSTab1.SetToolTipText("按电、水、风价顺序计算");
@@ -144,6 +145,7 @@ frmfsd::frmfsd(HydBudget& program) : Form(program.App, "frmfsd"), program_(progr
   Add(Label1);
   Label1.Move(120, 6195, 3960, 255);
   Label1.SetCaption("在台班费用的备注列，选择机械；请手工输入容量。");
+  Label1.SetAutoSize(true);
   Add(Check1);
   Check1.Move(4200, 6160, 2175, 255);
   Check1.SetCaption("水风价采用简化法公式");
