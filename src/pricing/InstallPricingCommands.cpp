@@ -5,6 +5,7 @@
 
 #include "mainwindow/HydBudget.h"
 #include "platform/ui/FormSlot.h"
+#include "pricing/calculators/InstallUtilityCalculators.h"
 #include "pricing/frmysdj.h"
 #include "pricing/supplementary/frmbcde.h"
 
@@ -41,6 +42,7 @@ void InstallPricingCommands(HydBudget& program) {
     } catch (const std::exception&) {
     }
   });
+  InstallUtilityCalculators(program);
 }
 
 }  // namespace hyd
