@@ -1,8 +1,8 @@
 // F5 on whole projects in the started main window, with the shipped sample libraries: an estimate
 // and a bill of quantities worked by hand, and the run's questions, switches and failures.
-#include <filesystem>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <initializer_list>
 #include <map>
 #include <string>

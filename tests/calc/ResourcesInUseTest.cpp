@@ -1,8 +1,8 @@
 // The collection of resources in use on the shipped libraries: marks, compositions taken from the
 // library, rate cells by fee class, derived mix prices, labour defaults and its failures.
-#include <filesystem>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
