@@ -5,6 +5,8 @@
 #include "reports/tables/AnalysisTables.h"
 #include "reports/tables/BillTables.h"
 #include "reports/tables/InstallEstimateTables.h"
+#include "reports/tables/ItemAnalysisTables.h"
+#include "reports/tables/ResourceReportTables.h"
 #include "reports/window/InstallReportWindow.h"
 
 namespace hyd {
@@ -15,6 +17,8 @@ void InstallReportCommands(HydBudget& program) {
   InstallEstimateTables(program);
   tables::InstallBillTables(program);
   tables::InstallAnalysisTables(program);
+  tables::InstallItemAnalysisTables(program);
+  tables::InstallResourceTables(program);
 }
 
 }  // namespace hyd
