@@ -60,13 +60,7 @@ void PagedSheetLayout::DrawPage(frmdyyl& preview) const {
     doc.Clear();
     preview.Text1.SetText(std::to_string(source.CurrentSheetNo()));
     doc.StartDoc();
-    preview.Btztsz();
-    doc.AddText(o.title + "\r\n");
-    preview.Btwbzt();
-    doc.StartTable();
-    doc.SetTableCell(TableSetting::kCols, static_cast<double>(s.cols));
-    doc.SetTableCell(TableSetting::kRows, static_cast<double>(rows));
-    preview.Bttisz();
+    preview.StartTitledTable(o.title, s.cols, rows);
     const double scale = s.scaled ? preview.PaperScale : 1.0;
     if (s.widths) {
       const std::vector<double> widths = s.widths(o);

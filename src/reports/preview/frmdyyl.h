@@ -106,6 +106,9 @@ class frmdyyl : public ui::Form {
   void Btwbzt();  // page head lines, left-aligned afterwards
   void Bttisz();  // body font of every cell of the table being built
   void Bjztsz();  // page foot, when the report window asks for one
+  // The title of the report in its font, the page head, then a table of cols × rows cells
+  // in the body font, left open for the cells.
+  void StartTitledTable(const std::string& title, int cols, int rows);
 
   // ---- Navigation -------------------------------------------------------------------
   void Command10_Click();  // next sheet
