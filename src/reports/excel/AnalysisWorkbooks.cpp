@@ -3,6 +3,7 @@
 #include <string>
 
 #include "mainwindow/HydBudget.h"
+#include "platform/text/Str.h"
 #include "platform/vb/Numbers.h"
 #include "platform/xlsx/Range.h"
 #include "platform/xlsx/Style.h"
@@ -14,8 +15,6 @@ namespace hyd::excel {
 namespace {
 
 using xlsx::Range;
-
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 const ProjectProperties& Properties(frmdywj& w) { return w.Program().ModPubVar.ProjectRecords.ProjectProperties; }
 
@@ -91,8 +90,8 @@ PagedWorkbookSpec AnalysisByItemWorkbook() {
     ws.Merge(Range::Parse("A4:L4"));
     ws.Merge(Range::Parse("A5:L5"));
     ws.SetValue(Range::Parse("A4"), "项目编号：" + Cell(g, 1, 0));
-    ws.SetValue(Range::Parse("A5"), "项目名称：" + Cell(g, 1, 1) + Blanks(12) + "单位：" + Cell(g, 1, 2) + Blanks(12) +
-                                        "建安费：" + Cell(g, 1, 10) + Blanks(12) + "单价：" + Cell(g, 1, 11));
+    ws.SetValue(Range::Parse("A5"), "项目名称：" + Cell(g, 1, 1) + text::Space(12) + "单位：" + Cell(g, 1, 2) + text::Space(12) +
+                                        "建安费：" + Cell(g, 1, 10) + text::Space(12) + "单价：" + Cell(g, 1, 11));
     CopyBelowItem(ws, g, 6, g.Cols() - 2);
   };
   s.formats = [](xlsx::Worksheet& ws, const grid::Grid& g, frmdywj& w) {
@@ -120,9 +119,9 @@ PagedWorkbookSpec AnalysisTotalsWorkbook() {
     ws.Merge(Range::Parse("A2:G2"));
     ws.Merge(Range::Parse("A3:G3"));
     CopyBelowItem(ws, g, 4, g.Cols() - 1);
-    ws.SetValue(Range::Parse("A2"), "清单编号：" + Cell(g, 1, 0) + Blanks(22) + "单位：" + Cell(g, 1, 2) + Blanks(22) +
+    ws.SetValue(Range::Parse("A2"), "清单编号：" + Cell(g, 1, 0) + text::Space(22) + "单位：" + Cell(g, 1, 2) + text::Space(22) +
                                         "数量：" + Cell(g, 1, 3));
-    ws.SetValue(Range::Parse("A3"), "分项名称：" + Cell(g, 1, 1) + Blanks(29) + "单价：" + Cell(g, 1, 4));
+    ws.SetValue(Range::Parse("A3"), "分项名称：" + Cell(g, 1, 1) + text::Space(29) + "单价：" + Cell(g, 1, 4));
   };
   s.formats = [](xlsx::Worksheet& ws, const grid::Grid& g, frmdywj&) {
     Centre(ws, Range::Rows(4, 4));

@@ -23,8 +23,6 @@ using print::TableSetting;
 
 constexpr int kNone = kDefaultAlign;
 
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
 }  // namespace
 
 SheetTableSpec Table03FormLayoutSpec() {
@@ -65,8 +63,8 @@ PagedSheetSpec AnalysisByItemLayoutSpec() {
     std::vector<PagedHeadCell> cells{
         {1, 1, 1, 12, "项目编号：" + p.Cell(1, 0), kAlignLeft},
         {2, 1, 1, 12,
-         "项目名称：" + p.Cell(1, 1) + Blanks(28) + "单位：" + p.Cell(1, 2) + Blanks(27) + "建安费：" + p.Cell(1, 10) + "元" +
-             Blanks(28) + "单价：" + p.Cell(1, 11) + "元",
+         "项目名称：" + p.Cell(1, 1) + text::Space(28) + "单位：" + p.Cell(1, 2) + text::Space(27) + "建安费：" + p.Cell(1, 10) + "元" +
+             text::Space(28) + "单价：" + p.Cell(1, 11) + "元",
          kAlignLeft},
     };
     static const char* const kCaptions[12] = {"清单编号", "分 项 名 称", "单位",          "工程量", "人工费",     "材料费",
