@@ -8,8 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <map>
-#include <memory>
 
 #include "GeneratedEstimate.h"
 #include "Instructions.h"
@@ -18,12 +16,7 @@
 
 namespace {
 
-bench::GeneratedEstimate& Estimate(int64_t quotas) {
-  static std::map<int64_t, std::unique_ptr<bench::GeneratedEstimate>> estimates;
-  std::unique_ptr<bench::GeneratedEstimate>& e = estimates[quotas];
-  if (!e) e = std::make_unique<bench::GeneratedEstimate>(static_cast<int>(quotas));
-  return *e;
-}
+using bench::Estimate;
 
 hyd::frmdywj& Window(int64_t quotas) {
   return Estimate(quotas).Program().Module<hyd::ReportWindows>().frmdywj.Get();
