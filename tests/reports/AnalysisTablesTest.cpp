@@ -123,6 +123,30 @@ TEST_F(AnalysisTablesTest, TotalsFormLinesAndSheetSize) {
   EXPECT_TRUE(host.Prompts().empty());
 }
 
+// A quota row with a code past the resource table (40000, written into the row once the window is
+// open) cannot be costed: the costing tells of the row, then 附08 stops the item's sheet with its
+// own message, and the 0.4 of code 20 the row also holds is not listed as if it were the item's.
+TEST_F(AnalysisTablesTest, TotalsFormStopsAtARowThatCannotBeCosted) {
+  Fresh();
+  Define(20, "钢筋", 2);
+  AddItem("1", "甲");
+  const int quota = AddQuota("10001,20,0.4");
+  AddItem("2", "乙");
+  AddQuota("10002,20,1");
+  hyd::frmdywj& w = Choose("附08  单价分析表（08表合计）");
+  ASSERT_EQ(At(2, 0), "20");
+  Sheet().SetTextMatrix(quota, col::QuotaComposition, "10001,20,0.4,40000,1");
+  host.ClearPrompts();
+  host.AnswerMsgBox(ui::kAnswerOk);
+  host.AnswerMsgBox("在写入数据时出错，请再试试。", ui::kAnswerOk);
+  w.Combo9.SetText(w.Combo9.List(1));
+  w.Combo9.SetText(w.Combo9.List(0));
+  ASSERT_EQ(host.Prompts().size(), 2u);
+  EXPECT_EQ(host.Prompts()[0].text.rfind("在计算以下定额号时出错", 0), 0u);
+  EXPECT_EQ(host.Prompts()[1].text, "在写入数据时出错，请再试试。");
+  EXPECT_NE(At(2, 0), "20");
+}
+
 // 附12 from the amounts the worksheet holds: amount 100 on a quantity of 3 is 33.33 a unit; two
 // steps of 50 give 16.67 each, and the last takes 33.33 − 16.67 = 16.66 so the shares add up. Six
 // steps run into a second row pair; an item without a quantity shows no shares.
