@@ -64,6 +64,51 @@ TEST_F(AnalysisTablesTest, SampleSubitemBudgetSheets) {
   ExpectGolden(w, "sample_a03_0_sheet1");
 }
 
+// 附03 of one item over a quota whose quota quantity is 0 (set once the window is open; each build's
+// costing warns of it twice) and a quota of 50 m3 in units of 100, both of code 20 at 2 a kg. The
+// second quota takes block 2 in both formats although block 1's unit cell reads 0 in format 1. The
+// first has no quantities and, in format 0, an empty quantity in quota units with its quota number
+// below; the second: format 0 1.2 × 50 / 100 = 0.6 kg, 0.6 × 2 = 1.2 元, 50 / 100 = 0.50 units;
+// format 1 its consumption 1.2 as the quantity, 2.4 元.
+TEST_F(AnalysisTablesTest, SubitemBudgetQuotaWithoutUnits) {
+  Fresh();
+  Define(20, "钢筋", 2);
+  AddItem("1", "甲");
+  const int bare = AddQuota("10001,20,0.4", "30");
+  AddQuota("10002,20,1.2", "50");
+  hyd::frmdywj& w = Choose("附03  分项工程预算表（分项）");
+  Sheet().SetTextMatrix(bare, col::QuotaQuantity, "0");
+  const struct {
+    int format;
+    std::vector<std::vector<std::string>> rows;  // rows 2 to 4 and line row 6, columns 4 to 9
+  } cases[] = {
+      {1,
+       {{"10001 []", "10001 []", "10001 []", "10002 []", "10002 []", "10002 []"},
+        {"定额", "定额", "定额", "定额", "定额", "定额"},
+        {"0m3", "0m3", "0m3", "100m3", "100m3", "100m3"},
+        {"0.4", "", "", "1.2", "1.2", "2.4"}}},
+      {0,
+       {{"0m3", "0m3", "0m3", "100m3", "100m3", "100m3"},
+        {"", "", "", "0.50", "0.50", "0.50"},
+        {"10001 []", "10001 []", "10001 []", "10002 []", "10002 []", "10002 []"},
+        {"0.4", "", "", "1.2", "0.6", "1.2"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.format);
+    host.ClearPrompts();
+    host.AnswerMsgBox(ui::kAnswerOk);
+    host.AnswerMsgBox(ui::kAnswerOk);
+    w.Combo1.SetText(w.Combo1.List(c.format));
+    w.Combo1_Click();
+    EXPECT_EQ(host.Prompts().size(), 2u);
+    const int gridRows[] = {2, 3, 4, 6};
+    for (int i = 0; i < 4; ++i)
+      for (int k = 0; k < 6; ++k) EXPECT_EQ(At(gridRows[i], 4 + k), c.rows[i][k]) << gridRows[i] << "," << 4 + k;
+    EXPECT_EQ(At(6, 0), "20");
+    EXPECT_EQ(At(7, 0), "");
+  }
+}
+
 TEST_F(AnalysisTablesTest, SampleTable03FormAndByItem) {
   OpenSample();
   ExpectGolden(Choose("附06  单价分析表（03表格式）"), "sample_a06");
