@@ -15,7 +15,8 @@ namespace hyd::tables {
 
 inline constexpr int32_t kDarkBlue = 192 << 16;  // RGB(0, 0, 192), supplementary machines and mix heads
 
-// Label2 takes `label`, Text7 `title`; Label2 is centred over SSTab1 when it fits.
+// Label2 takes `label`, Text7 `title`; Label2 is centred over SSTab1 when it fits (defined once,
+// with the analysis tables' frame).
 void SetTitles(frmdywj& w, std::string_view label, std::string_view title);
 
 // The grid emptied and shaped: rows, columns, fixed rows and columns, font size 9, rows at least
