@@ -125,6 +125,11 @@ TEST_F(SupplementaryResourcesTest, CodeListsShowAllSupplementaryVacantAndLibrary
     w.Command13.UserClick();
     EXPECT_EQ(g.TextMatrix(1, 2), "6");
     EXPECT_EQ(g.TextMatrix(1, 5), "-2");
+    // A shorter listing after a longer one leaves one empty row and nothing of the longer one.
+    w.Command11.UserClick();
+    w.Command12.UserClick();
+    EXPECT_EQ(g.Rows(), 5);
+    EXPECT_EQ(g.TextMatrix(4, 2), "");
   });
 }
 
