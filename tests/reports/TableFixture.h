@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/Str.h"
 #include "project/ProjectCommands.h"
 #include "reports/ReportWindowFixture.h"
 #include "shared/WorksheetColumns.h"

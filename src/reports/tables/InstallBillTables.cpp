@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "mainwindow/HydBudget.h"
+#include "reports/excel/TenderWorkbook.h"
 #include "reports/tables/BillTables.h"
 #include "reports/window/ReportWindows.h"
 
@@ -25,6 +26,7 @@ void InstallBillTables(HydBudget& program) {
     ReportBuilder b;
     b.Build = e.build;
     if (e.recalculate) b.Recalculate = e.recalculate;
+    if (const excel::AppendixLayout* l = excel::TenderWorkbookLayoutOf(e.number)) b.Export = excel::AppendixExport(*l);
     builders.Register(e.number, std::move(b));
   }
 }
