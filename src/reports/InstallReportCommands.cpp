@@ -2,8 +2,10 @@
 
 #include "mainwindow/HydBudget.h"
 #include "reports/preview/InstallPreview.h"
+#include "reports/tables/AnalysisTables.h"
 #include "reports/tables/BillTables.h"
 #include "reports/tables/InstallEstimateTables.h"
+#include "reports/tables/ItemAnalysisTables.h"
 #include "reports/tables/ResourceReportTables.h"
 #include "reports/window/InstallReportWindow.h"
 
@@ -14,6 +16,8 @@ void InstallReportCommands(HydBudget& program) {
   InstallPreview(program);
   InstallEstimateTables(program);
   tables::InstallBillTables(program);
+  tables::InstallAnalysisTables(program);
+  tables::InstallItemAnalysisTables(program);
   tables::InstallResourceTables(program);
 }
 

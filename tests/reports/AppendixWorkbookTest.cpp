@@ -9,6 +9,8 @@
 #include "platform/grid/Grid.h"
 #include "platform/xlsx/Style.h"
 #include "reports/excel/AppendixWorkbook.h"
+#include "reports/excel/TenderWorkbook.h"
+#include "shared/WorksheetColumns.h"
 
 namespace {
 
@@ -173,6 +175,155 @@ TEST_F(AppendixWorkbookTest, PairedRowsShareTheirCells) {
   EXPECT_FALSE(Merged(ws, "A8:A9"));
   EXPECT_TRUE(Bordered(ws, 10, 9));
   EXPECT_FALSE(Bordered(ws, 11, 1));
+}
+
+}  // namespace
+
+namespace {
+
+// 附01's own copy on small bills: the grid's nine columns as the bill builder leaves them (项目号
+// to 备注, then 页号 with 1000 × the sheet on a chapter row, then 判断).
+class BillWorkbookTest : public AppendixWorkbookTest {
+ protected:
+  struct Line {
+    const char* number;
+    const char* name;
+    const char* amount;
+    bool chapter;
+  };
+  void Bill(const std::vector<Line>& lines) {
+    grid.SetRows(static_cast<int>(lines.size()) + 1);
+    grid.SetCols(9);
+    const char* captions[] = {"项目号", "项 目 名 称", "单位", "数量", "单价", "合价", "备注", "页号", "判断"};
+    for (int c = 0; c < 9; ++c) grid.SetTextMatrix(0, c, captions[c]);
+    int r = 1, chapters = 0;
+    for (const Line& l : lines) {
+      grid.SetTextMatrix(r, 0, l.number);
+      grid.SetTextMatrix(r, 1, l.name);
+      grid.SetTextMatrix(r, 5, l.amount);
+      grid.SetTextMatrix(r, 7, l.chapter ? std::to_string(1000 * ++chapters) : "1");
+      ++r;
+    }
+  }
+  void WriteBill() { hyd::excel::WriteAppendixWorkbook(book, in, *hyd::excel::TenderWorkbookLayoutOf(21)); }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (int i = 1; i <= book.Count(); ++i) names.push_back(book.Sheet(i).Name());
+    return names;
+  }
+  // The project's worksheet of a bill: its last nine rows the closing rows 清单合计 … 投标价, with
+  // the contingency (不可预见费) in the last but one.
+  void ProjectRows(double contingency) {
+    project.SetRows(12);
+    project.SetCols(16);
+    project.SetTextMatrix(3, hyd::worksheet_columns::Name, " 清单合计 ");
+    project.SetTextMatrix(10, hyd::worksheet_columns::Name, "不可预见费");
+    project.SetTextMatrix(10, hyd::worksheet_columns::BuildInstallCost, std::to_string(contingency));
+    project.SetTextMatrix(11, hyd::worksheet_columns::Name, "投标价");
+    in.projectGrid = &project;
+  }
+  grid::Grid project;
+};
+
+// A chapter number that Excel would refuse as a sheet name gets a name it takes: repeats numbered
+// "(2)", "(3)", forbidden characters "_", cut to 31 characters; an empty one keeps the sheet's own
+// name. One sheet for every chapter however many there are.
+TEST_F(BillWorkbookTest, ChapterSheetNamesExcelTakes) {
+  Bill({{"一", "a", "1", true},
+        {"一", "b", "2", true},
+        {"一", "c", "3", true},
+        {"1/2:3", "d", "", true},
+        {"", "e", "", true},
+        {"一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三", "f", "", true}});
+  WriteBill();
+  EXPECT_EQ(Names(), (std::vector<std::string>{"一", "一(2)", "一(3)", "1_2_3", "Sheet2",
+                                               "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一"}));
+  EXPECT_EQ(book.Sheet(3).Value(1, 1), "c");
+  EXPECT_EQ(book.Sheet(3).Value(33, 6), "3");
+}
+
+// Rows before the first chapter of a free table land on a first sheet 清单 under the bill's title;
+// a chapter of more than 27 rows grows its table past row 33, one empty bordered row before its
+// total; a chapter without 合价 shows 0; the last grid row a chapter gets its own sheet.
+TEST_F(BillWorkbookTest, ChapterWalk) {
+  in.projectKind = 3;
+  in.projectSubKind = 88;
+  std::vector<Line> lines{{"0", "前言", "", false}, {"一", "长章", "900", true}};
+  for (int i = 0; i < 30; ++i) lines.push_back({"1", "条目", "30", false});
+  lines.push_back({"二", "末章", "", true});
+  Bill(lines);
+  WriteBill();
+  ASSERT_EQ(Names(), (std::vector<std::string>{"清单", "一", "二"}));
+  const xlsx::Worksheet& intro = book.Sheet(1);
+  EXPECT_EQ(intro.Value(1, 1), "工 程 量 清 单");
+  EXPECT_EQ(intro.Value(5, 2), "前言");
+  EXPECT_EQ(intro.Value(33, 6), "0");  // no chapter yet: the caption 合价 is no amount
+  const xlsx::Worksheet& longOne = book.Sheet(2);
+  EXPECT_EQ(longOne.Value(34, 2), "条目");  // rows 5 to 34
+  EXPECT_EQ(longOne.Value(35, 2), "");
+  EXPECT_TRUE(Bordered(longOne, 35, 7));
+  EXPECT_EQ(longOne.Value(36, 2), "合计");
+  EXPECT_EQ(longOne.Value(36, 6), "900");
+  EXPECT_FALSE(Bordered(longOne, 37, 1));
+  const xlsx::Worksheet& last = book.Sheet(3);
+  EXPECT_EQ(last.Value(1, 1), "末章");
+  EXPECT_EQ(last.Value(4, 1), "项目号");
+  EXPECT_EQ(last.Value(33, 6), "0");
+  EXPECT_TRUE(last.pageSetup.centerHorizontally);
+}
+
+// A bill with nothing below its caption row writes nothing but the last steps.
+TEST_F(BillWorkbookTest, EmptyBillWritesNothing) {
+  Bill({});
+  WriteBill();
+  EXPECT_EQ(book.Count(), 1);
+  EXPECT_TRUE(book.Sheet(1).Values().empty());
+}
+
+// One sheet: a priced bill closes with its total, the contingency and the tender price worked out
+// here in whole yuan (1234.5 + 10.6: contingency Int(10.6 + 0.50001) = 11, tender price
+// Int(1245.1 + 0.50001) = 1245); an estimate project or a free table has only 各章合计, with no
+// contingency or tender rows taken from rows that are not theirs. A short bill puts them in rows
+// 31 to 33, a long one right below its last row.
+TEST_F(BillWorkbookTest, OneSheetSummaryRows) {
+  in.oneSheet = true;
+  in.billTotal = "1234.5";
+  ProjectRows(10.6);
+  const struct {
+    int kind, subKind;
+    std::vector<std::string> names;  // B31 to B33
+    std::vector<std::string> amounts;
+  } cases[] = {
+      {3, 0, {"清单合计", "不可预见费", "投标价"}, {"1234.5", "11", "1245"}},
+      {3, 88, {"各章合计", "", ""}, {"1234.5", "", ""}},
+      {1, 0, {"各章合计", "", ""}, {"1234.5", "", ""}},
+  };
+  Bill({{"一", "建筑工程", "1234.5", true}, {"1", "土方", "1234.5", false}});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind * 100 + c.subKind);
+    book = xlsx::Workbook();
+    in.projectKind = c.kind;
+    in.projectSubKind = c.subKind;
+    WriteBill();
+    const xlsx::Worksheet& ws = book.Sheet(1);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(ws.Value(31 + i, 2), c.names[i]);
+      EXPECT_EQ(ws.Value(31 + i, 6), c.amounts[i]);
+    }
+    EXPECT_TRUE(ws.StyleAt(5, 1).italic.value_or(false));
+    EXPECT_FALSE(ws.StyleAt(6, 1).italic.value_or(false));
+  }
+
+  Bill(std::vector<Line>(40, {"1", "条目", "", false}));
+  book = xlsx::Workbook();
+  in.projectKind = 3;
+  in.projectSubKind = 0;
+  WriteBill();
+  EXPECT_EQ(book.Sheet(1).Value(44, 2), "条目");  // grid row 40
+  EXPECT_EQ(book.Sheet(1).Value(45, 2), "清单合计");  // R + 4 with R = 41
+  EXPECT_EQ(book.Sheet(1).Value(47, 2), "投标价");
+  EXPECT_TRUE(Bordered(book.Sheet(1), 47, 7));
+  EXPECT_FALSE(Bordered(book.Sheet(1), 48, 1));
 }
 
 }  // namespace

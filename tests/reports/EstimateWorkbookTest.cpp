@@ -57,6 +57,7 @@ TEST_F(EstimateWorkbookTest, EachEstimateTableInItsOwnLayout) {
       {"10表  淹没或场地征用概算表", "workbook-10"},
       {"11表  机械台班单价计算表", "workbook-11"},
       {"13表  材料预算单价计算表", "workbook-13"},
+      {"附11  综合费率计算表", "workbook-A11"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title);
@@ -116,13 +117,6 @@ class UnitEstimateWorkbookTest : public EstimateWorkbookTest {
     w.Combo1_Click();
     host.ClearPrompts();
     return w;
-  }
-
-  static std::vector<std::string> Sheets(const std::vector<std::string>& dump) {
-    std::vector<std::string> names;
-    for (const std::string& l : dump)
-      if (l.rfind("sheet ", 0) == 0) names.push_back(l.substr(6));
-    return names;
   }
 };
 

@@ -38,6 +38,14 @@ class WorkbookFixture : public TableFixture {
     return lines;
   }
 
+  // The sheet names of a dump, in the workbook's order.
+  static std::vector<std::string> Sheets(const std::vector<std::string>& dump) {
+    std::vector<std::string> names;
+    for (const std::string& l : dump)
+      if (l.rfind("sheet ", 0) == 0) names.push_back(l.substr(6));
+    return names;
+  }
+
   // Every line of golden/<name>.txt against the dump. With HYD_UPDATE_GOLDEN set, the whole dump
   // is written beside it as <name>.dump, to pick the description from by hand.
   static void ExpectDescription(const std::vector<std::string>& dump, const std::string& name) {

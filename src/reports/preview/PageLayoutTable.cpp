@@ -4,6 +4,7 @@
 #include "reports/layouts/AnalysisLayouts.h"
 #include "reports/layouts/BillLayouts.h"
 #include "reports/layouts/EstimateLayouts.h"
+#include "reports/layouts/ItemAnalysisLayouts.h"
 #include "reports/layouts/ResourcePriceLayouts.h"
 #include "reports/preview/PlainLayout.h"
 
@@ -41,12 +42,12 @@ PageLayoutTable DefaultPageLayouts() {
   // Two caption rows above the body.
   table.Register(11, std::make_shared<PlainLayout>(31, 2));
   table.Register(13, std::make_shared<PlainLayout>(27, 2));
-  table.Register(25, std::make_shared<PlainLayout>(31));
   table.Register(26, std::make_shared<PlainLayout>(32));
   table.SetFallback(std::make_shared<PlainLayout>(30));
   RegisterEstimateLayouts(table);
   RegisterBillLayouts(table);
   RegisterAnalysisLayouts(table);
+  RegisterItemAnalysisLayouts(table);
   RegisterResourceLayouts(table);
   return table;
 }

@@ -34,6 +34,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/UpDown.h"
 #include "project/ProjectRecords.h"
+#include "shared/records/RowCostResult.h"
 #include "reports/window/ItemResourceTotals.h"
 #include "reports/window/ReportSheets.h"
 
@@ -118,6 +119,9 @@ class frmdywj : public ui::Form {
   // The last call failed half way (it said so): its totals are partial, and the caller's build
   // stops with its own message instead of adding them.
   bool ResourceTotalsFailed = false;
+  // The costs of the priced quota rows of the item being analysed, summed member by member; the
+  // item analysis sheets set the members they sum to 0 before each item and read them after.
+  RowCostResult ItemCostTotals;
   // Totals the composition of worksheet row ResourceTotalsRow for the row's quantity, with the
   // labour coefficients and the section factors in force (PriceAdjustment, set by the caller from
   // the item above the row). Mixes and machines are totalled as themselves, not expanded. A
