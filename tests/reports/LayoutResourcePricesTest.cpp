@@ -1,14 +1,15 @@
 // The page of 附11 on report grids of its builder's shape (cells "r,c" from the fake report
 // window): the 32 lines of each sheet under the five header rows, all on one sheet of paper; the
-// rates as whole numbers; overlong line names cut or set small.
+// rates as whole numbers; overlong line names cut or set small. And the full sheet of every
+// resource table on one sheet of paper.
 #include "LayoutPageModel.h"
 #include "PreviewFixture.h"
 
 namespace {
 
-class LayoutCompositeRatesTest : public test::PreviewFixture {
+class LayoutResourcePricesTest : public test::PreviewFixture {
  protected:
-  LayoutCompositeRatesTest() { report.report = 31; }
+  LayoutResourcePricesTest() { report.report = 31; }  // 附11 unless a case says otherwise
 
   const print::Table& Table() {
     const print::Table* t = test::FirstTable(Doc());
@@ -20,7 +21,7 @@ class LayoutCompositeRatesTest : public test::PreviewFixture {
 // 65 lines (grid rows 1 to 65): sheets 1 to 32, 33 to 64 and 65 alone, each from table row 6; no
 // line of a full sheet is lost below the table, and the table of 37 rows with its foot stays on one
 // landscape page of either paper.
-TEST_F(LayoutCompositeRatesTest, SheetsOfThirtyTwoLinesEachOnOnePage) {
+TEST_F(LayoutResourcePricesTest, SheetsOfThirtyTwoLinesEachOnOnePage) {
   report.Fill(66, 15);
   report.sheets = 3;
   const struct {
@@ -54,7 +55,7 @@ TEST_F(LayoutCompositeRatesTest, SheetsOfThirtyTwoLinesEachOnOnePage) {
   }
 }
 
-TEST_F(LayoutCompositeRatesTest, RatesPrintAsWholeNumbers) {
+TEST_F(LayoutResourcePricesTest, RatesPrintAsWholeNumbers) {
   report.Fill(3, 15);
   const struct {
     const char* cell;
@@ -81,7 +82,7 @@ TEST_F(LayoutCompositeRatesTest, RatesPrintAsWholeNumbers) {
 
 // A name of 15 characters: cut to 14 when 截除过长的项目名称 is ticked, else printed whole in size 6
 // on A4, 9 on A3; a name of 14 characters is left alone.
-TEST_F(LayoutCompositeRatesTest, OverlongNamesCutOrSetSmall) {
+TEST_F(LayoutResourcePricesTest, OverlongNamesCutOrSetSmall) {
   report.Fill(3, 15);
   const std::string name15 = "一二三四五六七八九十甲乙丙丁戊", name14 = "一二三四五六七八九十甲乙丙丁";
   const struct {
@@ -105,6 +106,29 @@ TEST_F(LayoutCompositeRatesTest, OverlongNamesCutOrSetSmall) {
     EXPECT_EQ(Table().At(6, 2).font.size, c.size == 0 ? body : c.size);
     Preview().Unload();
   }
+}
+
+// Every resource table's full sheet, on either paper, stays on one page with its foot: the tables
+// have a fixed number of rows of fixed heights, whatever lines the sheet holds (附22's sheet of 33
+// usage lines under its item line included).
+TEST_F(LayoutResourcePricesTest, ResourceTablesSheetsStayOnOnePage) {
+  const struct {
+    int report, gridRows, cols;
+  } cases[] = {{40, 40, 9}, {47, 40, 6}, {48, 40, 8}, {49, 40, 10}, {51, 40, 6}, {52, 40, 7}, {53, 40, 8}, {54, 20, 6}};
+  for (const auto& c : cases)
+    for (bool a3 : {false, true}) {
+      SCOPED_TRACE(std::to_string(c.report) + (a3 ? " A3" : " A4"));
+      report.report = c.report;
+      report.Fill(c.gridRows, c.cols);
+      report.sheet = 1;
+      report.options.paperA4 = !a3;
+      report.options.paperA3 = a3;
+      Preview();
+      ASSERT_NE(test::FirstTable(Doc()), nullptr);
+      EXPECT_EQ(Doc().PageCount(), 1);
+      EXPECT_TRUE(host.Prompts().empty());
+      Preview().Unload();
+    }
 }
 
 }  // namespace
