@@ -1,6 +1,6 @@
 // Every report the report window offers, for the sample estimate and the sample bill: built from
-// the list as the user picks it, shown in the preview and sent to a workbook, each without a
-// failure message. The walk takes whatever the catalogue enables, so a report joins it the moment
+// the list as the user picks it, shown in the preview, printed and sent to a workbook, each
+// without a failure message. The walk takes whatever the catalogue enables, so a report joins it the moment
 // its builder is registered.
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ namespace {
 
 class CatalogueWalkTest : public test::TableFixture, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(CatalogueWalkTest, EveryEnabledReportBuiltPreviewedAndExported) {
+TEST_P(CatalogueWalkTest, EveryEnabledReportBuiltPreviewedPrintedAndExported) {
   host.SetNow({2026, 5, 1, 9, 5, 7});
   host.AnswerOpenFile((ProgramFolder().Folder() / "示例文件夹" / GetParam()).string());
   hyd::Subdkwj(Main());
@@ -37,6 +37,11 @@ TEST_P(CatalogueWalkTest, EveryEnabledReportBuiltPreviewedAndExported) {
     EXPECT_TRUE(host.Prompts().empty()) << host.Prompts().front().text;
     EXPECT_FALSE(preview.vp.Doc().Blocks().empty());
     preview.Unload();
+
+    const std::size_t printed = host.Printed().size();
+    w.Command2.UserClick();  // 打印: every sheet
+    EXPECT_TRUE(host.Prompts().empty()) << host.Prompts().front().text;
+    EXPECT_GT(host.Printed().size(), printed);
 
     // A report shown item by item, when it has several sheets, asks whether the sheet on screen
     // or all go out: this one. Other reports go out whole without a question.
