@@ -18,7 +18,8 @@ void InstallBillTables(HydBudget& program) {
       {21, BuildBillTable21, RecalculateBill},          {22, BuildTotalPriceTable22, RecalculateBill},
       {29, BuildProvisionalSumTable29, nullptr},        {30, BuildDayWorkTable30, nullptr},
       {44, BuildDayWorkLabour, nullptr},                {45, BuildDayWorkMaterials, nullptr},
-      {46, BuildDayWorkMachines, nullptr},
+      {46, BuildDayWorkMachines, nullptr},              {24, BuildCheckTable24, nullptr},
+      {25, BuildBillForm25, nullptr},                   {60, BuildCover60, nullptr},
   };
   ReportBuilderTable& builders = program.Module<ReportWindows>().Builders;
   for (const Entry& e : kTables) {
