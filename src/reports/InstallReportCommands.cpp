@@ -2,8 +2,11 @@
 
 #include "mainwindow/HydBudget.h"
 #include "reports/preview/InstallPreview.h"
+#include "reports/tables/AnalysisTables.h"
 #include "reports/tables/BillTables.h"
 #include "reports/tables/InstallEstimateTables.h"
+#include "reports/tables/ItemAnalysisTables.h"
+#include "reports/tables/ResourceReportTables.h"
 #include "reports/window/InstallReportWindow.h"
 
 namespace hyd {
@@ -13,6 +16,9 @@ void InstallReportCommands(HydBudget& program) {
   InstallPreview(program);
   InstallEstimateTables(program);
   tables::InstallBillTables(program);
+  tables::InstallAnalysisTables(program);
+  tables::InstallItemAnalysisTables(program);
+  tables::InstallResourceTables(program);
 }
 
 }  // namespace hyd

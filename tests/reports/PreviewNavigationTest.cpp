@@ -164,6 +164,7 @@ using test::PreviewFixture;
 // Without a layout of its own, an item-per-sheet report draws the item the grid holds, page by page.
 TEST_F(PreviewFixture, PlainLayoutPagesThroughTheItemOfTheSheet) {
   report.report = 28;  // pages of 32 grid rows from row 2
+  layouts.Register(28, std::make_shared<hyd::PlainLayout>(30));  // as it is drawn without its own
   report.sheets = 3;
   report.sheet = 2;
   report.Fill(40, 6);

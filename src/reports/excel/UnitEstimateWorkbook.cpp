@@ -8,6 +8,7 @@
 #include "platform/text/Str.h"
 #include "platform/xlsx/Range.h"
 #include "platform/xlsx/Style.h"
+#include "reports/excel/PagedWorkbook.h"
 #include "reports/window/frmdywj.h"
 
 namespace hyd::excel {
@@ -30,13 +31,6 @@ const SheetHead& HeadOf(int variant) {
   if (variant == 2) return kSeven;
   if (variant == 1 || variant == 3) return kGrouped;
   return kDefault;
-}
-
-void Align(xlsx::Worksheet& ws, const Range& range, int across, bool down) {
-  xlsx::Style s;
-  if (across) s.hAlign = across;
-  if (down) s.vAlign = xlsx::kVAlignCenter;
-  ws.SetStyle(range, s);
 }
 
 }  // namespace
@@ -107,34 +101,8 @@ void WriteUnitEstimateSheet(xlsx::Worksheet& ws, const grid::Grid& g, int varian
 }
 
 void ExportUnitEstimates(frmdywj& w) {
-  ReportSettings& report = w.Report();
-  const int count = report.SheetCount;
-  bool all = false;
-  if (count >= 2) {
-    const std::string question = "本表格共有：" + std::to_string(count) +
-                                 "页；输出本页请按是，全部输出请按否（最大250页）。\r\n全部导出到Excel较慢，请等待。";
-    const int answer = w.GetHost().MsgBox(question, ui::kYesNoCancel, ui::kInformation, "问题提示");
-    if (answer == ui::kAnswerCancel) return;
-    all = answer == ui::kAnswerNo;
-  }
-  const int current = report.CurrentSheetNo < 1 ? 1 : report.CurrentSheetNo;
-  const int first = all ? 1 : current;
-  const int lastPage = all ? std::min(count, kMostExportedSheets) : current;
-  RunExport(w, [&](xlsx::Workbook& book) {
-    for (int p = first; p <= lastPage; ++p) book.AddSheet();
-    for (int p = first; p <= lastPage; ++p) {
-      xlsx::Worksheet& ws = all ? book.Sheet(p) : book.ActiveSheet();
-      if (all) {
-        // The sheet is built again for its item; a build that fails ends the export here rather
-        // than writing the previous item's sheet under this one's number.
-        if (p - 1 >= w.Combo9.ListCount()) throw std::runtime_error("no such sheet");
-        const int failures = w.BuildFailures();
-        w.Combo9.SetText(w.Combo9.List(p - 1));
-        if (w.BuildFailures() != failures) throw std::runtime_error("sheet not built");
-      }
-      book.Rename(ws, std::to_string(p));
-      WriteUnitEstimateSheet(ws, w.VSFlexGrid1, w.VariantNumber(), UnitEstimateTextsOf(w));
-    }
+  ExportSheets(w, ItemBox::kCombo9, 1, [&](xlsx::Worksheet& ws) {
+    WriteUnitEstimateSheet(ws, w.VSFlexGrid1, w.VariantNumber(), UnitEstimateTextsOf(w));
   });
 }
 

@@ -25,7 +25,5 @@ void WriteUnitEstimateSheet(xlsx::Worksheet& ws, const grid::Grid& g, int varian
 // a sheet that fails to build ends the export there.
 void ExportUnitEstimates(frmdywj& w);
 
-inline constexpr int kMostExportedSheets = 250;
-
 }  // namespace excel
 }  // namespace hyd

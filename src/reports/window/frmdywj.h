@@ -34,6 +34,8 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/UpDown.h"
 #include "project/ProjectRecords.h"
+#include "shared/records/RowCostResult.h"
+#include "reports/window/ItemResourceTotals.h"
 #include "reports/window/ReportSheets.h"
 
 namespace hyd {
@@ -107,6 +109,24 @@ class frmdywj : public ui::Form {
   // The total of the parts as the last build of 附02 left it, unrounded: the cover prints it as
   // the project cost of a bill of quantities.
   double BillTotalPrice = 0;
+
+  // ---- Item resource totals ------------------------------------------------------------------
+  // The worksheet row whose composition Subgljtj totals (rows from 1); set before every call. It
+  // is a 32-bit index: an estimate may well run past 32,767 rows.
+  int32_t ResourceTotalsRow = 0;
+  // What Subgljtj left: the row's quantity of each resource code, slots 1 to 6000.
+  ItemResourceTotalsArray ItemResourceTotals;
+  // The last call failed half way (it said so): its totals are partial, and the caller's build
+  // stops with its own message instead of adding them.
+  bool ResourceTotalsFailed = false;
+  // The costs of the priced quota rows of the item being analysed, summed member by member; the
+  // item analysis sheets set the members they sum to 0 before each item and read them after.
+  RowCostResult ItemCostTotals;
+  // Totals the composition of worksheet row ResourceTotalsRow for the row's quantity, with the
+  // labour coefficients and the section factors in force (PriceAdjustment, set by the caller from
+  // the item above the row). Mixes and machines are totalled as themselves, not expanded. A
+  // failure says so (信息提示) and leaves what was added before it.
+  void Subgljtj();
 
   // ---- Public procedures -------------------------------------------------------------------
   // Fills the page head and foot texts of the current report.

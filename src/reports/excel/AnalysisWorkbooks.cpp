@@ -1,0 +1,142 @@
+#include "reports/excel/AnalysisWorkbooks.h"
+
+#include <string>
+
+#include "mainwindow/HydBudget.h"
+#include "platform/vb/Numbers.h"
+#include "platform/xlsx/Range.h"
+#include "platform/xlsx/Style.h"
+#include "reports/excel/ExcelExport.h"
+#include "reports/window/frmdywj.h"
+
+namespace hyd::excel {
+
+namespace {
+
+using xlsx::Range;
+
+std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+const ProjectProperties& Properties(frmdywj& w) { return w.Program().ModPubVar.ProjectRecords.ProjectProperties; }
+
+// Rows 2 and 3: the project's name and the scope of the estimate, left-aligned.
+void ProjectLines(xlsx::Worksheet& ws, frmdywj& w) {
+  SetHeadLines(ws, "建设项目名称：" + Properties(w).ProjectName, "编 制  范 围：" + Properties(w).CompileScope);
+}
+
+void Style(xlsx::Worksheet& ws, const Range& range, std::optional<double> size, bool centredDown) {
+  xlsx::Style s;
+  s.fontSize = size;
+  if (centredDown) s.vAlign = xlsx::kVAlignCenter;
+  ws.SetStyle(range, s);
+}
+
+// Grid row 0 to worksheet row `captionRow`, grid rows from 2 below it (row 1, the item, feeds the
+// head lines only), grid columns 0 to lastGridCol.
+void CopyBelowItem(xlsx::Worksheet& ws, const grid::Grid& g, int captionRow, int lastGridCol) {
+  for (int r = 0; r < g.Rows(); ++r) {
+    if (r == 1) continue;
+    const int row = r == 0 ? captionRow : r + captionRow - 1;
+    for (int c = 0; c <= lastGridCol && c < g.Cols(); ++c) ws.SetValue(Range::Cell(row, c + 1), g.TextMatrix(r, c));
+  }
+}
+
+std::string Cell(const grid::Grid& g, int r, int c) { return r < g.Rows() && c < g.Cols() ? g.TextMatrix(r, c) : ""; }
+
+}  // namespace
+
+PagedWorkbookSpec SubitemBudgetWorkbook() {
+  PagedWorkbookSpec s;
+  s.pageList = ItemBox::kCombo3;
+  s.entriesPerSheet = 2;
+  s.orientation = 1;
+  s.printTitleRows = "$1:$9";
+  s.lastColumn = 10;
+  s.head = [](xlsx::Worksheet& ws, const grid::Grid& g, frmdywj& w) {
+    ws.Merge(Range::Parse("A4:A9"));
+    for (int first : {2, 5, 8})
+      for (int r = 4; r <= 8; ++r) ws.Merge(Range::Cells(r, first, r, first + 2));
+    for (int r = 0; r < g.Rows(); ++r)
+      for (int c = 0; c < g.Cols(); ++c) ws.SetValue(Range::Cell(r + 4, c + 1), g.TextMatrix(r, c));
+    const Range table = Range::Cells(4, 1, g.Rows() + 3, g.Cols());
+    ws.SetBorders(table, xlsx::kLineContinuous);
+    Style(ws, table, std::nullopt, true);
+    // The widths depend on the variant; they come before the title row, as the frame sets them.
+    const bool unitEstimate = w.VariantNumber() != 0;
+    const double widths0[] = {4, 18, 4, 5.5, 6, 7, 7.5, 6, 7, 7.5};
+    const double widths1[] = {4, 20, 4, 5.5, 9, 0, 11.5, 9, 0, 11.5};
+    for (int c = 1; c <= 10; ++c) ws.SetColumnWidth(Range::Columns(c, c), unitEstimate ? widths1[c - 1] : widths0[c - 1]);
+  };
+  s.formats = [](xlsx::Worksheet& ws, const grid::Grid& g, frmdywj& w) {
+    for (int r = 4; r <= 9; ++r) Centre(ws, Range::Rows(r, r));
+    Centre(ws, Range::Columns(1, 1));
+    Centre(ws, Range::Columns(3, 3));
+    const Range body = Range::Cells(2, 1, g.Rows() + 5, 12);
+    Style(ws, body, 8, true);
+    ws.SetRowHeight(Range::Rows(2, g.Rows() + 5), 16.3);
+    ProjectLines(ws, w);
+  };
+  return s;
+}
+
+PagedWorkbookSpec AnalysisByItemWorkbook() {
+  PagedWorkbookSpec s;
+  s.pageList = ItemBox::kCombo8;
+  s.orientation = 2;
+  s.printTitleRows = "$1:$6";
+  s.printTitleColumns = "$A:$C";
+  s.lastColumn = 12;
+  s.widths = {7, 25, 5, 7, 7, 8, 8, 9, 10, 9.5, 9.5, 9};
+  s.head = [](xlsx::Worksheet& ws, const grid::Grid& g, frmdywj&) {
+    ws.Merge(Range::Parse("A4:L4"));
+    ws.Merge(Range::Parse("A5:L5"));
+    ws.SetValue(Range::Parse("A4"), "项目编号：" + Cell(g, 1, 0));
+    ws.SetValue(Range::Parse("A5"), "项目名称：" + Cell(g, 1, 1) + Blanks(12) + "单位：" + Cell(g, 1, 2) + Blanks(12) +
+                                        "建安费：" + Cell(g, 1, 10) + Blanks(12) + "单价：" + Cell(g, 1, 11));
+    CopyBelowItem(ws, g, 6, g.Cols() - 2);
+  };
+  s.formats = [](xlsx::Worksheet& ws, const grid::Grid& g, frmdywj& w) {
+    Centre(ws, Range::Rows(6, 6));
+    Centre(ws, Range::Columns(1, 1));
+    Centre(ws, Range::Columns(3, 3));
+    Style(ws, Range::Cells(2, 1, g.Rows() + 5, 12), 7, true);
+    ProjectLines(ws, w);
+    const int k = g.Rows() - 1;
+    const int bottom = k <= 31 ? 36 : k <= 62 ? 67 : 98;
+    ws.SetBorders(Range::Cells(4, 1, bottom, 12), xlsx::kLineContinuous);
+    ws.SetRowHeight(Range::Rows(2, bottom), 13);
+  };
+  return s;
+}
+
+PagedWorkbookSpec AnalysisTotalsWorkbook() {
+  PagedWorkbookSpec s;
+  s.pageList = ItemBox::kCombo9;
+  s.orientation = 1;
+  s.printTitleRows = "$1:$4";
+  s.lastColumn = 7;
+  s.widths = {8, 28, 7, 8, 8, 9, 8};
+  s.head = [](xlsx::Worksheet& ws, const grid::Grid& g, frmdywj&) {
+    ws.Merge(Range::Parse("A2:G2"));
+    ws.Merge(Range::Parse("A3:G3"));
+    CopyBelowItem(ws, g, 4, g.Cols() - 1);
+    ws.SetValue(Range::Parse("A2"), "清单编号：" + Cell(g, 1, 0) + Blanks(22) + "单位：" + Cell(g, 1, 2) + Blanks(22) +
+                                        "数量：" + Cell(g, 1, 3));
+    ws.SetValue(Range::Parse("A3"), "分项名称：" + Cell(g, 1, 1) + Blanks(29) + "单价：" + Cell(g, 1, 4));
+  };
+  s.formats = [](xlsx::Worksheet& ws, const grid::Grid& g, frmdywj&) {
+    Centre(ws, Range::Rows(4, 4));
+    Centre(ws, Range::Columns(1, 1));
+    Centre(ws, Range::Columns(3, 3));
+    Style(ws, Range::Cells(2, 1, g.Rows() + 5, 12), 9, false);
+    const int k = g.Rows() - 1;
+    const int bottom = k <= 33 ? 36 : k <= 65 ? 68 : 100;
+    const Range block = Range::Cells(2, 1, bottom, 7);
+    ws.SetBorders(block, xlsx::kLineContinuous);
+    Style(ws, block, std::nullopt, true);
+    ws.SetRowHeight(Range::Rows(2, bottom), 20);
+  };
+  return s;
+}
+
+}  // namespace hyd::excel

@@ -1,0 +1,12 @@
+#include "reports/layouts/AnalysisLayouts.h"
+
+#include <memory>
+
+namespace hyd {
+
+void RegisterAnalysisLayouts(PageLayoutTable& table) {
+  table.Register(23, std::make_shared<PagedSheetLayout>(SubitemBudgetLayoutSpec()));
+  for (int report : {28, 41}) table.Register(report, std::make_shared<PagedSheetLayout>(UnitPriceAnalysisLayoutSpec(report)));
+}
+
+}  // namespace hyd

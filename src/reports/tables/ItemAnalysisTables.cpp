@@ -1,0 +1,261 @@
+// The item unit-price analyses "附14  单价分析表（01）", "附15  单价分析表（02）" in its four
+// layouts and "附16  单价分析表（03）": the item row of each table, and each layout as the data of
+// the sheet frame of ItemAnalysis.h.
+#include "reports/tables/ItemAnalysisTables.h"
+
+#include <array>
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "mainwindow/HydBudget.h"
+#include "platform/text/Str.h"
+#include "reports/excel/ItemAnalysisWorkbooks.h"
+#include "reports/tables/ItemAnalysis.h"
+#include "reports/tables/TableFrame.h"
+#include "reports/window/ReportWindows.h"
+#include "reports/window/frmdywj.h"
+#include "shared/WorksheetColumns.h"
+
+namespace hyd::tables {
+namespace {
+
+namespace col = worksheet_columns;
+using A = SheetAmount;
+using B = SheetBase;
+using R = SheetRate;
+
+constexpr std::string_view kSheetFailure = "在写入数据时出错，请再试试。";
+
+// Labour, materials (505 to 509 are listed with the machines) and machines, in listing order.
+constexpr std::array<std::pair<int, int>, 1> kLabourCodes{{{1, 9}}};
+constexpr std::array<std::pair<int, int>, 3> kMaterialCodes{{{10, 504}, {510, 999}, {4001, 5999}}};
+constexpr std::array<std::pair<int, int>, 2> kMachineCodes{{{1000, 2499}, {505, 509}}};
+constexpr std::array<std::pair<int, int>, 1> kEveryCode{{{1, 6000}}};
+
+// ---- 附14 ---------------------------------------------------------------------------------------
+constexpr std::array<std::string_view, 7> kCaptions14{"代号", "工料机名称", "数量", "单位", "单价", "合计（元）", "备注"};
+constexpr std::array<SheetHeadRow, 2> kHeads14{{{"1", "直接费", A::kDirect}, {"1.1", "直接工程费", A::kDirectWorks}}};
+constexpr std::array<SheetGroup, 3> kGroups14{{
+    {{"⑴", "人工费", A::kLabour, true}, kLabourCodes, LinePrice::kBudget},
+    {{"⑵", "材料费", A::kMaterial}, kMaterialCodes, LinePrice::kBudget},
+    {{"⑶", "机械使用费", A::kMachine}, kMachineCodes, LinePrice::kBudget},
+}};
+constexpr std::array<SheetFeeRow, 6> kFees14{{
+    {"1.2", "措 施 费", B::kDirectWorksIfTicked, R::kMeasuresIfTicked, A::kMeasures},
+    {"2", "间 接 费", B::kDirectIfTicked, R::kIndirectIfTicked, A::kIndirect},
+    {"3", "利    润", B::kDirectAndIndirect, R::kProfit, A::kProfit},
+    {"4", "材料补差", B::kNone, R::kNone, A::kPriceDifference},
+    {"5", "税    金", B::kTaxBase, R::kTax, A::kTax},
+    {"6", "建筑安装工程费", B::kNone, R::kNone, A::kInstallTotal},
+}};
+constexpr ItemSheetShape kShape14{kHeads14, kGroups14, false, LineLabel::kBracketedCode, 3, 2, 4, 3, 3,
+                                  28, 60, 7, kFees14, 2, 4, 2, 4, 9};
+
+// ---- 附16 ---------------------------------------------------------------------------------------
+constexpr std::array<std::string_view, 7> kCaptions16{"序号", "项目名称", "数量", "单位", "单价", "合价", "备注"};
+constexpr std::array<SheetGroup, 3> kGroups16{{
+    {{"1.1", "人工费", A::kLabour, true}, kLabourCodes, LinePrice::kBudget},
+    {{"1.2", "材料费", A::kMaterial}, kMaterialCodes, LinePrice::kLimitBelowBudget},
+    {{"1.3", "机械使用费", A::kMachine}, kMachineCodes, LinePrice::kLimitBelowBudget},
+}};
+constexpr std::array<SheetFeeRow, 8> kFees16{{
+    {"1", "直接工程费小计", B::kNone, R::kNone, A::kDirectWorks},
+    {"2", "措 施 费", B::kDirectWorksIfTicked, R::kMeasuresIfTicked, A::kMeasures},
+    {"(一)", "直接费", B::kNone, R::kNone, A::kDirect},
+    {"(二)", "间 接 费", B::kDirectIfTicked, R::kIndirectIfTicked, A::kIndirect},
+    {"(三)", "利    润", B::kDirectAndIndirect, R::kProfit, A::kProfit},
+    {"(四)", "材料补差", B::kNone, R::kNone, A::kPriceDifference},
+    {"(五)", "税    金", B::kTaxBase, R::kTax, A::kTax},
+    {"", "合    计", B::kNone, R::kNone, A::kUnitPriceCell},
+}};
+constexpr ItemSheetShape kShape16{{}, kGroups16, false, LineLabel::kCountInBrackets, 3, 2, 4, 3, 3,
+                                  26, 58, 8, kFees16, 4, 2, 2, 2, 9};
+
+// ---- 附15 ---------------------------------------------------------------------------------------
+constexpr std::array<std::string_view, 7> kCaptions15{"代号", "项目名称", "单位", "单价", "数量", "合计", "备注"};
+constexpr std::array<std::string_view, 7> kVariantCaptions15{"编号", "名称及规格", "单位", "单价(元)",
+                                                             "数量", "合价(元)", "备注"};
+
+// "0   默认单价分析表"
+constexpr std::array<SheetGroup, 3> kGroups15Default{{
+    {{"一", "人工", A::kLabour}, kLabourCodes, LinePrice::kBudget},
+    {{"二", "材料费", A::kMaterial}, kMaterialCodes, LinePrice::kLimitBelowBudget},
+    {{"三", "机械使用费", A::kMachine}, kMachineCodes, LinePrice::kBudget, true},
+}};
+// The fee rows are numbered 1, 2, 4, 5 … as they have always been printed.
+constexpr std::array<SheetFeeRow, 9> kFees15Default{{
+    {"四", "费用", B::kNone, R::kNone, A::kNone, false},
+    {"1", "直接工程费小计", B::kNone, R::kNone, A::kDirectWorks},
+    {"2", "措施费", B::kDirectWorksIfTicked, R::kMeasuresIfTicked, A::kMeasures},
+    {"4", "直接费", B::kNone, R::kNone, A::kDirect},
+    {"5", "间接费", B::kDirectIfTicked, R::kIndirectIfTicked, A::kIndirect},
+    {"6", "利润", B::kDirectAndIndirect, R::kProfit, A::kProfit},
+    {"7", "材料补差", B::kNone, R::kNone, A::kPriceDifference},
+    {"8", "税金", B::kTaxBase, R::kTax, A::kTax},
+    {"五", "建筑安装工程费", B::kNone, R::kNone, A::kInstallTotal},
+}};
+constexpr ItemSheetShape kShape15Default{{}, kGroups15Default, true, LineLabel::kCount, 2, 4, 3, 2, 2,
+                                         25, 57, 9, kFees15Default, 3, 4, 3, 4, 10};
+
+// "1   变体单价分析表" and "3   变体单价分析表"; "2   变体单价分析表" lists every code in one run.
+constexpr std::array<SheetHeadRow, 2> kHeads15Variant{{{"1", "直接费", A::kDirect}, {"1.1", "直接工程费", A::kDirectWorks}}};
+constexpr std::array<SheetGroup, 3> kGroups15Variant1{{
+    {{"1.1.1", "人工", A::kLabour}, kLabourCodes, LinePrice::kBudget},
+    {{"1.1.2", "材料费", A::kMaterial}, kMaterialCodes, LinePrice::kLimitBelowBudget},
+    {{"1.1.3", "机械使用费", A::kMachine}, kMachineCodes, LinePrice::kBudget, true},
+}};
+constexpr std::array<SheetGroup, 1> kGroups15Variant2{{{{"", "", A::kNone}, kEveryCode, LinePrice::kBudget, true}}};
+constexpr std::array<SheetFeeRow, 7> kFees15Variant{{
+    {"1.2", "措 施 费", B::kDirectWorksIfTicked, R::kMeasuresIfTicked, A::kMeasures},
+    {"2", "间 接 费", B::kDirectIfTicked, R::kIndirectIfTicked, A::kIndirect},
+    {"3", "利    润", B::kDirectAndIndirect, R::kProfit, A::kProfit},
+    {"4", "材料补差", B::kNone, R::kNone, A::kPriceDifference},
+    {"5", "税    金", B::kTaxBase, R::kTax, A::kTax},
+    {"6", "合    价", B::kNone, R::kNone, A::kInstallTotal},
+    {"7", "单    价", B::kNone, R::kNone, A::kInstallTotal},
+}};
+constexpr ItemSheetShape kShape15Variant1{kHeads15Variant, kGroups15Variant1, true, LineLabel::kCode, 2, 4, 3, 3, 2,
+                                          27, 59, 7, kFees15Variant, 3, 4, 3, 4, 8};
+constexpr ItemSheetShape kShape15Variant2{kHeads15Variant, kGroups15Variant2, false, LineLabel::kNone, 2, 4, 3, 2, 2,
+                                          27, 59, 7, kFees15Variant, 4, 3, 3, 3, 8};
+
+struct Layout15 {
+  std::string_view Variant;
+  const ItemSheetShape* Shape;
+  bool VariantCaptions;
+};
+constexpr std::array<Layout15, 4> kLayouts15{{
+    {"0   默认单价分析表", &kShape15Default, false},
+    {"1   变体单价分析表", &kShape15Variant1, true},
+    {"2   变体单价分析表", &kShape15Variant2, true},
+    {"3   变体单价分析表", &kShape15Variant1, true},
+}};
+
+const Layout15* LayoutOf(const std::string& variant) {
+  if (variant.empty()) return &kLayouts15[0];
+  for (const Layout15& l : kLayouts15)
+    if (variant == l.Variant) return &l;
+  return nullptr;
+}
+
+std::string Cell(const grid::Grid& ws, int r, int c) { return ws.TextMatrix(r, c); }
+
+}  // namespace
+
+void BuildItemList14(frmdywj& w) { BuildItemList(w, "附表14发生错误，请点击计算按钮后再预览或打印"); }
+void BuildItemList15(frmdywj& w) { BuildItemList(w, "附表15发生错误，请点击计算按钮后再预览或打印"); }
+void BuildItemList16(frmdywj& w) { BuildItemList(w, "附表16发生错误，请点击计算按钮后再预览或打印"); }
+
+void BuildItemSheet14(frmdywj& w) {
+  RunTrapped(w, kSheetFailure, "信息提示", [&] {
+    grid::Grid& g = w.VSFlexGrid1;
+    ShapeItemGrid(g, kCaptions14);
+    ItemFigures item = PriceItem(w);
+    if (item.ItemRow) {
+      const grid::Grid& ws = Worksheet(w);
+      const int i = item.ItemRow;
+      TintItemRow(g);
+      g.SetTextMatrix(1, 0, text::Trim(Cell(ws, i, col::ItemNumber)));
+      g.SetTextMatrix(1, 1, Cell(ws, i, col::Name));
+      g.SetTextMatrix(1, 2, Cell(ws, i, col::Quantity));
+      g.SetTextMatrix(1, 3, Cell(ws, i, col::Unit));
+      g.SetTextMatrix(1, 5, Plain(Cents(item.Sums.RowInstallTotal)));
+      const double q = Value(g.TextMatrix(1, 2));
+      g.SetTextMatrix(1, 4, q != 0 ? Plain(Cents(item.Sums.RowInstallTotal / q)) : std::string());
+      item.Quantity = q != 0 ? q : 1;
+    }
+    WriteItemSheet(w, item, kShape14);
+    ShowItemSheetNumber(w);
+  });
+}
+
+void BuildItemSheet15(frmdywj& w) {
+  RunTrapped(w, kSheetFailure, "信息提示", [&] {
+    grid::Grid& g = w.VSFlexGrid1;
+    ShapeItemGrid(g, kCaptions15);
+    ItemFigures item = PriceItem(w);
+    if (item.ItemRow) {
+      const grid::Grid& ws = Worksheet(w);
+      const int i = item.ItemRow;
+      TintItemRow(g);
+      g.SetTextMatrix(1, 0, text::Trim(Cell(ws, i, col::ItemNumber)));
+      g.SetTextMatrix(1, 1, Cell(ws, i, col::Name));
+      g.SetTextMatrix(1, 2, Cell(ws, i, col::Unit));
+      g.SetTextMatrix(1, 4, Cell(ws, i, col::Quantity));
+      g.SetTextMatrix(1, 5, Plain(Cents(item.Sums.RowInstallTotal)));
+      const double q = Value(g.TextMatrix(1, 4));
+      g.SetTextMatrix(1, 3, q != 0 ? Plain(Cents(item.Sums.RowInstallTotal / q)) : std::string());
+      g.SetTextMatrix(1, 6, Cell(ws, i, col::Remark));
+      w.Label4.SetCaption(item.QuotaNumbers);
+      item.Quantity = q != 0 ? q : 1;
+      if (const Layout15* layout = LayoutOf(text::Trim(w.Combo1.Text()))) {
+        // A layout that fails says so once and leaves the sheet as far as it got; the sheet
+        // number is still set.
+        try {
+          if (layout->VariantCaptions)
+            for (int c = 0; c < 7; ++c) g.SetTextMatrix(0, c, std::string(kVariantCaptions15[static_cast<std::size_t>(c)]));
+          WriteItemSheet(w, item, *layout->Shape);
+          if (layout->VariantCaptions) g.SetTextMatrix(1, 3, PricePerUnitText(g.TextMatrix(1, 3), g.TextMatrix(1, 2)));
+        } catch (const std::exception&) {
+          w.NoteBuildFailure();
+          w.GetHost().MsgBox(kSheetFailure, ui::kOkOnly, ui::kInformation, "信息提示");
+        }
+      }
+    }
+    ShowItemSheetNumber(w);
+    if (w.Combo9.ListCount() == 0) g.SetRows(30);
+  });
+}
+
+void BuildItemSheet16(frmdywj& w) {
+  RunTrapped(w, kSheetFailure, "信息提示", [&] {
+    grid::Grid& g = w.VSFlexGrid1;
+    ShapeItemGrid(g, kCaptions16);
+    ItemFigures item = PriceItem(w);
+    if (item.ItemRow) {
+      const grid::Grid& ws = Worksheet(w);
+      const int i = item.ItemRow;
+      TintItemRow(g);
+      g.SetTextMatrix(1, 0, text::Trim(Cell(ws, i, col::ItemNumber)));
+      g.SetTextMatrix(1, 1, Cell(ws, i, col::Name));
+      g.SetTextMatrix(1, 2, Cell(ws, i, col::Quantity));
+      g.SetTextMatrix(1, 3, Cell(ws, i, col::Unit));
+      g.SetTextMatrix(1, 6, Cell(ws, i, col::Remark));
+      const double q = Value(g.TextMatrix(1, 2));
+      const double total = item.Sums.RowInstallTotal;
+      g.SetTextMatrix(1, 4, q != 0 ? Plain(Cents(total / q)) : std::string());
+      w.Label4.SetCaption(item.QuotaNumbers);
+      item.Quantity = q != 0 ? q : 1;
+      const double amount = Cents(Value(g.TextMatrix(1, 4)) * q);
+      g.SetTextMatrix(1, 5, amount != 0 ? Plain(amount) : total != 0 ? Plain(Cents(total)) : std::string());
+    }
+    WriteItemSheet(w, item, kShape16);
+    if (w.Check22.Value() == ui::kChecked && !text::Trim(g.TextMatrix(1, 4)).empty())
+      g.SetTextMatrix(1, 4, PricePerUnitText(g.TextMatrix(1, 4), g.TextMatrix(1, 3)));
+    ShowItemSheetNumber(w);
+  });
+}
+
+void InstallItemAnalysisTables(HydBudget& program) {
+  struct Entry {
+    int16_t number;
+    void (*list)(frmdywj&);
+    void (*sheet)(frmdywj&);
+  };
+  static constexpr Entry kTables[] = {
+      {41, BuildItemList14, BuildItemSheet14},
+      {42, BuildItemList15, BuildItemSheet15},
+      {43, BuildItemList16, BuildItemSheet16},
+  };
+  ReportBuilderTable& builders = program.Module<ReportWindows>().Builders;
+  for (const Entry& e : kTables) {
+    ReportBuilder b;
+    b.Build = e.list;
+    b.BuildItemSheet = e.sheet;
+    b.Export = [number = e.number](frmdywj& w) { excel::ExportPagedReport(w, excel::ItemAnalysisWorkbook(number)); };
+    builders.Register(e.number, std::move(b));
+  }
+}
+
+}  // namespace hyd::tables

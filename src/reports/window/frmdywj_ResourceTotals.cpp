@@ -1,0 +1,89 @@
+// Subgljtj: what one quota row of the worksheet consumes, resource by resource, for its quantity.
+#include <string_view>
+#include <vector>
+
+#include "mainwindow/HydBudget.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Math.h"
+#include "platform/vb/Numbers.h"
+#include "reports/tables/TableFrame.h"
+#include "reports/window/frmdywj.h"
+#include "shared/Splitters.h"
+#include "shared/WorksheetColumns.h"
+
+namespace hyd {
+
+namespace {
+
+namespace col = worksheet_columns;
+
+constexpr int kLastField = 200;
+constexpr int16_t kEndMark = -1;
+constexpr int16_t kLastMachine = 2499;
+
+struct Coefficients {
+  double buildingLabour, installLabour, labour, material, machine;
+};
+
+// The coefficient of a code's class, or false for a code the totals ignore.
+bool CoefficientOf(int16_t code, const Coefficients& k, double& coefficient) {
+  if (code == 1) coefficient = k.buildingLabour * k.labour;
+  else if (code == 3) coefficient = k.installLabour * k.labour;
+  else if (code >= 2 && code <= 9) coefficient = k.labour;
+  else if ((code >= 10 && code <= 999) || (code >= 4001 && code <= 5999)) coefficient = k.material;
+  else if (code >= 1000 && code <= 2498) coefficient = k.machine;
+  else return false;
+  return true;
+}
+
+}  // namespace
+
+void frmdywj::Subgljtj() {
+  ItemResourceTotals.Clear();
+  ResourceTotalsFailed = false;
+  try {
+    ModPubVar& pub = Program().ModPubVar;
+    const grid::Grid& ws = Program().frmzhuct->VSFlexGrid1;
+    const int32_t r = ResourceTotalsRow;
+    const double quantity = tables::Value(ws.TextMatrix(r, col::Quantity));
+    const double quotaQuantity = tables::Value(ws.TextMatrix(r, col::QuotaQuantity));
+    const int first = tables::Value(ws.TextMatrix(r, col::RowKind)) > 0 ? 1 : 2;
+    // The fields as the long-record splitter cuts them (199 at most; field 200 stays empty).
+    thread_local std::vector<std::string_view> fields;
+    const std::string& composition = ws.TextMatrix(r, col::QuotaComposition);
+    SplitRecordViews(composition, Splitter::LongRecord, fields);
+    const auto field = [](int k) -> std::string_view {
+      return k >= 1 && k <= static_cast<int>(fields.size()) ? fields[static_cast<std::size_t>(k - 1)] : std::string_view{};
+    };
+    if (quotaQuantity == 0) return;
+
+    const ProjectProperties& props = pub.ProjectRecords.ProjectProperties;
+    const PriceAdjustment& factors = pub.ProjectRecords.PriceAdjustment;
+    const Coefficients k{props.BuildingLabourFactor, vb::Val(props.InstallLabourFactorText), factors.LabourFactor,
+                         factors.MaterialFactor, factors.MachineFactor};
+    const vb::Array<double>& limitPrice = pub.ResourceTables.ResourceLimitPrice;
+    double rowBaseAmount = 0;
+    for (int i = first; i <= kLastField; i += 2) {
+      const int16_t code = vb::CInt(tables::Value(field(i)));
+      const double c = tables::Value(field(i + 1));
+      if (code == kEndMark) break;
+      double coefficient = 0;
+      if (CoefficientOf(code, k, coefficient)) {
+        ItemResourceTotals.Add(code, c * coefficient * quantity / quotaQuantity);
+        rowBaseAmount += c * limitPrice[code] * coefficient * quantity / quotaQuantity;
+      }
+      if (code == kLastMachine) {
+        if (k.labour == 1 && k.material == 1 && k.machine == 1)
+          ItemResourceTotals.Add(code, c * quantity / quotaQuantity);
+        else
+          ItemResourceTotals.Add(code, vb::Int(rowBaseAmount * 100 + 0.50001) / 100);
+        break;
+      }
+    }
+  } catch (const std::exception&) {
+    ResourceTotalsFailed = true;
+    GetHost().MsgBox("在对分项工料机数量统计时出错，请再试试。", ui::kOkOnly, ui::kInformation, "信息提示");
+  }
+}
+
+}  // namespace hyd

@@ -1,0 +1,125 @@
+// The unit-price analysis tables built from the sample estimate and from small worksheets written
+// by the tests: 附03, 附06, 附07, 附08 and 附12. Golden files hold whole sheets of the sample;
+// each names in its notes how its figures were worked out.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "reports/TableFixture.h"
+
+namespace {
+
+namespace col = hyd::worksheet_columns;
+
+class AnalysisTablesTest : public test::TableFixture {
+ protected:
+  // A new estimate whose resource tables list only what a test defines.
+  void Fresh() {
+    NewProject(1);
+    hyd::ResourceTables& t = Pub().ResourceTables;
+    for (long c = 0; c <= hyd::ResourceTables::kMaxCode; ++c) {
+      t.ResourceCodes[c] = 0;
+      t.ResourceBudgetPrice[c] = 0;
+      t.ResourceLimitPrice[c] = 0;
+    }
+  }
+  void Define(long code, const std::string& name, double budget, double limit = 0) {
+    hyd::ResourceTables& t = Pub().ResourceTables;
+    t.ResourceCodes[code] = static_cast<int16_t>(code);
+    t.ResourceName[code] = name;
+    t.ResourceUnit[code] = "kg";
+    t.ResourceBudgetPrice[code] = budget;
+    t.ResourceLimitPrice[code] = limit;
+  }
+  // Rows appended below part one's head, in order.
+  int Add(const Cells& cells) {
+    const int r = Insert(lastId_, nextId_, cells);
+    lastId_ = nextId_++;
+    return r;
+  }
+  int AddItem(const std::string& number, const std::string& name, const std::string& quantity = "10") {
+    return Add({{col::Level, "1"}, {col::ItemNumber, number}, {col::Name, name}, {col::Unit, "m3"},
+                {col::Quantity, quantity}});
+  }
+  // A priced quota row of quantity q in units of 100 with its library composition.
+  int AddQuota(const std::string& composition, const std::string& q = "100") {
+    return Add({{col::QuotaNumber, composition.substr(0, composition.find(','))}, {col::Name, "定额"},
+                {col::Unit, "m3"}, {col::Quantity, q}, {col::QuotaQuantity, "100"}, {col::FeeClass, "1"},
+                {col::BuildInstallCost, "1"}, {col::QuotaComposition, composition}});
+  }
+  std::string At(int r, int c) { return Open().VSFlexGrid1.TextMatrix(r, c); }
+
+  int lastId_ = 82, nextId_ = 300;
+};
+
+TEST_F(AnalysisTablesTest, SampleSubitemBudgetSheets) {
+  OpenSample();
+  hyd::frmdywj& w = Choose("附03  分项工程预算表（分项）");
+  ExpectGolden(w, "sample_a03_1_sheet1");
+  w.Combo3.SetText(w.Combo3.List(2));
+  ExpectGolden(w, "sample_a03_1_sheet2");
+  w.Combo1.SetText("0   默认格式");
+  w.Combo1_Click();
+  ExpectGolden(w, "sample_a03_0_sheet1");
+}
+
+TEST_F(AnalysisTablesTest, SampleTable03FormAndByItem) {
+  OpenSample();
+  ExpectGolden(Choose("附06  单价分析表（03表格式）"), "sample_a06");
+  ExpectGolden(Choose("附07  单价分析表（03表分项）"), "sample_a07_1");
+}
+
+TEST_F(AnalysisTablesTest, SampleTotalsFormSheets) {
+  OpenSample();
+  hyd::frmdywj& w = Choose("附08  单价分析表（08表合计）");
+  ExpectGolden(w, "sample_a08_1");
+}
+
+// Lines in code order summed over the item's quota rows; the sheet takes 34 rows up to 25 lines,
+// 66 from 26; a typed text that names no item shows no line and an empty ladder, not the sums of
+// the item shown before it.
+TEST_F(AnalysisTablesTest, TotalsFormLinesAndSheetSize) {
+  Fresh();
+  std::string many = "10005";
+  for (int code = 10; code < 36; ++code) {
+    Define(code, "材料" + std::to_string(code), 2);
+    many += "," + std::to_string(code) + ",1";
+  }
+  Define(1, "人工", 85);
+  AddItem("1", "甲");
+  AddQuota("10001,20,0.4,1,2", "50");  // 20: 0.4 × 0.5 = 0.2; 人工 2 × 0.85 × 0.5 = 0.85
+  AddQuota("10002,20,1.2");             // 20: another 1.2, 1.4 in all
+  AddItem("2", "乙");
+  AddQuota(many);
+
+  hyd::frmdywj& w = Choose("附08  单价分析表（08表合计）");
+  ASSERT_EQ(w.Combo9.ListCount(), 2);
+  EXPECT_EQ(w.Combo9.List(0), "1    甲    /300");
+  EXPECT_EQ(w.Label1.Caption(), "第 1页  共 2页");
+  EXPECT_EQ(w.VSFlexGrid1.Rows(), 34);
+  EXPECT_EQ(At(2, 0), "1");
+  EXPECT_EQ(At(2, 3), "0.85");
+  EXPECT_EQ(At(2, 5), "72.25");  // 0.85 × 85
+  EXPECT_EQ(At(3, 0), "20");
+  EXPECT_EQ(At(3, 3), "1.4");
+  EXPECT_EQ(At(3, 5), "2.8");
+  EXPECT_EQ(At(4, 1), "");
+  EXPECT_EQ(At(27, 1), "工料机合计");
+
+  w.Combo9.SetText(w.Combo9.List(1));
+  EXPECT_EQ(w.VSFlexGrid1.Rows(), 66);  // 26 lines
+  EXPECT_EQ(At(27, 0), "35");
+  EXPECT_EQ(At(59, 1), "工料机合计");
+  EXPECT_EQ(w.Report().CurrentSheetNo, 2);
+
+  w.Combo9.SetText("乙");
+  EXPECT_EQ(w.VSFlexGrid1.Rows(), 34);
+  EXPECT_EQ(At(1, 1), "");
+  EXPECT_EQ(At(27, 5), "");
+  EXPECT_EQ(At(33, 5), "");
+  EXPECT_EQ(w.Report().CurrentSheetNo, 1);
+  EXPECT_TRUE(host.Prompts().empty());
+}
+
+}  // namespace

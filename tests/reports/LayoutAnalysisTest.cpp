@@ -1,0 +1,174 @@
+// The paged layouts of the unit-price analysis sheets on report grids of the builders' shape
+// (cells "r,c" from the fake report window): how many pages a sheet takes and which grid rows each
+// page shows, the head cells built from the item rows, the variants of 附03 and its closing lines.
+#include "LayoutPageModel.h"
+#include "PreviewFixture.h"
+
+namespace {
+
+using print::TableSetting;
+
+class LayoutAnalysisTest : public test::PreviewFixture {
+ protected:
+  const print::Table& Table() {
+    const print::Table* t = test::FirstTable(Doc());
+    if (!t) throw std::logic_error("no table");
+    return *t;
+  }
+};
+
+// Pages are floor((n − first − 1) / rows) + 1 and page p shows grid rows rows × (p − 1) + first on,
+// clipped to the grid: 附08 pages of 32 from grid row 2 under 3 head rows, 附03 pages of 34 from
+// grid row 6 under 6 head rows.
+TEST_F(LayoutAnalysisTest, SheetsRunOverPagesOfTheirRows) {
+  struct Page {
+    const char* firstCell;  // first body row, column 1
+    int lastTableRow;       // the last table row that holds a grid row
+    const char* lastCell;   // column 1 of that row
+  };
+  const struct {
+    int report, gridRows, cols, pages;
+    std::vector<Page> shown;
+  } cases[] = {
+      // 66 rows: body rows 2 to 65, pages 2 to 33 and 34 to 65.
+      {28, 66, 7, 2, {{"2,0", 35, "33,0"}, {"34,0", 35, "65,0"}}},
+      // 35 rows: floor(32 / 32) + 1 = 2; page 2 holds row 34 alone.
+      {28, 35, 7, 2, {{"2,0", 35, "33,0"}, {"34,0", 4, "34,0"}}},
+      // 20 rows: one page, table rows 4 to 21.
+      {41, 20, 7, 1, {{"2,0", 21, "19,0"}}},
+      // 70 rows: pages 2–33, 34–65, 66–69 (table rows 4 to 7).
+      {41, 70, 7, 3, {{"2,0", 35, "33,0"}, {"34,0", 35, "65,0"}, {"66,0", 7, "69,0"}}},
+      // 附03, 74 rows: pages 6 to 39 and 40 to 73 in table rows 7 to 40.
+      {23, 74, 10, 2, {{"6,0", 40, "39,0"}, {"40,0", 40, "73,0"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.report) + " with " + std::to_string(c.gridRows) + " rows");
+    report.report = c.report;
+    report.options.variant = "1   单位估价表";
+    report.Fill(c.gridRows, c.cols);
+    Preview();
+    EXPECT_EQ(Preview().PageCount, c.pages);
+    EXPECT_EQ(Preview().Label1.Caption(), "1");
+    EXPECT_EQ(Preview().Command1.Enabled(), c.pages > 1);
+    const int head = c.report == 23 ? 6 : 3;
+    for (std::size_t p = 0; p < c.shown.size(); ++p) {
+      SCOPED_TRACE("page " + std::to_string(p + 1));
+      if (p > 0) Preview().Command1_Click();
+      EXPECT_EQ(Preview().Command2.Enabled(), p > 0);
+      EXPECT_EQ(Table().Rows(), head + (c.report == 23 ? 34 : 32));
+      EXPECT_EQ(Cell(head + 1, 1), c.shown[p].firstCell);
+      EXPECT_EQ(Cell(c.shown[p].lastTableRow, 1), c.shown[p].lastCell);
+      if (c.shown[p].lastTableRow < Table().Rows()) EXPECT_EQ(Cell(c.shown[p].lastTableRow + 1, 1), "");
+    }
+    // Back to page 1 with the previous-page button: the same rows as the dispatcher drew.
+    while (Preview().Command2.Enabled()) Preview().Command2_Click();
+    EXPECT_EQ(Cell(head + 1, 1), c.shown[0].firstCell);
+    Preview().Unload();
+  }
+  EXPECT_TRUE(host.Prompts().empty());
+}
+
+// A grid with no body row (floor(−1 / 32) + 1 = 0 pages by the count) is one empty page: the page
+// buttons of the sheet before do not stay enabled, and printing every sheet prints its head.
+TEST_F(LayoutAnalysisTest, GridWithoutBodyRowsIsOneEmptyPage) {
+  report.report = 28;
+  report.sheets = 1;
+  report.Fill(2, 7);
+  Preview().Command1.SetEnabled(true);
+  Preview().Command2.SetEnabled(true);
+  Preview().DrawSheet();
+  EXPECT_EQ(Preview().PageCount, 1);
+  EXPECT_FALSE(Preview().Command1.Enabled());
+  EXPECT_FALSE(Preview().Command2.Enabled());
+  EXPECT_EQ(Cell(1, 1).substr(0, 15), "清单编号：");
+  EXPECT_EQ(Cell(4, 1), "");
+  Preview().Qbdy();
+  EXPECT_EQ(host.Printed().size(), 1u);
+}
+
+// 附08 puts the item's facts into two spanning lines; 附14 into a grid of labelled cells. Both take
+// their captions from the layout, not from grid row 0, and their widths as given on any paper.
+TEST_F(LayoutAnalysisTest, HeadsOfTheTwoAnalysisReports) {
+  report.options.paperA4 = false;
+  report.options.paperA3 = true;
+  report.options.headerShade = true;
+  report.options.headerShadeColor = "12632256";
+  report.report = 28;
+  report.Fill(10, 7);
+  Preview();
+  const print::Table& t = Table();
+  EXPECT_EQ(t.At(1, 1).text, "清单编号：1,0" + std::string(22, ' ') + "单位：1,2" + std::string(22, ' ') + "数量：1,3");
+  EXPECT_EQ(t.At(1, 1).colSpan, 7);
+  EXPECT_EQ(t.At(1, 1).align, print::kAlignLeft);
+  EXPECT_EQ(t.At(2, 1).text, "分项名称：1,1" + std::string(29, ' ') + "单价：1,4");
+  EXPECT_EQ(t.At(3, 2).text, "工料机名称");
+  EXPECT_EQ(t.At(3, 2).align, print::kAlignCenter);
+  EXPECT_EQ(t.At(3, 7).backColor, 12632256);
+  EXPECT_FALSE(t.At(4, 1).backColor.has_value());
+  EXPECT_DOUBLE_EQ(*t.ColWidth(2), 3500);
+  EXPECT_DOUBLE_EQ(*t.RowHeight(3), 390);
+  EXPECT_DOUBLE_EQ(*t.RowHeight(35), 370);
+  EXPECT_EQ(t.At(20, 4).align, print::kAlignRight);  // empty body rows take the alignment too
+  Preview().Unload();
+
+  report.report = 41;
+  Preview();
+  const print::Table& u = Table();
+  const std::vector<std::pair<std::pair<int, int>, std::string>> cells{
+      {{1, 1}, "项目号"}, {{1, 2}, "1,0"}, {{1, 3}, "名称"}, {{1, 4}, "1,1"},
+      {{2, 1}, "单位：1,3" + std::string(8, ' ') + "数量：1,2"}, {{2, 4}, "单价"}, {{2, 5}, "1,4"},
+      {{2, 6}, "总价"}, {{2, 7}, "1,5"}, {{3, 2}, "项目名称"}, {{3, 7}, "备注"}};
+  for (const auto& [at, text] : cells) {
+    EXPECT_EQ(u.At(at.first, at.second).text, text) << at.first << "," << at.second;
+    EXPECT_EQ(u.At(at.first, at.second).align, print::kAlignCenter);
+  }
+  EXPECT_EQ(u.At(1, 4).colSpan, 4);
+  EXPECT_EQ(u.At(2, 1).colSpan, 3);
+  EXPECT_EQ(u.At(4, 3).align, print::kAlignRight);
+  EXPECT_EQ(u.At(4, 4).align, print::kAlignCenter);
+}
+
+// Variant 1 of 附03 hides columns 6 and 9 (their cells still filled) and centres the names of the
+// sheet's last nine lines on the page that ends it; variant 0 shows all ten columns and centres
+// nothing. A grid of exactly 40 rows is one page whose table rows 32 to 40 hold grid rows 31 to 39.
+TEST_F(LayoutAnalysisTest, SubitemBudgetVariants) {
+  report.report = 23;
+  report.Fill(40, 10);
+  for (const char* variant : {"0   默认格式", "1   单位估价表"}) {
+    SCOPED_TRACE(variant);
+    const bool unitEstimate = variant[0] == '1';
+    report.options.variant = variant;
+    Preview();
+    const print::Table& t = Table();
+    EXPECT_EQ(Preview().PageCount, 1);
+    EXPECT_DOUBLE_EQ(*t.ColWidth(6), unitEstimate ? 0 : 929);
+    EXPECT_DOUBLE_EQ(*t.ColWidth(2), unitEstimate ? 2438 : 2400);
+    EXPECT_EQ(t.At(7, 6).text, "6,5");
+    EXPECT_EQ(t.At(1, 1).text, "序\r\n\r\n\r\n号");
+    EXPECT_EQ(t.At(1, 1).rowSpan, 6);
+    EXPECT_EQ(t.At(2, 5).text, "1,4");
+    EXPECT_EQ(t.At(5, 8).text, "4,7");
+    EXPECT_EQ(t.At(6, 10).text, "5,9");
+    EXPECT_EQ(t.At(31, 2).align, print::kAlignLeft);
+    EXPECT_EQ(t.At(32, 2).align, unitEstimate ? print::kAlignCenter : print::kAlignLeft);
+    EXPECT_EQ(t.At(40, 2).align, unitEstimate ? print::kAlignCenter : print::kAlignLeft);
+    EXPECT_DOUBLE_EQ(*t.RowHeight(40), 337);
+    Preview().Unload();
+  }
+  // Page 1 of two ends before the grid does: nothing centred there.
+  report.Fill(74, 10);
+  Preview();
+  EXPECT_EQ(Table().At(40, 2).align, print::kAlignLeft);
+}
+
+// A grid wider than the table keeps its last column off the page.
+TEST_F(LayoutAnalysisTest, HiddenLastGridColumnIsNotPrinted) {
+  report.report = 28;
+  report.Fill(10, 8);
+  Preview();
+  EXPECT_EQ(Table().Cols(), 7);
+  EXPECT_EQ(Cell(4, 7), "2,6");
+  EXPECT_TRUE(host.Prompts().empty());
+}
+
+}  // namespace
