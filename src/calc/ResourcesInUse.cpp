@@ -13,6 +13,7 @@
 #include "quota/MixTableFile.h"
 #include "quota/QuotaDataFile.h"
 #include "quota/QuotaLibraries.h"
+#include "quota/VehicleFeeStandardFile.h"
 #include "shared/WorksheetColumns.h"
 
 namespace hyd::calc {
@@ -205,7 +206,9 @@ class Collector {
       if (c > 1000 && c < 2500) {
         const long m = WholeNumber(c);
         res_.MachineRoadTax[ResourceTables::MachineIndex(m)] = f.Value(2);
-        res_.MachineRoadTaxRow[ResourceTables::MachineIndex(m)] = line;
+        // Kept in the written form, so a stray "|" or a further field of the shipped line never
+        // reaches the project file.
+        res_.MachineRoadTaxRow[ResourceTables::MachineIndex(m)] = VehicleFeeLine(ReadVehicleFeeLine(line));
       }
     }
   }

@@ -9,6 +9,7 @@
 #include "otherfees/InstallOtherFeeCommands.h"
 #include "priceadjust/InstallPriceAdjustCommands.h"
 #include "pricing/InstallPricingCommands.h"
+#include "pricing/calculators/InstallMaterialCalculator.h"
 #include "project/ProjectCommands.h"
 #include "project/workspace/InstallWorkspaceCommands.h"
 #include "properties/InstallPropertiesCommands.h"
@@ -51,6 +52,7 @@ HydBudget::HydBudget(ui::Host& host, std::string programFolder)
   InstallQuotaPanelCommands(*this);
   InstallCalcCommands(*this);
   InstallPricingCommands(*this);
+  InstallMaterialCalculatorCommands(*this);
   InstallReportCommands(*this);
   InstallWorksheetCommands(*this);
   InstallWorksheetDialogs(*this);

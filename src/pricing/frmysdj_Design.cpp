@@ -50,7 +50,8 @@ void frmysdj::BuildControls() {
       {Command16, 0, 6840, 3480, 975, 375, "风水电价格计算"},
       {Command9, 0, 6840, 3960, 975, 375, "材料预算单价计算"},
       {Command11, 0, 6840, 4440, 975, 375, "计算机械台班费"},
-      {Command14, 0, 6840, 4440, 975, 375, "设置养路费及车船使用税"},
+      // 养路车船 takes the free place above 反查项目 rather than the one 计算台班 holds.
+      {Command14, 0, 6840, 2520, 975, 375, "设置养路费及车船使用税"},
       {Command15, 0, 6840, 4440, 975, 375, "计算砼砂浆单价"},
       {Command13, 0, 6840, 4920, 975, 375, "保存为独立的单价文件"},
       {Check1, 3, 6840, 3600, 855, 255, "选定后打开即覆盖材料单价"},
@@ -321,7 +322,6 @@ void frmysdj::Form_Load() {
                            static_cast<ui::Control*>(&Check1), static_cast<ui::Control*>(&Check2)})
       c->SetVisible(false);
     // Only the buttons of the first tab are on show.
-    Command14.SetVisible(false);
     Command15.SetVisible(false);
     Check3.SetValue(ui::kChecked);
     Check4.SetValue(t.SelfProducedExtraDifference != 0 ? ui::kChecked : ui::kUnchecked);

@@ -106,9 +106,10 @@ void frmysdj::SSTab1_Click() {
     for (ui::Control* c : std::vector<ui::Control*>{&Text2, &Label2, &Command12, &Command9, &Command10, &Command11,
                                                    &Command13, &Command16, &Check3, &Check4})
       c->SetVisible(tab == 0);
-    // 养路车船 and 计算配比 share the place of 计算台班: shown together, only the top one could be
-    // pressed, so the first tab keeps 计算台班 there (计算配比 runs on every switch to the mixes).
-    Command14.SetVisible(false);
+    // 计算配比 shares the place of 计算台班: shown together, only the top one could be pressed, so
+    // the first tab keeps 计算台班 there (计算配比 runs on every switch to the mixes). 养路车船 has
+    // a place of its own.
+    Command14.SetVisible(tab == 0);
     Command15.SetVisible(false);
     for (ui::Control* c : std::vector<ui::Control*>{&Command7, &Command8, &Check1, &Check2}) c->SetVisible(tab == 3);
     if (tab != 0)

@@ -26,6 +26,26 @@ std::string SupplementaryListPath(std::string_view programFolder) {
   return sys::JoinPath(programFolder, "sjwjb\\bchde\\bcdecl.dpp");
 }
 
+bool LoadSupplementaryList(ResourceTables& t, std::string_view programFolder) {
+  const std::string list = SupplementaryListPath(programFolder);
+  if (!sys::FileExists(list)) return false;
+  for (const std::string& line : text::ReadLines(sys::NativePath(list))) {
+    const std::vector<std::string> fields = SplitRecord(line, Splitter::QuotaRecord);
+    if (fields.empty()) continue;
+    auto field = [&fields](std::size_t i) -> std::string_view {
+      return i <= fields.size() ? std::string_view(fields[i - 1]) : std::string_view();
+    };
+    const int32_t code = vb::CLng(vb::Val(field(1)));
+    if (!ResourceTables::IsCode(code)) vb::Raise(9);
+    t.ResourceName[code] = std::string(field(2));
+    t.ResourceUnit[code] = std::string(field(3));
+    t.ResourceLimitPrice[code] = vb::Val(field(4));
+    t.ResourceSupplementMark[code] = vb::CInt(vb::Val(field(5)));
+    t.ResourceCodes[code] = static_cast<int16_t>(code);
+  }
+  return true;
+}
+
 std::string ResetProjectDefaults(const ProjectData& d, std::string_view programFolder) {
   ProjectState& state = d.State;
   DisplaySettings& display = d.Display;
@@ -134,25 +154,8 @@ std::string ResetProjectDefaults(const ProjectData& d, std::string_view programF
   t.SelfProducedExtraDifference = 1;
 
   std::string missing;
-  const std::string list = SupplementaryListPath(programFolder);
-  if (sys::FileExists(list)) {
-    for (const std::string& line : text::ReadLines(sys::NativePath(list))) {
-      const std::vector<std::string> fields = SplitRecord(line, Splitter::QuotaRecord);
-      if (fields.empty()) continue;
-      auto field = [&fields](std::size_t i) -> std::string_view {
-        return i <= fields.size() ? std::string_view(fields[i - 1]) : std::string_view();
-      };
-      const int32_t code = vb::CLng(vb::Val(field(1)));
-      if (!ResourceTables::IsCode(code)) vb::Raise(9);
-      t.ResourceName[code] = std::string(field(2));
-      t.ResourceUnit[code] = std::string(field(3));
-      t.ResourceLimitPrice[code] = vb::Val(field(4));
-      t.ResourceSupplementMark[code] = vb::CInt(vb::Val(field(5)));
-      t.ResourceCodes[code] = static_cast<int16_t>(code);
-    }
-  } else {
-    missing = "文件：" + list + "  不存在，请重新安装本软件。";
-  }
+  if (!LoadSupplementaryList(t, programFolder))
+    missing = "文件：" + SupplementaryListPath(programFolder) + "  不存在，请重新安装本软件。";
   display.WrapItemNames = 0;
   p.SuspendFormulaRefresh = 0;
   return missing;

@@ -12,6 +12,11 @@ namespace hyd {
 // The supplementary resource list below the program folder.
 std::string SupplementaryListPath(std::string_view programFolder);
 
+// Reads the supplementary resources of the list into the tables, untrimmed, as they stand; false
+// when the list is missing. A code outside the tables raises vb::Error 9 (the lines before it
+// stay read).
+bool LoadSupplementaryList(ResourceTables& tables, std::string_view programFolder);
+
 // Resets the records. Returns the message to show when the supplementary list is missing ("" when
 // it was read). A failure on the way raises vb::Error; the members after it keep their values.
 std::string ResetProjectDefaults(const ProjectData& data, std::string_view programFolder);

@@ -6,6 +6,7 @@
 #include "reports/tables/BillTables.h"
 #include "reports/tables/InstallEstimateTables.h"
 #include "reports/tables/ItemAnalysisTables.h"
+#include "reports/tables/ResourceReportTables.h"
 #include "reports/window/InstallReportWindow.h"
 
 namespace hyd {
@@ -17,6 +18,7 @@ void InstallReportCommands(HydBudget& program) {
   tables::InstallBillTables(program);
   tables::InstallAnalysisTables(program);
   tables::InstallItemAnalysisTables(program);
+  tables::InstallResourceTables(program);
 }
 
 }  // namespace hyd

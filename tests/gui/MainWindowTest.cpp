@@ -1,5 +1,8 @@
 // hydbudget itself on the desktop host: the start-up window, then the main window with its panes,
 // rendered and grabbed as pictures in the build tree.
+#include <functional>
+#include <memory>
+
 #include <QApplication>
 #include <QIcon>
 #include <QTableView>
@@ -30,10 +33,12 @@ class MainWindowTest : public test::ProgramFolderFixture {
  protected:
   MainWindowTest() { test::GuiApp(); host.SetQuitWhenLastWindowGoes(false); }
 
-  // hydbudget started as the desktop starts it, up to its main window on the screen.
-  gui::FormWindow* StartMainWindow() {
+  // hydbudget started as the desktop starts it, up to its main window on the screen; `commands`
+  // may change the command table before the start.
+  gui::FormWindow* StartMainWindow(const std::function<void(hyd::CommandTable&)>& commands = {}) {
     program = std::make_unique<hyd::HydBudget>(host, ProgramFolder().Path());
     program->Services.RegisterFileType = [](std::string_view) {};
+    if (commands) commands(program->Commands);
     program->Run();
     if (!test::PumpUntil([&] { return program->frmzhuct.IsLoaded() && Showing(host, *program->frmzhuct); }))
       return nullptr;
@@ -154,7 +159,13 @@ TEST_F(MainWindowTest, AFormulaTypedIntoAQuantityCellGoesIntoTheFormulaBoxAndEnt
 // the model has it: a disabled button keeps the desktop's grey text (the controls' text colour
 // used to be set for the disabled state too, so they looked live).
 TEST_F(MainWindowTest, ButtonsOfMissingCommandsLookGreyed) {
-  gui::FormWindow* main = StartMainWindow();
+  // The program without its supplementary library editor: every other command runs as built.
+  gui::FormWindow* main = StartMainWindow([](hyd::CommandTable& commands) {
+    auto built = std::make_shared<hyd::CommandTable>(std::move(commands));
+    commands = hyd::CommandTable();
+    for (const std::string& name : built->Names())
+      if (name != "frmbcde") commands.Register(name, [built, name] { built->Run(name); });
+  });
   ASSERT_NE(main, nullptr);
   hyd::frmzhuct& w = *program->frmzhuct;
   w.VSFlexGrid1.Select(2, 2);

@@ -1,9 +1,10 @@
 // The composition editors of the machine and mix grids hand the row to the composition window and
-// take back what it leaves; the window itself belongs to another part, so a stand-in registered
-// under its command name edits the composition here.
+// take back what it leaves: a stand-in registered under the window's command name records what it
+// is handed, and the window itself edits a mix row end to end.
 #include <gtest/gtest.h>
 
 #include "PriceWindowFixture.h"
+#include "pricing/calculators/frmphbzc.h"
 #include "quotapanels/QuotaPanelState.h"
 
 namespace {
@@ -77,19 +78,27 @@ TEST_F(CompositionExchangeTest, MixCompositionEditedAndShown) {
   });
 }
 
-// Without the composition window the editors leave the row alone and its menu items are greyed.
-TEST_F(CompositionExchangeTest, NothingWithoutTheCompositionWindow) {
+// The composition window itself, opened by a double-click on the mix row: the quantity of water
+// typed there comes back into the row, the other materials as they were.
+TEST_F(CompositionExchangeTest, CompositionWindowEditsTheMixRow) {
   NewProjectUsing({552});
-  WithPriceWindow([](hyd::frmysdj& w) {
+  WithPriceWindow([this](hyd::frmysdj& w) {
+    host.OnModal<hyd::frmphbzc>("frmphbzc", [](hyd::frmphbzc& c) {
+      EXPECT_EQ(c.VSFlexGrid1.TextMatrix(4, 1), "502");
+      Type(c.VSFlexGrid1, 4, 4, "0.17");
+      c.Command1.UserClick();
+    });
     grid::Grid& g = w.VSFlexGrid4;
+    EXPECT_TRUE(w.menuphbzc.Enabled());
     w.SSTab1.UserSelectTab(2);
-    const std::string price = g.TextMatrix(1, g4::Price);
     g.UserDoubleClick(1, g4::Name);
-    EXPECT_EQ(g.TextMatrix(1, g4::Price), price);
-    EXPECT_FALSE(w.menuphbzc.Enabled());
-    EXPECT_FALSE(w.menujxtbzc.Enabled());
+    EXPECT_EQ(g.TextMatrix(1, g4::CodeCol(3)), "502");
+    EXPECT_EQ(g.TextMatrix(1, g4::CodeCol(3) + 1), "0.17");
+    EXPECT_EQ(g.TextMatrix(1, g4::CodeCol(0) + 1), "0.287");
     w.Unload();
   });
+  EXPECT_EQ(Tables().MixComposition[hyd::ResourceTables::MixIndex(552)],
+            "552,C20混凝土 卵石二级配,10,.287,31,.49,33,.84,502,.17,-1");
 }
 
 }  // namespace

@@ -157,8 +157,9 @@ TEST_F(PriceWindowTest, TabSwitchShowsItsControls) {
       EXPECT_EQ(w.Check4.Visible(), c.firstTabButtons);
       EXPECT_EQ(w.Command7.Visible(), c.fileButtons);
       EXPECT_EQ(w.Check1.Visible(), c.fileButtons);
-      // The buttons under 计算台班 stay hidden, so that it is the one the first tab offers there.
-      EXPECT_FALSE(w.Command14.Visible());
+      // 计算配比 under 计算台班 stays hidden, so that 计算台班 is the one the first tab offers there;
+      // 养路车船 has a place of its own on the first tab.
+      EXPECT_EQ(w.Command14.Visible(), c.firstTabButtons);
       EXPECT_FALSE(w.Command15.Visible());
     }
     w.Unload();

@@ -53,6 +53,23 @@ class AnalysisTablesTest : public test::TableFixture {
   int lastId_ = 82, nextId_ = 300;
 };
 
+TEST_F(AnalysisTablesTest, SampleSubitemBudgetSheets) {
+  OpenSample();
+  hyd::frmdywj& w = Choose("附03  分项工程预算表（分项）");
+  ExpectGolden(w, "sample_a03_1_sheet1");
+  w.Combo3.SetText(w.Combo3.List(2));
+  ExpectGolden(w, "sample_a03_1_sheet2");
+  w.Combo1.SetText("0   默认格式");
+  w.Combo1_Click();
+  ExpectGolden(w, "sample_a03_0_sheet1");
+}
+
+TEST_F(AnalysisTablesTest, SampleTable03FormAndByItem) {
+  OpenSample();
+  ExpectGolden(Choose("附06  单价分析表（03表格式）"), "sample_a06");
+  ExpectGolden(Choose("附07  单价分析表（03表分项）"), "sample_a07_1");
+}
+
 TEST_F(AnalysisTablesTest, SampleTotalsFormSheets) {
   OpenSample();
   hyd::frmdywj& w = Choose("附08  单价分析表（08表合计）");

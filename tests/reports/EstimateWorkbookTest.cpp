@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "platform/text/TextFile.h"
-#include "reports/TableFixture.h"
+#include "reports/WorkbookFixture.h"
 #include "reports/excel/EstimateWorkbook.h"
 #include "reports/tables/TableFrame.h"
 #include "reports/window/ReportWindows.h"
@@ -31,47 +31,12 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
 
-class EstimateWorkbookTest : public test::TableFixture {
+class EstimateWorkbookTest : public test::WorkbookFixture {
  protected:
   void SetUp() override {
-    if (!test::CanReadWorkbooks())
-      GTEST_SKIP() << "python3-openpyxl is not installed (scripts/setup installs it)";
-    TableFixture::SetUp();
-    host.SetNow({2026, 5, 1, 9, 5, 7});
+    WorkbookFixture::SetUp();
+    if (IsSkipped()) return;
     OpenSample();
-  }
-
-  // 到Excel, then the written workbook as the reader sees it; the file is removed.
-  std::vector<std::string> Export(hyd::frmdywj& w) {
-    const std::size_t opened = host.ShellOpened().size();
-    w.Command6.UserClick();
-    if (host.ShellOpened().size() != opened + 1) {
-      ADD_FAILURE() << "no workbook opened";
-      return {};
-    }
-    const std::string file = host.ShellOpened().back();
-    std::vector<std::string> lines = test::DumpWorkbook(file);
-    std::filesystem::remove(file);
-    return lines;
-  }
-
-  // Every line of golden/<name>.txt against the dump. With HYD_UPDATE_GOLDEN set, the whole dump
-  // is written beside it as <name>.dump, to pick the description from by hand.
-  static void ExpectDescription(const std::vector<std::string>& dump, const std::string& name) {
-    const std::filesystem::path folder = std::filesystem::path(__FILE__).parent_path() / "golden";
-    if (std::getenv("HYD_UPDATE_GOLDEN")) {
-      std::ofstream out(folder / (name + ".dump"));
-      for (const std::string& l : dump) out << l << "\n";
-    }
-    std::ifstream in(folder / (name + ".txt"));
-    int checked = 0;
-    for (std::string line; std::getline(in, line);) {
-      if (line.empty() || line[0] == '#') continue;
-      ++checked;
-      if (line[0] == '!') EXPECT_THAT(dump, Not(Contains(StartsWith(line.substr(1))))) << name;
-      else EXPECT_THAT(dump, Contains(line)) << name;
-    }
-    EXPECT_GT(checked, 0) << "no description " << name;
   }
 };
 
@@ -92,6 +57,7 @@ TEST_F(EstimateWorkbookTest, EachEstimateTableInItsOwnLayout) {
       {"10表  淹没或场地征用概算表", "workbook-10"},
       {"11表  机械台班单价计算表", "workbook-11"},
       {"13表  材料预算单价计算表", "workbook-13"},
+      {"附11  综合费率计算表", "workbook-A11"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title);
@@ -151,13 +117,6 @@ class UnitEstimateWorkbookTest : public EstimateWorkbookTest {
     w.Combo1_Click();
     host.ClearPrompts();
     return w;
-  }
-
-  static std::vector<std::string> Sheets(const std::vector<std::string>& dump) {
-    std::vector<std::string> names;
-    for (const std::string& l : dump)
-      if (l.rfind("sheet ", 0) == 0) names.push_back(l.substr(6));
-    return names;
   }
 };
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/Str.h"
 #include "project/ProjectCommands.h"
 #include "reports/ReportWindowFixture.h"
 #include "shared/WorksheetColumns.h"
@@ -82,13 +83,16 @@ class TableFixture : public ReportWindowFixture {
     return lines;
   }
 
-  // The grid as lines: the title, the sheet labels, then one line per row, cells joined by "|".
+  // The grid as lines: the title, the sheet labels, then one line per row, cells joined by "|",
+  // a line break inside a cell written as the four characters \r\n.
   static std::vector<std::string> Dump(hyd::frmdywj& w) {
     std::vector<std::string> lines{"title=" + w.Text7.Text(), "sheets=" + w.Label1.Caption() + "/" + w.Label3.Caption()};
     const grid::Grid& g = w.VSFlexGrid1;
     for (int r = 0; r < g.Rows(); ++r) {
       std::string line;
       for (int c = 0; c < g.Cols(); ++c) line += (c ? "|" : "") + g.TextMatrix(r, c);
+      // A cell of several lines (captions, the cover's lines) keeps to one line of the file.
+      for (std::size_t at; (at = line.find("\r\n")) != std::string::npos;) line.replace(at, 2, "\\r\\n");
       lines.push_back(line);
     }
     return lines;

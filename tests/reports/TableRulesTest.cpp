@@ -338,6 +338,17 @@ class PricedTableTest : public TableRulesTest {
             {col::FeeClass, feeClass},  {col::LibraryTag, "预算"},   {col::QuotaQuantity, "100"},
             {col::Unit, "m3"}};
   }
+  // Quota 10001 on `quantity` m3 under the item 一 土方工程, in fee class 25 with its component
+  // rates 1, 2 and 0.5 % (measures 3.5 %) and 4 and 2 % (indirect 6 %); calculated.
+  void QuotaInClass25(const std::string& quantity) {
+    hyd::FeeRateSet& fees = Pub().ProjectRecords.FeeRateSet;
+    fees.FeeClassLines[25] = "1,2,0.5,0,0,0,0,3.5,4,2,0,6";
+    fees.FeeRateTable[hyd::FeeRateSet::MeasuresRateIndex(25)] = 3.5;
+    fees.FeeRateTable[hyd::FeeRateSet::IndirectRateIndex(25)] = 6;
+    Insert(82, 100, Item("1", "一", "土方工程"));
+    Insert(100, 101, Quota("10001", quantity, "25"));
+    Calculate();
+  }
   // A free table of these rows alone, RowIds from 81.
   void FreeTable(const std::vector<Cells>& rows) {
     NewProject(3, 88);
@@ -356,13 +367,7 @@ class PricedTableTest : public TableRulesTest {
 // or the direct cost (indirect) times the class's rates, the Σ columns the costing's fees.
 //   measures 3.5 % 709.72125; direct cost 20987.47125; indirect 6 % 1259.248275.
 TEST_F(PricedTableTest, A11BreaksDownFeeClassesAbove19) {
-  hyd::FeeRateSet& fees = Pub().ProjectRecords.FeeRateSet;
-  fees.FeeClassLines[25] = "1,2,0.5,0,0,0,0,3.5,4,2,0,6";
-  fees.FeeRateTable[hyd::FeeRateSet::MeasuresRateIndex(25)] = 3.5;
-  fees.FeeRateTable[hyd::FeeRateSet::IndirectRateIndex(25)] = 6;
-  Insert(82, 100, Item("1", "一", "土方工程"));
-  Insert(100, 101, Quota("10001", "1500", "25"));
-  Calculate();
+  QuotaInClass25("1500");
   host.ClearPrompts();
   hyd::frmdywj& w = Choose("附11  综合费率计算表");
   EXPECT_TRUE(host.Prompts().empty());
@@ -379,6 +384,26 @@ TEST_F(PricedTableTest, A11BreaksDownFeeClassesAbove19) {
   w.Check7.SetValue(ui::kUnchecked);
   w.Check7_Click();
   EXPECT_EQ(Cell(2, 0), "10001");
+}
+
+// Components below one yuan keep their "0" before the point, and with 格式化数据 ticked every
+// figure shows two decimals. One unit of the quota above: direct works cost 20277.75 / 1500 =
+// 13.5185, so the components at 1 %, 2 % and 0.5 % are Int(13.5185 × rate + 0.50001) / 100 =
+// 0.14, 0.27 and 0.07.
+TEST_F(PricedTableTest, A11FiguresBelowOneAndFormatted) {
+  QuotaInClass25("1");
+  hyd::frmdywj& w = Choose("附11  综合费率计算表");
+  for (int r : {1, 2, 4}) {
+    EXPECT_EQ(Cell(r, 2), "0.14") << r;
+    EXPECT_EQ(Cell(r, 3), "0.27") << r;
+    EXPECT_EQ(Cell(r, 4), "0.07") << r;
+    EXPECT_EQ(Cell(r, 5), "") << r;
+  }
+  w.Check19.SetValue(ui::kChecked);
+  Choose("附11  综合费率计算表");
+  EXPECT_EQ(Cell(2, 2), "0.14");
+  EXPECT_EQ(Cell(4, 3), "0.27");
+  EXPECT_EQ(Cell(2, 5), "");
 }
 
 // The last worksheet row is examined too: a free table ending in a quota row lists it.

@@ -43,6 +43,13 @@ void Centre(xlsx::Worksheet& ws, const xlsx::Range& range, bool vertically) {
   ws.SetStyle(range, s);
 }
 
+void Align(xlsx::Worksheet& ws, const xlsx::Range& range, int across, bool down) {
+  xlsx::Style s;
+  if (across) s.hAlign = across;
+  if (down) s.vAlign = xlsx::kVAlignCenter;
+  ws.SetStyle(range, s);
+}
+
 void SetTitleRange(xlsx::Worksheet& ws, const xlsx::Range& range) {
   ws.Merge(range);
   Centre(ws, range);

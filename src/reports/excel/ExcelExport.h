@@ -42,6 +42,8 @@ void SetTitleFont(xlsx::Worksheet& ws, const xlsx::Range& range, const ExportTex
 
 // Every cell of the range centred both ways (or only horizontally).
 void Centre(xlsx::Worksheet& ws, const xlsx::Range& range, bool vertically = true);
+// Horizontal alignment (a xlsx::HAlign, or 0 to leave it) and, when `down`, centred vertically.
+void Align(xlsx::Worksheet& ws, const xlsx::Range& range, int across, bool down);
 
 // The two head lines, A2:D2 and A3:D3, merged, left-aligned and centred vertically.
 void SetHeadLines(xlsx::Worksheet& ws, const std::string& row2, const std::string& row3);

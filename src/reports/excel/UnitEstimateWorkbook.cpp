@@ -33,13 +33,6 @@ const SheetHead& HeadOf(int variant) {
   return kDefault;
 }
 
-void Align(xlsx::Worksheet& ws, const Range& range, int across, bool down) {
-  xlsx::Style s;
-  if (across) s.hAlign = across;
-  if (down) s.vAlign = xlsx::kVAlignCenter;
-  ws.SetStyle(range, s);
-}
-
 }  // namespace
 
 ExportTexts UnitEstimateTextsOf(frmdywj& w) {

@@ -9,6 +9,7 @@
 #include "platform/print/Document.h"
 #include "platform/text/Str.h"
 #include "platform/vb/Numbers.h"
+#include "reports/layouts/BillPageParts.h"
 #include "reports/preview/SheetTableLayout.h"
 #include "reports/preview/frmdyyl.h"
 
@@ -20,17 +21,16 @@ using print::kAlignCenter;
 using print::kAlignLeft;
 using print::kAlignRight;
 using print::TableSetting;
+using bill_page::Cell;
+using bill_page::LongText;
+using bill_page::ShadeAndBold;
+using bill_page::TableText;
 
 constexpr int kPageColumn = 7;
 constexpr int kBodyRows = 32;    // a chapter sheet's rows besides its chapter row
 constexpr int kWindowRows = 31;  // grid rows a sheet in the windowed variants
 constexpr long kLongName = 23;
 constexpr const char* kBillError = "在预览附01 工程量清单时出错，请您检查后再试";
-
-// A cell of the report grid; "" outside it, so a grid of another report draws without failing.
-std::string Cell(const grid::Grid& g, int r, int c) {
-  return r >= 0 && r < g.Rows() && c >= 0 && c < g.Cols() ? g.TextMatrix(r, c) : std::string();
-}
 
 double PageOf(const grid::Grid& g, int r) { return vb::Val(Cell(g, r, kPageColumn)); }
 bool IsChapter(const grid::Grid& g, int r) { return PageOf(g, r) >= 1000; }
@@ -51,12 +51,6 @@ int ChapterRowOf(const grid::Grid& g, int n) {
   return 0;
 }
 
-std::string TableText(const print::Document& doc, int row, int col) {
-  const print::CellValue v = doc.TableCell(TableSetting::kText, {row, col});
-  if (const auto* s = std::get_if<std::string>(&v)) return *s;
-  return {};
-}
-
 bool EndsWith(const std::string& s, std::string_view tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -64,20 +58,6 @@ bool EndsWith(const std::string& s, std::string_view tail) {
 bool IsLumpSum(const std::string& unit) {
   const std::string u = text::Trim(unit);
   return u == "总额" || u == "总额(元)" || u == "总额（元）";
-}
-
-// A long text cut to `length` characters when the option says so, else printed smaller on A4.
-void LongText(print::Document& doc, const ReportPageOptions& o, const std::string& text, int row, int col,
-              long length, double smallSize) {
-  if (text::Len(text) <= length) return;
-  if (o.trimLongNames) doc.SetTableCell(TableSetting::kText, text::Left(text, length), {row, col});
-  else if (o.paperA4) doc.SetTableCell(TableSetting::kFontSize, smallSize, {row, col});
-}
-
-void ShadeAndBold(print::Document& doc, const ReportPageOptions& o, int headerRows, int cols) {
-  const print::CellAddress header{1, 1, headerRows, cols};
-  if (o.headerShade) doc.SetTableCell(TableSetting::kBackColor, o.headerShadeColor, header);
-  if (o.headerBold) doc.SetTableCell(TableSetting::kFontBold, true, header);
 }
 
 // "工程总造价" with the bill total over the unit-price and amount columns, bold.
@@ -359,6 +339,9 @@ void RegisterBillLayouts(PageLayoutTable& table) {
   table.RegisterVariant(21, "5   变体工程量清单(一页)", std::make_shared<WindowBillLayout>(WindowBillSpec{32, false, true, false}));
 
   table.Register(22, std::make_shared<TotalPriceLayout>());
+  table.Register(24, std::make_shared<CheckTableLayout>());
+  table.Register(25, std::make_shared<BillFormLayout>());
+  table.Register(60, std::make_shared<CoverLayout>());
 
   SheetTableSpec provisional;
   provisional.columns = {{1800, "清单编号", kAlignCenter, -1, false},

@@ -2,7 +2,8 @@
 // The page layouts of the tender tables of a bill of quantities: 附01 in its seven variants (the
 // chapter-paged ones 0, 1, 3 and 4, and the 31-row windows 2, 5 and 6), 附02, 附09, 附10 and the
 // three day-work unit-price tables 附10-1 to 附10-3. Each variant is a description drawn by one
-// of two procedures; the day-work tables are one procedure with three descriptions.
+// of two procedures; the day-work tables are one procedure with three descriptions. Beside them
+// the pages both kinds of project print: 附04, 附05 in its three layouts, and the cover 附30.
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@
 
 namespace hyd {
 
-// Registers the layouts of reports 21 (by variant), 22, 29, 30 and 44 to 46.
+// Registers the layouts of reports 21 (by variant), 22, 24, 25, 29, 30, 44 to 46 and 60.
 void RegisterBillLayouts(PageLayoutTable& table);
 
 // 附01 printed chapter by chapter: the sheet numbers of the report grid's column 7.
@@ -78,6 +79,24 @@ class DayWorkPriceLayout : public PageLayout {
 };
 
 class TotalPriceLayout : public PageLayout {
+ public:
+  void Draw(frmdyyl& preview) const override;
+};
+
+// 附04: 30 grid rows a sheet, landscape, every size times the paper's scale.
+class CheckTableLayout : public PageLayout {
+ public:
+  void Draw(frmdyyl& preview) const override;
+};
+
+// 附05: 31 grid rows a sheet, portrait; widths, body alignment and bold rows by the layout.
+class BillFormLayout : public PageLayout {
+ public:
+  void Draw(frmdyyl& preview) const override;
+};
+
+// 附30: the cover's nine lines as paragraphs, without table or page frame.
+class CoverLayout : public PageLayout {
  public:
   void Draw(frmdyyl& preview) const override;
 };

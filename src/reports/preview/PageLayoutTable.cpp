@@ -5,6 +5,7 @@
 #include "reports/layouts/BillLayouts.h"
 #include "reports/layouts/EstimateLayouts.h"
 #include "reports/layouts/ItemAnalysisLayouts.h"
+#include "reports/layouts/ResourcePriceLayouts.h"
 #include "reports/preview/PlainLayout.h"
 
 namespace hyd {
@@ -41,13 +42,13 @@ PageLayoutTable DefaultPageLayouts() {
   // Two caption rows above the body.
   table.Register(11, std::make_shared<PlainLayout>(31, 2));
   table.Register(13, std::make_shared<PlainLayout>(27, 2));
-  for (int report : {25, 47, 48, 51, 53}) table.Register(report, std::make_shared<PlainLayout>(31));
   table.Register(26, std::make_shared<PlainLayout>(32));
   table.SetFallback(std::make_shared<PlainLayout>(30));
   RegisterEstimateLayouts(table);
   RegisterBillLayouts(table);
   RegisterAnalysisLayouts(table);
   RegisterItemAnalysisLayouts(table);
+  RegisterResourceLayouts(table);
   return table;
 }
 

@@ -39,6 +39,7 @@ struct ReportPageOptions {
   bool hasPageNumbers = true;                      // Check16 "有页号"
   std::string dateChoice = "打印当前日期";         // Combo10
   std::string variant;                             // Combo1
+  bool hideQuotaColumn = false;                    // Check5 "不显示工程定额" (附05)
   bool otherAnalysisFormat = true;                 // Check22 "其他格式单价分析表"
   std::string analysedQuota;                       // Label4
   std::string itemText;                            // Combo9's text

@@ -1,6 +1,8 @@
 // Table 附11, the composite fee rates of the items: the measures and indirect fees of every priced
 // quota row broken into the components of its fee class, summed per item and for the project.
 #include <array>
+#include <cmath>
+#include <vector>
 #include <stdexcept>
 #include <string>
 
@@ -51,6 +53,24 @@ std::string_view LevelWord(long level) {
 
 double Hundredths(double x) { return vb::Int(x + 0.50001) / 100; }
 
+constexpr int kFeeFigures = kLastFeeColumn - kFirstFeeColumn + 1;
+
+// The fee figures of the grid rows as numbers, and which rows are quota rows, so that the sums
+// need not read the cells back.
+class FeeFigures {
+ public:
+  explicit FeeFigures(int rows) : figures_(static_cast<std::size_t>(rows) * kFeeFigures), quota_(static_cast<std::size_t>(rows)) {}
+  void MarkQuota(int row) { quota_[static_cast<std::size_t>(row)] = 1; }
+  bool IsQuota(int row) const { return quota_[static_cast<std::size_t>(row)] != 0; }
+  void Set(int row, int c, double x) { figures_[Index(row, c - kFirstFeeColumn)] = x; }
+  double Of(int row, int f) const { return figures_[Index(row, f)]; }
+
+ private:
+  static std::size_t Index(int row, int f) { return static_cast<std::size_t>(row) * kFeeFigures + static_cast<std::size_t>(f); }
+  std::vector<double> figures_;
+  std::vector<char> quota_;
+};
+
 }  // namespace
 
 void BuildTableA11(frmdywj& w) {
@@ -66,12 +86,33 @@ void BuildTableA11(frmdywj& w) {
     const bool bill = pub.ProjectState.ProjectKind == 3;
     const bool hideQuotaNumbers = w.Check7.Value() == ui::kChecked;
     RowPricing pricing(w);
+    const bool formatted = FormatTicked(w);
+    FeeFigures figures(ws.Rows() + 2);
+    // A fee cell goes into the grid as the number pass shows it, and its figure is kept for the sums
+    // as its unformatted text reads. Every figure here is whole hundredths (Hundredths, Cents),
+    // which below 10^13 that 15-digit text holds exactly: the figure is then the value itself, and
+    // unformatted, zero shows empty and a figure between 0 and 1 gets its "0" before the point,
+    // without reading the text back.
+    const auto put = [&](int row, int c, double x) {
+      std::string shown;
+      if (std::abs(x) < 1e13) {
+        figures.Set(row, c, x);
+        if (formatted) shown = FeeCellText(Plain(x), true, "##0.00");
+        else if (x != 0) shown = x > 0 && x < 1 ? "0" + vb::StrTrim(x) : Plain(x);
+      } else {
+        const std::string text = Plain(x);
+        figures.Set(row, c, vb::Val(text));
+        shown = FeeCellText(text, formatted, "##0.00");
+      }
+      if (!shown.empty()) g.SetTextMatrix(row, c, shown);
+    };
     int r = 1;
     const int last = ws.Rows() - 1;
     int k = 1;
+    double quota = last >= 1 ? vb::Val(ws.TextMatrix(1, col::QuotaNumber)) : 0;
     for (; k <= last; ++k) {
-      const double quota = vb::Val(ws.TextMatrix(k, col::QuotaNumber));
-      const bool item = quota < 10000 && k < last && vb::Val(ws.TextMatrix(k + 1, col::QuotaNumber)) >= 10000;
+      const double next = k < last ? vb::Val(ws.TextMatrix(k + 1, col::QuotaNumber)) : 0;
+      const bool item = quota < 10000 && k < last && next >= 10000;
       if (item) {
         const std::string number = text::Trim(ws.TextMatrix(k, col::ItemNumber));
         const long level = LevelOf(ws.TextMatrix(k, col::Level));
@@ -84,41 +125,41 @@ void BuildTableA11(frmdywj& w) {
         g.SetTextMatrix(r, 1, text::Trim(ws.TextMatrix(k, col::Name)));
         g.SetTextMatrix(r, 0, hideQuotaNumbers ? std::string() : ws.TextMatrix(k, col::QuotaNumber));
         g.SetTextMatrix(r, kMarkColumn, "18");
+        figures.MarkQuota(r);
         if (vb::Val(ws.TextMatrix(k, col::BuildInstallCost)) != 0) {
           const RowCostResult& cost = pricing.Cost(k);
           const auto& rate = table.Of(vb::Val(ws.TextMatrix(k, col::FeeClass)));
-          for (int c = 2; c <= 8; ++c) g.SetTextMatrix(r, c, Plain(Hundredths(cost.RowDirectWorksCost * rate[static_cast<std::size_t>(c - 1)])));
-          for (int c = 10; c <= 12; ++c) g.SetTextMatrix(r, c, Plain(Hundredths(cost.RowDirectCost * rate[static_cast<std::size_t>(c - 1)])));
-          g.SetTextMatrix(r, kMeasuresSumColumn, Plain(Cents(cost.RowMeasuresFee)));
-          g.SetTextMatrix(r, kIndirectSumColumn, Plain(Cents(cost.RowIndirectFee)));
+          for (int c = 2; c <= 8; ++c) put(r, c, Hundredths(cost.RowDirectWorksCost * rate[static_cast<std::size_t>(c - 1)]));
+          for (int c = 10; c <= 12; ++c) put(r, c, Hundredths(cost.RowDirectCost * rate[static_cast<std::size_t>(c - 1)]));
+          put(r, kMeasuresSumColumn, Cents(cost.RowMeasuresFee));
+          put(r, kIndirectSumColumn, Cents(cost.RowIndirectFee));
         }
         ++r;
       }
+      quota = next;
     }
     pricing.Finish(k);
     g.SetRows(r + 2);
 
-    auto isQuota = [&](int i) { return g.TextMatrix(i, kMarkColumn) == "18"; };
+    // Every other row takes the sums of the quota rows right below it, down to the next such row;
+    // the last row the sums of every quota row. One pass down the grid for all twelve columns.
     const int totals = g.Rows() - 1;
-    for (int c = kFirstFeeColumn; c <= kLastFeeColumn; ++c) {
-      for (int i = 1; i < g.Rows(); ++i) {
-        if (vb::Val(g.TextMatrix(i, kMarkColumn)) != 0) continue;
-        double s = 0;
-        for (int j = i + 1; j < g.Rows(); ++j) {
-          if (isQuota(j)) {
-            s += vb::Val(g.TextMatrix(j, c));
-          } else if (vb::Val(g.TextMatrix(j, kMarkColumn)) == 0) {
-            g.SetTextMatrix(i, c, Plain(Cents(s)));
-            break;
-          }
+    std::array<double, kFeeFigures> below{}, all{};
+    int open = 0;  // the row that takes the sums running now, 0 before the first
+    for (int i = 1; i < g.Rows(); ++i) {
+      if (figures.IsQuota(i)) {
+        for (int f = 0; f < kFeeFigures; ++f) {
+          below[f] += figures.Of(i, f);
+          all[f] += figures.Of(i, f);
         }
+        continue;
       }
-      double all = 0;
-      for (int i = 1; i < g.Rows(); ++i)
-        if (isQuota(i)) all += vb::Val(g.TextMatrix(i, c));
-      g.SetTextMatrix(totals, c, Plain(Cents(all)));
+      if (open)
+        for (int f = 0; f < kFeeFigures; ++f) put(open, kFirstFeeColumn + f, Cents(below[f]));
+      below.fill(0);
+      open = i;
     }
-    FeeNumberPass(g, FormatTicked(w), "##0.00");
+    for (int f = 0; f < kFeeFigures; ++f) put(totals, kFirstFeeColumn + f, Cents(all[f]));
     g.SetTextMatrix(totals, 1, "合  计");
     CountSheets(w, 32);
   });

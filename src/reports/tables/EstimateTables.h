@@ -2,9 +2,12 @@
 // The builders of the estimate tables, each run with the open report window after the report
 // choice has set CurrentReportNo. Each rewrites the report grid, the title (Label2, Text7), the
 // sheet count and labels, traps its own failures and shows its own message.
+#include <string_view>
+
 namespace hyd {
 class frmdywj;
 class HydBudget;
+struct ModPubVar;
 }  // namespace hyd
 
 namespace hyd::tables {
@@ -24,5 +27,10 @@ void BuildTable12(frmdywj& w);   // 12表 单位估价表: the item box and the 
 void BuildTable12Sheet(frmdywj& w);  // the sheet of the item box's entry (xd12bg1)
 void BuildTable13(frmdywj& w);   // 13表 材料预算单价计算表 (xd13bg)
 void BuildTableA11(frmdywj& w);  // 附11 综合费率计算表 (xd31bg)
+
+// The title of a summary estimate by the project's kind and stage. A stage the tables do not
+// know gets the budget title, as an empty stage does, instead of keeping the title of the report
+// shown before.
+std::string_view SummaryTitle(const ModPubVar& pub);
 
 }  // namespace hyd::tables

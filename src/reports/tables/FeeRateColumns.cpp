@@ -7,12 +7,16 @@ void ShadeSums(grid::Grid& g) {
   for (int c : {kMeasuresSumColumn, kIndirectSumColumn}) g.SetCell(grid::CellBackColor, 1, c, g.Rows() - 1, c, kSumShade);
 }
 
+std::string FeeCellText(std::string_view cell, bool formatted, std::string_view pattern) {
+  return ZeroEmptied(formatted ? Formatted(cell, pattern) : WithLeadingZero(cell));
+}
+
 void FeeNumberPass(grid::Grid& g, bool formatted, std::string_view pattern) {
   for (int i = 1; i < g.Rows(); ++i) {
     for (int c = kFirstFeeColumn; c <= kLastFeeColumn; ++c) {
       const std::string& cell = g.TextMatrix(i, c);
       if (cell.empty()) continue;
-      const std::string shown = ZeroEmptied(formatted ? Formatted(cell, pattern) : WithLeadingZero(cell));
+      const std::string shown = FeeCellText(cell, formatted, pattern);
       if (shown != cell) g.SetTextMatrix(i, c, shown);
     }
   }

@@ -2,6 +2,7 @@
 // The columns that table 04 and table 附11 share: the seven measures-fee components and their sum,
 // the three indirect-fee components and their sum, the two sums shaded.
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "reports/tables/TableFrame.h"
@@ -32,5 +33,7 @@ void ShadeSums(grid::Grid& g);
 // The number pass of columns 2 to 13: unformatted, a value between 0 and 1 keeps its one "0"
 // before the point; formatted, the cell through `pattern`; then a zero cell is emptied.
 void FeeNumberPass(grid::Grid& g, bool formatted, std::string_view pattern);
+// What that pass makes of one non-empty cell.
+std::string FeeCellText(std::string_view cell, bool formatted, std::string_view pattern);
 
 }  // namespace hyd::tables

@@ -5,6 +5,7 @@
 
 #include "mainwindow/HydBudget.h"
 #include "reports/excel/EstimateWorkbook.h"
+#include "reports/excel/TenderWorkbook.h"
 #include "reports/tables/EstimateTables.h"
 #include "reports/window/frmdywj.h"
 #include "reports/window/ReportWindows.h"
@@ -28,6 +29,7 @@ void InstallEstimateTables(HydBudget& program) {
     ReportBuilder b;
     b.Build = e.build;
     if (excel::EstimateWorkbookLayoutOf(e.number)) b.Export = [](frmdywj& w) { w.dexcel20(); };
+    if (const excel::AppendixLayout* l = excel::TenderWorkbookLayoutOf(e.number)) b.Export = excel::AppendixExport(*l);
     builders.Register(e.number, std::move(b));
   }
   ReportBuilder unitEstimate;

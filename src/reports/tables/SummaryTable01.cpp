@@ -25,18 +25,6 @@ constexpr std::array<ColumnSpec, 6> kColumns{{
     {"合  计", 1400, kRight},
 }};
 
-constexpr std::string_view kBudgetTitle = "总     预     算     表";
-
-// By the project's kind and stage. A stage the table does not know gets the budget title, as an
-// empty stage does, instead of keeping the title of the report shown before.
-std::string_view TitleOf(const ModPubVar& pub) {
-  if (pub.ProjectState.ProjectKind == 3) return kBudgetTitle;
-  const std::string stage = text::Trim(pub.ProjectRecords.ProjectProperties.ProjectStage);
-  if (stage == "可行性研究估算") return "总 可 行 性 研 究 估 算 表";
-  if (stage == "概算项目") return "总     概     算     表";
-  return kBudgetTitle;
-}
-
 // The column of the estimate part the walk is in, after the row with this RowId.
 int RunningColumn(int current, double id) {
   int c = current;
@@ -50,13 +38,22 @@ int RunningColumn(int current, double id) {
 
 }  // namespace
 
+std::string_view SummaryTitle(const ModPubVar& pub) {
+  constexpr std::string_view kBudgetTitle = "总     预     算     表";
+  if (pub.ProjectState.ProjectKind == 3) return kBudgetTitle;
+  const std::string stage = text::Trim(pub.ProjectRecords.ProjectProperties.ProjectStage);
+  if (stage == "可行性研究估算") return "总 可 行 性 研 究 估 算 表";
+  if (stage == "概算项目") return "总     概     算     表";
+  return kBudgetTitle;
+}
+
 void BuildTable01(frmdywj& w) {
   RunTrapped(w, "表1发生错误，请点击计算按钮后再预览或打印", [&] {
     const ModPubVar& pub = Pub(w);
     grid::Grid& ws = Worksheet(w);
     grid::Grid& g = w.VSFlexGrid1;
     w.Combo6.SetText("9");
-    SetTitle(w, TitleOf(pub));
+    SetTitle(w, SummaryTitle(pub));
     LayOut(g, ws.Rows() <= 2 ? 3 : ws.Rows() + 1, kColumns, 0);
 
     const bool bill = pub.ProjectState.ProjectKind == 3;

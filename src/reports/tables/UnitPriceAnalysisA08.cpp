@@ -10,6 +10,7 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
+#include "reports/tables/AnalysisFrame.h"
 #include "reports/tables/AnalysisTables.h"
 #include "reports/tables/RowPricing.h"
 #include "reports/tables/TableFrame.h"
@@ -21,8 +22,6 @@ namespace {
 
 namespace col = worksheet_columns;
 
-constexpr int32_t kItemGreen = 192 | 255 << 8 | 192 << 16;  // RGB(192, 255, 192)
-
 constexpr std::array<ColumnSpec, 7> kColumns{{
     {"代号", 900, kCentre},
     {"工料机名称", 4500, kLeft},
@@ -33,11 +32,6 @@ constexpr std::array<ColumnSpec, 7> kColumns{{
     {"备注", 1000, kCentre},
 }};
 
-
-std::string EntryOf(const grid::Grid& ws, int r) {
-  return text::Trim(ws.TextMatrix(r, col::ItemNumber)) + "    " + ws.TextMatrix(r, col::Name) + "    /" +
-         ws.TextMatrix(r, col::RowId);
-}
 
 bool HasItemCell(const grid::Grid& ws, int r) {
   for (int c : {col::ItemNumber, col::Level, col::Fixed})
@@ -88,16 +82,14 @@ class A08Sheet {
     WriteLadder();
     CleanUp();
     for (int c = 0; c < g_.Cols(); ++c) g_.SetColAlignment(c, c == 1 ? kLeft : kCentre);
-    const int sheet = SheetOfEntry();
-    w_.Report().CurrentSheetNo = static_cast<int16_t>(sheet);
-    w_.SetSheetLabels(static_cast<int16_t>(sheet), w_.Report().SheetCount);
+    ShowSheet(w_, SheetOfEntry(w_.Combo9));
   }
 
  private:
   int FindItem() const {
     const std::string& wanted = w_.Combo9.Text();
     for (int r = 1; r < ws_.Rows(); ++r)
-      if (EntryOf(ws_, r) == wanted) return r;
+      if (ItemEntryOf(ws_, r) == wanted) return r;
     return 0;
   }
 
@@ -122,7 +114,7 @@ class A08Sheet {
 
   int WriteLines(int itemRow) {
     const RowCostResult& t = w_.ItemCostTotals;
-    g_.SetCell(grid::CellBackColor, 1, 1, 1, 6, kItemGreen);
+    g_.SetCell(grid::CellBackColor, 1, 1, 1, 6, kItemLineGreen);
     g_.SetTextMatrix(1, 0, text::Trim(ws_.TextMatrix(itemRow, col::ItemNumber)));
     g_.SetTextMatrix(1, 1, ws_.TextMatrix(itemRow, col::Name));
     g_.SetTextMatrix(1, 2, ws_.TextMatrix(itemRow, col::Unit));
@@ -194,26 +186,12 @@ class A08Sheet {
       }
   }
 
-  int SheetOfEntry() const {
-    const std::string& text = w_.Combo9.Text();
-    for (int i = 0; i < w_.Combo9.ListCount(); ++i)
-      if (w_.Combo9.List(i) == text) return i + 1;
-    return 1;
-  }
-
   frmdywj& w_;
   ModPubVar& pub_;
   const grid::Grid& ws_;
   grid::Grid& g_;
   vb::Array<double> sums_;
 };
-
-void SetAnalysisTitle(frmdywj& w, const std::string& onScreen, const std::string& printed) {
-  w.Label2.SetCaption(onScreen);
-  w.Text7.SetText(printed);
-  const float left = w.SSTab1.Width() / 2 - w.Label2.Width() / 2;
-  if (left > 0) w.Label2.SetLeft(left);
-}
 
 }  // namespace
 
@@ -227,10 +205,10 @@ void BuildTableA08(frmdywj& w) {
     w.Combo6.SetText("9");
     w.Combo9.Clear();
     for (int r = 1; r + 1 < ws.Rows(); ++r)
-      if (At(ws, r + 1, col::QuotaNumber) >= 10000 && HasItemCell(ws, r)) w.Combo9.AddItem(EntryOf(ws, r));
+      if (At(ws, r + 1, col::QuotaNumber) >= 10000 && HasItemCell(ws, r)) w.Combo9.AddItem(ItemEntryOf(ws, r));
     w.Combo9.SetText(w.Combo9.ListCount() > 0 ? w.Combo9.List(0) : std::string());
     w.VSFlexGrid1.Clear();
-    SetAnalysisTitle(w, "单 价 分 析 表", "单  价  分  析  表");
+    SetTitles(w, "单 价 分 析 表", "单  价  分  析  表");
     BuildTableA08Sheet(w);
     const int entries = w.Combo9.ListCount();
     w.SetSheetLabels(1, static_cast<int16_t>(entries > 0 ? entries : 1));

@@ -20,8 +20,12 @@ std::optional<ReportSheetRule> SheetRuleOf(int16_t n, std::string_view variantTe
       return ReportSheetRule{30, 1};
     case 2: case 3: case 26: case 31:
       return ReportSheetRule{32, 1};
-    case 6: case 49:
+    case 6:
       return ReportSheetRule{29, 1};
+    // 附19: two rows a mix, 14 mixes a sheet below the caption and reference price rows; a full
+    // last sheet opens no empty one.
+    case 49:
+      return ReportSheetRule{28, 2};
     case 11:
       return ReportSheetRule{31, 2};
     // Table 13 prints 27 body rows a sheet below its two heading rows.

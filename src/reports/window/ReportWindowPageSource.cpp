@@ -40,6 +40,7 @@ ReportPageOptions ReportWindowPageSource::Options() const {
   o.hasPageNumbers = w.Check16.Value() == ui::kChecked;
   o.dateChoice = w.Combo10.Text();
   o.variant = w.Combo1.Text();
+  o.hideQuotaColumn = w.Check5.Value() == ui::kChecked;
   o.otherAnalysisFormat = w.Check22.Value() == ui::kChecked;
   o.analysedQuota = w.Label4.Caption();
   o.itemText = w.Combo9.Text();

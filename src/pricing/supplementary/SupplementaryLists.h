@@ -1,0 +1,53 @@
+#pragma once
+// What the supplementary editor does to its lists and to the lines of its library files, apart
+// from the window: the texts it shows, the order of its lists, and the lines a store, a note or
+// a deletion leaves in a file.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/grid/Grid.h"
+
+namespace hyd::supplementary {
+
+// The one province the enterprise tab offers.
+inline constexpr std::string_view kEnterpriseProvince = "九九,企业定额工料机";
+
+// A limit price in a list: the shortest text that keeps the value, empty for 0.
+std::string PriceText(double price);
+
+// The number a cell or a line begins with (0 when it begins with none).
+double KeyOf(std::string_view text);
+
+// A supplementary list in ascending order of column 1 (numbers by value, then the columns to its
+// right), its one empty row kept last.
+void SortKeepingEmptyRow(grid::Grid& list);
+// The same after the entry in row r was emptied: the emptied row and the empty last row are
+// dropped before the sort.
+void RemoveListRow(grid::Grid& list, int r);
+
+// The lines of a file without those whose leading number is `key`, read from the first `width`
+// characters (0: up to the first character that cannot continue a number).
+std::vector<std::string> LinesWithout(const std::vector<std::string>& lines, double key, int width = 0);
+// The lines with every line of `key` (read from `width` characters) replaced by `line`.
+std::vector<std::string> LinesReplacing(const std::vector<std::string>& lines, double key, int width,
+                                        const std::string& line);
+
+// A note line: the quota number left-aligned in eight columns, then the note.
+std::string NoteLine(std::string_view number, std::string_view note);
+// The notes file after a note is saved: blank lines dropped, the quota's line replaced in place,
+// or added at the end when it had none.
+std::vector<std::string> LinesWithNote(const std::vector<std::string>& lines, std::string_view number,
+                                       std::string_view note);
+
+// One resource of the enterprise list as the tab shows it.
+struct EnterpriseResource {
+  std::string code;  // as decimal text
+  std::string name, unit, price, machineData;
+};
+// The resources of qydeglj.dpp's lines: codes 1..2499; reading ends at a line of text that is not
+// the province's own title. Blank lines are passed over.
+std::vector<EnterpriseResource> ReadEnterpriseResources(const std::vector<std::string>& lines,
+                                                        std::string_view province);
+
+}  // namespace hyd::supplementary

@@ -1,0 +1,38 @@
+#include "reports/tables/AnalysisFrame.h"
+
+#include "platform/text/Str.h"
+#include "platform/vb/Math.h"
+#include "reports/tables/TableFrame.h"
+#include "reports/window/frmdywj.h"
+#include "shared/WorksheetColumns.h"
+
+namespace hyd::tables {
+
+namespace col = worksheet_columns;
+
+std::string ItemEntryOf(const grid::Grid& ws, int r) {
+  return text::Trim(ws.TextMatrix(r, col::ItemNumber)) + "    " + ws.TextMatrix(r, col::Name) + "    /" +
+         ws.TextMatrix(r, col::RowId);
+}
+
+std::string Whole(double x) { return Plain(vb::Int(x + 0.50001)); }
+
+void SetTitles(frmdywj& w, std::string_view onScreen, std::string_view printed) {
+  w.Label2.SetCaption(std::string(onScreen));
+  w.Text7.SetText(std::string(printed));
+  const float left = w.SSTab1.Width() / 2 - w.Label2.Width() / 2;
+  if (left > 0) w.Label2.SetLeft(left);
+}
+
+int SheetOfEntry(const ui::ComboBox& box) {
+  for (int i = 0; i < box.ListCount(); ++i)
+    if (box.List(i) == box.Text()) return i + 1;
+  return 1;
+}
+
+void ShowSheet(frmdywj& w, int sheet) {
+  w.Report().CurrentSheetNo = static_cast<int16_t>(sheet);
+  w.SetSheetLabels(static_cast<int16_t>(sheet), w.Report().SheetCount);
+}
+
+}  // namespace hyd::tables

@@ -1,0 +1,32 @@
+#pragma once
+// What the unit-price analysis builders share: the item entry by which 附07 and 附08 name an
+// item, the whole-yuan text, the item line's back colour, the titles over the grid and the sheet
+// of the entry an item selector shows.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/grid/Grid.h"
+#include "platform/ui/ComboBox.h"
+
+namespace hyd {
+class frmdywj;
+}
+
+namespace hyd::tables {
+
+inline constexpr int32_t kItemLineGreen = 192 | 255 << 8 | 192 << 16;  // RGB(192, 255, 192)
+
+// The trimmed item number, four blanks, the name, four blanks, "/" and the row's RowId.
+std::string ItemEntryOf(const grid::Grid& ws, int r);
+// Int(x + 0.50001) as a plain value text.
+std::string Whole(double x);
+// Label2 takes the title shown over the grid (centred over SSTab1 when it fits), Text7 the
+// printed one.
+void SetTitles(frmdywj& w, std::string_view onScreen, std::string_view printed);
+// 1 + the position of the first entry equal to the box's text; 1 when none is.
+int SheetOfEntry(const ui::ComboBox& box);
+// CurrentSheetNo and Label1 for that sheet, SheetCount unchanged.
+void ShowSheet(frmdywj& w, int sheet);
+
+}  // namespace hyd::tables

@@ -1,0 +1,37 @@
+#pragma once
+// What the resource tables share beyond the estimate tables' frame: the title pair, the caption
+// rows of a two-row heading, and the remark texts of price differences and limit prices.
+#include <string>
+#include <string_view>
+
+#include "platform/grid/Grid.h"
+
+namespace hyd {
+class frmdywj;
+class ResourceTables;
+}  // namespace hyd
+
+namespace hyd::tables {
+
+inline constexpr int32_t kDarkBlue = 192 << 16;  // RGB(0, 0, 192), supplementary machines and mix heads
+
+// Label2 takes `label`, Text7 `title`; Label2 is centred over SSTab1 when it fits.
+void SetTitles(frmdywj& w, std::string_view label, std::string_view title);
+
+// The grid emptied and shaped: rows, columns, fixed rows and columns, font size 9, rows at least
+// 300 twips, word wrap on (the merged caption and head cells wrap their texts).
+void ShapeGrid(grid::Grid& g, int rows, int cols, int fixedRows, int fixedCols);
+
+// The closing pass over columns c1..c2 of rows r1..r2: an exact "0" is emptied, a number strictly
+// between 0 and 1 gets its "0" before the point.
+void FinishNumbers(grid::Grid& g, int r1, int r2, int c1, int c2);
+
+// The remark of a material: "补差:x/限价:y元", "补差:x元", "限价:y元" or empty.
+std::string MaterialRemark(const ResourceTables& res, long code);
+// The remark of a machine: "养税:x/补差:y元", "养税:x元", "补差:y元" or empty.
+std::string MachineRemark(const ResourceTables& res, long code);
+
+// A machine's name, "补充机械" and its code in dark blue when the name is blank.
+void WriteMachineName(grid::Grid& g, int row, int col, const ResourceTables& res, long code);
+
+}  // namespace hyd::tables

@@ -1,0 +1,137 @@
+// 附06 单价分析表（03表格式）: every work item that has quota rows right below it, followed by
+// them, each line split into labour, material and machine cost, the combined fee and the unit
+// price, in whole yuan, and a total row over the quota rows.
+#include <array>
+#include <string>
+
+#include "mainwindow/HydBudget.h"
+#include "platform/vb/Math.h"
+#include "platform/vb/Numbers.h"
+#include "platform/text/Str.h"
+#include "reports/tables/AnalysisFrame.h"
+#include "reports/tables/AnalysisTables.h"
+#include "reports/tables/RowPricing.h"
+#include "reports/tables/TableFrame.h"
+#include "reports/window/frmdywj.h"
+#include "shared/WorksheetColumns.h"
+
+namespace hyd::tables {
+namespace {
+
+namespace col = worksheet_columns;
+
+constexpr std::array<ColumnSpec, 14> kColumns{{
+    {"编号", 900, kCentre},          {"项目名称", 4500, kLeft},     {"单位", 1200, kCentre},
+    {"工程量", 1200, kCentre},       {"人工费", 1200, kCentre},     {"材料费", 1200, kCentre},
+    {"机械费", 1200, kCentre},       {"工料机合计", 1200, kCentre}, {"综合费费率（%）", 1200, kCentre},
+    {"综合费", 1200, kCentre},       {"摊消费", 1200, kCentre},     {"合计", 1200, kCentre},
+    {"单价", 1200, kCentre},         {"", 0, kCentre},
+}};
+
+double QuotaValue(const grid::Grid& ws, int r) { return Value(ws.TextMatrix(r, col::QuotaNumber)); }
+std::string RateOf(double fee, double direct) {
+  return direct != 0 ? Plain(vb::Int(fee / direct * 100000 + 0.50001) / 1000) : std::string();
+}
+
+struct Sums {
+  double labour = 0, material = 0, machine = 0, direct = 0, total = 0;
+};
+
+void WriteFigures(grid::Grid& g, int r, const Sums& s) {
+  g.SetTextMatrix(r, 4, Whole(s.labour));
+  g.SetTextMatrix(r, 5, Whole(s.material));
+  g.SetTextMatrix(r, 6, Whole(s.machine));
+  g.SetTextMatrix(r, 7, Whole(s.direct));
+  g.SetTextMatrix(r, 8, RateOf(s.total - s.direct, s.direct));
+  g.SetTextMatrix(r, 9, Whole(s.total - s.direct));
+  const double q = Value(g.TextMatrix(r, 3));
+  g.SetTextMatrix(r, 12, q != 0 ? Plain(vb::Int(s.total / q * 100 + 0.50001) / 100) : std::string());
+  g.SetTextMatrix(r, 11, Whole(s.total));
+}
+
+void EnsureRows(grid::Grid& g, int rows) {
+  if (g.Rows() < rows) g.SetRows(rows);
+}
+
+}  // namespace
+
+void BuildTableA06(frmdywj& w) {
+  try {
+    const grid::Grid& ws = Worksheet(w);
+    grid::Grid& g = w.VSFlexGrid1;
+    g.Clear();
+    SetTitles(w, "单 价 分 析 表", "单  价  分  析  表");
+    LayOut(g, std::max(ws.Rows(), 2), kColumns, 1);
+    g.SetRowHeight(0, 400);
+    RowPricing pricing(w);
+    int r = 2;
+    int lastCosted = -1;
+    for (int i = 1; i < ws.Rows(); ++i) {
+      const double quota = QuotaValue(ws, i);
+      if (quota < 10000) {
+        pricing.SetFactorsFrom(ws.TextMatrix(i, col::QuotaQuantity));
+        continue;
+      }
+      if (quota == 10000) continue;
+      // A run of quota rows under the row above it, which becomes the run's item row (none for a
+      // run that starts right under the worksheet's captions).
+      const int itemRow = r - 1;
+      Sums sums;
+      int j = i;
+      for (;; ++j) {
+        if (QuotaValue(ws, j) > 10000) {
+          const RowCostResult& c = pricing.Cost(j);
+          lastCosted = j;
+          sums.labour += c.RowLabourCost;
+          sums.material += c.RowMaterialCost;
+          sums.machine += c.RowMachineCost;
+          sums.direct += c.RowDirectWorksCost;
+          sums.total += c.RowInstallTotal;
+          EnsureRows(g, r + 2);
+          g.SetTextMatrix(r, 0, ws.TextMatrix(j, col::QuotaNumber));
+          g.SetTextMatrix(r, 1, text::Trim(ws.TextMatrix(j, col::Name)));
+          g.SetTextMatrix(r, 2, ws.TextMatrix(j, col::Unit));
+          g.SetTextMatrix(r, 3, ws.TextMatrix(j, col::Quantity));
+          WriteFigures(g, r, {c.RowLabourCost, c.RowMaterialCost, c.RowMachineCost, c.RowDirectWorksCost, c.RowInstallTotal});
+          g.SetTextMatrix(r, 13, "18");
+          ++r;
+        }
+        if (j + 1 >= ws.Rows() || QuotaValue(ws, j + 1) < 10000) break;
+      }
+      if (i - 1 >= 1) {
+        g.SetTextMatrix(itemRow, 0, text::Trim(ws.TextMatrix(i - 1, col::ItemNumber)));
+        g.SetTextMatrix(itemRow, 1, ws.TextMatrix(i - 1, col::Name));
+        g.SetTextMatrix(itemRow, 2, ws.TextMatrix(i - 1, col::Unit));
+        g.SetTextMatrix(itemRow, 3, ws.TextMatrix(i - 1, col::Quantity));
+      }
+      WriteFigures(g, itemRow, sums);
+      i = j;
+      ++r;
+    }
+    if (lastCosted > 0) pricing.Finish(lastCosted);
+    const int n = r;
+    g.SetRows(n);
+    const int total = n - 1;
+    g.SetTextMatrix(total, 1, "合计");
+    g.SetTextMatrix(total, 2, "元");
+    std::array<double, 12> sums{};
+    for (int row = 1; row <= n - 2; ++row)
+      if (Value(g.TextMatrix(row, 0)) >= 10000)
+        for (int c = 4; c <= 11; ++c) sums[c] += Value(g.TextMatrix(row, c));
+    for (int c = 4; c <= 11; ++c) g.SetTextMatrix(total, c, Plain(sums[c]));
+    g.SetTextMatrix(total, 8, RateOf(sums[9], sums[7]));
+    for (int row = 0; row < n; ++row)
+      for (int c = 3; c <= 11; ++c) {
+        const std::string& cell = g.TextMatrix(row, c);
+        g.SetTextMatrix(row, c, WithLeadingZero(cell == "0" ? std::string() : cell));
+      }
+    for (int c = 0; c < g.Cols(); ++c) g.SetColAlignment(c, c == 1 ? kLeft : kCentre);
+    CountSheets(w, 32);
+  } catch (const std::exception&) {
+    w.NoteBuildFailure();
+    w.GetHost().MsgBox("单价分析表，请点击计算按钮后再预览或打印" + vb::Str(Pub(w).ProjectState.CostRow), ui::kOkOnly,
+                       ui::kInformation, "问题提示");
+  }
+}
+
+}  // namespace hyd::tables

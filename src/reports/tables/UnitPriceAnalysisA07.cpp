@@ -1,0 +1,141 @@
+// 附07 单价分析表（03表分项）: one work item a sheet, its quota rows split into labour, material and
+// machine cost, the combined fee as an amount and a rate, the total and the unit price, with the
+// item itself as the summary line above them.
+#include <array>
+#include <string>
+
+#include "mainwindow/HydBudget.h"
+#include "platform/text/Str.h"
+#include "platform/vb/Math.h"
+#include "platform/vb/Numbers.h"
+#include "reports/tables/AnalysisFrame.h"
+#include "reports/tables/AnalysisTables.h"
+#include "reports/tables/RowPricing.h"
+#include "reports/tables/TableFrame.h"
+#include "reports/window/frmdywj.h"
+#include "shared/WorksheetColumns.h"
+
+namespace hyd::tables {
+namespace {
+
+namespace col = worksheet_columns;
+
+constexpr std::array<ColumnSpec, 13> kColumns{{
+    {"清单编号", 900, kCentre},    {"项目名称", 4500, kLeft},     {"单位", 1200, kCentre},
+    {"工程量", 1200, kCentre},     {"人工费", 1200, kCentre},     {"材料费", 1200, kCentre},
+    {"机械使用费", 1200, kCentre}, {"工料机合计", 1200, kCentre}, {"综合费率（%）", 1200, kCentre},
+    {"综合费（元）", 1200, kCentre}, {"合计（元）", 1200, kCentre}, {"单价（元）", 1200, kCentre},
+    {"", 0, kCentre},
+}};
+
+double QuotaValue(const grid::Grid& ws, int r) { return Value(ws.TextMatrix(r, col::QuotaNumber)); }
+
+// Columns 8 to 11 of a line from its direct works cost in column 7 and its total T: the unit price
+// on the quantity in column 3, the total from the rounded unit price, the combined fee and its rate.
+void WriteTotals(grid::Grid& g, int r, double T, bool totalWhenNoPrice) {
+  const double q = Value(g.TextMatrix(r, 3));
+  g.SetTextMatrix(r, 11, q != 0 ? Plain(vb::Int(T / q * 100 + 0.50001) / 100) : std::string());
+  double total = vb::Int(Value(g.TextMatrix(r, 11)) * q + 0.50001);
+  if (totalWhenNoPrice && T != 0 && total == 0) total = vb::Int(T + 0.50001);
+  g.SetTextMatrix(r, 10, Plain(total));
+  const double direct = Value(g.TextMatrix(r, 7));
+  const double fee = Value(g.TextMatrix(r, 10)) - direct;
+  g.SetTextMatrix(r, 9, Plain(fee));
+  g.SetTextMatrix(r, 8, direct != 0 ? Plain(vb::Int(fee / direct * 100000 + 0.50001) / 1000) : std::string());
+}
+
+void BuildPage(frmdywj& w) {
+  const grid::Grid& ws = Worksheet(w);
+  grid::Grid& g = w.VSFlexGrid1;
+  LayOut(g, 2, kColumns, 1);
+  g.SetRowHeight(0, 400);
+  const std::string& wanted = w.Combo8.Text();
+  int n = 2;
+  RowPricing pricing(w);
+  int lastCosted = -1;
+  for (int r = 1; r < ws.Rows(); ++r) {
+    if (ItemEntryOf(ws, r) != wanted) continue;
+    pricing.SetFactorsFrom(ws.TextMatrix(r, col::QuotaQuantity));
+    double L = 0, M = 0, J = 0, D = 0, T = 0;
+    int c = r;
+    for (;; ++c) {
+      if (QuotaValue(ws, c) > 10000) {
+        const RowCostResult& cost = pricing.Cost(c);
+        lastCosted = c;
+        g.SetRows(n + 1);
+        g.SetTextMatrix(n, 0, ws.TextMatrix(c, col::QuotaNumber));
+        g.SetTextMatrix(n, 1, text::Trim(ws.TextMatrix(c, col::Name)));
+        g.SetTextMatrix(n, 2, ws.TextMatrix(c, col::Unit));
+        g.SetTextMatrix(n, 3, ws.TextMatrix(c, col::Quantity));
+        g.SetTextMatrix(n, 4, Whole(cost.RowLabourCost));
+        g.SetTextMatrix(n, 5, Whole(cost.RowMaterialCost));
+        g.SetTextMatrix(n, 6, Whole(cost.RowMachineCost));
+        g.SetTextMatrix(n, 7, Whole(cost.RowDirectWorksCost));
+        WriteTotals(g, n, cost.RowInstallTotal, false);
+        L += cost.RowLabourCost;
+        M += cost.RowMaterialCost;
+        J += cost.RowMachineCost;
+        D += cost.RowDirectWorksCost;
+        T += cost.RowInstallTotal;
+        ++n;
+      }
+      if (c + 1 >= ws.Rows() || QuotaValue(ws, c + 1) < 10000) break;
+    }
+    g.SetTextMatrix(1, 0, text::Trim(ws.TextMatrix(r, col::ItemNumber)));
+    g.SetTextMatrix(1, 1, ws.TextMatrix(r, col::Name));
+    g.SetTextMatrix(1, 2, ws.TextMatrix(r, col::Unit));
+    g.SetTextMatrix(1, 3, ws.TextMatrix(r, col::Quantity));
+    g.SetTextMatrix(1, 4, Whole(L));
+    g.SetTextMatrix(1, 5, Whole(M));
+    g.SetTextMatrix(1, 6, Whole(J));
+    g.SetTextMatrix(1, 7, Whole(D));
+    WriteTotals(g, 1, T, true);
+    g.SetCell(grid::CellBackColor, 1, 1, 1, 11, kItemLineGreen);
+    r = c;
+    Pub(w).ProjectState.CostRow = ws.Rows();
+  }
+  if (lastCosted > 0) {
+    pricing.Finish(lastCosted);
+    Pub(w).ProjectState.CostRow = ws.Rows();
+  }
+  g.SetRows(n);
+  for (int r = 0; r < n; ++r)
+    for (int c = 3; c <= 11; ++c) {
+      const std::string& cell = g.TextMatrix(r, c);
+      g.SetTextMatrix(r, c, WithLeadingZero(cell == "0" ? std::string() : cell));
+    }
+  for (int c = 0; c < g.Cols(); ++c) g.SetColAlignment(c, c == 1 ? kLeft : kCentre);
+  ShowSheet(w, SheetOfEntry(w.Combo8));
+}
+
+}  // namespace
+
+void BuildTableA07Sheet(frmdywj& w) {
+  // A page that fails says so once, rather than looking complete with lines missing.
+  RunTrapped(w, "在写入数据时出错，请再试试。", "信息提示", [&] { BuildPage(w); });
+}
+
+void BuildTableA07(frmdywj& w) {
+  try {
+    const grid::Grid& ws = Worksheet(w);
+    w.Combo8.Clear();
+    for (int i = 1; i < ws.Rows(); ++i) {
+      if (QuotaValue(ws, i) < 10000 || i - 1 < 1) continue;
+      bool item = false;
+      for (int c : {col::Fixed, col::Level, col::ItemNumber}) item = item || !ws.TextMatrix(i - 1, c).empty();
+      if (item) w.Combo8.AddItem(ItemEntryOf(ws, i - 1));
+    }
+    w.Combo8.SetText(w.Combo8.ListCount() > 0 ? w.Combo8.List(0) : std::string());
+    w.VSFlexGrid1.Clear();
+    SetTitles(w, "单 价 分 析 表", "单  价  分  析  表");
+    BuildTableA07Sheet(w);
+    const int entries = w.Combo8.ListCount();
+    w.SetSheetLabels(1, static_cast<int16_t>(entries > 0 ? entries : 1));
+  } catch (const std::exception&) {
+    w.NoteBuildFailure();
+    w.GetHost().MsgBox("单价分析表，请点击计算按钮后再预览或打印" + vb::Str(Pub(w).ProjectState.CostRow), ui::kOkOnly,
+                       ui::kInformation, "问题提示");
+  }
+}
+
+}  // namespace hyd::tables

@@ -1,0 +1,114 @@
+// The material price calculator on the desktop host, opened from the price window of a new
+// project that uses cement, steel and crushed stone: its four tabs with a worked row on each,
+// grabbed to tests/gui-grabs/material-calculator-*.png to be looked at.
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "GuiTest.h"
+#include "gui/FormWindow.h"
+#include "gui/QtHost.h"
+#include "mainwindow/HydBudget.h"
+#include "pricing/calculators/frmcldjjs.h"
+#include "pricing/frmysdj.h"
+#include "support/NewProject.h"
+#include "support/ProgramFolderFixture.h"
+
+namespace {
+
+class MaterialCalculatorGrabTest : public test::ProgramFolderFixture {
+ protected:
+  MaterialCalculatorGrabTest() { test::GuiApp(); host.SetQuitWhenLastWindowGoes(false); }
+  gui::QtHost host;
+};
+
+template <typename T>
+T* OpenWindow(hyd::HydBudget& program) {
+  for (ui::Form* form : program.App.Forms())
+    if (auto* w = dynamic_cast<T*>(form); w && !w->HasUnloaded()) return w;
+  return nullptr;
+}
+
+template <typename T>
+T* WaitForWindow(hyd::HydBudget& program, gui::QtHost& host) {
+  T* w = nullptr;
+  test::PumpUntil([&] {
+    w = OpenWindow<T>(program);
+    return w && host.WindowOf(*w) && host.WindowOf(*w)->isVisible();
+  });
+  return w;
+}
+
+void Fill(grid::Grid& g, int r, const std::vector<std::pair<int, const char*>>& cells) {
+  for (const auto& [c, text] : cells) g.SetTextMatrix(r, c, text);
+}
+
+TEST_F(MaterialCalculatorGrabTest, FourTabs) {
+  hyd::HydBudget program(host, ProgramFolder().Path());
+  program.Services.RegisterFileType = [](std::string_view) {};
+  program.Run();
+  ASSERT_TRUE(test::PumpUntil([&] { return program.frmzhuct.IsLoaded() && !program.frmqdct.IsLoaded(); }));
+  hyd::ModPubVar& pub = program.ModPubVar;
+  test::NewProjectRows(pub, program.frmzhuct->VSFlexGrid1, ProgramFolder().Path(), 1);
+  for (long c : {1L, 10L, 14L, 20L, 32L}) pub.ResourceTables.ResourceInUse[c] = static_cast<int16_t>(c);
+  pub.ResourceTables.ResourceBudgetPrice[1] = 85;
+  pub.ResourceTables.ResourceBudgetPrice[20] = 7.2;
+  pub.ProjectState.ProjectCalculated = 1;
+
+  bool grabbed = false;
+  QTimer::singleShot(0, [&] {
+    hyd::frmysdj* prices = WaitForWindow<hyd::frmysdj>(program, host);
+    if (!prices) {
+      ADD_FAILURE() << "the price window did not show";
+      return;
+    }
+    QTimer::singleShot(0, [&] {
+      auto* w = WaitForWindow<hyd::frmcldjjs>(program, host);
+      if (!w) {
+        ADD_FAILURE() << "the calculator did not show";
+        return;
+      }
+      for (long code : {10L, 14L, 32L})
+        for (int i = 0; i < w->Combo1.ListCount(); ++i)
+          if (w->Combo1.List(i).starts_with(std::to_string(code) + ",")) w->Combo1.UserSelect(i);
+      Fill(w->VSFlexGrid1, 3, {{4, "110"}, {5, "钢厂"}, {6, "汽车"}, {8, "0.58"}, {9, "10"}, {10, "3"}, {11, "1"}, {12, "0.5"}});
+      w->Bg1yd();
+      w->VSFlexGrid1.UserClick(3, 1);
+      Fill(w->VSFlexGrid3, 1, {{1, "钢厂-火车站"}, {2, "汽车"}, {3, "0.5"}, {4, "10"}, {5, "2"}, {6, "1"}, {7, "1"}, {9, "0.5"}});
+      w->VSFlexGrid3.AddItem("");
+      Fill(w->VSFlexGrid3, 2, {{1, "火车站-工地"}, {2, "汽车"}, {3, "0.6"}, {4, "10"}, {5, "4"}, {6, "1"}, {8, "10"}, {9, "0.5"}});
+      Fill(w->VSFlexGrid4, 1, {{1, "甲钢厂"}, {2, "100"}, {3, "0.5"}});
+      w->VSFlexGrid4.AddItem("");
+      Fill(w->VSFlexGrid4, 2, {{1, "乙钢厂"}, {2, "120"}, {3, "0.5"}});
+      gui::FormWindow* window = host.WindowOf(*w);
+      const struct {
+        int tab;
+        const char* name;
+      } tabs[] = {{0, "material-calculator-build-up"},
+                  {1, "material-calculator-self-produced"},
+                  {2, "material-calculator-routes"},
+                  {3, "material-calculator-sources"}};
+      for (const auto& t : tabs) {
+        w->SSTab1.UserSelectTab(t.tab);
+        if (t.tab == 1) {
+          for (int i = 0; i < w->Combo1.ListCount(); ++i)
+            if (w->Combo1.List(i).starts_with("32,")) w->Combo1.UserSelect(i);
+          for (int i = 1; i <= w->TreeView1.Nodes().Count(); ++i)
+            if (w->TreeView1.Nodes()(i).Text().starts_with("其1")) w->TreeView1.UserClickNode(w->TreeView1.Nodes()(i));
+        }
+        test::Pump(100);
+        const QImage shot = window->grab().toImage();
+        EXPECT_FALSE(test::LooksBlank(shot)) << t.name;
+        shot.save(QString::fromStdString(test::GrabPath(t.name).string()), "PNG");
+      }
+      grabbed = true;
+      w->Unload();
+    });
+    prices->Command9.UserClick();
+    prices->Unload();
+  });
+  program.Commands.Run("ysdjh");
+  EXPECT_TRUE(grabbed);
+}
+
+}  // namespace

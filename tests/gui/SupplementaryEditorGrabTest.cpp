@@ -1,0 +1,74 @@
+// The supplementary library editor on the desktop host, on the shipped library: its material,
+// machine (with a supplementary machine's shift costs), quota (a quota shown with its composition
+// and note) and code-query tabs grabbed to tests/gui-grabs/supplementary-*.png to be looked at.
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "GuiTest.h"
+#include "gui/FormWindow.h"
+#include "gui/QtHost.h"
+#include "mainwindow/HydBudget.h"
+#include "pricing/supplementary/frmbcde.h"
+#include "support/NewProject.h"
+#include "support/ProgramFolderFixture.h"
+
+namespace {
+
+class SupplementaryEditorGrabTest : public test::ProgramFolderFixture {
+ protected:
+  SupplementaryEditorGrabTest() { test::GuiApp(); host.SetQuitWhenLastWindowGoes(false); }
+  gui::QtHost host;
+};
+
+hyd::frmbcde* OpenEditor(hyd::HydBudget& program) {
+  for (ui::Form* form : program.App.Forms())
+    if (auto* w = dynamic_cast<hyd::frmbcde*>(form); w && !w->HasUnloaded()) return w;
+  return nullptr;
+}
+
+TEST_F(SupplementaryEditorGrabTest, FourTabs) {
+  hyd::HydBudget program(host, ProgramFolder().Path());
+  program.Services.RegisterFileType = [](std::string_view) {};
+  program.Run();
+  ASSERT_TRUE(test::PumpUntil([&] { return program.frmzhuct.IsLoaded() && !program.frmqdct.IsLoaded(); }));
+  test::NewProjectRows(program.ModPubVar, program.frmzhuct->VSFlexGrid1, ProgramFolder().Path(), 1);
+
+  bool grabbed = false;
+  QTimer::singleShot(0, [&] {
+    hyd::frmbcde* w = nullptr;
+    if (!test::PumpUntil([&] {
+          w = OpenEditor(program);
+          return w && host.WindowOf(*w) && host.WindowOf(*w)->isVisible();
+        })) {
+      ADD_FAILURE() << "the editor did not show";
+      if (w) w->Unload();
+      return;
+    }
+    gui::FormWindow* window = host.WindowOf(*w);
+    auto grab = [&](const char* name) {
+      test::Pump(100);
+      const QImage shot = window->grab().toImage();
+      EXPECT_FALSE(test::LooksBlank(shot)) << name;
+      shot.save(QString::fromStdString(test::GrabPath(name).string()), "PNG");
+    };
+    w->VSFlexGrid2.UserClick(2, 0);
+    grab("supplementary-materials");
+    w->SSTab1.UserSelectTab(1);
+    w->VSFlexGrid4.UserClick(1, 0);
+    grab("supplementary-machines");
+    w->SSTab1.UserSelectTab(2);
+    w->Command9.UserClick();
+    w->VSFlexGrid6.UserClick(2, 0);
+    grab("supplementary-quotas");
+    w->SSTab1.UserSelectTab(4);
+    w->Command12.UserClick();
+    grab("supplementary-codes");
+    grabbed = true;
+    w->Unload();
+  });
+  program.Commands.Run("frmbcde");
+  EXPECT_TRUE(grabbed);
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+// The raw-data check table 附04, the worksheet in the shape of table 01 附05 (its three layouts)
+// and the cover 附30 of the sample estimate 示例概算.qpj and the sample bill 示例清单.qpj, opened
+// and calculated, compared with golden files.
+//
+// How the golden files were checked, against the samples' worksheets after F5. The estimate has
+// 32 rows below its captions: one item 土方开挖工程 of 2010 m3 over the quota rows 10001, 10003 and
+// 10002 of 1250, 460 and 300 m3, which the row costing prices (see sample_03) at 19632.43,
+// 16474.57 and 7161.43, unit prices 15.71, 35.81 and 23.87; the item 43268.43, unit price 21.53.
+// The bill prices the same quota rows without the estimate's stage coefficient 1.05: 18697.55,
+// 15690.07 and 6820.41 (unit prices 14.96, 34.11, 22.73), the item 41208.03 at 20.50; its 附02
+// total is 2010 × 20.50 = 41205.
+// - check_24_*: every worksheet row, the caption row the worksheet's own ("级别", "项目节号" …);
+//   quota rows show their empty adjustment notes in column 8 and their library 预算 in column 9;
+//   the samples have no formulas, coefficients or fee records. The estimate's 33 rows give
+//   Int(31 / 30) + 1 = 2 sheets, the bill's 20 rows one.
+// - form_25_*: layout 0 of the estimate lists rows 1 to 32, of the bill rows 1 to R − 9 = 11 (the
+//   five chapters and the bill total, RowId 8); amounts in whole yuan: 19632, 16475 (16474.57 +
+//   0.50001), 7161, 43268 (41208 in the bill: 18698, 15690, 6820); the estimate's 33 grid rows
+//   give Int(31 / 31) + 1 = 2 sheets. Layout 1: the item line 43268.43 / 2010 = 21.527 → 21.53
+//   (41208.03 / 2010 = 20.501 → 20.5), then "1)" to "3)": 1250 / 2010 = 0.6219 → 0.622, 460 /
+//   2010 → 0.229, 300 / 2010 → 0.149; amounts 19632.43 / 2010 = 9.767 → 9.77, 8.196 → 8.2,
+//   3.563 → 3.56 (bill 9.302 → 9.3, 7.806 → 7.81, 3.393 → 3.39). Layout 2: the non-quota rows,
+//   level-2 rows after the prefix " "; the share of the last worksheet row's amount (43268.43,
+//   the bill's tender price 41208.03), so the item shows 100; 总概算表 for 概算项目 with its
+//   概算 caption, the bill 总预算表.
+// - cover_*: the samples' properties (name 示例渠道工程 / 示例渠道工程清单, compiled by 示例, stage
+//   概算项目, no unit, so row 9 of format 0 is "****"); format 0's 工程造价 the estimate's last row
+//   43268.43 → 43268元, the bill's 附02 total 41205元; the date line with the host's 2026-5-1
+//   (打印当前日期); format 2 of the estimate 水利基本造价 Int(43268.43) / 10000 = 4.3268万元,
+//   建筑安装工程费 the part rows 82 to 85 (43268.43 on row 82) → 4.3268万元, the other four groups
+//   0.0000万元.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "reports/TableFixture.h"
+#include "support/WorkbookDump.h"
+
+namespace {
+
+class SampleCheckFormCover : public test::TableFixture {
+ protected:
+  void SetUp() override {
+    TableFixture::SetUp();
+    host.SetNow({2026, 5, 1, 9, 5, 7});
+  }
+  void OpenFile(const char* name) {
+    host.AnswerOpenFile((ProgramFolder().Folder() / "示例文件夹" / name).string());
+    hyd::Subdkwj(Main());
+    Calculate();
+  }
+  // Each report and variant of the list, compared with golden/<prefix>_<suffix>.txt.
+  void ExpectTables(const std::string& suffix, int covers) {
+    const struct {
+      const char* title;
+      int variant;
+      const char* golden;
+    } cases[] = {
+        {"附04  原始数据核对表", -1, "check_24"}, {"附05  工程量清单（01表格式）", -1, "form_25"},
+        {"附05  工程量清单（01表格式）", 1, "form_25_1"}, {"附05  工程量清单（01表格式）", 2, "form_25_2"},
+        {"附30  封面", -1, "cover_0"}, {"附30  封面", 1, "cover_1"},
+        {"附30  封面", 2, "cover_2"}, {"附30  封面", 3, "cover_3"},
+    };
+    for (const auto& c : cases) {
+      if (std::string(c.golden) == "cover_3" && covers < 4) continue;
+      SCOPED_TRACE(c.golden);
+      host.ClearPrompts();
+      hyd::frmdywj& w = Choose(c.title);
+      if (c.variant >= 0) w.Combo1.UserSelect(c.variant);
+      EXPECT_TRUE(host.Prompts().empty());
+      ExpectGolden(w, std::string(c.golden) + "_" + suffix);
+    }
+  }
+};
+
+TEST_F(SampleCheckFormCover, SampleEstimate) {
+  OpenFile("示例概算.qpj");
+  ExpectTables("estimate", 3);
+  // An estimate is offered no tender cover.
+  EXPECT_EQ(Open().Combo1.ListCount(), 3);
+}
+
+TEST_F(SampleCheckFormCover, SampleBill) {
+  OpenFile("示例清单.qpj");
+  ExpectTables("bill", 4);
+}
+
+// 到Excel of these tables is the plain copy of the report grid (they have no workbook layout of
+// their own): read back with openpyxl, the title in A1, the head lines, the captions in row 4 and
+// the grid's cells from row 5 as the grid holds them, hidden columns left out (附05's layout 1
+// starts with its 编号 column).
+TEST_F(SampleCheckFormCover, WorkbooksArePlainCopiesOfTheGrid) {
+  if (!test::CanReadWorkbooks()) GTEST_SKIP() << "python3-openpyxl is not installed";
+  OpenFile("示例清单.qpj");
+  const auto exported = [&](const char* title, int variant) {
+    hyd::frmdywj& w = Choose(title);
+    if (variant > 0) w.Combo1.UserSelect(variant);
+    const std::size_t opened = host.ShellOpened().size();
+    w.Command6.UserClick();
+    EXPECT_EQ(host.ShellOpened().size(), opened + 1);
+    if (host.ShellOpened().size() != opened + 1) return std::vector<std::string>{};
+    const std::string file = host.ShellOpened().back();
+    std::vector<std::string> lines = test::DumpWorkbook(file);
+    std::filesystem::remove(file);
+    return lines;
+  };
+  const struct {
+    const char* title;
+    int variant;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"附04  原始数据核对表", 0, {"cell A1 str 原 始 数 据 核 对 表", "cell B4 str 级别", "cell D6 str 土方开挖", "cell E7 int 10001",
+                                  "cell J7 str 预算"}},
+      {"附05  工程量清单（01表格式）", 1, {"cell A4 str 编号", "cell A5 int 1", "cell F5 float 20.5", "cell A6 str 1)",
+                                           "cell D6 float 0.622"}},
+      {"附30  封面", 2, {"cell A1 str 封  面", "cell B4 str 打印内容", "cell B6 str 工程量清单报价表", "cell A13 int 9"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    const std::vector<std::string> dump = exported(c.title, c.variant);
+    for (const std::string& line : c.lines) EXPECT_THAT(dump, ::testing::Contains(line));
+  }
+  EXPECT_TRUE(host.Prompts().empty());
+}
+
+}  // namespace

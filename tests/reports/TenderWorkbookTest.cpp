@@ -1,0 +1,80 @@
+// The workbooks of 到Excel for the tender tables of the sample bill 示例清单.qpj, opened and
+// calculated, read back with openpyxl against golden/workbook-A*.txt (see WorkbookFixture.h).
+//
+// How the descriptions were worked out: the cells are the report grid's golden file
+// (golden/bill_NN.txt) moved down four rows (grid cell (r, c) in row r + 4, column c + 1); widths,
+// merges, fonts, row heights and the page set-up are each table's values as its layout lists
+// them (widths in whole characters, as the reader gives them: 40.5 reads 40). The window's title
+// font is 宋体, not bold (加粗 not ticked); the head boxes are the window's defaults; the project's
+// properties name 示例渠道工程 and the compiler 示例.
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include "reports/WorkbookFixture.h"
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+class TenderWorkbookTest : public test::WorkbookFixture {
+ protected:
+  void SetUp() override {
+    WorkbookFixture::SetUp();
+    if (IsSkipped()) return;
+    host.AnswerOpenFile((ProgramFolder().Folder() / "示例文件夹" / "示例清单.qpj").string());
+    hyd::Subdkwj(Main());
+    Calculate();
+  }
+};
+
+TEST_F(TenderWorkbookTest, EachTenderTableInItsOwnLayout) {
+  const struct {
+    const char* title;
+    const char* golden;
+  } cases[] = {
+      {"附02  工程项目总价表", "workbook-A02"},
+      {"附09  专项暂定金额汇总表", "workbook-A09"},
+      {"附10  计日工汇总表", "workbook-A10"},
+      {"附10-1  计日工劳务单价表", "workbook-A10-1"},
+      {"附10-2  计日工材料单价表", "workbook-A10-2"},
+      {"附10-3  计日工施工机械单价表", "workbook-A10-3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.golden);
+    host.ClearPrompts();
+    hyd::frmdywj& w = Choose(c.title);
+    ExpectDescription(Export(w), c.golden);
+    EXPECT_TRUE(host.Prompts().empty()) << host.Prompts().front().text;
+  }
+}
+
+// 附01 on one sheet (一张表格 ticked, or variant 5) and one sheet per chapter (every other variant).
+TEST_F(TenderWorkbookTest, TheBillOnOneSheetOrOneSheetPerChapter) {
+  const struct {
+    const char* variant;
+    bool oneSheet;
+    const char* golden;
+  } cases[] = {
+      {"0   默认工程量清单", true, "workbook-A01"},
+      {"5   变体工程量清单(一页)", false, "workbook-A01"},
+      {"0   默认工程量清单", false, "workbook-A01-chapters"},
+      {"6   变体工程量清单(1页)", false, "workbook-A01-chapters"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.variant);
+    host.ClearPrompts();
+    hyd::frmdywj& w = Choose("附01  工程量清单");
+    w.Combo1.SetText(c.variant);
+    w.Combo1_Click();
+    w.Check6.SetValue(c.oneSheet ? ui::kChecked : ui::kUnchecked);
+    const std::vector<std::string> dump = Export(w);
+    ExpectDescription(dump, c.golden);
+    if (std::string(c.golden) != "workbook-A01")
+      EXPECT_EQ(Sheets(dump), (std::vector<std::string>{"一", "二", "三", "四", "五"}));
+    EXPECT_TRUE(host.Prompts().empty()) << host.Prompts().front().text;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#pragma once
+// The workbooks of 到Excel read back as a spreadsheet program reads them (openpyxl, through
+// tests/platform/xlsx/dump_xlsx.py) and held against small golden descriptions, golden/*.txt. A
+// description line must be a line of the dump; a line starting with "!" names the start of a line
+// the dump must not have. The tests skip without the reader.
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "reports/TableFixture.h"
+#include "support/WorkbookDump.h"
+
+namespace test {
+
+class WorkbookFixture : public TableFixture {
+ protected:
+  void SetUp() override {
+    if (!CanReadWorkbooks()) GTEST_SKIP() << "python3-openpyxl is not installed (scripts/setup installs it)";
+    TableFixture::SetUp();
+    host.SetNow({2026, 5, 1, 9, 5, 7});
+  }
+
+  // 到Excel, then the written workbook as the reader sees it; the file is removed.
+  std::vector<std::string> Export(hyd::frmdywj& w) {
+    const std::size_t opened = host.ShellOpened().size();
+    w.Command6.UserClick();
+    if (host.ShellOpened().size() != opened + 1) {
+      ADD_FAILURE() << "no workbook opened";
+      return {};
+    }
+    const std::string file = host.ShellOpened().back();
+    std::vector<std::string> lines = DumpWorkbook(file);
+    std::filesystem::remove(file);
+    return lines;
+  }
+
+  // The sheet names of a dump, in the workbook's order.
+  static std::vector<std::string> Sheets(const std::vector<std::string>& dump) {
+    std::vector<std::string> names;
+    for (const std::string& l : dump)
+      if (l.rfind("sheet ", 0) == 0) names.push_back(l.substr(6));
+    return names;
+  }
+
+  // Every line of golden/<name>.txt against the dump. With HYD_UPDATE_GOLDEN set, the whole dump
+  // is written beside it as <name>.dump, to pick the description from by hand.
+  static void ExpectDescription(const std::vector<std::string>& dump, const std::string& name) {
+    const std::filesystem::path folder = std::filesystem::path(__FILE__).parent_path() / "golden";
+    if (std::getenv("HYD_UPDATE_GOLDEN")) {
+      std::ofstream out(folder / (name + ".dump"));
+      for (const std::string& l : dump) out << l << "\n";
+    }
+    std::ifstream in(folder / (name + ".txt"));
+    int checked = 0;
+    for (std::string line; std::getline(in, line);) {
+      if (line.empty() || line[0] == '#') continue;
+      ++checked;
+      if (line[0] == '!') EXPECT_THAT(dump, ::testing::Not(::testing::Contains(::testing::StartsWith(line.substr(1))))) << name;
+      else EXPECT_THAT(dump, ::testing::Contains(line)) << name;
+    }
+    EXPECT_GT(checked, 0) << "no description " << name;
+  }
+};
+
+}  // namespace test
