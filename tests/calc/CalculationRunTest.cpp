@@ -2,6 +2,7 @@
 // and a bill of quantities worked by hand, and the run's questions, switches and failures.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -381,12 +382,13 @@ struct FailedCollectionCase {
 
 TEST_F(CalculationRunTest, AFailedResourceCollectionEndsTheRunIncomplete) {
   const FailedCollectionCase cases[] = {
-      // The standard "1" names a road-fee table the data folder does not have.
+      // The standard "1" names a road-fee table the data folder no longer has.
       {"missing road-fee table", {{col::QuotaNumber, "10001"}, {col::QuotaComposition, "10001,1,18.6,999,8"}},
        "1,浙江省养路费标准", "在筛选材料、机械代号及名称时出错\r\n\r\n请重新试试"},
       {"code beyond the tables", {{col::QuotaNumber, "10001"}, {col::QuotaComposition, "10001,7000,1"}}, "",
        "定额数据出错,定额号为\r\n10001\r\n第 *行请重新试试"},
   };
+  std::filesystem::remove(ProgramFolder().File("sjwjb\\车船养路费\\浙江养路费标准.vfst"));
   NewProject(1);
   Insert(8, 100, {});
   for (const FailedCollectionCase& c : cases) {

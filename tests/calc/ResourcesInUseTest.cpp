@@ -2,6 +2,7 @@
 // library, rate cells by fee class, derived mix prices, labour defaults and its failures.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,7 @@ TEST_F(ResourcesInUseTest, MarksCompositionsRatesAndDerivedPrices) {
 }
 
 TEST_F(ResourcesInUseTest, AMissingRoadFeeStandardEndsTheCollection) {
+  std::filesystem::remove(ProgramFolder().File("sjwjb\\车船养路费\\浙江养路费标准.vfst"));
   Row(1, {{col::QuotaNumber, "10001"}, {col::QuotaComposition, "10001,1,18.6,999,8"}});
   Pub().ProjectRecords.ProjectProperties.RoadFeeStandard = "1,浙江省养路费标准";
   const hyd::calc::CollectionOutcome out = Collect();

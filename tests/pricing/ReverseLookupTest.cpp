@@ -72,6 +72,13 @@ TEST_F(ReverseLookupTest, ThreeRowsUnderTwoItems) {
     EXPECT_EQ(g.Cell(grid::CellChecked, 3, 6), grid::kUnchecked);
     EXPECT_EQ(g.Cell(grid::CellChecked, 4, 6), grid::kCheckNone);
 
+    // The sum of a selected block adds whatever numbers it holds: row number 3, quota number
+    // 10002 and quantity 6.000 give 10011.
+    w.VSFlexGrid1.Select(3, 0, 3, 5);
+    int r1 = 0, c1 = 0, r2 = 0, c2 = 0;
+    w.GetSelection22(r1, c1, r2, c2);
+    EXPECT_EQ(w.Label1.Caption(), "求和=10011t");
+
     w.Command2.UserClick();
     const std::string lines = host.Clipboard();
     EXPECT_EQ(lines.substr(0, lines.find("\r\n")), "行号   项目号   定额号   项目节或定额名称   单位   数量   标记");

@@ -17,13 +17,6 @@ std::string ItemEntryOf(const grid::Grid& ws, int r) {
 
 std::string Whole(double x) { return Plain(vb::Int(x + 0.50001)); }
 
-void SetTitles(frmdywj& w, std::string_view onScreen, std::string_view printed) {
-  w.Label2.SetCaption(std::string(onScreen));
-  w.Text7.SetText(std::string(printed));
-  const float left = w.SSTab1.Width() / 2 - w.Label2.Width() / 2;
-  if (left > 0) w.Label2.SetLeft(left);
-}
-
 int SheetOfEntry(const ui::ComboBox& box) {
   for (int i = 0; i < box.ListCount(); ++i)
     if (box.List(i) == box.Text()) return i + 1;

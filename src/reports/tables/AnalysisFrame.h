@@ -8,6 +8,7 @@
 
 #include "platform/grid/Grid.h"
 #include "platform/ui/ComboBox.h"
+#include "reports/tables/TableFrame.h"
 
 namespace hyd {
 class frmdywj;
@@ -21,9 +22,6 @@ inline constexpr int32_t kItemLineGreen = 192 | 255 << 8 | 192 << 16;  // RGB(19
 std::string ItemEntryOf(const grid::Grid& ws, int r);
 // Int(x + 0.50001) as a plain value text.
 std::string Whole(double x);
-// Label2 takes the title shown over the grid (centred over SSTab1 when it fits), Text7 the
-// printed one.
-void SetTitles(frmdywj& w, std::string_view onScreen, std::string_view printed);
 // 1 + the position of the first entry equal to the box's text; 1 when none is.
 int SheetOfEntry(const ui::ComboBox& box);
 // CurrentSheetNo and Label1 for that sheet, SheetCount unchanged.

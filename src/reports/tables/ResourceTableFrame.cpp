@@ -7,11 +7,6 @@
 
 namespace hyd::tables {
 
-void SetTitles(frmdywj& w, std::string_view label, std::string_view title) {
-  SetTitle(w, label);
-  w.Text7.SetText(std::string(title));
-}
-
 void ShapeGrid(grid::Grid& g, int rows, int cols, int fixedRows, int fixedCols) {
   g.Clear();
   g.SetCols(cols);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/grid/Grid.h"
+#include "reports/tables/TableFrame.h"
 
 namespace hyd {
 class frmdywj;
@@ -14,9 +15,6 @@ class ResourceTables;
 namespace hyd::tables {
 
 inline constexpr int32_t kDarkBlue = 192 << 16;  // RGB(0, 0, 192), supplementary machines and mix heads
-
-// Label2 takes `label`, Text7 `title`; Label2 is centred over SSTab1 when it fits.
-void SetTitles(frmdywj& w, std::string_view label, std::string_view title);
 
 // The grid emptied and shaped: rows, columns, fixed rows and columns, font size 9, rows at least
 // 300 twips, word wrap on (the merged caption and head cells wrap their texts).

@@ -21,6 +21,11 @@ void SetTitle(frmdywj& w, std::string_view title) {
   if (left > 0) w.Label2.SetLeft(left);
 }
 
+void SetTitles(frmdywj& w, std::string_view onScreen, std::string_view printed) {
+  SetTitle(w, onScreen);
+  w.Text7.SetText(std::string(printed));
+}
+
 void WriteHeaders(grid::Grid& g, std::span<const ColumnSpec> columns) {
   for (int c = 0; c < static_cast<int>(columns.size()) && c < g.Cols(); ++c) {
     const ColumnSpec& shape = columns[static_cast<std::size_t>(c)];

@@ -31,6 +31,9 @@ inline constexpr int kRight = 7;   // right, vertically centred
 
 // Label2 and Text7 take the title; Label2 is centred over SSTab1 when it fits.
 void SetTitle(frmdywj& w, std::string_view title);
+// Label2 takes the title shown over the grid (centred over SSTab1 when it fits), Text7 the
+// printed one.
+void SetTitles(frmdywj& w, std::string_view onScreen, std::string_view printed);
 
 // Empties the grid and lays it out: rows, one fixed row, `fixedCols` fixed columns, font size 9,
 // header row 600 twips, rows at least 300, the columns' widths and alignments, word wrap, the
