@@ -196,7 +196,9 @@ class SheetWriter {
       for (int c = shape_.ZeroFromCol; c <= 6; ++c) {
         const std::string& cell = g_.TextMatrix(r, c);
         if (cell == "0") g_.SetTextMatrix(r, c, "");
-        else if (!(c == shape_.ExemptCol && r >= rows - shape_.ExemptRows)) g_.SetTextMatrix(r, c, WithLeadingZero(cell));
+        // Only a number gets its "0" before the point: a remark such as ".5米厚" keeps its words.
+        else if (!(c == shape_.ExemptCol && r >= rows - shape_.ExemptRows) && vb::IsNumericText(cell))
+          g_.SetTextMatrix(r, c, WithLeadingZero(cell));
       }
   }
 
