@@ -155,6 +155,11 @@ TEST_F(BillForm25Test, UnitPriceAnalysisLayout) {
   w.Check19.SetValue(1);
   w.Combo1.UserSelect(1);
   EXPECT_EQ(Line(w, 2), "|||1)|q1||2.500|40.00|100.00");
+
+  // Choosing the report again opens it on layout 0, whose tick is 不显示工程定额 again.
+  hyd::frmdywj& again = Form(0);
+  EXPECT_EQ(again.Combo1.Text(), "0   默认格式");
+  EXPECT_EQ(again.Check5.Caption(), "不显示工程定额");
 }
 
 // Layout 2: the title and amount caption by stage (a stage the table does not know takes the

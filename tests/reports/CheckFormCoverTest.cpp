@@ -86,6 +86,27 @@ TEST_F(SampleCheckFormCover, SampleBill) {
   ExpectTables("bill", 4);
 }
 
+// The three reports are offered in the report list of both kinds of project, and 打印本页 and
+// 到Excel are enabled with them.
+TEST_F(SampleCheckFormCover, OfferedInTheReportList) {
+  for (const char* file : {"示例概算.qpj", "示例清单.qpj"}) {
+    SCOPED_TRACE(file);
+    if (IsOpen()) Open().Unload();
+    OpenFile(file);
+    hyd::frmdywj& w = Open();
+    for (const char* title : {"附04  原始数据核对表", "附05  工程量清单（01表格式）", "附30  封面"}) {
+      int index = -1;
+      for (int i = 0; i < w.Combo11.ListCount(); ++i)
+        if (w.Combo11.List(i) == title) index = i;
+      ASSERT_GE(index, 0) << title;
+      EXPECT_TRUE(w.Combo11.ItemEnabled(index)) << title;
+      Choose(title);
+      EXPECT_TRUE(w.Command5.Enabled()) << title;
+      EXPECT_TRUE(w.Command6.Enabled()) << title;
+    }
+  }
+}
+
 // 到Excel of these tables is the plain copy of the report grid (they have no workbook layout of
 // their own): read back with openpyxl, the title in A1, the head lines, the captions in row 4 and
 // the grid's cells from row 5 as the grid holds them, hidden columns left out (附05's layout 1

@@ -45,6 +45,8 @@ void frmdywj::ShowOptionsOf(int16_t n) {
     case 25:
       show({&Check5});
       Check5.SetValue(ui::kUnchecked);
+      // The report opens on layout 0, whose tick hides the quota numbers; layout 1 renames it.
+      Check5.SetCaption("不显示工程定额");
       break;
     case 26: show({&Check5}); break;
     case 28: case 41: case 42: show({&Check11}); break;
