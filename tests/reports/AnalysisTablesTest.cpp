@@ -68,6 +68,7 @@ TEST_F(AnalysisTablesTest, SampleTable03FormAndByItem) {
   OpenSample();
   ExpectGolden(Choose("附06  单价分析表（03表格式）"), "sample_a06");
   ExpectGolden(Choose("附07  单价分析表（03表分项）"), "sample_a07_1");
+  ExpectGolden(Choose("附12  工程项目单价构成分析表"), "sample_a12");
 }
 
 TEST_F(AnalysisTablesTest, SampleTotalsFormSheets) {
@@ -120,6 +121,34 @@ TEST_F(AnalysisTablesTest, TotalsFormLinesAndSheetSize) {
   EXPECT_EQ(At(33, 5), "");
   EXPECT_EQ(w.Report().CurrentSheetNo, 1);
   EXPECT_TRUE(host.Prompts().empty());
+}
+
+// 附12 from the amounts the worksheet holds: amount 100 on a quantity of 3 is 33.33 a unit; two
+// steps of 50 give 16.67 each, and the last takes 33.33 − 16.67 = 16.66 so the shares add up. Six
+// steps run into a second row pair; an item without a quantity shows no shares.
+TEST_F(AnalysisTablesTest, CompositionSharesAddUpToTheUnitPrice) {
+  Fresh();
+  auto quota = [&](const std::string& name, const std::string& amount) {
+    Add({{col::QuotaNumber, "10001"}, {col::Name, name}, {col::QuotaQuantity, "100"}, {col::BuildInstallCost, amount}});
+  };
+  Add({{col::ItemNumber, "1"}, {col::Name, "甲"}, {col::Unit, "m3"}, {col::Quantity, "3"}, {col::BuildInstallCost, "100"}});
+  quota("一", "50");
+  quota("二", "50");
+  Add({{col::ItemNumber, "2"}, {col::Name, "乙"}, {col::Unit, "t"}, {col::Quantity, "1"}, {col::BuildInstallCost, "6"}});
+  for (const char* name : {"a", "b", "c", "d", "e", "f"}) quota(name, "1");
+  Add({{col::ItemNumber, "3"}, {col::Name, "丙"}, {col::Unit, "t"}, {col::Quantity, "0"}, {col::BuildInstallCost, "6"}});
+  quota("g", "1.5");
+  hyd::frmdywj& w = Choose("附12  工程项目单价构成分析表");
+  const std::vector<std::vector<std::string>> expected{
+      {"1", "甲", "一", "二", "", "", ""},       {"", "33.33元/m3", "16.67", "16.66", "", "", ""},
+      {"2", "乙", "a", "b", "c", "d", "e"},      {"", "6元/t", "1", "1", "1", "1", "1"},
+      {"", "", "f", "", "", "", ""},             {"", "", "1", "", "", "", ""},
+      {"3", "丙", "g", "", "", "", ""},          {"", "数量为0，无单价", "", "", "", "", ""},
+  };
+  ASSERT_EQ(w.VSFlexGrid1.Rows(), 2 + static_cast<int>(expected.size()));
+  for (std::size_t r = 0; r < expected.size(); ++r)
+    for (int c = 0; c < 7; ++c) EXPECT_EQ(At(static_cast<int>(r) + 2, c), expected[r][c]) << r + 2 << "," << c;
+  EXPECT_TRUE(w.VSFlexGrid1.Cell(grid::CellFontBold, 3, 2));
 }
 
 }  // namespace

@@ -24,6 +24,9 @@ void InstallAnalysisTables(HydBudget& program) {
   a07.BuildItemSheet = BuildTableA07Sheet;
   a07.Export = [](frmdywj& w) { excel::ExportPagedReport(w, excel::AnalysisByItemWorkbook()); };
   builders.Register(27, std::move(a07));
+  ReportBuilder a12;
+  a12.Build = BuildTableA12;
+  builders.Register(32, std::move(a12));
   ReportBuilder a08;
   a08.Build = BuildTableA08;
   a08.BuildItemSheet = BuildTableA08Sheet;
