@@ -20,8 +20,6 @@ namespace {
 
 namespace col = worksheet_columns;
 
-constexpr int kLastCode = 6000;
-
 // The fifteen members that an item sums over its quota rows.
 constexpr std::array<double RowCostResult::*, 15> kSummed{
     &RowCostResult::RowQuotaBasePrice, &RowCostResult::RowDirectWorksCost, &RowCostResult::RowMeasuresFee,
@@ -58,7 +56,7 @@ class FactorsKept {
 class SheetWriter {
  public:
   SheetWriter(frmdywj& w, const ItemFigures& item, const ItemSheetShape& shape)
-      : w_(w), g_(w.VSFlexGrid1), res_(Pub(w).ResourceTables), rates_(Pub(w).RowRateVector), item_(item),
+      : g_(w.VSFlexGrid1), res_(Pub(w).ResourceTables), rates_(Pub(w).RowRateVector), item_(item),
         shape_(shape), ticked_(w.Check11.Value() == ui::kChecked) {}
 
   void Write() {
@@ -202,7 +200,6 @@ class SheetWriter {
       }
   }
 
-  frmdywj& w_;
   grid::Grid& g_;
   const ResourceTables& res_;
   const RowRateVector& rates_;
