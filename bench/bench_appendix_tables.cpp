@@ -12,7 +12,7 @@
 // choosing them; their other items are not built. For the bill, opening the report window (which
 // builds its first report, 附02) is timed too; bench_reports times it for the estimate.
 //
-// Names: AppendixEstimate_A03, AppendixBill_T01-1 …: the title's number part, 附 written A and
+// Names: AppendixEstimate_A03, AppendixBill_T01_1 …: the title's number part, 附 written A and
 // 表 T (the label gives the whole title).
 // Target: each at most 4 times reading and decoding the same project's own file in the same run
 // (ReadAndDecode for the estimate, ReadAndDecodeBill for the bill; scripts/bench pairs them), and
@@ -49,13 +49,16 @@ bench::GeneratedEstimate& Project(Kind kind, int64_t rows) {
   return *e;
 }
 
-// The report's number part as a name: "附03  …" → A03, "01-1表  …" → T01-1.
+// The report's number part as a name: "附03  …" → A03, "01-1表  …" → T01_1 (a name free of
+// characters that a filter's regex would have to escape).
 std::string CodeOf(std::string_view title) {
   std::string_view code = title.substr(0, title.find("  "));
   constexpr std::string_view kAppendix = "附", kTable = "表";
-  if (code.starts_with(kAppendix)) return "A" + std::string(code.substr(kAppendix.size()));
-  if (code.ends_with(kTable)) return "T" + std::string(code.substr(0, code.size() - kTable.size()));
-  return std::string(code);
+  std::string out(code);
+  if (code.starts_with(kAppendix)) out = "A" + std::string(code.substr(kAppendix.size()));
+  else if (code.ends_with(kTable)) out = "T" + std::string(code.substr(0, code.size() - kTable.size()));
+  std::replace(out.begin(), out.end(), '-', '_');
+  return out;
 }
 
 bool Offered(const hyd::ReportEntry& e, Kind kind) {
