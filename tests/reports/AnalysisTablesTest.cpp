@@ -109,6 +109,24 @@ TEST_F(AnalysisTablesTest, SubitemBudgetQuotaWithoutUnits) {
   }
 }
 
+// A work item whose composition holds a code past the resource table (7000, written in once the
+// window is open) fails its sheet half way: the one message of 附03 says so, rather than a sheet
+// without header or ladder passing for complete.
+TEST_F(AnalysisTablesTest, SubitemBudgetFailureIsTold) {
+  Fresh();
+  Define(20, "钢筋", 2);
+  AddItem("1", "甲");
+  const int bad = AddQuota("10001,20,0.4", "30");
+  AddQuota("10002,20,1.2", "50");
+  hyd::frmdywj& w = Choose("附03  分项工程预算表（分项）");
+  Sheet().SetTextMatrix(bad, col::QuotaComposition, "10001,20,0.4,7000,1");
+  host.ClearPrompts();
+  host.AnswerMsgBox("改变工程细目时发生错误（表23），请重新试试。", ui::kAnswerOk);
+  w.Combo3.SetText(w.Combo3.List(0));
+  w.Combo3_Change();
+  EXPECT_EQ(host.Prompts().size(), 1u);
+}
+
 TEST_F(AnalysisTablesTest, SampleTable03FormAndByItem) {
   OpenSample();
   ExpectGolden(Choose("附06  单价分析表（03表格式）"), "sample_a06");
