@@ -7,7 +7,9 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -149,6 +151,14 @@ class GeneratedEstimate {
   test::ScriptedHost host_;
   std::unique_ptr<hyd::HydBudget> program_;
 };
+
+// One generated and calculated estimate of `quotas` quota rows per size, made on first use.
+inline GeneratedEstimate& Estimate(int64_t quotas) {
+  static std::map<int64_t, std::unique_ptr<GeneratedEstimate>> estimates;
+  std::unique_ptr<GeneratedEstimate>& e = estimates[quotas];
+  if (!e) e = std::make_unique<GeneratedEstimate>(static_cast<int>(quotas));
+  return *e;
+}
 
 // The yardstick of the benchmarks over an estimate: reading and decoding its project file, the
 // least that opening it takes.

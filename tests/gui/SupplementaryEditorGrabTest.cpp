@@ -1,6 +1,7 @@
 // The supplementary library editor on the desktop host, on the shipped library: its material,
 // machine (with a supplementary machine's shift costs), quota (a quota shown with its composition
-// and note) and code-query tabs grabbed to tests/gui-grabs/supplementary-*.png to be looked at.
+// and note), enterprise and code-query tabs, grabbed to tests/gui-grabs/supplementary-*.png to be
+// looked at.
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "gui/FormWindow.h"
 #include "gui/QtHost.h"
 #include "mainwindow/HydBudget.h"
+#include "platform/text/TextFile.h"
 #include "pricing/supplementary/frmbcde.h"
 #include "support/NewProject.h"
 #include "support/ProgramFolderFixture.h"
@@ -27,12 +29,14 @@ hyd::frmbcde* OpenEditor(hyd::HydBudget& program) {
   return nullptr;
 }
 
-TEST_F(SupplementaryEditorGrabTest, FourTabs) {
+TEST_F(SupplementaryEditorGrabTest, FiveTabs) {
   hyd::HydBudget program(host, ProgramFolder().Path());
   program.Services.RegisterFileType = [](std::string_view) {};
   program.Run();
   ASSERT_TRUE(test::PumpUntil([&] { return program.frmzhuct.IsLoaded() && !program.frmqdct.IsLoaded(); }));
   test::NewProjectRows(program.ModPubVar, program.frmzhuct->VSFlexGrid1, ProgramFolder().Path(), 1);
+  text::WriteLines(ProgramFolder().File("sjwjb\\qydesj\\qydeglj.dpp"),
+                   {"401,土工格室,m2,12.5,-1", "2302,履带吊 25t,台班,980,-1┊420,2,2,91,30"});
 
   bool grabbed = false;
   QTimer::singleShot(0, [&] {
@@ -61,6 +65,10 @@ TEST_F(SupplementaryEditorGrabTest, FourTabs) {
     w->Command9.UserClick();
     w->VSFlexGrid6.UserClick(2, 0);
     grab("supplementary-quotas");
+    w->SSTab1.UserSelectTab(3);
+    w->Combo5.UserSelect(0);
+    w->Command8.UserClick();
+    grab("supplementary-enterprise");
     w->SSTab1.UserSelectTab(4);
     w->Command12.UserClick();
     grab("supplementary-codes");

@@ -38,6 +38,11 @@ TEST_F(CompositionWindowTest, MixEditedSortedAndKeptWithItsNewName) {
     EXPECT_EQ(g.TextMatrix(1, 5), "330");  // the budget price of cement 32.5
     EXPECT_EQ(g.Rows(), 10);
     EXPECT_EQ(g.TextMatrix(9, 0), "9");
+    // The code column offers cement, water, sand, stone and the admixtures in groups; 301, 95,
+    // 340, 503 and 504 stand there named or not (the sample names none of them).
+    g.UserClick(5, 1);
+    EXPECT_EQ(g.ComboList().substr(0, g.ComboList().find("|=")), "|11, 水泥 42.5, t|12, 水泥 52.5, t|13, 钢板, t|301, , ");
+    EXPECT_TRUE(g.ComboList().ends_with("|=================|95, , |340, , |=================|503, , |504, , "));
     // A second cement on the empty row 5, a new quantity of the first, the sand taken out.
     Type(g, 5, 1, "12");
     EXPECT_EQ(g.TextMatrix(5, 2), "水泥 52.5");

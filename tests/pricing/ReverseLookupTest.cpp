@@ -120,4 +120,26 @@ TEST_F(ReverseLookupTest, ItemLevelBeyondThePrefixesStillListsEverything) {
   EXPECT_TRUE(host.Prompts().empty());
 }
 
+// Heading and quota nodes once shared one numbering of keys, which collided after 998 headings.
+TEST_F(ReverseLookupTest, AThousandItemsEachWithAQuota) {
+  grid::Grid& s = Sheet();
+  s.SetRows(1);
+  for (int k = 0; k < 1200; ++k) {
+    const int r = s.Rows();
+    s.SetRows(r + 2);
+    s.SetRowTexts(r, {"", "1", std::to_string(k + 1), "项目"});
+    s.SetTextMatrix(r + 1, ws::QuotaNumber, "10002");
+    s.SetTextMatrix(r + 1, ws::Name, "回填");
+    s.SetTextMatrix(r + 1, ws::Quantity, "10");
+    s.SetTextMatrix(r + 1, ws::QuotaQuantity, "10");
+    s.SetTextMatrix(r + 1, ws::QuotaComposition, "10002,11,1.2");
+  }
+  Lookup(11, [](hyd::frmfcxm& w) {
+    EXPECT_EQ(w.TreeView1.Nodes().Count(), 2400);
+    EXPECT_EQ(w.Text1.Text(), "1440 t");  // 1200 rows × 1.2 × 10 / 10
+    w.UserKey(ui::kKeyEscape);
+  });
+  EXPECT_TRUE(host.Prompts().empty());
+}
+
 }  // namespace

@@ -308,6 +308,7 @@ TEST_F(SupplementaryEditorTest, DeletingAQuotaKeepsItsNoteAndTheOtherLines) {
   });
   EXPECT_EQ(ReadFile("sjwjb\\bchde\\bcdemc.dpp"),
             (Lines{"90002,植草护坡 满铺草皮,100,m2", "90003,长臂挖掘机清淤 Ⅲ类土,100,m3", "99001,单价×数量,1,元"}));
+  // The shipped data line of 90002, now the first.
   EXPECT_EQ(ReadFile("sjwjb\\bchde\\bcdesj.dpp").front(), "90002,1,9.6,398,105,502,12,999,8,-1");
   EXPECT_EQ(text::ReadFileBytes(ProgramFolder().File("sjwjb\\bchde\\bcdesm.dpp")), notes);
 }

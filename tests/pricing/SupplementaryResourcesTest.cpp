@@ -109,10 +109,12 @@ TEST_F(SupplementaryResourcesTest, CodeListsShowAllSupplementaryVacantAndLibrary
     w.Command11.UserClick();
     EXPECT_EQ(g.Rows(), 2501);  // codes 1..2499 in their own rows and one empty row
     EXPECT_EQ(Row(g, 399, 6), (Lines{"399", "生态袋 含土料", "399", "个", "4.2", "-1"}));
+    // dhmc.dpp "1,人工,工日,85": a library code, mark 0.
     EXPECT_EQ(Row(g, 1, 6), (Lines{"1", "人工", "1", "工日", "85", "0"}));
     const int vacant = 6;  // nothing in the catalogue at 6
     ASSERT_EQ(Tables().ResourceCodes[vacant], 0);
     EXPECT_EQ(Row(g, vacant, 6), (Lines{"6", "", "6", "", "", "-2"}));
+    // bcdecl.dpp's 398, 399 and 2301, then the empty row.
     w.Command12.UserClick();
     EXPECT_EQ(g.Rows(), 5);
     EXPECT_EQ(Row(g, 1, 6), (Lines{"1", "草皮", "398", "m2", "", "-1"}));
@@ -123,6 +125,11 @@ TEST_F(SupplementaryResourcesTest, CodeListsShowAllSupplementaryVacantAndLibrary
     w.Command13.UserClick();
     EXPECT_EQ(g.TextMatrix(1, 2), "6");
     EXPECT_EQ(g.TextMatrix(1, 5), "-2");
+    // A shorter listing after a longer one leaves one empty row and nothing of the longer one.
+    w.Command11.UserClick();
+    w.Command12.UserClick();
+    EXPECT_EQ(g.Rows(), 5);
+    EXPECT_EQ(g.TextMatrix(4, 2), "");
   });
 }
 
@@ -153,6 +160,7 @@ TEST_F(SupplementaryResourcesTest, CodeQueryCorrectsTheTablesAndRestoreUndoesIt)
     w.Command14.UserClick();
     EXPECT_FALSE(w.IsLoaded());  // 还原名称 closes the window
   });
+  // dhmc.dpp "10,水泥 32.5,t,330".
   EXPECT_EQ(Tables().ResourceName[10], "水泥 32.5");
   EXPECT_DOUBLE_EQ(Tables().ResourceLimitPrice[10], 330);
   EXPECT_EQ(Tables().ResourceName[6], "临时材料");

@@ -24,6 +24,10 @@
 //   grids' (sample_A*.txt), grid row r in worksheet row r + 4 (附19: r + 5 from row 2).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "LayoutPageModel.h"
 #include "reports/ResourceSampleFixture.h"
 #include "reports/WorkbookFixture.h"
@@ -66,6 +70,32 @@ TEST_F(ResourceOutputTest, FirstSheetAndWorkbookOfEachTable) {
     ExpectDescription(Export(w), std::string("workbook-") + c.name);
     EXPECT_EQ(host.Prompts().size(), std::string(c.name) == "A22" ? 1u : 0u);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// 附22 sent out whole (the question answered No): one worksheet a resource of the page list, in
+// its order (the main materials 91 and 10, then the main machine 1041), each under its own name
+// and unit, with its total line.
+TEST_F(ResourceOutputTest, UsageWorkbookOfAllSheets) {
+  hyd::frmdywj& w = Choose("附22  主要工料机用量分析表");
+  Program().Module<hyd::PreviewWindows>().frmdyyl.Get().Unload();
+  host.ClearPrompts();
+  host.AnswerMsgBox(ui::kAnswerNo);
+  const std::vector<std::string> dump = Export(w);
+  EXPECT_EQ(host.Prompts().size(), 1u);
+  // The frame's own empty worksheet stays behind the three, as with every paged workbook.
+  EXPECT_EQ(Sheets(dump), (std::vector<std::string>{"1", "2", "3", "Sheet1"}));
+  std::vector<std::string> names, units;
+  for (const std::string& l : dump) {
+    if (l.rfind("cell A3 str ", 0) == 0) names.push_back(l.substr(12));
+    if (l.rfind("cell F3 str ", 0) == 0) units.push_back(l.substr(12));
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"工料机名称：柴油", "工料机名称：水泥 32.5", "工料机名称：自卸汽车 8t"}));
+  EXPECT_EQ(units, (std::vector<std::string>{"单位：kg", "单位：t", "单位：台班"}));
+  EXPECT_EQ(std::count_if(dump.begin(), dump.end(), [](const std::string& l) { return l.ends_with(" str 合计用量"); }), 3);
 }
 
 }  // namespace

@@ -18,11 +18,20 @@ namespace hyd {
 
 using namespace supplementary;
 
+namespace {
+
+// The list ends after row `last` with one empty row; no row of an earlier listing stays behind it.
+void EndListAfter(grid::Grid& g, int last) {
+  g.SetRows(last + 1);
+  g.SetRows(last + 2);
+}
+
+}  // namespace
+
 void frmbcde::Combo5_Click() {
   grid::Grid& g = VSFlexGrid8;
   try {
-    g.SetRows(1);
-    g.SetRows(2);
+    EndListAfter(g, 0);
     const bool known = text::Trim(Combo5.Text()) == kEnterpriseProvince;
     const std::string path = known ? program_.Data.PathText(kEnterpriseResourceFile) : std::string();
     LibraryFileSet files(program_.Data);
@@ -35,7 +44,7 @@ void frmbcde::Combo5_Click() {
          ReadEnterpriseResources(files.Lines(kEnterpriseResourceFile, true), Combo5.Text())) {
       const std::string cells[] = {e.code, e.name, e.unit, e.price, e.machineData};
       for (int c = 0; c < 5; ++c) g.SetTextMatrix(i, c, cells[c]);
-      g.SetRows(i + 2);
+      EndListAfter(g, i);
       ++i;
     }
   } catch (const std::exception&) {
@@ -104,8 +113,7 @@ void frmbcde::Command8_Click() {
   grid::Grid& g = VSFlexGrid9;
   const ResourceTables& t = Tables();
   try {
-    g.SetRows(1);
-    g.SetRows(2);
+    EndListAfter(g, 0);
     int row = 1;
     for (long i = 1; i <= 2500; ++i) {
       const long c = t.ResourceCodes[i];
@@ -113,7 +121,7 @@ void frmbcde::Command8_Click() {
       const std::string cells[] = {std::to_string(c), t.ResourceName[c], t.ResourceUnit[c],
                                    vb::CStr(t.ResourceLimitPrice[c])};
       for (int col = 0; col < 4; ++col) g.SetTextMatrix(row, col, cells[col]);
-      g.SetRows(row + 2);
+      EndListAfter(g, row);
       ++row;
     }
   } catch (const std::exception&) {
@@ -134,7 +142,7 @@ void frmbcde::ListCodes(CodeList which) {
 void frmbcde::FillCodeList(CodeList which) {
   grid::Grid& g = VSFlexGrid11;
   const ResourceTables& t = Tables();
-  if (which == CodeList::Supplementary) g.SetRows(2);
+  if (which == CodeList::Supplementary) EndListAfter(g, 0);
   int row = 0;
   for (long c = 1; c <= 2499; ++c) {
     const bool defined = t.ResourceCodes[c] != 0;
@@ -159,7 +167,7 @@ void frmbcde::FillCodeList(CodeList which) {
                                  defined ? PriceText(t.ResourceLimitPrice[c]) : std::string(),
                                  mark};
     for (int col = 0; col < 6; ++col) g.SetTextMatrix(row, col, cells[col]);
-    g.SetRows(row + 2);
+    EndListAfter(g, row);
   }
 }
 
@@ -198,7 +206,7 @@ void frmbcde::Command5_Click() {
       const std::string cells[] = {t.ResourceName[c], std::to_string(t.ResourceCodes[c]), t.ResourceUnit[c],
                                    PriceText(t.ResourceLimitPrice[c])};
       for (int col = 0; col < 4; ++col) g.SetTextMatrix(row, col, cells[col]);
-      g.SetRows(row + 2);
+      EndListAfter(g, row);
       ++row;
     }
   } catch (const std::exception&) {

@@ -26,6 +26,9 @@ constexpr int kCols = 14, kHeaderRows = 5;
 // table, so no line of a full sheet is lost.
 constexpr int kLinesPerSheet = 32;
 constexpr int kRows = kHeaderRows + kLinesPerSheet;
+// The 32 lines share the height of 29 lines of 275 twips, so that the table and its foot stay on
+// one landscape sheet of paper: 29 × 275 / 32, in whole twips.
+constexpr int kLineHeight = 29 * 275 / 32;
 constexpr long kLongestName = 14;
 
 struct HeadCell {
@@ -83,8 +86,9 @@ class CompositeRateLayout : public PageLayout {
       doc.SetTableCell(TableSetting::kColWidth, 500 * scale, {0, 1});
       doc.SetTableCell(TableSetting::kColWidth, 2280 * scale, {0, 2});
       for (int c = 3; c <= kCols; ++c) doc.SetTableCell(TableSetting::kColWidth, 1020 * scale, {0, c});
-      doc.SetTableCell(TableSetting::kRowHeight, 275 * scale, {1, 1, kRows, kCols});
+      doc.SetTableCell(TableSetting::kRowHeight, 275 * scale, {1, 1, kHeaderRows, kCols});
       doc.SetTableCell(TableSetting::kRowHeight, 300 * scale, {1, 1, 1, kCols});
+      doc.SetTableCell(TableSetting::kRowHeight, kLineHeight * scale, {kHeaderRows + 1, 1, kRows, kCols});
       if (o.paperA4) doc.SetTableCell(TableSetting::kFontSize, 8.0, {1, 1, 4, kCols});
       if (o.headerBold) doc.SetTableCell(TableSetting::kFontBold, true, {1, 1, 4, kCols});
       doc.SetTableCell(TableSetting::kRowAlign, static_cast<double>(print::kAlignCenter), {1, 1, 14, kCols});

@@ -1,0 +1,71 @@
+// deps: hyd_pricing hyd_mainwindow
+// seeds: sjwjb/车船养路费 sjwjb/dhsjz/ysylccf.dpp
+// The road-fee machine list and the vehicle fee standards as the road fee window and the
+// collection of the resources in use read them: the input takes the place of the shipped file it
+// most resembles, the window opens over the price window, shows and adopts every standard it
+// lists and confirms, and the collection reads both standards. A damaged file ends a step with
+// its message, never a crash.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "FuzzProgram.h"
+#include "pricing/calculators/frmylccsy.h"
+
+namespace {
+
+struct Files {
+  std::vector<std::filesystem::path> paths;
+  std::vector<std::string> shipped;
+};
+
+const Files& Shipped() {
+  static const Files files = [] {
+    Files out;
+    const std::filesystem::path sjwjb = fuzz::ProgramFolderCopy() / "sjwjb";
+    out.paths = {sjwjb / "dhsjz" / "ysylccf.dpp", sjwjb / "车船养路费" / "浙江养路费标准.vfst",
+                 sjwjb / "车船养路费" / "浙江车船使用税标准.vfst"};
+    for (const auto& path : out.paths) out.shipped.push_back(fuzz::ReadFile(path));
+    return out;
+  }();
+  return files;
+}
+
+template <typename T>
+T* Loaded(hyd::HydBudget& program) {
+  for (ui::Form* form : program.App.Forms())
+    if (auto* w = dynamic_cast<T*>(form); w && w->IsLoaded()) return w;
+  return nullptr;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view input = fuzz::Bytes(data, size);
+  const Files& files = Shipped();
+  const std::size_t chosen = fuzz::MostResembled(input, files.shipped);
+  fuzz::WriteFile(files.paths[chosen], input);
+  {
+    fuzz::StartedBudget budget;
+    hyd::HydBudget& program = budget.Program();
+    hyd::ModPubVar& pub = program.ModPubVar;
+    for (long c : {1001L, 1040L, 1111L}) pub.ResourceTables.ResourceInUse[c] = static_cast<int16_t>(c);
+    pub.ProjectState.ProjectCalculated = 1;
+    // The fuzz host hides a modal window at once and leaves it loaded.
+    program.Commands.Run("frmysdj");
+    program.Commands.Run("frmylccsy");
+    if (hyd::frmylccsy* w = Loaded<hyd::frmylccsy>(program)) {
+      for (int i = 0; i < w->Combo1.ListCount(); ++i) {
+        w->Combo1.UserSelect(i);
+        w->Command3_Click();
+      }
+      w->Command1_Click();
+    }
+    for (const char* standard : {"1,浙江省养路费标准", "2,浙江车船使用税标准"}) {
+      pub.ProjectRecords.ProjectProperties.RoadFeeStandard = standard;
+      program.Commands.Run("Ysdjsx");
+    }
+  }
+  fuzz::WriteFile(files.paths[chosen], files.shipped[chosen]);
+  return 0;
+}

@@ -1,0 +1,134 @@
+// The page of 附11 on report grids of its builder's shape (cells "r,c" from the fake report
+// window): the 32 lines of each sheet under the five header rows, all on one sheet of paper; the
+// rates as whole numbers; overlong line names cut or set small. And the full sheet of every
+// resource table on one sheet of paper.
+#include "LayoutPageModel.h"
+#include "PreviewFixture.h"
+
+namespace {
+
+class LayoutResourcePricesTest : public test::PreviewFixture {
+ protected:
+  LayoutResourcePricesTest() { report.report = 31; }  // 附11 unless a case says otherwise
+
+  const print::Table& Table() {
+    const print::Table* t = test::FirstTable(Doc());
+    if (!t) throw std::logic_error("no table");
+    return *t;
+  }
+};
+
+// 65 lines (grid rows 1 to 65): sheets 1 to 32, 33 to 64 and 65 alone, each from table row 6; no
+// line of a full sheet is lost below the table, and the table of 37 rows with its foot stays on one
+// landscape page of either paper.
+TEST_F(LayoutResourcePricesTest, SheetsOfThirtyTwoLinesEachOnOnePage) {
+  report.Fill(66, 15);
+  report.sheets = 3;
+  const struct {
+    int sheet;
+    const char* first;  // table row 6, column 1
+    int lastFilled;
+    const char* last;  // column 1 of that row
+  } cases[] = {{1, "1,0", 37, "32,0"}, {2, "33,0", 37, "64,0"}, {3, "65,0", 6, "65,0"}};
+  for (bool a3 : {false, true}) {
+    report.options.paperA4 = !a3;
+    report.options.paperA3 = a3;
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(a3 ? "A3" : "A4") + " sheet " + std::to_string(c.sheet));
+      report.sheet = c.sheet;
+      Preview();
+      const print::Table& t = Table();
+      ASSERT_EQ(t.Rows(), 37);
+      ASSERT_EQ(t.Cols(), 14);
+      EXPECT_EQ(Cell(6, 1), c.first);
+      EXPECT_EQ(Cell(c.lastFilled, 1), c.last);
+      if (c.lastFilled < 37) {
+        EXPECT_EQ(Cell(c.lastFilled + 1, 1), "");
+      }
+      // The builder's marker in grid column 14 is not printed: 14 table columns for grid 0 to 13.
+      EXPECT_EQ(Cell(6, 14), std::string(c.first).substr(0, std::string(c.first).find(',')));
+      EXPECT_EQ(Doc().Orientation(), print::kLandscape);
+      EXPECT_EQ(Doc().PageCount(), 1);
+      EXPECT_TRUE(host.Prompts().empty());
+      Preview().Unload();
+    }
+  }
+}
+
+TEST_F(LayoutResourcePricesTest, RatesPrintAsWholeNumbers) {
+  report.Fill(3, 15);
+  const struct {
+    const char* cell;
+    const char* printed;
+  } cases[] = {
+      {"12.5", "13"},   // a half goes up
+      {"2.49", "2"},    //
+      {"0.4", ""},      // rounds to 0: empty
+      {"7.5%", "8"},    // the number at the start of the text
+      {"0", "0"},       // no number other than 0: the text as it is
+      {"按实", "按实"},  //
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cell);
+    report.grid.SetTextMatrix(1, 5, c.cell);
+    report.grid.SetTextMatrix(1, 1, c.cell);  // the name column keeps its text
+    Preview();
+    EXPECT_EQ(Cell(6, 6), c.printed);
+    EXPECT_EQ(Cell(6, 2), c.cell);
+    Preview().Unload();
+  }
+}
+
+// A name of 15 characters: cut to 14 when 截除过长的项目名称 is ticked, else printed whole in size 6
+// on A4, 9 on A3; a name of 14 characters is left alone.
+TEST_F(LayoutResourcePricesTest, OverlongNamesCutOrSetSmall) {
+  report.Fill(3, 15);
+  const std::string name15 = "一二三四五六七八九十甲乙丙丁戊", name14 = "一二三四五六七八九十甲乙丙丁";
+  const struct {
+    const std::string& name;
+    bool trim, a4;
+    std::string printed;
+    double size;  // 0: the body size, not set on the cell
+  } cases[] = {
+      {name15, true, true, name14, 0}, {name15, false, true, name15, 6},
+      {name15, false, false, name15, 9}, {name14, false, true, name14, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.printed + (c.trim ? " cut" : "") + (c.a4 ? " A4" : " A3"));
+    report.grid.SetTextMatrix(1, 1, c.name);
+    report.options.trimLongNames = c.trim;
+    report.options.paperA4 = c.a4;
+    report.options.paperA3 = !c.a4;
+    Preview();
+    EXPECT_EQ(Cell(6, 2), c.printed);
+    const double body = Table().At(7, 2).font.size;
+    EXPECT_EQ(Table().At(6, 2).font.size, c.size == 0 ? body : c.size);
+    Preview().Unload();
+  }
+}
+
+// Every resource table's full sheet, on either paper, stays on one page with its foot: the tables
+// have a fixed number of rows of fixed heights, whatever lines the sheet holds (附22's sheet of 33
+// usage lines under its item line included).
+TEST_F(LayoutResourcePricesTest, ResourceTablesSheetsStayOnOnePage) {
+  const struct {
+    int report, gridRows, cols;
+  } cases[] = {{40, 40, 9}, {47, 40, 6}, {48, 40, 8}, {49, 40, 10}, {51, 40, 6}, {52, 40, 7}, {53, 40, 8}, {54, 20, 6}};
+  for (const auto& c : cases)
+    for (bool a3 : {false, true}) {
+      SCOPED_TRACE(std::to_string(c.report) + (a3 ? " A3" : " A4"));
+      report.report = c.report;
+      report.Fill(c.gridRows, c.cols);
+      report.sheet = 1;
+      report.options.paperA4 = !a3;
+      report.options.paperA3 = a3;
+      Preview();
+      ASSERT_NE(test::FirstTable(Doc()), nullptr);
+      EXPECT_EQ(Doc().PageCount(), 1);
+      EXPECT_TRUE(host.Prompts().empty());
+      Preview().Unload();
+    }
+}
+
+}  // namespace
