@@ -2,6 +2,7 @@
 // typing into a rendered cell reaching the grid's events in order, setData through the grid's
 // own edit path, batched notices, and a large grid.
 #include <QElapsedTimer>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -11,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include "GuiTest.h"
+#include "gui/Fonts.h"
 #include "gui/FormWindow.h"
+#include "gui/GridDelegate.h"
 #include "gui/GridView.h"
 #include "gui/QtHost.h"
 #include "platform/grid/Grid.h"
@@ -173,6 +176,40 @@ TEST_F(GridViewTest, FiftyThousandRowsCostOneScreenful) {
   EXPECT_LT(clock.elapsed(), 5000);
   g.UserScroll(49999, g.LeftCol());
   EXPECT_EQ(model.data(model.index(model.rowCount() - 1, 1)).toString(), QStringLiteral("50000"));
+}
+
+// A caption wrapped over three lines in a 600-twip caption row (the road-fee window's
+// "养路费和车船使用税合计" in an 800-twip column) ran over the cell's top and bottom at the
+// stand-in face's own line pitch; it closes up to fit, while text that fits is left alone.
+TEST(GridCellTextTest, WrappedCaptionsThatOverrunTheirRowCloseUpToFit) {
+  test::GuiApp();
+  const QFont font = gui::ToQFont({"宋体", 9});
+  const double em = QFontInfo(font).pixelSize();
+  const int wrap = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap;
+  const struct {
+    const char* text;
+    QRect box;  // the cell less its 2-pixel side margins; 15 twips a pixel
+    bool closesUp;
+  } cases[] = {
+      {"养路费和车船使用税合计", QRect(0, 0, 800 / 15 - 4, 600 / 15), true},  // three lines in 40 px
+      {"车船使用税(元/吨.年)", QRect(0, 0, 800 / 15 - 4, 600 / 15), true},
+      {"运价(元/t.km)", QRect(0, 0, 800 / 15 - 4, 600 / 15), false},         // two lines fit as they are
+      {"代号", QRect(0, 0, 500 / 15 - 4, 600 / 15), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::vector<double> tops = gui::GridDelegate::ClosedUpLineTops(font, c.box, wrap, QString::fromUtf8(c.text));
+    EXPECT_EQ(!tops.empty(), c.closesUp);
+    if (tops.empty()) continue;
+    EXPECT_GE(tops.size(), 2u);
+    EXPECT_GE(tops.front(), c.box.top());
+    EXPECT_LE(tops.back() + em, c.box.top() + c.box.height() + 0.5);
+    for (std::size_t i = 1; i < tops.size(); ++i) EXPECT_GE(tops[i] - tops[i - 1], em);  // no line over another
+  }
+  // Without wrapping nothing is laid out anew.
+  EXPECT_TRUE(gui::GridDelegate::ClosedUpLineTops(font, QRect(0, 0, 49, 40), Qt::AlignCenter,
+                                                  QStringLiteral("养路费和车船使用税合计"))
+                  .empty());
 }
 
 }  // namespace
