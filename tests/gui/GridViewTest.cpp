@@ -1,6 +1,8 @@
 // The grid on the desktop host: the adapter's window of cells, rendering, a person's click and
 // typing into a rendered cell reaching the grid's events in order, setData through the grid's
 // own edit path, batched notices, and a large grid.
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFontInfo>
 #include <QHeaderView>
@@ -125,6 +127,21 @@ TEST_F(GridViewTest, AClickAndTypingInARenderedCellRunTheEditEventsInOrder) {
                                                    "AfterEdit 2,2 12"}));
   // The cell shows the committed text.
   EXPECT_EQ(view->Model().data(view->Model().index(2, 2)).toString(), QStringLiteral("12"));
+}
+
+// A cell's drop-down of machines in a 1500-twip column: the list opens wide enough for its
+// longest entry, so no code and name shows with its middle elided.
+TEST_F(GridViewTest, ACellsDropDownListIsAsWideAsItsLongestEntry) {
+  grid::Grid& g = form.VSFlexGrid1;
+  const char* longest = "1764, 离心水泵 多级 扬程 120m 流量 100m3/h";
+  g.SetComboList(2, 1, std::string("|0, 不计本机械费用|1763, 离心水泵 单级|") + longest);
+  g.Select(2, 1);
+  g.EditCell();
+  auto* combo = qobject_cast<QComboBox*>(view->Editor());
+  ASSERT_NE(combo, nullptr);
+  EXPECT_EQ(combo->count(), 3);
+  EXPECT_LE(combo->width(), 100);  // the editor itself keeps to the cell
+  EXPECT_GE(combo->view()->minimumWidth(), QFontMetrics(combo->view()->font()).horizontalAdvance(QString::fromUtf8(longest)));
 }
 
 TEST_F(GridViewTest, SetDataGoesThroughTheGridsEditPath) {
