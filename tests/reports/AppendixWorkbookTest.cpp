@@ -112,7 +112,8 @@ TEST_F(AppendixWorkbookTest, HeadRowsByKind) {
     std::vector<const char*> merges;
     bool foot;
   } cases[] = {
-      {AppendixHead::kProjectWide, {{"A2", "建设项目名称：渠道"}, {"A3", "编 制  范 围：全部"}}, {"A2:E2", "A3:E3"}, true},
+      // The head lines' own merges replace the wider ones merged before them.
+      {AppendixHead::kProjectWide, {{"A2", "建设项目名称：渠道"}, {"A3", "编 制  范 围：全部"}}, {"A2:D2", "A3:D3"}, true},
       {AppendixHead::kBoxesPaged, {{"A2", "h0h1"}, {"A3", "h2h3"}, {"D3", "第1页 共1页"}}, {"A2:C2", "A3:C3"}, false},
       {AppendixHead::kBoxRow3Merged, {{"A2", ""}, {"A3", "h2h3"}}, {"A3:B3"}, false},
       {AppendixHead::kBoxRow3, {{"A2", ""}, {"A3", "h2h3"}}, {}, false},
@@ -324,6 +325,81 @@ TEST_F(BillWorkbookTest, OneSheetSummaryRows) {
   EXPECT_EQ(book.Sheet(1).Value(47, 2), "投标价");
   EXPECT_TRUE(Bordered(book.Sheet(1), 47, 7));
   EXPECT_FALSE(Bordered(book.Sheet(1), 48, 1));
+}
+
+}  // namespace
+
+namespace {
+
+// 附05's widths and centring by its layout variant, on a grid of nine columns.
+TEST_F(AppendixWorkbookTest, BillFormColumnsByVariant) {
+  const struct {
+    int variant;
+    std::vector<double> widths;  // A to I; empty: none set
+    const char* centred;         // the columns centred across, A to I
+  } cases[] = {
+      {0, {5, 4, 4, 4, 32, 5.75, 6.5, 6.5, 7.5}, "ABCDFGHI"},
+      {1, {0, 0, 0, 7, 36, 7, 8, 8, 9}, "ABCDFGHI"},
+      {2, {5, 26, 6, 9, 7, 7, 7, 8, 0}, "ACI"},
+      {7, {}, "ABCDFGHI"},
+  };
+  Fill(3, 9);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.variant);
+    book = xlsx::Workbook();
+    in.variant = c.variant;
+    const xlsx::Worksheet& ws = Write(*hyd::excel::TenderWorkbookLayoutOf(25));
+    std::vector<double> widths;
+    for (int col = 1; col <= 9; ++col)
+      if (ws.ColumnWidths().count(col)) widths.push_back(ws.ColumnWidths().at(col));
+    EXPECT_EQ(widths, c.widths);
+    std::string centred;
+    for (int col = 1; col <= 9; ++col)
+      if (ws.StyleAt(6, col).hAlign.value_or(0) == xlsx::kHAlignCenter) centred += static_cast<char>('A' + col - 1);
+    EXPECT_EQ(centred, c.centred);
+    EXPECT_EQ(ws.StyleAt(8, 12).fontSize.value_or(0), 8);  // the body font to L(R + 5)
+    EXPECT_FALSE(ws.StyleAt(9, 1).fontSize.has_value());
+    EXPECT_TRUE(Merged(ws, "A1:I1"));
+    EXPECT_EQ(ws.Value(2, 1), "建设项目名称：渠道");
+  }
+}
+
+// 附04: landscape, a 16-point title over an 8-point body to J(R + 5), the project's head lines
+// whatever the head boxes hold, every column but D centred, row 3 wrapped.
+TEST_F(AppendixWorkbookTest, CheckTableLayout) {
+  Fill(3, 10);
+  in.titleBold = true;
+  const xlsx::Worksheet& ws = Write(*hyd::excel::TenderWorkbookLayoutOf(24));
+  EXPECT_EQ(ws.pageSetup.orientation, 2);
+  const xlsx::Style title = ws.StyleAt(1, 1);
+  EXPECT_EQ(title.fontSize.value_or(0), 16);
+  EXPECT_EQ(title.fontName.value_or(""), "黑体");
+  EXPECT_TRUE(title.bold.value_or(false));
+  EXPECT_TRUE(Merged(ws, "A1:J1"));
+  EXPECT_EQ(ws.StyleAt(8, 10).fontSize.value_or(0), 8);
+  EXPECT_EQ(ws.Value(2, 1), "建设项目名称：渠道");
+  EXPECT_EQ(ws.Value(3, 1), "编 制  范 围：全部");
+  EXPECT_FALSE(ws.StyleAt(6, 4).hAlign.has_value());
+  EXPECT_EQ(ws.StyleAt(6, 5).hAlign.value_or(0), xlsx::kHAlignCenter);
+  EXPECT_TRUE(ws.StyleAt(3, 8).wrap.value_or(false));
+  EXPECT_TRUE(Bordered(ws, 6, 10));
+  EXPECT_EQ(ws.ColumnWidths().at(4), 32);
+}
+
+// The cover gets the phases alone: the copy from row 4 bordered, the title, the head rows and
+// foot, and the spreadsheet's own paper, margins and widths.
+TEST_F(AppendixWorkbookTest, CoverTakesThePhasesAlone) {
+  Fill(3, 2);
+  in.footer = true;
+  const xlsx::Worksheet& ws = Write(*hyd::excel::TenderWorkbookLayoutOf(60));
+  EXPECT_EQ(ws.Value(1, 1), " 标题 ");
+  EXPECT_EQ(ws.Value(6, 2), "2,1");
+  EXPECT_TRUE(Bordered(ws, 6, 2));
+  EXPECT_EQ(ws.Value(3, 1), "编 制  范 围：全部");
+  EXPECT_EQ(ws.pageSetup.leftFooter, "&10编制：甲");
+  EXPECT_TRUE(ws.ColumnWidths().empty());
+  EXPECT_FALSE(ws.pageSetup.topMargin.has_value());
+  EXPECT_EQ(ws.pageSetup.footerMargin, 20);
 }
 
 }  // namespace

@@ -29,13 +29,9 @@
 //   (打印当前日期); format 2 of the estimate 水利基本造价 Int(43268.43) / 10000 = 4.3268万元,
 //   建筑安装工程费 the part rows 82 to 85 (43268.43 on row 82) → 4.3268万元, the other four groups
 //   0.0000万元.
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "reports/TableFixture.h"
-#include "support/WorkbookDump.h"
 
 namespace {
 
@@ -105,44 +101,6 @@ TEST_F(SampleCheckFormCover, OfferedInTheReportList) {
       EXPECT_TRUE(w.Command6.Enabled()) << title;
     }
   }
-}
-
-// 到Excel of these tables is the plain copy of the report grid (they have no workbook layout of
-// their own): read back with openpyxl, the title in A1, the head lines, the captions in row 4 and
-// the grid's cells from row 5 as the grid holds them, hidden columns left out (附05's layout 1
-// starts with its 编号 column).
-TEST_F(SampleCheckFormCover, WorkbooksArePlainCopiesOfTheGrid) {
-  if (!test::CanReadWorkbooks()) GTEST_SKIP() << "python3-openpyxl is not installed";
-  OpenFile("示例清单.qpj");
-  const auto exported = [&](const char* title, int variant) {
-    hyd::frmdywj& w = Choose(title);
-    if (variant > 0) w.Combo1.UserSelect(variant);
-    const std::size_t opened = host.ShellOpened().size();
-    w.Command6.UserClick();
-    EXPECT_EQ(host.ShellOpened().size(), opened + 1);
-    if (host.ShellOpened().size() != opened + 1) return std::vector<std::string>{};
-    const std::string file = host.ShellOpened().back();
-    std::vector<std::string> lines = test::DumpWorkbook(file);
-    std::filesystem::remove(file);
-    return lines;
-  };
-  const struct {
-    const char* title;
-    int variant;
-    std::vector<std::string> lines;
-  } cases[] = {
-      {"附04  原始数据核对表", 0, {"cell A1 str 原 始 数 据 核 对 表", "cell B4 str 级别", "cell D6 str 土方开挖", "cell E7 int 10001",
-                                  "cell J7 str 预算"}},
-      {"附05  工程量清单（01表格式）", 1, {"cell A4 str 编号", "cell A5 int 1", "cell F5 float 20.5", "cell A6 str 1)",
-                                           "cell D6 float 0.622"}},
-      {"附30  封面", 2, {"cell A1 str 封  面", "cell B4 str 打印内容", "cell B6 str 工程量清单报价表", "cell A13 int 9"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.title);
-    const std::vector<std::string> dump = exported(c.title, c.variant);
-    for (const std::string& line : c.lines) EXPECT_THAT(dump, ::testing::Contains(line));
-  }
-  EXPECT_TRUE(host.Prompts().empty());
 }
 
 }  // namespace

@@ -32,19 +32,26 @@ class TenderWorkbookTest : public test::WorkbookFixture {
 TEST_F(TenderWorkbookTest, EachTenderTableInItsOwnLayout) {
   const struct {
     const char* title;
+    int variant;  // the entry of the variant list chosen, 0 the default
     const char* golden;
   } cases[] = {
-      {"附02  工程项目总价表", "workbook-A02"},
-      {"附09  专项暂定金额汇总表", "workbook-A09"},
-      {"附10  计日工汇总表", "workbook-A10"},
-      {"附10-1  计日工劳务单价表", "workbook-A10-1"},
-      {"附10-2  计日工材料单价表", "workbook-A10-2"},
-      {"附10-3  计日工施工机械单价表", "workbook-A10-3"},
+      {"附02  工程项目总价表", 0, "workbook-A02"},
+      {"附04  原始数据核对表", 0, "workbook-A04"},
+      {"附05  工程量清单（01表格式）", 0, "workbook-A05_0"},
+      {"附05  工程量清单（01表格式）", 1, "workbook-A05_1"},
+      {"附05  工程量清单（01表格式）", 2, "workbook-A05_2"},
+      {"附09  专项暂定金额汇总表", 0, "workbook-A09"},
+      {"附10  计日工汇总表", 0, "workbook-A10"},
+      {"附10-1  计日工劳务单价表", 0, "workbook-A10-1"},
+      {"附10-2  计日工材料单价表", 0, "workbook-A10-2"},
+      {"附10-3  计日工施工机械单价表", 0, "workbook-A10-3"},
+      {"附30  封面", 2, "workbook-A30_2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.golden);
     host.ClearPrompts();
     hyd::frmdywj& w = Choose(c.title);
+    if (c.variant > 0) w.Combo1.UserSelect(c.variant);
     ExpectDescription(Export(w), c.golden);
     EXPECT_TRUE(host.Prompts().empty()) << host.Prompts().front().text;
   }

@@ -396,7 +396,8 @@ void frmcldjjs::SSTab1_Click() {
 }
 
 void frmcldjjs::Combo1_Click() {
-  const long code = static_cast<long>(vb::Val(Combo1.Text()));
+  const double picked = vb::Val(Combo1.Text());
+  const long code = picked >= 0 && picked <= ResourceTables::kMaxCode ? static_cast<long>(picked) : -1;
   const std::string& tab = SSTab1.Caption();
   if (tab == "材料单价") PickBuildUpMaterial(code);
   else if (tab == "自采材料") PickSelfProducedMaterial(code);

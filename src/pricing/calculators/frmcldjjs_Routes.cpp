@@ -70,7 +70,9 @@ void frmcldjjs::StoreSheet(grid::Grid& g, int cells, const std::vector<int>& key
     std::vector<int> keys;
     for (int c : keyCols) keys.push_back(c - 1);
     const std::string entry = SheetEntry(code, DataRows(g, cells), keys);
-    (transport ? Tables().TransportCostRows : Tables().OriginalPriceRows)[code] = entry;
+    std::string& record = (transport ? Tables().TransportCostRows : Tables().OriginalPriceRows)[code];
+    if (record == entry) return;
+    record = entry;
     Pub().ProjectState.ProjectModified = 1;
   } catch (const std::exception&) {
     Message(transport ? "在保存运输费用文件时出错，请再试试。" : "在保存原价计算文件时出错，请再试试。", "问题提示",

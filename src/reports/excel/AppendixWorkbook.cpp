@@ -36,10 +36,9 @@ void WriteHead(AppendixSheet& s, AppendixHead head) {
     Align(ws, Range::Parse(address), xlsx::kHAlignLeft, true);
   };
   switch (head) {
+    // The wider head ranges of kProjectWide are merged first and then merged again narrower by the
+    // head lines; the later merge replaces the earlier one, which leaves kProject's head lines.
     case AppendixHead::kProjectWide:
-      ws.Merge(Range::Parse("A2:E2"));
-      ws.Merge(Range::Parse("A3:E3"));
-      [[fallthrough]];
     case AppendixHead::kProject:
       SetHeadLines(ws, "建设项目名称：" + in.projectName, "编 制  范 围：" + in.compileScope);
       SetPageFoot(ws, in.footer, "编制：" + in.compiledBy, "复核：" + in.reviewedBy);

@@ -86,7 +86,7 @@ struct AppendixSheet {
 // The head rows 2 and 3 and the page foot of the finish. T(n) is head box n, trimmed.
 enum class AppendixHead {
   kProject,          // A2:D2 "建设项目名称：" + project name, A3:D3 "编 制  范 围：" + scope; the foot
-  kProjectWide,      // A2:E2 and A3:E3 merged first, then as kProject
+  kProjectWide,      // A2:E2 and A3:E3 merged first, then as kProject, whose merges replace them
   kBoxesPaged,       // A2:C2 T(0) + T(1), A3:C3 T(2) + T(3), D3 "第1页 共1页"; no foot
   kBoxRow3Merged,    // A3:B3 merged, left: T(2) + T(3); no foot
   kBoxRow3,          // A3 = T(2) + T(3); no foot

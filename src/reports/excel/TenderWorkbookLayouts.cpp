@@ -101,6 +101,44 @@ void WriteCompositeRates(AppendixSheet& s) {
   ws.SetBorders(Range::Cells(4, 1, s.R + 7, 14), xlsx::kLineContinuous);
 }
 
+// 附04: landscape, the project's name and scope as head lines of its own, a 16-point title over an
+// 8-point body; column D (the names) keeps the default alignment.
+void WriteCheckTable(AppendixSheet& s) {
+  xlsx::Worksheet& ws = s.ws();
+  SetPageSetup(ws, 2, "$1:$4");
+  SetColumnWidths(ws, {4, 4, 4, 32, 20, 8, 8, 12, 11, 8});
+  SetHeadLines(ws, "建设项目名称：" + s.in.projectName, "编 制  范 围：" + s.in.compileScope);
+  Centre(ws, Range::Rows(4, 4));
+  CentreColumns(ws, "ABCEFGHIJ");
+  xlsx::Style wrap;
+  wrap.wrap = true;
+  ws.SetStyle(Range::Rows(3, 3), wrap);
+  const Range title = Range::Parse("A1:J1");
+  SetTitleRange(ws, title);
+  WindowTitleFont(s, title, 16);
+  FontSize(ws, Range::Cells(2, 1, s.R + 5, 10), 8);
+}
+
+// 附05: the column widths and centring by the layout variant; width 0 hides a column, and a
+// variant of no row here keeps the default widths.
+void WriteBillForm(AppendixSheet& s) {
+  static const std::vector<double> kWidths[] = {
+      {5, 4, 4, 4, 32, 5.75, 6.5, 6.5, 7.5},  // 0 默认格式
+      {0, 0, 0, 7, 36, 7, 8, 8, 9},           // 1 单价分析表
+      {5, 26, 6, 9, 7, 7, 7, 8, 0},           // 2 总概预算表
+  };
+  xlsx::Worksheet& ws = s.ws();
+  SetPageSetup(ws, 1, "$1:$4");
+  if (s.in.variant >= 0 && s.in.variant <= 2) SetColumnWidths(ws, kWidths[s.in.variant]);
+  const Range title = Range::Parse("A1:I1");
+  SetTitleRange(ws, title);
+  WindowTitleFont(s, title, 20);
+  Centre(ws, Range::Rows(4, 4));
+  CentreColumns(ws, "A");
+  CentreColumns(ws, s.in.variant == 2 ? "CI" : "BCDFGHI");
+  FontSize(ws, Range::Cells(2, 1, s.R + 5, 12), 8);
+}
+
 std::vector<AppendixLayout> MakeLayouts() {
   std::vector<AppendixLayout> layouts;
   for (const TenderLook& t : kTenderLooks) {
@@ -125,6 +163,22 @@ std::vector<AppendixLayout> MakeLayouts() {
   rates.borders = false;
   rates.block = WriteCompositeRates;
   layouts.push_back(std::move(rates));
+
+  AppendixLayout check;
+  check.reportNo = 24;
+  check.block = WriteCheckTable;
+  layouts.push_back(std::move(check));
+
+  AppendixLayout form;
+  form.reportNo = 25;
+  form.block = WriteBillForm;
+  form.head = AppendixHead::kProjectWide;
+  layouts.push_back(std::move(form));
+
+  // The cover has no block of its own: the copy, the title, the borders and the head rows alone.
+  AppendixLayout cover;
+  cover.reportNo = 60;
+  layouts.push_back(std::move(cover));
 
   AppendixLayout bill;
   bill.reportNo = 21;
