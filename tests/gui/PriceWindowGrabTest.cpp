@@ -15,7 +15,7 @@ class PriceWindowGrabTest : public test::ProgramGrabFixture {};
 
 TEST_F(PriceWindowGrabTest, ThreeTabs) {
   hyd::HydBudget program(host, ProgramFolder().Path());
-  ASSERT_TRUE(Start(program));
+  ASSERT_TRUE(RunToMainWindow(program));
   hyd::ModPubVar& pub = program.ModPubVar;
   test::NewProjectRows(pub, program.frmzhuct->VSFlexGrid1, ProgramFolder().Path(), 1);
   for (long c : {1L, 11L, 91L, 1001L, 552L}) pub.ResourceTables.ResourceInUse[c] = static_cast<int16_t>(c);

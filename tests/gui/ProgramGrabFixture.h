@@ -18,7 +18,7 @@ class ProgramGrabFixture : public ProgramFolderFixture {
 
   // Runs the program (registering no file type outside the test's folder) until its main window
   // is up and the project chooser it starts with has closed; false when that does not come.
-  static bool Start(hyd::HydBudget& program) {
+  static bool RunToMainWindow(hyd::HydBudget& program) {
     program.Services.RegisterFileType = [](std::string_view) {};
     program.Run();
     return PumpUntil([&] { return program.frmzhuct.IsLoaded() && !program.frmqdct.IsLoaded(); });
@@ -35,17 +35,22 @@ W* LoadedForm(hyd::HydBudget& program) {
   return nullptr;
 }
 
+// The program's window of class W that the host shows, or nullptr.
+template <class W>
+W* ShownForm(hyd::HydBudget& program, gui::QtHost& host) {
+  for (ui::Form* form : program.App.Forms())
+    if (auto* w = dynamic_cast<W*>(form); w && w->IsLoaded() && host.WindowOf(*w) && host.WindowOf(*w)->isVisible())
+      return w;
+  return nullptr;
+}
+
 // Pumps the event loop until the program shows a W on the host: the window, or nullptr when none
-// shows in time (one loaded but never shown is unloaded then).
+// shows in time (one loaded but never shown is unloaded then, so that a modal show returns).
 template <class W>
 W* WaitUntilShown(hyd::HydBudget& program, gui::QtHost& host) {
   W* w = nullptr;
-  if (PumpUntil([&] {
-        w = LoadedForm<W>(program);
-        return w && host.WindowOf(*w) && host.WindowOf(*w)->isVisible();
-      }))
-    return w;
-  if (w) w->Unload();
+  if (PumpUntil([&] { return (w = ShownForm<W>(program, host)) != nullptr; })) return w;
+  if (W* loaded = LoadedForm<W>(program)) loaded->Unload();
   return nullptr;
 }
 

@@ -42,7 +42,7 @@ class PropertiesGrabTest : public test::ProgramGrabFixture {
 
 TEST_F(PropertiesGrabTest, TheWindowsAsTheUserSeesThem) {
   hyd::HydBudget program(host, ProgramFolder().Path());
-  ASSERT_TRUE(Start(program));
+  ASSERT_TRUE(RunToMainWindow(program));
   program.ModPubVar.ProjectState.NewProjectType = 1;
   hyd::Xjzjxm(program.frmzhuct.Get());
 

@@ -17,7 +17,7 @@ class SupplementaryEditorGrabTest : public test::ProgramGrabFixture {};
 
 TEST_F(SupplementaryEditorGrabTest, FiveTabs) {
   hyd::HydBudget program(host, ProgramFolder().Path());
-  ASSERT_TRUE(Start(program));
+  ASSERT_TRUE(RunToMainWindow(program));
   test::NewProjectRows(program.ModPubVar, program.frmzhuct->VSFlexGrid1, ProgramFolder().Path(), 1);
   text::WriteLines(ProgramFolder().File("sjwjb\\qydesj\\qydeglj.dpp"),
                    {"401,土工格室,m2,12.5,-1", "2302,履带吊 25t,台班,980,-1┊420,2,2,91,30"});

@@ -16,7 +16,7 @@ class SynthesiserGrabTest : public test::ProgramGrabFixture {};
 
 TEST_F(SynthesiserGrabTest, ChoicesAndSynthesisedData) {
   hyd::HydBudget program(host, ProgramFolder().Path());
-  ASSERT_TRUE(Start(program));
+  ASSERT_TRUE(RunToMainWindow(program));
   hyd::SynthesiserChoices& choices = program.Module<hyd::SynthesiserChoices>();
   choices.QuotaAdjustChoices[1] = "40001,基础混凝土,100,m3";
   choices.QuotaAdjustChoices[3] = "40001,1,269,502,505,508,1101";

@@ -40,7 +40,7 @@ void GrabWhenShown(gui::QtHost& host, hyd::HydBudget& program, const char* name,
 TEST_F(UtilityCalculatorsGrabTest, FourWindows) {
   namespace ws = hyd::worksheet_columns;
   hyd::HydBudget program(host, ProgramFolder().Path());
-  ASSERT_TRUE(Start(program));
+  ASSERT_TRUE(RunToMainWindow(program));
   hyd::ModPubVar& pub = program.ModPubVar;
   grid::Grid& sheet = program.frmzhuct->VSFlexGrid1;
   test::NewProjectRows(pub, sheet, ProgramFolder().Path(), 1);

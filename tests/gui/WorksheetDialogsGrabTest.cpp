@@ -43,7 +43,7 @@ class WorksheetDialogsGrabTest : public test::ProgramGrabFixture {
 
 TEST_F(WorksheetDialogsGrabTest, TheWindowsAsTheUserSeesThem) {
   hyd::HydBudget program(host, ProgramFolder().Path());
-  ASSERT_TRUE(Start(program));
+  ASSERT_TRUE(RunToMainWindow(program));
   program.ModPubVar.ProjectState.NewProjectType = 1;
   hyd::Xjzjxm(program.frmzhuct.Get());
   grid::Grid& sheet = program.frmzhuct->VSFlexGrid1;
