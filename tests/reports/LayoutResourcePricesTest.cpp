@@ -10,12 +10,6 @@ namespace {
 class LayoutResourcePricesTest : public test::PreviewFixture {
  protected:
   LayoutResourcePricesTest() { report.report = 31; }  // 附11 unless a case says otherwise
-
-  const print::Table& Table() {
-    const print::Table* t = test::FirstTable(Doc());
-    if (!t) throw std::logic_error("no table");
-    return *t;
-  }
 };
 
 // 65 lines (grid rows 1 to 65): sheets 1 to 32, 33 to 64 and 65 alone, each from table row 6; no
