@@ -251,3 +251,27 @@ TEST_F(MaterialRecordsTest, SchemeButtonsStayOnTheirTab) {
 }
 
 }  // namespace
+
+namespace {
+
+// 采用运价 and 采用原价 before any material was clicked: refused with the information icon, the
+// build-up sheet untouched.
+TEST_F(MaterialRecordsTest, AdoptingWithoutAMaterialIsRefused) {
+  Tables().MaterialPriceBuildUp[10] = "1┊水泥 32.5┊10┊t┊300┊┊┊1┊┊┊3.5┊┊┊┊300┊┊┊┊┊┊300┊";
+  WithCalculator([this](Calculator& c) {
+    for (const auto& [tab, button] : {std::pair{2, &c.Command6}, std::pair{3, &c.Command9}}) {
+      host.ClearPrompts();
+      c.SSTab1.UserSelectTab(tab);
+      host.AnswerMsgBox("请在下拉列表框中选择材料后再试试。", ui::kAnswerOk);
+      button->UserClick();
+      ASSERT_EQ(host.Prompts().size(), 1u) << tab;
+      EXPECT_EQ(host.Prompts()[0].title, "问题提示");
+      EXPECT_EQ(host.Prompts()[0].icon, ui::kInformation);
+      EXPECT_EQ(c.VSFlexGrid1.TextMatrix(2, bu::Price), "300");
+      EXPECT_EQ(c.VSFlexGrid1.TextMatrix(2, bu::Handling), "3.5");
+    }
+    c.UserKey(ui::kKeyEscape);
+  });
+}
+
+}  // namespace
