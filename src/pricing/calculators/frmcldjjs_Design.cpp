@@ -209,6 +209,8 @@ void frmcldjjs::SetUpSelfProducedSheet() {
   g.SetFixedRows(2);
   g.SetFixedCols(1);
   g.SetEditable(grid::kEditKeyboardMouse);
+  // "增加费(元)" wraps into two lines in its column.
+  g.SetRowHeight(1, kTwoLineCaptionRow);
   g.SetWordWrap(true);
   SetCaptions(g, cols, 12, 2);
   for (int c : {0, 1, 2, 4, 5}) g.SetColAlignment(c, grid::kAlignCenterCenter);
