@@ -6,8 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <map>
-#include <memory>
 
 #include "GeneratedEstimate.h"
 #include "Instructions.h"
@@ -16,13 +14,7 @@
 
 namespace {
 
-bench::GeneratedEstimate& Estimate(int64_t quotas) {
-  // One generated and calculated estimate per size.
-  static std::map<int64_t, std::unique_ptr<bench::GeneratedEstimate>> estimates;
-  std::unique_ptr<bench::GeneratedEstimate>& e = estimates[quotas];
-  if (!e) e = std::make_unique<bench::GeneratedEstimate>(static_cast<int>(quotas));
-  return *e;
-}
+using bench::Estimate;
 
 hyd::frmdywj& Window(bench::GeneratedEstimate& estimate) {
   return estimate.Program().Module<hyd::ReportWindows>().frmdywj.Get();
