@@ -2,7 +2,7 @@
 // window): the 32 lines of each sheet under the five header rows, all on one sheet of paper; the
 // rates as whole numbers; overlong line names cut or set small. And the full sheet of every
 // resource table on one sheet of paper, the sheet windows of the resource tables by sheet number and
-// the spans of their mix rows.
+// the spans of their mix rows, and the bold total of 附22 on the page that holds it.
 #include "LayoutPageModel.h"
 #include "PreviewFixture.h"
 
@@ -181,6 +181,33 @@ TEST_F(LayoutResourcePricesTest, MixHeadingsAndPairsSpanTheirCells) {
   }
   EXPECT_EQ(a19.At(4, 4).rowSpan, 1);
   Preview().Unload();
+}
+
+// 附22's sheet of one resource over pages of 34 lines: the total, the grid's last row, is bold on
+// the page that holds it and no other body row is. 10 grid rows: one page, the total (row 9) in
+// table row 10; 69 grid rows: page 1 lines 1-34 without bold, page 2 lines 35-68 with the total
+// (68) in table row 35; 70 grid rows: page 3 holds line 69 alone, bold, in table row 2.
+TEST_F(LayoutResourcePricesTest, UsageTotalBoldOnItsPage) {
+  report.report = 52;
+  const struct {
+    int gridRows, page;
+    int boldRow;  // 0: none
+  } cases[] = {{10, 1, 10}, {69, 1, 0}, {69, 2, 35}, {70, 3, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.gridRows) + " rows, page " + std::to_string(c.page));
+    report.Fill(c.gridRows, 7);
+    hyd::frmdyyl& p = Preview();
+    for (int page = 1; page < c.page; ++page) p.Command1.UserClick();  // next page
+    ASSERT_EQ(p.CurrentPageNo, c.page);
+    const print::Table& t = Table();
+    ASSERT_EQ(t.Rows(), 35);
+    for (int row = 2; row <= 35; ++row) EXPECT_EQ(t.At(row, 1).font.bold, row == c.boldRow) << row;
+    if (c.boldRow) {
+      EXPECT_EQ(Cell(c.boldRow, 1), std::to_string(c.gridRows - 1) + ",0");
+    }
+    EXPECT_TRUE(host.Prompts().empty());
+    p.Unload();
+  }
 }
 
 // Every resource table's full sheet, on either paper, stays on one page with its foot: the tables
