@@ -210,6 +210,40 @@ TEST_F(AnalysisTablesTest, TotalsFormStopsAtARowThatCannotBeCosted) {
   EXPECT_NE(At(2, 0), "20");
 }
 
+// 附06 on a worksheet that is only its caption row and one quota row: the run starts right under
+// the captions, so its item row has no worksheet row to come from. The captions stay, the item
+// row carries the run's figures alone, and the table needs four rows where the worksheet has two.
+TEST_F(AnalysisTablesTest, Table03FormRunUnderTheCaptions) {
+  Fresh();
+  Define(20, "钢筋", 2);
+  grid::Grid& ws = Sheet();
+  ws.SetRows(2);
+  for (int c = 0; c < ws.Cols(); ++c) ws.SetTextMatrix(1, c, "");
+  const std::pair<int, const char*> cells[] = {{col::QuotaNumber, "10001"}, {col::Name, "定额"},       {col::Unit, "m3"},
+                                               {col::Quantity, "100"},      {col::QuotaQuantity, "100"}, {col::FeeClass, "1"},
+                                               {col::BuildInstallCost, "1"}, {col::QuotaComposition, "10001,20,1"}};
+  for (const auto& [c, text] : cells) ws.SetTextMatrix(1, c, text);
+  hyd::frmdywj& w = Choose("附06  单价分析表（03表格式）");
+  ASSERT_EQ(w.VSFlexGrid1.Rows(), 4);
+  EXPECT_EQ(At(0, 0), "编号");
+  EXPECT_EQ(At(0, 1), "项目名称");
+  for (int c = 0; c <= 3; ++c) EXPECT_EQ(At(1, c), "") << c;
+  EXPECT_EQ(At(1, 13), "");
+  EXPECT_EQ(At(2, 0), "10001");
+  EXPECT_EQ(At(2, 13), "18");
+  EXPECT_EQ(At(3, 1), "合计");
+  // The item row and the total row both sum the one quota row: 1 × 钢筋 at 2 on 100 of 100 units
+  // is 2 of direct works cost, whole yuan 2 in 材料费, 工料机合计 and 合计.
+  for (int c = 4; c <= 11; ++c) EXPECT_EQ(At(1, c), At(2, c)) << c;
+  for (int c : {4, 5, 6, 7, 9, 10, 11}) EXPECT_EQ(At(3, c), At(2, c)) << c;
+  EXPECT_EQ(At(3, 7), "2");
+  // The total row's rate is taken from its whole-yuan sums: the fee on 2 yuan rounds to 0 whole
+  // yuan, so the rate is 0 / 2 and stands empty, while the quota row shows its unrounded rate.
+  EXPECT_EQ(At(3, 9), "");
+  EXPECT_EQ(At(3, 8), "");
+  EXPECT_NE(At(2, 8), "");
+}
+
 // 附12 from the amounts the worksheet holds: amount 100 on a quantity of 3 is 33.33 a unit; two
 // steps of 50 give 16.67 each, and the last takes 33.33 − 16.67 = 16.66 so the shares add up. Six
 // steps run into a second row pair; an item without a quantity shows no shares.

@@ -3,6 +3,8 @@
 // page shows, the head cells built from the item rows, the variants of 附03 and its closing lines.
 #include "LayoutPageModel.h"
 #include "PreviewFixture.h"
+#include "reports/layouts/AnalysisLayouts.h"
+#include "reports/layouts/PagedSheetLayout.h"
 
 namespace {
 
@@ -223,6 +225,22 @@ TEST_F(LayoutAnalysisTest, AnalysisByItemContinuesPastThirtyLines) {
   EXPECT_EQ(Cell(11, 1), "39,0");
   EXPECT_EQ(Cell(12, 1), "");
   EXPECT_TRUE(host.Prompts().empty());
+}
+
+// A 附07 page that cannot be drawn (here: no columns to set the table up with) ends with the
+// layout's own message under 问题提示, like the other one-sheet layouts, not under 出错提示.
+TEST_F(LayoutAnalysisTest, AnalysisByItemFailureUsesItsTitle) {
+  hyd::PagedSheetSpec broken = hyd::AnalysisByItemLayoutSpec();
+  broken.cols = 0;
+  layouts.Register(27, std::make_shared<hyd::PagedSheetLayout>(broken));
+  report.report = 27;
+  report.Fill(10, 13);
+  host.AnswerMsgBox(ui::kAnswerOk);
+  host.AnswerMsgBox(ui::kAnswerOk);
+  Preview();
+  ASSERT_FALSE(host.Prompts().empty());
+  EXPECT_EQ(host.Prompts().back().text, "预览单价分析表2时发生错误\r\n请稍后试试");
+  EXPECT_EQ(host.Prompts().back().title, "问题提示");
 }
 
 // 附12: sheet 2 shows grid rows 34 to 65 from table row 3; an item of two pairs spans its number

@@ -80,7 +80,9 @@ PagedSheetSpec AnalysisByItemLayoutSpec() {
     if (p.options.paperA4) doc.SetTableCell(TableSetting::kFontSize, 8.0, {1, 1, 3, 12});
   };
   s.dispatcherError = "预览单价分析表2时发生错误";
+  // A single-page sheet before its lines ran on: its one message keeps the sheet layouts' title.
   s.workerError = "预览单价分析表2时发生错误\r\n请稍后试试";
+  s.workerErrorTitle = "问题提示";
   return s;
 }
 

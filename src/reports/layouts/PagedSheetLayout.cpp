@@ -100,7 +100,7 @@ void PagedSheetLayout::DrawPage(frmdyyl& preview) const {
     preview.Bjztsz();
     doc.EndDoc();
   } catch (const std::exception&) {
-    preview.GetHost().MsgBox(s.workerError, ui::kOkOnly, ui::kInformation, "出错提示");
+    preview.GetHost().MsgBox(s.workerError, ui::kOkOnly, ui::kInformation, s.workerErrorTitle);
   }
 }
 

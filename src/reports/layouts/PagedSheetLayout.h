@@ -78,8 +78,9 @@ struct PagedSheetSpec {
   std::function<void(print::Document&, const PagedSheetPage&)> finish;
   // Dispatcher failure: the text + CR LF + "请稍后试试", title 问题提示.
   std::string dispatcherError = "预览表格时发生错误";
-  // Page worker failure: this text, title 出错提示.
+  // Page worker failure: this text under this title.
   std::string workerError = "预览表格出错，请您检查后再试";
+  std::string workerErrorTitle = "出错提示";
 };
 
 // The pages of a sheet whose grid has `gridRows` rows: floor((n − first − 1) / rows) + 1, and at
