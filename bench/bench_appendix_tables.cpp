@@ -22,8 +22,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +29,7 @@
 #include "GeneratedBill.h"
 #include "GeneratedEstimate.h"
 #include "Instructions.h"
+#include "ReportWindowBench.h"
 #include "reports/window/ReportCatalogue.h"
 #include "reports/window/ReportWindows.h"
 
@@ -41,12 +40,7 @@ enum class Kind { kEstimate, kBill };
 constexpr int64_t kSizes[] = {1000, 10000, 50000};
 
 bench::GeneratedEstimate& Project(Kind kind, int64_t rows) {
-  if (kind == Kind::kBill) return bench::Bill(rows).Program();
-  // One generated and calculated estimate per size.
-  static std::map<int64_t, std::unique_ptr<bench::GeneratedEstimate>> estimates;
-  std::unique_ptr<bench::GeneratedEstimate>& e = estimates[rows];
-  if (!e) e = std::make_unique<bench::GeneratedEstimate>(static_cast<int>(rows));
-  return *e;
+  return kind == Kind::kBill ? bench::Bill(rows).Program() : bench::Estimate(rows);
 }
 
 // The report's number part as a name: "附03  …" → A03, "01-1表  …" → T01_1 (a name free of
@@ -106,15 +100,8 @@ void BM_Report(benchmark::State& state, Kind kind, const hyd::ReportEntry& repor
 
 void BM_OpenReportWindow(benchmark::State& state, Kind kind) {
   bench::GeneratedEstimate& project = Project(kind, state.range(0));
-  auto& slot = project.Program().Module<hyd::ReportWindows>().frmdywj;
   const std::size_t prompts = project.Host().Prompts().size();
-  for (auto _ : state) {
-    bench::Pause(state);
-    if (slot.IsLoaded()) slot->Unload();
-    bench::Resume(state);
-    bench::Counted counted;
-    benchmark::DoNotOptimize(&slot.Get());
-  }
+  bench::OpenReportWindow(state, project);
   if (project.Host().Prompts().size() != prompts) Fail(state, project, "opening the window");
 }
 

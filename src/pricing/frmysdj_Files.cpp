@@ -2,7 +2,6 @@
 // file, another project or an information-price list, 采用 takes the previewed prices.
 #include <algorithm>
 #include <exception>
-#include <filesystem>
 
 #include "mainwindow/HydBudget.h"
 #include "platform/sys/Paths.h"
@@ -11,6 +10,7 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Numbers.h"
 #include "pricing/PriceGrids.h"
+#include "pricing/SaveTarget.h"
 #include "pricing/UnitPriceFiles.h"
 #include "pricing/frmysdj.h"
 
@@ -32,11 +32,7 @@ void frmysdj::Command13_Click() {
     return;  // cancelled
   }
   try {
-    if (path.empty()) return;
-    if (text::LCase(text::Right(path, 4)) != ".gdj") path += ".gdj";
-    if (std::filesystem::exists(sys::NativePath(path)) &&
-        GetHost().MsgBox("该文件已经存在，覆盖它？", ui::kYesNo, ui::kInformation, "问题提示") != ui::kAnswerYes)
-      return;
+    if (!pricing::ConfirmSaveTarget(GetHost(), path, ".gdj")) return;
     text::WriteLines(sys::NativePath(path), UnitPriceFileLines(VSFlexGrid1, Tables()));
   } catch (const std::exception&) {
     Fail("在保存为单价文件时出错，请再试试。", "问题提示");

@@ -6,29 +6,19 @@
 
 #include <gtest/gtest.h>
 
-#include "GuiTest.h"
+#include "ProgramGrabFixture.h"
 #include "adjustment/frmdetz.h"
-#include "gui/FormWindow.h"
-#include "gui/QtHost.h"
-#include "mainwindow/HydBudget.h"
 #include "shared/WorksheetColumns.h"
-#include "support/ProgramFolderFixture.h"
 
 namespace {
 
 namespace col = hyd::worksheet_columns;
 
-class AdjustmentDialogGrabTest : public test::ProgramFolderFixture {
- protected:
-  AdjustmentDialogGrabTest() { test::GuiApp(); host.SetQuitWhenLastWindowGoes(false); }
-  gui::QtHost host;
-};
+class AdjustmentDialogGrabTest : public test::ProgramGrabFixture {};
 
 TEST_F(AdjustmentDialogGrabTest, CombinedQuotaOnItsTabs) {
   hyd::HydBudget program(host, ProgramFolder().Path());
-  program.Services.RegisterFileType = [](std::string_view) {};
-  program.Run();
-  ASSERT_TRUE(test::PumpUntil([&] { return program.frmzhuct.IsLoaded() && !program.frmqdct.IsLoaded(); }));
+  ASSERT_TRUE(RunToMainWindow(program));
   grid::Grid& sheet = program.frmzhuct->VSFlexGrid1;
   sheet.SetRows(sheet.Rows() + 1);
   const int row = sheet.Rows() - 1;
@@ -40,14 +30,8 @@ TEST_F(AdjustmentDialogGrabTest, CombinedQuotaOnItsTabs) {
 
   bool grabbed = false;
   QTimer::singleShot(0, [&] {
-    hyd::frmdetz* w = nullptr;
-    if (!test::PumpUntil([&] {
-          for (ui::Form* form : program.App.Forms())
-            if (auto* d = dynamic_cast<hyd::frmdetz*>(form); d && !d->HasUnloaded() && host.WindowOf(*d) &&
-                                                             host.WindowOf(*d)->isVisible())
-              w = d;
-          return w != nullptr;
-        })) {
+    auto* w = test::WaitUntilShown<hyd::frmdetz>(program, host);
+    if (!w) {
       ADD_FAILURE() << "the adjustment dialog did not show";
       return;
     }
@@ -59,9 +43,7 @@ TEST_F(AdjustmentDialogGrabTest, CombinedQuotaOnItsTabs) {
                                     {5, "quota-adjustment-result"}, {6, "quota-adjustment-fees"}}) {
       w->SSTab1.UserSelectTab(tab);
       test::Pump(100);
-      const QImage shot = host.WindowOf(*w)->grab().toImage();
-      EXPECT_FALSE(test::LooksBlank(shot));
-      shot.save(QString::fromStdString(test::GrabPath(name).string()), "PNG");
+      test::SaveGrab(*host.WindowOf(*w), name);
     }
     // A line added with its resource list, and the pick list over the quantity grid.
     w->SSTab1.UserSelectTab(1);
@@ -69,9 +51,7 @@ TEST_F(AdjustmentDialogGrabTest, CombinedQuotaOnItsTabs) {
     w->Command21.UserClick();
     w->ResourceMenu_Click(4);
     test::Pump(100);
-    const QImage picking = host.WindowOf(*w)->grab().toImage();
-    EXPECT_FALSE(test::LooksBlank(picking));
-    picking.save(QString::fromStdString(test::GrabPath("quota-adjustment-picklist").string()), "PNG");
+    test::SaveGrab(*host.WindowOf(*w), "quota-adjustment-picklist");
     grabbed = true;
     w->Command2.UserClick();
   });

@@ -2,12 +2,8 @@
 // that names another row's quantity, grabbed to tests/gui-grabs/calculator.png to be looked at.
 #include <gtest/gtest.h>
 
-#include "GuiTest.h"
-#include "gui/FormWindow.h"
-#include "gui/QtHost.h"
-#include "mainwindow/HydBudget.h"
+#include "ProgramGrabFixture.h"
 #include "shared/WorksheetColumns.h"
-#include "support/ProgramFolderFixture.h"
 #include "worksheet/dialogs/InstallWorksheetDialogs.h"
 #include "worksheet/dialogs/frmjsq.h"
 
@@ -15,17 +11,11 @@ namespace {
 
 namespace col = hyd::worksheet_columns;
 
-class CalculatorGrabTest : public test::ProgramFolderFixture {
- protected:
-  CalculatorGrabTest() { test::GuiApp(); host.SetQuitWhenLastWindowGoes(false); }
-  gui::QtHost host;
-};
+class CalculatorGrabTest : public test::ProgramGrabFixture {};
 
 TEST_F(CalculatorGrabTest, OpenOnARowWithAFormula) {
   hyd::HydBudget program(host, ProgramFolder().Path());
-  program.Services.RegisterFileType = [](std::string_view) {};
-  program.Run();
-  ASSERT_TRUE(test::PumpUntil([&] { return program.frmzhuct.IsLoaded() && !program.frmqdct.IsLoaded(); }));
+  ASSERT_TRUE(RunToMainWindow(program));
   grid::Grid& sheet = program.frmzhuct->VSFlexGrid1;
   if (sheet.Rows() < 4) sheet.SetRows(4);
   sheet.SetTextMatrix(1, col::RowId, "11");
@@ -41,9 +31,7 @@ TEST_F(CalculatorGrabTest, OpenOnARowWithAFormula) {
   gui::FormWindow* window = host.WindowOf(w);
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(w.Text2.Text(), "10.63");  // 12.5 × 0.85 = 10.625, two places half up
-  const QImage shot = window->grab().toImage();
-  EXPECT_FALSE(test::LooksBlank(shot));
-  shot.save(QString::fromStdString(test::GrabPath("calculator").string()), "PNG");
+  test::SaveGrab(*window, "calculator");
   w.Command3.UserClick();
 }
 

@@ -13,14 +13,10 @@ namespace {
 
 class CheckFormCoverPdf : public test::TablePdfFixture {
  protected:
-  // pdftotext lays the spaced-out titles and the underlined blanks out with blanks of its own:
-  // the texts are compared without any.
-  static std::string Squeezed(std::string s) {
-    std::erase_if(s, [](char ch) { return ch == ' ' || ch == '\n' || ch == '\f'; });
-    return s;
-  }
+  // The underlined blanks print as blanks of pdftotext's own too: the texts are compared
+  // without any.
   static bool Holds(const std::string& text, const std::string& t) {
-    return Squeezed(text).find(Squeezed(t)) != std::string::npos;
+    return WithoutBlanks(text).find(WithoutBlanks(t)) != std::string::npos;
   }
   // The sample opened and calculated, and the report window opened on it afresh (a bill's window
   // builds 附02 as it opens, which gives the cover its total).

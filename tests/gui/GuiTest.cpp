@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
 #include "gui/GuiApplication.h"
 
 namespace test {
@@ -93,6 +95,13 @@ bool LooksBlank(const QImage& image) {
       if (image.pixel(x, y) == first) ++same;
     }
   return same > total * 97 / 100;
+}
+
+QImage SaveGrab(QWidget& widget, const std::string& name) {
+  const QImage shot = widget.grab().toImage();
+  EXPECT_FALSE(LooksBlank(shot)) << name;
+  shot.save(QString::fromStdString(GrabPath(name).string()), "PNG");
+  return shot;
 }
 
 }  // namespace test

@@ -32,6 +32,9 @@ std::string CommandOutput(const std::string& command);
 int PdfPages(const std::filesystem::path& pdf);
 // Whether most of a picture is one colour (nothing rendered).
 bool LooksBlank(const QImage& image);
+// The widget grabbed as it stands to GrabPath(name) as a PNG, a test failure when it looks blank;
+// the picture.
+QImage SaveGrab(QWidget& widget, const std::string& name);
 
 struct EventLog {
   std::vector<std::string> entries;

@@ -9,28 +9,21 @@
 
 #include <gtest/gtest.h>
 
-#include "GuiTest.h"
-#include "gui/FormWindow.h"
-#include "gui/QtHost.h"
+#include "ProgramGrabFixture.h"
 #include "insertion/ItemPickerCommands.h"
 #include "insertion/frmgclqd.h"
 #include "insertion/frmxmjm.h"
 #include "insertion/frmxmtj.h"
-#include "mainwindow/HydBudget.h"
 #include "shared/WorksheetColumns.h"
-#include "support/ProgramFolderFixture.h"
 
 namespace {
 
 namespace col = hyd::worksheet_columns;
 
-class ItemInsertionGrabTest : public test::ProgramFolderFixture {
+class ItemInsertionGrabTest : public test::ProgramGrabFixture {
  protected:
-  ItemInsertionGrabTest() { test::GuiApp(); host.SetQuitWhenLastWindowGoes(false); }
   void Start(hyd::HydBudget& program) {
-    program.Services.RegisterFileType = [](std::string_view) {};
-    program.Run();
-    EXPECT_TRUE(test::PumpUntil([&] { return program.frmzhuct.IsLoaded() && !program.frmqdct.IsLoaded(); }));
+    EXPECT_TRUE(RunToMainWindow(program));
     grid::Grid& sheet = program.frmzhuct->VSFlexGrid1;
     sheet.SetRows(sheet.Rows() + 1);
     const int row = sheet.Rows() - 1;
@@ -38,35 +31,25 @@ class ItemInsertionGrabTest : public test::ProgramFolderFixture {
     sheet.SetTextMatrix(row, col::RowId, "300");
     sheet.Select(row, col::Name);
   }
-  template <typename W>
-  W* Shown(hyd::HydBudget& program) {
-    for (ui::Form* form : program.App.Forms())
-      if (auto* w = dynamic_cast<W*>(form); w && !w->HasUnloaded() && host.WindowOf(*w) && host.WindowOf(*w)->isVisible())
-        return w;
-    return nullptr;
-  }
   // Runs the command; `script` runs once the window shows, is grabbed under `name`, then `close`.
   template <typename W>
   void GrabModal(hyd::HydBudget& program, const char* command, const char* name, std::function<void(W&)> script) {
     bool grabbed = false;
     QTimer::singleShot(0, [&] {
-      W* w = nullptr;
-      if (!test::PumpUntil([&] { return (w = Shown<W>(program)) != nullptr; })) {
+      W* w = test::WaitUntilShown<W>(program, host);
+      if (!w) {
         ADD_FAILURE() << name << " did not show";
         return;
       }
       script(*w);
       test::Pump(100);
-      const QImage shot = host.WindowOf(*w)->grab().toImage();
-      EXPECT_FALSE(test::LooksBlank(shot));
-      shot.save(QString::fromStdString(test::GrabPath(name).string()), "PNG");
+      test::SaveGrab(*host.WindowOf(*w), name);
       grabbed = true;
       w->Command2.UserClick();
     });
     program.Commands.Run(command);
     EXPECT_TRUE(grabbed) << name;
   }
-  gui::QtHost host;
 };
 
 TEST_F(ItemInsertionGrabTest, ItemTablePicker) {
@@ -104,9 +87,7 @@ TEST_F(ItemInsertionGrabTest, InsertionWindowResourceTab) {
   for (int i = 1; i <= w.TreeView4.Nodes().Count(); ++i)
     if (w.TreeView4.Nodes()(i).Text() == "土、石方工程机械") w.TreeView4.UserClickNode(w.TreeView4.Nodes()(i));
   test::Pump(100);
-  const QImage shot = host.WindowOf(w)->grab().toImage();
-  EXPECT_FALSE(test::LooksBlank(shot));
-  shot.save(QString::fromStdString(test::GrabPath("item-insertion-window").string()), "PNG");
+  test::SaveGrab(*host.WindowOf(w), "item-insertion-window");
   w.SSTab4.UserSelectTab(1);
   test::Pump(100);
   host.WindowOf(w)->grab().toImage().save(QString::fromStdString(test::GrabPath("item-insertion-window-items").string()),

@@ -44,9 +44,7 @@ TEST(LayoutTable03Grab, ShowsTheLandscapeSheet) {
   EXPECT_EQ(widget->PageCount(), 1);
   preview->cdbgykxs.UserClick();  // page width
   test::Pump(100);
-  const QImage shot = widget->viewport()->grab().toImage();
-  EXPECT_FALSE(test::LooksBlank(shot));
-  shot.save(QString::fromStdString(test::GrabPath("layout-table03").string()), "PNG");
+  test::SaveGrab(*widget->viewport(), "layout-table03");
   preview->Unload();
 }
 

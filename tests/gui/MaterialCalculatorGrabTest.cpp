@@ -70,6 +70,12 @@ TEST_F(MaterialCalculatorGrabTest, FourTabs) {
         ADD_FAILURE() << "the calculator did not show";
         return;
       }
+      // The routes tab before any material is clicked: its label asks for one.
+      w->SSTab1.UserSelectTab(2);
+      test::Pump(100);
+      host.WindowOf(*w)->grab().toImage().save(
+          QString::fromStdString(test::GrabPath("material-calculator-routes-no-material").string()), "PNG");
+      w->SSTab1.UserSelectTab(0);
       for (long code : {10L, 14L, 32L})
         for (int i = 0; i < w->Combo1.ListCount(); ++i)
           if (w->Combo1.List(i).starts_with(std::to_string(code) + ",")) w->Combo1.UserSelect(i);

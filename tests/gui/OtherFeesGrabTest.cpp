@@ -11,28 +11,21 @@
 
 #include <gtest/gtest.h>
 
-#include "GuiTest.h"
-#include "gui/FormWindow.h"
-#include "gui/QtHost.h"
-#include "mainwindow/HydBudget.h"
+#include "ProgramGrabFixture.h"
 #include "otherfees/frmbxf.h"
 #include "otherfees/frmdjcsl.h"
 #include "otherfees/frmqtfy.h"
 #include "otherfees/frmzdyjss.h"
 #include "shared/WorksheetColumns.h"
-#include "support/ProgramFolderFixture.h"
 
 namespace {
 
 namespace col = hyd::worksheet_columns;
 
-class OtherFeesGrabTest : public test::ProgramFolderFixture {
+class OtherFeesGrabTest : public test::ProgramGrabFixture {
  protected:
-  OtherFeesGrabTest() { test::GuiApp(); host.SetQuitWhenLastWindowGoes(false); }
   void Start(hyd::HydBudget& program) {
-    program.Services.RegisterFileType = [](std::string_view) {};
-    program.Run();
-    EXPECT_TRUE(test::PumpUntil([&] { return program.frmzhuct.IsLoaded() && !program.frmqdct.IsLoaded(); }));
+    EXPECT_TRUE(RunToMainWindow(program));
   }
   // A new row at the bottom of the worksheet with these cells, made current.
   int AddRow(hyd::HydBudget& program, std::initializer_list<std::pair<int, const char*>> cells) {
@@ -43,35 +36,25 @@ class OtherFeesGrabTest : public test::ProgramFolderFixture {
     sheet.Select(row, col::Name);
     return row;
   }
-  template <typename W>
-  W* Shown(hyd::HydBudget& program) {
-    for (ui::Form* form : program.App.Forms())
-      if (auto* w = dynamic_cast<W*>(form); w && !w->HasUnloaded() && host.WindowOf(*w) && host.WindowOf(*w)->isVisible())
-        return w;
-    return nullptr;
-  }
   // Runs the command; when the window shows (modal or not), acts on it, grabs it and closes it.
   template <typename W>
   void GrabWhile(hyd::HydBudget& program, const char* command, const std::string& name, std::function<void(W&)> act) {
     bool grabbed = false;
     QTimer::singleShot(0, [&] {
-      W* w = nullptr;
-      if (!test::PumpUntil([&] { return (w = Shown<W>(program)) != nullptr; })) {
+      W* w = test::WaitUntilShown<W>(program, host);
+      if (!w) {
         ADD_FAILURE() << name << " did not show";
         return;
       }
       act(*w);
       test::Pump(100);
-      const QImage shot = host.WindowOf(*w)->grab().toImage();
-      EXPECT_FALSE(test::LooksBlank(shot));
-      shot.save(QString::fromStdString(test::GrabPath(name).string()), "PNG");
+      test::SaveGrab(*host.WindowOf(*w), name);
       grabbed = true;
       w->UserKey(ui::kKeyEscape);
     });
     program.Commands.Run(command);
     EXPECT_TRUE(test::PumpUntil([&] { return grabbed; }));
   }
-  gui::QtHost host;
 };
 
 TEST_F(OtherFeesGrabTest, ProgressiveBandsAndList) {

@@ -7,30 +7,20 @@
 
 #include <gtest/gtest.h>
 
-#include "GuiTest.h"
-#include "gui/FormWindow.h"
-#include "gui/QtHost.h"
-#include "mainwindow/HydBudget.h"
+#include "ProgramGrabFixture.h"
 #include "priceadjust/frmzjtz.h"
 #include "shared/WorksheetColumns.h"
 #include "support/NewProject.h"
-#include "support/ProgramFolderFixture.h"
 
 namespace {
 
 namespace col = hyd::worksheet_columns;
 
-class PriceAdjustGrabTest : public test::ProgramFolderFixture {
- protected:
-  PriceAdjustGrabTest() { test::GuiApp(); host.SetQuitWhenLastWindowGoes(false); }
-  gui::QtHost host;
-};
+class PriceAdjustGrabTest : public test::ProgramGrabFixture {};
 
 TEST_F(PriceAdjustGrabTest, EachTab) {
   hyd::HydBudget program(host, ProgramFolder().Path());
-  program.Services.RegisterFileType = [](std::string_view) {};
-  program.Run();
-  ASSERT_TRUE(test::PumpUntil([&] { return program.frmzhuct.IsLoaded() && !program.frmqdct.IsLoaded(); }));
+  ASSERT_TRUE(RunToMainWindow(program));
   grid::Grid& sheet = program.frmzhuct->VSFlexGrid1;
   test::NewProjectRows(program.ModPubVar, sheet, ProgramFolder().Path(), 3);
   hyd::ResourceTables& res = program.ModPubVar.ResourceTables;
@@ -54,21 +44,14 @@ TEST_F(PriceAdjustGrabTest, EachTab) {
 
   bool grabbed = false;
   QTimer::singleShot(0, [&] {
-    hyd::frmzjtz* w = nullptr;
-    if (!test::PumpUntil([&] {
-          for (ui::Form* form : program.App.Forms())
-            if (auto* f = dynamic_cast<hyd::frmzjtz*>(form); f && host.WindowOf(*f) && host.WindowOf(*f)->isVisible())
-              w = f;
-          return w != nullptr;
-        })) {
+    auto* w = test::WaitUntilShown<hyd::frmzjtz>(program, host);
+    if (!w) {
       ADD_FAILURE() << "the window did not show";
       return;
     }
     auto grab = [&](const char* name) {
       test::Pump(100);
-      const QImage shot = host.WindowOf(*w)->grab().toImage();
-      EXPECT_FALSE(test::LooksBlank(shot));
-      shot.save(QString::fromStdString(test::GrabPath(name).string()), "PNG");
+      test::SaveGrab(*host.WindowOf(*w), name);
     };
     w->Text1.SetText("1.1");
     w->Text2.SetText("0.9");

@@ -5,33 +5,17 @@
 
 #include <gtest/gtest.h>
 
-#include "GuiTest.h"
-#include "gui/FormWindow.h"
-#include "gui/QtHost.h"
-#include "mainwindow/HydBudget.h"
+#include "ProgramGrabFixture.h"
 #include "pricing/frmysdj.h"
 #include "support/NewProject.h"
-#include "support/ProgramFolderFixture.h"
 
 namespace {
 
-class PriceWindowGrabTest : public test::ProgramFolderFixture {
- protected:
-  PriceWindowGrabTest() { test::GuiApp(); host.SetQuitWhenLastWindowGoes(false); }
-  gui::QtHost host;
-};
-
-hyd::frmysdj* OpenPriceWindow(hyd::HydBudget& program) {
-  for (ui::Form* form : program.App.Forms())
-    if (auto* w = dynamic_cast<hyd::frmysdj*>(form); w && !w->HasUnloaded()) return w;
-  return nullptr;
-}
+class PriceWindowGrabTest : public test::ProgramGrabFixture {};
 
 TEST_F(PriceWindowGrabTest, ThreeTabs) {
   hyd::HydBudget program(host, ProgramFolder().Path());
-  program.Services.RegisterFileType = [](std::string_view) {};
-  program.Run();
-  ASSERT_TRUE(test::PumpUntil([&] { return program.frmzhuct.IsLoaded() && !program.frmqdct.IsLoaded(); }));
+  ASSERT_TRUE(RunToMainWindow(program));
   hyd::ModPubVar& pub = program.ModPubVar;
   test::NewProjectRows(pub, program.frmzhuct->VSFlexGrid1, ProgramFolder().Path(), 1);
   for (long c : {1L, 11L, 91L, 1001L, 552L}) pub.ResourceTables.ResourceInUse[c] = static_cast<int16_t>(c);
@@ -40,13 +24,9 @@ TEST_F(PriceWindowGrabTest, ThreeTabs) {
 
   bool grabbed = false;
   QTimer::singleShot(0, [&] {
-    hyd::frmysdj* w = nullptr;
-    if (!test::PumpUntil([&] {
-          w = OpenPriceWindow(program);
-          return w && host.WindowOf(*w) && host.WindowOf(*w)->isVisible();
-        })) {
+    auto* w = test::WaitUntilShown<hyd::frmysdj>(program, host);
+    if (!w) {
       ADD_FAILURE() << "the price window did not show";
-      if (w) w->Unload();
       return;
     }
     gui::FormWindow* window = host.WindowOf(*w);
@@ -57,9 +37,7 @@ TEST_F(PriceWindowGrabTest, ThreeTabs) {
     for (const auto& t : tabs) {
       w->SSTab1.UserSelectTab(t.tab);
       test::Pump(100);
-      const QImage shot = window->grab().toImage();
-      EXPECT_FALSE(test::LooksBlank(shot)) << t.name;
-      shot.save(QString::fromStdString(test::GrabPath(t.name).string()), "PNG");
+      test::SaveGrab(*window, t.name);
     }
     grabbed = true;
     w->Unload();

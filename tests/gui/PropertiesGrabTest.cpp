@@ -6,10 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "GuiTest.h"
-#include "gui/FormWindow.h"
-#include "gui/QtHost.h"
-#include "mainwindow/HydBudget.h"
+#include "ProgramGrabFixture.h"
 #include "project/ProjectCommands.h"
 #include "properties/frmfljs.h"
 #include "properties/frmfxqf.h"
@@ -17,33 +14,19 @@
 #include "properties/frmgxflsz.h"
 #include "properties/frmgczy.h"
 #include "properties/frmszkl.h"
-#include "support/ProgramFolderFixture.h"
 
 namespace {
 
-class PropertiesGrabTest : public test::ProgramFolderFixture {
+class PropertiesGrabTest : public test::ProgramGrabFixture {
  protected:
-  PropertiesGrabTest() { test::GuiApp(); host.SetQuitWhenLastWindowGoes(false); }
-
-  template <class Window>
-  Window* Open(hyd::HydBudget& program) {
-    for (ui::Form* form : program.App.Forms())
-      if (auto* w = dynamic_cast<Window*>(form); w && !w->HasUnloaded()) return w;
-    return nullptr;
-  }
-
   // Runs the command; from the event loop, once its window shows, `look` grabs it and closes it.
   template <class Window>
   void Look(hyd::HydBudget& program, const char* command, std::function<void(Window&, gui::FormWindow&)> look) {
     bool looked = false;
     QTimer::singleShot(0, [&] {
-      Window* w = nullptr;
-      if (!test::PumpUntil([&] {
-            w = Open<Window>(program);
-            return w && host.WindowOf(*w) && host.WindowOf(*w)->isVisible();
-          })) {
+      Window* w = test::WaitUntilShown<Window>(program, host);
+      if (!w) {
         ADD_FAILURE() << command << " did not show";
-        if (w) w->Unload();
         return;
       }
       test::Pump(100);
@@ -55,21 +38,11 @@ class PropertiesGrabTest : public test::ProgramFolderFixture {
     // A modeless window is looked at after the command returns.
     EXPECT_TRUE(test::PumpUntil([&] { return looked; })) << command;
   }
-
-  static void Save(gui::FormWindow& window, const char* name) {
-    const QImage shot = window.grab().toImage();
-    EXPECT_FALSE(test::LooksBlank(shot)) << name;
-    shot.save(QString::fromStdString(test::GrabPath(name).string()), "PNG");
-  }
-
-  gui::QtHost host;
 };
 
 TEST_F(PropertiesGrabTest, TheWindowsAsTheUserSeesThem) {
   hyd::HydBudget program(host, ProgramFolder().Path());
-  program.Services.RegisterFileType = [](std::string_view) {};
-  program.Run();
-  ASSERT_TRUE(test::PumpUntil([&] { return program.frmzhuct.IsLoaded() && !program.frmqdct.IsLoaded(); }));
+  ASSERT_TRUE(RunToMainWindow(program));
   program.ModPubVar.ProjectState.NewProjectType = 1;
   hyd::Xjzjxm(program.frmzhuct.Get());
 
@@ -77,40 +50,37 @@ TEST_F(PropertiesGrabTest, TheWindowsAsTheUserSeesThem) {
     w.VSFlexGrid1.SetTextMatrix(0, 1, "某水库除险加固工程");
     w.VSFlexGrid1.SetTextMatrix(7, 1, "张三");
     test::Pump(50);
-    Save(window, "properties-1");
+    test::SaveGrab(window, "properties-1");
     w.SSTab1.UserSelectTab(1);
     test::Pump(100);
-    Save(window, "properties-2");
+    test::SaveGrab(window, "properties-2");
   });
   Look<hyd::frmfljs>(program, "frmfljs", [](hyd::frmfljs& w, gui::FormWindow& window) {
     w.Combo2.UserSelect(0);
     test::Pump(100);
-    Save(window, "fee-rates");
+    test::SaveGrab(window, "fee-rates");
   });
   Look<hyd::frmszkl>(program, "frmszkl", [](hyd::frmszkl& w, gui::FormWindow& window) {
     w.Text2.SetText("secret");
     test::Pump(50);
-    Save(window, "password");
+    test::SaveGrab(window, "password");
   });
   Look<hyd::frmfxqf>(program, "frmfxqf", [this, &program](hyd::frmfxqf& w, gui::FormWindow& window) {
     w.List1.SetListIndex(2);
     test::Pump(50);
-    Save(window, "fee-class-list");
+    test::SaveGrab(window, "fee-class-list");
     w.List1.SetListIndex(w.List1.ListCount() - 1);
-    hyd::frmgclbhf* notes = nullptr;
-    ASSERT_TRUE(test::PumpUntil([&] {
-      notes = Open<hyd::frmgclbhf>(program);
-      return notes && host.WindowOf(*notes) && host.WindowOf(*notes)->isVisible();
-    }));
+    hyd::frmgclbhf* notes = test::WaitUntilShown<hyd::frmgclbhf>(program, host);
+    ASSERT_NE(notes, nullptr);
     test::Pump(100);
-    Save(*host.WindowOf(*notes), "fee-category-notes");
+    test::SaveGrab(*host.WindowOf(*notes), "fee-category-notes");
     notes->Unload();
   });
   Look<hyd::frmgxflsz>(program, "frmgxflsz", [](hyd::frmgxflsz& w, gui::FormWindow& window) {
     w.Option2.SetValue(true);
     w.Check1(4).SetValue(ui::kUnchecked);
     test::Pump(50);
-    Save(window, "fee-switches");
+    test::SaveGrab(window, "fee-switches");
   });
 }
 

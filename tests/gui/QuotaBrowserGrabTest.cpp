@@ -9,28 +9,21 @@
 
 #include <gtest/gtest.h>
 
-#include "GuiTest.h"
-#include "gui/FormWindow.h"
-#include "gui/QtHost.h"
+#include "ProgramGrabFixture.h"
 #include "insertion/frmdehm.h"
 #include "insertion/frmgcxm.h"
-#include "mainwindow/HydBudget.h"
 #include "shared/WorksheetColumns.h"
-#include "support/ProgramFolderFixture.h"
 
 namespace {
 
 namespace col = hyd::worksheet_columns;
 
-class QuotaBrowserGrabTest : public test::ProgramFolderFixture {
+class QuotaBrowserGrabTest : public test::ProgramGrabFixture {
  protected:
-  QuotaBrowserGrabTest() { test::GuiApp(); host.SetQuitWhenLastWindowGoes(false); }
   // Starts the program until its main window is up, then appends one worksheet row with these
   // cells and makes it current; returns that row.
   int StartWithRow(hyd::HydBudget& program, std::initializer_list<std::pair<int, const char*>> cells) {
-    program.Services.RegisterFileType = [](std::string_view) {};
-    program.Run();
-    EXPECT_TRUE(test::PumpUntil([&] { return program.frmzhuct.IsLoaded() && !program.frmqdct.IsLoaded(); }));
+    EXPECT_TRUE(RunToMainWindow(program));
     grid::Grid& sheet = program.frmzhuct->VSFlexGrid1;
     sheet.SetRows(sheet.Rows() + 1);
     const int row = sheet.Rows() - 1;
@@ -38,16 +31,7 @@ class QuotaBrowserGrabTest : public test::ProgramFolderFixture {
     sheet.Select(row, col::Name);
     return row;
   }
-  gui::QtHost host;
 };
-
-hyd::frmgcxm* ShownBrowser(hyd::HydBudget& program, gui::QtHost& host) {
-  for (ui::Form* form : program.App.Forms())
-    if (auto* w = dynamic_cast<hyd::frmgcxm*>(form); w && !w->HasUnloaded() && host.WindowOf(*w) &&
-                                                     host.WindowOf(*w)->isVisible())
-      return w;
-  return nullptr;
-}
 
 int Entry(const ui::ListBox& list, const std::string& begins) {
   for (int i = 0; i < list.ListCount(); ++i)
@@ -65,8 +49,8 @@ TEST_F(QuotaBrowserGrabTest, ChapterSectionConsumptionsAndChosenQuotas) {
 
   bool grabbed = false;
   QTimer::singleShot(0, [&] {
-    hyd::frmgcxm* w = nullptr;
-    if (!test::PumpUntil([&] { return (w = ShownBrowser(program, host)) != nullptr; })) {
+    auto* w = test::WaitUntilShown<hyd::frmgcxm>(program, host);
+    if (!w) {
       ADD_FAILURE() << "the browser did not show";
       return;
     }
@@ -78,9 +62,7 @@ TEST_F(QuotaBrowserGrabTest, ChapterSectionConsumptionsAndChosenQuotas) {
     }
     w->List2.UserClickItem(Entry(w->List2, "21718,"));
     test::Pump(100);
-    const QImage shot = host.WindowOf(*w)->grab().toImage();
-    EXPECT_FALSE(test::LooksBlank(shot));
-    shot.save(QString::fromStdString(test::GrabPath("quota-browser").string()), "PNG");
+    test::SaveGrab(*host.WindowOf(*w), "quota-browser");
     grabbed = true;
     w->Command1.UserClick();
   });
@@ -103,21 +85,13 @@ TEST_F(QuotaBrowserGrabTest, PickerOnABudgetQuotaRow) {
 
   bool grabbed = false;
   QTimer::singleShot(0, [&] {
-    hyd::frmdehm* w = nullptr;
-    if (!test::PumpUntil([&] {
-          for (ui::Form* form : program.App.Forms())
-            if (auto* p = dynamic_cast<hyd::frmdehm*>(form); p && !p->HasUnloaded() && host.WindowOf(*p) &&
-                                                             host.WindowOf(*p)->isVisible())
-              w = p;
-          return w != nullptr;
-        })) {
+    auto* w = test::WaitUntilShown<hyd::frmdehm>(program, host);
+    if (!w) {
       ADD_FAILURE() << "the picker did not show";
       return;
     }
     test::Pump(100);
-    const QImage shot = host.WindowOf(*w)->grab().toImage();
-    EXPECT_FALSE(test::LooksBlank(shot));
-    shot.save(QString::fromStdString(test::GrabPath("quota-picker").string()), "PNG");
+    test::SaveGrab(*host.WindowOf(*w), "quota-picker");
     grabbed = true;
     EXPECT_EQ(w->List2.Text(), "10005,人工挖柱坑土方 Ⅲ类土 深≤2m,100,m3");
     w->Command2.UserClick();

@@ -18,13 +18,7 @@
 
 namespace {
 
-class ResourcePriceTablesPdf : public test::ResourceSample<test::TablePdfFixture> {
- protected:
-  static std::string WithoutBlanks(std::string text) {
-    std::erase_if(text, [](char ch) { return ch == ' ' || ch == '\n'; });
-    return text;
-  }
-};
+class ResourcePriceTablesPdf : public test::ResourceSample<test::TablePdfFixture> {};
 
 TEST_F(ResourcePriceTablesPdf, SampleTablesPrintedToPdf) {
   OpenResourceSample();

@@ -6,55 +6,33 @@
 
 #include <gtest/gtest.h>
 
-#include "GuiTest.h"
-#include "gui/FormWindow.h"
-#include "gui/QtHost.h"
-#include "mainwindow/HydBudget.h"
+#include "ProgramGrabFixture.h"
 #include "platform/text/TextFile.h"
 #include "pricing/supplementary/frmbcde.h"
 #include "support/NewProject.h"
-#include "support/ProgramFolderFixture.h"
 
 namespace {
 
-class SupplementaryEditorGrabTest : public test::ProgramFolderFixture {
- protected:
-  SupplementaryEditorGrabTest() { test::GuiApp(); host.SetQuitWhenLastWindowGoes(false); }
-  gui::QtHost host;
-};
-
-hyd::frmbcde* OpenEditor(hyd::HydBudget& program) {
-  for (ui::Form* form : program.App.Forms())
-    if (auto* w = dynamic_cast<hyd::frmbcde*>(form); w && !w->HasUnloaded()) return w;
-  return nullptr;
-}
+class SupplementaryEditorGrabTest : public test::ProgramGrabFixture {};
 
 TEST_F(SupplementaryEditorGrabTest, FiveTabs) {
   hyd::HydBudget program(host, ProgramFolder().Path());
-  program.Services.RegisterFileType = [](std::string_view) {};
-  program.Run();
-  ASSERT_TRUE(test::PumpUntil([&] { return program.frmzhuct.IsLoaded() && !program.frmqdct.IsLoaded(); }));
+  ASSERT_TRUE(RunToMainWindow(program));
   test::NewProjectRows(program.ModPubVar, program.frmzhuct->VSFlexGrid1, ProgramFolder().Path(), 1);
   text::WriteLines(ProgramFolder().File("sjwjb\\qydesj\\qydeglj.dpp"),
                    {"401,土工格室,m2,12.5,-1", "2302,履带吊 25t,台班,980,-1┊420,2,2,91,30"});
 
   bool grabbed = false;
   QTimer::singleShot(0, [&] {
-    hyd::frmbcde* w = nullptr;
-    if (!test::PumpUntil([&] {
-          w = OpenEditor(program);
-          return w && host.WindowOf(*w) && host.WindowOf(*w)->isVisible();
-        })) {
+    auto* w = test::WaitUntilShown<hyd::frmbcde>(program, host);
+    if (!w) {
       ADD_FAILURE() << "the editor did not show";
-      if (w) w->Unload();
       return;
     }
     gui::FormWindow* window = host.WindowOf(*w);
     auto grab = [&](const char* name) {
       test::Pump(100);
-      const QImage shot = window->grab().toImage();
-      EXPECT_FALSE(test::LooksBlank(shot)) << name;
-      shot.save(QString::fromStdString(test::GrabPath(name).string()), "PNG");
+      test::SaveGrab(*window, name);
     };
     w->VSFlexGrid2.UserClick(2, 0);
     grab("supplementary-materials");

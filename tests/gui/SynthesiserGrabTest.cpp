@@ -5,34 +5,18 @@
 
 #include <gtest/gtest.h>
 
-#include "GuiTest.h"
-#include "gui/FormWindow.h"
-#include "gui/QtHost.h"
-#include "mainwindow/HydBudget.h"
+#include "ProgramGrabFixture.h"
 #include "quotapanels/SynthesiserChoices.h"
 #include "quotapanels/SynthesiserCommands.h"
 #include "quotapanels/frmdezntz.h"
-#include "support/ProgramFolderFixture.h"
 
 namespace {
 
-class SynthesiserGrabTest : public test::ProgramFolderFixture {
- protected:
-  SynthesiserGrabTest() { test::GuiApp(); host.SetQuitWhenLastWindowGoes(false); }
-  gui::QtHost host;
-};
-
-hyd::frmdezntz* OpenSynthesiser(hyd::HydBudget& program) {
-  for (ui::Form* form : program.App.Forms())
-    if (auto* w = dynamic_cast<hyd::frmdezntz*>(form); w && !w->HasUnloaded()) return w;
-  return nullptr;
-}
+class SynthesiserGrabTest : public test::ProgramGrabFixture {};
 
 TEST_F(SynthesiserGrabTest, ChoicesAndSynthesisedData) {
   hyd::HydBudget program(host, ProgramFolder().Path());
-  program.Services.RegisterFileType = [](std::string_view) {};
-  program.Run();
-  ASSERT_TRUE(test::PumpUntil([&] { return program.frmzhuct.IsLoaded() && !program.frmqdct.IsLoaded(); }));
+  ASSERT_TRUE(RunToMainWindow(program));
   hyd::SynthesiserChoices& choices = program.Module<hyd::SynthesiserChoices>();
   choices.QuotaAdjustChoices[1] = "40001,基础混凝土,100,m3";
   choices.QuotaAdjustChoices[3] = "40001,1,269,502,505,508,1101";
@@ -40,13 +24,9 @@ TEST_F(SynthesiserGrabTest, ChoicesAndSynthesisedData) {
   bool grabbed = false;
   // The window is modal: look at it from the event loop while it is shown.
   QTimer::singleShot(0, [&] {
-    hyd::frmdezntz* w = nullptr;
-    if (!test::PumpUntil([&] {
-          w = OpenSynthesiser(program);
-          return w && host.WindowOf(*w) && host.WindowOf(*w)->isVisible();
-        })) {
+    auto* w = test::WaitUntilShown<hyd::frmdezntz>(program, host);
+    if (!w) {
       ADD_FAILURE() << "the synthesiser did not show";
-      if (w) w->Unload();
       return;
     }
     w->Combo2.SetText("733,  C25混凝土 碎石二级配");
@@ -54,14 +34,10 @@ TEST_F(SynthesiserGrabTest, ChoicesAndSynthesisedData) {
     w->Text5.SetText("100");
     test::Pump(100);
     gui::FormWindow* window = host.WindowOf(*w);
-    const QImage choicesShot = window->grab().toImage();
-    EXPECT_FALSE(test::LooksBlank(choicesShot));
-    choicesShot.save(QString::fromStdString(test::GrabPath("synthesiser-choices").string()), "PNG");
+    test::SaveGrab(*window, "synthesiser-choices");
     w->SSTab1.UserSelectTab(2);
     test::Pump(100);
-    const QImage dataShot = window->grab().toImage();
-    EXPECT_FALSE(test::LooksBlank(dataShot));
-    dataShot.save(QString::fromStdString(test::GrabPath("synthesiser-data").string()), "PNG");
+    test::SaveGrab(*window, "synthesiser-data");
     grabbed = true;
     w->Command3.UserClick();
   });

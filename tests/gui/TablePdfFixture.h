@@ -58,6 +58,13 @@ class TablePdfFixture : public TableFixture {
     return PrintToPdf(Choose(title), file, prints);
   }
 
+  // pdftotext spaces out the letters of wide cells and the spaced-out titles with blanks of its
+  // own: a text without blanks, line breaks or page breaks, to look for a table's texts in.
+  static std::string WithoutBlanks(std::string text) {
+    std::erase_if(text, [](char ch) { return ch == ' ' || ch == '\n' || ch == '\f'; });
+    return text;
+  }
+
   // The pages printed in one job: the form feeds pdftotext puts between pages, plus one.
   static int PagesOf(const std::string& text) {
     int pages = 1;

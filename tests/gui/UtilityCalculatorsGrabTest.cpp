@@ -8,10 +8,7 @@
 
 #include <functional>
 
-#include "GuiTest.h"
-#include "gui/FormWindow.h"
-#include "gui/QtHost.h"
-#include "mainwindow/HydBudget.h"
+#include "ProgramGrabFixture.h"
 #include "pricing/calculators/frmfcxm.h"
 #include "pricing/calculators/frmfsd.h"
 #include "pricing/calculators/frmphbzc.h"
@@ -19,41 +16,23 @@
 #include "pricing/frmysdj.h"
 #include "shared/WorksheetColumns.h"
 #include "support/NewProject.h"
-#include "support/ProgramFolderFixture.h"
 
 namespace {
 
-class UtilityCalculatorsGrabTest : public test::ProgramFolderFixture {
- protected:
-  UtilityCalculatorsGrabTest() { test::GuiApp(); host.SetQuitWhenLastWindowGoes(false); }
-  gui::QtHost host;
-};
-
-template <typename T>
-T* OpenWindow(hyd::HydBudget& program) {
-  for (ui::Form* form : program.App.Forms())
-    if (auto* w = dynamic_cast<T*>(form); w && w->IsLoaded()) return w;
-  return nullptr;
-}
+class UtilityCalculatorsGrabTest : public test::ProgramGrabFixture {};
 
 // Once `open` has shown a T, `work` sets it up; the window is grabbed under `name` and unloaded.
 template <typename T>
 void GrabWhenShown(gui::QtHost& host, hyd::HydBudget& program, const char* name, std::function<void(T&)> work) {
   QTimer::singleShot(0, [&host, &program, name, work] {
-    T* w = nullptr;
-    if (!test::PumpUntil([&] {
-          w = OpenWindow<T>(program);
-          return w && host.WindowOf(*w) && host.WindowOf(*w)->isVisible();
-        })) {
+    T* w = test::WaitUntilShown<T>(program, host);
+    if (!w) {
       ADD_FAILURE() << name << " did not show";
-      if (w) w->Unload();
       return;
     }
     work(*w);
     test::Pump(100);
-    const QImage shot = host.WindowOf(*w)->grab().toImage();
-    EXPECT_FALSE(test::LooksBlank(shot)) << name;
-    shot.save(QString::fromStdString(test::GrabPath(name).string()), "PNG");
+    test::SaveGrab(*host.WindowOf(*w), name);
     w->Unload();
   });
 }
@@ -61,9 +40,7 @@ void GrabWhenShown(gui::QtHost& host, hyd::HydBudget& program, const char* name,
 TEST_F(UtilityCalculatorsGrabTest, FourWindows) {
   namespace ws = hyd::worksheet_columns;
   hyd::HydBudget program(host, ProgramFolder().Path());
-  program.Services.RegisterFileType = [](std::string_view) {};
-  program.Run();
-  ASSERT_TRUE(test::PumpUntil([&] { return program.frmzhuct.IsLoaded() && !program.frmqdct.IsLoaded(); }));
+  ASSERT_TRUE(RunToMainWindow(program));
   hyd::ModPubVar& pub = program.ModPubVar;
   grid::Grid& sheet = program.frmzhuct->VSFlexGrid1;
   test::NewProjectRows(pub, sheet, ProgramFolder().Path(), 1);
@@ -83,11 +60,8 @@ TEST_F(UtilityCalculatorsGrabTest, FourWindows) {
 
   bool done = false;
   QTimer::singleShot(0, [&] {
-    hyd::frmysdj* prices = nullptr;
-    if (!test::PumpUntil([&] {
-          prices = OpenWindow<hyd::frmysdj>(program);
-          return prices && host.WindowOf(*prices) && host.WindowOf(*prices)->isVisible();
-        })) {
+    auto* prices = test::WaitUntilShown<hyd::frmysdj>(program, host);
+    if (!prices) {
       ADD_FAILURE() << "the price window did not show";
       return;
     }

@@ -5,13 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "GuiTest.h"
-#include "gui/FormWindow.h"
-#include "gui/QtHost.h"
-#include "mainwindow/HydBudget.h"
+#include "ProgramGrabFixture.h"
 #include "project/ProjectCommands.h"
 #include "shared/WorksheetColumns.h"
-#include "support/ProgramFolderFixture.h"
 #include "worksheet/dialogs/InstallWorksheetDialogs.h"
 #include "worksheet/dialogs/frmFlexNote.h"
 #include "worksheet/dialogs/frmbglsx.h"
@@ -23,54 +19,31 @@ namespace {
 
 namespace col = hyd::worksheet_columns;
 
-class WorksheetDialogsGrabTest : public test::ProgramFolderFixture {
+class WorksheetDialogsGrabTest : public test::ProgramGrabFixture {
  protected:
-  WorksheetDialogsGrabTest() { test::GuiApp(); host.SetQuitWhenLastWindowGoes(false); }
-
-  template <class Window>
-  Window* Open(hyd::HydBudget& program) {
-    for (ui::Form* form : program.App.Forms())
-      if (auto* w = dynamic_cast<Window*>(form); w && !w->HasUnloaded()) return w;
-    return nullptr;
-  }
-
   // Runs the command; from the event loop, once its modal window shows, grabs it and closes it.
   template <class Window>
   void Look(hyd::HydBudget& program, const char* command, const char* name) {
     bool looked = false;
     QTimer::singleShot(0, [&] {
-      Window* w = nullptr;
-      if (!test::PumpUntil([&] {
-            w = Open<Window>(program);
-            return w && host.WindowOf(*w) && host.WindowOf(*w)->isVisible();
-          })) {
+      Window* w = test::WaitUntilShown<Window>(program, host);
+      if (!w) {
         ADD_FAILURE() << command << " did not show";
-        if (w) w->Unload();
         return;
       }
       test::Pump(100);
-      Save(*host.WindowOf(*w), name);
+      test::SaveGrab(*host.WindowOf(*w), name);
       looked = true;
       w->Unload();
     });
     program.Commands.Run(command);
     EXPECT_TRUE(looked) << command;
   }
-
-  static void Save(gui::FormWindow& window, const char* name) {
-    const QImage shot = window.grab().toImage();
-    EXPECT_FALSE(test::LooksBlank(shot)) << name;
-    shot.save(QString::fromStdString(test::GrabPath(name).string()), "PNG");
-  }
-
-  gui::QtHost host;
 };
 
 TEST_F(WorksheetDialogsGrabTest, TheWindowsAsTheUserSeesThem) {
   hyd::HydBudget program(host, ProgramFolder().Path());
-  program.Services.RegisterFileType = [](std::string_view) {};
-  program.Run();
-  ASSERT_TRUE(test::PumpUntil([&] { return program.frmzhuct.IsLoaded() && !program.frmqdct.IsLoaded(); }));
+  ASSERT_TRUE(RunToMainWindow(program));
   program.ModPubVar.ProjectState.NewProjectType = 1;
   hyd::Xjzjxm(program.frmzhuct.Get());
   grid::Grid& sheet = program.frmzhuct->VSFlexGrid1;
@@ -90,7 +63,7 @@ TEST_F(WorksheetDialogsGrabTest, TheWindowsAsTheUserSeesThem) {
   ASSERT_NE(palette, nullptr);
   ASSERT_TRUE(test::PumpUntil([&] { return host.WindowOf(*palette) && host.WindowOf(*palette)->isVisible(); }));
   test::Pump(100);
-  Save(*host.WindowOf(*palette), "symbols");
+  test::SaveGrab(*host.WindowOf(*palette), "symbols");
   palette->Command1.UserClick();
 
   sheet.SetCell(grid::CellData, row, col::Unit, std::optional<std::string>("按设计图纸核对"));
@@ -99,7 +72,7 @@ TEST_F(WorksheetDialogsGrabTest, TheWindowsAsTheUserSeesThem) {
   ASSERT_NE(note, nullptr);
   ASSERT_TRUE(test::PumpUntil([&] { return host.WindowOf(*note) && host.WindowOf(*note)->isVisible(); }));
   test::Pump(100);
-  Save(*host.WindowOf(*note), "cell-note");
+  test::SaveGrab(*host.WindowOf(*note), "cell-note");
   note->Unload();
 }
 

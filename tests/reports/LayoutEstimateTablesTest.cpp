@@ -11,11 +11,6 @@ using print::TableSetting;
 
 class LayoutEstimateTablesTest : public test::PreviewFixture {
  protected:
-  const print::Table& Table() {
-    const print::Table* t = test::FirstTable(Doc());
-    if (!t) throw std::logic_error("no table");
-    return *t;
-  }
   void A3() {
     report.options.paperA4 = false;
     report.options.paperA3 = true;

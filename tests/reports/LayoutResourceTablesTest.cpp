@@ -8,14 +8,7 @@ namespace {
 
 using print::TableSetting;
 
-class LayoutResourceTablesTest : public test::PreviewFixture {
- protected:
-  const print::Table& Table() {
-    const print::Table* t = test::FirstTable(Doc());
-    if (!t) throw std::logic_error("no table");
-    return *t;
-  }
-};
+class LayoutResourceTablesTest : public test::PreviewFixture {};
 
 TEST_F(LayoutResourceTablesTest, Table02PrintsThirtyTwoLinesUnderTheItemNames) {
   report.report = 2;

@@ -2,6 +2,7 @@
 // The preview under test: a fake report window (its grid, options, sheet counters and item boxes)
 // and a preview window built over it on the scripted host.
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +36,12 @@ class PreviewFixture : public ::testing::Test {
 
   hyd::frmdyyl& Preview() { return preview.Get(); }
   print::Document& Doc() { return preview->vp.Doc(); }
+  // The table drawn (the document's first); an error when nothing was drawn.
+  const print::Table& Table() {
+    for (const print::Block& block : Doc().Blocks())
+      if (auto* table = std::get_if<print::Table>(&block)) return *table;
+    throw std::logic_error("no table");
+  }
   // The text of a cell of the table drawn ("" outside it).
   std::string Cell(int row, int col) {
     for (const print::Block& block : Doc().Blocks())

@@ -135,7 +135,7 @@ static int BuildUpRowOf(const grid::Grid& g, double code) {
 double frmcldjjs::AdoptionCode(const grid::Grid& g, const char* what) {
   const double code = vb::Val(g.TextMatrix(1, 0));
   if (code == 0) {
-    Message("请在下拉列表框中选择材料后再试试。", "问题提示", ui::kNoIcon);
+    Message("请在下拉列表框中选择材料后再试试。", "问题提示", ui::kInformation);
     return 0;
   }
   return Ask("要采用代号为" + vb::StrTrim(code) + what) ? code : 0;
@@ -156,7 +156,7 @@ void frmcldjjs::Command6_Click() {
     }
     Bg1yd();
   } catch (const std::exception&) {
-    Message("在将本材料的运输费用写入到材料单价表中出错，请再试试。", "问题提示", ui::kNoIcon);
+    Message("在将本材料的运输费用写入到材料单价表中出错，请再试试。", "问题提示", ui::kInformation);
   }
 }
 
@@ -169,7 +169,7 @@ void frmcldjjs::Command9_Click() {
     if (j >= 0) VSFlexGrid1.SetTextMatrix(j, bu::Price, AdoptedText(s));
     Bg1yd();
   } catch (const std::exception&) {
-    Message("在将本材料的材料原价写入到材料单价表中出错，请再试试。", "问题提示", ui::kNoIcon);
+    Message("在将本材料的材料原价写入到材料单价表中出错，请再试试。", "问题提示", ui::kInformation);
   }
 }
 

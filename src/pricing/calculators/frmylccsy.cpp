@@ -13,6 +13,7 @@
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 #include "pricing/PriceGrids.h"
+#include "pricing/SaveTarget.h"
 #include "pricing/calculators/CalculatorWindows.h"
 #include "pricing/frmysdj.h"
 #include "quota/FieldNumbers.h"
@@ -310,12 +311,8 @@ void frmylccsy::Command2_Click() {
     return;  // cancelled
   }
   try {
-    if (path.empty()) return;
-    // A standard is only listed by its extension, and an existing one is replaced only on a yes.
-    if (text::LCase(text::Right(path, 5)) != ".vfst") path += ".vfst";
-    if (std::filesystem::exists(sys::NativePath(path)) &&
-        GetHost().MsgBox("该文件已经存在，覆盖它？", ui::kYesNo, ui::kInformation, "问题提示") != ui::kAnswerYes)
-      return;
+    // A standard is only listed by its extension.
+    if (!pricing::ConfirmSaveTarget(GetHost(), path, ".vfst")) return;
     const grid::Grid& g = SSTab1.Tab() == 1 ? VSFlexGrid2 : VSFlexGrid1;
     std::vector<std::string> lines;
     for (int r = 1; r < g.Rows(); ++r)
