@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 
 #include "gui/Bindings.h"
+#include "gui/ComboPopup.h"
 #include "gui/Fonts.h"
 #include "gui/KeyInput.h"
 #include "gui/TextPositions.h"
@@ -226,6 +227,8 @@ class ComboBoxBinding : public ControlBinding, public QObject {
     if (!same) {
       q->clear();
       for (const std::string& s : items) q->addItem(ToQString(s));
+      // The report window's layout names, in a narrow box, could not be told apart in the list.
+      WidenPopupToEntries(*q, 0);
     }
     // Entries that cannot be chosen are greyed in the list.
     if (auto* entries = qobject_cast<QStandardItemModel*>(q->model()))

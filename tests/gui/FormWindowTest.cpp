@@ -1,7 +1,9 @@
 // Forms on the desktop host: controls rendered at the model's geometry, model changes followed at
 // once, a person's actions reaching the model's events in the model's order, message boxes,
 // modal loops with timers, and the close box.
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -20,6 +22,7 @@
 #include "gui/FormWindow.h"
 #include "gui/QtHost.h"
 #include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
@@ -117,6 +120,23 @@ TEST_F(FormWindowTest, ControlsStandAtTheModelsGeometryAndTheWindowGrabsAsPng) {
   const auto path = test::GrabPath("demo-form");
   ASSERT_TRUE(image.save(QString::fromStdString(path.string()), "PNG"));
   EXPECT_GT(std::filesystem::file_size(path), 1000u);
+}
+
+// A narrow combo box of layout names (the report window's 1100-twip box of 附02's layouts): its
+// list opens wide enough for the longest name, also when the entries change while it is shown.
+TEST_F(FormWindowTest, AComboBoxListIsAsWideAsItsLongestEntry) {
+  ui::ComboBox combo;
+  form.Add(combo);
+  combo.Move(120, 3000, 1100, 300);
+  combo.AddItem("0   默认格式");
+  gui::FormWindow& window = Shown();
+  auto* box = qobject_cast<QComboBox*>(window.WidgetOf(combo));
+  ASSERT_NE(box, nullptr);
+  const char* longest = "3   变式三  工程项目总价表（含暂定金额）";
+  combo.AddItem(longest);
+  ASSERT_EQ(box->count(), 2);
+  EXPECT_LT(box->width(), QFontMetrics(box->view()->font()).horizontalAdvance(QString::fromUtf8(longest)));
+  EXPECT_GE(box->view()->minimumWidth(), QFontMetrics(box->view()->font()).horizontalAdvance(QString::fromUtf8(longest)));
 }
 
 TEST_F(FormWindowTest, ModelChangesReachTheWidgetsAtOnce) {
