@@ -7,7 +7,9 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,26 +79,37 @@ class GeneratedEstimate {
         sheet.SetTextMatrix(r, col::RowId, std::to_string(100 + r));
         ++r;
       }
-      sheet.SetTextMatrix(r, col::Name, "生成的定额");
-      sheet.SetTextMatrix(r, col::QuotaNumber, std::to_string(10001 + q % 3));
-      sheet.SetTextMatrix(r, col::Unit, "m3");
-      sheet.SetTextMatrix(r, col::Quantity, std::to_string(q * 7 % 997 + 1) + ".5");
-      sheet.SetTextMatrix(r, col::FeeClass, "1");
-      sheet.SetTextMatrix(r, col::RowId, std::to_string(100 + r));
-      sheet.SetTextMatrix(r, col::LibraryTag, "预算");
-      sheet.SetTextMatrix(r, col::QuotaQuantity, "100");
-      sheet.SetTextMatrix(r, col::QuotaComposition, kCompositions[q % 3]);
-      ++r;
+      QuotaRow(sheet, r++, q);
     }
-    hyd::FeeRateSet& fees = pub.ProjectRecords.FeeRateSet;
+    if (chain == Fees::kCustomFormulas) test::SetBuiltInChainAsFormulas(pub.ProjectRecords.FeeRateSet);
+    Calculate();
+  }
+
+  // Quota row r as the q-th generated quota: one of the three compositions, quantity q × 7 mod 997
+  // + 1.5, fee class 1.
+  static void QuotaRow(grid::Grid& sheet, int r, int q) {
+    sheet.SetTextMatrix(r, col::Name, "生成的定额");
+    sheet.SetTextMatrix(r, col::QuotaNumber, std::to_string(10001 + q % 3));
+    sheet.SetTextMatrix(r, col::Unit, "m3");
+    sheet.SetTextMatrix(r, col::Quantity, std::to_string(q * 7 % 997 + 1) + ".5");
+    sheet.SetTextMatrix(r, col::FeeClass, "1");
+    sheet.SetTextMatrix(r, col::RowId, std::to_string(100 + r));
+    sheet.SetTextMatrix(r, col::LibraryTag, "预算");
+    sheet.SetTextMatrix(r, col::QuotaQuantity, "100");
+    sheet.SetTextMatrix(r, col::QuotaComposition, kCompositions[q % 3]);
+  }
+
+  // The class-one fee rates (the chain as it is), the limit prices as budget prices, then F5 once,
+  // which collects the resources in use.
+  void Calculate() {
+    hyd::ModPubVar& pub = program_->ModPubVar;
     test::SetClassOneRates(pub);
-    if (chain == Fees::kCustomFormulas) test::SetBuiltInChainAsFormulas(fees);
     for (long c = 1; c <= 6000; ++c) {
       if (pub.ResourceTables.ResourceLimitPrice[c] > 0)
         pub.ResourceTables.ResourceBudgetPrice[c] = pub.ResourceTables.ResourceLimitPrice[c];
     }
     pub.ProjectState.ProjectCalculated = 0;
-    Run();  // collects the resources in use once
+    Run();
   }
 
   // A started program with an empty worksheet, to open a file into.
@@ -121,6 +134,8 @@ class GeneratedEstimate {
   std::string FolderPath() const { return folder_.Path(); }
   hyd::ModPubVar& Pub() { return program_->ModPubVar; }
   hyd::HydBudget& Program() { return *program_; }
+  // What the program asked or showed (a builder's failure message among it).
+  test::ScriptedHost& Host() { return host_; }
   bool Completed() { return program_->frmzhuct->StatusBar1.Panels()("stazt2").Text() == "计算完成"; }
 
  private:
@@ -136,6 +151,14 @@ class GeneratedEstimate {
   test::ScriptedHost host_;
   std::unique_ptr<hyd::HydBudget> program_;
 };
+
+// One generated and calculated estimate of `quotas` quota rows per size, made on first use.
+inline GeneratedEstimate& Estimate(int64_t quotas) {
+  static std::map<int64_t, std::unique_ptr<GeneratedEstimate>> estimates;
+  std::unique_ptr<GeneratedEstimate>& e = estimates[quotas];
+  if (!e) e = std::make_unique<GeneratedEstimate>(static_cast<int>(quotas));
+  return *e;
+}
 
 // The yardstick of the benchmarks over an estimate: reading and decoding its project file, the
 // least that opening it takes.

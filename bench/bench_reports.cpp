@@ -6,23 +6,16 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <map>
-#include <memory>
 
 #include "GeneratedEstimate.h"
 #include "Instructions.h"
+#include "ReportWindowBench.h"
 #include "reports/tables/EstimateTables.h"
 #include "reports/window/ReportWindows.h"
 
 namespace {
 
-bench::GeneratedEstimate& Estimate(int64_t quotas) {
-  // One generated and calculated estimate per size.
-  static std::map<int64_t, std::unique_ptr<bench::GeneratedEstimate>> estimates;
-  std::unique_ptr<bench::GeneratedEstimate>& e = estimates[quotas];
-  if (!e) e = std::make_unique<bench::GeneratedEstimate>(static_cast<int>(quotas));
-  return *e;
-}
+using bench::Estimate;
 
 hyd::frmdywj& Window(bench::GeneratedEstimate& estimate) {
   return estimate.Program().Module<hyd::ReportWindows>().frmdywj.Get();
@@ -32,15 +25,8 @@ void BM_ReadAndDecode(benchmark::State& state) { bench::ReadAndDecode(state, Est
 
 void BM_OpenReportWindow(benchmark::State& state) {
   bench::GeneratedEstimate& estimate = Estimate(state.range(0));
-  auto& slot = estimate.Program().Module<hyd::ReportWindows>().frmdywj;
-  for (auto _ : state) {
-    bench::Pause(state);
-    if (slot.IsLoaded()) slot->Unload();
-    bench::Resume(state);
-    bench::Counted counted;
-    benchmark::DoNotOptimize(&slot.Get());
-  }
-  if (slot->VSFlexGrid1.Rows() < state.range(0)) state.SkipWithError("table 03 is short of the quota rows");
+  bench::OpenReportWindow(state, estimate);
+  if (Window(estimate).VSFlexGrid1.Rows() < state.range(0)) state.SkipWithError("table 03 is short of the quota rows");
 }
 
 template <void (*build)(hyd::frmdywj&)>

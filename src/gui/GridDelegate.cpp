@@ -1,9 +1,15 @@
 #include "gui/GridDelegate.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <memory>
 
 #include "gui/Colors.h"
 #include "gui/GridTableModel.h"
@@ -18,6 +24,83 @@ QRect AlignedBox(const QRect& cell, QSize box, int alignment) {
   const int x = h == 0 ? cell.left() + 1 : h == 1 ? cell.center().x() - box.width() / 2 : cell.right() - box.width();
   const int y = v == 0 ? cell.top() + 1 : v == 1 ? cell.center().y() - box.height() / 2 : cell.bottom() - box.height();
   return QRect(QPoint(x, y), box);
+}
+
+// The lines of a wrapped text laid out to the box's width, paragraph by paragraph.
+struct WrappedLines {
+  std::vector<std::unique_ptr<QTextLayout>> layouts;
+  std::vector<QTextLine> lines;
+};
+
+void LayOut(WrappedLines& out, const QFont& font, double width, const QString& text) {
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+    auto layout = std::make_unique<QTextLayout>(QString(paragraph).remove(QLatin1Char('\r')), font);
+    layout->setTextOption(option);
+    layout->beginLayout();
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+      line.setLineWidth(width);
+      line.setPosition(QPointF(0, 0));
+      out.lines.push_back(line);
+    }
+    layout->endLayout();
+    out.layouts.push_back(std::move(layout));
+  }
+}
+
+double EmHeight(const QFont& font) { return std::max(1, QFontInfo(font).pixelSize()); }
+
+std::vector<double> LineTops(const QFont& font, const QRect& box, int flags, std::size_t count) {
+  const QFontMetricsF metrics(font);
+  const double em = EmHeight(font);
+  const double pitch = std::clamp(box.height() / static_cast<double>(count), em, std::max(em, metrics.lineSpacing()));
+  const double total = pitch * static_cast<double>(count);
+  double top = box.top() + (box.height() - total) / 2;
+  if (flags & Qt::AlignTop) top = box.top();
+  if (flags & Qt::AlignBottom) top = box.top() + box.height() - total;
+  std::vector<double> tops;
+  for (std::size_t i = 0; i < count; ++i) tops.push_back(top + pitch * static_cast<double>(i));
+  return tops;
+}
+
+}  // namespace
+
+// The grids were laid out for a Song face whose line pitch is its em height; the CJK face that
+// stands in for it here spaces its lines about half as much again, so a caption of three lines
+// in a 600-twip row lost its first and last line. Such text closes up instead.
+std::vector<double> GridDelegate::ClosedUpLineTops(const QFont& font, const QRect& box, int flags, const QString& text) {
+  if (!(flags & Qt::TextWordWrap) || text.isEmpty()) return {};
+  const QFontMetricsF metrics(font);
+  if (metrics.boundingRect(QRectF(box), flags, text).height() <= box.height()) return {};
+  WrappedLines wrapped;
+  LayOut(wrapped, font, box.width(), text);
+  if (wrapped.lines.size() < 2) return {};
+  return LineTops(font, box, flags, wrapped.lines.size());
+}
+
+namespace {
+
+void DrawCellText(QPainter* p, const QRect& box, int flags, const QString& text) {
+  const std::vector<double> tops = GridDelegate::ClosedUpLineTops(p->font(), box, flags, text);
+  if (tops.empty()) {
+    p->drawText(box, flags, text);
+    return;
+  }
+  WrappedLines wrapped;
+  LayOut(wrapped, p->font(), box.width(), text);
+  const double em = EmHeight(p->font());
+  const double pitch = tops.size() > 1 ? tops[1] - tops[0] : em;
+  for (std::size_t i = 0; i < wrapped.lines.size() && i < tops.size(); ++i) {
+    const QTextLine& line = wrapped.lines[i];
+    const double width = line.naturalTextWidth();
+    double x = box.left();
+    if (flags & Qt::AlignRight) x = box.left() + box.width() - width;
+    if (flags & Qt::AlignHCenter) x = box.left() + (box.width() - width) / 2;
+    // An ideograph sits about 0.38 em above the baseline's middle: centre it in its line.
+    const double baseline = tops[i] + pitch / 2 + 0.38 * em;
+    line.draw(p, QPointF(x - line.x(), baseline - line.ascent()));
+  }
 }
 
 }  // namespace
@@ -85,7 +168,7 @@ void GridDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const 
   const QString s = index.data(Qt::DisplayRole).toString();
   if (grid.WordWrap() || s.contains(QLatin1Char('\n'))) flags |= Qt::TextWordWrap;
   p->setClipRect(r);
-  p->drawText(text, flags, s);
+  DrawCellText(p, text, flags, s);
 
   // Note marker: a small red corner.
   if (index.data(GridTableModel::kNoteRole).toBool() && picture.isEmpty()) {

@@ -1,5 +1,8 @@
 #include "gui/GridView.h"
 
+#include <algorithm>
+
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
@@ -269,6 +272,13 @@ void GridView::SyncEditor() {
       if (!grid::ComboSpec::IsSeparator(item)) comboEditor_->addItem(ToQString(item));
     const bool editable = choices.kind == grid::ComboSpec::kEditableList;
     comboEditor_->setEditable(editable);
+    // The list drops down as wide as its widest entry, not as narrow as the cell: a pump's code
+    // and name in a 100-pixel column otherwise showed with its middle cut out.
+    const QFontMetrics metrics(comboEditor_->view()->font());
+    int widest = 0;
+    for (int i = 0; i < comboEditor_->count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(comboEditor_->itemText(i)));
+    comboEditor_->view()->setMinimumWidth(std::max(cell.width(), widest + 2 * metrics.averageCharWidth() +
+                                                                     comboEditor_->view()->verticalScrollBar()->sizeHint().width()));
     const QString text = ToQString(grid_.EditText());
     comboEditor_->setCurrentIndex(comboEditor_->findText(text));
     if (editable) {

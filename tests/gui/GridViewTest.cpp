@@ -1,7 +1,10 @@
 // The grid on the desktop host: the adapter's window of cells, rendering, a person's click and
 // typing into a rendered cell reaching the grid's events in order, setData through the grid's
 // own edit path, batched notices, and a large grid.
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -11,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include "GuiTest.h"
+#include "gui/Fonts.h"
 #include "gui/FormWindow.h"
+#include "gui/GridDelegate.h"
 #include "gui/GridView.h"
 #include "gui/QtHost.h"
 #include "platform/grid/Grid.h"
@@ -124,6 +129,21 @@ TEST_F(GridViewTest, AClickAndTypingInARenderedCellRunTheEditEventsInOrder) {
   EXPECT_EQ(view->Model().data(view->Model().index(2, 2)).toString(), QStringLiteral("12"));
 }
 
+// A cell's drop-down of machines in a 1500-twip column: the list opens wide enough for its
+// longest entry, so no code and name shows with its middle elided.
+TEST_F(GridViewTest, ACellsDropDownListIsAsWideAsItsLongestEntry) {
+  grid::Grid& g = form.VSFlexGrid1;
+  const char* longest = "1764, 离心水泵 多级 扬程 120m 流量 100m3/h";
+  g.SetComboList(2, 1, std::string("|0, 不计本机械费用|1763, 离心水泵 单级|") + longest);
+  g.Select(2, 1);
+  g.EditCell();
+  auto* combo = qobject_cast<QComboBox*>(view->Editor());
+  ASSERT_NE(combo, nullptr);
+  EXPECT_EQ(combo->count(), 3);
+  EXPECT_LE(combo->width(), 100);  // the editor itself keeps to the cell
+  EXPECT_GE(combo->view()->minimumWidth(), QFontMetrics(combo->view()->font()).horizontalAdvance(QString::fromUtf8(longest)));
+}
+
 TEST_F(GridViewTest, SetDataGoesThroughTheGridsEditPath) {
   gui::GridTableModel& model = view->Model();
   EXPECT_TRUE(model.setData(model.index(3, 1), QStringLiteral("A01")));
@@ -173,6 +193,40 @@ TEST_F(GridViewTest, FiftyThousandRowsCostOneScreenful) {
   EXPECT_LT(clock.elapsed(), 5000);
   g.UserScroll(49999, g.LeftCol());
   EXPECT_EQ(model.data(model.index(model.rowCount() - 1, 1)).toString(), QStringLiteral("50000"));
+}
+
+// A caption wrapped over three lines in a 600-twip caption row (the road-fee window's
+// "养路费和车船使用税合计" in an 800-twip column) ran over the cell's top and bottom at the
+// stand-in face's own line pitch; it closes up to fit, while text that fits is left alone.
+TEST(GridCellTextTest, WrappedCaptionsThatOverrunTheirRowCloseUpToFit) {
+  test::GuiApp();
+  const QFont font = gui::ToQFont({"宋体", 9});
+  const double em = QFontInfo(font).pixelSize();
+  const int wrap = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap;
+  const struct {
+    const char* text;
+    QRect box;  // the cell less its 2-pixel side margins; 15 twips a pixel
+    bool closesUp;
+  } cases[] = {
+      {"养路费和车船使用税合计", QRect(0, 0, 800 / 15 - 4, 600 / 15), true},  // three lines in 40 px
+      {"车船使用税(元/吨.年)", QRect(0, 0, 800 / 15 - 4, 600 / 15), true},
+      {"运价(元/t.km)", QRect(0, 0, 800 / 15 - 4, 600 / 15), false},         // two lines fit as they are
+      {"代号", QRect(0, 0, 500 / 15 - 4, 600 / 15), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::vector<double> tops = gui::GridDelegate::ClosedUpLineTops(font, c.box, wrap, QString::fromUtf8(c.text));
+    EXPECT_EQ(!tops.empty(), c.closesUp);
+    if (tops.empty()) continue;
+    EXPECT_GE(tops.size(), 2u);
+    EXPECT_GE(tops.front(), c.box.top());
+    EXPECT_LE(tops.back() + em, c.box.top() + c.box.height() + 0.5);
+    for (std::size_t i = 1; i < tops.size(); ++i) EXPECT_GE(tops[i] - tops[i - 1], em);  // no line over another
+  }
+  // Without wrapping nothing is laid out anew.
+  EXPECT_TRUE(gui::GridDelegate::ClosedUpLineTops(font, QRect(0, 0, 49, 40), Qt::AlignCenter,
+                                                  QStringLiteral("养路费和车船使用税合计"))
+                  .empty());
 }
 
 }  // namespace

@@ -52,7 +52,9 @@ TEST_F(MaterialCalculatorGrabTest, FourTabs) {
   test::NewProjectRows(pub, program.frmzhuct->VSFlexGrid1, ProgramFolder().Path(), 1);
   for (long c : {1L, 10L, 14L, 20L, 32L}) pub.ResourceTables.ResourceInUse[c] = static_cast<int16_t>(c);
   pub.ResourceTables.ResourceBudgetPrice[1] = 85;
-  pub.ResourceTables.ResourceBudgetPrice[20] = 7.2;
+  // Every resource of the quarrying quota 80001 has a price, so choosing it keeps the window open.
+  for (const auto& [code, price] : {std::pair{20L, 7.2}, {23L, 6.5}, {84L, 1.6}, {999L, 1.0}})
+    pub.ResourceTables.ResourceBudgetPrice[code] = price;
   pub.ProjectState.ProjectCalculated = 1;
 
   bool grabbed = false;
@@ -68,6 +70,12 @@ TEST_F(MaterialCalculatorGrabTest, FourTabs) {
         ADD_FAILURE() << "the calculator did not show";
         return;
       }
+      // The routes tab before any material is clicked: its label asks for one.
+      w->SSTab1.UserSelectTab(2);
+      test::Pump(100);
+      host.WindowOf(*w)->grab().toImage().save(
+          QString::fromStdString(test::GrabPath("material-calculator-routes-no-material").string()), "PNG");
+      w->SSTab1.UserSelectTab(0);
       for (long code : {10L, 14L, 32L})
         for (int i = 0; i < w->Combo1.ListCount(); ++i)
           if (w->Combo1.List(i).starts_with(std::to_string(code) + ",")) w->Combo1.UserSelect(i);
@@ -94,7 +102,11 @@ TEST_F(MaterialCalculatorGrabTest, FourTabs) {
           for (int i = 0; i < w->Combo1.ListCount(); ++i)
             if (w->Combo1.List(i).starts_with("32,")) w->Combo1.UserSelect(i);
           for (int i = 1; i <= w->TreeView1.Nodes().Count(); ++i)
-            if (w->TreeView1.Nodes()(i).Text().starts_with("其1")) w->TreeView1.UserClickNode(w->TreeView1.Nodes()(i));
+            if (w->TreeView1.Nodes()(i).Text().starts_with("砂1")) w->TreeView1.UserClickNode(w->TreeView1.Nodes()(i));
+          w->Text1.SetText("10");
+          w->VSFlexGrid2.UserClick(2, 3);
+          w->List1.UserClickItem(0);
+          w->List1.UserDblClick();
         }
         test::Pump(100);
         const QImage shot = window->grab().toImage();

@@ -17,6 +17,14 @@ class CompositionWindowTest : public test::PriceWindowFixture {
   }
   std::string& Mix(long code) { return Tables().MixComposition[hyd::ResourceTables::MixIndex(code)]; }
   std::string& Machine(long code) { return Tables().MachineComposition[hyd::ResourceTables::MachineIndex(code)]; }
+  // Chooses the list entry that begins with the code, as the user does.
+  static void Choose(ui::ComboBox& combo, long code) {
+    const std::vector<std::string>& items = combo.Items();
+    const std::string lead = std::to_string(code) + ",";
+    for (std::size_t i = 0; i < items.size(); ++i)
+      if (items[i].starts_with(lead)) return combo.UserSelect(static_cast<int>(i));
+    ADD_FAILURE() << "no entry " << code;
+  }
 };
 
 // hntpb.dpp: 552,C20混凝土 卵石二级配,10,.287,31,.49,33,.84,502,.15,-1
@@ -97,6 +105,40 @@ TEST_F(CompositionWindowTest, RestoreTakesTheLibraryLineAndKeepsTheOwnOneWhenThe
     w.UserKey(ui::kKeyEscape);
   });
   EXPECT_EQ(Mix(552), "552,C20,11,.3,-1");
+}
+
+// 调整配合比 and 调整机械组成 take another mix's materials or another machine's quantities into
+// the composition being edited; 确定 keeps them under the edited code, and the chosen library
+// line stays in its own entry. The machine list skips a pair with a negative code instead of
+// stopping there as the load does.
+// hntpb.dpp: 553,C25混凝土 卵石二级配,11,.305,31,.47,33,.85,502,.15,-1
+// jxtb.dpp: 1002,980,2,2.7,91,118
+TEST_F(CompositionWindowTest, AnotherMixOrMachineTakenIntoTheEditedOne) {
+  Open(552, [](hyd::frmphbzc& w) {
+    w.Text2.SetText("C20自拌");
+    Choose(w.Combo1, 553);
+    const grid::Grid& g = w.VSFlexGrid1;
+    EXPECT_EQ(g.TextMatrix(1, 1), "11");
+    EXPECT_EQ(g.TextMatrix(1, 4), "0.305");
+    EXPECT_EQ(g.TextMatrix(3, 4), "0.85");
+    EXPECT_EQ(w.Text1.Text(), "552");
+    EXPECT_EQ(w.Text2.Text(), "C20自拌");  // a name already there stays
+    w.Command1.UserClick();
+  });
+  EXPECT_EQ(Mix(552), "552,C20自拌,11,.305,31,.47,33,.85,502,.15,-1");
+  EXPECT_EQ(Mix(553), "553,C25混凝土 卵石二级配,11,.305,31,.47,33,.85,502,.15,-1");
+
+  Machine(1002) = "1002,980,2,2.7,-1,5,91,118";
+  Open(1001, [](hyd::frmphbzc& w) {
+    Choose(w.Combo2, 1002);
+    const grid::Grid& g = w.VSFlexGrid2;
+    EXPECT_EQ(g.TextMatrix(1, 3), "980");
+    EXPECT_EQ(g.TextMatrix(2, 3), "2.7");
+    EXPECT_EQ(g.TextMatrix(4, 3), "118");  // diesel, after the skipped pair
+    EXPECT_EQ(w.Text3.Text(), "1001");
+    w.Command1.UserClick();
+  });
+  EXPECT_EQ(Machine(1001), "1001,980,2,2.7,91,118");
 }
 
 }  // namespace

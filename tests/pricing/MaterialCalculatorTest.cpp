@@ -219,3 +219,59 @@ TEST_F(MaterialRecordsTest, FailedConfirmKeepsTheRecords) {
 }
 
 }  // namespace
+
+namespace {
+
+// The button column of the routes and sources tabs at the window's own size and when taller.
+// At 8130 × 5955 the tab is 5955 − 940 = 5015 high, the grids 5015 / 2 = 2507.5, the scheme list
+// starts at 480 + 2507.5 + 60 = 3047.5 and ends at 5015 − 40 = 4975. 采用运价 is at 3047.5 + 375 =
+// 3422.5; 960 below it would put 保存方案 at 4757.5, whose foot 5132.5 is past the tab's 5015, so
+// the two lower buttons rise to end with the list: 保存方案 at 4975 − 375 = 4600, 查找方案 at 4225.
+// At 8130 × 7000 the tab is 6060 high, the list 480 + 3030 + 60 = 3570 to 6020: the column keeps
+// its spacing, 查找方案 at 3570 + 375 + 960 = 4905 and 保存方案 at 5280.
+TEST_F(MaterialRecordsTest, SchemeButtonsStayOnTheirTab) {
+  const struct {
+    float height;
+    float find, save;
+  } cases[] = {{5955, 4225, 4600}, {7000, 4905, 5280}};
+  for (const auto& k : cases) {
+    WithCalculator([&k](Calculator& c) {
+      c.UserResize(8130, k.height);
+      for (const auto& [find, save] : {std::pair{&c.Command5, &c.Command8}, std::pair{&c.Command10, &c.Command11}}) {
+        EXPECT_FLOAT_EQ(find->Top(), k.find) << k.height;
+        EXPECT_FLOAT_EQ(save->Top(), k.save) << k.height;
+        EXPECT_LE(save->Top() + save->Height(), c.SSTab1.Height()) << k.height;
+      }
+      // The hint sits between 采用运价 and 查找方案.
+      EXPECT_GE(c.Label2.Top(), c.Command6.Top() + c.Command6.Height()) << k.height;
+      EXPECT_LE(c.Label2.Top() + c.Label2.Height(), c.Command5.Top()) << k.height;
+      c.UserKey(ui::kKeyEscape);
+    });
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// 采用运价 and 采用原价 before any material was clicked: refused with the information icon, the
+// build-up sheet untouched.
+TEST_F(MaterialRecordsTest, AdoptingWithoutAMaterialIsRefused) {
+  Tables().MaterialPriceBuildUp[10] = "1┊水泥 32.5┊10┊t┊300┊┊┊1┊┊┊3.5┊┊┊┊300┊┊┊┊┊┊300┊";
+  WithCalculator([this](Calculator& c) {
+    for (const auto& [tab, button] : {std::pair{2, &c.Command6}, std::pair{3, &c.Command9}}) {
+      host.ClearPrompts();
+      c.SSTab1.UserSelectTab(tab);
+      host.AnswerMsgBox("请在下拉列表框中选择材料后再试试。", ui::kAnswerOk);
+      button->UserClick();
+      ASSERT_EQ(host.Prompts().size(), 1u) << tab;
+      EXPECT_EQ(host.Prompts()[0].title, "问题提示");
+      EXPECT_EQ(host.Prompts()[0].icon, ui::kInformation);
+      EXPECT_EQ(c.VSFlexGrid1.TextMatrix(2, bu::Price), "300");
+      EXPECT_EQ(c.VSFlexGrid1.TextMatrix(2, bu::Handling), "3.5");
+    }
+    c.UserKey(ui::kKeyEscape);
+  });
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PriceWindowFixture.h"
+#include "platform/text/Str.h"
 #include "pricing/calculators/frmfcxm.h"
 
 namespace {
@@ -91,6 +92,48 @@ TEST_F(ReverseLookupTest, ThreeRowsUnderTwoItems) {
   });
   EXPECT_EQ(Sheet().Cell(grid::CellBackColor, 5, ws::Fixed), 238 + 250 * 256 + 246 * 65536);
   EXPECT_NE(Sheet().Cell(grid::CellBackColor, 2, ws::Fixed), 238 + 250 * 256 + 246 * 65536);
+}
+
+// The multipliers of a quota row come from the nearest item row above it alone. Item 甲 gives
+// "3322,1.1,0,1.2": labour 1.1, material left at 1.0 by its 0, machine 1.2; item 乙 has no column
+// 18, so its quota is taken at 1.0 although 甲 stands above it. Both quota rows are 10 units of a
+// quota of 1 unit using labour 2, cement 3 and machine 1001 0.5 per unit:
+// 甲: labour 2 × 10 × 1.1 = 22, cement 3 × 10 × 1 = 30, machine 0.5 × 10 × 1.2 = 6;
+// 乙: 2 × 10 = 20, 3 × 10 = 30, 0.5 × 10 = 5.
+TEST_F(ReverseLookupTest, MultipliersOfTheNearestItemByResourceKind) {
+  Rows({{"1", "1", "甲", "", "", "", "3322,1.1,0,1.2", ""},
+        {"", "", "浇筑", "10001", "10", "", "1", "10001,1,2,11,3,1001,0.5"},
+        {"2", "1.1", "乙", "", "", "", "", ""},
+        {"", "", "浇筑", "10001", "10", "", "1", "10001,1,2,11,3,1001,0.5"}});
+  const struct {
+    long code;
+    const char* first;
+    const char* second;
+  } cases[] = {{1, "22.000", "20.000"}, {11, "30.000", "30.000"}, {1001, "6.000", "5.000"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    Lookup(c.code, [&c](hyd::frmfcxm& w) {
+      const grid::Grid& g = w.VSFlexGrid1;
+      ASSERT_EQ(g.Rows(), 5);
+      EXPECT_EQ(g.TextMatrix(2, 5), c.first);
+      EXPECT_EQ(g.TextMatrix(4, 5), c.second);
+      w.UserKey(ui::kKeyEscape);
+    });
+  }
+}
+
+// A quota row above every item row is listed under a heading made of the worksheet's caption row.
+TEST_F(ReverseLookupTest, QuotaRowBeforeAnyItemGoesUnderTheCaptionRow) {
+  Rows({{"", "", "回填", "10002", "50", "", "10", "10002,11,1.2"}});
+  const std::string number = text::Trim(Sheet().TextMatrix(0, ws::ItemNumber));
+  const std::string name = text::Trim(Sheet().TextMatrix(0, ws::Name));
+  Lookup(11, [&](hyd::frmfcxm& w) {
+    ASSERT_EQ(w.TreeView1.Nodes().Roots().size(), 1u);
+    EXPECT_EQ(w.TreeView1.Nodes().Roots()[0]->Text(), "[第0行]  项[" + number + "]  名称[" + name + "]");
+    EXPECT_EQ(w.VSFlexGrid1.TextMatrix(1, 0), "0");
+    EXPECT_EQ(w.VSFlexGrid1.TextMatrix(2, 5), "6.000");  // 1.2 × 50 / 10
+    w.UserKey(ui::kKeyEscape);
+  });
 }
 
 TEST_F(ReverseLookupTest, UnusedResourceGivesAnEmptyList) {

@@ -56,6 +56,31 @@ TEST_F(RoadFeeTest, MachinesOfTheListWithTheirWorkingTime) {
   });
 }
 
+// At opening the project's own rows stand over the list's working time field by field: a field of
+// 0 leaves what the list gave, a negative one is shown. A row kept with full-width commas (as the
+// calculation copies a standard's line) reads as one with ",".
+TEST_F(RoadFeeTest, KeptRowsComeBackOverTheList) {
+  // No standard chosen: 预算单价's collection leaves the rows as they are.
+  Pub().ProjectRecords.ProjectProperties.RoadFeeStandard.clear();
+  RoadTaxRow(1040) = "1040，15，0，0，0，0，1，8";
+  RoadTaxRow(1111) = "1111,-2,0,0,0,0,0,0";
+  WithRoadFees([](hyd::frmylccsy& r) {
+    const grid::Grid& g = r.VSFlexGrid1;
+    const struct {
+      int row;
+      const char *total, *roadRate, *months, *shifts;
+    } cases[] = {{1, "15", "", "1", "8"}, {2, "-2", "", "10", "220"}};
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.row);
+      EXPECT_EQ(g.TextMatrix(c.row, kTotal), c.total);
+      EXPECT_EQ(g.TextMatrix(c.row, kRoadRate), c.roadRate);
+      EXPECT_EQ(g.TextMatrix(c.row, kMonths), c.months);
+      EXPECT_EQ(g.TextMatrix(c.row, kShifts), c.shifts);
+    }
+    r.UserKey(ui::kKeyEscape);
+  });
+}
+
 // Total = (road fee rate × road-fee tons × months + tax tons × tax rate) / shifts, to the cent
 // (half up): (20 × 5 × 12 + 5 × 60) / 250 = 6; 1 × 1 × 1 / 3 = 0.333 → 0.33; 1 / 8 = 0.125 → 0.13.
 TEST_F(RoadFeeTest, TotalPerShiftFromRatesAndTonnages) {

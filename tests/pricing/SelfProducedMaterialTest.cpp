@@ -214,4 +214,49 @@ TEST_F(SelfProducedMaterialTest, PairOfAnUnknownCodeSurvivesConfirm) {
   EXPECT_EQ(Tables().SelfProducedRows[1], "1,80001,1,碎石,32,m3,16.61,,,0.24, 1,0.17, 777,2, 20,0.3");
 }
 
+// 另补差价 decides where the difference goes: paid apart (the yard price leaves it out and it
+// becomes the material's extra difference) or inside the yard price (no extra difference).
+// Quota 80001 without a site fee: 14.45 + 2.16 = 16.61, difference 0.24.
+TEST_F(SelfProducedMaterialTest, ExtraDifferenceApartOrInsideTheYardPrice) {
+  const struct {
+    int16_t apart;
+    const char* tip;
+    const char* yard;
+    double extra;
+  } cases[] = {
+      {1, "点击列表框添加材料,定额可修改,最多396行(料场单价不包括补差)", "16.61", 0.24},
+      {0, "点击列表框添加材料,定额可修改,最多396行(料场单价包括补差)", "16.85", 0},  // 16.61 + 0.24
+  };
+  for (const auto& k : cases) {
+    Tables().SelfProducedExtraDifference = k.apart;
+    Tables().ExtraPriceDifference[32] = 5;
+    WithCalculator([&](Calculator& c) {
+      EXPECT_EQ(c.VSFlexGrid2.ToolTipText(), k.tip);
+      Pick(c, 32);
+      StoneOnSelfProducedTab(c);
+      ChooseQuota(c, 0);
+      EXPECT_EQ(c.VSFlexGrid2.TextMatrix(2, sp::Yard), k.yard);
+      Yes("将自采材料计算结果输入到材料单价中，确定吗？");
+      c.Command4.UserClick();
+      EXPECT_EQ(c.VSFlexGrid1.TextMatrix(2, bu::Price), k.yard);
+      EXPECT_DOUBLE_EQ(Tables().ExtraPriceDifference[32], k.extra);
+      c.UserKey(ui::kKeyEscape);
+    });
+  }
+}
+
+// Two caption rows, 393 materials and the blank row: the sheet takes no more.
+TEST_F(SelfProducedMaterialTest, AtMost393Materials) {
+  WithCalculator([this](Calculator& c) {
+    c.SSTab1.UserSelectTab(1);
+    c.VSFlexGrid2.SetRows(395);
+    Pick(c, 32);
+    EXPECT_EQ(c.VSFlexGrid2.Rows(), 396);
+    host.AnswerMsgBox("需计算的自采材料数量超过软件的设定，请删除部分后再试试。", ui::kAnswerOk);
+    Pick(c, 32);
+    EXPECT_EQ(c.VSFlexGrid2.Rows(), 396);
+    c.UserKey(ui::kKeyEscape);
+  });
+}
+
 }  // namespace

@@ -339,4 +339,16 @@ TEST_F(ItemRulesTest, FailedCostingEndsTheSheet) {
   EXPECT_EQ(ItemRulesTest::RowNamed(w, "建筑安装工程费"), 0);
 }
 
+// The item's remark stands in row 1 of 附15 and 附16 as written, also when it begins with a
+// fraction; a plain fraction there is still written with its 0.
+TEST_F(ItemRulesTest, RemarkKeepsItsWords) {
+  for (const char* title : {k15, k16}) {
+    SCOPED_TRACE(title);
+    Sheet().SetTextMatrix(RowOf(200), col::Remark, ".5米厚");
+    EXPECT_EQ(Choose(title).VSFlexGrid1.TextMatrix(1, 6), ".5米厚");
+    Sheet().SetTextMatrix(RowOf(200), col::Remark, ".5");
+    EXPECT_EQ(Choose(title).VSFlexGrid1.TextMatrix(1, 6), "0.5");
+  }
+}
+
 }  // namespace

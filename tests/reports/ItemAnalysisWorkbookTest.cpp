@@ -4,12 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "reports/TableFixture.h"
-#include "support/WorkbookDump.h"
 
 namespace {
 
@@ -28,18 +26,6 @@ class ItemAnalysisWorkbookTest : public test::TableFixture {
     Pub().ProjectRecords.ProjectProperties.ContractSection = "A标";
   }
 
-  std::vector<std::string> Export(hyd::frmdywj& w) {
-    const std::size_t opened = host.ShellOpened().size();
-    w.Command6.UserClick();
-    if (host.ShellOpened().size() != opened + 1) {
-      ADD_FAILURE() << "no workbook opened";
-      return {};
-    }
-    const std::string file = host.ShellOpened().back();
-    std::vector<std::string> lines = test::DumpWorkbook(file);
-    std::filesystem::remove(file);
-    return lines;
-  }
 };
 
 TEST_F(ItemAnalysisWorkbookTest, SampleItem) {
@@ -74,7 +60,7 @@ TEST_F(ItemAnalysisWorkbookTest, SampleItem) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title);
-    const std::vector<std::string> dump = Export(Choose(c.title));
+    const std::vector<std::string> dump = ExportedWorkbook(Choose(c.title));
     for (const std::string& line : c.lines) EXPECT_THAT(dump, Contains(line)) << line;
     for (const std::string& prefix : c.absent)
       for (const std::string& line : dump) EXPECT_NE(line.rfind(prefix, 0), 0u) << line;
@@ -94,7 +80,7 @@ TEST_F(ItemAnalysisWorkbookTest, LongItemBoxEndsWithTheLastLine) {
   Sheet().SetTextMatrix(RowOf(201), hyd::worksheet_columns::QuotaComposition, composition);
   hyd::frmdywj& w = Choose("附14  单价分析表（01）");
   ASSERT_EQ(w.VSFlexGrid1.Rows(), 76);
-  const std::vector<std::string> dump = Export(w);
+  const std::vector<std::string> dump = ExportedWorkbook(w);
   for (const char* line : {"cell B79 str 建筑安装工程费", "height 79 19.0 False", "merge B79:D79", "merge B75:D75"})
     EXPECT_THAT(dump, Contains(line)) << line;
   EXPECT_THAT(dump, Not(Contains("height 80 19.0 False")));
@@ -114,7 +100,7 @@ TEST_F(ItemAnalysisWorkbookTest, EverySheetOfTwoItems) {
   hyd::frmdywj& w = Choose("附15  单价分析表（02）");
   ASSERT_EQ(w.Combo9.ListCount(), 2);
   host.AnswerMsgBox(ui::kAnswerNo);
-  const std::vector<std::string> dump = Export(w);
+  const std::vector<std::string> dump = ExportedWorkbook(w);
   for (const char* line : {"sheet 1", "sheet 2", "cell G2 str 第1页共2页", "cell G2 str 第2页共2页", "cell B4 str 土方开挖",
                            "cell B4 str 土方回填"})
     EXPECT_THAT(dump, Contains(line)) << line;

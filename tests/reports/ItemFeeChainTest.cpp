@@ -68,6 +68,14 @@ TEST_F(ItemFeeChainTest, SlotsOfTheChain) {
       // total 777, not the chain's own; 9 is no expression and reads 0.
       {"custom formulas", "1", {"10", "0", "0"}, "", 0, 7, 0, 1, 8,
        {{3, "[gxfy2]+100"}, {9, "1+"}, {12, "[gxfy12]"}}, 1000, 1000, 0, 0, {{3, 100}, {9, 0}, {12, 777}}},
+      // Labour-based class 9 with formula 7 set: the indirect fee is 20 % of the shared labour cost
+      // 300 = 60, not 20 % of the formula's 5000.
+      {"custom, labour based", "9", {"0", "0", "20"}, "", 0, 0, 0, 1, 8, {{7, "5000"}}, 1000, 1000, 0, 0,
+       {{7, 60}}},
+      // The tokens see the rates after the switches: field 10 makes the indirect rate 25, so
+      // [sgxfl(3)]*10 = 250 and the indirect fee 250 × 25 % = 62.5.
+      {"custom, rates after the switches", "2", {"0", "0", "20"}, "222,1,1,1,1,1,1,,,25", 0, 0, 0, 1, 8,
+       {{7, "[sgxfl(3)]*10"}}, 1000, 1000, 0, 0, {{7, 62.5}}},
       // Any other mode: the inputs and nothing else.
       {"other mode", "1", {"10", "5", "20"}, "", 2, 7, 3.41, 1, 5, {}, 900, 1000, 0, 0,
        {{1, 900}, {2, 1000}, {3, 0}, {12, 0}}},
@@ -93,6 +101,7 @@ TEST_F(ItemFeeChainTest, SlotsOfTheChain) {
     shared.RowQuotaDirectCost = 400;
     shared.RowDirectWorksCost = 900;
     shared.RowInstallTotal = 777;
+    shared.RowLabourCost = 300;
     hyd::frmdywj& w = Open();
     ItemFeeChainState& s = Program().Module<ItemFeeChainState>();
     s.AnalysedRow = row_;

@@ -3,6 +3,8 @@
 // page shows, the head cells built from the item rows, the variants of 附03 and its closing lines.
 #include "LayoutPageModel.h"
 #include "PreviewFixture.h"
+#include "reports/layouts/AnalysisLayouts.h"
+#include "reports/layouts/PagedSheetLayout.h"
 
 namespace {
 
@@ -168,6 +170,125 @@ TEST_F(LayoutAnalysisTest, HiddenLastGridColumnIsNotPrinted) {
   Preview();
   EXPECT_EQ(Table().Cols(), 7);
   EXPECT_EQ(Cell(4, 7), "2,6");
+  EXPECT_TRUE(host.Prompts().empty());
+}
+
+// 附06: 32 lines a sheet from grid row 1, its 13 columns (the hidden 14th not printed), widths and
+// heights 1.4142 times as large on A3, the caption row in size 8 on A4 only.
+TEST_F(LayoutAnalysisTest, Table03FormSheets) {
+  report.report = 26;
+  report.Fill(40, 14);
+  report.sheet = 2;
+  Preview();
+  const print::Table& t = Table();
+  ASSERT_EQ(t.Cols(), 13);
+  ASSERT_EQ(t.Rows(), 33);
+  EXPECT_EQ(Cell(2, 1), "33,0");
+  EXPECT_EQ(Cell(8, 13), "39,12");
+  EXPECT_EQ(Cell(9, 1), "");
+  EXPECT_EQ(Cell(1, 2), "项 目 名 称");
+  EXPECT_EQ(t.At(2, 2).align, print::kAlignLeft);
+  EXPECT_EQ(t.At(2, 4).align, print::kAlignRight);
+  EXPECT_DOUBLE_EQ(t.At(1, 1).font.size, 8);
+  EXPECT_DOUBLE_EQ(*t.RowHeight(1), 500);
+  Preview().Unload();
+  report.options.paperA4 = false;
+  report.options.paperA3 = true;
+  Preview();
+  EXPECT_DOUBLE_EQ(*Table().ColWidth(2), 3000 * 1.4142);
+  EXPECT_DOUBLE_EQ(*Table().RowHeight(2), 284 * 1.4142);
+  EXPECT_TRUE(host.Prompts().empty());
+}
+
+// 附07 pages an item of more than 30 quota lines over further pages of its sheet (30 lines from
+// grid row 2 a page) instead of writing past the table; its two head lines carry exact blanks.
+TEST_F(LayoutAnalysisTest, AnalysisByItemContinuesPastThirtyLines) {
+  report.report = 27;
+  report.Fill(40, 13);
+  Preview();
+  EXPECT_EQ(Preview().PageCount, 2);
+  EXPECT_TRUE(Preview().Command1.Visible());
+  const print::Table& t = Table();
+  ASSERT_EQ(t.Rows(), 33);
+  ASSERT_EQ(t.Cols(), 12);
+  EXPECT_EQ(Cell(1, 1), "项目编号：1,0");
+  EXPECT_EQ(Cell(2, 1), "项目名称：1,1" + std::string(28, ' ') + "单位：1,2" + std::string(27, ' ') + "建安费：1,10元" +
+                            std::string(28, ' ') + "单价：1,11元");
+  EXPECT_EQ(Cell(3, 11), "建安费（元）");
+  EXPECT_EQ(Cell(4, 1), "2,0");
+  EXPECT_EQ(Cell(33, 12), "31,11");
+  EXPECT_EQ(t.At(4, 2).align, print::kAlignLeft);
+  EXPECT_EQ(t.At(4, 12).align, print::kAlignRight);
+  EXPECT_DOUBLE_EQ(t.At(3, 1).font.size, 8);
+  Preview().Command1_Click();
+  EXPECT_EQ(Cell(4, 1), "32,0");
+  EXPECT_EQ(Cell(11, 1), "39,0");
+  EXPECT_EQ(Cell(12, 1), "");
+  EXPECT_TRUE(host.Prompts().empty());
+}
+
+// A 附07 page that cannot be drawn (here: no columns to set the table up with) ends with the
+// layout's own message under 问题提示, like the other one-sheet layouts, not under 出错提示.
+TEST_F(LayoutAnalysisTest, AnalysisByItemFailureUsesItsTitle) {
+  hyd::PagedSheetSpec broken = hyd::AnalysisByItemLayoutSpec();
+  broken.cols = 0;
+  layouts.Register(27, std::make_shared<hyd::PagedSheetLayout>(broken));
+  report.report = 27;
+  report.Fill(10, 13);
+  host.AnswerMsgBox(ui::kAnswerOk);
+  host.AnswerMsgBox(ui::kAnswerOk);
+  Preview();
+  ASSERT_FALSE(host.Prompts().empty());
+  EXPECT_EQ(host.Prompts().back().text, "预览单价分析表2时发生错误\r\n请稍后试试");
+  EXPECT_EQ(host.Prompts().back().title, "问题提示");
+}
+
+// 附12: sheet 2 shows grid rows 34 to 65 from table row 3; an item of two pairs spans its number
+// cell over both (and the row inside that span starts no span of its own); long step names are
+// cut to 13 characters with 截除 ticked, else set smaller.
+TEST_F(LayoutAnalysisTest, CompositionSheets) {
+  report.report = 32;
+  report.Fill(40, 7);
+  grid::Grid& g = report.grid;
+  for (int r = 2; r < 40; ++r)
+    for (int c = 0; c < 7; ++c) g.SetTextMatrix(r, c, "");
+  g.SetTextMatrix(2, 0, "1");
+  g.SetTextMatrix(2, 2, "一二三四五六七八九十一二三四五");  // 15 characters
+  g.SetTextMatrix(3, 2, "9.77");
+  g.SetTextMatrix(4, 2, "f");
+  g.SetTextMatrix(5, 2, "1");
+  g.SetTextMatrix(6, 0, "2");
+  g.SetTextMatrix(6, 2, "g");
+  g.SetCell(grid::CellFontBold, 3, 2, 3, 2, true);
+  report.options.trimLongNames = true;
+  Preview();
+  const print::Table& t = Table();
+  ASSERT_EQ(t.Rows(), 34);
+  EXPECT_EQ(Cell(1, 1), "列0");
+  EXPECT_EQ(t.At(1, 1).rowSpan, 2);
+  EXPECT_EQ(Cell(2, 2), "综合单价(1)+(2)+...+(n)");
+  EXPECT_EQ(Cell(3, 3), "一二三四五六七八九十一二三");
+  EXPECT_TRUE(t.At(4, 3).font.bold);
+  EXPECT_EQ(t.At(3, 1).rowSpan, 4);
+  EXPECT_EQ(t.At(5, 1).rowSpan, 1);
+  EXPECT_EQ(t.At(7, 1).rowSpan, 2);
+  EXPECT_EQ(Doc().Orientation(), print::kLandscape);
+  Preview().Unload();
+
+  report.options.trimLongNames = false;
+  report.options.verticalComposition = true;
+  Preview();
+  EXPECT_EQ(Cell(3, 3), "一二三四五六七八九十一二三四五");
+  EXPECT_DOUBLE_EQ(Table().At(3, 3).font.size, 6);
+  EXPECT_EQ(Doc().Orientation(), print::kPortrait);
+  EXPECT_DOUBLE_EQ(*Table().ColWidth(3), 1400);
+  Preview().Unload();
+
+  report.Fill(70, 7);
+  report.sheet = 2;
+  Preview();
+  EXPECT_EQ(Cell(3, 1), "34,0");
+  EXPECT_EQ(Cell(34, 1), "65,0");
   EXPECT_TRUE(host.Prompts().empty());
 }
 

@@ -48,7 +48,9 @@ TEST_F(LayoutItemAnalysisTest, Analysis15Variants) {
     EXPECT_EQ(t.At(2, 2).text, "1,1");
     EXPECT_EQ(t.At(2, 5).text, "10001+10003");
     EXPECT_EQ(t.At(2, 5).colSpan, 3);
-    if (c.headingHeight >= 0) EXPECT_DOUBLE_EQ(*t.RowHeight(1), c.headingHeight);
+    if (c.headingHeight >= 0) {
+        EXPECT_DOUBLE_EQ(*t.RowHeight(1), c.headingHeight);
+    }
     EXPECT_EQ(t.At(3, 4).text, c.col4);
     EXPECT_EQ(t.At(3, 5).text, c.col5);
     EXPECT_EQ(t.At(4, 4).text, c.body4);
@@ -81,7 +83,9 @@ TEST_F(LayoutItemAnalysisTest, Analysis16Forms) {
     EXPECT_EQ(t.At(3, 6).text, other ? "工料定额" : "工料数量");
     EXPECT_EQ(t.At(1, 3).text, other ? "1,1" : "1,0");
     EXPECT_EQ(t.At(1, 7).text, "1,4");
-    if (!other) EXPECT_EQ(t.At(2, 5).text, "10001");
+    if (!other) {
+        EXPECT_EQ(t.At(2, 5).text, "10001");
+    }
     const std::pair<int, const char*> body[] = {{1, "2,0"}, {2, "2,1"}, {4, "2,3"}, {5, "2,4"},
                                                 {6, "2,2"}, {7, "2,5"}, {8, "2,6"}};
     for (const auto& [column, text] : body) EXPECT_EQ(t.At(4, column).text, text) << column;

@@ -1,7 +1,8 @@
 // The page of 附11 on report grids of its builder's shape (cells "r,c" from the fake report
 // window): the 32 lines of each sheet under the five header rows, all on one sheet of paper; the
 // rates as whole numbers; overlong line names cut or set small. And the full sheet of every
-// resource table on one sheet of paper.
+// resource table on one sheet of paper, the sheet windows of the resource tables by sheet number and
+// the spans of their mix rows, and the bold total of 附22 on the page that holds it.
 #include "LayoutPageModel.h"
 #include "PreviewFixture.h"
 
@@ -99,6 +100,107 @@ TEST_F(LayoutResourcePricesTest, OverlongNamesCutOrSetSmall) {
     const double body = Table().At(7, 2).font.size;
     EXPECT_EQ(Table().At(6, 2).font.size, c.size == 0 ? body : c.size);
     Preview().Unload();
+  }
+}
+
+// The sheet windows by CurrentSheetNo of the resource tables, each grid cell "r,c" landing in its
+// table row: 附13 fills table rows 3 to 31 with 29 machines a sheet (sheet 1 also puts grid row 1,
+// the second caption line, into header row 2), 附17 31 lines a sheet from table row 2, 附18 31
+// lines from table row 2, 附19 28 lines (14 mixes) from table row 4; 附24 prints its whole grid
+// whatever the sheet. The last sheet stops at the grid's last row.
+TEST_F(LayoutResourcePricesTest, ResourceSheetWindowsBySheetNumber) {
+  const struct {
+    int report, gridRows, cols, sheet;
+    int firstRow;        // the first body row of the table
+    const char* first;   // its column 1
+    int lastRow;         // the last row filled
+    const char* last;    // its column 1
+  } cases[] = {
+      // 附13, 61 grid rows (lines 2 to 60): 3 sheets, lines 2-30, 31-59 and 60.
+      {40, 61, 8, 1, 2, "1,0", 31, "30,0"},
+      {40, 61, 8, 2, 3, "31,0", 31, "59,0"},
+      {40, 61, 8, 3, 3, "60,0", 3, "60,0"},
+      // 附17, 70 grid rows (lines 1 to 69): sheet 3 holds 63 to 69 in table rows 2 to 8.
+      {47, 70, 5, 2, 2, "32,0", 32, "62,0"},
+      {47, 70, 5, 3, 2, "63,0", 8, "69,0"},
+      // 附18, 64 grid rows: lines 1-31, 32-62 and 63 alone.
+      {48, 64, 7, 2, 2, "32,0", 32, "62,0"},
+      {48, 64, 7, 3, 2, "63,0", 2, "63,0"},
+      // 附19, 50 grid rows (24 mixes, lines 2 to 49): lines 2-29, then 30-49 in table rows 4 to 23.
+      {49, 50, 9, 1, 4, "2,0", 31, "29,0"},
+      {49, 50, 9, 2, 4, "30,0", 23, "49,0"},
+      // 附24: the same page on any sheet.
+      {54, 20, 5, 2, 2, "1,0", 20, "19,0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.report) + " sheet " + std::to_string(c.sheet));
+    report.report = c.report;
+    report.Fill(c.gridRows, c.cols);
+    report.sheet = c.sheet;
+    Preview();
+    const print::Table& t = Table();
+    EXPECT_EQ(Cell(c.firstRow, 1), c.first);
+    EXPECT_EQ(Cell(c.lastRow, 1), c.last);
+    if (c.lastRow < t.Rows()) {
+      EXPECT_EQ(Cell(c.lastRow + 1, 1), "");
+    }
+    EXPECT_TRUE(host.Prompts().empty());
+    Preview().Unload();
+  }
+}
+
+// The rules of the body rows: an 附18 line without a number (empty, "0" or no number) is a mix's
+// heading and runs across columns 2 to 6; each pair of 附19 table rows from row 4 shares its
+// number, grade, gradation and price cells.
+TEST_F(LayoutResourcePricesTest, MixHeadingsAndPairsSpanTheirCells) {
+  report.report = 48;
+  report.Fill(6, 7);
+  report.grid.SetTextMatrix(1, 0, "");
+  report.grid.SetTextMatrix(3, 0, "0");
+  report.grid.SetTextMatrix(4, 0, "小计");
+  Preview();
+  const print::Table& a18 = Table();
+  for (int row : {2, 4, 5}) EXPECT_EQ(a18.At(row, 2).colSpan, 5) << row;
+  for (int row : {3, 6}) EXPECT_EQ(a18.At(row, 2).colSpan, 1) << row;
+  Preview().Unload();
+
+  report.report = 49;
+  report.Fill(8, 9);
+  Preview();
+  const print::Table& a19 = Table();
+  for (int col : {1, 2, 3, 9}) {
+    EXPECT_EQ(a19.At(4, col).rowSpan, 2) << col;
+    EXPECT_EQ(a19.At(6, col).rowSpan, 2) << col;
+    EXPECT_EQ(a19.At(5, col).rowSpan, 1) << col;
+  }
+  EXPECT_EQ(a19.At(4, 4).rowSpan, 1);
+  Preview().Unload();
+}
+
+// 附22's sheet of one resource over pages of 34 lines: the total, the grid's last row, is bold on
+// the page that holds it and no other body row is. 10 grid rows: one page, the total (row 9) in
+// table row 10; 69 grid rows: page 1 lines 1-34 without bold, page 2 lines 35-68 with the total
+// (68) in table row 35; 70 grid rows: page 3 holds line 69 alone, bold, in table row 2.
+TEST_F(LayoutResourcePricesTest, UsageTotalBoldOnItsPage) {
+  report.report = 52;
+  const struct {
+    int gridRows, page;
+    int boldRow;  // 0: none
+  } cases[] = {{10, 1, 10}, {69, 1, 0}, {69, 2, 35}, {70, 3, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.gridRows) + " rows, page " + std::to_string(c.page));
+    report.Fill(c.gridRows, 7);
+    hyd::frmdyyl& p = Preview();
+    for (int page = 1; page < c.page; ++page) p.Command1.UserClick();  // next page
+    ASSERT_EQ(p.CurrentPageNo, c.page);
+    const print::Table& t = Table();
+    ASSERT_EQ(t.Rows(), 35);
+    for (int row = 2; row <= 35; ++row) EXPECT_EQ(t.At(row, 1).font.bold, row == c.boldRow) << row;
+    if (c.boldRow) {
+      EXPECT_EQ(Cell(c.boldRow, 1), std::to_string(c.gridRows - 1) + ",0");
+    }
+    EXPECT_TRUE(host.Prompts().empty());
+    p.Unload();
   }
 }
 

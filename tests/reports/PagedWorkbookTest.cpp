@@ -6,27 +6,24 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "reports/TableFixture.h"
+#include "reports/WorkbookFixture.h"
 #include "reports/excel/PagedWorkbook.h"
 #include "reports/window/ReportWindows.h"
-#include "support/WorkbookDump.h"
 
 namespace {
 
 using ::testing::Contains;
 using ::testing::Not;
 
-class PagedWorkbookTest : public test::TableFixture {
+class PagedWorkbookTest : public test::WorkbookFixture {
  protected:
   void SetUp() override {
-    if (!test::CanReadWorkbooks()) GTEST_SKIP() << "python3-openpyxl is not installed (scripts/setup installs it)";
-    TableFixture::SetUp();
-    host.SetNow({2026, 5, 1, 9, 5, 7});
+    WorkbookFixture::SetUp();
+    if (IsSkipped()) return;
     NewProject(1);
     Pub().ProjectRecords.ProjectProperties.CompiledBy = "张三";
     Pub().ProjectRecords.ProjectProperties.ReviewedBy = "李四";
@@ -67,19 +64,6 @@ class PagedWorkbookTest : public test::TableFixture {
       ws.SetValue(xlsx::Range::Cell(3, 2), g.TextMatrix(1, 1));
     };
     return s;
-  }
-
-  std::vector<std::string> Export(hyd::frmdywj& w) {
-    const std::size_t opened = host.ShellOpened().size();
-    w.Command6.UserClick();
-    if (host.ShellOpened().size() != opened + 1) {
-      ADD_FAILURE() << "no workbook opened";
-      return {};
-    }
-    const std::string file = host.ShellOpened().back();
-    std::vector<std::string> lines = test::DumpWorkbook(file);
-    std::filesystem::remove(file);
-    return lines;
   }
 };
 

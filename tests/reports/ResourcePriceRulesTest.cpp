@@ -542,6 +542,9 @@ TEST_F(ResourcePriceRulesTest, UtilityPricesWithoutSavedInputs) {
   EXPECT_EQ(Line(1), (V{"一", "电价", "", "", ""}));
   EXPECT_EQ(Line(10), (V{"三", "风价", "", "", ""}));
   EXPECT_EQ(Line(3), (V{"", "", "", "", ""}));
+  // The explanation rows stay marked for merging, filled or not.
+  for (int r : {3, 5, 8, 11}) EXPECT_TRUE(w.VSFlexGrid1.MergeRow(r)) << r;
+  EXPECT_FALSE(w.VSFlexGrid1.MergeRow(4));
   EXPECT_FALSE(w.Text8.Visible());
   EXPECT_EQ(w.Label1.Caption(), "第 1页  共 1页");
 }

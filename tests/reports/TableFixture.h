@@ -15,6 +15,7 @@
 #include "reports/ReportWindowFixture.h"
 #include "shared/WorksheetColumns.h"
 #include "support/NewProject.h"
+#include "support/WorkbookDump.h"
 
 namespace test {
 
@@ -65,6 +66,21 @@ class TableFixture : public ReportWindowFixture {
     w.Combo11.SetText(title);
     w.Combo11_Click();
     return w;
+  }
+
+  // 到Excel on the open report window: the workbook it opened, read back (WorkbookDump.h) and
+  // removed.
+  std::vector<std::string> ExportedWorkbook(hyd::frmdywj& w) {
+    const std::size_t opened = host.ShellOpened().size();
+    w.Command6.UserClick();
+    if (host.ShellOpened().size() != opened + 1) {
+      ADD_FAILURE() << "no workbook opened";
+      return {};
+    }
+    const std::string file = host.ShellOpened().back();
+    std::vector<std::string> lines = test::DumpWorkbook(file);
+    std::filesystem::remove(file);
+    return lines;
   }
 
   // The grid as lines: the title, the sheet labels, then one line per row, cells joined by "|",

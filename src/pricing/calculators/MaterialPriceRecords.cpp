@@ -121,7 +121,7 @@ SelfProducedRecord ReadSelfProducedEntry(std::string_view entry) {
   }
   for (std::size_t k = sp::FirstPair; k < fields.size(); k += 2) {
     const double code = vb::Val(fields[k]);
-    if (code <= 0) break;
+    if (code <= 0 || code > 2147483647.0) break;  // the end mark, or no code at all
     SelfProducedPair pair;
     pair.code = static_cast<long>(vb::Int(code));
     if (k + 1 < fields.size()) pair.consumption = text::Trim(fields[k + 1]);

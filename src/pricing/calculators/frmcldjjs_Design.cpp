@@ -1,4 +1,5 @@
 // The material price calculator's controls, its load, layout, tab switch and confirmation.
+#include <algorithm>
 #include <exception>
 
 #include "mainwindow/HydBudget.h"
@@ -24,6 +25,7 @@ struct ColumnSpec {
 };
 
 constexpr const char* kCrLf = "\r\n";
+constexpr double kTwoLineCaptionRow = 540;
 
 void SetCaptions(grid::Grid& g, const ColumnSpec* cols, int count, int headerRows) {
   for (int c = 0; c < count; ++c) {
@@ -207,6 +209,8 @@ void frmcldjjs::SetUpSelfProducedSheet() {
   g.SetFixedRows(2);
   g.SetFixedCols(1);
   g.SetEditable(grid::kEditKeyboardMouse);
+  // "增加费(元)" wraps into two lines in its column.
+  g.SetRowHeight(1, kTwoLineCaptionRow);
   g.SetWordWrap(true);
   SetCaptions(g, cols, 12, 2);
   for (int c : {0, 1, 2, 4, 5}) g.SetColAlignment(c, grid::kAlignCenterCenter);
@@ -228,7 +232,8 @@ void SetUpOneMaterialSheet(grid::Grid& g, const ColumnSpec* cols, int count) {
   g.SetRows(2);
   g.SetFixedRows(1);
   g.SetFixedCols(1);
-  g.SetRowHeight(0, 400);
+  // Tall enough for the two lines that the narrow captions ("运价(元/t.km)", "装卸次数") wrap into.
+  g.SetRowHeight(0, kTwoLineCaptionRow);
   g.SetWordWrap(true);
   SetCaptions(g, cols, count, 1);
   g.SetColAlignment(0, grid::kAlignCenterCenter);
@@ -342,13 +347,15 @@ void frmcldjjs::Form_Resize() {
     List3.Move(List3.Left(), List2.Top(), List2.Width(), List2.Height());
     Command3.SetTop(List2.Top());
     Command6.SetTop(Command3.Top() + 375);
-    Command5.SetTop(Command6.Top() + 960);
+    // 查找方案 and 保存方案 stand 960 below 采用运价, but never lower than the foot of the scheme
+    // list: at the window's own size that would put 保存方案 partly below the tab's edge.
+    Command5.SetTop(std::min(Command6.Top() + 960, List2.Top() + List2.Height() - 2 * 375));
     Command8.SetTop(Command5.Top() + 375);
     positive(tabW - 1095, [this](float v) { Command3.SetLeft(v); });
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Command6, &Command5, &Command8, &Label2, &Command7,
                                                              &Command9, &Command10, &Command11, &Label3})
       c->SetLeft(Command3.Left());
-    Label2.SetTop(Command6.Top() + 480);
+    Label2.SetTop(std::min(Command6.Top() + 480, Command5.Top() - Label2.Height()));
     Command7.SetTop(Command3.Top());
     Command9.SetTop(Command6.Top());
     Command10.SetTop(Command5.Top());
@@ -396,7 +403,8 @@ void frmcldjjs::SSTab1_Click() {
 }
 
 void frmcldjjs::Combo1_Click() {
-  const long code = static_cast<long>(vb::Val(Combo1.Text()));
+  const double picked = vb::Val(Combo1.Text());
+  const long code = picked >= 0 && picked <= ResourceTables::kMaxCode ? static_cast<long>(picked) : -1;
   const std::string& tab = SSTab1.Caption();
   if (tab == "材料单价") PickBuildUpMaterial(code);
   else if (tab == "自采材料") PickSelfProducedMaterial(code);

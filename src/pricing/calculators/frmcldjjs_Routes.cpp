@@ -70,7 +70,9 @@ void frmcldjjs::StoreSheet(grid::Grid& g, int cells, const std::vector<int>& key
     std::vector<int> keys;
     for (int c : keyCols) keys.push_back(c - 1);
     const std::string entry = SheetEntry(code, DataRows(g, cells), keys);
-    (transport ? Tables().TransportCostRows : Tables().OriginalPriceRows)[code] = entry;
+    std::string& record = (transport ? Tables().TransportCostRows : Tables().OriginalPriceRows)[code];
+    if (record == entry) return;
+    record = entry;
     Pub().ProjectState.ProjectModified = 1;
   } catch (const std::exception&) {
     Message(transport ? "在保存运输费用文件时出错，请再试试。" : "在保存原价计算文件时出错，请再试试。", "问题提示",
@@ -133,7 +135,7 @@ static int BuildUpRowOf(const grid::Grid& g, double code) {
 double frmcldjjs::AdoptionCode(const grid::Grid& g, const char* what) {
   const double code = vb::Val(g.TextMatrix(1, 0));
   if (code == 0) {
-    Message("请在下拉列表框中选择材料后再试试。", "问题提示", ui::kNoIcon);
+    Message("请在下拉列表框中选择材料后再试试。", "问题提示", ui::kInformation);
     return 0;
   }
   return Ask("要采用代号为" + vb::StrTrim(code) + what) ? code : 0;
@@ -154,7 +156,7 @@ void frmcldjjs::Command6_Click() {
     }
     Bg1yd();
   } catch (const std::exception&) {
-    Message("在将本材料的运输费用写入到材料单价表中出错，请再试试。", "问题提示", ui::kNoIcon);
+    Message("在将本材料的运输费用写入到材料单价表中出错，请再试试。", "问题提示", ui::kInformation);
   }
 }
 
@@ -167,7 +169,7 @@ void frmcldjjs::Command9_Click() {
     if (j >= 0) VSFlexGrid1.SetTextMatrix(j, bu::Price, AdoptedText(s));
     Bg1yd();
   } catch (const std::exception&) {
-    Message("在将本材料的材料原价写入到材料单价表中出错，请再试试。", "问题提示", ui::kNoIcon);
+    Message("在将本材料的材料原价写入到材料单价表中出错，请再试试。", "问题提示", ui::kInformation);
   }
 }
 

@@ -288,9 +288,8 @@ void frmcldjjs::ChooseQuota(const std::string& line) {
   const ResourceTables& t = Tables();
   for (std::size_t k = 2; k < fields.size() + 1; k += 2) {
     const double codeValue = vb::Val(FieldOf(fields, k));
-    if (codeValue <= 0) break;
+    if (codeValue <= 0 || codeValue > ResourceTables::kMaxCode) break;
     const long code = static_cast<long>(codeValue);
-    if (!ResourceTables::IsCode(code)) break;
     if (t.ResourceBudgetPrice[code] == 0) {
       Message(std::string("需要新的人工、材料或机械单价。") + "\r\n" + "请点击预算单价中“用到项”按钮；" + "\r\n" +
                   "填入新增的单价后，再进行自采材料的计算。",
@@ -351,7 +350,7 @@ void frmcldjjs::AdoptSelfProduced() {
         if (t.SelfProducedExtraDifference == 1) extra += vb::Val(s.TextMatrix(r, sp::Difference));
       }
       if (!matched) continue;
-      if (!ResourceTables::IsCode(static_cast<long>(code))) vb::Raise(vb::kSubscriptOutOfRange);
+      if (code > ResourceTables::kMaxCode) vb::Raise(vb::kSubscriptOutOfRange);
       b.SetTextMatrix(i, bu::Price, yard != 0 ? vb::CStr(yard) : std::string());
       t.ExtraPriceDifference[static_cast<long>(code)] = extra;
       Pub().ProjectState.ProjectModified = 1;

@@ -56,6 +56,7 @@ frmfcxm::frmfcxm(HydBudget& program) : Form(program.App, "frmfcxm"), program_(pr
   Add(Label1);
   Label1.Move(3000, 4920, 3000, 255);
   Label1.SetCaption("求和=");
+  Label1.SetAutoSize(true);  // the sum and its unit are never cut off
   Label1.SetVisible(false);
   Add(Command1);
   Command1.Move(6240, 4800, 975, 375);

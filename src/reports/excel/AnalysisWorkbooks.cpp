@@ -3,6 +3,7 @@
 #include <string>
 
 #include "mainwindow/HydBudget.h"
+#include "platform/text/Str.h"
 #include "platform/vb/Numbers.h"
 #include "platform/xlsx/Range.h"
 #include "platform/xlsx/Style.h"
@@ -14,8 +15,6 @@ namespace hyd::excel {
 namespace {
 
 using xlsx::Range;
-
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 const ProjectProperties& Properties(frmdywj& w) { return w.Program().ModPubVar.ProjectRecords.ProjectProperties; }
 
@@ -91,8 +90,8 @@ PagedWorkbookSpec AnalysisByItemWorkbook() {
     ws.Merge(Range::Parse("A4:L4"));
     ws.Merge(Range::Parse("A5:L5"));
     ws.SetValue(Range::Parse("A4"), "项目编号：" + Cell(g, 1, 0));
-    ws.SetValue(Range::Parse("A5"), "项目名称：" + Cell(g, 1, 1) + Blanks(12) + "单位：" + Cell(g, 1, 2) + Blanks(12) +
-                                        "建安费：" + Cell(g, 1, 10) + Blanks(12) + "单价：" + Cell(g, 1, 11));
+    ws.SetValue(Range::Parse("A5"), "项目名称：" + Cell(g, 1, 1) + text::Space(12) + "单位：" + Cell(g, 1, 2) + text::Space(12) +
+                                        "建安费：" + Cell(g, 1, 10) + text::Space(12) + "单价：" + Cell(g, 1, 11));
     CopyBelowItem(ws, g, 6, g.Cols() - 2);
   };
   s.formats = [](xlsx::Worksheet& ws, const grid::Grid& g, frmdywj& w) {
@@ -120,9 +119,9 @@ PagedWorkbookSpec AnalysisTotalsWorkbook() {
     ws.Merge(Range::Parse("A2:G2"));
     ws.Merge(Range::Parse("A3:G3"));
     CopyBelowItem(ws, g, 4, g.Cols() - 1);
-    ws.SetValue(Range::Parse("A2"), "清单编号：" + Cell(g, 1, 0) + Blanks(22) + "单位：" + Cell(g, 1, 2) + Blanks(22) +
+    ws.SetValue(Range::Parse("A2"), "清单编号：" + Cell(g, 1, 0) + text::Space(22) + "单位：" + Cell(g, 1, 2) + text::Space(22) +
                                         "数量：" + Cell(g, 1, 3));
-    ws.SetValue(Range::Parse("A3"), "分项名称：" + Cell(g, 1, 1) + Blanks(29) + "单价：" + Cell(g, 1, 4));
+    ws.SetValue(Range::Parse("A3"), "分项名称：" + Cell(g, 1, 1) + text::Space(29) + "单价：" + Cell(g, 1, 4));
   };
   s.formats = [](xlsx::Worksheet& ws, const grid::Grid& g, frmdywj&) {
     Centre(ws, Range::Rows(4, 4));
@@ -137,6 +136,63 @@ PagedWorkbookSpec AnalysisTotalsWorkbook() {
     ws.SetRowHeight(Range::Rows(2, bottom), 20);
   };
   return s;
+}
+
+AppendixLayout Table03FormWorkbook() {
+  AppendixLayout l;
+  l.reportNo = 26;
+  l.columnLimit = 2;
+  l.head = AppendixHead::kBoxRow3Merged;
+  l.block = [](AppendixSheet& s) {
+    xlsx::Worksheet& ws = s.ws();
+    SetPageSetup(ws, 2, "$1:$4");
+    SetColumnWidths(ws, {7, 23.5, 5, 7, 7, 8, 8, 8.5, 8.5, 8, 6.5, 9, 8});
+    const Range currency = Range::Parse("L3:M3");
+    ws.Merge(currency);
+    Centre(ws, currency);
+    ws.SetValue(currency, "货币单位：人民币元");
+    const Range title = Range::Cells(1, 1, 1, 13);
+    SetTitleRange(ws, title);
+    WindowTitleFont(s, title, 20);
+    Centre(ws, Range::Rows(4, 4));
+    CentreColumns(ws, "AC");
+    FontSize(ws, Range::Cells(2, 1, s.R + 5, 13), 9);
+  };
+  return l;
+}
+
+AppendixLayout PriceCompositionWorkbook() {
+  AppendixLayout l;
+  l.reportNo = 32;
+  l.columnLimit = 1;
+  l.setupMerges = {"A4:A5"};
+  l.head = AppendixHead::kBoxRow3AndG3;
+  l.block = [](AppendixSheet& s) {
+    xlsx::Worksheet& ws = s.ws();
+    SetPageSetup(ws, 2, "$1:$5");
+    SetColumnWidths(ws, {8, 23, 17, 17, 17, 17, 17});
+    for (const char* head : {"A2:B2", "A3:B3"}) ws.Merge(Range::Parse(head));
+    for (const char* head : {"A2:B2", "A3:B3"}) Align(ws, Range::Parse(head), xlsx::kHAlignLeft, true);
+    Centre(ws, Range::Rows(4, 4));
+    CentreColumns(ws, "ABCDEFG");
+    xlsx::Style wrap;
+    wrap.wrap = true;
+    ws.SetStyle(Range::Rows(3, 3), wrap);
+    const Range title = Range::Cells(1, 1, 1, 7);
+    SetTitleRange(ws, title);
+    WindowTitleFont(s, title, 16);
+    ws.SetValue(Range::Cell(1, 1), "工程项目单价构成分析表");
+    for (int i = 7; i <= s.R + 3; i += 2) {
+      xlsx::Style bold;
+      bold.bold = true;
+      ws.SetStyle(Range::Cells(i, 2, i, 7), bold);
+      xlsx::Style italic;
+      italic.italic = true;
+      ws.SetStyle(Range::Cell(i, 2), italic);
+    }
+    FontSize(ws, Range::Cells(2, 1, s.R + 5, 7), 8);
+  };
+  return l;
 }
 
 }  // namespace hyd::excel

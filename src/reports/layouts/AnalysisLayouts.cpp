@@ -6,6 +6,7 @@ namespace hyd {
 
 void RegisterAnalysisLayouts(PageLayoutTable& table) {
   table.Register(23, std::make_shared<PagedSheetLayout>(SubitemBudgetLayoutSpec()));
+  RegisterAnalysisSheetLayouts(table);
   for (int report : {28, 41}) table.Register(report, std::make_shared<PagedSheetLayout>(UnitPriceAnalysisLayoutSpec(report)));
 }
 

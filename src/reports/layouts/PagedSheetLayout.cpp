@@ -60,17 +60,12 @@ void PagedSheetLayout::DrawPage(frmdyyl& preview) const {
     doc.Clear();
     preview.Text1.SetText(std::to_string(source.CurrentSheetNo()));
     doc.StartDoc();
-    preview.Btztsz();
-    doc.AddText(o.title + "\r\n");
-    preview.Btwbzt();
-    doc.StartTable();
-    doc.SetTableCell(TableSetting::kCols, static_cast<double>(s.cols));
-    doc.SetTableCell(TableSetting::kRows, static_cast<double>(rows));
-    preview.Bttisz();
+    preview.StartTitledTable(o.title, s.cols, rows);
+    const double scale = s.scaled ? preview.PaperScale : 1.0;
     if (s.widths) {
       const std::vector<double> widths = s.widths(o);
       for (int c = 1; c <= s.cols && c <= static_cast<int>(widths.size()); ++c)
-        doc.SetTableCell(TableSetting::kColWidth, widths[static_cast<std::size_t>(c - 1)], {0, c});
+        doc.SetTableCell(TableSetting::kColWidth, widths[static_cast<std::size_t>(c - 1)] * scale, {0, c});
     }
     const print::CellAddress head{1, 1, s.headerRows, s.cols};
     if (o.headerShade) doc.SetTableCell(TableSetting::kBackColor, o.headerShadeColor, head);
@@ -98,14 +93,14 @@ void PagedSheetLayout::DrawPage(frmdyyl& preview) const {
                          {s.headerRows + 1, c, rows, c});
     if (s.finish) s.finish(doc, page);
 
-    doc.SetTableCell(TableSetting::kRowHeight, s.rowHeight, {1, 1, rows, s.cols});
+    doc.SetTableCell(TableSetting::kRowHeight, s.rowHeight * scale, {1, 1, rows, s.cols});
     for (int r = 1; r <= static_cast<int>(s.headerRowHeights.size()) && r <= rows; ++r)
-      doc.SetTableCell(TableSetting::kRowHeight, s.headerRowHeights[static_cast<std::size_t>(r - 1)], {r, 1, r, s.cols});
+      doc.SetTableCell(TableSetting::kRowHeight, s.headerRowHeights[static_cast<std::size_t>(r - 1)] * scale, {r, 1, r, s.cols});
     doc.EndTable();
     preview.Bjztsz();
     doc.EndDoc();
   } catch (const std::exception&) {
-    preview.GetHost().MsgBox(s.workerError, ui::kOkOnly, ui::kInformation, "出错提示");
+    preview.GetHost().MsgBox(s.workerError, ui::kOkOnly, ui::kInformation, s.workerErrorTitle);
   }
 }
 

@@ -60,8 +60,10 @@ struct PagedSheetSpec {
   int headerRows = 1;    // table rows above the body
   int bodyRows = 32;     // body rows a page
   int firstGridRow = 1;  // the first body row of the report grid
-  // Column widths in twips (not scaled by the paper), one per table column.
+  // Column widths in twips, one per table column.
   std::function<std::vector<double>(const ReportPageOptions&)> widths;
+  // Widths and row heights are multiplied by the preview's PaperScale (1.4142 on A3).
+  bool scaled = false;
   double rowHeight = 370;                 // every table row
   std::vector<double> headerRowHeights;   // head rows 1, 2, … where they differ
   // The head cells: spans first, then the text, then the alignment.
@@ -76,8 +78,9 @@ struct PagedSheetSpec {
   std::function<void(print::Document&, const PagedSheetPage&)> finish;
   // Dispatcher failure: the text + CR LF + "请稍后试试", title 问题提示.
   std::string dispatcherError = "预览表格时发生错误";
-  // Page worker failure: this text, title 出错提示.
+  // Page worker failure: this text under this title.
   std::string workerError = "预览表格出错，请您检查后再试";
+  std::string workerErrorTitle = "出错提示";
 };
 
 // The pages of a sheet whose grid has `gridRows` rows: floor((n − first − 1) / rows) + 1, and at

@@ -71,13 +71,7 @@ void UnitEstimateTable12Layout::DrawPage(frmdyyl& preview) const {
     doc.Clear();
     preview.Text1.SetText(std::to_string(source.CurrentSheetNo()));
     doc.StartDoc();
-    preview.Btztsz();
-    doc.AddText(o.title + "\r\n");
-    preview.Btwbzt();
-    doc.StartTable();
-    doc.SetTableCell(TableSetting::kCols, static_cast<double>(cols));
-    doc.SetTableCell(TableSetting::kRows, static_cast<double>(kTableRows));
-    preview.Bttisz();
+    preview.StartTitledTable(o.title, cols, kTableRows);
     for (int c = 1; c <= cols; ++c) doc.SetTableCell(TableSetting::kColWidth, columns.widths[c - 1], {0, c});
     const print::CellAddress head{1, 1, kCaptionRow, cols};
     if (o.headerShade) doc.SetTableCell(TableSetting::kBackColor, o.headerShadeColor, head);

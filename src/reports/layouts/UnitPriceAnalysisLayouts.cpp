@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/Str.h"
 #include "reports/layouts/AnalysisLayouts.h"
 
 namespace hyd {
@@ -13,8 +14,6 @@ namespace {
 using print::kAlignCenter;
 using print::kAlignLeft;
 using print::kAlignRight;
-
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 std::vector<PagedHeadCell> Captions(const std::vector<std::string>& captions) {
   std::vector<PagedHeadCell> cells;
@@ -26,8 +25,8 @@ std::vector<PagedHeadCell> Captions(const std::vector<std::string>& captions) {
 std::vector<PagedHeadCell> Head08(const PagedSheetPage& p) {
   std::vector<PagedHeadCell> cells{
       {1, 1, 1, 7,
-       "清单编号：" + p.Cell(1, 0) + Blanks(22) + "单位：" + p.Cell(1, 2) + Blanks(22) + "数量：" + p.Cell(1, 3), kAlignLeft},
-      {2, 1, 1, 7, "分项名称：" + p.Cell(1, 1) + Blanks(29) + "单价：" + p.Cell(1, 4), kAlignLeft},
+       "清单编号：" + p.Cell(1, 0) + text::Space(22) + "单位：" + p.Cell(1, 2) + text::Space(22) + "数量：" + p.Cell(1, 3), kAlignLeft},
+      {2, 1, 1, 7, "分项名称：" + p.Cell(1, 1) + text::Space(29) + "单价：" + p.Cell(1, 4), kAlignLeft},
   };
   for (PagedHeadCell& c : Captions({"代号", "工料机名称", "单位", "数  量", "单  价", "合价（元）", "备  注"}))
     cells.push_back(std::move(c));
@@ -40,7 +39,7 @@ std::vector<PagedHeadCell> Head14(const PagedSheetPage& p) {
       {1, 2, 1, 1, p.Cell(1, 0), kAlignCenter},
       {1, 3, 1, 1, "名称", kAlignCenter},
       {1, 4, 1, 4, p.Cell(1, 1), kAlignCenter},
-      {2, 1, 1, 3, "单位：" + p.Cell(1, 3) + Blanks(8) + "数量：" + p.Cell(1, 2), kAlignCenter},
+      {2, 1, 1, 3, "单位：" + p.Cell(1, 3) + text::Space(8) + "数量：" + p.Cell(1, 2), kAlignCenter},
       {2, 4, 1, 1, "单价", kAlignCenter},
       {2, 5, 1, 1, p.Cell(1, 4), kAlignCenter},
       {2, 6, 1, 1, "总价", kAlignCenter},

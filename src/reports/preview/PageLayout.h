@@ -4,7 +4,7 @@
 // read the report window (frmdyyl::Source) and never write its grid; they trap their own failures
 // and show their own message, leaving the document as far as it was drawn.
 //
-// A multi-page sheet (reports 12, 23, 28, 41, 42, 43, 52) has a dispatcher and a worker: Draw
+// A multi-page sheet (reports 12, 23, 27, 28, 41, 42, 43, 52) has a dispatcher and a worker: Draw
 // counts the pages (frmdyyl::StartPages) and draws page 1; DrawPage draws page CurrentPageNo of
 // the rows the preview's page window names.
 namespace hyd {

@@ -41,6 +41,7 @@ struct ReportPageOptions {
   std::string variant;                             // Combo1
   bool hideQuotaColumn = false;                    // Check5 "不显示工程定额" (附05)
   bool otherAnalysisFormat = true;                 // Check22 "其他格式单价分析表"
+  bool verticalComposition = false;                // Check17 "改为纵向报表"
   std::string analysedQuota;                       // Label4
   std::string itemText;                            // Combo9's text
   std::string reportTitle;                         // Combo11

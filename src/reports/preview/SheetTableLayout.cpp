@@ -37,14 +37,7 @@ void SheetTableLayout::DrawRows(frmdyyl& preview, const SheetTableSpec& shape, i
     doc.SetOrientation(shape.orientation);
     preview.Text1.SetText(std::to_string(n));
     doc.StartDoc();
-    preview.Btztsz();
-    doc.AddText(options.title + "\r\n");
-    preview.Btwbzt();
-
-    doc.StartTable();
-    doc.SetTableCell(TableSetting::kCols, static_cast<double>(cols));
-    doc.SetTableCell(TableSetting::kRows, static_cast<double>(rows));
-    preview.Bttisz();
+    preview.StartTitledTable(options.title, cols, rows);
     const print::CellAddress header{1, 1, 1, cols};
     if (options.headerShade) doc.SetTableCell(TableSetting::kBackColor, options.headerShadeColor, header);
     if (options.paperA4)

@@ -142,7 +142,7 @@ const PageLayout* frmdyyl::Layout() const {
 }
 
 bool frmdyyl::IsMultiPage(int reportNo) {
-  for (int r : {12, 23, 28, 41, 42, 43, 52})
+  for (int r : {12, 23, 27, 28, 41, 42, 43, 52})
     if (r == reportNo) return true;
   return false;
 }

@@ -35,7 +35,7 @@ class frmdyyl : public ui::Form {
   // ---- Members the page layouts share --------------------------------------------------
   double PaperScale = 1.0;  // 1.0 on A4, 1.4142 on A3: multiplies widths and heights in twips
   int PageCount = 0, CurrentPageNo = 0;
-  int PageFirstRow = 0, PageLastRow = 0;                // reports 12, 28, 41, 42, 43, 52
+  int PageFirstRow = 0, PageLastRow = 0;                // reports 12, 27, 28, 41, 42, 43, 52
   int SubitemPageFirstRow = 0, SubitemPageLastRow = 0;  // report 23
 
   // ---- Controls ------------------------------------------------------------------------
@@ -106,6 +106,9 @@ class frmdyyl : public ui::Form {
   void Btwbzt();  // page head lines, left-aligned afterwards
   void Bttisz();  // body font of every cell of the table being built
   void Bjztsz();  // page foot, when the report window asks for one
+  // The title of the report in its font, the page head, then a table of cols × rows cells
+  // in the body font, left open for the cells.
+  void StartTitledTable(const std::string& title, int cols, int rows);
 
   // ---- Navigation -------------------------------------------------------------------
   void Command10_Click();  // next sheet

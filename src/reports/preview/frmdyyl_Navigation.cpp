@@ -83,6 +83,8 @@ void frmdyyl::SetPageWindow(int page) {
   if (report == 12) first = (page - 1) * 30 + 2, rows = 30;
   else if (report == 23) first = (page - 1) * 34 + 6, rows = 34;
   else if (report == 28 || (report >= 41 && report <= 43)) first = (page - 1) * 32 + 2, rows = 32;
+  // 附07 continues an item of more than 30 quota lines on further pages of its sheet.
+  else if (report == 27) first = (page - 1) * 30 + 2, rows = 30;
   // 34 rows a page: the last row of a page is not printed again at the top of the next.
   else if (report == 52) first = (page - 1) * 34 + 1, rows = 34;
   else return;

@@ -85,6 +85,17 @@ void frmdyyl::Btztsz() {
   }
 }
 
+void frmdyyl::StartTitledTable(const std::string& title, int cols, int rows) {
+  print::Document& doc = vp.Doc();
+  Btztsz();
+  doc.AddText(title + "\r\n");
+  Btwbzt();
+  doc.StartTable();
+  doc.SetTableCell(TableSetting::kCols, static_cast<double>(cols));
+  doc.SetTableCell(TableSetting::kRows, static_cast<double>(rows));
+  Bttisz();
+}
+
 void frmdyyl::Bttisz() {
   try {
     print::Document& doc = vp.Doc();

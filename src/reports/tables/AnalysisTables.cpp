@@ -9,26 +9,27 @@
 
 namespace hyd::tables {
 
+namespace {
+
+ReportBuilder::Hook PagedExport(excel::PagedWorkbookSpec spec) {
+  return [spec = std::move(spec)](frmdywj& w) { excel::ExportPagedReport(w, spec); };
+}
+
+}  // namespace
+
 void InstallAnalysisTables(HydBudget& program) {
   ReportBuilderTable& builders = program.Module<ReportWindows>().Builders;
-  ReportBuilder a03;
-  a03.Build = BuildTableA03;
-  a03.BuildItemSheet = BuildTableA03Sheet;
-  a03.Export = [](frmdywj& w) { excel::ExportPagedReport(w, excel::SubitemBudgetWorkbook()); };
-  builders.Register(23, std::move(a03));
-  ReportBuilder a06;
-  a06.Build = BuildTableA06;
-  builders.Register(26, std::move(a06));
-  ReportBuilder a07;
-  a07.Build = BuildTableA07;
-  a07.BuildItemSheet = BuildTableA07Sheet;
-  a07.Export = [](frmdywj& w) { excel::ExportPagedReport(w, excel::AnalysisByItemWorkbook()); };
-  builders.Register(27, std::move(a07));
-  ReportBuilder a08;
-  a08.Build = BuildTableA08;
-  a08.BuildItemSheet = BuildTableA08Sheet;
-  a08.Export = [](frmdywj& w) { excel::ExportPagedReport(w, excel::AnalysisTotalsWorkbook()); };
-  builders.Register(28, std::move(a08));
+  builders.Register(23, {.Build = BuildTableA03,
+                         .BuildItemSheet = BuildTableA03Sheet,
+                         .Export = PagedExport(excel::SubitemBudgetWorkbook())});
+  builders.Register(26, {.Build = BuildTableA06, .Export = excel::AppendixExport(excel::Table03FormWorkbook())});
+  builders.Register(27, {.Build = BuildTableA07,
+                         .BuildItemSheet = BuildTableA07Sheet,
+                         .Export = PagedExport(excel::AnalysisByItemWorkbook())});
+  builders.Register(28, {.Build = BuildTableA08,
+                         .BuildItemSheet = BuildTableA08Sheet,
+                         .Export = PagedExport(excel::AnalysisTotalsWorkbook())});
+  builders.Register(32, {.Build = BuildTableA12, .Export = excel::AppendixExport(excel::PriceCompositionWorkbook())});
 }
 
 }  // namespace hyd::tables

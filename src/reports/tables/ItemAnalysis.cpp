@@ -9,9 +9,9 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
+#include "reports/tables/AnalysisFrame.h"
 #include "reports/tables/RowPricing.h"
 #include "reports/tables/TableFrame.h"
-#include "reports/window/ReportSheets.h"
 #include "reports/window/frmdywj.h"
 #include "shared/WorksheetColumns.h"
 
@@ -19,9 +19,6 @@ namespace hyd::tables {
 namespace {
 
 namespace col = worksheet_columns;
-
-constexpr int32_t kItemTint = 192 | 255 << 8 | 192 << 16;  // &HC0FFC0
-constexpr int kLastCode = 6000;
 
 // The fifteen members that an item sums over its quota rows.
 constexpr std::array<double RowCostResult::*, 15> kSummed{
@@ -59,7 +56,7 @@ class FactorsKept {
 class SheetWriter {
  public:
   SheetWriter(frmdywj& w, const ItemFigures& item, const ItemSheetShape& shape)
-      : w_(w), g_(w.VSFlexGrid1), res_(Pub(w).ResourceTables), rates_(Pub(w).RowRateVector), item_(item),
+      : g_(w.VSFlexGrid1), res_(Pub(w).ResourceTables), rates_(Pub(w).RowRateVector), item_(item),
         shape_(shape), ticked_(w.Check11.Value() == ui::kChecked) {}
 
   void Write() {
@@ -197,11 +194,12 @@ class SheetWriter {
       for (int c = shape_.ZeroFromCol; c <= 6; ++c) {
         const std::string& cell = g_.TextMatrix(r, c);
         if (cell == "0") g_.SetTextMatrix(r, c, "");
-        else if (!(c == shape_.ExemptCol && r >= rows - shape_.ExemptRows)) g_.SetTextMatrix(r, c, WithLeadingZero(cell));
+        // Only a number gets its "0" before the point: a remark such as ".5米厚" keeps its words.
+        else if (!(c == shape_.ExemptCol && r >= rows - shape_.ExemptRows) && vb::IsNumericText(cell))
+          g_.SetTextMatrix(r, c, WithLeadingZero(cell));
       }
   }
 
-  frmdywj& w_;
   grid::Grid& g_;
   const ResourceTables& res_;
   const RowRateVector& rates_;
@@ -212,11 +210,6 @@ class SheetWriter {
 
 }  // namespace
 
-std::string ItemEntryText(const grid::Grid& ws, int r) {
-  return text::Trim(ws.TextMatrix(r, col::ItemNumber)) + "    " + ws.TextMatrix(r, col::Name) + "    /" +
-         ws.TextMatrix(r, col::RowId);
-}
-
 std::vector<std::string> PricedItemEntries(const grid::Grid& ws) {
   std::vector<std::string> entries;
   for (int r = 2; r < ws.Rows(); ++r) {
@@ -225,7 +218,7 @@ std::vector<std::string> PricedItemEntries(const grid::Grid& ws) {
     if (ws.TextMatrix(above, col::RowKind) == "DJ") continue;
     bool named = false;
     for (int c : {col::ItemNumber, col::Level, col::Fixed}) named = named || !ws.TextMatrix(above, c).empty();
-    if (named) entries.push_back(ItemEntryText(ws, above));
+    if (named) entries.push_back(ItemEntryOf(ws, above));
   }
   return entries;
 }
@@ -237,10 +230,7 @@ void BuildItemList(frmdywj& w, std::string_view failure) {
     const std::vector<std::string> entries = PricedItemEntries(Worksheet(w));
     for (const std::string& e : entries) w.Combo9.AddItem(e);
     w.VSFlexGrid1.Clear();
-    w.Label2.SetCaption("单 价 分 析 表");
-    w.Text7.SetText("单  价  分  析  表");
-    const float left = w.SSTab1.Width() / 2 - w.Label2.Width() / 2;
-    if (left > 0) w.Label2.SetLeft(left);
+    SetTitles(w, "单 价 分 析 表", "单  价  分  析  表");
     // The first item's sheet is built once: by the box's Change when its text changes, else here
     // (a failing item would otherwise say so twice).
     const std::string first = entries.empty() ? std::string() : entries.front();
@@ -251,17 +241,7 @@ void BuildItemList(frmdywj& w, std::string_view failure) {
   });
 }
 
-int16_t SheetOfItemEntry(const frmdywj& w) {
-  for (int i = 0; i < w.Combo9.ListCount(); ++i)
-    if (w.Combo9.List(i) == w.Combo9.Text()) return static_cast<int16_t>(i + 1);
-  return 1;
-}
-
-void ShowItemSheetNumber(frmdywj& w) {
-  ReportSettings& r = w.Report();
-  r.CurrentSheetNo = SheetOfItemEntry(w);
-  w.Label1.SetCaption(SheetIndicatorText(r.CurrentSheetNo, r.SheetCount));
-}
+void ShowItemSheetNumber(frmdywj& w) { ShowSheet(w, SheetOfEntry(w.Combo9)); }
 
 ItemFigures PriceItem(frmdywj& w) {
   ItemFigures item;
@@ -272,7 +252,7 @@ ItemFigures PriceItem(frmdywj& w) {
   grid::Grid& ws = Worksheet(w);
   const std::string& wanted = w.Combo9.Text();
   for (int i = 1; i < ws.Rows() && item.ItemRow == 0; ++i)
-    if (ItemEntryText(ws, i) == wanted) item.ItemRow = i;
+    if (ItemEntryOf(ws, i) == wanted) item.ItemRow = i;
   if (item.ItemRow == 0) return item;
 
   ModPubVar& pub = Pub(w);
@@ -327,6 +307,6 @@ std::string PricePerUnitText(std::string_view cell, std::string_view unit) {
   return text::Trim(vb::Format(Value(cell), "###0.00")) + "元/" + text::Trim(unit);
 }
 
-void TintItemRow(grid::Grid& g) { g.SetCell(grid::CellBackColor, 1, 1, 1, 6, kItemTint); }
+void TintItemRow(grid::Grid& g) { g.SetCell(grid::CellBackColor, 1, 1, 1, 6, kItemLineGreen); }
 
 }  // namespace hyd::tables

@@ -21,11 +21,7 @@ class frmdywj;
 
 namespace hyd::tables {
 
-// Trim(ItemNumber) + four blanks + Name + four blanks + "/" + RowId of worksheet row r: the entry
-// by which Combo9 names an item, unique through the row identifier.
-std::string ItemEntryText(const grid::Grid& worksheet, int r);
-
-// The priced items: each row right above a quota row (QuotaNumber at least 10000) that is not a
+// The priced items (their ItemEntryOf texts): each row right above a quota row (QuotaNumber at least 10000) that is not a
 // "DJ" row and has text in column 0, 1 or 2; in worksheet order.
 std::vector<std::string> PricedItemEntries(const grid::Grid& worksheet);
 
@@ -33,9 +29,7 @@ std::vector<std::string> PricedItemEntries(const grid::Grid& worksheet);
 // first sheet built through the current report's sheet builder, one sheet per item.
 void BuildItemList(frmdywj& w, std::string_view failure);
 
-// 1 + the place of the first entry of Combo9's list equal to its text; 1 when none is.
-int16_t SheetOfItemEntry(const frmdywj& w);
-// CurrentSheetNo from Combo9 and Label1 with it, the sheet count left as the list set it.
+// CurrentSheetNo from Combo9's entry (1 when its text is none) and Label1 with it.
 void ShowItemSheetNumber(frmdywj& w);
 
 // What one build knows of the item that Combo9's text names.

@@ -139,7 +139,39 @@ const Layout15* LayoutOf(const std::string& variant) {
   return nullptr;
 }
 
-std::string Cell(const grid::Grid& ws, int r, int c) { return ws.TextMatrix(r, c); }
+// Where each table puts the item's own cells in row 1 (-1: not shown).
+struct ItemRowColumns {
+  int Quantity, Unit, UnitPrice, Remark;
+  bool QuotaNumbers;         // Label4 takes the priced rows' quota numbers
+  bool AmountOfUnitPrice;    // the amount is unit price × quantity (附16), else the summed total
+};
+constexpr ItemRowColumns kRow14{2, 3, 4, -1, false, false};
+constexpr ItemRowColumns kRow15{4, 2, 3, 6, true, false};
+constexpr ItemRowColumns kRow16{2, 3, 4, 6, true, true};
+
+// The item row, row 1: number, name, quantity, unit, unit price (empty for a quantity of 0),
+// amount and remark; the item's quantity for the per-unit figures, 1 when it reads 0.
+void WriteItemRow(frmdywj& w, ItemFigures& item, const ItemRowColumns& at) {
+  grid::Grid& g = w.VSFlexGrid1;
+  const grid::Grid& ws = Worksheet(w);
+  const int i = item.ItemRow;
+  TintItemRow(g);
+  g.SetTextMatrix(1, 0, text::Trim(ws.TextMatrix(i, col::ItemNumber)));
+  g.SetTextMatrix(1, 1, ws.TextMatrix(i, col::Name));
+  g.SetTextMatrix(1, at.Quantity, ws.TextMatrix(i, col::Quantity));
+  g.SetTextMatrix(1, at.Unit, ws.TextMatrix(i, col::Unit));
+  const double total = item.Sums.RowInstallTotal;
+  if (!at.AmountOfUnitPrice) g.SetTextMatrix(1, 5, Plain(Cents(total)));
+  const double q = Value(g.TextMatrix(1, at.Quantity));
+  g.SetTextMatrix(1, at.UnitPrice, q != 0 ? Plain(Cents(total / q)) : std::string());
+  if (at.Remark >= 0) g.SetTextMatrix(1, at.Remark, ws.TextMatrix(i, col::Remark));
+  if (at.QuotaNumbers) w.Label4.SetCaption(item.QuotaNumbers);
+  item.Quantity = q != 0 ? q : 1;
+  if (at.AmountOfUnitPrice) {
+    const double amount = Cents(Value(g.TextMatrix(1, at.UnitPrice)) * q);
+    g.SetTextMatrix(1, 5, amount != 0 ? Plain(amount) : total != 0 ? Plain(Cents(total)) : std::string());
+  }
+}
 
 }  // namespace
 
@@ -149,22 +181,9 @@ void BuildItemList16(frmdywj& w) { BuildItemList(w, "附表16发生错误，请�
 
 void BuildItemSheet14(frmdywj& w) {
   RunTrapped(w, kSheetFailure, "信息提示", [&] {
-    grid::Grid& g = w.VSFlexGrid1;
-    ShapeItemGrid(g, kCaptions14);
+    ShapeItemGrid(w.VSFlexGrid1, kCaptions14);
     ItemFigures item = PriceItem(w);
-    if (item.ItemRow) {
-      const grid::Grid& ws = Worksheet(w);
-      const int i = item.ItemRow;
-      TintItemRow(g);
-      g.SetTextMatrix(1, 0, text::Trim(Cell(ws, i, col::ItemNumber)));
-      g.SetTextMatrix(1, 1, Cell(ws, i, col::Name));
-      g.SetTextMatrix(1, 2, Cell(ws, i, col::Quantity));
-      g.SetTextMatrix(1, 3, Cell(ws, i, col::Unit));
-      g.SetTextMatrix(1, 5, Plain(Cents(item.Sums.RowInstallTotal)));
-      const double q = Value(g.TextMatrix(1, 2));
-      g.SetTextMatrix(1, 4, q != 0 ? Plain(Cents(item.Sums.RowInstallTotal / q)) : std::string());
-      item.Quantity = q != 0 ? q : 1;
-    }
+    if (item.ItemRow) WriteItemRow(w, item, kRow14);
     WriteItemSheet(w, item, kShape14);
     ShowItemSheetNumber(w);
   });
@@ -176,19 +195,7 @@ void BuildItemSheet15(frmdywj& w) {
     ShapeItemGrid(g, kCaptions15);
     ItemFigures item = PriceItem(w);
     if (item.ItemRow) {
-      const grid::Grid& ws = Worksheet(w);
-      const int i = item.ItemRow;
-      TintItemRow(g);
-      g.SetTextMatrix(1, 0, text::Trim(Cell(ws, i, col::ItemNumber)));
-      g.SetTextMatrix(1, 1, Cell(ws, i, col::Name));
-      g.SetTextMatrix(1, 2, Cell(ws, i, col::Unit));
-      g.SetTextMatrix(1, 4, Cell(ws, i, col::Quantity));
-      g.SetTextMatrix(1, 5, Plain(Cents(item.Sums.RowInstallTotal)));
-      const double q = Value(g.TextMatrix(1, 4));
-      g.SetTextMatrix(1, 3, q != 0 ? Plain(Cents(item.Sums.RowInstallTotal / q)) : std::string());
-      g.SetTextMatrix(1, 6, Cell(ws, i, col::Remark));
-      w.Label4.SetCaption(item.QuotaNumbers);
-      item.Quantity = q != 0 ? q : 1;
+      WriteItemRow(w, item, kRow15);
       if (const Layout15* layout = LayoutOf(text::Trim(w.Combo1.Text()))) {
         // A layout that fails says so once and leaves the sheet as far as it got; the sheet
         // number is still set.
@@ -213,23 +220,7 @@ void BuildItemSheet16(frmdywj& w) {
     grid::Grid& g = w.VSFlexGrid1;
     ShapeItemGrid(g, kCaptions16);
     ItemFigures item = PriceItem(w);
-    if (item.ItemRow) {
-      const grid::Grid& ws = Worksheet(w);
-      const int i = item.ItemRow;
-      TintItemRow(g);
-      g.SetTextMatrix(1, 0, text::Trim(Cell(ws, i, col::ItemNumber)));
-      g.SetTextMatrix(1, 1, Cell(ws, i, col::Name));
-      g.SetTextMatrix(1, 2, Cell(ws, i, col::Quantity));
-      g.SetTextMatrix(1, 3, Cell(ws, i, col::Unit));
-      g.SetTextMatrix(1, 6, Cell(ws, i, col::Remark));
-      const double q = Value(g.TextMatrix(1, 2));
-      const double total = item.Sums.RowInstallTotal;
-      g.SetTextMatrix(1, 4, q != 0 ? Plain(Cents(total / q)) : std::string());
-      w.Label4.SetCaption(item.QuotaNumbers);
-      item.Quantity = q != 0 ? q : 1;
-      const double amount = Cents(Value(g.TextMatrix(1, 4)) * q);
-      g.SetTextMatrix(1, 5, amount != 0 ? Plain(amount) : total != 0 ? Plain(Cents(total)) : std::string());
-    }
+    if (item.ItemRow) WriteItemRow(w, item, kRow16);
     WriteItemSheet(w, item, kShape16);
     if (w.Check22.Value() == ui::kChecked && !text::Trim(g.TextMatrix(1, 4)).empty())
       g.SetTextMatrix(1, 4, PricePerUnitText(g.TextMatrix(1, 4), g.TextMatrix(1, 3)));

@@ -111,7 +111,7 @@ class UsageSheet {
   }
 
   void Item(int item) {
-    usage_.Fill(0.0);
+    ClearWhatIsRead();
     SetSectionFactors(pub_.ProjectRecords.PriceAdjustment, ws_.TextMatrix(item, col::QuotaQuantity));
     for (int j = item + 1; j < ws_.Rows() && calc::CellValue(ws_, j, col::QuotaNumber) >= 10000; ++j)
       if (calc::CellValue(ws_, j, col::BuildInstallCost) != 0) AddQuotaRowResources(pub_, ws_, j, usage_);
@@ -127,6 +127,17 @@ class UsageSheet {
     if (quantity != 0) g_.SetTextMatrix(r_, 4, Short(vb::Int(u / quantity * 1000 + 0.50001) / 1000));
     g_.SetTextMatrix(r_, kUsageCol, Short(Cents(u)));
     Next();
+  }
+
+  // An item's sheet reads the chosen code and, for its breakdown, the mixes or the machines: only
+  // these start each item from 0 (clearing all 6,000 codes for every item cost more than the rest
+  // of a large project's sheet); the other codes are added to but never read.
+  void ClearWhatIsRead() {
+    if (chosen_ > 0) usage_[chosen_] = 0;
+    if (IsMixIngredient(chosen_))
+      for (long m = 550; m <= 940; ++m) usage_[m] = 0;
+    if (IsMachineComponent(chosen_))
+      for (long j = 1001; j <= 2499; ++j) usage_[j] = 0;
   }
 
   // Adds `units` of each component of the pairs from field 3 on, within the first 20 fields,

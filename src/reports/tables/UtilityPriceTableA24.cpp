@@ -51,6 +51,9 @@ class UtilitySheet {
     Fixed(4, "(二)", "自备柴油发电机供电");
     Fixed(7, "二", "水价");
     Fixed(10, "三", "风价");
+    // The explanation rows show as one cell across the name, formula and price columns, also
+    // while no saved line fills them.
+    for (int r : {3, 5, 8, 11}) g_.SetMergeRow(r, true);
     Electricity();
     const std::string power = Short(res_.ResourceBudgetPrice[500]);
     Supply(4, 5, 7, "（" + power + "×0.7+0.04）×1.15+0.02" + "＝", "说明：水价计算采用简化法",
@@ -73,7 +76,6 @@ class UtilitySheet {
 
   void Explanation(int r, const std::string& text) {
     for (int c = 1; c <= 3; ++c) g_.SetTextMatrix(r, c, text);
-    g_.SetMergeRow(r, true);
   }
 
   // The trimmed name and the budget price of machine `code` in its list form.

@@ -46,6 +46,7 @@ ReportPageOptions ReportWindowPageSource::Options() const {
   o.itemText = w.Combo9.Text();
   o.reportTitle = w.Combo11.Text();
   o.trimLongNames = w.Check4.Value() == ui::kChecked;
+  o.verticalComposition = w.Check17.Value() == ui::kChecked;
   o.profitRate = w.Program().ModPubVar.ProjectRecords.FeeRateSet.ProfitRate;
   o.taxRate = w.Program().ModPubVar.ProjectRecords.FeeRateSet.TaxRate;
   o.fixedCostFactor = w.Program().ModPubVar.ResourceTables.FixedCostFactor;

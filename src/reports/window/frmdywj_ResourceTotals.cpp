@@ -63,7 +63,9 @@ void frmdywj::Subgljtj() {
                          factors.MaterialFactor, factors.MachineFactor};
     const vb::Array<double>& limitPrice = pub.ResourceTables.ResourceLimitPrice;
     double rowBaseAmount = 0;
-    for (int i = first; i <= kLastField; i += 2) {
+    // Past the last field every pair reads as code 0, which nothing counts: the walk ends there.
+    const int fieldCount = static_cast<int>(fields.size());
+    for (int i = first; i <= kLastField && i <= fieldCount; i += 2) {
       const int16_t code = vb::CInt(tables::Value(field(i)));
       const double c = tables::Value(field(i + 1));
       if (code == kEndMark) break;

@@ -1,11 +1,8 @@
-// deps: hyd_reports hyd_project hyd_test_support
-// 附01 工程量清单 built in the open report window for a generated bill of 10,000 and 50,000
-// worksheet rows: items priced over a quota row each (every tenth a "DJ" item instead), a chapter
-// every 2,000 rows, one all-risks insurance row. Target: 50,000 rows in at most 200 ms, read as at
-// most 10 times reading and decoding the bill's own project file (BM_ReadBill, about 20 ms at
-// 50,000 rows) in the same run.
-#include <benchmark/benchmark.h>
-
+#pragma once
+// The generated bill of quantities of the benchmarks: a started main window on the standard bill
+// rows with `rows` worksheet rows above them: items priced over a quota row each (a generated quota
+// of the estimate's, for the item's quantity), every tenth a "DJ" item instead, a chapter every
+// 1,000 items, one all-risks insurance row; calculated once (F5).
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -13,18 +10,14 @@
 #include <vector>
 
 #include "GeneratedEstimate.h"
-#include "Instructions.h"
-#include "reports/tables/BillTables.h"
 #include "reports/window/ReportWindows.h"
 #include "support/NewProject.h"
 
-namespace {
-
-namespace col = hyd::worksheet_columns;
+namespace bench {
 
 class GeneratedBill {
  public:
-  explicit GeneratedBill(int rows) : program_(bench::GeneratedEstimate::Empty{}) {
+  explicit GeneratedBill(int rows) : program_(GeneratedEstimate::Empty{}) {
     hyd::ModPubVar& pub = program_.Pub();
     grid::Grid& sheet = program_.Program().frmzhuct->VSFlexGrid1;
     test::NewProjectRows(pub, sheet, program_.FolderPath(), 3);
@@ -59,17 +52,15 @@ class GeneratedBill {
         continue;
       }
       Row(sheet, r++, "2", "生成的项目", quantity, price, "");
-      sheet.SetTextMatrix(r, col::Name, "生成的定额");
-      sheet.SetTextMatrix(r, col::QuotaNumber, std::to_string(10001 + k % 3));
+      GeneratedEstimate::QuotaRow(sheet, r, k);
       sheet.SetTextMatrix(r, col::Quantity, quantity);
-      sheet.SetTextMatrix(r, col::BuildInstallCost, "1234.56");
       ++r;
     }
-    pub.ProjectState.ProjectCalculated = 1;
+    program_.Calculate();
   }
 
   hyd::frmdywj& Window() { return program_.Program().Module<hyd::ReportWindows>().frmdywj.Get(); }
-  bench::GeneratedEstimate& Program() { return program_; }
+  GeneratedEstimate& Program() { return program_; }
 
  private:
   void Row(grid::Grid& sheet, int r, const char* level, const std::string& name, const std::string& quantity,
@@ -84,30 +75,15 @@ class GeneratedBill {
     sheet.SetTextMatrix(r, col::RowId, std::to_string(100 + r));
   }
 
-  bench::GeneratedEstimate program_;
+  GeneratedEstimate program_;
 };
 
-GeneratedBill& Bill(int64_t rows) {
+// One generated bill per size.
+inline GeneratedBill& Bill(int64_t rows) {
   static std::map<int64_t, std::unique_ptr<GeneratedBill>> bills;
   std::unique_ptr<GeneratedBill>& b = bills[rows];
   if (!b) b = std::make_unique<GeneratedBill>(static_cast<int>(rows));
   return *b;
 }
 
-void BM_ReadBill(benchmark::State& state) { bench::ReadAndDecode(state, Bill(state.range(0)).Program()); }
-
-void BM_BillTable21(benchmark::State& state) {
-  GeneratedBill& bill = Bill(state.range(0));
-  hyd::frmdywj& w = bill.Window();
-  for (auto _ : state) {
-    bench::Counted counted;
-    hyd::tables::BuildBillTable21(w);
-  }
-  if (w.VSFlexGrid1.Rows() < state.range(0) / 2) state.SkipWithError("the bill is short of its items");
-  state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-
-BENCHMARK(BM_ReadBill)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BillTable21)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
-
-}  // namespace
+}  // namespace bench

@@ -1,0 +1,99 @@
+// 附12 工程项目单价构成分析表: each item that holds quota rows, its unit price and the share each of
+// its quota rows (工序) contributes to one unit of it, five steps to a row pair; the last share
+// takes the rounding so that the shares add up to the unit price.
+#include <array>
+#include <string>
+
+#include "mainwindow/HydBudget.h"
+#include "platform/text/Str.h"
+#include "platform/vb/Math.h"
+#include "reports/tables/AnalysisTables.h"
+#include "reports/tables/TableFrame.h"
+#include "reports/window/frmdywj.h"
+#include "shared/WorksheetColumns.h"
+
+namespace hyd::tables {
+namespace {
+
+namespace col = worksheet_columns;
+
+constexpr std::array<ColumnSpec, 7> kColumns{{
+    {"项目号", 900, kCentre},
+    {"项目说明", 4500, kCentre},
+    {"工序(1)", 1200, kCentre},
+    {"工序(2)", 1200, kCentre},
+    {"工序(3)", 1200, kCentre},
+    {"工序(4)", 1200, kCentre},
+    {"工序(5)", 1200, kCentre},
+}};
+constexpr const char* kSecondCaptions[7] = {"项目号",       "综合单价(1)+(2)+...(n)", "分项单价(1)", "分项单价(2)",
+                                            "分项单价(3)", "分项单价(4)",             "分项单价(5)"};
+
+bool IsQuotaRow(const grid::Grid& ws, int r) { return Value(ws.TextMatrix(r, col::QuotaNumber)) >= 10000; }
+double Cents2(double x) { return vb::Int(x * 100 + 0.50001) / 100; }
+
+}  // namespace
+
+void BuildTableA12(frmdywj& w) {
+  RunTrapped(w, "附12发生错误，请点击计算按钮后再预览或打印", [&] {
+    const grid::Grid& ws = Worksheet(w);
+    grid::Grid& g = w.VSFlexGrid1;
+    SetTitle(w, "工程项目单价构成分析表");
+    LayOut(g, 2, kColumns, 1);
+    g.SetFixedRows(2);
+    g.SetRowHeight(0, 400);
+    g.SetMergeCol(0, true);
+    for (int c = 0; c < 7; ++c) g.SetTextMatrix(1, c, kSecondCaptions[c]);
+    int pair = 2;  // the name row of the next free pair
+    auto usePair = [&](int top) {
+      if (g.Rows() < top + 2) g.SetRows(top + 2);
+    };
+    // Every row is read, the worksheet's last one included: a step there still belongs to its item.
+    for (int r = 1; r + 1 < ws.Rows(); ++r) {
+      if (IsQuotaRow(ws, r) || !IsQuotaRow(ws, r + 1)) continue;
+      usePair(pair);
+      g.SetTextMatrix(pair, 0, text::Trim(ws.TextMatrix(r, col::ItemNumber)));
+      g.SetTextMatrix(pair, 1, text::Trim(ws.TextMatrix(r, col::Name)));
+      const double quantity = Value(ws.TextMatrix(r, col::Quantity));
+      // Without a quantity there is no unit price to divide: the shares stay empty and the price
+      // cell says why.
+      const bool priced = quantity != 0;
+      const double U = priced ? Cents2(Value(ws.TextMatrix(r, col::BuildInstallCost)) / quantity) : 0;
+      g.SetTextMatrix(pair + 1, 1, priced ? Short(U) + "元/" + ws.TextMatrix(r, col::Unit) : "数量为0，无单价");
+      g.SetCell(grid::CellFontBold, pair + 1, 1, pair + 1, 1, true);
+      g.SetCell(grid::CellFontItalic, pair + 1, 1, pair + 1, 1, true);
+      double T = 0;
+      int c = 2, top = pair;
+      for (int k = r + 1; k < ws.Rows() && IsQuotaRow(ws, k); ++k) {
+        if (c > 6) {
+          top += 2;
+          usePair(top);
+          c = 2;
+        }
+        g.SetTextMatrix(top, c, text::Trim(ws.TextMatrix(k, col::Name)));
+        if (priced) {
+          double P = Cents2(Value(ws.TextMatrix(k, col::BuildInstallCost)) / quantity);
+          T += P;
+          const bool last = k + 1 >= ws.Rows() || !IsQuotaRow(ws, k + 1);
+          if (last && U - T != 0) P = Cents2(U + P - T);
+          g.SetTextMatrix(top + 1, c, Short(P));
+        }
+        g.SetCell(grid::CellFontBold, top + 1, c, top + 1, c, true);
+        ++c;
+      }
+      pair = top + 2;
+    }
+    g.SetRows(pair);
+    for (int r = 3; r < g.Rows(); r += 2)
+      for (int c = 2; c <= 6; ++c) {
+        const std::string& cell = g.TextMatrix(r, c);
+        g.SetTextMatrix(r, c, WithLeadingZero(cell == "0" ? std::string() : cell));
+      }
+    for (int c = 0; c < 7; ++c) g.SetColAlignment(c, kCentre);
+    const int rows = g.Rows();
+    const int sheets = static_cast<int>(vb::Int((rows - 3) / 32.0)) + 1;
+    w.SetSheetLabels(1, static_cast<int16_t>(sheets > 0 ? sheets : 1));
+  });
+}
+
+}  // namespace hyd::tables
