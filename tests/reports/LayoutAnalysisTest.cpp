@@ -215,6 +215,9 @@ TEST_F(LayoutAnalysisTest, AnalysisByItemContinuesPastThirtyLines) {
   EXPECT_EQ(Cell(2, 1), "项目名称：1,1" + std::string(28, ' ') + "单位：1,2" + std::string(27, ' ') + "建安费：1,10元" +
                             std::string(28, ' ') + "单价：1,11元");
   EXPECT_EQ(Cell(3, 11), "建安费（元）");
+  // The two item lines stand left inside the centred head rows.
+  EXPECT_EQ(t.At(1, 1).align, print::kAlignLeft);
+  EXPECT_EQ(t.At(2, 1).align, print::kAlignLeft);
   EXPECT_EQ(Cell(4, 1), "2,0");
   EXPECT_EQ(Cell(33, 12), "31,11");
   EXPECT_EQ(t.At(4, 2).align, print::kAlignLeft);

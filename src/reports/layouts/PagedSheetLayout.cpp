@@ -70,6 +70,10 @@ void PagedSheetLayout::DrawPage(frmdyyl& preview) const {
     const print::CellAddress head{1, 1, s.headerRows, s.cols};
     if (o.headerShade) doc.SetTableCell(TableSetting::kBackColor, o.headerShadeColor, head);
     if (o.headerBold) doc.SetTableCell(TableSetting::kFontBold, true, head);
+    // The rows' centring comes first: a head cell's own alignment (附07's item lines) stands over it.
+    if (s.centredRowsUpTo > 0)
+      doc.SetTableCell(TableSetting::kRowAlign, static_cast<double>(print::kAlignCenter),
+                       {1, 1, std::min(s.centredRowsUpTo, rows), s.cols});
     if (s.head)
       for (const PagedHeadCell& cell : s.head(page)) {
         if (cell.rowSpan > 1) doc.SetTableCell(TableSetting::kRowSpan, static_cast<double>(cell.rowSpan), {cell.row, cell.col});
@@ -77,9 +81,6 @@ void PagedSheetLayout::DrawPage(frmdyyl& preview) const {
         doc.SetTableCell(TableSetting::kText, cell.text, {cell.row, cell.col});
         if (cell.align != 0) doc.SetTableCell(TableSetting::kAlign, static_cast<double>(cell.align), {cell.row, cell.col});
       }
-    if (s.centredRowsUpTo > 0)
-      doc.SetTableCell(TableSetting::kRowAlign, static_cast<double>(print::kAlignCenter),
-                       {1, 1, std::min(s.centredRowsUpTo, rows), s.cols});
 
     for (int r = page.firstRow; r <= page.lastRow && r < grid.Rows(); ++r)
       for (int j = 0; j < grid.Cols(); ++j) {
