@@ -69,14 +69,17 @@ std::vector<double> LineTops(const QFont& font, const QRect& box, int flags, std
 // The grids were laid out for a Song face whose line pitch is its em height; the CJK face that
 // stands in for it here spaces its lines about half as much again, so a caption of three lines
 // in a 600-twip row lost its first and last line. Such text closes up instead.
-std::vector<double> GridDelegate::ClosedUpLineTops(const QFont& font, const QRect& box, int flags, const QString& text) {
+std::vector<double> GridDelegate::ClosedUpLineTops(const QFont& font, const QRect& box, int flags,
+                                                   const QString& text) {
   if (!(flags & Qt::TextWordWrap) || text.isEmpty()) return {};
   const QFontMetricsF metrics(font);
   if (metrics.boundingRect(QRectF(box), flags, text).height() <= box.height()) return {};
   WrappedLines wrapped;
   LayOut(wrapped, font, box.width(), text);
-  if (wrapped.lines.size() < 2) return {};
-  return LineTops(font, box, flags, wrapped.lines.size());
+  // Lines that would not fit even closed up are drawn as before: centred and cut at the edges.
+  const std::size_t count = wrapped.lines.size();
+  if (count < 2 || EmHeight(font) * static_cast<double>(count) > box.height() + 0.5) return {};
+  return LineTops(font, box, flags, count);
 }
 
 namespace {

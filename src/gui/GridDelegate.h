@@ -16,7 +16,8 @@ class GridDelegate : public QStyledItemDelegate {
 
   // Where the lines of a wrapped text go in a cell box when, at the font's own line pitch, they
   // would run over its top and bottom: the top of each line, at a pitch closed up to no less than
-  // the em height. Empty when the text fits as it stands (it is then drawn plainly).
+  // the em height. Empty when the text fits as it stands, or would not fit even closed up (it is
+  // then drawn plainly).
   static std::vector<double> ClosedUpLineTops(const QFont& font, const QRect& box, int flags, const QString& text);
 
   // Width of one outline level's indent and of the +/- box (pixels).

@@ -212,6 +212,8 @@ TEST(GridCellTextTest, WrappedCaptionsThatOverrunTheirRowCloseUpToFit) {
       {"车船使用税(元/吨.年)", QRect(0, 0, 800 / 15 - 4, 600 / 15), true},
       {"运价(元/t.km)", QRect(0, 0, 800 / 15 - 4, 600 / 15), false},         // two lines fit as they are
       {"代号", QRect(0, 0, 500 / 15 - 4, 600 / 15), false},
+      // A body row of one line keeps its middle line clean: three lines would not fit closed up.
+      {"养路费和车船使用税合计", QRect(0, 0, 800 / 15 - 4, 270 / 15), false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
