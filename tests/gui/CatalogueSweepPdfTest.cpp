@@ -1,6 +1,6 @@
 // Every report the catalogue lists for the sample estimate and the sample bill, printed as a
-// user prints it and painted into tests/gui-grabs/sweep-<kind>-<n>.pdf to be looked at: each
-// prints without a message and on at least one page with its title on it.
+// user prints it and painted into tests/gui-grabs/sweep-<kind>-<n>.pdf, and exported to Excel
+// beside it (.xlsx), to be looked at: each prints and exports without a message.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,6 +29,20 @@ class CatalogueSweepPdf : public test::TablePdfFixture {
       const std::filesystem::path pdf = test::GrabPath("sweep-" + kind + "-" + std::to_string(i)).replace_extension(".pdf");
       WritePdf(pdf, before);
       EXPECT_GE(test::PdfPages(pdf), 1);
+      // 到Excel: the workbook it opens, kept beside the PDF.
+      const std::size_t opened = host.ShellOpened().size();
+      // A report of one item a sheet, of several sheets, asks first: 否 exports them all.
+      const bool asks = (title.starts_with("12表") || title.starts_with("附03")) && w.Label3.Caption() != "共 1 页";
+      if (asks) host.AnswerMsgBox([](const auto&) { return ui::kAnswerNo; });
+      w.Command6.UserClick();
+      for (const auto& prompt : host.Prompts())
+        if (!asks || !prompt.text.starts_with("本表格共有")) ADD_FAILURE() << prompt.text;
+      host.ClearPrompts();
+      if (host.ShellOpened().size() != opened + 1) {
+        ADD_FAILURE() << "no workbook opened";
+        continue;
+      }
+      std::filesystem::rename(host.ShellOpened().back(), std::filesystem::path(pdf).replace_extension(".xlsx"));
     }
   }
 };
