@@ -17,6 +17,12 @@ std::string ItemEntryOf(const grid::Grid& ws, int r) {
 
 std::string Whole(double x) { return Plain(vb::Int(x + 0.50001)); }
 
+double QuotaValue(const grid::Grid& ws, int r) { return Value(ws.TextMatrix(r, col::QuotaNumber)); }
+
+std::string FeeRateText(double fee, double direct) {
+  return direct != 0 ? Plain(vb::Int(fee / direct * 100000 + 0.50001) / 1000) : std::string();
+}
+
 int SheetOfEntry(const ui::ComboBox& box) {
   for (int i = 0; i < box.ListCount(); ++i)
     if (box.List(i) == box.Text()) return i + 1;

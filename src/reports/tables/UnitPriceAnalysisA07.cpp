@@ -28,8 +28,6 @@ constexpr std::array<ColumnSpec, 13> kColumns{{
     {"", 0, kCentre},
 }};
 
-double QuotaValue(const grid::Grid& ws, int r) { return Value(ws.TextMatrix(r, col::QuotaNumber)); }
-
 // Columns 8 to 11 of a line from its direct works cost in column 7 and its total T: the unit price
 // on the quantity in column 3, the total from the rounded unit price, the combined fee and its rate.
 void WriteTotals(grid::Grid& g, int r, double T, bool totalWhenNoPrice) {
@@ -41,7 +39,7 @@ void WriteTotals(grid::Grid& g, int r, double T, bool totalWhenNoPrice) {
   const double direct = Value(g.TextMatrix(r, 7));
   const double fee = Value(g.TextMatrix(r, 10)) - direct;
   g.SetTextMatrix(r, 9, Plain(fee));
-  g.SetTextMatrix(r, 8, direct != 0 ? Plain(vb::Int(fee / direct * 100000 + 0.50001) / 1000) : std::string());
+  g.SetTextMatrix(r, 8, FeeRateText(fee, direct));
 }
 
 void BuildPage(frmdywj& w) {
