@@ -27,6 +27,9 @@ double QuotaValue(const grid::Grid& ws, int r);
 // The combined fee as a percentage of the direct works cost, to three places; "" without a
 // direct works cost.
 std::string FeeRateText(double fee, double direct);
+// The item selector of 附07 and 附08: the entry of every work item (a row with a fixed, level or
+// item number cell) that has a quota row right below it, the first shown.
+void ListItemsWithQuotas(const grid::Grid& ws, ui::ComboBox& box);
 // 1 + the position of the first entry equal to the box's text; 1 when none is.
 int SheetOfEntry(const ui::ComboBox& box);
 // CurrentSheetNo and Label1 for that sheet, SheetCount unchanged.

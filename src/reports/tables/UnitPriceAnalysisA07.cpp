@@ -116,14 +116,7 @@ void BuildTableA07Sheet(frmdywj& w) {
 void BuildTableA07(frmdywj& w) {
   try {
     const grid::Grid& ws = Worksheet(w);
-    w.Combo8.Clear();
-    for (int i = 1; i < ws.Rows(); ++i) {
-      if (QuotaValue(ws, i) < 10000 || i - 1 < 1) continue;
-      bool item = false;
-      for (int c : {col::Fixed, col::Level, col::ItemNumber}) item = item || !ws.TextMatrix(i - 1, c).empty();
-      if (item) w.Combo8.AddItem(ItemEntryOf(ws, i - 1));
-    }
-    w.Combo8.SetText(w.Combo8.ListCount() > 0 ? w.Combo8.List(0) : std::string());
+    ListItemsWithQuotas(ws, w.Combo8);
     w.VSFlexGrid1.Clear();
     SetTitles(w, "单 价 分 析 表", "单  价  分  析  表");
     BuildTableA07Sheet(w);
