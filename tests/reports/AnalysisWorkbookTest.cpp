@@ -7,14 +7,7 @@ namespace {
 
 using ::testing::Contains;
 
-class AnalysisWorkbookTest : public test::WorkbookFixture {
- protected:
-  void SetUp() override {
-    WorkbookFixture::SetUp();
-    if (IsSkipped()) return;
-    OpenSample();
-  }
-};
+class AnalysisWorkbookTest : public test::SampleWorkbookFixture {};
 
 TEST_F(AnalysisWorkbookTest, SampleSheetsInTheirOwnLayouts) {
   const struct {

@@ -31,14 +31,7 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
 
-class EstimateWorkbookTest : public test::WorkbookFixture {
- protected:
-  void SetUp() override {
-    WorkbookFixture::SetUp();
-    if (IsSkipped()) return;
-    OpenSample();
-  }
-};
+class EstimateWorkbookTest : public test::SampleWorkbookFixture {};
 
 TEST_F(EstimateWorkbookTest, EachEstimateTableInItsOwnLayout) {
   const struct {

@@ -52,4 +52,14 @@ class WorkbookFixture : public TableFixture {
   }
 };
 
+// The same on the sample estimate, opened and calculated.
+class SampleWorkbookFixture : public WorkbookFixture {
+ protected:
+  void SetUp() override {
+    WorkbookFixture::SetUp();
+    if (IsSkipped()) return;
+    OpenSample();
+  }
+};
+
 }  // namespace test
