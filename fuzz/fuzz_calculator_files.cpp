@@ -18,38 +18,18 @@
 
 namespace {
 
-struct Files {
-  std::vector<std::filesystem::path> paths;
-  std::vector<std::string> shipped;
-  std::vector<bool> exists;
-};
-
 // The schemes are not shipped: an input is taken for one when it starts as its seed does
 // (fuzz/seeds), and the file is removed again after the run.
-constexpr const char* kSchemeStarts[] = {"101,", "102,"};
-
-const Files& Shipped() {
-  static const Files files = [] {
-    Files out;
+const fuzz::ShippedFiles& Shipped() {
+  static const fuzz::ShippedFiles files = [] {
     const std::filesystem::path sjwjb = fuzz::ProgramFolderCopy() / "sjwjb";
-    out.paths = {sjwjb / "dhsjz" / "ysclbzsh.dpp", sjwjb / "dhsjz" / "jxtb.dpp", sjwjb / "dhsjz" / "hntpb.dpp",
-                 sjwjb / "车船养路费" / "运输费用方案.txt", sjwjb / "车船养路费" / "原价计算方案.txt"};
-    for (const auto& path : out.paths) {
-      out.exists.push_back(std::filesystem::exists(path));
-      out.shipped.push_back(out.exists.back() ? fuzz::ReadFile(path) : std::string());
-    }
-    out.shipped[3] = kSchemeStarts[0];
-    out.shipped[4] = kSchemeStarts[1];
+    fuzz::ShippedFiles out({sjwjb / "dhsjz" / "ysclbzsh.dpp", sjwjb / "dhsjz" / "jxtb.dpp", sjwjb / "dhsjz" / "hntpb.dpp",
+                            sjwjb / "车船养路费" / "运输费用方案.txt", sjwjb / "车船养路费" / "原价计算方案.txt"});
+    out.shipped[3] = "101,";
+    out.shipped[4] = "102,";
     return out;
   }();
   return files;
-}
-
-template <typename T>
-T* Loaded(hyd::HydBudget& program) {
-  for (ui::Form* form : program.App.Forms())
-    if (auto* w = dynamic_cast<T*>(form); w && w->IsLoaded()) return w;
-  return nullptr;
 }
 
 // The input's lines as the records a project file gives back for these windows.
@@ -72,7 +52,7 @@ void EveryRow(grid::Grid& g, void (hyd::frmcldjjs::*moved)(int, int, int, int), 
 
 void RunMaterialCalculator(hyd::HydBudget& program) {
   program.Commands.Run("frmcldjjs");
-  hyd::frmcldjjs* w = Loaded<hyd::frmcldjjs>(program);
+  hyd::frmcldjjs* w = fuzz::LoadedForm<hyd::frmcldjjs>(program);
   if (!w) return;
   EveryRow(w->VSFlexGrid1, &hyd::frmcldjjs::VSFlexGrid1_AfterRowColChange, *w);
   EveryRow(w->VSFlexGrid2, &hyd::frmcldjjs::VSFlexGrid2_AfterRowColChange, *w);
@@ -98,7 +78,7 @@ void RunMaterialCalculator(hyd::HydBudget& program) {
 
 void RunUtilityWindows(hyd::HydBudget& program) {
   program.Commands.Run("frmfsd");
-  if (hyd::frmfsd* w = Loaded<hyd::frmfsd>(program)) {
+  if (hyd::frmfsd* w = fuzz::LoadedForm<hyd::frmfsd>(program)) {
     w->Subdjjs();
     w->Subsjjs();
     w->Subfjjs();
@@ -107,22 +87,19 @@ void RunUtilityWindows(hyd::HydBudget& program) {
   for (int16_t code : {int16_t{550}, int16_t{1001}, int16_t{1003}}) {
     program.Module<hyd::QuotaPanelState>().CompositionCode = code;
     program.Commands.Run("frmphbzc");
-    if (hyd::frmphbzc* w = Loaded<hyd::frmphbzc>(program)) {
+    if (hyd::frmphbzc* w = fuzz::LoadedForm<hyd::frmphbzc>(program)) {
       w->Combo1_Click();
       w->Combo2_Click();
-      w->Command1_Click();
-      w->Unload();
+      w->Command1_Click();  // 确定 closes the window itself; one that stays is closed here
     }
+    if (hyd::frmphbzc* w = fuzz::LoadedForm<hyd::frmphbzc>(program)) w->Unload();
   }
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string_view input = fuzz::Bytes(data, size);
-  const Files& files = Shipped();
-  const std::size_t chosen = fuzz::MostResembled(input, files.shipped);
-  fuzz::WriteFile(files.paths[chosen], input);
+  const fuzz::ReplacedFile replaced(Shipped(), fuzz::Bytes(data, size));
   {
     fuzz::StartedBudget budget;
     hyd::HydBudget& program = budget.Program();
@@ -130,14 +107,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (long c : {101L, 102L, 550L, 1001L, 1003L}) pub.ResourceTables.ResourceInUse[c] = static_cast<int16_t>(c);
     pub.ProjectState.ProjectCalculated = 1;
     StoreRecords(pub.ResourceTables, fuzz::Lines(data, size));
-    // The fuzz host hides a modal window at once and leaves it loaded.
     program.Commands.Run("frmysdj");
     RunMaterialCalculator(program);
     RunUtilityWindows(program);
   }
-  if (files.exists[chosen])
-    fuzz::WriteFile(files.paths[chosen], files.shipped[chosen]);
-  else
-    std::filesystem::remove(files.paths[chosen]);
   return 0;
 }

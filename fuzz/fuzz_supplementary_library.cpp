@@ -17,28 +17,16 @@
 
 namespace {
 
-struct Files {
-  std::vector<std::filesystem::path> paths;
-  std::vector<std::string> shipped;
-};
-
-const Files& Shipped() {
-  static const Files files = [] {
-    Files out;
+const fuzz::ShippedFiles& Shipped() {
+  static const fuzz::ShippedFiles files = [] {
     const std::filesystem::path sjwjb = fuzz::ProgramFolderCopy() / "sjwjb";
+    std::vector<std::filesystem::path> paths;
     for (const char* name : {"bcdecl.dpp", "bcdejx.dpp", "bcdemc.dpp", "bcdesj.dpp", "bcdesm.dpp"})
-      out.paths.push_back(sjwjb / "bchde" / name);
-    out.paths.push_back(sjwjb / "qydesj" / "qydeglj.dpp");
-    for (const auto& path : out.paths) out.shipped.push_back(fuzz::ReadFile(path));
-    return out;
+      paths.push_back(sjwjb / "bchde" / name);
+    paths.push_back(sjwjb / "qydesj" / "qydeglj.dpp");
+    return fuzz::ShippedFiles(std::move(paths));
   }();
   return files;
-}
-
-hyd::frmbcde* Loaded(hyd::HydBudget& program) {
-  for (ui::Form* form : program.App.Forms())
-    if (auto* w = dynamic_cast<hyd::frmbcde*>(form); w && w->IsLoaded()) return w;
-  return nullptr;
 }
 
 void ClickRows(grid::Grid& g, hyd::frmbcde& w, void (hyd::frmbcde::*click)()) {
@@ -61,17 +49,13 @@ void Edits(const std::vector<std::string>& lines) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string_view input = fuzz::Bytes(data, size);
-  const Files& files = Shipped();
-  const std::size_t chosen = fuzz::MostResembled(input, files.shipped);
-  fuzz::WriteFile(files.paths[chosen], input);
+  const fuzz::ReplacedFile replaced(Shipped(), fuzz::Bytes(data, size));
   Edits(fuzz::Lines(data, size));
   {
     fuzz::StartedBudget budget;
     hyd::HydBudget& program = budget.Program();
-    // The fuzz host hides a modal window at once and leaves it loaded.
     program.Commands.Run("frmbcde");
-    if (hyd::frmbcde* w = Loaded(program)) {
+    if (hyd::frmbcde* w = fuzz::LoadedForm<hyd::frmbcde>(program)) {
       for (int tab = 0; tab < w->SSTab1.Tabs(); ++tab) {
         w->SSTab1.SetTab(tab);
         w->SSTab1_Click();
@@ -92,6 +76,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
     }
   }
-  fuzz::WriteFile(files.paths[chosen], files.shipped[chosen]);
   return 0;
 }
