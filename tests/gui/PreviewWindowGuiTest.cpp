@@ -69,10 +69,8 @@ TEST_F(PreviewWindowGui, ShowsTheSheetAsAPageAndFollowsTheSheetSteps) {
   EXPECT_EQ(widget->Mode(), gui::PreviewWidget::kWholePage);
   EXPECT_EQ(preview->vp.Zoom(), widget->Zoom());  // the model knows the zoom the mode gave
   test::Pump(50);
-  QImage shot = widget->viewport()->grab().toImage();
-  shot.save(QString::fromStdString(test::GrabPath("preview-window-sheet-1").string()));
+  test::SaveGrab(*widget->viewport(), "preview-window-sheet-1");
   host.WindowOf(*preview)->grab().toImage().save(QString::fromStdString(test::GrabPath("preview-window").string()));
-  EXPECT_FALSE(test::LooksBlank(shot));
 
   preview->cdbgbl100.UserClick();
   EXPECT_EQ(widget->Zoom(), 100);

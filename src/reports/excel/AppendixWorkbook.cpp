@@ -115,6 +115,12 @@ std::function<void(frmdywj&)> AppendixExport(const AppendixLayout& layout) {
   return [layout](frmdywj& w) { ExportAppendix(w, layout); };
 }
 
+const AppendixLayout* FindAppendixLayout(const std::vector<AppendixLayout>& layouts, int16_t reportNo) {
+  for (const AppendixLayout& l : layouts)
+    if (l.reportNo == reportNo) return &l;
+  return nullptr;
+}
+
 void CopySpanningUnnumberedRows(AppendixSheet& s) {
   for (int r = 0; r < s.R; ++r) {
     if (r >= 1 && vb::Val(s.grid.TextMatrix(r, 0)) == 0) s.ws().Merge(Range::Cells(r + 4, 2, r + 4, 6));

@@ -115,6 +115,8 @@ void WriteAppendixWorkbook(xlsx::Workbook& book, const AppendixInputs& in, const
 void ExportAppendix(frmdywj& w, const AppendixLayout& layout);
 // The Export hook of a report builder that exports by `layout` (copied into the hook).
 std::function<void(frmdywj&)> AppendixExport(const AppendixLayout& layout);
+// The layout of report `reportNo` among `layouts`; nullptr when it has none there.
+const AppendixLayout* FindAppendixLayout(const std::vector<AppendixLayout>& layouts, int16_t reportNo);
 
 // ---- Copies of their own (set as AppendixLayout::copy) ------------------------------------------
 // From row 4; a row from grid row 1 on whose serial number (column 0) reads as 0 has B to F of

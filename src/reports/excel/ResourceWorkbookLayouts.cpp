@@ -123,9 +123,7 @@ std::vector<AppendixLayout> MakeLayouts() {
 
 const AppendixLayout* ResourceWorkbookLayoutOf(int16_t reportNo) {
   static const std::vector<AppendixLayout> layouts = MakeLayouts();
-  for (const AppendixLayout& l : layouts)
-    if (l.reportNo == reportNo) return &l;
-  return nullptr;
+  return FindAppendixLayout(layouts, reportNo);
 }
 
 // 附22: the grid's columns but its last to A to F below the contract section and the resource.

@@ -195,9 +195,7 @@ std::vector<AppendixLayout> MakeLayouts() {
 
 const AppendixLayout* TenderWorkbookLayoutOf(int16_t reportNo) {
   static const std::vector<AppendixLayout> layouts = MakeLayouts();
-  for (const AppendixLayout& l : layouts)
-    if (l.reportNo == reportNo) return &l;
-  return nullptr;
+  return FindAppendixLayout(layouts, reportNo);
 }
 
 }  // namespace hyd::excel
