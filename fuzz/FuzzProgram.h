@@ -2,6 +2,7 @@
 // The estimating program started on the fuzz host in a program folder of this process's own that
 // holds a copy of the shipped data (sjwjb, 示例文件夹, 项目文件夹) as the build wrote it.
 #include <filesystem>
+#include <initializer_list>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -107,6 +108,12 @@ class StartedBudget {
     host.AdvanceTime(500);  // the start-up window's tick opens the main window
   }
   hyd::HydBudget& Program() { return *program_; }
+  // The project taken as calculated with these resources in use, as the price windows want it.
+  void UseResources(std::initializer_list<long> codes) {
+    hyd::ModPubVar& pub = program_->ModPubVar;
+    for (long c : codes) pub.ResourceTables.ResourceInUse[c] = static_cast<int16_t>(c);
+    pub.ProjectState.ProjectCalculated = 1;
+  }
   hyd::frmzhuct& Main() { return program_->frmzhuct.Get(); }
 
   FuzzHost host;

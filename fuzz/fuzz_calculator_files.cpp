@@ -104,8 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::StartedBudget budget;
     hyd::HydBudget& program = budget.Program();
     hyd::ModPubVar& pub = program.ModPubVar;
-    for (long c : {101L, 102L, 550L, 1001L, 1003L}) pub.ResourceTables.ResourceInUse[c] = static_cast<int16_t>(c);
-    pub.ProjectState.ProjectCalculated = 1;
+    budget.UseResources({101L, 102L, 550L, 1001L, 1003L});
     StoreRecords(pub.ResourceTables, fuzz::Lines(data, size));
     program.Commands.Run("frmysdj");
     RunMaterialCalculator(program);

@@ -31,8 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::StartedBudget budget;
     hyd::HydBudget& program = budget.Program();
     hyd::ModPubVar& pub = program.ModPubVar;
-    for (long c : {1001L, 1040L, 1111L}) pub.ResourceTables.ResourceInUse[c] = static_cast<int16_t>(c);
-    pub.ProjectState.ProjectCalculated = 1;
+    budget.UseResources({1001L, 1040L, 1111L});
     program.Commands.Run("frmysdj");
     program.Commands.Run("frmylccsy");
     if (hyd::frmylccsy* w = fuzz::LoadedForm<hyd::frmylccsy>(program)) {
