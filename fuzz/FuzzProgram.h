@@ -2,6 +2,7 @@
 // The estimating program started on the fuzz host in a program folder of this process's own that
 // holds a copy of the shipped data (sjwjb, 示例文件夹, 项目文件夹) as the build wrote it.
 #include <filesystem>
+#include <initializer_list>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -54,6 +55,49 @@ inline std::size_t MostResembled(std::string_view input, const std::vector<std::
   return chosen;
 }
 
+// Files of the program folder copy that an input may stand for, with their shipped bytes (empty
+// for one that is not shipped; its caller may give a start for the input to resemble instead).
+struct ShippedFiles {
+  explicit ShippedFiles(std::vector<std::filesystem::path> files) : paths(std::move(files)) {
+    for (const auto& path : paths) {
+      exists.push_back(std::filesystem::exists(path));
+      shipped.push_back(exists.back() ? ReadFile(path) : std::string());
+    }
+  }
+  std::vector<std::filesystem::path> paths;
+  std::vector<std::string> shipped;
+  std::vector<bool> exists;
+};
+
+// For its lifetime the input takes the place of the file it most resembles; then the file is put
+// back as shipped, or removed when it was not.
+class ReplacedFile {
+ public:
+  ReplacedFile(const ShippedFiles& files, std::string_view input)
+      : files_(files), chosen_(MostResembled(input, files.shipped)) {
+    WriteFile(files_.paths[chosen_], input);
+  }
+  ~ReplacedFile() {
+    if (files_.exists[chosen_]) WriteFile(files_.paths[chosen_], files_.shipped[chosen_]);
+    else std::filesystem::remove(files_.paths[chosen_]);
+  }
+  ReplacedFile(const ReplacedFile&) = delete;
+  ReplacedFile& operator=(const ReplacedFile&) = delete;
+
+ private:
+  const ShippedFiles& files_;
+  std::size_t chosen_;
+};
+
+// The loaded window of this class, if any: the fuzz host hides a modal window at once and leaves
+// it loaded.
+template <typename T>
+T* LoadedForm(hyd::HydBudget& program) {
+  for (ui::Form* form : program.App.Forms())
+    if (auto* w = dynamic_cast<T*>(form); w && w->IsLoaded()) return w;
+  return nullptr;
+}
+
 // A fresh program for each input, so that no cache or window of an earlier input is left.
 class StartedBudget {
  public:
@@ -64,6 +108,12 @@ class StartedBudget {
     host.AdvanceTime(500);  // the start-up window's tick opens the main window
   }
   hyd::HydBudget& Program() { return *program_; }
+  // The project taken as calculated with these resources in use, as the price windows want it.
+  void UseResources(std::initializer_list<long> codes) {
+    hyd::ModPubVar& pub = program_->ModPubVar;
+    for (long c : codes) pub.ResourceTables.ResourceInUse[c] = static_cast<int16_t>(c);
+    pub.ProjectState.ProjectCalculated = 1;
+  }
   hyd::frmzhuct& Main() { return program_->frmzhuct.Get(); }
 
   FuzzHost host;

@@ -1,8 +1,8 @@
 // deps: hyd_mainwindow hyd_reports
 // seeds: 示例文件夹
 // A project file taken through what a user does with it: opened through 打开, calculated (F5),
-// every report of its kind built and printed from the report window, and saved under another
-// name. Whatever the file holds, each step ends in a message or a result, never a crash.
+// every report of its kind built, printed and exported to a workbook (到Excel) from the report
+// window, and saved under another name. Whatever the file holds, each step ends in a message or a result, never a crash.
 #include <cstddef>
 #include <cstdint>
 
@@ -37,9 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     reports->Combo11.SetListIndex(i);
     reports->Combo11_Click();
     reports->Command2_Click();  // 打印
+    reports->Command6_Click();  // 到Excel, saved beside the project
   }
   if (slot.IsLoaded()) slot.Get().Unload();
   budget.host.AnswerSaveFile(saved);
   hyd::SaveAs(main);
+  // The exported workbooks would fill the disk over a long run.
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().extension() == ".xlsx") std::filesystem::remove(entry.path());
   return 0;
 }

@@ -14,47 +14,27 @@
 
 namespace {
 
-struct Files {
-  std::vector<std::filesystem::path> paths;
-  std::vector<std::string> shipped;
-};
-
-const Files& Shipped() {
-  static const Files files = [] {
-    Files out;
+const fuzz::ShippedFiles& Shipped() {
+  static const fuzz::ShippedFiles files = [] {
     const std::filesystem::path sjwjb = fuzz::ProgramFolderCopy() / "sjwjb";
-    out.paths = {sjwjb / "dhsjz" / "ysylccf.dpp", sjwjb / "车船养路费" / "浙江养路费标准.vfst",
-                 sjwjb / "车船养路费" / "浙江车船使用税标准.vfst"};
-    for (const auto& path : out.paths) out.shipped.push_back(fuzz::ReadFile(path));
-    return out;
+    return fuzz::ShippedFiles({sjwjb / "dhsjz" / "ysylccf.dpp", sjwjb / "车船养路费" / "浙江养路费标准.vfst",
+                               sjwjb / "车船养路费" / "浙江车船使用税标准.vfst"});
   }();
   return files;
-}
-
-template <typename T>
-T* Loaded(hyd::HydBudget& program) {
-  for (ui::Form* form : program.App.Forms())
-    if (auto* w = dynamic_cast<T*>(form); w && w->IsLoaded()) return w;
-  return nullptr;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string_view input = fuzz::Bytes(data, size);
-  const Files& files = Shipped();
-  const std::size_t chosen = fuzz::MostResembled(input, files.shipped);
-  fuzz::WriteFile(files.paths[chosen], input);
+  const fuzz::ReplacedFile replaced(Shipped(), fuzz::Bytes(data, size));
   {
     fuzz::StartedBudget budget;
     hyd::HydBudget& program = budget.Program();
     hyd::ModPubVar& pub = program.ModPubVar;
-    for (long c : {1001L, 1040L, 1111L}) pub.ResourceTables.ResourceInUse[c] = static_cast<int16_t>(c);
-    pub.ProjectState.ProjectCalculated = 1;
-    // The fuzz host hides a modal window at once and leaves it loaded.
+    budget.UseResources({1001L, 1040L, 1111L});
     program.Commands.Run("frmysdj");
     program.Commands.Run("frmylccsy");
-    if (hyd::frmylccsy* w = Loaded<hyd::frmylccsy>(program)) {
+    if (hyd::frmylccsy* w = fuzz::LoadedForm<hyd::frmylccsy>(program)) {
       for (int i = 0; i < w->Combo1.ListCount(); ++i) {
         w->Combo1.UserSelect(i);
         w->Command3_Click();
@@ -66,6 +46,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       program.Commands.Run("Ysdjsx");
     }
   }
-  fuzz::WriteFile(files.paths[chosen], files.shipped[chosen]);
   return 0;
 }

@@ -5,39 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include "GuiTest.h"
-#include "gui/FormWindow.h"
-#include "gui/QtHost.h"
-#include "mainwindow/HydBudget.h"
+#include "ProgramGrabFixture.h"
 #include "pricing/calculators/frmcldjjs.h"
 #include "pricing/frmysdj.h"
 #include "support/NewProject.h"
-#include "support/ProgramFolderFixture.h"
 
 namespace {
 
-class MaterialCalculatorGrabTest : public test::ProgramFolderFixture {
- protected:
-  MaterialCalculatorGrabTest() { test::GuiApp(); host.SetQuitWhenLastWindowGoes(false); }
-  gui::QtHost host;
-};
-
-template <typename T>
-T* OpenWindow(hyd::HydBudget& program) {
-  for (ui::Form* form : program.App.Forms())
-    if (auto* w = dynamic_cast<T*>(form); w && !w->HasUnloaded()) return w;
-  return nullptr;
-}
-
-template <typename T>
-T* WaitForWindow(hyd::HydBudget& program, gui::QtHost& host) {
-  T* w = nullptr;
-  test::PumpUntil([&] {
-    w = OpenWindow<T>(program);
-    return w && host.WindowOf(*w) && host.WindowOf(*w)->isVisible();
-  });
-  return w;
-}
+class MaterialCalculatorGrabTest : public test::ProgramGrabFixture {};
 
 void Fill(grid::Grid& g, int r, const std::vector<std::pair<int, const char*>>& cells) {
   for (const auto& [c, text] : cells) g.SetTextMatrix(r, c, text);
@@ -45,9 +20,7 @@ void Fill(grid::Grid& g, int r, const std::vector<std::pair<int, const char*>>& 
 
 TEST_F(MaterialCalculatorGrabTest, FourTabs) {
   hyd::HydBudget program(host, ProgramFolder().Path());
-  program.Services.RegisterFileType = [](std::string_view) {};
-  program.Run();
-  ASSERT_TRUE(test::PumpUntil([&] { return program.frmzhuct.IsLoaded() && !program.frmqdct.IsLoaded(); }));
+  ASSERT_TRUE(RunToMainWindow(program));
   hyd::ModPubVar& pub = program.ModPubVar;
   test::NewProjectRows(pub, program.frmzhuct->VSFlexGrid1, ProgramFolder().Path(), 1);
   for (long c : {1L, 10L, 14L, 20L, 32L}) pub.ResourceTables.ResourceInUse[c] = static_cast<int16_t>(c);
@@ -59,13 +32,13 @@ TEST_F(MaterialCalculatorGrabTest, FourTabs) {
 
   bool grabbed = false;
   QTimer::singleShot(0, [&] {
-    hyd::frmysdj* prices = WaitForWindow<hyd::frmysdj>(program, host);
+    hyd::frmysdj* prices = test::WaitUntilShown<hyd::frmysdj>(program, host);
     if (!prices) {
       ADD_FAILURE() << "the price window did not show";
       return;
     }
     QTimer::singleShot(0, [&] {
-      auto* w = WaitForWindow<hyd::frmcldjjs>(program, host);
+      auto* w = test::WaitUntilShown<hyd::frmcldjjs>(program, host);
       if (!w) {
         ADD_FAILURE() << "the calculator did not show";
         return;
@@ -73,8 +46,7 @@ TEST_F(MaterialCalculatorGrabTest, FourTabs) {
       // The routes tab before any material is clicked: its label asks for one.
       w->SSTab1.UserSelectTab(2);
       test::Pump(100);
-      host.WindowOf(*w)->grab().toImage().save(
-          QString::fromStdString(test::GrabPath("material-calculator-routes-no-material").string()), "PNG");
+      test::SaveGrab(*host.WindowOf(*w), "material-calculator-routes-no-material");
       w->SSTab1.UserSelectTab(0);
       for (long code : {10L, 14L, 32L})
         for (int i = 0; i < w->Combo1.ListCount(); ++i)
@@ -88,7 +60,7 @@ TEST_F(MaterialCalculatorGrabTest, FourTabs) {
       Fill(w->VSFlexGrid4, 1, {{1, "甲钢厂"}, {2, "100"}, {3, "0.5"}});
       w->VSFlexGrid4.AddItem("");
       Fill(w->VSFlexGrid4, 2, {{1, "乙钢厂"}, {2, "120"}, {3, "0.5"}});
-      gui::FormWindow* window = host.WindowOf(*w);
+      gui::FormWindow& window = *host.WindowOf(*w);
       const struct {
         int tab;
         const char* name;
@@ -109,9 +81,7 @@ TEST_F(MaterialCalculatorGrabTest, FourTabs) {
           w->List1.UserDblClick();
         }
         test::Pump(100);
-        const QImage shot = window->grab().toImage();
-        EXPECT_FALSE(test::LooksBlank(shot)) << t.name;
-        shot.save(QString::fromStdString(test::GrabPath(t.name).string()), "PNG");
+        test::SaveGrab(window, t.name);
       }
       grabbed = true;
       w->Unload();

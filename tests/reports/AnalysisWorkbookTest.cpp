@@ -7,14 +7,7 @@ namespace {
 
 using ::testing::Contains;
 
-class AnalysisWorkbookTest : public test::WorkbookFixture {
- protected:
-  void SetUp() override {
-    WorkbookFixture::SetUp();
-    if (IsSkipped()) return;
-    OpenSample();
-  }
-};
+class AnalysisWorkbookTest : public test::SampleWorkbookFixture {};
 
 TEST_F(AnalysisWorkbookTest, SampleSheetsInTheirOwnLayouts) {
   const struct {
@@ -32,7 +25,7 @@ TEST_F(AnalysisWorkbookTest, SampleSheetsInTheirOwnLayouts) {
     SCOPED_TRACE(c.title);
     hyd::frmdywj& w = Choose(c.title);
     if (c.asks) host.AnswerMsgBox(ui::kAnswerYes);
-    ExpectDescription(Export(w), c.golden);
+    ExpectDescription(ExportedWorkbook(w), c.golden);
   }
 }
 
@@ -41,7 +34,7 @@ TEST_F(AnalysisWorkbookTest, SampleSheetsInTheirOwnLayouts) {
 TEST_F(AnalysisWorkbookTest, SubitemBudgetEverySheet) {
   hyd::frmdywj& w = Choose("附03  分项工程预算表（分项）");
   host.AnswerMsgBox(ui::kAnswerNo);
-  const std::vector<std::string> dump = Export(w);
+  const std::vector<std::string> dump = ExportedWorkbook(w);
   EXPECT_THAT(dump, Contains("sheet 1"));
   EXPECT_THAT(dump, Contains("sheet 2"));
   EXPECT_THAT(dump, Contains("cell E6 str 10002 [预]"));

@@ -31,14 +31,7 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
 
-class EstimateWorkbookTest : public test::WorkbookFixture {
- protected:
-  void SetUp() override {
-    WorkbookFixture::SetUp();
-    if (IsSkipped()) return;
-    OpenSample();
-  }
-};
+class EstimateWorkbookTest : public test::SampleWorkbookFixture {};
 
 TEST_F(EstimateWorkbookTest, EachEstimateTableInItsOwnLayout) {
   const struct {
@@ -63,7 +56,7 @@ TEST_F(EstimateWorkbookTest, EachEstimateTableInItsOwnLayout) {
     SCOPED_TRACE(c.title);
     host.ClearPrompts();
     hyd::frmdywj& w = Choose(c.title);
-    ExpectDescription(Export(w), c.golden);
+    ExpectDescription(ExportedWorkbook(w), c.golden);
     EXPECT_TRUE(host.Prompts().empty()) << host.Prompts().front().text;
   }
 }
@@ -80,7 +73,7 @@ TEST_F(EstimateWorkbookTest, TheWindowsTitleHeadAndFootAsEdited) {
   w.Check15.SetValue(ui::kUnchecked);
   w.Option15.SetValue(true);  // A3
   w.Text3.SetText("2000");
-  const std::vector<std::string> dump = Export(w);
+  const std::vector<std::string> dump = ExportedWorkbook(w);
   EXPECT_THAT(dump, Contains("cell A1 str   我的概算表 "));
   EXPECT_THAT(dump, Contains("look A1 宋体 20.0 True False False center center None None None None"));
   EXPECT_THAT(dump, Contains("cell A3 str 建设项目名称：改过的工程"));  // group B: boxes 0 and 1 in row 3
@@ -97,7 +90,7 @@ TEST_F(EstimateWorkbookTest, AFailureShowsTheMessageAndKeepsWhatWasWritten) {
   w.VSFlexGrid1.SetCols(3);
   host.ClearPrompts();
   host.AnswerMsgBox(ui::kAnswerOk);
-  const std::vector<std::string> dump = Export(w);
+  const std::vector<std::string> dump = ExportedWorkbook(w);
   ASSERT_EQ(host.Prompts().size(), 1u);
   EXPECT_EQ(host.Prompts()[0].text, "打印到EXCEL出错，因EXCEL版本问题或打印机未安装。");
   EXPECT_EQ(host.Prompts()[0].title, "信息提示");
@@ -140,7 +133,7 @@ TEST_F(UnitEstimateWorkbookTest, TheSheetOnScreenOrEverySheet) {
   const std::string third = w.VSFlexGrid1.TextMatrix(1, 5);
   host.ClearPrompts();
   host.AnswerMsgBox(ui::kAnswerYes);
-  std::vector<std::string> dump = Export(w);
+  std::vector<std::string> dump = ExportedWorkbook(w);
   EXPECT_EQ(Sheets(dump), (std::vector<std::string>{"3", "Sheet1"}));
   EXPECT_THAT(dump, Contains("active 3"));
   EXPECT_THAT(dump, Contains("cell D4 str " + third));
@@ -150,7 +143,7 @@ TEST_F(UnitEstimateWorkbookTest, TheSheetOnScreenOrEverySheet) {
   w.Combo9.SetText(w.Combo9.List(0));
   host.ClearPrompts();
   host.AnswerMsgBox(ui::kAnswerNo);
-  dump = Export(w);
+  dump = ExportedWorkbook(w);
   EXPECT_EQ(Sheets(dump), (std::vector<std::string>{"1", "2", "3", "Sheet1"}));
   EXPECT_THAT(dump, Contains("cell D4 str " + third));
   EXPECT_EQ(w.Combo9.Text(), w.Combo9.List(2));
@@ -167,7 +160,7 @@ TEST_F(UnitEstimateWorkbookTest, SheetLayoutsOfTheVariants) {
     SCOPED_TRACE(c.format);
     hyd::frmdywj& w = Choose12(c.format);
     host.AnswerMsgBox(ui::kAnswerYes);
-    ExpectDescription(Export(w), c.golden);
+    ExpectDescription(ExportedWorkbook(w), c.golden);
   }
 }
 
@@ -203,7 +196,7 @@ TEST_F(UnitEstimateWorkbookTest, OneSheetWithoutAQuestionAndAtMost250) {
     *items = c.items;
     hyd::frmdywj& w = Choose12("0   默认估价表");
     if (c.asked) host.AnswerMsgBox(ui::kAnswerNo);
-    const std::vector<std::string> dump = Export(w);
+    const std::vector<std::string> dump = ExportedWorkbook(w);
     EXPECT_EQ(host.Prompts().size(), c.asked ? 1u : 0u);
     const std::vector<std::string> sheets = Sheets(dump);
     ASSERT_GE(sheets.size(), c.first.size() + c.last.size());
@@ -235,7 +228,7 @@ TEST_F(UnitEstimateWorkbookTest, ASheetThatFailsToBuildEndsTheExport) {
   builders.Register(12, b);
   hyd::frmdywj& w = Choose12("0   默认估价表");
   for (int answer : {ui::kAnswerNo, ui::kAnswerOk, ui::kAnswerOk}) host.AnswerMsgBox(answer);
-  const std::vector<std::string> dump = Export(w);
+  const std::vector<std::string> dump = ExportedWorkbook(w);
   EXPECT_EQ(Sheets(dump), (std::vector<std::string>{"1", "Sheet3", "Sheet2", "Sheet1"}));
   EXPECT_EQ(host.PromptTexts(), (std::vector<std::string>{kQuestion, "在写入12表  单位估算表时出错，请再试试。",
                                                           "打印到EXCEL出错，因EXCEL版本问题或打印机未安装。"}));

@@ -10,14 +10,7 @@ namespace {
 
 using print::TableSetting;
 
-class LayoutAnalysisTest : public test::PreviewFixture {
- protected:
-  const print::Table& Table() {
-    const print::Table* t = test::FirstTable(Doc());
-    if (!t) throw std::logic_error("no table");
-    return *t;
-  }
-};
+class LayoutAnalysisTest : public test::PreviewFixture {};
 
 // Pages are floor((n − first − 1) / rows) + 1 and page p shows grid rows rows × (p − 1) + first on,
 // clipped to the grid: 附08 pages of 32 from grid row 2 under 3 head rows, 附03 pages of 34 from

@@ -6,14 +6,7 @@
 
 namespace {
 
-class LayoutItemAnalysisTest : public test::PreviewFixture {
- protected:
-  const print::Table& Table() {
-    const print::Table* t = test::FirstTable(Doc());
-    if (!t) throw std::logic_error("no table");
-    return *t;
-  }
-};
+class LayoutItemAnalysisTest : public test::PreviewFixture {};
 
 // 附15: the item heading in rows 1 and 2 (seen only in variant 0), the captions of grid row 0 in
 // row 3, and variants 1 and 3 printing the quantity (grid column 4) before the unit price

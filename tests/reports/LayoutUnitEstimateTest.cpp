@@ -8,14 +8,7 @@ namespace {
 
 using print::TableSetting;
 
-class LayoutUnitEstimateTest : public test::PreviewFixture {
- protected:
-  const print::Table& Table() {
-    const print::Table* t = test::FirstTable(Doc());
-    if (!t) throw std::logic_error("no table");
-    return *t;
-  }
-};
+class LayoutUnitEstimateTest : public test::PreviewFixture {};
 
 // A sheet of 70 grid rows: pages of grid rows 2 to 31, 32 to 61 and 62 to 69; the header facts
 // from grid row 1 and the captions from row 0 on every page; only the last page centres its

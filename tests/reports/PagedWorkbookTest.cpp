@@ -73,7 +73,7 @@ TEST_F(PagedWorkbookTest, EverySheetThroughItsEntryWithTheFrame) {
   hyd::frmdywj& w = StandIn(Spec());
   w.Text7.SetText("我的标题");
   host.AnswerMsgBox(ui::kAnswerNo);
-  const std::vector<std::string> dump = Export(w);
+  const std::vector<std::string> dump = ExportedWorkbook(w);
   for (const char* line : {"sheet 1", "sheet 2", "sheet 3", "cell B3 str 项1", "cell B3 str 项3", "cell B3 str 项5",
                            "cell A1 str 我的标题", "merge A1:D1", "page landscape 9", "margins 60 40 0 20",
                            "titles $1:$6 $A:$C", "footer 编制：张三 | 复核：李四 | &D", "footersize 10 10", "centred True",
@@ -93,7 +93,7 @@ TEST_F(PagedWorkbookTest, FootOnlyWhenAskedFor) {
   w.Combo3.SetText("项3");
   w.Report().CurrentSheetNo = 2;
   host.AnswerMsgBox(ui::kAnswerYes);
-  std::vector<std::string> dump = Export(w);
+  std::vector<std::string> dump = ExportedWorkbook(w);
   EXPECT_THAT(dump, Contains("sheet 2"));
   EXPECT_THAT(dump, Contains("cell B3 str 项3"));
   EXPECT_THAT(dump, Contains("footer None | None | None"));
@@ -103,7 +103,7 @@ TEST_F(PagedWorkbookTest, FootOnlyWhenAskedFor) {
   w.Check15.SetValue(ui::kChecked);
   hyd::frmdywj& v = StandIn(spec);
   host.AnswerMsgBox(ui::kAnswerYes);
-  dump = Export(v);
+  dump = ExportedWorkbook(v);
   EXPECT_THAT(dump, Contains("footer None | None | None"));
   EXPECT_THAT(dump, Contains("margins 60 40 0 0"));
 }

@@ -67,7 +67,7 @@ TEST_F(ResourceOutputTest, FirstSheetAndWorkbookOfEachTable) {
     preview.Unload();
     // 附22 has three sheets: the one on screen.
     if (std::string(c.name) == "A22") host.AnswerMsgBox(ui::kAnswerYes);
-    ExpectDescription(Export(w), std::string("workbook-") + c.name);
+    ExpectDescription(ExportedWorkbook(w), std::string("workbook-") + c.name);
     EXPECT_EQ(host.Prompts().size(), std::string(c.name) == "A22" ? 1u : 0u);
   }
 }
@@ -84,7 +84,7 @@ TEST_F(ResourceOutputTest, UsageWorkbookOfAllSheets) {
   Program().Module<hyd::PreviewWindows>().frmdyyl.Get().Unload();
   host.ClearPrompts();
   host.AnswerMsgBox(ui::kAnswerNo);
-  const std::vector<std::string> dump = Export(w);
+  const std::vector<std::string> dump = ExportedWorkbook(w);
   EXPECT_EQ(host.Prompts().size(), 1u);
   // The frame's own empty worksheet stays behind the three, as with every paged workbook.
   EXPECT_EQ(Sheets(dump), (std::vector<std::string>{"1", "2", "3", "Sheet1"}));

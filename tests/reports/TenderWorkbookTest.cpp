@@ -52,7 +52,7 @@ TEST_F(TenderWorkbookTest, EachTenderTableInItsOwnLayout) {
     host.ClearPrompts();
     hyd::frmdywj& w = Choose(c.title);
     if (c.variant > 0) w.Combo1.UserSelect(c.variant);
-    ExpectDescription(Export(w), c.golden);
+    ExpectDescription(ExportedWorkbook(w), c.golden);
     EXPECT_TRUE(host.Prompts().empty()) << host.Prompts().front().text;
   }
 }
@@ -76,7 +76,7 @@ TEST_F(TenderWorkbookTest, TheBillOnOneSheetOrOneSheetPerChapter) {
     w.Combo1.SetText(c.variant);
     w.Combo1_Click();
     w.Check6.SetValue(c.oneSheet ? ui::kChecked : ui::kUnchecked);
-    const std::vector<std::string> dump = Export(w);
+    const std::vector<std::string> dump = ExportedWorkbook(w);
     ExpectDescription(dump, c.golden);
     if (std::string(c.golden) != "workbook-A01")
       EXPECT_EQ(Sheets(dump), (std::vector<std::string>{"一", "二", "三", "四", "五"}));

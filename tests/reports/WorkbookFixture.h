@@ -24,20 +24,6 @@ class WorkbookFixture : public TableFixture {
     host.SetNow({2026, 5, 1, 9, 5, 7});
   }
 
-  // 到Excel, then the written workbook as the reader sees it; the file is removed.
-  std::vector<std::string> Export(hyd::frmdywj& w) {
-    const std::size_t opened = host.ShellOpened().size();
-    w.Command6.UserClick();
-    if (host.ShellOpened().size() != opened + 1) {
-      ADD_FAILURE() << "no workbook opened";
-      return {};
-    }
-    const std::string file = host.ShellOpened().back();
-    std::vector<std::string> lines = DumpWorkbook(file);
-    std::filesystem::remove(file);
-    return lines;
-  }
-
   // The sheet names of a dump, in the workbook's order.
   static std::vector<std::string> Sheets(const std::vector<std::string>& dump) {
     std::vector<std::string> names;
@@ -63,6 +49,16 @@ class WorkbookFixture : public TableFixture {
       else EXPECT_THAT(dump, ::testing::Contains(line)) << name;
     }
     EXPECT_GT(checked, 0) << "no description " << name;
+  }
+};
+
+// The same on the sample estimate, opened and calculated.
+class SampleWorkbookFixture : public WorkbookFixture {
+ protected:
+  void SetUp() override {
+    WorkbookFixture::SetUp();
+    if (IsSkipped()) return;
+    OpenSample();
   }
 };
 

@@ -37,7 +37,7 @@ void Grid::SetRows(int n) {
   CancelEditSilently();
   ++textVersion_;
   if (n > old) {
-    rows_.reserve(static_cast<size_t>(n));
+    // No exact reserve: lists filled a row at a time would reallocate on every row.
     rows_.resize(static_cast<size_t>(n));
   } else {
     rows_.erase(rows_.begin() + n, rows_.end());

@@ -40,7 +40,6 @@ void CopyBelowItem(xlsx::Worksheet& ws, const grid::Grid& g, int captionRow, int
   }
 }
 
-std::string Cell(const grid::Grid& g, int r, int c) { return r < g.Rows() && c < g.Cols() ? g.TextMatrix(r, c) : ""; }
 
 }  // namespace
 
@@ -89,9 +88,9 @@ PagedWorkbookSpec AnalysisByItemWorkbook() {
   s.head = [](xlsx::Worksheet& ws, const grid::Grid& g, frmdywj&) {
     ws.Merge(Range::Parse("A4:L4"));
     ws.Merge(Range::Parse("A5:L5"));
-    ws.SetValue(Range::Parse("A4"), "项目编号：" + Cell(g, 1, 0));
-    ws.SetValue(Range::Parse("A5"), "项目名称：" + Cell(g, 1, 1) + text::Space(12) + "单位：" + Cell(g, 1, 2) + text::Space(12) +
-                                        "建安费：" + Cell(g, 1, 10) + text::Space(12) + "单价：" + Cell(g, 1, 11));
+    ws.SetValue(Range::Parse("A4"), "项目编号：" + GridCell(g, 1, 0));
+    ws.SetValue(Range::Parse("A5"), "项目名称：" + GridCell(g, 1, 1) + text::Space(12) + "单位：" + GridCell(g, 1, 2) + text::Space(12) +
+                                        "建安费：" + GridCell(g, 1, 10) + text::Space(12) + "单价：" + GridCell(g, 1, 11));
     CopyBelowItem(ws, g, 6, g.Cols() - 2);
   };
   s.formats = [](xlsx::Worksheet& ws, const grid::Grid& g, frmdywj& w) {
@@ -119,9 +118,9 @@ PagedWorkbookSpec AnalysisTotalsWorkbook() {
     ws.Merge(Range::Parse("A2:G2"));
     ws.Merge(Range::Parse("A3:G3"));
     CopyBelowItem(ws, g, 4, g.Cols() - 1);
-    ws.SetValue(Range::Parse("A2"), "清单编号：" + Cell(g, 1, 0) + text::Space(22) + "单位：" + Cell(g, 1, 2) + text::Space(22) +
-                                        "数量：" + Cell(g, 1, 3));
-    ws.SetValue(Range::Parse("A3"), "分项名称：" + Cell(g, 1, 1) + text::Space(29) + "单价：" + Cell(g, 1, 4));
+    ws.SetValue(Range::Parse("A2"), "清单编号：" + GridCell(g, 1, 0) + text::Space(22) + "单位：" + GridCell(g, 1, 2) + text::Space(22) +
+                                        "数量：" + GridCell(g, 1, 3));
+    ws.SetValue(Range::Parse("A3"), "分项名称：" + GridCell(g, 1, 1) + text::Space(29) + "单价：" + GridCell(g, 1, 4));
   };
   s.formats = [](xlsx::Worksheet& ws, const grid::Grid& g, frmdywj&) {
     Centre(ws, Range::Rows(4, 4));

@@ -54,7 +54,6 @@ ItemWorkbook Of(int report) {
   return {kHead16, &kColumns16, 5, false};
 }
 
-std::string Cell(const grid::Grid& g, int r, int c) { return r < g.Rows() && c < g.Cols() ? g.TextMatrix(r, c) : ""; }
 
 // The ruled box ends on row 37, 69 or the row of the last grid line, whichever the grid needs.
 int BoxEnd(int gridRows) { return gridRows <= 34 ? 37 : gridRows <= 66 ? 69 : gridRows + 3; }
@@ -63,7 +62,7 @@ void Head(xlsx::Worksheet& ws, const grid::Grid& g, const ItemWorkbook& book) {
   for (const HeadCell& cell : book.Head) {
     const Range at = Range::Parse(cell.Address);
     if (cell.Address.find(':') != std::string_view::npos) ws.Merge(at);
-    if (cell.GridCol >= 0) ws.SetValue(at, Cell(g, 1, cell.GridCol));
+    if (cell.GridCol >= 0) ws.SetValue(at, GridCell(g, 1, cell.GridCol));
     else if (!cell.Label.empty()) ws.SetValue(at, std::string(cell.Label));
   }
   for (int r = 0; r < g.Rows(); ++r) {

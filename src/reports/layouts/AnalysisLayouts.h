@@ -8,6 +8,9 @@
 
 namespace hyd {
 
+// The page of the unit-price analyses 附08, 附14, 附15 and 附16: portrait, three head rows over 32
+// body lines from grid row 2, rows 370 high.
+PagedSheetSpec UnitPriceAnalysisPageSpec(int cols);
 // 附08 and 附14: one layout, two head blocks. report 28 or 41.
 PagedSheetSpec UnitPriceAnalysisLayoutSpec(int report);
 // 附03: six head rows of item data over 34 body lines a page.

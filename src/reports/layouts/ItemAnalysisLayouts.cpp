@@ -9,6 +9,7 @@
 #include "platform/grid/Grid.h"
 #include "platform/text/Str.h"
 #include "platform/ui/Host.h"
+#include "reports/layouts/AnalysisLayouts.h"
 #include "reports/preview/frmdyyl.h"
 
 namespace hyd {
@@ -47,17 +48,6 @@ class OptionShapedLayout : public PageLayout {
   std::string dispatcherError_;
 };
 
-PagedSheetSpec Common(int cols) {
-  PagedSheetSpec s;
-  s.orientation = print::kPortrait;
-  s.cols = cols;
-  s.headerRows = 3;
-  s.bodyRows = 32;
-  s.firstGridRow = 2;
-  s.rowHeight = 370;
-  return s;
-}
-
 constexpr const char* kDispatcher15 = "预览工程单价分析表时发生错误";
 constexpr const char* kDispatcher16 = "预览项目单价分析表时发生错误";
 
@@ -69,7 +59,7 @@ PagedSheetSpec ItemAnalysis15LayoutSpec(const ReportPageOptions& o) {
                      variant == "2   变体单价分析表" || variant == "3   变体单价分析表";
   // Variants 1 and 3 print the quantity before the unit price.
   const bool swapped = variant == "1   变体单价分析表" || variant == "3   变体单价分析表";
-  PagedSheetSpec s = Common(7);
+  PagedSheetSpec s = UnitPriceAnalysisPageSpec(7);
   s.widths = [](const ReportPageOptions&) { return std::vector<double>{900, 3500, 700, 1100, 1300, 1200, 1300}; };
   // Variants 1 to 3 print the item's heading above the table (the page frame) instead.
   const double headingHeight = variant == "0   默认单价分析表" ? 370 : 0;
@@ -104,7 +94,7 @@ PagedSheetSpec ItemAnalysis15LayoutSpec(const ReportPageOptions& o) {
 
 PagedSheetSpec ItemAnalysis16LayoutSpec(const ReportPageOptions& o) {
   const bool other = o.otherAnalysisFormat;
-  PagedSheetSpec s = Common(8);
+  PagedSheetSpec s = UnitPriceAnalysisPageSpec(8);
   s.widths = [](const ReportPageOptions&) { return std::vector<double>{900, 900, 2700, 1000, 1000, 1100, 1200, 1200}; };
   // The name spans columns 2 and 3; the quantity comes after unit and unit price.
   s.tableColumn = [](int j) {

@@ -54,6 +54,10 @@ struct PagedHeadCell {
   int align = 0;
 };
 
+// Sets the head cells on the current table: each cell's spans first, then its text, then its
+// alignment.
+void SetPagedHeadCells(print::Document& doc, const std::vector<PagedHeadCell>& cells);
+
 struct PagedSheetSpec {
   int orientation = print::kPortrait;
   int cols = 1;

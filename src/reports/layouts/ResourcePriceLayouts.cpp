@@ -196,15 +196,6 @@ ResourceSheetSpec MixProportions() {
   return s;
 }
 
-void ApplyHead(Document& doc, const std::vector<PagedHeadCell>& cells) {
-  for (const PagedHeadCell& cell : cells) {
-    if (cell.rowSpan > 1) doc.SetTableCell(TableSetting::kRowSpan, static_cast<double>(cell.rowSpan), {cell.row, cell.col});
-    if (cell.colSpan > 1) doc.SetTableCell(TableSetting::kColSpan, static_cast<double>(cell.colSpan), {cell.row, cell.col});
-    doc.SetTableCell(TableSetting::kText, cell.text, {cell.row, cell.col});
-    if (cell.align != 0) doc.SetTableCell(TableSetting::kAlign, static_cast<double>(cell.align), {cell.row, cell.col});
-  }
-}
-
 }  // namespace
 
 void ResourceSheetLayout::Draw(frmdyyl& preview) const {
@@ -246,7 +237,7 @@ void ResourceSheetLayout::Draw(frmdyyl& preview) const {
       doc.SetTableCell(TableSetting::kRowAlign, static_cast<double>(print::kAlignCenter),
                        {1, 1, std::min(s.centredRows, s.rows), s.cols});
     if (s.alignBeforeHead) alignBody();
-    if (s.head) ApplyHead(doc, s.head(grid));
+    if (s.head) SetPagedHeadCells(doc, s.head(grid));
     if (!s.alignBeforeHead) alignBody();
     for (int r : s.boldRows) doc.SetTableCell(TableSetting::kFontBold, true, {r, 1, r, s.cols});
 

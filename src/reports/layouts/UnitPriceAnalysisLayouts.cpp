@@ -52,15 +52,20 @@ std::vector<PagedHeadCell> Head14(const PagedSheetPage& p) {
 
 }  // namespace
 
-PagedSheetSpec UnitPriceAnalysisLayoutSpec(int report) {
-  const bool is08 = report == 28;
+PagedSheetSpec UnitPriceAnalysisPageSpec(int cols) {
   PagedSheetSpec s;
   s.orientation = print::kPortrait;
-  s.cols = 7;
+  s.cols = cols;
   s.headerRows = 3;
   s.bodyRows = 32;
   s.firstGridRow = 2;
   s.rowHeight = 370;
+  return s;
+}
+
+PagedSheetSpec UnitPriceAnalysisLayoutSpec(int report) {
+  const bool is08 = report == 28;
+  PagedSheetSpec s = UnitPriceAnalysisPageSpec(7);
   s.headerRowHeights = {370, 370, 390};
   if (is08) {
     s.widths = [](const ReportPageOptions&) { return std::vector<double>{900, 3500, 700, 1300, 1100, 1500, 1000}; };

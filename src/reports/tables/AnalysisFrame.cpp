@@ -17,6 +17,23 @@ std::string ItemEntryOf(const grid::Grid& ws, int r) {
 
 std::string Whole(double x) { return Plain(vb::Int(x + 0.50001)); }
 
+double QuotaValue(const grid::Grid& ws, int r) { return Value(ws.TextMatrix(r, col::QuotaNumber)); }
+
+std::string FeeRateText(double fee, double direct) {
+  return direct != 0 ? Plain(vb::Int(fee / direct * 100000 + 0.50001) / 1000) : std::string();
+}
+
+void ListItemsWithQuotas(const grid::Grid& ws, ui::ComboBox& box) {
+  box.Clear();
+  for (int r = 1; r + 1 < ws.Rows(); ++r) {
+    if (QuotaValue(ws, r + 1) < 10000) continue;
+    bool item = false;
+    for (int c : {col::Fixed, col::Level, col::ItemNumber}) item = item || !ws.TextMatrix(r, c).empty();
+    if (item) box.AddItem(ItemEntryOf(ws, r));
+  }
+  box.SetText(box.ListCount() > 0 ? box.List(0) : std::string());
+}
+
 int SheetOfEntry(const ui::ComboBox& box) {
   for (int i = 0; i < box.ListCount(); ++i)
     if (box.List(i) == box.Text()) return i + 1;

@@ -1,6 +1,6 @@
 #pragma once
 // What the unit-price analysis builders share: the item entry by which 附07 and 附08 name an
-// item, the whole-yuan text, the item line's back colour, the titles over the grid and the sheet
+// item, the whole-yuan text, a row's quota number, the fee rate, the item line's back colour, the titles over the grid and the sheet
 // of the entry an item selector shows.
 #include <cstdint>
 #include <string>
@@ -22,6 +22,14 @@ inline constexpr int32_t kItemLineGreen = 192 | 255 << 8 | 192 << 16;  // RGB(19
 std::string ItemEntryOf(const grid::Grid& ws, int r);
 // Int(x + 0.50001) as a plain value text.
 std::string Whole(double x);
+// The worksheet's quota number in row r as a value (10000 and over on a quota row).
+double QuotaValue(const grid::Grid& ws, int r);
+// The combined fee as a percentage of the direct works cost, to three places; "" without a
+// direct works cost.
+std::string FeeRateText(double fee, double direct);
+// The item selector of 附07 and 附08: the entry of every work item (a row with a fixed, level or
+// item number cell) that has a quota row right below it, the first shown.
+void ListItemsWithQuotas(const grid::Grid& ws, ui::ComboBox& box);
 // 1 + the position of the first entry equal to the box's text; 1 when none is.
 int SheetOfEntry(const ui::ComboBox& box);
 // CurrentSheetNo and Label1 for that sheet, SheetCount unchanged.

@@ -33,9 +33,11 @@ constexpr std::array<std::pair<int, int>, 3> kMaterialCodes{{{10, 504}, {510, 99
 constexpr std::array<std::pair<int, int>, 2> kMachineCodes{{{1000, 2499}, {505, 509}}};
 constexpr std::array<std::pair<int, int>, 1> kEveryCode{{{1, 6000}}};
 
+// The direct-cost head rows above the resource groups of 附14 and of 附15's variants.
+constexpr std::array<SheetHeadRow, 2> kDirectHeads{{{"1", "直接费", A::kDirect}, {"1.1", "直接工程费", A::kDirectWorks}}};
+
 // ---- 附14 ---------------------------------------------------------------------------------------
 constexpr std::array<std::string_view, 7> kCaptions14{"代号", "工料机名称", "数量", "单位", "单价", "合计（元）", "备注"};
-constexpr std::array<SheetHeadRow, 2> kHeads14{{{"1", "直接费", A::kDirect}, {"1.1", "直接工程费", A::kDirectWorks}}};
 constexpr std::array<SheetGroup, 3> kGroups14{{
     {{"⑴", "人工费", A::kLabour, true}, kLabourCodes, LinePrice::kBudget},
     {{"⑵", "材料费", A::kMaterial}, kMaterialCodes, LinePrice::kBudget},
@@ -49,7 +51,7 @@ constexpr std::array<SheetFeeRow, 6> kFees14{{
     {"5", "税    金", B::kTaxBase, R::kTax, A::kTax},
     {"6", "建筑安装工程费", B::kNone, R::kNone, A::kInstallTotal},
 }};
-constexpr ItemSheetShape kShape14{kHeads14, kGroups14, false, LineLabel::kBracketedCode, 3, 2, 4, 3, 3,
+constexpr ItemSheetShape kShape14{kDirectHeads, kGroups14, false, LineLabel::kBracketedCode, 3, 2, 4, 3, 3,
                                   28, 60, 7, kFees14, 2, 4, 2, 4, 9};
 
 // ---- 附16 ---------------------------------------------------------------------------------------
@@ -99,7 +101,6 @@ constexpr ItemSheetShape kShape15Default{{}, kGroups15Default, true, LineLabel::
                                          25, 57, 9, kFees15Default, 3, 4, 3, 4, 10};
 
 // "1   变体单价分析表" and "3   变体单价分析表"; "2   变体单价分析表" lists every code in one run.
-constexpr std::array<SheetHeadRow, 2> kHeads15Variant{{{"1", "直接费", A::kDirect}, {"1.1", "直接工程费", A::kDirectWorks}}};
 constexpr std::array<SheetGroup, 3> kGroups15Variant1{{
     {{"1.1.1", "人工", A::kLabour}, kLabourCodes, LinePrice::kBudget},
     {{"1.1.2", "材料费", A::kMaterial}, kMaterialCodes, LinePrice::kLimitBelowBudget},
@@ -115,9 +116,9 @@ constexpr std::array<SheetFeeRow, 7> kFees15Variant{{
     {"6", "合    价", B::kNone, R::kNone, A::kInstallTotal},
     {"7", "单    价", B::kNone, R::kNone, A::kInstallTotal},
 }};
-constexpr ItemSheetShape kShape15Variant1{kHeads15Variant, kGroups15Variant1, true, LineLabel::kCode, 2, 4, 3, 3, 2,
+constexpr ItemSheetShape kShape15Variant1{kDirectHeads, kGroups15Variant1, true, LineLabel::kCode, 2, 4, 3, 3, 2,
                                           27, 59, 7, kFees15Variant, 3, 4, 3, 4, 8};
-constexpr ItemSheetShape kShape15Variant2{kHeads15Variant, kGroups15Variant2, false, LineLabel::kNone, 2, 4, 3, 2, 2,
+constexpr ItemSheetShape kShape15Variant2{kDirectHeads, kGroups15Variant2, false, LineLabel::kNone, 2, 4, 3, 2, 2,
                                           27, 59, 7, kFees15Variant, 4, 3, 3, 3, 8};
 
 struct Layout15 {

@@ -28,11 +28,6 @@ constexpr std::array<ColumnSpec, 14> kColumns{{
     {"单价", 1200, kCentre},         {"", 0, kCentre},
 }};
 
-double QuotaValue(const grid::Grid& ws, int r) { return Value(ws.TextMatrix(r, col::QuotaNumber)); }
-std::string RateOf(double fee, double direct) {
-  return direct != 0 ? Plain(vb::Int(fee / direct * 100000 + 0.50001) / 1000) : std::string();
-}
-
 struct Sums {
   double labour = 0, material = 0, machine = 0, direct = 0, total = 0;
 };
@@ -42,7 +37,7 @@ void WriteFigures(grid::Grid& g, int r, const Sums& s) {
   g.SetTextMatrix(r, 5, Whole(s.material));
   g.SetTextMatrix(r, 6, Whole(s.machine));
   g.SetTextMatrix(r, 7, Whole(s.direct));
-  g.SetTextMatrix(r, 8, RateOf(s.total - s.direct, s.direct));
+  g.SetTextMatrix(r, 8, FeeRateText(s.total - s.direct, s.direct));
   g.SetTextMatrix(r, 9, Whole(s.total - s.direct));
   const double q = Value(g.TextMatrix(r, 3));
   g.SetTextMatrix(r, 12, q != 0 ? Plain(vb::Int(s.total / q * 100 + 0.50001) / 100) : std::string());
@@ -119,7 +114,7 @@ void BuildTableA06(frmdywj& w) {
       if (Value(g.TextMatrix(row, 0)) >= 10000)
         for (int c = 4; c <= 11; ++c) sums[c] += Value(g.TextMatrix(row, c));
     for (int c = 4; c <= 11; ++c) g.SetTextMatrix(total, c, Plain(sums[c]));
-    g.SetTextMatrix(total, 8, RateOf(sums[9], sums[7]));
+    g.SetTextMatrix(total, 8, FeeRateText(sums[9], sums[7]));
     for (int row = 0; row < n; ++row)
       for (int c = 3; c <= 11; ++c) {
         const std::string& cell = g.TextMatrix(row, c);

@@ -28,8 +28,6 @@ constexpr std::array<ColumnSpec, 13> kColumns{{
     {"", 0, kCentre},
 }};
 
-double QuotaValue(const grid::Grid& ws, int r) { return Value(ws.TextMatrix(r, col::QuotaNumber)); }
-
 // Columns 8 to 11 of a line from its direct works cost in column 7 and its total T: the unit price
 // on the quantity in column 3, the total from the rounded unit price, the combined fee and its rate.
 void WriteTotals(grid::Grid& g, int r, double T, bool totalWhenNoPrice) {
@@ -41,7 +39,7 @@ void WriteTotals(grid::Grid& g, int r, double T, bool totalWhenNoPrice) {
   const double direct = Value(g.TextMatrix(r, 7));
   const double fee = Value(g.TextMatrix(r, 10)) - direct;
   g.SetTextMatrix(r, 9, Plain(fee));
-  g.SetTextMatrix(r, 8, direct != 0 ? Plain(vb::Int(fee / direct * 100000 + 0.50001) / 1000) : std::string());
+  g.SetTextMatrix(r, 8, FeeRateText(fee, direct));
 }
 
 void BuildPage(frmdywj& w) {
@@ -118,14 +116,7 @@ void BuildTableA07Sheet(frmdywj& w) {
 void BuildTableA07(frmdywj& w) {
   try {
     const grid::Grid& ws = Worksheet(w);
-    w.Combo8.Clear();
-    for (int i = 1; i < ws.Rows(); ++i) {
-      if (QuotaValue(ws, i) < 10000 || i - 1 < 1) continue;
-      bool item = false;
-      for (int c : {col::Fixed, col::Level, col::ItemNumber}) item = item || !ws.TextMatrix(i - 1, c).empty();
-      if (item) w.Combo8.AddItem(ItemEntryOf(ws, i - 1));
-    }
-    w.Combo8.SetText(w.Combo8.ListCount() > 0 ? w.Combo8.List(0) : std::string());
+    ListItemsWithQuotas(ws, w.Combo8);
     w.VSFlexGrid1.Clear();
     SetTitles(w, "单 价 分 析 表", "单  价  分  析  表");
     BuildTableA07Sheet(w);

@@ -32,13 +32,6 @@ constexpr std::array<ColumnSpec, 7> kColumns{{
     {"备注", 1000, kCentre},
 }};
 
-
-bool HasItemCell(const grid::Grid& ws, int r) {
-  for (int c : {col::ItemNumber, col::Level, col::Fixed})
-    if (!ws.TextMatrix(r, c).empty()) return true;
-  return false;
-}
-
 double At(const grid::Grid& ws, int r, int c) { return Value(ws.TextMatrix(r, c)); }
 
 void AddCosts(RowCostResult& sum, const RowCostResult& row) {
@@ -203,10 +196,7 @@ void BuildTableA08(frmdywj& w) {
   try {
     const grid::Grid& ws = Worksheet(w);
     w.Combo6.SetText("9");
-    w.Combo9.Clear();
-    for (int r = 1; r + 1 < ws.Rows(); ++r)
-      if (At(ws, r + 1, col::QuotaNumber) >= 10000 && HasItemCell(ws, r)) w.Combo9.AddItem(ItemEntryOf(ws, r));
-    w.Combo9.SetText(w.Combo9.ListCount() > 0 ? w.Combo9.List(0) : std::string());
+    ListItemsWithQuotas(ws, w.Combo9);
     w.VSFlexGrid1.Clear();
     SetTitles(w, "单 价 分 析 表", "单  价  分  析  表");
     BuildTableA08Sheet(w);
