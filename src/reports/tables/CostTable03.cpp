@@ -116,8 +116,10 @@ void WriteCosts(grid::Grid& g, int r, const Costs& costs, bool formatted) {
     if (formatted) {
       shown = calc::FixedText(x, 2);
       if (Value(shown) == 0) shown.clear();
+    } else if (x != 0 && !(x > 0 && x < 1)) {
+      shown = Plain(x);  // what Shown keeps; the others never need the plain text
     } else {
-      shown = Shown(x, Plain(x), false);
+      shown = Shown(x, {}, false);
     }
     g.SetTextMatrix(r, kFirstCost + c, shown);
   }
@@ -148,7 +150,9 @@ void BuildTable03(frmdywj& w) {
       BodyRow& f = rows.emplace_back(FactsOf(ws, r));
       const bool quotaRow = f.quota > 10000;
       if (f.quota < 10000) pricing.SetFactorsFrom(ws.TextMatrix(r, kSectionCoefficients));
-      g.SetTextMatrix(r, 0, LevelPrefix(pub, LevelOf(ws.TextMatrix(r, col::Level))) + text::Trim(ws.TextMatrix(r, col::ItemNumber)));
+      // A quota row shows its quota number (or nothing) in column 0 instead.
+      if (!quotaRow)
+        g.SetTextMatrix(r, 0, LevelPrefix(pub, LevelOf(ws.TextMatrix(r, col::Level))) + text::Trim(ws.TextMatrix(r, col::ItemNumber)));
       g.SetTextMatrix(r, 1, text::Trim(ws.TextMatrix(r, col::Name)));
       g.SetTextMatrix(r, 2, ws.TextMatrix(r, col::Unit));
       g.SetTextMatrix(r, 3, ws.TextMatrix(r, col::Quantity));

@@ -87,7 +87,33 @@ const std::string& LevelPrefix(const ModPubVar& pub, long level) {
 }
 
 double Cents(double x) { return vb::Int(x * 100 + 0.50001) / 100; }
-std::string Plain(double x) { return calc::NumberText(x); }
+std::string Plain(double x) {
+  // Most values written here are amounts in cents. When x is the double nearest to k/100 with k
+  // of 15 digits or fewer, its 15-digit text is the decimal of k itself, two places from the
+  // right with trailing zeros dropped: written straight from k, without the general expansion.
+  if (x != 0 && std::fabs(x) < 1e12) {
+    const long long k = std::llround(x * 100);
+    if (static_cast<double>(k) / 100 == x) {
+      unsigned long long a = k < 0 ? 0ull - static_cast<unsigned long long>(k) : static_cast<unsigned long long>(k);
+      char buf[24];
+      char* p = buf + sizeof buf;
+      const unsigned cents = static_cast<unsigned>(a % 100);
+      a /= 100;
+      if (cents != 0) {
+        if (cents % 10 != 0) *--p = static_cast<char>('0' + cents % 10);
+        *--p = static_cast<char>('0' + cents / 10);
+        *--p = '.';
+      }
+      do {
+        *--p = static_cast<char>('0' + a % 10);
+        a /= 10;
+      } while (a != 0);
+      if (k < 0) *--p = '-';
+      return std::string(p, buf + sizeof buf);
+    }
+  }
+  return calc::NumberText(x);
+}
 double Value(std::string_view cell) { return calc::NumberOf(cell); }
 std::string Short(double x) { return vb::StrTrim(x); }
 

@@ -1,0 +1,42 @@
+// The plain value text of the tables takes a short way for amounts in cents: it must give the
+// text vb::CStr gives, character for character, for every value, cents or not.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+
+#include "platform/vb/Numbers.h"
+#include "reports/tables/TableFrame.h"
+
+namespace {
+
+using hyd::tables::Cents;
+using hyd::tables::Plain;
+
+TEST(TablePlainText, TheSameTextAsCStrAtTheEdges) {
+  const double cases[] = {0.0, -0.0, 0.01, -0.01, 0.05, 0.1, 0.5, -0.5, 0.99, 1, -1, 1.1, 10, 100, 100.5, 123.45,
+                          -123.45, 999999.99, 1e9 + 0.01, 999999999999.99, 1e12, 1e12 + 0.01, -1e12, 1e13 + 0.25,
+                          1e15, 1e16, 0.001, 0.005, 1.005, 2.675, 1.0 / 3, 1e-5, 1e300, -1e-300,
+                          std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max(),
+                          0.1 + 0.2, 1.15 * 100, 4.35, 0.07 * 3};
+  for (double x : cases) EXPECT_EQ(Plain(x), vb::CStr(x)) << x;
+}
+
+TEST(TablePlainText, TheSameTextAsCStrForManyAmounts) {
+  std::mt19937_64 random(20261217);
+  for (int i = 0; i < 200000; ++i) {
+    // Amounts of every size a bill holds, as cents and as the raw sums before rounding.
+    const double scale = std::pow(10.0, static_cast<double>(random() % 15) - 2);
+    const double raw = (static_cast<double>(random() % 2000001) - 1000000) / 1000000 * scale;
+    const double cents = Cents(raw);
+    ASSERT_EQ(Plain(cents), vb::CStr(cents)) << cents;
+    ASSERT_EQ(Plain(raw), vb::CStr(raw)) << raw;
+    const double k = static_cast<double>(static_cast<int64_t>(random() % 100000000000000));
+    ASSERT_EQ(Plain(k / 100), vb::CStr(k / 100)) << k;
+    ASSERT_EQ(Plain(-k / 100), vb::CStr(-k / 100)) << k;
+  }
+}
+
+}  // namespace
