@@ -84,9 +84,9 @@ constexpr std::array<ButtonSpec, 13> kToolbar2Buttons = {{
 
 // Adds the buttons in order; each non-separator button takes the next icon of the bar's list.
 template <std::size_t N>
-void AddButtons(ui::Toolbar& bar, const std::array<ButtonSpec, N>& specs) {
+void AddButtons(ui::Toolbar& bar, const std::array<ButtonSpec, N>& entries) {
   int icon = 0;
-  for (const ButtonSpec& entry : specs) {
+  for (const ButtonSpec& entry : entries) {
     const bool separator = entry.style == ui::kTbrSeparator;
     ui::ToolbarButton& button =
         bar.Add(-1, std::string(entry.key), std::string(entry.caption), entry.style, separator ? 0 : ++icon);

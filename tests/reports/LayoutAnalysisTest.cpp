@@ -226,7 +226,7 @@ TEST_F(LayoutAnalysisTest, AnalysisByItemContinuesPastThirtyLines) {
 // A 附07 page that cannot be drawn (here: no columns to set the table up with) ends with the
 // layout's own message under 问题提示, like the other one-sheet layouts, not under 出错提示.
 TEST_F(LayoutAnalysisTest, AnalysisByItemFailureUsesItsTitle) {
-  hyd::PagedSheetSpec broken = hyd::AnalysisByItemLayoutSpec();
+  hyd::PagedSheetPlan broken = hyd::AnalysisByItemLayoutPlan();
   broken.cols = 0;
   layouts.Register(27, std::make_shared<hyd::PagedSheetLayout>(broken));
   report.report = 27;

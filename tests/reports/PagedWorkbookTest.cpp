@@ -30,8 +30,8 @@ class PagedWorkbookTest : public test::WorkbookFixture {
   }
 
   // Report 23 paged by Combo3 two entries a sheet (five entries: three sheets), the sheet builder
-  // writing the chosen entry into grid cell (1, 1); the export lays it out with `spec`.
-  hyd::frmdywj& StandIn(const hyd::excel::PagedWorkbookSpec& spec) {
+  // writing the chosen entry into grid cell (1, 1); the export lays it out with `plan`.
+  hyd::frmdywj& StandIn(const hyd::excel::PagedWorkbookPlan& plan) {
     hyd::ReportBuilder b;
     b.Build = [](hyd::frmdywj& w) {
       w.Combo3.Clear();
@@ -46,13 +46,13 @@ class PagedWorkbookTest : public test::WorkbookFixture {
       w.VSFlexGrid1.SetCols(2);
       w.VSFlexGrid1.SetTextMatrix(1, 1, w.Combo3.Text());
     };
-    b.Export = [spec](hyd::frmdywj& w) { hyd::excel::ExportPagedReport(w, spec); };
+    b.Export = [plan](hyd::frmdywj& w) { hyd::excel::ExportPagedReport(w, plan); };
     Program().Module<hyd::ReportWindows>().Builders.Register(23, b);
     return Choose("附03  分项工程预算表（分项）");
   }
 
-  static hyd::excel::PagedWorkbookSpec Spec() {
-    hyd::excel::PagedWorkbookSpec s;
+  static hyd::excel::PagedWorkbookPlan Plan() {
+    hyd::excel::PagedWorkbookPlan s;
     s.pageList = hyd::ItemBox::kCombo3;
     s.entriesPerSheet = 2;
     s.orientation = 2;
@@ -70,7 +70,7 @@ class PagedWorkbookTest : public test::WorkbookFixture {
 // Every sheet: sheet n is entry 2n − 2 of Combo3 (项1, 项3, 项5 — the odd last one through its one
 // entry), the edited title in A1 of each, set-up and foot as the frame gives them.
 TEST_F(PagedWorkbookTest, EverySheetThroughItsEntryWithTheFrame) {
-  hyd::frmdywj& w = StandIn(Spec());
+  hyd::frmdywj& w = StandIn(Plan());
   w.Text7.SetText("我的标题");
   host.AnswerMsgBox(ui::kAnswerNo);
   const std::vector<std::string> dump = ExportedWorkbook(w);
@@ -87,8 +87,8 @@ TEST_F(PagedWorkbookTest, EverySheetThroughItsEntryWithTheFrame) {
 // Without 有页脚 the page heads are emptied and no foot is written; a report without the foot
 // set-up keeps the frame's footer margin of 0. The sheet on screen goes out under its number.
 TEST_F(PagedWorkbookTest, FootOnlyWhenAskedFor) {
-  hyd::excel::PagedWorkbookSpec spec = Spec();
-  hyd::frmdywj& w = StandIn(spec);
+  hyd::excel::PagedWorkbookPlan plan = Plan();
+  hyd::frmdywj& w = StandIn(plan);
   w.Check15.SetValue(ui::kUnchecked);
   w.Combo3.SetText("项3");
   w.Report().CurrentSheetNo = 2;
@@ -99,9 +99,9 @@ TEST_F(PagedWorkbookTest, FootOnlyWhenAskedFor) {
   EXPECT_THAT(dump, Contains("footer None | None | None"));
   EXPECT_THAT(dump, Contains("margins 60 40 0 20"));
 
-  spec.footer = false;
+  plan.footer = false;
   w.Check15.SetValue(ui::kChecked);
-  hyd::frmdywj& v = StandIn(spec);
+  hyd::frmdywj& v = StandIn(plan);
   host.AnswerMsgBox(ui::kAnswerYes);
   dump = ExportedWorkbook(v);
   EXPECT_THAT(dump, Contains("footer None | None | None"));

@@ -43,8 +43,8 @@ void CopyBelowItem(xlsx::Worksheet& ws, const grid::Grid& g, int captionRow, int
 
 }  // namespace
 
-PagedWorkbookSpec SubitemBudgetWorkbook() {
-  PagedWorkbookSpec s;
+PagedWorkbookPlan SubitemBudgetWorkbook() {
+  PagedWorkbookPlan s;
   s.pageList = ItemBox::kCombo3;
   s.entriesPerSheet = 2;
   s.orientation = 1;
@@ -77,8 +77,8 @@ PagedWorkbookSpec SubitemBudgetWorkbook() {
   return s;
 }
 
-PagedWorkbookSpec AnalysisByItemWorkbook() {
-  PagedWorkbookSpec s;
+PagedWorkbookPlan AnalysisByItemWorkbook() {
+  PagedWorkbookPlan s;
   s.pageList = ItemBox::kCombo8;
   s.orientation = 2;
   s.printTitleRows = "$1:$6";
@@ -107,8 +107,8 @@ PagedWorkbookSpec AnalysisByItemWorkbook() {
   return s;
 }
 
-PagedWorkbookSpec AnalysisTotalsWorkbook() {
-  PagedWorkbookSpec s;
+PagedWorkbookPlan AnalysisTotalsWorkbook() {
+  PagedWorkbookPlan s;
   s.pageList = ItemBox::kCombo9;
   s.orientation = 1;
   s.printTitleRows = "$1:$4";

@@ -6,9 +6,9 @@
 
 namespace hyd::excel {
 
-PagedWorkbookSpec SubitemBudgetWorkbook();       // 附03, dexcel23
-PagedWorkbookSpec AnalysisByItemWorkbook();      // 附07, dexcel27
-PagedWorkbookSpec AnalysisTotalsWorkbook();      // 附08, dexcel28
+PagedWorkbookPlan SubitemBudgetWorkbook();       // 附03, dexcel23
+PagedWorkbookPlan AnalysisByItemWorkbook();      // 附07, dexcel27
+PagedWorkbookPlan AnalysisTotalsWorkbook();      // 附08, dexcel28
 
 // The whole-table analyses on the appendix workbook frame: 附06 (report 26) and 附12 (32).
 AppendixLayout Table03FormWorkbook();

@@ -113,9 +113,9 @@ void Formats(xlsx::Worksheet& ws, const grid::Grid& g, frmdywj& w, int report, c
 
 }  // namespace
 
-PagedWorkbookSpec ItemAnalysisWorkbook(int report) {
+PagedWorkbookPlan ItemAnalysisWorkbook(int report) {
   const ItemWorkbook book = Of(report);
-  PagedWorkbookSpec s;
+  PagedWorkbookPlan s;
   s.pageList = ItemBox::kCombo9;
   s.orientation = 1;
   s.printTitleRows = "$1:$5";

@@ -7,6 +7,6 @@
 namespace hyd::excel {
 
 // report 41, 42 or 43.
-PagedWorkbookSpec ItemAnalysisWorkbook(int report);
+PagedWorkbookPlan ItemAnalysisWorkbook(int report);
 
 }  // namespace hyd::excel

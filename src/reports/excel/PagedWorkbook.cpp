@@ -32,7 +32,7 @@ void SetPagedFoot(xlsx::Worksheet& ws, frmdywj& w) {
   SetPageFoot(ws, w.Check15.Value() == ui::kChecked, "编制：" + p.CompiledBy, "复核：" + p.ReviewedBy);
 }
 
-void WritePagedSheet(xlsx::Worksheet& ws, const grid::Grid& g, frmdywj& w, const PagedWorkbookSpec& s) {
+void WritePagedSheet(xlsx::Worksheet& ws, const grid::Grid& g, frmdywj& w, const PagedWorkbookPlan& s) {
   if (s.head) s.head(ws, g, w);
   ws.SetValue(xlsx::Range::Cell(1, 1), w.Text7.Text());
   SetPageSetup(ws, s.orientation, s.printTitleRows);
@@ -82,9 +82,9 @@ void ExportSheets(frmdywj& w, ItemBox pageList, int entriesPerSheet,
   });
 }
 
-void ExportPagedReport(frmdywj& w, const PagedWorkbookSpec& spec) {
-  ExportSheets(w, spec.pageList, spec.entriesPerSheet,
-               [&](xlsx::Worksheet& ws) { WritePagedSheet(ws, w.VSFlexGrid1, w, spec); });
+void ExportPagedReport(frmdywj& w, const PagedWorkbookPlan& plan) {
+  ExportSheets(w, plan.pageList, plan.entriesPerSheet,
+               [&](xlsx::Worksheet& ws) { WritePagedSheet(ws, w.VSFlexGrid1, w, plan); });
 }
 
 }  // namespace hyd::excel

@@ -5,7 +5,7 @@
 // way, and the frame every such worksheet shares — the report's own head and grid copy, the title
 // in A1, A4 page set-up, column widths, the title row, the report's own formats, the page foot.
 //
-//   PagedWorkbookSpec s;
+//   PagedWorkbookPlan s;
 //   s.pageList = ItemBox::kCombo9;  s.orientation = 1;  s.printTitleRows = "$1:$4";
 //   s.widths = {8, 30, 6, 10, 10, 12, 8};                // Excel's character units, from A
 //   s.head = [](xlsx::Worksheet& ws, const grid::Grid& g, frmdywj& w) { … copy g from row 5 … };
@@ -27,7 +27,7 @@ namespace excel {
 
 using SheetBlock = std::function<void(xlsx::Worksheet&, const grid::Grid&, frmdywj&)>;
 
-struct PagedWorkbookSpec {
+struct PagedWorkbookPlan {
   ItemBox pageList = ItemBox::kCombo9;  // Combo3 (附03), Combo8 (附07) or Combo9
   int entriesPerSheet = 1;              // 附03: two entries a sheet, sheet n at entry 2n − 2
   int orientation = 1;                  // 1 portrait, 2 landscape
@@ -40,7 +40,7 @@ struct PagedWorkbookSpec {
 };
 
 // Writes one worksheet of the report from the grid as it stands.
-void WritePagedSheet(xlsx::Worksheet& ws, const grid::Grid& g, frmdywj& w, const PagedWorkbookSpec& spec);
+void WritePagedSheet(xlsx::Worksheet& ws, const grid::Grid& g, frmdywj& w, const PagedWorkbookPlan& plan);
 
 // The sheet walk every paged export shares: the question (with two or more sheets), then one
 // worksheet per sheet, at most 250, named by its number and filled by `write` from the grid. In
@@ -51,7 +51,7 @@ void ExportSheets(frmdywj& w, ItemBox pageList, int entriesPerSheet,
                   const std::function<void(xlsx::Worksheet&)>& write);
 
 // dexcel23, dexcel27, dexcel28, dexcel41, dexcel42, dexcel43, dexcel52: the walk with the frame.
-void ExportPagedReport(frmdywj& w, const PagedWorkbookSpec& spec);
+void ExportPagedReport(frmdywj& w, const PagedWorkbookPlan& plan);
 
 // The page foot of the paged reports: the compiler and reviewer of the project's properties.
 void SetPagedFoot(xlsx::Worksheet& ws, frmdywj& w);

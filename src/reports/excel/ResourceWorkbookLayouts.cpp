@@ -127,8 +127,8 @@ const AppendixLayout* ResourceWorkbookLayoutOf(int16_t reportNo) {
 }
 
 // 附22: the grid's columns but its last to A to F below the contract section and the resource.
-PagedWorkbookSpec ResourceUsageWorkbookSpec() {
-  PagedWorkbookSpec s;
+PagedWorkbookPlan ResourceUsageWorkbookPlan() {
+  PagedWorkbookPlan s;
   s.pageList = ItemBox::kCombo9;
   s.orientation = 1;
   s.printTitleRows = "$1:$4";

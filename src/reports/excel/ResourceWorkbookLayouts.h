@@ -11,6 +11,6 @@ namespace hyd::excel {
 // The appendix layout of report 40, 47, 48, 49, 51, 53 or 54; nullptr for any other.
 const AppendixLayout* ResourceWorkbookLayoutOf(int16_t reportNo);
 // 附22.
-PagedWorkbookSpec ResourceUsageWorkbookSpec();
+PagedWorkbookPlan ResourceUsageWorkbookPlan();
 
 }  // namespace hyd::excel

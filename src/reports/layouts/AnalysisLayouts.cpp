@@ -5,9 +5,9 @@
 namespace hyd {
 
 void RegisterAnalysisLayouts(PageLayoutTable& table) {
-  table.Register(23, std::make_shared<PagedSheetLayout>(SubitemBudgetLayoutSpec()));
+  table.Register(23, std::make_shared<PagedSheetLayout>(SubitemBudgetLayoutPlan()));
   RegisterAnalysisSheetLayouts(table);
-  for (int report : {28, 41}) table.Register(report, std::make_shared<PagedSheetLayout>(UnitPriceAnalysisLayoutSpec(report)));
+  for (int report : {28, 41}) table.Register(report, std::make_shared<PagedSheetLayout>(UnitPriceAnalysisLayoutPlan(report)));
 }
 
 }  // namespace hyd

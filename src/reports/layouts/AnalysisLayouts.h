@@ -10,16 +10,16 @@ namespace hyd {
 
 // The page of the unit-price analyses 附08, 附14, 附15 and 附16: portrait, three head rows over 32
 // body lines from grid row 2, rows 370 high.
-PagedSheetSpec UnitPriceAnalysisPageSpec(int cols);
+PagedSheetPlan UnitPriceAnalysisPagePlan(int cols);
 // 附08 and 附14: one layout, two head blocks. report 28 or 41.
-PagedSheetSpec UnitPriceAnalysisLayoutSpec(int report);
+PagedSheetPlan UnitPriceAnalysisLayoutPlan(int report);
 // 附03: six head rows of item data over 34 body lines a page.
-PagedSheetSpec SubitemBudgetLayoutSpec();
+PagedSheetPlan SubitemBudgetLayoutPlan();
 
 // 附06: 32 item lines a sheet in the 13 columns of table 03.
 SheetTableSpec Table03FormLayoutSpec();
 // 附07: the item's two head lines and the captions over 30 quota lines a page.
-PagedSheetSpec AnalysisByItemLayoutSpec();
+PagedSheetPlan AnalysisByItemLayoutPlan();
 // 附12: the composition pairs, 32 grid lines a sheet, portrait when 改为纵向报表 is ticked.
 class PriceCompositionLayout : public PageLayout {
  public:

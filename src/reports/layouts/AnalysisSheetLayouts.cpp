@@ -45,8 +45,8 @@ SheetTableSpec Table03FormLayoutSpec() {
   return s;
 }
 
-PagedSheetSpec AnalysisByItemLayoutSpec() {
-  PagedSheetSpec s;
+PagedSheetPlan AnalysisByItemLayoutPlan() {
+  PagedSheetPlan s;
   s.orientation = print::kLandscape;
   s.cols = 12;
   s.headerRows = 3;
@@ -144,7 +144,7 @@ void PriceCompositionLayout::Draw(frmdyyl& preview) const {
 
 void RegisterAnalysisSheetLayouts(PageLayoutTable& table) {
   table.Register(26, std::make_shared<SheetTableLayout>(Table03FormLayoutSpec()));
-  table.Register(27, std::make_shared<PagedSheetLayout>(AnalysisByItemLayoutSpec()));
+  table.Register(27, std::make_shared<PagedSheetLayout>(AnalysisByItemLayoutPlan()));
   table.Register(32, std::make_shared<PriceCompositionLayout>());
 }
 

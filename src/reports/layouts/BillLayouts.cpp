@@ -76,20 +76,20 @@ EstimatePageSpec BillPage(int cols, int rows) {
   return page;
 }
 
-std::string ChapterTitle(ChapterBillSpec::Title kind, const ReportPageOptions& o, const grid::Grid& g, int chapter) {
+std::string ChapterTitle(ChapterBillPlan::Title kind, const ReportPageOptions& o, const grid::Grid& g, int chapter) {
   // A sheet that no chapter row heads (rows ahead of the first chapter) takes the bill's title
   // instead of one made of the grid's caption "项 目 名 称".
   if (chapter == 0) return o.title;
   const std::string name = g.Cols() > 1 ? Cell(g, chapter, 1) : std::string();
   const std::string trimmed = text::Trim(name);
   switch (kind) {
-    case ChapterBillSpec::Title::kPriceList:
+    case ChapterBillPlan::Title::kPriceList:
       return EndsWith(trimmed, "工程") ? name + "量清单报价表" : trimmed + "报价表";
-    case ChapterBillSpec::Title::kNumberAndName:
+    case ChapterBillPlan::Title::kNumberAndName:
       return Cell(g, chapter, 0) + "  " + name;
-    case ChapterBillSpec::Title::kTitleBox:
+    case ChapterBillPlan::Title::kTitleBox:
       return o.title;
-    case ChapterBillSpec::Title::kChapterBill:
+    case ChapterBillPlan::Title::kChapterBill:
       return EndsWith(trimmed, "工程") ? name + "量清单" : trimmed + "工程量清单";
   }
   return {};
@@ -98,7 +98,7 @@ std::string ChapterTitle(ChapterBillSpec::Title kind, const ReportPageOptions& o
 }  // namespace
 
 void ChapterBillLayout::Draw(frmdyyl& preview) const {
-  const ChapterBillSpec& s = shape_;
+  const ChapterBillPlan& s = shape_;
   ReportPageSource& source = preview.Source();
   if (source.CurrentSheetNo() < 1) source.SetCurrentSheetNo(1);
   const int n = source.CurrentSheetNo();
@@ -173,7 +173,7 @@ void ChapterBillLayout::Draw(frmdyyl& preview) const {
 }
 
 void WindowBillLayout::Draw(frmdyyl& preview) const {
-  const WindowBillSpec& s = shape_;
+  const WindowBillPlan& s = shape_;
   ReportPageSource& source = preview.Source();
   if (source.CurrentSheetNo() < 1) source.SetCurrentSheetNo(1);
   const int n = source.CurrentSheetNo();
@@ -228,7 +228,7 @@ void WindowBillLayout::Draw(frmdyyl& preview) const {
 }
 
 void DayWorkPriceLayout::Draw(frmdyyl& preview) const {
-  const DayWorkPageSpec& s = shape_;
+  const DayWorkPagePlan& s = shape_;
   ReportPageSource& source = preview.Source();
   if (source.CurrentSheetNo() < 1) source.SetCurrentSheetNo(1);
   const int cols = static_cast<int>(s.widths.size());
@@ -297,13 +297,13 @@ void RegisterBillLayouts(PageLayoutTable& table) {
                                             {2, 6, 1, 1, "合  价(元)"}, {1, 7, 2, 1, "备  注"}};
   const std::vector<int> align7 = {kAlignCenter, kAlignLeft, kAlignCenter, kAlignRight, kAlignRight, kAlignRight, kAlignLeft};
 
-  ChapterBillSpec v0;
+  ChapterBillPlan v0;
   v0.widths = {850, 3300, 900, 1100, 1300, 1300, 1100};
   v0.bodyAlign = align7;
   v0.header = oneRow7;
 
-  ChapterBillSpec v1 = v0;
-  v1.title = ChapterBillSpec::Title::kNumberAndName;
+  ChapterBillPlan v1 = v0;
+  v1.title = ChapterBillPlan::Title::kNumberAndName;
   v1.widths = {964, 3789, 1000, 1300, 1300, 1500};
   v1.bodyAlign.pop_back();
   v1.header.pop_back();
@@ -312,8 +312,8 @@ void RegisterBillLayouts(PageLayoutTable& table) {
   v1.closingUnit = "元";
   v1.closingLabelCentred = false;
 
-  ChapterBillSpec v3 = v0;
-  v3.title = ChapterBillSpec::Title::kTitleBox;
+  ChapterBillPlan v3 = v0;
+  v3.title = ChapterBillPlan::Title::kTitleBox;
   v3.headerRows = 2;
   v3.header = twoRows7;
   v3.ownHead = true;
@@ -322,8 +322,8 @@ void RegisterBillLayouts(PageLayoutTable& table) {
   v3.closesChapter = false;
   v3.rowHeight = 350;
 
-  ChapterBillSpec v4 = v3;
-  v4.title = ChapterBillSpec::Title::kChapterBill;
+  ChapterBillPlan v4 = v3;
+  v4.title = ChapterBillPlan::Title::kChapterBill;
   v4.pageNumberLine = false;
   v4.grandTotalRow = false;
   v4.closesChapter = true;
@@ -334,9 +334,9 @@ void RegisterBillLayouts(PageLayoutTable& table) {
   table.RegisterVariant(21, "1   变体工程量清单", std::make_shared<ChapterBillLayout>(v1));
   table.RegisterVariant(21, "3   变体工程量清单", std::make_shared<ChapterBillLayout>(v3));
   table.RegisterVariant(21, "4   变体工程量清单", std::make_shared<ChapterBillLayout>(v4));
-  table.RegisterVariant(21, "2   变体工程量清单", std::make_shared<WindowBillLayout>(WindowBillSpec{34, true, false, true}));
-  table.RegisterVariant(21, "6   变体工程量清单(1页)", std::make_shared<WindowBillLayout>(WindowBillSpec{33, true, false, true}));
-  table.RegisterVariant(21, "5   变体工程量清单(一页)", std::make_shared<WindowBillLayout>(WindowBillSpec{32, false, true, false}));
+  table.RegisterVariant(21, "2   变体工程量清单", std::make_shared<WindowBillLayout>(WindowBillPlan{34, true, false, true}));
+  table.RegisterVariant(21, "6   变体工程量清单(1页)", std::make_shared<WindowBillLayout>(WindowBillPlan{33, true, false, true}));
+  table.RegisterVariant(21, "5   变体工程量清单(一页)", std::make_shared<WindowBillLayout>(WindowBillPlan{32, false, true, false}));
 
   table.Register(22, std::make_shared<TotalPriceLayout>());
   table.Register(24, std::make_shared<CheckTableLayout>());
@@ -364,15 +364,15 @@ void RegisterBillLayouts(PageLayoutTable& table) {
   dayWork.errorText = "预览附10 计日工汇总表时发生错误";
   table.Register(30, std::make_shared<SheetTableLayout>(dayWork));
 
-  const DayWorkPageSpec labour{{1200, 3700, 1800, 1680, 1600},
+  const DayWorkPagePlan labour{{1200, 3700, 1800, 1680, 1600},
                                {"项目号", "名      称", "估计数量（小时）", "单价（元/小时）", "合价（元）"},
                                100, 200, "计日工劳务小计（结转计日工汇总表）", 4,
                                "预览附10-1 计日工劳务单价时发生错误"};
-  const DayWorkPageSpec materials{{1200, 2780, 1200, 1600, 1600, 1600},
+  const DayWorkPagePlan materials{{1200, 2780, 1200, 1600, 1600, 1600},
                                   {"项目号", "名      称", "单    位", "估计数量", "单价（元）", "合价（元）"},
                                   200, 300, "计日工材料小计（结转计日工汇总表）", 5,
                                   "预览附10-2 计日工材料单价时发生错误"};
-  const DayWorkPageSpec machines{{1200, 3700, 1800, 1680, 1600},
+  const DayWorkPagePlan machines{{1200, 3700, 1800, 1680, 1600},
                                  {"项目号", "名      称", "估计数量（小时）", "租价（元/小时）", "合价（元）"},
                                  300, std::numeric_limits<int>::max(), "计日工施工机械小计（结转计日工汇总表）", 4,
                                  "预览附10-3 计日工施工机械单价时发生错误"};

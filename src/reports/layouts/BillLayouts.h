@@ -17,7 +17,7 @@ namespace hyd {
 void RegisterBillLayouts(PageLayoutTable& table);
 
 // 附01 printed chapter by chapter: the sheet numbers of the report grid's column 7.
-struct ChapterBillSpec {
+struct ChapterBillPlan {
   enum class Title { kPriceList, kNumberAndName, kTitleBox, kChapterBill };
   Title title = Title::kPriceList;
   std::vector<double> widths;      // twips, one per table column; grid columns 0 on are copied
@@ -35,15 +35,15 @@ struct ChapterBillSpec {
 
 class ChapterBillLayout : public PageLayout {
  public:
-  explicit ChapterBillLayout(ChapterBillSpec shape) : shape_(std::move(shape)) {}
+  explicit ChapterBillLayout(ChapterBillPlan shape) : shape_(std::move(shape)) {}
   void Draw(frmdyyl& preview) const override;
 
  private:
-  ChapterBillSpec shape_;
+  ChapterBillPlan shape_;
 };
 
 // 附01 cut into windows of 31 grid rows, whatever the chapters.
-struct WindowBillSpec {
+struct WindowBillPlan {
   int tableRows = 34;
   bool grandTotalRow = true;     // row 2: "工程总造价" and the bill total
   bool closingTotal = false;     // the last sheet ends with 标底价 (or the tender price row's name)
@@ -52,15 +52,15 @@ struct WindowBillSpec {
 
 class WindowBillLayout : public PageLayout {
  public:
-  explicit WindowBillLayout(WindowBillSpec shape) : shape_(shape) {}
+  explicit WindowBillLayout(WindowBillPlan shape) : shape_(shape) {}
   void Draw(frmdyyl& preview) const override;
 
  private:
-  WindowBillSpec shape_;
+  WindowBillPlan shape_;
 };
 
 // One day-work unit-price table: the grid rows whose item code lies in [firstCode, lastCode).
-struct DayWorkPageSpec {
+struct DayWorkPagePlan {
   std::vector<double> widths;
   std::vector<std::string> captions;
   int firstCode = 100, lastCode = 200;
@@ -71,11 +71,11 @@ struct DayWorkPageSpec {
 
 class DayWorkPriceLayout : public PageLayout {
  public:
-  explicit DayWorkPriceLayout(DayWorkPageSpec shape) : shape_(std::move(shape)) {}
+  explicit DayWorkPriceLayout(DayWorkPagePlan shape) : shape_(std::move(shape)) {}
   void Draw(frmdyyl& preview) const override;
 
  private:
-  DayWorkPageSpec shape_;
+  DayWorkPagePlan shape_;
 };
 
 class TotalPriceLayout : public PageLayout {

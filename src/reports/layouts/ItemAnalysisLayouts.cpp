@@ -23,7 +23,7 @@ using print::TableSetting;
 // A paged sheet whose shape follows the options at every drawing.
 class OptionShapedLayout : public PageLayout {
  public:
-  using Shape = std::function<PagedSheetSpec(const ReportPageOptions&)>;
+  using Shape = std::function<PagedSheetPlan(const ReportPageOptions&)>;
   OptionShapedLayout(Shape shape, std::string dispatcherError)
       : shape_(std::move(shape)), dispatcherError_(std::move(dispatcherError)) {}
 
@@ -53,13 +53,13 @@ constexpr const char* kDispatcher16 = "预览项目单价分析表时发生错�
 
 }  // namespace
 
-PagedSheetSpec ItemAnalysis15LayoutSpec(const ReportPageOptions& o) {
+PagedSheetPlan ItemAnalysis15LayoutSpec(const ReportPageOptions& o) {
   const std::string variant = text::Trim(o.variant);
   const bool known = variant == "0   默认单价分析表" || variant == "1   变体单价分析表" ||
                      variant == "2   变体单价分析表" || variant == "3   变体单价分析表";
   // Variants 1 and 3 print the quantity before the unit price.
   const bool swapped = variant == "1   变体单价分析表" || variant == "3   变体单价分析表";
-  PagedSheetSpec s = UnitPriceAnalysisPageSpec(7);
+  PagedSheetPlan s = UnitPriceAnalysisPagePlan(7);
   s.widths = [](const ReportPageOptions&) { return std::vector<double>{900, 3500, 700, 1100, 1300, 1200, 1300}; };
   // Variants 1 to 3 print the item's heading above the table (the page frame) instead.
   const double headingHeight = variant == "0   默认单价分析表" ? 370 : 0;
@@ -92,9 +92,9 @@ PagedSheetSpec ItemAnalysis15LayoutSpec(const ReportPageOptions& o) {
   return s;
 }
 
-PagedSheetSpec ItemAnalysis16LayoutSpec(const ReportPageOptions& o) {
+PagedSheetPlan ItemAnalysis16LayoutSpec(const ReportPageOptions& o) {
   const bool other = o.otherAnalysisFormat;
-  PagedSheetSpec s = UnitPriceAnalysisPageSpec(8);
+  PagedSheetPlan s = UnitPriceAnalysisPagePlan(8);
   s.widths = [](const ReportPageOptions&) { return std::vector<double>{900, 900, 2700, 1000, 1000, 1100, 1200, 1200}; };
   // The name spans columns 2 and 3; the quantity comes after unit and unit price.
   s.tableColumn = [](int j) {

@@ -27,7 +27,7 @@ void SetPagedHeadCells(print::Document& doc, const std::vector<PagedHeadCell>& c
   }
 }
 
-int PagesOfSheet(const PagedSheetSpec& s, int gridRows) {
+int PagesOfSheet(const PagedSheetPlan& s, int gridRows) {
   // In floating point and rounded down. A grid without body rows still has its one (empty) page:
   // a count of 0 would leave the page buttons of the sheet before and print nothing.
   const int pages = static_cast<int>(vb::Int(static_cast<double>(gridRows - s.firstGridRow - 1) / s.bodyRows)) + 1;
@@ -51,7 +51,7 @@ void PagedSheetLayout::Draw(frmdyyl& preview) const {
 }
 
 void PagedSheetLayout::DrawPage(frmdyyl& preview) const {
-  const PagedSheetSpec& s = shape_;
+  const PagedSheetPlan& s = shape_;
   print::Document& doc = preview.vp.Doc();
   ReportPageSource& source = preview.Source();
   try {

@@ -6,7 +6,7 @@
 // captions and the item data of the grid rows above the body), the body's alignment and the
 // lines it marks; the frame does the rest, always in the same order.
 //
-//   PagedSheetSpec s;
+//   PagedSheetPlan s;
 //   s.cols = 7; s.headerRows = 3; s.bodyRows = 32; s.firstGridRow = 2;
 //   s.widths = [](const ReportPageOptions&) { return std::vector<double>{900, 3500, 700, …}; };
 //   s.head = [](const PagedSheetPage& p) { return std::vector<PagedHeadCell>{{1, 1, 1, 7, "清单编号：" + …, print::kAlignLeft}, …}; };
@@ -58,7 +58,7 @@ struct PagedHeadCell {
 // alignment.
 void SetPagedHeadCells(print::Document& doc, const std::vector<PagedHeadCell>& cells);
 
-struct PagedSheetSpec {
+struct PagedSheetPlan {
   int orientation = print::kPortrait;
   int cols = 1;
   int headerRows = 1;    // table rows above the body
@@ -89,12 +89,12 @@ struct PagedSheetSpec {
 
 // The pages of a sheet whose grid has `gridRows` rows: floor((n − first − 1) / rows) + 1, and at
 // least 1.
-int PagesOfSheet(const PagedSheetSpec& shape, int gridRows);
+int PagesOfSheet(const PagedSheetPlan& shape, int gridRows);
 
 class PagedSheetLayout : public PageLayout {
  public:
-  explicit PagedSheetLayout(PagedSheetSpec shape) : shape_(std::move(shape)) {}
-  const PagedSheetSpec& Shape() const { return shape_; }
+  explicit PagedSheetLayout(PagedSheetPlan shape) : shape_(std::move(shape)) {}
+  const PagedSheetPlan& Shape() const { return shape_; }
 
   // The dispatcher: PageCount, page 1 with its window, Label1 and the page buttons, then page 1.
   void Draw(frmdyyl& preview) const override;
@@ -102,7 +102,7 @@ class PagedSheetLayout : public PageLayout {
   void DrawPage(frmdyyl& preview) const override;
 
  private:
-  PagedSheetSpec shape_;
+  PagedSheetPlan shape_;
 };
 
 }  // namespace hyd

@@ -42,9 +42,9 @@ std::string GridText(const grid::Grid& g, int r, int c) {
   return r < g.Rows() && c < g.Cols() ? g.TextMatrix(r, c) : std::string();
 }
 
-ResourceSheetSpec PriceList(int cols, std::vector<double> widths, double firstHeight, std::vector<int> align,
+ResourceSheetPlan PriceList(int cols, std::vector<double> widths, double firstHeight, std::vector<int> align,
                             std::string error) {
-  ResourceSheetSpec s;
+  ResourceSheetPlan s;
   s.cols = cols;
   s.rows = 32;
   s.widths = std::move(widths);
@@ -55,15 +55,15 @@ ResourceSheetSpec PriceList(int cols, std::vector<double> widths, double firstHe
   return s;
 }
 
-ResourceSheetSpec BudgetPrices() {
-  ResourceSheetSpec s = PriceList(5, {1000, 4500, 1200, 1400, 1800}, 700, {C, L, C, R, L},
+ResourceSheetPlan BudgetPrices() {
+  ResourceSheetPlan s = PriceList(5, {1000, 4500, 1200, 1400, 1800}, 700, {C, L, C, R, L},
                                   "预览工料机单价表时发生错误，请稍后试试。");
   s.head = [](const grid::Grid&) { return Captions({"代号", "工 料 机 名 称", "单位", "预算价（元）", "备  注"}); };
   return s;
 }
 
-ResourceSheetSpec MainMaterials() {
-  ResourceSheetSpec s = PriceList(5, {3000, 1100, 1600, 1900, 2200}, 500, {L, C, C, C, L},
+ResourceSheetPlan MainMaterials() {
+  ResourceSheetPlan s = PriceList(5, {3000, 1100, 1600, 1900, 2200}, 500, {L, C, C, C, L},
                                   "预览主要材料需求数量及单价时发生错误\r\n请稍后试试");
   s.head = [](const grid::Grid&) {
     return Captions({"材  料  名  称", "单  位", "数  量", "运至工地单价（元）", "备  注"});
@@ -71,8 +71,8 @@ ResourceSheetSpec MainMaterials() {
   return s;
 }
 
-ResourceSheetSpec ResourceSummary() {
-  ResourceSheetSpec s = PriceList(7, {800, 3400, 900, 1100, 1000, 1400, 1280}, 700, {C, L, C, R, R, R, L},
+ResourceSheetPlan ResourceSummary() {
+  ResourceSheetPlan s = PriceList(7, {800, 3400, 900, 1100, 1000, 1400, 1280}, 700, {C, L, C, R, R, R, L},
                                   "预览工料机用量费用汇总表时发生错误\r\n请稍后试试");
   s.head = [](const grid::Grid&) {
     return Captions({"序号", "工 料 机 名 称", "单位", "数量", "预算价", "合价（元）", "备注"});
@@ -82,8 +82,8 @@ ResourceSheetSpec ResourceSummary() {
 
 // One sheet whatever CurrentSheetNo says; the section heads bold, the explanations across the
 // formula columns.
-ResourceSheetSpec UtilityPrices() {
-  ResourceSheetSpec s;
+ResourceSheetPlan UtilityPrices() {
+  ResourceSheetPlan s;
   s.cols = 5;
   s.rows = 20;
   s.wholeGrid = true;
@@ -101,8 +101,8 @@ ResourceSheetSpec UtilityPrices() {
   return s;
 }
 
-ResourceSheetSpec MachineAnalysis() {
-  ResourceSheetSpec s;
+ResourceSheetPlan MachineAnalysis() {
+  ResourceSheetPlan s;
   s.clearFirst = true;
   s.cols = 8;
   s.rows = 31;
@@ -137,8 +137,8 @@ ResourceSheetSpec MachineAnalysis() {
   return s;
 }
 
-ResourceSheetSpec MixAnalysis() {
-  ResourceSheetSpec s;
+ResourceSheetPlan MixAnalysis() {
+  ResourceSheetPlan s;
   s.cols = 7;
   s.rows = 32;
   s.widths = {800, 3100, 1000, 1100, 1000, 1200, 1700};
@@ -162,8 +162,8 @@ ResourceSheetSpec MixAnalysis() {
   return s;
 }
 
-ResourceSheetSpec MixProportions() {
-  ResourceSheetSpec s;
+ResourceSheetPlan MixProportions() {
+  ResourceSheetPlan s;
   s.clearFirst = true;
   s.cols = 9;
   s.rows = 31;
@@ -199,7 +199,7 @@ ResourceSheetSpec MixProportions() {
 }  // namespace
 
 void ResourceSheetLayout::Draw(frmdyyl& preview) const {
-  const ResourceSheetSpec& s = shape_;
+  const ResourceSheetPlan& s = shape_;
   Document& doc = preview.vp.Doc();
   ReportPageSource& source = preview.Source();
   try {
@@ -273,7 +273,7 @@ void ResourceSheetLayout::Draw(frmdyyl& preview) const {
   }
 }
 
-ResourceSheetSpec ResourceSheetLayoutSpec(int report) {
+ResourceSheetPlan ResourceSheetLayoutPlan(int report) {
   switch (report) {
     case 40: return MachineAnalysis();
     case 47: return BudgetPrices();
@@ -285,8 +285,8 @@ ResourceSheetSpec ResourceSheetLayoutSpec(int report) {
   }
 }
 
-PagedSheetSpec ResourceUsageLayoutSpec() {
-  PagedSheetSpec s;
+PagedSheetPlan ResourceUsageLayoutPlan() {
+  PagedSheetPlan s;
   s.cols = 6;
   s.headerRows = 1;
   s.bodyRows = 34;
@@ -313,8 +313,8 @@ PagedSheetSpec ResourceUsageLayoutSpec() {
 
 void RegisterResourceLayouts(PageLayoutTable& table) {
   for (int report : {40, 47, 48, 49, 51, 53, 54})
-    table.Register(report, std::make_shared<ResourceSheetLayout>(ResourceSheetLayoutSpec(report)));
-  table.Register(52, std::make_shared<PagedSheetLayout>(ResourceUsageLayoutSpec()));
+    table.Register(report, std::make_shared<ResourceSheetLayout>(ResourceSheetLayoutPlan(report)));
+  table.Register(52, std::make_shared<PagedSheetLayout>(ResourceUsageLayoutPlan()));
   RegisterCompositeRateLayout(table);
 }
 

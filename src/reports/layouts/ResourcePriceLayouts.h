@@ -21,7 +21,7 @@ namespace hyd {
 // One sheet of a report grid cut into windows of grid rows by CurrentSheetNo: sheet s shows grid
 // rows rowsPerSheet × (s − 1) + firstRow to rowsPerSheet × s + firstRow − 1 (sheet 1 from
 // firstRowOfSheet1), grid row g in table row g − rowsPerSheet × (s − 1) + tableRowOffset.
-struct ResourceSheetSpec {
+struct ResourceSheetPlan {
   int orientation = print::kPortrait;
   bool clearFirst = false;  // clear the document before setting the orientation
   int cols = 1, rows = 1;
@@ -50,18 +50,18 @@ struct ResourceSheetSpec {
 
 class ResourceSheetLayout : public PageLayout {
  public:
-  explicit ResourceSheetLayout(ResourceSheetSpec shape) : shape_(std::move(shape)) {}
+  explicit ResourceSheetLayout(ResourceSheetPlan shape) : shape_(std::move(shape)) {}
   void Draw(frmdyyl& preview) const override;
-  const ResourceSheetSpec& Shape() const { return shape_; }
+  const ResourceSheetPlan& Shape() const { return shape_; }
 
  private:
-  ResourceSheetSpec shape_;
+  ResourceSheetPlan shape_;
 };
 
 // 附13 40, 附17 47, 附18 48, 附19 49, 附21 51, 附23 53, 附24 54.
-ResourceSheetSpec ResourceSheetLayoutSpec(int report);
+ResourceSheetPlan ResourceSheetLayoutPlan(int report);
 // 附22 over pages of 34 lines.
-PagedSheetSpec ResourceUsageLayoutSpec();
+PagedSheetPlan ResourceUsageLayoutPlan();
 
 // Registers every layout above (replacing earlier entries).
 void RegisterResourceLayouts(PageLayoutTable& table);

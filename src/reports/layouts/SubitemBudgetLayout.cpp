@@ -28,8 +28,8 @@ bool UnitEstimateVariant(const ReportPageOptions& o) { return vb::Val(o.variant)
 
 }  // namespace
 
-PagedSheetSpec SubitemBudgetLayoutSpec() {
-  PagedSheetSpec s;
+PagedSheetPlan SubitemBudgetLayoutPlan() {
+  PagedSheetPlan s;
   s.orientation = print::kPortrait;
   s.cols = 10;
   s.headerRows = 6;

@@ -52,8 +52,8 @@ std::vector<PagedHeadCell> Head14(const PagedSheetPage& p) {
 
 }  // namespace
 
-PagedSheetSpec UnitPriceAnalysisPageSpec(int cols) {
-  PagedSheetSpec s;
+PagedSheetPlan UnitPriceAnalysisPagePlan(int cols) {
+  PagedSheetPlan s;
   s.orientation = print::kPortrait;
   s.cols = cols;
   s.headerRows = 3;
@@ -63,9 +63,9 @@ PagedSheetSpec UnitPriceAnalysisPageSpec(int cols) {
   return s;
 }
 
-PagedSheetSpec UnitPriceAnalysisLayoutSpec(int report) {
+PagedSheetPlan UnitPriceAnalysisLayoutPlan(int report) {
   const bool is08 = report == 28;
-  PagedSheetSpec s = UnitPriceAnalysisPageSpec(7);
+  PagedSheetPlan s = UnitPriceAnalysisPagePlan(7);
   s.headerRowHeights = {370, 370, 390};
   if (is08) {
     s.widths = [](const ReportPageOptions&) { return std::vector<double>{900, 3500, 700, 1300, 1100, 1500, 1000}; };

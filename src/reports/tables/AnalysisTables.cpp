@@ -11,8 +11,8 @@ namespace hyd::tables {
 
 namespace {
 
-ReportBuilder::Hook PagedExport(excel::PagedWorkbookSpec spec) {
-  return [spec = std::move(spec)](frmdywj& w) { excel::ExportPagedReport(w, spec); };
+ReportBuilder::Hook PagedExport(excel::PagedWorkbookPlan plan) {
+  return [plan = std::move(plan)](frmdywj& w) { excel::ExportPagedReport(w, plan); };
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ void InstallResourceTables(HydBudget& program) {
     b.Build = e.build;
     if (e.sheet) b.BuildItemSheet = e.sheet;
     if (const excel::AppendixLayout* l = excel::ResourceWorkbookLayoutOf(e.number)) b.Export = excel::AppendixExport(*l);
-    if (e.number == 52) b.Export = [](frmdywj& w) { excel::ExportPagedReport(w, excel::ResourceUsageWorkbookSpec()); };
+    if (e.number == 52) b.Export = [](frmdywj& w) { excel::ExportPagedReport(w, excel::ResourceUsageWorkbookPlan()); };
     builders.Register(e.number, std::move(b));
   }
 }
