@@ -9,6 +9,7 @@
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 #include "pricing/PriceGrids.h"
+#include "pricing/calculators/CalculatorWindows.h"
 #include "pricing/calculators/frmfsd.h"
 #include "quota/FieldNumbers.h"
 #include "quota/LineTable.h"
@@ -77,13 +78,6 @@ double frmfsd::ShiftCost(const std::string& line) {
     }
   }
   return vb::RoundUp(cost, 2, 0.50001);
-}
-
-std::string frmfsd::MachineLine(long code) {
-  const std::shared_ptr<const LineTable> table = program_.Data.Read(kMachineTableFile);
-  if (!table) vb::Raise(53);
-  const auto at = table->FirstNumberedSorted(static_cast<double>(code));
-  return at ? (*table)[*at] : std::string();
 }
 
 void frmfsd::CheckNewResources() {
@@ -179,7 +173,7 @@ void frmfsd::PriceMachineRows(grid::Grid& g, int first, int last, double* output
   for (int r = first; r <= last; ++r) {
     const long code = WholeNumber(Num(g, r, kRemark));
     if (!(code > 1000 && code < 2500)) continue;
-    g.SetTextMatrix(r, kValue, vb::CStr(ShiftCost(MachineLine(code))));
+    g.SetTextMatrix(r, kValue, vb::CStr(ShiftCost(calculators::SortedLibraryLine(program_, kMachineTableFile, code))));
     if (output && r <= outputLast) *output += vb::Val(Tables().ResourceName[code]);
   }
 }
