@@ -123,6 +123,14 @@ std::string WithLeadingZero(std::string_view cell) {
   return std::string(cell);
 }
 
+void FinishNumbers(grid::Grid& g, int r1, int r2, int c1, int c2) {
+  for (int r = r1; r <= r2 && r < g.Rows(); ++r)
+    for (int c = c1; c <= c2 && c < g.Cols(); ++c) {
+      const std::string cell = g.TextMatrix(r, c);
+      g.SetTextMatrix(r, c, cell == "0" ? std::string() : WithLeadingZero(cell));
+    }
+}
+
 std::string Formatted(std::string_view cell, std::string_view pattern) { return vb::FormatText(cell, pattern); }
 
 std::string ZeroEmptied(std::string_view cell) {

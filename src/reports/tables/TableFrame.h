@@ -77,5 +77,8 @@ std::string WithLeadingZero(std::string_view cell);
 std::string Formatted(std::string_view cell, std::string_view pattern);
 // Empty when the cell reads as 0 (empty and non-numeric text included).
 std::string ZeroEmptied(std::string_view cell);
+// The closing pass over columns c1..c2 of rows r1..r2: an exact "0" is emptied, a number strictly
+// between 0 and 1 gets its "0" before the point.
+void FinishNumbers(grid::Grid& g, int r1, int r2, int c1, int c2);
 
 }  // namespace hyd::tables

@@ -97,11 +97,7 @@ void BuildPage(frmdywj& w) {
     Pub(w).ProjectState.CostRow = ws.Rows();
   }
   g.SetRows(n);
-  for (int r = 0; r < n; ++r)
-    for (int c = 3; c <= 11; ++c) {
-      const std::string& cell = g.TextMatrix(r, c);
-      g.SetTextMatrix(r, c, WithLeadingZero(cell == "0" ? std::string() : cell));
-    }
+  FinishNumbers(g, 0, n - 1, 3, 11);
   for (int c = 0; c < g.Cols(); ++c) g.SetColAlignment(c, c == 1 ? kLeft : kCentre);
   ShowSheet(w, SheetOfEntry(w.Combo8));
 }
