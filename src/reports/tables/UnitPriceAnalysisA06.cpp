@@ -40,7 +40,7 @@ void WriteFigures(grid::Grid& g, int r, const Sums& s) {
   g.SetTextMatrix(r, 8, FeeRateText(s.total - s.direct, s.direct));
   g.SetTextMatrix(r, 9, Whole(s.total - s.direct));
   const double q = Value(g.TextMatrix(r, 3));
-  g.SetTextMatrix(r, 12, q != 0 ? Plain(vb::Int(s.total / q * 100 + 0.50001) / 100) : std::string());
+  g.SetTextMatrix(r, 12, q != 0 ? Plain(Cents(s.total / q)) : std::string());
   g.SetTextMatrix(r, 11, Whole(s.total));
 }
 

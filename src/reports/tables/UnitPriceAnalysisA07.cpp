@@ -32,7 +32,7 @@ constexpr std::array<ColumnSpec, 13> kColumns{{
 // on the quantity in column 3, the total from the rounded unit price, the combined fee and its rate.
 void WriteTotals(grid::Grid& g, int r, double T, bool totalWhenNoPrice) {
   const double q = Value(g.TextMatrix(r, 3));
-  g.SetTextMatrix(r, 11, q != 0 ? Plain(vb::Int(T / q * 100 + 0.50001) / 100) : std::string());
+  g.SetTextMatrix(r, 11, q != 0 ? Plain(Cents(T / q)) : std::string());
   double total = vb::Int(Value(g.TextMatrix(r, 11)) * q + 0.50001);
   if (totalWhenNoPrice && T != 0 && total == 0) total = vb::Int(T + 0.50001);
   g.SetTextMatrix(r, 10, Plain(total));
