@@ -124,7 +124,7 @@ class UsageSheet {
     g_.SetTextMatrix(r_, 2, text::Trim(ws_.TextMatrix(item, col::Unit)));
     const double quantity = calc::CellValue(ws_, item, col::Quantity);
     g_.SetTextMatrix(r_, 3, Short(quantity));
-    if (quantity != 0) g_.SetTextMatrix(r_, 4, Short(vb::Int(u / quantity * 1000 + 0.50001) / 1000));
+    if (quantity != 0) g_.SetTextMatrix(r_, 4, Short(Thousandths(u / quantity)));
     g_.SetTextMatrix(r_, kUsageCol, Short(Cents(u)));
     Next();
   }

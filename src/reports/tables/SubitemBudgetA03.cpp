@@ -28,7 +28,6 @@ constexpr int kLadderRows = 9;
 constexpr double kWidths[10] = {450, 2600, 600, 850, 900, 900, 1100, 900, 900, 1100};
 
 double At(const grid::Grid& ws, int r, int c) { return Value(ws.TextMatrix(r, c)); }
-double R3(double x) { return vb::Int(x * 1000 + 0.50001) / 1000; }
 
 std::string EntryOf(const grid::Grid& ws, int r) {
   return ws.TextMatrix(r, col::QuotaNumber) + " " + text::Trim(ws.TextMatrix(r, col::Name)) + "  /" +
@@ -246,7 +245,7 @@ class A03Sheet {
     // Line numbers to their final precision; then every number in its final form.
     for (int r = kFirstLine; r < count && Value(g_.TextMatrix(r, 0)) != 0; ++r)
       for (const auto& [c, digits] : {std::pair{5, 3}, {6, 2}, {8, 3}, {9, 2}})
-        g_.SetTextMatrix(r, c, Plain(digits == 3 ? R3(Value(g_.TextMatrix(r, c))) : Cents(Value(g_.TextMatrix(r, c)))));
+        g_.SetTextMatrix(r, c, Plain(digits == 3 ? Thousandths(Value(g_.TextMatrix(r, c))) : Cents(Value(g_.TextMatrix(r, c)))));
     for (int r = kFirstLine; r < count; ++r) {
       for (int c = 3; c < g_.Cols(); ++c) {
         if (c == 3 && r >= count - kLadderRows) continue;

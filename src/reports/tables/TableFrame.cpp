@@ -87,6 +87,7 @@ const std::string& LevelPrefix(const ModPubVar& pub, long level) {
 }
 
 double Cents(double x) { return vb::Int(x * 100 + 0.50001) / 100; }
+double Thousandths(double x) { return vb::Int(x * 1000 + 0.50001) / 1000; }
 std::string Plain(double x) {
   // Most values written here are amounts in cents. When x is the double nearest to k/100 with k
   // of 15 digits or fewer, its 15-digit text is the decimal of k itself, two places from the

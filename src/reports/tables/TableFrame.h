@@ -65,6 +65,8 @@ const std::string& LevelPrefix(const ModPubVar& pub, long level);
 
 // int(x × 100 + 0.50001) / 100.
 double Cents(double x);
+// int(x × 1000 + 0.50001) / 1000.
+double Thousandths(double x);
 // The plain value text: up to 15 digits, a "0" before the point of a value between −1 and 1.
 std::string Plain(double x);
 // A cell read as a number: its leading numeric part, 0 for empty or non-numeric text.

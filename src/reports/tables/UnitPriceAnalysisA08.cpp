@@ -51,7 +51,7 @@ void AddCosts(RowCostResult& sum, const RowCostResult& row) {
 // The percentage a of b to three decimals, "" when b is 0.
 std::string Rate(double a, double b) {
   if (b == 0) return {};
-  return Short(vb::Int(a / b * 100 * 1000 + 0.50001) / 1000) + " %";
+  return Short(Thousandths(a / b * 100)) + " %";
 }
 
 class A08Sheet {
@@ -125,7 +125,7 @@ class A08Sheet {
       g_.SetTextMatrix(r, 0, std::to_string(res.ResourceCodes[c]));
       g_.SetTextMatrix(r, 1, res.ResourceName[c]);
       g_.SetTextMatrix(r, 2, res.ResourceUnit[c]);
-      g_.SetTextMatrix(r, 3, Plain(vb::Int(s * 1000 + 0.50001) / 1000));
+      g_.SetTextMatrix(r, 3, Plain(Thousandths(s)));
       g_.SetTextMatrix(r, 4, Plain(p));
       g_.SetTextMatrix(r, 5, Plain(Cents(Value(g_.TextMatrix(r, 4)) * s)));
       ++r;
