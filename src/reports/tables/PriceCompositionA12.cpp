@@ -6,9 +6,9 @@
 
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
-#include "platform/vb/Math.h"
 #include "reports/tables/AnalysisTables.h"
 #include "reports/tables/TableFrame.h"
+#include "reports/window/ReportSheets.h"
 #include "reports/window/frmdywj.h"
 #include "shared/WorksheetColumns.h"
 
@@ -89,9 +89,7 @@ void BuildTableA12(frmdywj& w) {
         g.SetTextMatrix(r, c, WithLeadingZero(cell == "0" ? std::string() : cell));
       }
     for (int c = 0; c < 7; ++c) g.SetColAlignment(c, kCentre);
-    const int rows = g.Rows();
-    const int sheets = static_cast<int>(vb::Int((rows - 3) / 32.0)) + 1;
-    w.SetSheetLabels(1, static_cast<int16_t>(sheets > 0 ? sheets : 1));
+    w.SetSheetLabels(1, SheetCountOf(*SheetRuleOf(32), g.Rows()));
   });
 }
 
