@@ -72,7 +72,7 @@ void AddEntries(frmdywj& w, const std::string& codes) {
 class UsageSheet {
  public:
   UsageSheet(frmdywj& w, grid::Grid& g)
-      : w_(w), pub_(Pub(w)), res_(pub_.ResourceTables), ws_(Worksheet(w)), g_(g), lines_(res_, w.Program().Data),
+      : pub_(Pub(w)), res_(pub_.ResourceTables), ws_(Worksheet(w)), g_(g), lines_(res_, w.Program().Data),
         usage_(0, ResourceTables::kMaxCode) {
     const double chosen = vb::Val(w.Combo9.Text());
     chosen_ = chosen > 0 && chosen < 6000 ? calc::WholeNumber(chosen) : 0;
@@ -190,7 +190,6 @@ class UsageSheet {
     if (chosenValue_ < 6000) g_.SetTextMatrix(last, 2, res_.ResourceUnit[calc::WholeNumber(chosenValue_)]);
   }
 
-  frmdywj& w_;
   ModPubVar& pub_;
   ResourceTables& res_;
   const grid::Grid& ws_;
