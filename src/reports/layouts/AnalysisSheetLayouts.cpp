@@ -101,9 +101,8 @@ void PriceCompositionLayout::Draw(frmdyyl& preview) const {
     if (opt.paperA4) doc.SetTableCell(TableSetting::kFontSize, 8.0, head);
     doc.SetTableCell(TableSetting::kRowAlign, static_cast<double>(kAlignCenter), {1, 1, 7, 7});
     doc.SetTableCell(TableSetting::kRowSpan, 2.0, {1, 1});
-    auto cell = [&](int r, int c) { return r < g.Rows() && c < g.Cols() ? g.TextMatrix(r, c) : std::string(); };
-    doc.SetTableCell(TableSetting::kText, text::Trim(cell(0, 0)), {1, 1});
-    doc.SetTableCell(TableSetting::kText, text::Trim(cell(0, 1)), {1, 2});
+    doc.SetTableCell(TableSetting::kText, text::Trim(GridCell(g, 0, 0)), {1, 1});
+    doc.SetTableCell(TableSetting::kText, text::Trim(GridCell(g, 0, 1)), {1, 2});
     doc.SetTableCell(TableSetting::kText, "综合单价(1)+(2)+...+(n)", {2, 2});
     for (int k = 1; k <= 5; ++k) {
       doc.SetTableCell(TableSetting::kText, "工序(" + std::to_string(k) + ")", {1, k + 2});

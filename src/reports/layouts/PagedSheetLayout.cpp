@@ -13,10 +13,7 @@ using print::TableSetting;
 
 bool PagedSheetPage::EndsSheet() const { return lastRow >= firstRow && lastRow == grid.Rows() - 1; }
 
-std::string PagedSheetPage::Cell(int row, int col) const {
-  if (row < 0 || row >= grid.Rows() || col < 0 || col >= grid.Cols()) return {};
-  return grid.TextMatrix(row, col);
-}
+std::string PagedSheetPage::Cell(int row, int col) const { return GridCell(grid, row, col); }
 
 void SetPagedHeadCells(print::Document& doc, const std::vector<PagedHeadCell>& cells) {
   for (const PagedHeadCell& cell : cells) {

@@ -38,10 +38,6 @@ std::vector<PagedHeadCell> GridCaptions(const grid::Grid& g, int cols) {
   return cells;
 }
 
-std::string GridText(const grid::Grid& g, int r, int c) {
-  return r < g.Rows() && c < g.Cols() ? g.TextMatrix(r, c) : std::string();
-}
-
 ResourceSheetPlan PriceList(int cols, std::vector<double> widths, double firstHeight, std::vector<int> align,
                             std::string error) {
   ResourceSheetPlan s;
@@ -126,7 +122,7 @@ ResourceSheetPlan MachineAnalysis() {
         {1, 7, 2, 1, "三类费用\r\n(元)"},
         {1, 8, 2, 1, "补差\r\n(元)"},
     };
-    for (int c = 5; c <= 8; ++c) cells.push_back({2, c, 1, 1, GridText(g, 1, c - 1)});
+    for (int c = 5; c <= 8; ++c) cells.push_back({2, c, 1, 1, GridCell(g, 1, c - 1)});
     return cells;
   };
   s.centredRows = 8;
@@ -179,10 +175,10 @@ ResourceSheetPlan MixProportions() {
   s.headerSize9 = true;
   s.head = [](const grid::Grid& g) {
     std::vector<PagedHeadCell> cells;
-    for (int c : {1, 2, 3, 9}) cells.push_back({1, c, 3, 1, GridText(g, 0, c - 1)});
+    for (int c : {1, 2, 3, 9}) cells.push_back({1, c, 3, 1, GridCell(g, 0, c - 1)});
     for (int c = 4; c <= 8; ++c) {
-      cells.push_back({1, c, 1, 1, GridText(g, 0, c - 1)});
-      cells.push_back({2, c, 1, 1, GridText(g, 1, c - 1)});
+      cells.push_back({1, c, 1, 1, GridCell(g, 0, c - 1)});
+      cells.push_back({2, c, 1, 1, GridCell(g, 1, c - 1)});
     }
     return cells;
   };
