@@ -65,9 +65,8 @@ void CheckTableLayout::Draw(frmdyyl& preview) const {
   const int sheet = preview.Source().CurrentSheetNo();
   DrawEstimatePage(preview, page, [&](print::Document& doc, const ReportPageOptions& o, const grid::Grid& g) {
     const print::CellAddress header{1, 1, 1, kCheckCols};
-    if (o.headerShade) doc.SetTableCell(TableSetting::kBackColor, o.headerShadeColor, header);
+    bill_page::ShadeAndBold(doc, o, 1, kCheckCols);
     if (o.paperA4) doc.SetTableCell(TableSetting::kFontSize, 8.0, header);
-    if (o.headerBold) doc.SetTableCell(TableSetting::kFontBold, true, header);
     for (int c = 1; c <= kCheckCols; ++c) doc.SetTableCell(TableSetting::kColWidth, kCheckWidths[c - 1] * scale, {0, c});
     doc.SetTableCell(TableSetting::kRowHeight, 300 * scale, {1, 1, kCheckRows, kCheckCols});
     doc.SetTableCell(TableSetting::kRowHeight, 320 * scale, header);

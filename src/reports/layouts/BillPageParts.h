@@ -1,6 +1,7 @@
 #pragma once
-// What the page layouts of the bill family share: a table cell's text read back, the long-name
-// rule of 截除03表过长的项目名称, and the shaded and bold caption rows.
+// What the page layouts of the bill family, the paged sheets and the analysis sheets share: a
+// table cell's text read back, the long-name rule of 截除03表过长的项目名称, and the shaded and
+// bold caption rows.
 #include <string>
 
 #include "platform/print/Document.h"

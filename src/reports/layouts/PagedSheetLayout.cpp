@@ -5,6 +5,7 @@
 #include "platform/grid/Grid.h"
 #include "platform/ui/Host.h"
 #include "platform/vb/Math.h"
+#include "reports/layouts/BillPageParts.h"
 #include "reports/preview/frmdyyl.h"
 
 namespace hyd {
@@ -73,9 +74,7 @@ void PagedSheetLayout::DrawPage(frmdyyl& preview) const {
       for (int c = 1; c <= s.cols && c <= static_cast<int>(widths.size()); ++c)
         doc.SetTableCell(TableSetting::kColWidth, widths[static_cast<std::size_t>(c - 1)] * scale, {0, c});
     }
-    const print::CellAddress head{1, 1, s.headerRows, s.cols};
-    if (o.headerShade) doc.SetTableCell(TableSetting::kBackColor, o.headerShadeColor, head);
-    if (o.headerBold) doc.SetTableCell(TableSetting::kFontBold, true, head);
+    bill_page::ShadeAndBold(doc, o, s.headerRows, s.cols);
     // The rows' centring comes first: a head cell's own alignment (附07's item lines) stands over it.
     if (s.centredRowsUpTo > 0)
       doc.SetTableCell(TableSetting::kRowAlign, static_cast<double>(print::kAlignCenter),
