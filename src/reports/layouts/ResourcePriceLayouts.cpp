@@ -208,13 +208,7 @@ void ResourceSheetLayout::Draw(frmdyyl& preview) const {
     const int sheet = source.CurrentSheetNo();
     preview.Text1.SetText(std::to_string(sheet));
     doc.StartDoc();
-    preview.Btztsz();
-    doc.AddText(o.title + "\r\n");
-    preview.Btwbzt();
-    doc.StartTable();
-    doc.SetTableCell(TableSetting::kCols, static_cast<double>(s.cols));
-    doc.SetTableCell(TableSetting::kRows, static_cast<double>(s.rows));
-    preview.Bttisz();
+    preview.StartTitledTable(o.title, s.cols, s.rows);
     const double widthScale = s.scaleWidths ? preview.PaperScale : 1.0;
     for (int c = 1; c <= s.cols && c <= static_cast<int>(s.widths.size()); ++c)
       doc.SetTableCell(TableSetting::kColWidth, s.widths[static_cast<std::size_t>(c - 1)] * widthScale, {0, c});
