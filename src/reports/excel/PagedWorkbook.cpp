@@ -25,7 +25,6 @@ ui::ComboBox& PageListOf(frmdywj& w, ItemBox box) {
 
 }  // namespace
 
-std::string GridCell(const grid::Grid& g, int r, int c) { return r < g.Rows() && c < g.Cols() ? g.TextMatrix(r, c) : ""; }
 
 void SetPagedFoot(xlsx::Worksheet& ws, frmdywj& w) {
   const ProjectProperties& p = w.Program().ModPubVar.ProjectRecords.ProjectProperties;

@@ -56,9 +56,6 @@ void ExportPagedReport(frmdywj& w, const PagedWorkbookPlan& plan);
 // The page foot of the paged reports: the compiler and reviewer of the project's properties.
 void SetPagedFoot(xlsx::Worksheet& ws, frmdywj& w);
 
-// A grid cell's text for a head line; "" past the grid's last row or column.
-std::string GridCell(const grid::Grid& g, int r, int c);
-
 inline constexpr int kMostExportedSheets = 250;
 
 }  // namespace excel

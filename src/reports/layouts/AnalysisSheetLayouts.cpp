@@ -8,6 +8,7 @@
 #include "platform/grid/Grid.h"
 #include "platform/text/Str.h"
 #include "reports/layouts/AnalysisLayouts.h"
+#include "reports/layouts/BillPageParts.h"
 #include "reports/layouts/EstimatePage.h"
 #include "reports/preview/SheetTableLayout.h"
 #include "reports/preview/frmdyyl.h"
@@ -93,17 +94,15 @@ void PriceCompositionLayout::Draw(frmdyyl& preview) const {
   DrawEstimatePage(preview, page, [&](print::Document& doc, const ReportPageOptions& opt, const grid::Grid& g) {
     const double scale = preview.PaperScale;
     const print::CellAddress head{1, 1, 2, 7};
-    if (opt.headerShade) doc.SetTableCell(TableSetting::kBackColor, opt.headerShadeColor, head);
-    if (opt.headerBold) doc.SetTableCell(TableSetting::kFontBold, true, head);
+    bill_page::ShadeAndBold(doc, opt, 2, 7);
     const double widths[3] = {800, upright ? 2200.0 : 2800.0, upright ? 1400.0 : 2280.0};
     for (int c = 1; c <= 7; ++c) doc.SetTableCell(TableSetting::kColWidth, widths[std::min(c - 1, 2)] * scale, {0, c});
     doc.SetTableCell(TableSetting::kRowHeight, (upright ? 410.0 : 270.0) * scale, {1, 1, 34, 7});
     if (opt.paperA4) doc.SetTableCell(TableSetting::kFontSize, 8.0, head);
     doc.SetTableCell(TableSetting::kRowAlign, static_cast<double>(kAlignCenter), {1, 1, 7, 7});
     doc.SetTableCell(TableSetting::kRowSpan, 2.0, {1, 1});
-    auto cell = [&](int r, int c) { return r < g.Rows() && c < g.Cols() ? g.TextMatrix(r, c) : std::string(); };
-    doc.SetTableCell(TableSetting::kText, text::Trim(cell(0, 0)), {1, 1});
-    doc.SetTableCell(TableSetting::kText, text::Trim(cell(0, 1)), {1, 2});
+    doc.SetTableCell(TableSetting::kText, text::Trim(GridCell(g, 0, 0)), {1, 1});
+    doc.SetTableCell(TableSetting::kText, text::Trim(GridCell(g, 0, 1)), {1, 2});
     doc.SetTableCell(TableSetting::kText, "综合单价(1)+(2)+...+(n)", {2, 2});
     for (int k = 1; k <= 5; ++k) {
       doc.SetTableCell(TableSetting::kText, "工序(" + std::to_string(k) + ")", {1, k + 2});

@@ -20,7 +20,6 @@ using print::kAlignCenter;
 using print::kAlignLeft;
 using print::kAlignRight;
 using print::TableSetting;
-using bill_page::Cell;
 using bill_page::TableText;
 
 void Align(print::Document& doc, int align, print::CellAddress at) {
@@ -66,18 +65,17 @@ void CheckTableLayout::Draw(frmdyyl& preview) const {
   const int sheet = preview.Source().CurrentSheetNo();
   DrawEstimatePage(preview, page, [&](print::Document& doc, const ReportPageOptions& o, const grid::Grid& g) {
     const print::CellAddress header{1, 1, 1, kCheckCols};
-    if (o.headerShade) doc.SetTableCell(TableSetting::kBackColor, o.headerShadeColor, header);
+    bill_page::ShadeAndBold(doc, o, 1, kCheckCols);
     if (o.paperA4) doc.SetTableCell(TableSetting::kFontSize, 8.0, header);
-    if (o.headerBold) doc.SetTableCell(TableSetting::kFontBold, true, header);
     for (int c = 1; c <= kCheckCols; ++c) doc.SetTableCell(TableSetting::kColWidth, kCheckWidths[c - 1] * scale, {0, c});
     doc.SetTableCell(TableSetting::kRowHeight, 300 * scale, {1, 1, kCheckRows, kCheckCols});
     doc.SetTableCell(TableSetting::kRowHeight, 320 * scale, header);
-    for (int c = 1; c <= kCheckCols; ++c) doc.SetTableCell(TableSetting::kText, Cell(g, 0, c - 1), {1, c});
+    for (int c = 1; c <= kCheckCols; ++c) doc.SetTableCell(TableSetting::kText, GridCell(g, 0, c - 1), {1, c});
     for (int c = 1; c <= kCheckCols; ++c) Align(doc, kCheckAlign[c - 1], {2, c, kCheckRows, c});
     const SheetRows rows = RowsOfSheet(sheet, kCheckSheetRows, g.Rows());
     for (int i = rows.first; i <= rows.last; ++i)
       for (int j = 0; j < g.Cols() && j < kCheckCols; ++j)
-        doc.SetTableCell(TableSetting::kText, Cell(g, i, j), {i - rows.first + 2, j + 1});
+        doc.SetTableCell(TableSetting::kText, GridCell(g, i, j), {i - rows.first + 2, j + 1});
   });
 }
 
@@ -96,7 +94,7 @@ void BillFormLayout::Draw(frmdyyl& preview) const {
     if (widths)
       for (int c = 1; c <= kFormCols; ++c) doc.SetTableCell(TableSetting::kColWidth, (*widths)[c - 1], {0, c});
     bill_page::ShadeAndBold(doc, o, 1, kFormCols);
-    for (int c = 1; c <= kFormCols; ++c) doc.SetTableCell(TableSetting::kText, text::Trim(Cell(g, 0, c - 1)), {1, c});
+    for (int c = 1; c <= kFormCols; ++c) doc.SetTableCell(TableSetting::kText, text::Trim(GridCell(g, 0, c - 1)), {1, c});
     Align(doc, kAlignCenter, {1, 1, 1, kFormCols});
 
     // The name is cut or set smaller where the layout holds it: column 2 of the summary layout,
@@ -105,8 +103,8 @@ void BillFormLayout::Draw(frmdyyl& preview) const {
     const SheetRows rows = RowsOfSheet(sheet, kFormSheetRows, g.Rows());
     for (int i = rows.first; i <= rows.last; ++i) {
       const int r = i - rows.first + 2;
-      for (int j = 0; j < g.Cols() && j < kFormCols; ++j) doc.SetTableCell(TableSetting::kText, Cell(g, i, j), {r, j + 1});
-      bill_page::LongText(doc, o, Cell(g, i, nameColumn - 1), r, nameColumn, kFormLongName, 8);
+      for (int j = 0; j < g.Cols() && j < kFormCols; ++j) doc.SetTableCell(TableSetting::kText, GridCell(g, i, j), {r, j + 1});
+      bill_page::LongText(doc, o, GridCell(g, i, nameColumn - 1), r, nameColumn, kFormLongName, 8);
     }
     for (int r = 2; r <= kFormRows; ++r) {
       const std::array<int, kFormCols>* align = variant < 2 ? &kFormAlignItems : variant == 2 ? &kFormAlignSummary : nullptr;

@@ -21,7 +21,6 @@ using print::kAlignCenter;
 using print::kAlignLeft;
 using print::kAlignRight;
 using print::TableSetting;
-using bill_page::Cell;
 using bill_page::LongText;
 using bill_page::ShadeAndBold;
 using bill_page::TableText;
@@ -32,7 +31,7 @@ constexpr int kWindowRows = 31;  // grid rows a sheet in the windowed variants
 constexpr long kLongName = 23;
 constexpr const char* kBillError = "在预览附01 工程量清单时出错，请您检查后再试";
 
-double PageOf(const grid::Grid& g, int r) { return vb::Val(Cell(g, r, kPageColumn)); }
+double PageOf(const grid::Grid& g, int r) { return vb::Val(GridCell(g, r, kPageColumn)); }
 bool IsChapter(const grid::Grid& g, int r) { return PageOf(g, r) >= 1000; }
 
 // The chapter row of sheet n: the row that opens it, or for a sheet that continues a chapter the
@@ -80,13 +79,13 @@ std::string ChapterTitle(ChapterBillPlan::Title kind, const ReportPageOptions& o
   // A sheet that no chapter row heads (rows ahead of the first chapter) takes the bill's title
   // instead of one made of the grid's caption "项 目 名 称".
   if (chapter == 0) return o.title;
-  const std::string name = g.Cols() > 1 ? Cell(g, chapter, 1) : std::string();
+  const std::string name = g.Cols() > 1 ? GridCell(g, chapter, 1) : std::string();
   const std::string trimmed = text::Trim(name);
   switch (kind) {
     case ChapterBillPlan::Title::kPriceList:
       return EndsWith(trimmed, "工程") ? name + "量清单报价表" : trimmed + "报价表";
     case ChapterBillPlan::Title::kNumberAndName:
-      return Cell(g, chapter, 0) + "  " + name;
+      return GridCell(g, chapter, 0) + "  " + name;
     case ChapterBillPlan::Title::kTitleBox:
       return o.title;
     case ChapterBillPlan::Title::kChapterBill:
@@ -138,12 +137,12 @@ void ChapterBillLayout::Draw(frmdyyl& preview) const {
     int lastFilled = 0;
     for (int i = 1; i < g.Rows() && r <= rows; ++i) {
       if (PageOf(g, i) != n) continue;
-      for (int c = 1; c <= cols && c - 1 < g.Cols(); ++c) doc.SetTableCell(TableSetting::kText, Cell(g, i, c - 1), {r, c});
-      if (o.lumpSumsWithoutPrices && IsLumpSum(Cell(g, i, 2))) {
+      for (int c = 1; c <= cols && c - 1 < g.Cols(); ++c) doc.SetTableCell(TableSetting::kText, GridCell(g, i, c - 1), {r, c});
+      if (o.lumpSumsWithoutPrices && IsLumpSum(GridCell(g, i, 2))) {
         doc.SetTableCell(TableSetting::kText, std::string(), {r, 4});
         doc.SetTableCell(TableSetting::kText, std::string(), {r, 5});
       }
-      LongText(doc, o, Cell(g, i, 1), r, 2, kLongName, 9);
+      LongText(doc, o, GridCell(g, i, 1), r, 2, kLongName, 9);
       lastFilled = i;
       ++r;
     }
@@ -161,7 +160,7 @@ void ChapterBillLayout::Draw(frmdyyl& preview) const {
       }
       doc.SetTableCell(TableSetting::kText, chapter > 0 ? s.closingLabel : s.closingLabelWithoutChapter, {totalRow, 2});
       if (!s.closingUnit.empty()) doc.SetTableCell(TableSetting::kText, s.closingUnit, {totalRow, 3});
-      doc.SetTableCell(TableSetting::kText, chapter > 0 ? Cell(g, chapter, 5) : o.billTotal, {totalRow, 6});
+      doc.SetTableCell(TableSetting::kText, chapter > 0 ? GridCell(g, chapter, 5) : o.billTotal, {totalRow, 6});
       doc.SetTableCell(TableSetting::kFontBold, true, {totalRow, 1, totalRow, cols});
     }
     for (int c = 1; c <= cols; ++c)
@@ -197,9 +196,9 @@ void WindowBillLayout::Draw(frmdyyl& preview) const {
     for (long long i = first; i <= last; ++i) {
       const int r = static_cast<int>(i - first) + 1 + offset;
       const int gi = static_cast<int>(i);
-      for (int c = 1; c <= copied; ++c) doc.SetTableCell(TableSetting::kText, Cell(g, gi, c - 1), {r, c});
+      for (int c = 1; c <= copied; ++c) doc.SetTableCell(TableSetting::kText, GridCell(g, gi, c - 1), {r, c});
       // The long-text rule of these variants acts on the names, as in the chapter variants.
-      if (s.shortensNames) LongText(doc, o, Cell(g, gi, 1), r, 2, kLongName, 9);
+      if (s.shortensNames) LongText(doc, o, GridCell(g, gi, 1), r, 2, kLongName, 9);
       if (IsChapter(g, gi)) doc.SetTableCell(TableSetting::kFontBold, true, {r, 1, r, cols});
     }
 
@@ -242,13 +241,13 @@ void DayWorkPriceLayout::Draw(frmdyyl& preview) const {
     doc.SetTableCell(TableSetting::kAlign, static_cast<double>(kAlignCenter), {1, 1, 1, cols});
     // An item prints in the table row after its grid row, whatever rows lie between.
     for (int i = 1; i < g.Rows() && i + 1 <= rows; ++i) {
-      const double code = vb::Val(Cell(g, i, 0));
+      const double code = vb::Val(GridCell(g, i, 0));
       if (code < s.firstCode || code >= s.lastCode) continue;
-      for (int j = 0; j < g.Cols() && j < cols; ++j) doc.SetTableCell(TableSetting::kText, Cell(g, i, j), {i + 1, j + 1});
+      for (int j = 0; j < g.Cols() && j < cols; ++j) doc.SetTableCell(TableSetting::kText, GridCell(g, i, j), {i + 1, j + 1});
     }
     doc.SetTableCell(TableSetting::kColSpan, static_cast<double>(s.labelSpan), {rows, 1});
     doc.SetTableCell(TableSetting::kText, s.subtotalLabel, {rows, 1});
-    const std::string amount = g.Rows() > 0 ? Cell(g, g.Rows() - 1, cols - 1) : std::string();
+    const std::string amount = g.Rows() > 0 ? GridCell(g, g.Rows() - 1, cols - 1) : std::string();
     doc.SetTableCell(TableSetting::kText, vb::CStr(vb::Val(amount)), {rows, cols});
     doc.SetTableCell(TableSetting::kAlign, static_cast<double>(kAlignCenter), {1, 1, rows, cols});
     doc.SetTableCell(TableSetting::kFontBold, true, {rows, cols});
@@ -282,7 +281,7 @@ void TotalPriceLayout::Draw(frmdyyl& preview) const {
       // the caption row with the rest.
       for (int i = 0; i < rows; ++i)
         for (int c = 1; c <= cols && c - 1 < g.Cols(); ++c)
-          doc.SetTableCell(TableSetting::kText, Cell(g, i, c - 1), {i + 1, c});
+          doc.SetTableCell(TableSetting::kText, GridCell(g, i, c - 1), {i + 1, c});
       doc.SetTableCell(TableSetting::kRowHeight, 460.0, {1, 1, rows, cols});
     }
   });

@@ -9,10 +9,6 @@ namespace hyd::bill_page {
 
 using print::TableSetting;
 
-std::string Cell(const grid::Grid& g, int r, int c) {
-  return r >= 0 && r < g.Rows() && c >= 0 && c < g.Cols() ? g.TextMatrix(r, c) : std::string();
-}
-
 std::string TableText(const print::Document& doc, int row, int col) {
   const print::CellValue v = doc.TableCell(TableSetting::kText, {row, col});
   if (const auto* s = std::get_if<std::string>(&v)) return *s;

@@ -1,19 +1,13 @@
 #pragma once
-// What the page layouts of the bill family share: a report-grid cell read safely, a table cell's
-// text read back, the long-name rule of 截除03表过长的项目名称, and the shaded and bold caption rows.
+// What the page layouts of the bill family, the paged sheets and the analysis sheets share: a
+// table cell's text read back, the long-name rule of 截除03表过长的项目名称, and the shaded and
+// bold caption rows.
 #include <string>
 
 #include "platform/print/Document.h"
 #include "reports/preview/ReportPageSource.h"
 
-namespace grid {
-class Grid;
-}
-
 namespace hyd::bill_page {
-
-// A cell of the report grid; "" outside it, so a grid of another report draws without failing.
-std::string Cell(const grid::Grid& g, int r, int c);
 
 // The text of a cell of the table being drawn ("" when it holds none).
 std::string TableText(const print::Document& doc, int row, int col);

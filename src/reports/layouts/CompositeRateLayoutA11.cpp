@@ -75,13 +75,7 @@ class CompositeRateLayout : public PageLayout {
       doc.Clear();
       doc.SetOrientation(print::kLandscape);
       doc.StartDoc();
-      preview.Btztsz();
-      doc.AddText(o.title + "\r\n");
-      preview.Btwbzt();
-      doc.StartTable();
-      doc.SetTableCell(TableSetting::kCols, static_cast<double>(kCols));
-      doc.SetTableCell(TableSetting::kRows, static_cast<double>(kRows));
-      preview.Bttisz();
+      preview.StartTitledTable(o.title, kCols, kRows);
       if (o.headerShade) doc.SetTableCell(TableSetting::kBackColor, o.headerShadeColor, {1, 1, kHeaderRows, kCols});
       doc.SetTableCell(TableSetting::kColWidth, 500 * scale, {0, 1});
       doc.SetTableCell(TableSetting::kColWidth, 2280 * scale, {0, 2});

@@ -51,7 +51,7 @@ bool DateParagraph(const ReportPageOptions& o, const std::string& compileDate, c
 
 std::vector<CoverParagraph> ParagraphsOf(int format, bool bill, const grid::Grid& g, const ReportPageOptions& o,
                                          const std::string& compileDate, const vb::DateTime& now) {
-  const auto row = [&g](int r) { return bill_page::Cell(g, r, 1); };
+  const auto row = [&g](int r) { return GridCell(g, r, 1); };
   const std::string blanks28(28, ' '), blanks17(17, ' ');
   std::vector<CoverParagraph> p;
   const auto date = [&](double a4, double a3) {

@@ -5,6 +5,7 @@
 #include "platform/grid/Grid.h"
 #include "platform/ui/Host.h"
 #include "platform/vb/Math.h"
+#include "reports/layouts/BillPageParts.h"
 #include "reports/preview/frmdyyl.h"
 
 namespace hyd {
@@ -13,10 +14,7 @@ using print::TableSetting;
 
 bool PagedSheetPage::EndsSheet() const { return lastRow >= firstRow && lastRow == grid.Rows() - 1; }
 
-std::string PagedSheetPage::Cell(int row, int col) const {
-  if (row < 0 || row >= grid.Rows() || col < 0 || col >= grid.Cols()) return {};
-  return grid.TextMatrix(row, col);
-}
+std::string PagedSheetPage::Cell(int row, int col) const { return GridCell(grid, row, col); }
 
 void SetPagedHeadCells(print::Document& doc, const std::vector<PagedHeadCell>& cells) {
   for (const PagedHeadCell& cell : cells) {
@@ -76,9 +74,7 @@ void PagedSheetLayout::DrawPage(frmdyyl& preview) const {
       for (int c = 1; c <= s.cols && c <= static_cast<int>(widths.size()); ++c)
         doc.SetTableCell(TableSetting::kColWidth, widths[static_cast<std::size_t>(c - 1)] * scale, {0, c});
     }
-    const print::CellAddress head{1, 1, s.headerRows, s.cols};
-    if (o.headerShade) doc.SetTableCell(TableSetting::kBackColor, o.headerShadeColor, head);
-    if (o.headerBold) doc.SetTableCell(TableSetting::kFontBold, true, head);
+    bill_page::ShadeAndBold(doc, o, s.headerRows, s.cols);
     // The rows' centring comes first: a head cell's own alignment (附07's item lines) stands over it.
     if (s.centredRowsUpTo > 0)
       doc.SetTableCell(TableSetting::kRowAlign, static_cast<double>(print::kAlignCenter),

@@ -38,10 +38,6 @@ std::vector<PagedHeadCell> GridCaptions(const grid::Grid& g, int cols) {
   return cells;
 }
 
-std::string GridText(const grid::Grid& g, int r, int c) {
-  return r < g.Rows() && c < g.Cols() ? g.TextMatrix(r, c) : std::string();
-}
-
 ResourceSheetPlan PriceList(int cols, std::vector<double> widths, double firstHeight, std::vector<int> align,
                             std::string error) {
   ResourceSheetPlan s;
@@ -126,7 +122,7 @@ ResourceSheetPlan MachineAnalysis() {
         {1, 7, 2, 1, "三类费用\r\n(元)"},
         {1, 8, 2, 1, "补差\r\n(元)"},
     };
-    for (int c = 5; c <= 8; ++c) cells.push_back({2, c, 1, 1, GridText(g, 1, c - 1)});
+    for (int c = 5; c <= 8; ++c) cells.push_back({2, c, 1, 1, GridCell(g, 1, c - 1)});
     return cells;
   };
   s.centredRows = 8;
@@ -179,10 +175,10 @@ ResourceSheetPlan MixProportions() {
   s.headerSize9 = true;
   s.head = [](const grid::Grid& g) {
     std::vector<PagedHeadCell> cells;
-    for (int c : {1, 2, 3, 9}) cells.push_back({1, c, 3, 1, GridText(g, 0, c - 1)});
+    for (int c : {1, 2, 3, 9}) cells.push_back({1, c, 3, 1, GridCell(g, 0, c - 1)});
     for (int c = 4; c <= 8; ++c) {
-      cells.push_back({1, c, 1, 1, GridText(g, 0, c - 1)});
-      cells.push_back({2, c, 1, 1, GridText(g, 1, c - 1)});
+      cells.push_back({1, c, 1, 1, GridCell(g, 0, c - 1)});
+      cells.push_back({2, c, 1, 1, GridCell(g, 1, c - 1)});
     }
     return cells;
   };
@@ -212,13 +208,7 @@ void ResourceSheetLayout::Draw(frmdyyl& preview) const {
     const int sheet = source.CurrentSheetNo();
     preview.Text1.SetText(std::to_string(sheet));
     doc.StartDoc();
-    preview.Btztsz();
-    doc.AddText(o.title + "\r\n");
-    preview.Btwbzt();
-    doc.StartTable();
-    doc.SetTableCell(TableSetting::kCols, static_cast<double>(s.cols));
-    doc.SetTableCell(TableSetting::kRows, static_cast<double>(s.rows));
-    preview.Bttisz();
+    preview.StartTitledTable(o.title, s.cols, s.rows);
     const double widthScale = s.scaleWidths ? preview.PaperScale : 1.0;
     for (int c = 1; c <= s.cols && c <= static_cast<int>(s.widths.size()); ++c)
       doc.SetTableCell(TableSetting::kColWidth, s.widths[static_cast<std::size_t>(c - 1)] * widthScale, {0, c});

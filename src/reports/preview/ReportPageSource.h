@@ -7,14 +7,19 @@
 #include <array>
 #include <string>
 
-namespace grid {
-class Grid;
-}
+#include "platform/grid/Grid.h"
+
 namespace ui {
 class Form;
 }
 
 namespace hyd {
+
+// A cell of the report grid; "" outside it, so a layout or workbook drawn over the grid of
+// another report (or an empty one) reads blanks instead of failing.
+inline std::string GridCell(const grid::Grid& g, int r, int c) {
+  return r >= 0 && r < g.Rows() && c >= 0 && c < g.Cols() ? g.TextMatrix(r, c) : std::string();
+}
 
 // The report window's item boxes that follow the sheet shown.
 enum class ItemBox { kCombo9, kCombo3, kCombo8 };
