@@ -7,6 +7,7 @@
 #include "platform/text/TextFile.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
+#include "quota/QuotaLibraries.h"
 #include "shared/Splitters.h"
 
 namespace hyd {
@@ -23,7 +24,7 @@ std::string_view DefaultFeeClassName(int feeClass) {
 }
 
 std::string SupplementaryListPath(std::string_view programFolder) {
-  return sys::JoinPath(programFolder, "sjwjb\\bchde\\bcdecl.dpp");
+  return sys::JoinPath(programFolder, kSupplementaryResourceFile);
 }
 
 bool LoadSupplementaryList(ResourceTables& t, std::string_view programFolder) {
