@@ -122,6 +122,16 @@ void frmbcde::ClearResourceBoxes(bool machine) {
     for (int row = 1; row < VSFlexGrid5.Rows(); ++row) VSFlexGrid5.SetTextMatrix(row, 3, "");
 }
 
+void frmbcde::ClearQuotaBoxes() {
+  for (ui::TextBox* box : {&Text7, &Text8, &Text9}) box->SetText("");
+  Combo3.SetText("");
+}
+
+void frmbcde::ClearComposition() {
+  for (int r = 1; r < VSFlexGrid7.Rows(); ++r)
+    for (int c = 0; c <= 3; ++c) VSFlexGrid7.SetTextMatrix(r, c, "");
+}
+
 void frmbcde::StoreResource(bool machine) {
   const ResourceChecks& checks = kResourceChecks[machine ? 1 : 0];
   const ResourceBoxes b = BoxesOf(machine);
@@ -221,14 +231,12 @@ void frmbcde::StoreQuota() {
   files.Append(kNamesFile, namesLine);
   files.Append(kDataFile, dataLine);
   files.Commit();
-  for (int r = 1; r < VSFlexGrid7.Rows(); ++r)
-    for (int c = 0; c <= 3; ++c) VSFlexGrid7.SetTextMatrix(r, c, "");
+  ClearComposition();
   const int r = list.Rows() - 1;
   list.SetTextMatrix(r, 0, name);
   list.SetTextMatrix(r, 1, vb::CStr(n));
   list.SetRows(list.Rows() + 1);
-  for (ui::TextBox* box : {&Text7, &Text8, &Text9}) box->SetText("");
-  Combo3.SetText("");
+  ClearQuotaBoxes();
   subgljpx();
 }
 
@@ -309,10 +317,8 @@ void frmbcde::DeleteQuota() {
   files.Commit();
 
   RemoveListRow(list, r);
-  for (ui::TextBox* box : {&Text7, &Text8, &Text9}) box->SetText("");
-  Combo3.SetText("");
-  for (int row = 1; row < VSFlexGrid7.Rows(); ++row)
-    for (int c = 0; c <= 3; ++c) VSFlexGrid7.SetTextMatrix(row, c, "");
+  ClearQuotaBoxes();
+  ClearComposition();
 }
 
 }  // namespace hyd
