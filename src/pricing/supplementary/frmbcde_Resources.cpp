@@ -69,11 +69,7 @@ void frmbcde::Command6_Click() {
       const bool placeholder = text::Len(current) >= 4 && (head == "补充材料" || head == "补充机械");
       const bool vacant = t.ResourceSupplementMark[c] == 0 && current.empty();
       if (placeholder || vacant || t.ResourceSupplementMark[c] < 0) {
-        t.ResourceCodes[c] = static_cast<int16_t>(c);
-        t.ResourceName[c] = g.TextMatrix(i, 1);
-        t.ResourceUnit[c] = g.TextMatrix(i, 2);
-        t.ResourceLimitPrice[c] = vb::Val(g.TextMatrix(i, 3));
-        t.ResourceSupplementMark[c] = -1;
+        DefineSupplementary(t, c, g.TextMatrix(i, 1), g.TextMatrix(i, 2), vb::Val(g.TextMatrix(i, 3)));
         if (c > 1000 && vb::Val(g.TextMatrix(i, 4)) > 0)
           t.MachineComposition[ResourceTables::MachineIndex(c)] = std::to_string(c) + "," + text::Trim(g.TextMatrix(i, 4));
       } else if (t.ResourceSupplementMark[c] == 0) {

@@ -25,14 +25,6 @@ std::string ResourceLine(long code, std::string_view name, std::string_view unit
   return vb::StrTrim(code) + "," + FieldText(name) + "," + FieldText(unit) + "," + NumberField(price) + ",-1";
 }
 
-void Define(ResourceTables& t, long c, const std::string& name, const std::string& unit, double price) {
-  t.ResourceCodes[c] = static_cast<int16_t>(c);
-  t.ResourceName[c] = name;
-  t.ResourceUnit[c] = unit;
-  t.ResourceLimitPrice[c] = price;
-  t.ResourceSupplementMark[c] = -1;
-}
-
 void Forget(ResourceTables& t, long c) {
   t.ResourceName[c].clear();
   t.ResourceUnit[c].clear();
@@ -170,7 +162,7 @@ void frmbcde::StoreResource(bool machine) {
   cells.push_back(vb::CStr(price));
   const int r = b.list.Rows() - 1;
   for (int col = 0; col < static_cast<int>(cells.size()); ++col) b.list.SetTextMatrix(r, col, cells[col]);
-  Define(t, c, name, unit, price);
+  DefineSupplementary(t, c, name, unit, price);
   ClearResourceBoxes(machine);
   b.list.SetRows(b.list.Rows() + 1);
   subgljpx();
