@@ -39,12 +39,14 @@ void frmbcde::Combo5_Click() {
       Tell("文件：" + path + "  不存在，请重新安装本软件。", "问题提示", ui::kExclamation);
       return;
     }
+    const std::vector<EnterpriseResource> resources =
+        ReadEnterpriseResources(files.Lines(kEnterpriseResourceFile, true), Combo5.Text());
+    // Read whole before the list is filled, so the list is sized once.
+    EndListAfter(g, static_cast<int>(resources.size()));
     int i = 1;
-    for (const EnterpriseResource& e :
-         ReadEnterpriseResources(files.Lines(kEnterpriseResourceFile, true), Combo5.Text())) {
+    for (const EnterpriseResource& e : resources) {
       const std::string cells[] = {e.code, e.name, e.unit, e.price, e.machineData};
       for (int c = 0; c < 5; ++c) g.SetTextMatrix(i, c, cells[c]);
-      EndListAfter(g, i);
       ++i;
     }
   } catch (const std::exception&) {
