@@ -1,7 +1,11 @@
 #include "pricing/calculators/CalculatorWindows.h"
 
+#include <memory>
+
 #include "mainwindow/HydBudget.h"
+#include "platform/vb/Error.h"
 #include "pricing/frmysdj.h"
+#include "quota/LineTable.h"
 
 namespace hyd::calculators {
 
@@ -10,6 +14,13 @@ void TakeGridColours(grid::Grid& g, const HydBudget& program) {
   g.SetBackColor(d.GridBackColor);
   g.SetBackColorFixed(d.GridFixedColor);
   g.SetGridColor(d.GridLineColor);
+}
+
+std::string SortedLibraryLine(const HydBudget& program, std::string_view file, long code) {
+  const std::shared_ptr<const LineTable> table = program.Data.Read(file);
+  if (!table) vb::Raise(53);
+  const auto at = table->FirstNumberedSorted(static_cast<double>(code));
+  return at ? (*table)[*at] : std::string();
 }
 
 frmysdj* OpenPriceWindow(HydBudget& program) {

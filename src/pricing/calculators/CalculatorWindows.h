@@ -32,6 +32,10 @@ void SetColumns(grid::Grid& g, const ColumnSpec (&columns)[N]) {
   }
 }
 
+// The library line of a code in a data file kept in ascending order; "" when the file lacks it.
+// vb::Error when the file is missing.
+std::string SortedLibraryLine(const HydBudget& program, std::string_view file, long code);
+
 // The budget unit-price window while it is open (the calculators are modal over it), or null.
 frmysdj* OpenPriceWindow(HydBudget& program);
 

@@ -4,6 +4,7 @@
 
 #include "mainwindow/HydBudget.h"
 #include "platform/ui/FormSlot.h"
+#include "pricing/calculators/CalculatorWindows.h"
 #include "pricing/calculators/frmcldjjs.h"
 #include "pricing/frmysdj.h"
 
@@ -24,9 +25,8 @@ void InstallMaterialCalculatorCommands(HydBudget& program) {
   HydBudget* p = &program;
   program.Commands.Register("frmcldjjs", [p] {
     // Modal over the price window, whose grids it reads while it is open.
-    ui::Form* owner = p->App.ActiveForm();
-    for (ui::Form* f : p->App.Forms())
-      if (dynamic_cast<hyd::frmysdj*>(f)) owner = f;
+    ui::Form* owner = calculators::OpenPriceWindow(*p);
+    if (!owner) owner = p->App.ActiveForm();
     p->Module<MaterialCalculatorWindows>().frmcldjjs->Show(true, owner);
   });
 }

@@ -43,14 +43,15 @@ ui::Form* Opener(HydBudget& program) {
 
 void InstallUtilityCalculators(HydBudget& program) {
   HydBudget* p = &program;
-  program.Commands.Register("frmphbzc", [p] {
-    p->Module<UtilityCalculatorWindows>().frmphbzc->Show(true, Opener(*p));
-  });
-  program.Commands.Register("frmfcxm", [p] { p->Module<UtilityCalculatorWindows>().frmfcxm->Show(true, Opener(*p)); });
-  program.Commands.Register("frmfsd", [p] { p->Module<UtilityCalculatorWindows>().frmfsd->Show(true, Opener(*p)); });
-  program.Commands.Register("frmylccsy",
-                            [p] { p->Module<UtilityCalculatorWindows>().frmylccsy->Show(true, Opener(*p)); });
-  program.Commands.Register("frmhnttz", [p] { p->Module<UtilityCalculatorWindows>().frmhnttz->Show(true, Opener(*p)); });
+  // The command of one window: show it modal over its opener.
+  const auto show = [p](auto slot) {
+    return [p, slot] { (p->Module<UtilityCalculatorWindows>().*slot)->Show(true, Opener(*p)); };
+  };
+  program.Commands.Register("frmphbzc", show(&UtilityCalculatorWindows::frmphbzc));
+  program.Commands.Register("frmfcxm", show(&UtilityCalculatorWindows::frmfcxm));
+  program.Commands.Register("frmfsd", show(&UtilityCalculatorWindows::frmfsd));
+  program.Commands.Register("frmylccsy", show(&UtilityCalculatorWindows::frmylccsy));
+  program.Commands.Register("frmhnttz", show(&UtilityCalculatorWindows::frmhnttz));
 }
 
 }  // namespace hyd

@@ -3,14 +3,11 @@
 #include "platform/text/Str.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
+#include "shared/Splitters.h"
 
 namespace hyd::matcalc {
 
 namespace {
-
-constexpr std::string_view kDottedBar = "┊";
-constexpr std::string_view kComma = ",";
-constexpr std::string_view kWideComma = "，";
 
 // Every field between separators, an empty one after a closing separator included: the stored
 // records are read whole, never cut off at a field limit.
@@ -112,7 +109,7 @@ std::string SelfProducedEntry(const std::vector<std::string>& firstTen, const st
 }
 
 SelfProducedRecord ReadSelfProducedEntry(std::string_view entry) {
-  const std::vector<std::string> fields = CutAll(entry, kComma, kWideComma);
+  const std::vector<std::string> fields = CutAll(entry, kComma, kFullWidthComma);
   SelfProducedRecord rec;
   rec.cells.resize(sp::FirstPair);
   for (int c = 0; c < sp::FirstPair && c < static_cast<int>(fields.size()); ++c) {
@@ -144,7 +141,7 @@ std::string SheetEntry(long code, const std::vector<std::vector<std::string>>& r
 
 SheetRecord ReadSheetEntry(std::string_view entry, int cellsPerRow) {
   SheetRecord rec;
-  const std::vector<std::string> fields = CutAll(entry, kComma, kWideComma);
+  const std::vector<std::string> fields = CutAll(entry, kComma, kFullWidthComma);
   rec.code = vb::Val(fields.front());
   const std::size_t cells = fields.size() - 1;
   const std::size_t rows = cells / cellsPerRow + (cells % cellsPerRow ? 1 : 0);

@@ -8,6 +8,7 @@
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 #include "pricing/PriceGrids.h"
+#include "pricing/calculators/CalculatorWindows.h"
 #include "pricing/calculators/MaterialPriceRecords.h"
 #include "pricing/calculators/frmcldjjs.h"
 #include "pricing/frmysdj.h"
@@ -145,11 +146,7 @@ void frmcldjjs::ConnectHandlers() {
 ModPubVar& frmcldjjs::Pub() const { return program_.ModPubVar; }
 ResourceTables& frmcldjjs::Tables() const { return program_.ModPubVar.ResourceTables; }
 
-frmysdj* frmcldjjs::PriceWindow() const {
-  for (ui::Form* f : App().Forms())
-    if (auto* w = dynamic_cast<frmysdj*>(f); w && !w->HasUnloaded()) return w;
-  return nullptr;
-}
+frmysdj* frmcldjjs::PriceWindow() const { return calculators::OpenPriceWindow(program_); }
 
 void frmcldjjs::Message(const std::string& text, const char* title, int icon) {
   GetHost().MsgBox(text, ui::kOkOnly, icon, title);
@@ -294,13 +291,10 @@ void frmcldjjs::Form_Load() {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&TreeView1, &List1, &VSFlexGrid2, &VSFlexGrid3,
                                                              &VSFlexGrid4, &Command5, &Command8, &Command10, &Command11})
       c->SetVisible(false);
-    const DisplaySettings& d = Pub().DisplaySettings;
     for (grid::Grid* g : {&VSFlexGrid1, &VSFlexGrid2, &VSFlexGrid3, &VSFlexGrid4}) {
       g->SetFontSize(9);
       g->SetAllowUserResizing(grid::kResizeBoth);
-      g->SetBackColor(d.GridBackColor);
-      g->SetBackColorFixed(d.GridFixedColor);
-      g->SetGridColor(d.GridLineColor);
+      calculators::TakeGridColours(*g, program_);
     }
     SetUpBuildUpSheet();
     FillMaterialPicker();

@@ -11,6 +11,7 @@
 #include "platform/vb/Numbers.h"
 #include "pricing/calculators/MaterialPriceRecords.h"
 #include "pricing/calculators/frmcldjjs.h"
+#include "quota/VehicleFeeStandardFile.h"
 #include "shared/Splitters.h"
 
 namespace hyd {
@@ -176,8 +177,8 @@ void frmcldjjs::Command9_Click() {
 // ---- Scheme files ------------------------------------------------------------------------------
 
 std::string frmcldjjs::SchemePath(bool transport) const {
-  return program_.Data.PathOf(transport ? "sjwjb\\车船养路费\\运输费用方案.txt" : "sjwjb\\车船养路费\\原价计算方案.txt")
-      .string();
+  const std::string file = std::string(kVehicleFeeStandardFolder) + (transport ? "\\运输费用方案.txt" : "\\原价计算方案.txt");
+  return program_.Data.PathOf(file).string();
 }
 
 void frmcldjjs::SaveScheme(grid::Grid& g, bool transport) {

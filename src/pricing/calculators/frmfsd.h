@@ -59,8 +59,6 @@ class frmfsd : public ui::Form {
   ResourceTables& Tables() const;
   // The shift cost of one machine-table line, rounded to cents; puts new components into use.
   double ShiftCost(const std::string& line);
-  // The line of a machine in jxtb.dpp, read from the top until its code or a greater one.
-  std::string MachineLine(long code);
   // A chosen machine as its cell shows it: the code, ", " and its trimmed name.
   std::string MachineCellText(long code) const;
   // The pumps or compressors of rows first..last of a water or air table; the names of the

@@ -9,6 +9,7 @@
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 #include "pricing/PriceGrids.h"
+#include "pricing/calculators/CalculatorWindows.h"
 #include "pricing/calculators/frmfsd.h"
 #include "quota/FieldNumbers.h"
 #include "quota/LineTable.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr int kValue = 3, kShare = 4, kRemark = 5;
 constexpr const char* kNoMachine = "0, 不计本机械费用";
 
-double At(const grid::Grid& g, int r, int c) { return vb::Val(g.TextMatrix(r, c)); }
+using pricing::Num;
 
 // A computed price: three places, plain text with the zero before the point.
 void WritePrice(grid::Grid& g, int r, double x) { g.SetTextMatrix(r, kValue, vb::CStr(vb::RoundUp(x, 3, 0.500001))); }
@@ -79,13 +80,6 @@ double frmfsd::ShiftCost(const std::string& line) {
   return vb::RoundUp(cost, 2, 0.50001);
 }
 
-std::string frmfsd::MachineLine(long code) {
-  const std::shared_ptr<const LineTable> table = program_.Data.Read(kMachineTableFile);
-  if (!table) vb::Raise(53);
-  const auto at = table->FirstNumberedSorted(static_cast<double>(code));
-  return at ? (*table)[*at] : std::string();
-}
-
 void frmfsd::CheckNewResources() {
   if (!NewResourcesFlag) return;
   GetHost().MsgBox(
@@ -122,7 +116,7 @@ void frmfsd::Subbg1bj() {
   NewResourcesFlag = false;
   try {
     grid::Grid& g = VSFlexGrid1;
-    const double generator = At(g, 7, kRemark), pump = At(g, 8, kRemark);
+    const double generator = Num(g, 7, kRemark), pump = Num(g, 8, kRemark);
     if (!(generator > 0) && !(pump > 0)) return;
     const std::shared_ptr<const LineTable> table = program_.Data.Read(kMachineTableFile);
     if (!table) return;
@@ -147,10 +141,10 @@ void frmfsd::Subdjjs() {
   grid::Grid& g = VSFlexGrid1;
   try {
     const int r = g.Row(), c = g.Col();
-    if (r == 1 && c == kShare) g.SetTextMatrix(6, kShare, vb::CStr(100 - At(g, 1, kShare)));
-    if (r == 6 && c == kShare) g.SetTextMatrix(1, kShare, vb::CStr(100 - At(g, 6, kShare)));
+    if (r == 1 && c == kShare) g.SetTextMatrix(6, kShare, vb::CStr(100 - Num(g, 1, kShare)));
+    if (r == 6 && c == kShare) g.SetTextMatrix(1, kShare, vb::CStr(100 - Num(g, 6, kShare)));
     // A pump and a cooling-water fee exclude each other: the one just typed stays.
-    if (At(g, 8, kValue) != 0 && At(g, 16, kValue) != 0) {
+    if (Num(g, 8, kValue) != 0 && Num(g, 16, kValue) != 0) {
       if (r == 8) g.SetTextMatrix(16, kValue, "");
       if (r == 16) {
         g.SetTextMatrix(8, kValue, "");
@@ -158,14 +152,14 @@ void frmfsd::Subdjjs() {
       }
     }
     double x[21] = {};
-    for (int i = 1; i <= 17; ++i) x[i] = At(g, i, kValue);
+    for (int i = 1; i <= 17; ++i) x[i] = Num(g, i, kValue);
     if (x[3] != 100 && x[4] != 100) x[1] = x[2] / (1 - x[3] / 100) / (1 - x[4] / 100) + x[5];
     WritePrice(g, 1, x[1]);
     x[6] = 0;
     if (x[9] != 0 && x[10] != 0 && x[11] != 0 && x[12] != 0 && x[13] != 100 && x[14] != 100 && x[7] + x[8] != 0)
       x[6] = (x[7] + x[8]) / x[9] / x[10] / x[11] / x[12] / (1 - x[13] / 100) / (1 - x[14] / 100) + x[15] + x[16];
     WritePrice(g, 6, x[6]);
-    const double share = At(g, 1, kShare);
+    const double share = Num(g, 1, kShare);
     x[17] = (100 - share) * x[6] / 100 + share * x[1] / 100;
     WritePrice(g, 17, x[17]);
   } catch (const std::exception&) {
@@ -177,16 +171,16 @@ void frmfsd::Subdjjs() {
 
 void frmfsd::PriceMachineRows(grid::Grid& g, int first, int last, double* output, int outputLast) {
   for (int r = first; r <= last; ++r) {
-    const long code = WholeNumber(At(g, r, kRemark));
+    const long code = WholeNumber(Num(g, r, kRemark));
     if (!(code > 1000 && code < 2500)) continue;
-    g.SetTextMatrix(r, kValue, vb::CStr(ShiftCost(MachineLine(code))));
+    g.SetTextMatrix(r, kValue, vb::CStr(ShiftCost(calculators::SortedLibraryLine(program_, kMachineTableFile, code))));
     if (output && r <= outputLast) *output += vb::Val(Tables().ResourceName[code]);
   }
 }
 
 void frmfsd::MachineCellEdited(grid::Grid& g, int row, int col, void (frmfsd::*price)()) {
   if (col != kRemark || row < 2 || row > 6) return;
-  if (At(g, row, kRemark) > 0) {
+  if (Num(g, row, kRemark) > 0) {
     (this->*price)();
   } else if (text::Trim(g.TextMatrix(row, kRemark)) == kNoMachine) {
     g.SetTextMatrix(row, kRemark, "");
@@ -227,12 +221,12 @@ void frmfsd::Subsjjs() {
   grid::Grid& g = VSFlexGrid2;
   try {
     double pumps = 0;
-    for (int r = 2; r <= 6; ++r) pumps += At(g, r, kValue);
+    for (int r = 2; r <= 6; ++r) pumps += Num(g, r, kValue);
     g.SetTextMatrix(1, kValue, vb::CStr(pumps));
     double y[21] = {}, s[21] = {};
     for (int r = 1; r <= 17; ++r) {
-      y[r] = At(g, r, kValue);
-      s[r] = At(g, r, kShare);
+      y[r] = Num(g, r, kValue);
+      s[r] = Num(g, r, kShare);
     }
     if (y[8] != 0 && y[9] != 0 && y[10] != 100) y[12] = y[1] <= 0 ? 0 : y[1] / (1 - y[10] / 100) / y[8] / y[9] + y[11];
     WritePrice(g, 12, y[12]);
@@ -272,7 +266,7 @@ void frmfsd::Subbg3bj() {
     double output = 0;
     PriceMachineRows(g, 2, 6, &output, 3);
     // The compressors' output fills the output cell only while nothing is typed there.
-    if (output != 0 && At(g, 8, kValue) == 0) g.SetTextMatrix(8, kValue, vb::CStr(output));
+    if (output != 0 && Num(g, 8, kValue) == 0) g.SetTextMatrix(8, kValue, vb::CStr(output));
   } catch (const std::exception&) {
   }
 }
@@ -280,12 +274,12 @@ void frmfsd::Subbg3bj() {
 void frmfsd::Subfjjs() {
   grid::Grid& g = VSFlexGrid3;
   try {
-    g.SetTextMatrix(1, kValue, vb::CStr(At(g, 2, kValue) + At(g, 3, kValue)));
-    g.SetTextMatrix(4, kValue, vb::CStr(At(g, 5, kValue) + At(g, 6, kValue)));
+    g.SetTextMatrix(1, kValue, vb::CStr(Num(g, 2, kValue) + Num(g, 3, kValue)));
+    g.SetTextMatrix(4, kValue, vb::CStr(Num(g, 5, kValue) + Num(g, 6, kValue)));
     double z[21] = {}, s[21] = {};
     for (int r = 1; r <= 17; ++r) {
-      z[r] = At(g, r, kValue);
-      s[r] = At(g, r, kShare);
+      z[r] = Num(g, r, kValue);
+      s[r] = Num(g, r, kShare);
     }
     if (z[8] != 0 && z[9] != 0 && z[10] != 100)
       z[12] = z[1] == 0 ? 0 : (z[1] + z[4]) / (1 - z[10] / 100) / z[8] / z[9] / 60 + z[11];

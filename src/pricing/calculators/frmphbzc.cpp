@@ -104,22 +104,15 @@ ResourceTables& frmphbzc::Tables() const { return program_.ModPubVar.ResourceTab
 
 long frmphbzc::Code() const { return program_.Module<QuotaPanelState>().CompositionCode; }
 
-std::string frmphbzc::SortedLibraryLine(std::string_view file, long code) const {
-  const std::shared_ptr<const LineTable> table = program_.Data.Read(file);
-  if (!table) vb::Raise(53);
-  const auto at = table->FirstNumberedSorted(static_cast<double>(code));
-  return at ? (*table)[*at] : std::string();
-}
-
 std::string& frmphbzc::MixEntry(long code) {
   std::string& entry = Tables().MixComposition[ResourceTables::MixIndex(code)];
-  if (entry.empty()) entry = SortedLibraryLine(kMixTableFile, code);
+  if (entry.empty()) entry = calculators::SortedLibraryLine(program_, kMixTableFile, code);
   return entry;
 }
 
 std::string& frmphbzc::MachineEntry(long code) {
   std::string& entry = Tables().MachineComposition[ResourceTables::MachineIndex(code)];
-  if (entry.empty()) entry = SortedLibraryLine(kMachineTableFile, code);
+  if (entry.empty()) entry = calculators::SortedLibraryLine(program_, kMachineTableFile, code);
   return entry;
 }
 
@@ -395,7 +388,7 @@ void frmphbzc::Command2_Click() {
     const long code = Code();
     if (SSTab1.Tab() == 0) {
       if (!IsMix(code)) return;
-      std::string line = SortedLibraryLine(kMixTableFile, code);
+      std::string line = calculators::SortedLibraryLine(program_, kMixTableFile, code);
       std::string& entry = t.MixComposition[ResourceTables::MixIndex(code)] = std::move(line);
       ShowMixMaterials(entry);
     } else {

@@ -48,9 +48,6 @@ class frmphbzc : public ui::Form {
  private:
   ResourceTables& Tables() const;
   long Code() const;
-  // The library line of a code in a file kept in ascending order; "" when the file lacks it.
-  // vb::Error when the file is missing.
-  std::string SortedLibraryLine(std::string_view file, long code) const;
   // The mix entry of a code, read from the library first when it is empty.
   std::string& MixEntry(long code);
   std::string& MachineEntry(long code);

@@ -30,7 +30,7 @@ constexpr int kCode = 0, kName = 1, kTotal = 2, kRoadRate = 3, kTaxRate = 4, kRo
 constexpr std::size_t kListRoom = 500, kListShown = 350;
 constexpr const char* kNoRoadFee = "0,不计养路费";
 
-double At(const grid::Grid& g, int r, int c) { return vb::Val(g.TextMatrix(r, c)); }
+using pricing::Num;
 
 // The standards folder's file of that name; refused unless it is a plain name the list shows.
 bool IsListedName(const ui::ComboBox& combo, const std::string& name) {
@@ -41,8 +41,8 @@ bool IsListedName(const ui::ComboBox& combo, const std::string& name) {
 
 VehicleFeeFields RowFields(const grid::Grid& g, int r) {
   VehicleFeeFields f{};
-  f[0] = At(g, r, kCode);
-  for (int c = kTotal; c <= kShifts; ++c) f[static_cast<std::size_t>(c - 1)] = At(g, r, c);
+  f[0] = Num(g, r, kCode);
+  for (int c = kTotal; c <= kShifts; ++c) f[static_cast<std::size_t>(c - 1)] = Num(g, r, c);
   return f;
 }
 
@@ -144,7 +144,7 @@ void frmylccsy::Form_Load() {
       const grid::Grid& machines = prices->VSFlexGrid2;
       const std::size_t shown = std::min(kListShown, RoadFeeMachineCodes.size());
       for (int r = pricing::g2::FirstRow; r < machines.Rows(); ++r) {
-        const double code = At(machines, r, pricing::g2::Code);
+        const double code = Num(machines, r, pricing::g2::Code);
         if (!(code > 1000 && code < 2500)) continue;
         for (std::size_t k = 0; k < shown; ++k) {
           if (static_cast<double>(RoadFeeMachineCodes[k]) != code) continue;
@@ -152,13 +152,13 @@ void frmylccsy::Form_Load() {
           g.SetRows(row + 1);
           g.SetTextMatrix(row, kCode, vb::CStr(code));
           g.SetTextMatrix(row, kName, machines.TextMatrix(r, pricing::g2::Name));
-          const double fee = At(machines, r, pricing::g2::RoadTax);
+          const double fee = Num(machines, r, pricing::g2::RoadTax);
           if (fee != 0) g.SetTextMatrix(row, kTotal, vb::CStr(fee));
         }
       }
     }
     for (int r = 1; r < g.Rows(); ++r) {
-      const double code = At(g, r, kCode);
+      const double code = Num(g, r, kCode);
       if (!(code > 0)) continue;
       for (const std::string& line : list->Lines()) {
         if (LineTable::LeadingNumber(line) != code) continue;
@@ -172,7 +172,7 @@ void frmylccsy::Form_Load() {
       if (stored.empty()) continue;
       int row = 0;
       for (int r = 1; r < g.Rows() && row == 0; ++r)
-        if (At(g, r, kCode) == static_cast<double>(code)) row = r;
+        if (Num(g, r, kCode) == static_cast<double>(code)) row = r;
       if (row == 0) continue;
       const VehicleFeeFields f = ReadVehicleFeeLine(stored);
       for (int c = kTotal; c <= kShifts; ++c)
@@ -197,13 +197,13 @@ void frmylccsy::Form_Load() {
 void frmylccsy::Total(grid::Grid& g) {
   const int r = g.Row();
   if (r < 1) return;
-  const double shifts = At(g, r, kShifts);
+  const double shifts = Num(g, r, kShifts);
   if (shifts != 0) {
-    const double t = (At(g, r, kRoadRate) * At(g, r, kRoadTons) * At(g, r, kMonths) + At(g, r, kTaxTons) * At(g, r, kTaxRate)) /
+    const double t = (Num(g, r, kRoadRate) * Num(g, r, kRoadTons) * Num(g, r, kMonths) + Num(g, r, kTaxTons) * Num(g, r, kTaxRate)) /
                      shifts;
     g.SetTextMatrix(r, kTotal, vb::CStr(vb::RoundUp(t, 2, 0.5)));
   }
-  if (At(g, r, kTotal) == 0) g.SetTextMatrix(r, kTotal, "");
+  if (Num(g, r, kTotal) == 0) g.SetTextMatrix(r, kTotal, "");
 }
 
 void frmylccsy::Bg1js() {
@@ -287,10 +287,10 @@ void frmylccsy::Command3_Click() {
     const grid::Grid& standard = VSFlexGrid2;
     grid::Grid& machines = VSFlexGrid1;
     for (int r = 1; r < standard.Rows() - 1; ++r) {
-      const double code = At(standard, r, kCode);
+      const double code = Num(standard, r, kCode);
       if (!(code > 1000)) continue;
       for (int m = 1; m < machines.Rows(); ++m) {
-        if (At(machines, m, kCode) != code) continue;
+        if (Num(machines, m, kCode) != code) continue;
         for (int c = kTotal; c < kColumns; ++c) machines.SetTextMatrix(m, c, standard.TextMatrix(r, c));
         break;
       }
@@ -316,7 +316,7 @@ void frmylccsy::Command2_Click() {
     const grid::Grid& g = SSTab1.Tab() == 1 ? VSFlexGrid2 : VSFlexGrid1;
     std::vector<std::string> lines;
     for (int r = 1; r < g.Rows(); ++r)
-      if (At(g, r, kCode) > 1000) lines.push_back(VehicleFeeLine(RowFields(g, r)));
+      if (Num(g, r, kCode) > 1000) lines.push_back(VehicleFeeLine(RowFields(g, r)));
     text::WriteLines(sys::NativePath(path), lines);
     const std::size_t cut = path.find_last_of("\\/");
     const std::string name = text::Trim(cut == std::string::npos ? path : path.substr(cut + 1));
@@ -352,14 +352,14 @@ void frmylccsy::Command1_Click() {
     }
     const grid::Grid& g = VSFlexGrid1;
     for (int i = 1; i < g.Rows(); ++i) {
-      const double code = At(g, i, kCode);
+      const double code = Num(g, i, kCode);
       if (code > 1000 && code < 2500)
         t.MachineRoadTaxRow[ResourceTables::MachineIndex(WholeNumber(code))] = VehicleFeeLine(RowFields(g, i));
       if (!prices) continue;
       grid::Grid& machines = prices->VSFlexGrid2;
       for (int r = pricing::g2::FirstRow; r < machines.Rows() - 1; ++r) {
-        if (At(machines, r, pricing::g2::Code) != code) continue;
-        machines.SetTextMatrix(r, pricing::g2::RoadTax, At(g, i, kTotal) != 0 ? g.TextMatrix(i, kTotal) : "");
+        if (Num(machines, r, pricing::g2::Code) != code) continue;
+        machines.SetTextMatrix(r, pricing::g2::RoadTax, Num(g, i, kTotal) != 0 ? g.TextMatrix(i, kTotal) : "");
         break;
       }
     }

@@ -31,8 +31,7 @@ constexpr std::array<double RowCostResult::*, 15> kSummed{
 
 double NumberAt(const grid::Grid& ws, int r, int c) { return Value(ws.TextMatrix(r, c)); }
 
-double R3(double x) { return vb::Int(x * 1000 + 0.50001) / 1000; }
-double RateOf(double fee, double base) { return vb::Int(fee / base * 100 * 1000 + 0.50001) / 1000; }
+double RateOf(double fee, double base) { return Thousandths(fee / base * 100); }
 std::string RateText(double r) { return vb::StrTrim(r) + " %"; }
 
 // The section factors as a build found them, given back when it ends.
@@ -143,7 +142,7 @@ class SheetWriter {
     Put(r, 1, name);
     Put(r, shape_.UnitCol, res_.ResourceUnit[k]);
     const double perUnit = item_.Resources[k] / item_.Quantity;
-    const double shown = shape_.QuantityDecimals == 3 ? R3(perUnit) : Cents(perUnit);
+    const double shown = shape_.QuantityDecimals == 3 ? Thousandths(perUnit) : Cents(perUnit);
     Put(r, shape_.QuantityCol, Plain(shown));
     if (group.NegativeHidesPrice && item_.Resources[k] < 0) {
       Put(r, shape_.PriceCol, "0");

@@ -141,7 +141,7 @@ void subssljs(frmdywj& w) {
     } else {
       a = vb::Val(s.SplitQuantityText);
     }
-    auto perUnit = [&](double q) { return vb::StrTrim(vb::Int(s.SplitQuantityAmount / q * 100 + 0.50001) / 100); };
+    auto perUnit = [&](double q) { return vb::StrTrim(Cents(s.SplitQuantityAmount / q)); };
     if (a != 0 && b != 0) s.SplitUnitPriceText = perUnit(a) + "/" + perUnit(b);
     else if (b != 0) s.SplitUnitPriceText = "/" + perUnit(b);
     else if (a != 0) s.SplitUnitPriceText = perUnit(a);

@@ -6,9 +6,9 @@
 
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
-#include "platform/vb/Math.h"
 #include "reports/tables/AnalysisTables.h"
 #include "reports/tables/TableFrame.h"
+#include "reports/window/ReportSheets.h"
 #include "reports/window/frmdywj.h"
 #include "shared/WorksheetColumns.h"
 
@@ -30,7 +30,6 @@ constexpr const char* kSecondCaptions[7] = {"项目号",       "综合单价(1)+
                                             "分项单价(3)", "分项单价(4)",             "分项单价(5)"};
 
 bool IsQuotaRow(const grid::Grid& ws, int r) { return Value(ws.TextMatrix(r, col::QuotaNumber)) >= 10000; }
-double Cents2(double x) { return vb::Int(x * 100 + 0.50001) / 100; }
 
 }  // namespace
 
@@ -58,7 +57,7 @@ void BuildTableA12(frmdywj& w) {
       // Without a quantity there is no unit price to divide: the shares stay empty and the price
       // cell says why.
       const bool priced = quantity != 0;
-      const double U = priced ? Cents2(Value(ws.TextMatrix(r, col::BuildInstallCost)) / quantity) : 0;
+      const double U = priced ? Cents(Value(ws.TextMatrix(r, col::BuildInstallCost)) / quantity) : 0;
       g.SetTextMatrix(pair + 1, 1, priced ? Short(U) + "元/" + ws.TextMatrix(r, col::Unit) : "数量为0，无单价");
       g.SetCell(grid::CellFontBold, pair + 1, 1, pair + 1, 1, true);
       g.SetCell(grid::CellFontItalic, pair + 1, 1, pair + 1, 1, true);
@@ -72,10 +71,10 @@ void BuildTableA12(frmdywj& w) {
         }
         g.SetTextMatrix(top, c, text::Trim(ws.TextMatrix(k, col::Name)));
         if (priced) {
-          double P = Cents2(Value(ws.TextMatrix(k, col::BuildInstallCost)) / quantity);
+          double P = Cents(Value(ws.TextMatrix(k, col::BuildInstallCost)) / quantity);
           T += P;
           const bool last = k + 1 >= ws.Rows() || !IsQuotaRow(ws, k + 1);
-          if (last && U - T != 0) P = Cents2(U + P - T);
+          if (last && U - T != 0) P = Cents(U + P - T);
           g.SetTextMatrix(top + 1, c, Short(P));
         }
         g.SetCell(grid::CellFontBold, top + 1, c, top + 1, c, true);
@@ -90,9 +89,7 @@ void BuildTableA12(frmdywj& w) {
         g.SetTextMatrix(r, c, WithLeadingZero(cell == "0" ? std::string() : cell));
       }
     for (int c = 0; c < 7; ++c) g.SetColAlignment(c, kCentre);
-    const int rows = g.Rows();
-    const int sheets = static_cast<int>(vb::Int((rows - 3) / 32.0)) + 1;
-    w.SetSheetLabels(1, static_cast<int16_t>(sheets > 0 ? sheets : 1));
+    w.SetSheetLabels(1, SheetCountOf(*SheetRuleOf(32), g.Rows()));
   });
 }
 

@@ -106,7 +106,7 @@ class QuantityWalk {
     for (int r = 1; r < g.Rows(); ++r) {
       double s = 0;
       for (int c = kFirstItemColumn; c < lossRate; ++c) s += Value(g.TextMatrix(r, c));
-      g.SetTextMatrix(r, 3, s != 0 ? Plain(vb::Int(s * 1000 + 0.50001) / 1000) : std::string());
+      g.SetTextMatrix(r, 3, s != 0 ? Plain(Thousandths(s)) : std::string());
       g.SetTextMatrix(r, lossRate, "");
     }
     for (int r = 1; r < g.Rows(); ++r) {
@@ -209,7 +209,7 @@ class QuantityWalk {
     for (const auto& [c, row] : listed_) {
       const double x = quantities_[c];
       if (x == 0) continue;
-      const double shown = InTonnes(res_.ResourceUnit[c]) ? vb::Int(x * 1000 + 0.50001) / 1000 : Cents(x);
+      const double shown = InTonnes(res_.ResourceUnit[c]) ? Thousandths(x) : Cents(x);
       g.SetTextMatrix(row, column, x < 0 ? std::string("0") : Plain(shown));
     }
   }

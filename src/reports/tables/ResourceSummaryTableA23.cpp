@@ -39,7 +39,6 @@ constexpr std::array<ColumnSpec, 7> kColumns{{
 // The labour, fuel and power the machine shifts are priced from, in the order they are listed.
 constexpr std::array<long, 8> kMachineComponents{2, 91, 92, 98, 300, 500, 501, 502};
 
-double Thousandths(double x) { return vb::Int(x * 1000 + 0.50001) / 1000; }
 
 bool InTonnes(const std::string& unit) {
   const std::string u = text::Trim(unit);

@@ -18,14 +18,6 @@ void ShapeGrid(grid::Grid& g, int rows, int cols, int fixedRows, int fixedCols) 
   g.SetFixedCols(fixedCols);
 }
 
-void FinishNumbers(grid::Grid& g, int r1, int r2, int c1, int c2) {
-  for (int r = r1; r <= r2 && r < g.Rows(); ++r)
-    for (int c = c1; c <= c2 && c < g.Cols(); ++c) {
-      const std::string cell = g.TextMatrix(r, c);
-      g.SetTextMatrix(r, c, cell == "0" ? std::string() : WithLeadingZero(cell));
-    }
-}
-
 std::string MaterialRemark(const ResourceTables& res, long code) {
   const double extra = res.ExtraPriceDifference[code], limit = res.ResourceLimitPrice[code];
   if (extra != 0 && limit != 0) return "补差:" + Short(extra) + "/限价:" + Short(limit) + "元";

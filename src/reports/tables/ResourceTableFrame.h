@@ -20,10 +20,6 @@ inline constexpr int32_t kDarkBlue = 192 << 16;  // RGB(0, 0, 192), supplementar
 // 300 twips, word wrap on (the merged caption and head cells wrap their texts).
 void ShapeGrid(grid::Grid& g, int rows, int cols, int fixedRows, int fixedCols);
 
-// The closing pass over columns c1..c2 of rows r1..r2: an exact "0" is emptied, a number strictly
-// between 0 and 1 gets its "0" before the point.
-void FinishNumbers(grid::Grid& g, int r1, int r2, int c1, int c2);
-
 // The remark of a material: "补差:x/限价:y元", "补差:x元", "限价:y元" or empty.
 std::string MaterialRemark(const ResourceTables& res, long code);
 // The remark of a machine: "养税:x/补差:y元", "养税:x元", "补差:y元" or empty.

@@ -72,7 +72,7 @@ void AddEntries(frmdywj& w, const std::string& codes) {
 class UsageSheet {
  public:
   UsageSheet(frmdywj& w, grid::Grid& g)
-      : w_(w), pub_(Pub(w)), res_(pub_.ResourceTables), ws_(Worksheet(w)), g_(g), lines_(res_, w.Program().Data),
+      : pub_(Pub(w)), res_(pub_.ResourceTables), ws_(Worksheet(w)), g_(g), lines_(res_, w.Program().Data),
         usage_(0, ResourceTables::kMaxCode) {
     const double chosen = vb::Val(w.Combo9.Text());
     chosen_ = chosen > 0 && chosen < 6000 ? calc::WholeNumber(chosen) : 0;
@@ -124,7 +124,7 @@ class UsageSheet {
     g_.SetTextMatrix(r_, 2, text::Trim(ws_.TextMatrix(item, col::Unit)));
     const double quantity = calc::CellValue(ws_, item, col::Quantity);
     g_.SetTextMatrix(r_, 3, Short(quantity));
-    if (quantity != 0) g_.SetTextMatrix(r_, 4, Short(vb::Int(u / quantity * 1000 + 0.50001) / 1000));
+    if (quantity != 0) g_.SetTextMatrix(r_, 4, Short(Thousandths(u / quantity)));
     g_.SetTextMatrix(r_, kUsageCol, Short(Cents(u)));
     Next();
   }
@@ -190,7 +190,6 @@ class UsageSheet {
     if (chosenValue_ < 6000) g_.SetTextMatrix(last, 2, res_.ResourceUnit[calc::WholeNumber(chosenValue_)]);
   }
 
-  frmdywj& w_;
   ModPubVar& pub_;
   ResourceTables& res_;
   const grid::Grid& ws_;

@@ -28,8 +28,6 @@ constexpr int kLadderRows = 9;
 constexpr double kWidths[10] = {450, 2600, 600, 850, 900, 900, 1100, 900, 900, 1100};
 
 double At(const grid::Grid& ws, int r, int c) { return Value(ws.TextMatrix(r, c)); }
-double R2(double x) { return vb::Int(x * 100 + 0.50001) / 100; }
-double R3(double x) { return vb::Int(x * 1000 + 0.50001) / 1000; }
 
 std::string EntryOf(const grid::Grid& ws, int r) {
   return ws.TextMatrix(r, col::QuotaNumber) + " " + text::Trim(ws.TextMatrix(r, col::Name)) + "  /" +
@@ -160,7 +158,7 @@ class A03Sheet {
       }
       if (code == 2499) {
         const bool plain = f.LabourFactor == 1 && f.MaterialFactor == 1 && f.MachineFactor == 1;
-        g_.SetTextMatrix(r, c, Plain(plain ? q : R2(S)));
+        g_.SetTextMatrix(r, c, Plain(plain ? q : Cents(S)));
       }
       if (units != 0) {
         const double consumption = Value(g_.TextMatrix(r, c));
@@ -247,7 +245,7 @@ class A03Sheet {
     // Line numbers to their final precision; then every number in its final form.
     for (int r = kFirstLine; r < count && Value(g_.TextMatrix(r, 0)) != 0; ++r)
       for (const auto& [c, digits] : {std::pair{5, 3}, {6, 2}, {8, 3}, {9, 2}})
-        g_.SetTextMatrix(r, c, Plain(digits == 3 ? R3(Value(g_.TextMatrix(r, c))) : R2(Value(g_.TextMatrix(r, c)))));
+        g_.SetTextMatrix(r, c, Plain(digits == 3 ? Thousandths(Value(g_.TextMatrix(r, c))) : Cents(Value(g_.TextMatrix(r, c)))));
     for (int r = kFirstLine; r < count; ++r) {
       for (int c = 3; c < g_.Cols(); ++c) {
         if (c == 3 && r >= count - kLadderRows) continue;
@@ -278,25 +276,25 @@ class A03Sheet {
     const int top = g_.Rows() - kLadderRows;
     auto put = [&](int i, int offset, const std::string& text) { g_.SetTextMatrix(top + i, c + offset, text); };
     put(0, 0, "");
-    put(0, 2, Plain(R2(cost.RowDirectWorksCost / k)));
+    put(0, 2, Plain(Cents(cost.RowDirectWorksCost / k)));
     put(1, 0, Plain(rates[1]));
-    put(1, 1, Plain(R2(cost.RowDirectWorksCost / k)));
-    put(1, 2, Plain(R2(cost.RowMeasuresFee / k)));
+    put(1, 1, Plain(Cents(cost.RowDirectWorksCost / k)));
+    put(1, 2, Plain(Cents(cost.RowMeasuresFee / k)));
     put(2, 0, Plain(rates[3]));
-    put(2, 1, Plain(R2(indirectBase / k)));
-    put(2, 2, Plain(R2(cost.RowIndirectFee / k)));
+    put(2, 1, Plain(Cents(indirectBase / k)));
+    put(2, 2, Plain(Cents(cost.RowIndirectFee / k)));
     put(3, 0, Plain(rates[5]));
-    put(3, 1, Plain(R2((cost.RowIndirectFee + cost.RowDirectCost) / k)));
-    put(3, 2, Plain(R2(cost.RowProfit / k)));
+    put(3, 1, Plain(Cents((cost.RowIndirectFee + cost.RowDirectCost) / k)));
+    put(3, 2, Plain(Cents(cost.RowProfit / k)));
     put(4, 0, "");
-    put(4, 2, Plain(R2(cost.RowPriceDifference / k)));
+    put(4, 2, Plain(Cents(cost.RowPriceDifference / k)));
     put(5, 0, Plain(rates[6]));
-    put(5, 1, Plain(R2((cost.RowIndirectFee + cost.RowDirectCost + cost.RowProfit + cost.RowPriceDifference) / k)));
-    put(5, 2, Plain(R2(cost.RowTax / k)));
+    put(5, 1, Plain(Cents((cost.RowIndirectFee + cost.RowDirectCost + cost.RowProfit + cost.RowPriceDifference) / k)));
+    put(5, 2, Plain(Cents(cost.RowTax / k)));
     put(6, 0, Plain(rates[7] - 1));
-    put(6, 1, Plain(R2(T / k)));
-    put(6, 2, Plain(vb::Int(T / k * (rates[7] - 1) * 100 + 0.50001) / 100));
-    put(7, 2, Plain(R2(cost.RowInstallTotal / k)));
+    put(6, 1, Plain(Cents(T / k)));
+    put(6, 2, Plain(Cents(T / k * (rates[7] - 1))));
+    put(7, 2, Plain(Cents(cost.RowInstallTotal / k)));
     double U = 0;
     const grid::Grid& g = g_;
     if (UnitFormat()) {
@@ -306,7 +304,7 @@ class A03Sheet {
       const double h3 = Value(g.TextMatrix(3, c + 2)), h2 = Value(g.TextMatrix(2, c + 2));
       if (h3 != 0) U = cost.RowInstallTotal / h3 / h2 / k;
     }
-    put(8, 2, Plain(R2(U)));
+    put(8, 2, Plain(Cents(U)));
   }
 
   frmdywj& w_;

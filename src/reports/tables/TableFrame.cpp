@@ -87,6 +87,7 @@ const std::string& LevelPrefix(const ModPubVar& pub, long level) {
 }
 
 double Cents(double x) { return vb::Int(x * 100 + 0.50001) / 100; }
+double Thousandths(double x) { return vb::Int(x * 1000 + 0.50001) / 1000; }
 std::string Plain(double x) {
   // Most values written here are amounts in cents. When x is the double nearest to k/100 with k
   // of 15 digits or fewer, its 15-digit text is the decimal of k itself, two places from the
@@ -121,6 +122,14 @@ std::string WithLeadingZero(std::string_view cell) {
   const double v = Value(cell);
   if (v > 0 && v < 1) return "0" + vb::StrTrim(v);
   return std::string(cell);
+}
+
+void FinishNumbers(grid::Grid& g, int r1, int r2, int c1, int c2) {
+  for (int r = r1; r <= r2 && r < g.Rows(); ++r)
+    for (int c = c1; c <= c2 && c < g.Cols(); ++c) {
+      const std::string cell = g.TextMatrix(r, c);
+      g.SetTextMatrix(r, c, cell == "0" ? std::string() : WithLeadingZero(cell));
+    }
 }
 
 std::string Formatted(std::string_view cell, std::string_view pattern) { return vb::FormatText(cell, pattern); }

@@ -65,6 +65,8 @@ const std::string& LevelPrefix(const ModPubVar& pub, long level);
 
 // int(x × 100 + 0.50001) / 100.
 double Cents(double x);
+// int(x × 1000 + 0.50001) / 1000.
+double Thousandths(double x);
 // The plain value text: up to 15 digits, a "0" before the point of a value between −1 and 1.
 std::string Plain(double x);
 // A cell read as a number: its leading numeric part, 0 for empty or non-numeric text.
@@ -77,5 +79,8 @@ std::string WithLeadingZero(std::string_view cell);
 std::string Formatted(std::string_view cell, std::string_view pattern);
 // Empty when the cell reads as 0 (empty and non-numeric text included).
 std::string ZeroEmptied(std::string_view cell);
+// The closing pass over columns c1..c2 of rows r1..r2: an exact "0" is emptied, a number strictly
+// between 0 and 1 gets its "0" before the point.
+void FinishNumbers(grid::Grid& g, int r1, int r2, int c1, int c2);
 
 }  // namespace hyd::tables

@@ -49,7 +49,6 @@ constexpr std::array<ColumnSpec, 7> kGroupedColumns{{
     {"备  注", 900, kDefaultAlign},
 }};
 
-double R3(double x) { return vb::Int(x * 1000 + 0.50001) / 1000; }
 std::string Cell2(double x) { return Plain(Cents(x)); }
 
 double NumberAt(const grid::Grid& ws, int r, int c) { return Value(ws.TextMatrix(r, c)); }
@@ -276,7 +275,7 @@ class Sheet {
       g_.SetTextMatrix(r, 0, Short(res_.ResourceCodes[code]) + ")" + text::Trim(res_.ResourceName[code]));
       g_.SetTextMatrix(r, 1, res_.ResourceUnit[code]);
       g_.SetTextMatrix(r, 2, Plain(p));
-      g_.SetTextMatrix(r, 3, Plain(R3(c)));
+      g_.SetTextMatrix(r, 3, Plain(Thousandths(c)));
       g_.SetTextMatrix(r, 4, Cell2(c * p));
       if (HasDifference(code)) {
         const double d = IsMaterial(code) ? Difference(code) * c : IsMachine(code) ? MachineDifference(code) : 0;
@@ -327,7 +326,7 @@ class Sheet {
       const double c = PerUnit(code), p = LinePrice(code);
       std::string name = res_.ResourceName[code];
       if (withCodes) name = Short(res_.ResourceCodes[code]) + ") " + name;
-      line(r, {"", name, res_.ResourceUnit[code], Plain(R3(c)), Plain(p), Cell2(c * p)});
+      line(r, {"", name, res_.ResourceUnit[code], Plain(Thousandths(c)), Plain(p), Cell2(c * p)});
       if (machineRule ? res_.OverLimitDifference[code] != 0 || OverLimit(code) : HasDifference(code))
         Put(r, 6, Note(machineRule ? MachineDifference(code) : Difference(code) * c));
       next();
@@ -336,7 +335,7 @@ class Sheet {
       if (amounts_[code] == 0) continue;
       const double c = PerUnit(code), p = Budget(code);
       line(r, {"", withCodes ? Short(res_.ResourceCodes[code]) + ") " + res_.ResourceName[code] : res_.ResourceName[code],
-               res_.ResourceUnit[code], Plain(R3(c)), Plain(p), Cell2(c * p)});
+               res_.ResourceUnit[code], Plain(Thousandths(c)), Plain(p), Cell2(c * p)});
       next();
     }
     line(r, {"2", "材料费", "元", "", "", Cell2(cost_.RowMaterialCost / u)});

@@ -40,7 +40,7 @@ void WriteFigures(grid::Grid& g, int r, const Sums& s) {
   g.SetTextMatrix(r, 8, FeeRateText(s.total - s.direct, s.direct));
   g.SetTextMatrix(r, 9, Whole(s.total - s.direct));
   const double q = Value(g.TextMatrix(r, 3));
-  g.SetTextMatrix(r, 12, q != 0 ? Plain(vb::Int(s.total / q * 100 + 0.50001) / 100) : std::string());
+  g.SetTextMatrix(r, 12, q != 0 ? Plain(Cents(s.total / q)) : std::string());
   g.SetTextMatrix(r, 11, Whole(s.total));
 }
 
@@ -115,11 +115,7 @@ void BuildTableA06(frmdywj& w) {
         for (int c = 4; c <= 11; ++c) sums[c] += Value(g.TextMatrix(row, c));
     for (int c = 4; c <= 11; ++c) g.SetTextMatrix(total, c, Plain(sums[c]));
     g.SetTextMatrix(total, 8, FeeRateText(sums[9], sums[7]));
-    for (int row = 0; row < n; ++row)
-      for (int c = 3; c <= 11; ++c) {
-        const std::string& cell = g.TextMatrix(row, c);
-        g.SetTextMatrix(row, c, WithLeadingZero(cell == "0" ? std::string() : cell));
-      }
+    FinishNumbers(g, 0, n - 1, 3, 11);
     for (int c = 0; c < g.Cols(); ++c) g.SetColAlignment(c, c == 1 ? kLeft : kCentre);
     CountSheets(w, 32);
   } catch (const std::exception&) {

@@ -32,7 +32,7 @@ constexpr std::array<ColumnSpec, 13> kColumns{{
 // on the quantity in column 3, the total from the rounded unit price, the combined fee and its rate.
 void WriteTotals(grid::Grid& g, int r, double T, bool totalWhenNoPrice) {
   const double q = Value(g.TextMatrix(r, 3));
-  g.SetTextMatrix(r, 11, q != 0 ? Plain(vb::Int(T / q * 100 + 0.50001) / 100) : std::string());
+  g.SetTextMatrix(r, 11, q != 0 ? Plain(Cents(T / q)) : std::string());
   double total = vb::Int(Value(g.TextMatrix(r, 11)) * q + 0.50001);
   if (totalWhenNoPrice && T != 0 && total == 0) total = vb::Int(T + 0.50001);
   g.SetTextMatrix(r, 10, Plain(total));
@@ -97,11 +97,7 @@ void BuildPage(frmdywj& w) {
     Pub(w).ProjectState.CostRow = ws.Rows();
   }
   g.SetRows(n);
-  for (int r = 0; r < n; ++r)
-    for (int c = 3; c <= 11; ++c) {
-      const std::string& cell = g.TextMatrix(r, c);
-      g.SetTextMatrix(r, c, WithLeadingZero(cell == "0" ? std::string() : cell));
-    }
+  FinishNumbers(g, 0, n - 1, 3, 11);
   for (int c = 0; c < g.Cols(); ++c) g.SetColAlignment(c, c == 1 ? kLeft : kCentre);
   ShowSheet(w, SheetOfEntry(w.Combo8));
 }

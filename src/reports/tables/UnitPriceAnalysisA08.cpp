@@ -51,7 +51,7 @@ void AddCosts(RowCostResult& sum, const RowCostResult& row) {
 // The percentage a of b to three decimals, "" when b is 0.
 std::string Rate(double a, double b) {
   if (b == 0) return {};
-  return Short(vb::Int(a / b * 100 * 1000 + 0.50001) / 1000) + " %";
+  return Short(Thousandths(a / b * 100)) + " %";
 }
 
 class A08Sheet {
@@ -114,7 +114,7 @@ class A08Sheet {
     g_.SetTextMatrix(1, 3, ws_.TextMatrix(itemRow, col::Quantity));
     g_.SetTextMatrix(1, 5, Plain(Cents(t.RowInstallTotal)));
     const double q = Value(g_.TextMatrix(1, 3));
-    g_.SetTextMatrix(1, 4, q != 0 ? Plain(vb::Int(t.RowInstallTotal / q * 100 + 0.50001) / 100) : std::string());
+    g_.SetTextMatrix(1, 4, q != 0 ? Plain(Cents(t.RowInstallTotal / q)) : std::string());
     const ResourceTables& res = pub_.ResourceTables;
     int r = 2, lines = 0;
     for (long c = 1; c <= 6000; ++c) {
@@ -125,9 +125,9 @@ class A08Sheet {
       g_.SetTextMatrix(r, 0, std::to_string(res.ResourceCodes[c]));
       g_.SetTextMatrix(r, 1, res.ResourceName[c]);
       g_.SetTextMatrix(r, 2, res.ResourceUnit[c]);
-      g_.SetTextMatrix(r, 3, Plain(vb::Int(s * 1000 + 0.50001) / 1000));
+      g_.SetTextMatrix(r, 3, Plain(Thousandths(s)));
       g_.SetTextMatrix(r, 4, Plain(p));
-      g_.SetTextMatrix(r, 5, Plain(vb::Int(Value(g_.TextMatrix(r, 4)) * s * 100 + 0.50001) / 100));
+      g_.SetTextMatrix(r, 5, Plain(Cents(Value(g_.TextMatrix(r, 4)) * s)));
       ++r;
       ++lines;
       g_.SetRows(r + 2);

@@ -78,7 +78,7 @@ void frmdywj::Subgljtj() {
         if (k.labour == 1 && k.material == 1 && k.machine == 1)
           ItemResourceTotals.Add(code, c * quantity / quotaQuantity);
         else
-          ItemResourceTotals.Add(code, vb::Int(rowBaseAmount * 100 + 0.50001) / 100);
+          ItemResourceTotals.Add(code, tables::Cents(rowBaseAmount));
         break;
       }
     }
