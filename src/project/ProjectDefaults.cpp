@@ -7,6 +7,7 @@
 #include "platform/text/TextFile.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
+#include "quota/QuotaLibraries.h"
 #include "shared/Splitters.h"
 
 namespace hyd {
@@ -23,7 +24,7 @@ std::string_view DefaultFeeClassName(int feeClass) {
 }
 
 std::string SupplementaryListPath(std::string_view programFolder) {
-  return sys::JoinPath(programFolder, "sjwjb\\bchde\\bcdecl.dpp");
+  return sys::JoinPath(programFolder, kSupplementaryResourceFile);
 }
 
 bool LoadSupplementaryList(ResourceTables& t, std::string_view programFolder) {
@@ -32,15 +33,12 @@ bool LoadSupplementaryList(ResourceTables& t, std::string_view programFolder) {
   for (const std::string& line : text::ReadLines(sys::NativePath(list))) {
     const std::vector<std::string> fields = SplitRecord(line, Splitter::QuotaRecord);
     if (fields.empty()) continue;
-    auto field = [&fields](std::size_t i) -> std::string_view {
-      return i <= fields.size() ? std::string_view(fields[i - 1]) : std::string_view();
-    };
-    const int32_t code = vb::CLng(vb::Val(field(1)));
+    const int32_t code = vb::CLng(vb::Val(FieldOf(fields, 1)));
     if (!ResourceTables::IsCode(code)) vb::Raise(9);
-    t.ResourceName[code] = std::string(field(2));
-    t.ResourceUnit[code] = std::string(field(3));
-    t.ResourceLimitPrice[code] = vb::Val(field(4));
-    t.ResourceSupplementMark[code] = vb::CInt(vb::Val(field(5)));
+    t.ResourceName[code] = FieldOf(fields, 2);
+    t.ResourceUnit[code] = FieldOf(fields, 3);
+    t.ResourceLimitPrice[code] = vb::Val(FieldOf(fields, 4));
+    t.ResourceSupplementMark[code] = vb::CInt(vb::Val(FieldOf(fields, 5)));
     t.ResourceCodes[code] = static_cast<int16_t>(code);
   }
   return true;

@@ -11,14 +11,18 @@
 #include <vector>
 
 #include "quota/DataFolder.h"
+#include "quota/QuotaLibraries.h"
 
 namespace hyd::supplementary {
 
-inline constexpr std::string_view kResourcesFile = "sjwjb\\bchde\\bcdecl.dpp";
-inline constexpr std::string_view kMachinesFile = "sjwjb\\bchde\\bcdejx.dpp";
-inline constexpr std::string_view kNamesFile = "sjwjb\\bchde\\bcdemc.dpp";
-inline constexpr std::string_view kDataFile = "sjwjb\\bchde\\bcdesj.dpp";
-inline constexpr std::string_view kNotesFile = "sjwjb\\bchde\\bcdesm.dpp";
+// The files of sjwjb\bchde, as the quota libraries and the resource tables name them.
+inline constexpr const QuotaLibrary& kSupplementaryLibrary = kQuotaLibraries[3];
+static_assert(kSupplementaryLibrary.tag == "补充");
+inline constexpr std::string_view kResourcesFile = kSupplementaryResourceFile;
+inline constexpr std::string_view kMachinesFile = kSupplementaryMachineTableFile;
+inline constexpr std::string_view kNamesFile = kSupplementaryLibrary.namesFile;
+inline constexpr std::string_view kDataFile = kSupplementaryLibrary.dataFile;
+inline constexpr std::string_view kNotesFile = kSupplementaryLibrary.notesFile;
 
 class LibraryFileSet {
  public:

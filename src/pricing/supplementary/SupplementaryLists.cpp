@@ -4,6 +4,7 @@
 #include "platform/vb/Numbers.h"
 #include "quota/FieldNumbers.h"
 #include "quota/LineTable.h"
+#include "quota/ResourceTables.h"
 #include "shared/Splitters.h"
 
 namespace hyd::supplementary {
@@ -64,6 +65,14 @@ std::vector<std::string> LinesWithNote(const std::vector<std::string>& lines, st
   }
   if (!replaced) out.push_back(added);
   return out;
+}
+
+void DefineSupplementary(ResourceTables& t, long c, std::string_view name, std::string_view unit, double price) {
+  t.ResourceCodes[c] = static_cast<int16_t>(c);
+  t.ResourceName[c] = std::string(name);
+  t.ResourceUnit[c] = std::string(unit);
+  t.ResourceLimitPrice[c] = price;
+  t.ResourceSupplementMark[c] = -1;
 }
 
 std::vector<EnterpriseResource> ReadEnterpriseResources(const std::vector<std::string>& lines,

@@ -8,6 +8,10 @@
 
 #include "platform/grid/Grid.h"
 
+namespace hyd {
+class ResourceTables;
+}
+
 namespace hyd::supplementary {
 
 // The one province the enterprise tab offers.
@@ -39,6 +43,11 @@ std::string NoteLine(std::string_view number, std::string_view note);
 // or added at the end when it had none.
 std::vector<std::string> LinesWithNote(const std::vector<std::string>& lines, std::string_view number,
                                        std::string_view note);
+
+// Code c defined in the tables as a supplementary resource (mark -1) of this name, unit and
+// limit price.
+void DefineSupplementary(ResourceTables& tables, long c, std::string_view name, std::string_view unit,
+                         double price);
 
 // One resource of the enterprise list as the tab shows it.
 struct EnterpriseResource {

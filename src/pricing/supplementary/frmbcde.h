@@ -143,6 +143,9 @@ class frmbcde : public ui::Form {
   ResourceBoxes BoxesOf(bool machine);
   void PickResource(grid::Grid& list, bool machine, bool supplementary);
   void ClearResourceBoxes(bool machine);
+  // The quota tab's name, number, base price and unit boxes, and its composition list.
+  void ClearQuotaBoxes();
+  void ClearComposition();
   void StoreResource(bool machine);
   void StoreQuota();
   void DeleteResource(bool machine);

@@ -368,12 +368,13 @@ void frmbcde::FillResourceLists() {
 }
 
 void frmbcde::FillQuotaList() {
-  if (!program_.Data.Read(kNamesFile)) {
+  const auto names = program_.Data.Read(kNamesFile);
+  if (!names) {
     Tell("文件：" + program_.Data.PathText(kNamesFile) + "  不存在，请重新安装本软件。", "问题提示",
          ui::kExclamation);
     return;
   }
-  for (const std::string& line : program_.Data.Read(kNamesFile)->Lines()) {
+  for (const std::string& line : names->Lines()) {
     const std::vector<std::string> f = SplitRecord(line, Splitter::QuotaRecord);
     const int r = VSFlexGrid6.Rows() - 1;
     VSFlexGrid6.SetTextMatrix(r, 0, FieldOf(f, 2));

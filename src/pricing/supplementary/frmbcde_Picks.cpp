@@ -99,10 +99,9 @@ void frmbcde::VSFlexGrid6_Click() {
       Combo3.SetText(vb::CStr(FieldNumber(FieldOf(*names, 3))) + "," + text::Trim(FieldOf(*names, 4)));
       Text9.SetText("");
     } else {
-      for (ui::TextBox* box : {&Text7, &Text8, &Text9}) box->SetText("");
-      Combo3.SetText("");
+      ClearQuotaBoxes();
     }
-    for (int r = 1; r < VSFlexGrid7.Rows(); ++r) EmptyRow(VSFlexGrid7, r, 3);
+    ClearComposition();
     if (!quota) return;
 
     const auto data = program_.Data.Read(kDataFile);

@@ -39,12 +39,14 @@ void frmbcde::Combo5_Click() {
       Tell("文件：" + path + "  不存在，请重新安装本软件。", "问题提示", ui::kExclamation);
       return;
     }
+    const std::vector<EnterpriseResource> resources =
+        ReadEnterpriseResources(files.Lines(kEnterpriseResourceFile, true), Combo5.Text());
+    // Read whole before the list is filled, so the list is sized once.
+    EndListAfter(g, static_cast<int>(resources.size()));
     int i = 1;
-    for (const EnterpriseResource& e :
-         ReadEnterpriseResources(files.Lines(kEnterpriseResourceFile, true), Combo5.Text())) {
+    for (const EnterpriseResource& e : resources) {
       const std::string cells[] = {e.code, e.name, e.unit, e.price, e.machineData};
       for (int c = 0; c < 5; ++c) g.SetTextMatrix(i, c, cells[c]);
-      EndListAfter(g, i);
       ++i;
     }
   } catch (const std::exception&) {
@@ -69,11 +71,7 @@ void frmbcde::Command6_Click() {
       const bool placeholder = text::Len(current) >= 4 && (head == "补充材料" || head == "补充机械");
       const bool vacant = t.ResourceSupplementMark[c] == 0 && current.empty();
       if (placeholder || vacant || t.ResourceSupplementMark[c] < 0) {
-        t.ResourceCodes[c] = static_cast<int16_t>(c);
-        t.ResourceName[c] = g.TextMatrix(i, 1);
-        t.ResourceUnit[c] = g.TextMatrix(i, 2);
-        t.ResourceLimitPrice[c] = vb::Val(g.TextMatrix(i, 3));
-        t.ResourceSupplementMark[c] = -1;
+        DefineSupplementary(t, c, g.TextMatrix(i, 1), g.TextMatrix(i, 2), vb::Val(g.TextMatrix(i, 3)));
         if (c > 1000 && vb::Val(g.TextMatrix(i, 4)) > 0)
           t.MachineComposition[ResourceTables::MachineIndex(c)] = std::to_string(c) + "," + text::Trim(g.TextMatrix(i, 4));
       } else if (t.ResourceSupplementMark[c] == 0) {

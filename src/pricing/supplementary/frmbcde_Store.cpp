@@ -25,14 +25,6 @@ std::string ResourceLine(long code, std::string_view name, std::string_view unit
   return vb::StrTrim(code) + "," + FieldText(name) + "," + FieldText(unit) + "," + NumberField(price) + ",-1";
 }
 
-void Define(ResourceTables& t, long c, const std::string& name, const std::string& unit, double price) {
-  t.ResourceCodes[c] = static_cast<int16_t>(c);
-  t.ResourceName[c] = name;
-  t.ResourceUnit[c] = unit;
-  t.ResourceLimitPrice[c] = price;
-  t.ResourceSupplementMark[c] = -1;
-}
-
 void Forget(ResourceTables& t, long c) {
   t.ResourceName[c].clear();
   t.ResourceUnit[c].clear();
@@ -122,6 +114,16 @@ void frmbcde::ClearResourceBoxes(bool machine) {
     for (int row = 1; row < VSFlexGrid5.Rows(); ++row) VSFlexGrid5.SetTextMatrix(row, 3, "");
 }
 
+void frmbcde::ClearQuotaBoxes() {
+  for (ui::TextBox* box : {&Text7, &Text8, &Text9}) box->SetText("");
+  Combo3.SetText("");
+}
+
+void frmbcde::ClearComposition() {
+  for (int r = 1; r < VSFlexGrid7.Rows(); ++r)
+    for (int c = 0; c <= 3; ++c) VSFlexGrid7.SetTextMatrix(r, c, "");
+}
+
 void frmbcde::StoreResource(bool machine) {
   const ResourceChecks& checks = kResourceChecks[machine ? 1 : 0];
   const ResourceBoxes b = BoxesOf(machine);
@@ -160,7 +162,7 @@ void frmbcde::StoreResource(bool machine) {
   cells.push_back(vb::CStr(price));
   const int r = b.list.Rows() - 1;
   for (int col = 0; col < static_cast<int>(cells.size()); ++col) b.list.SetTextMatrix(r, col, cells[col]);
-  Define(t, c, name, unit, price);
+  DefineSupplementary(t, c, name, unit, price);
   ClearResourceBoxes(machine);
   b.list.SetRows(b.list.Rows() + 1);
   subgljpx();
@@ -221,14 +223,12 @@ void frmbcde::StoreQuota() {
   files.Append(kNamesFile, namesLine);
   files.Append(kDataFile, dataLine);
   files.Commit();
-  for (int r = 1; r < VSFlexGrid7.Rows(); ++r)
-    for (int c = 0; c <= 3; ++c) VSFlexGrid7.SetTextMatrix(r, c, "");
+  ClearComposition();
   const int r = list.Rows() - 1;
   list.SetTextMatrix(r, 0, name);
   list.SetTextMatrix(r, 1, vb::CStr(n));
   list.SetRows(list.Rows() + 1);
-  for (ui::TextBox* box : {&Text7, &Text8, &Text9}) box->SetText("");
-  Combo3.SetText("");
+  ClearQuotaBoxes();
   subgljpx();
 }
 
@@ -309,10 +309,8 @@ void frmbcde::DeleteQuota() {
   files.Commit();
 
   RemoveListRow(list, r);
-  for (ui::TextBox* box : {&Text7, &Text8, &Text9}) box->SetText("");
-  Combo3.SetText("");
-  for (int row = 1; row < VSFlexGrid7.Rows(); ++row)
-    for (int c = 0; c <= 3; ++c) VSFlexGrid7.SetTextMatrix(row, c, "");
+  ClearQuotaBoxes();
+  ClearComposition();
 }
 
 }  // namespace hyd
