@@ -12,6 +12,7 @@
 namespace {
 
 namespace col = hyd::worksheet_columns;
+namespace mc = hyd::workspace::module_columns;
 
 // One stored worksheet row: field k holds column k - 1.
 std::string StoredRow(std::initializer_list<std::pair<int, std::string_view>> cells) {
@@ -121,6 +122,25 @@ TEST_F(ModuleReferencing, AReferencedNodeArrivesWithNewIdsAndItsFormulaFollowsTh
   EXPECT_EQ(host.PromptTexts().size(), 1u);
   EXPECT_EQ(w.Caption(), "项目模块    已引用");
   EXPECT_EQ(Pub().ProjectState.ProjectModified, 1);
+}
+
+// Row ids and formula references are whatever the other file holds: one too large for any row
+// (once undefined to convert) names nothing, and a fraction no longer passes for its whole part.
+TEST_F(ModuleReferencing, IdsThatAreNoWholeRowNumberMapToNothing) {
+  StartNew(88);
+  hyd::frmdkxmmk& w = OpenSource();
+  grid::Grid& m = w.VSFlexGrid1;
+  w.Check1.SetValue(ui::kChecked);
+  m.SetTextMatrix(2, mc::RowId, "1e300");
+  m.SetTextMatrix(3, mc::QuantityFormula, "[1e300,6]*0.5+[81.5,6]");
+  m.SetCell(grid::CellChecked, 3, mc::QuantityFormula, grid::kChecked);
+  Sheet().SetRow(1);
+  m.SetRow(2);
+  host.AnswerMsgBox(ui::kAnswerOk);  // both references lie outside the copied block
+  w.Command2.UserClick();
+  EXPECT_EQ(Cell(2, col::Name), "土方开挖");
+  EXPECT_EQ(Cell(3, col::QuantityFormula), "[1e300,6]*0.5+[81.5,6]");
+  EXPECT_EQ(host.PromptTexts().size(), 1u);
 }
 
 TEST_F(ModuleReferencing, FuzzyAutomaticReferencingFillsItemsByNameAndExactNeedsTheWholeKey) {

@@ -35,6 +35,14 @@ int RoundHalfEven(double x) {
   return static_cast<int>(r);
 }
 
+// A row id as the key of the id map: only a whole number that fits one can name a row (a module
+// file or a formula may hold anything, and converting a huge value would be undefined).
+bool WholeRowId(double v, long& id) {
+  if (!(v >= -2147483648.0 && v <= 2147483647.0) || v != std::trunc(v)) return false;
+  id = static_cast<long>(v);
+  return true;
+}
+
 // What the three check boxes let travel, and the open project's rates.
 struct CopyRules {
   bool quantity, fees, adjustments;
@@ -129,8 +137,9 @@ bool frmdkxmmk::RemapCopiedFormulas(const std::map<long, long>& newIds, const st
       out += formula.substr(at, open - at);
       if (comma != std::string::npos && comma < close) {
         const double id = vb::Val(formula.substr(open + 1, comma - open - 1));
-        const auto found = newIds.find(static_cast<long>(id));
-        if (found != newIds.end() && id == static_cast<double>(found->first)) {
+        long key = 0;
+        const auto found = WholeRowId(id, key) ? newIds.find(key) : newIds.end();
+        if (found != newIds.end()) {
           out += "[" + std::to_string(found->second) + formula.substr(comma, close - comma + 1);
         } else {
           if (id != 0) outside = true;
@@ -212,7 +221,9 @@ void frmdkxmmk::SubHyy() {
             s.SetRowOutlineLevel(n, level);
           }
           s.SetRow(n);
-          if (moduleId > 0) newIds[static_cast<long>(moduleId)] = static_cast<long>(Number(s, n, col::RowId));
+          long fromId = 0, toId = 0;
+          if (moduleId > 0 && WholeRowId(moduleId, fromId) && WholeRowId(Number(s, n, col::RowId), toId))
+            newIds[fromId] = toId;
           written.push_back(n);
         }
       }
