@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "FuzzInput.h"
+#include "platform/vb/Error.h"
 #include "properties/FeeRateFiles.h"
 #include "properties/FeeSchemeFile.h"
 #include "properties/NameHistoryFile.h"
@@ -13,7 +14,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<std::string> lines = fuzz::Lines(data, size);
   hyd::properties::ReadFeeRateFile(lines);
-  hyd::properties::ReadProjectFeeSection(lines);
+  // A flag of the fee section beyond its type raises error 6: the window reports it as a damaged file.
+  try {
+    hyd::properties::ReadProjectFeeSection(lines);
+  } catch (const vb::Error&) {
+  }
   const std::vector<std::string> headers = hyd::properties::SchemeHeaders(lines);
   for (std::size_t i = 0; i < headers.size() && i < 8; ++i) {
     hyd::properties::SchemeClassLines(lines, headers[i], static_cast<int>(i % 2));

@@ -46,7 +46,7 @@ bool BuildUnitPrice(::grid::Grid& result, const ResourceTables& tables, const Un
   std::string materialLines, machineLines;
   if (estimate) estimate->SetRows(1);
   for (int r = 1; r < result.Rows(); ++r) {
-    const long code = static_cast<long>(vb::Val(result.TextMatrix(r, rc::Code)));
+    const long code = vb::FixTo<long>(vb::Val(result.TextMatrix(r, rc::Code)));
     if (vb::Val(result.TextMatrix(r, rc::Result)) < 0) result.SetTextMatrix(r, rc::Result, "0");
     const double q = RoundConsumption(code, result.TextMatrix(r, rc::Unit), vb::Val(result.TextMatrix(r, rc::Result)),
                                       0.500001);
@@ -174,7 +174,7 @@ double SelectionSum(const ::grid::Grid& g, int row1, int col1, int row2, int col
 
 std::string SelectionSumCaption(double sum) { return "求和=" + vb::StrTrim(sum); }
 
-long CodeAt(const ::grid::Grid& g, int r, int c) { return static_cast<long>(vb::Val(g.TextMatrix(r, c))); }
+long CodeAt(const ::grid::Grid& g, int r, int c) { return vb::FixTo<long>(vb::Val(g.TextMatrix(r, c))); }
 
 int FirstRowWithCode(const ::grid::Grid& g, long code) {
   for (int r = 1; r < g.Rows(); ++r)

@@ -14,7 +14,7 @@ namespace rc = result_col;
 namespace {
 
 double Number(const ::grid::Grid& g, int r, int c) { return vb::Val(g.TextMatrix(r, c)); }
-long Code(const ::grid::Grid& g, int r) { return static_cast<long>(vb::Val(g.TextMatrix(r, rc::Code))); }
+long Code(const ::grid::Grid& g, int r) { return vb::FixTo<long>(vb::Val(g.TextMatrix(r, rc::Code))); }
 
 int FindCodeRow(const ::grid::Grid& g, long code) {
   for (int r = 1; r < g.Rows(); ++r)
@@ -114,9 +114,9 @@ CombinationResult CombineAdjustment(const CombinationInputs& inputs, ::grid::Gri
       result.SetTextMatrix(r, rc::Result, result.TextMatrix(r, rc::Typed));
   // Mix replacement: each replaced mix hands its consumption to the chosen one.
   for (int j = 1; j < mixes.Rows(); ++j) {
-    const long own = static_cast<long>(vb::Val(mixes.TextMatrix(j, mix_col::QuotaCode)));
+    const long own = vb::FixTo<long>(vb::Val(mixes.TextMatrix(j, mix_col::QuotaCode)));
     if (own == 0) break;
-    const long chosen = static_cast<long>(vb::Val(mixes.TextMatrix(j, mix_col::Code)));
+    const long chosen = vb::FixTo<long>(vb::Val(mixes.TextMatrix(j, mix_col::Code)));
     if (chosen == 0 || chosen == own) continue;
     if (!ResourceTables::IsCode(chosen)) return outcome;
     double carried = 0;  // each mix row starts afresh

@@ -26,7 +26,7 @@ constexpr long kStoneCode = 121;
 constexpr long kLabourCode = 1;
 
 double Number(const ::grid::Grid& g, int r, int c) { return vb::Val(g.TextMatrix(r, c)); }
-long Code(const ::grid::Grid& g, int r) { return static_cast<long>(vb::Val(g.TextMatrix(r, rc::Code))); }
+long Code(const ::grid::Grid& g, int r) { return vb::FixTo<long>(vb::Val(g.TextMatrix(r, rc::Code))); }
 double Result(const ::grid::Grid& g, int r) { return Number(g, r, rc::Result); }
 void SetResult(::grid::Grid& g, int r, double v) { g.SetTextMatrix(r, rc::Result, vb::CStr(v)); }
 
@@ -48,7 +48,7 @@ void EmbeddedStone(double p, ::grid::Grid& g, const ::grid::Grid& mixes, const R
   const double labourAddition = RubbleLabourAddition(p);
   for (int j = 1; j < mixes.Rows(); ++j) {
     if (vb::Val(mixes.TextMatrix(j, mix_col::QuotaCode)) == 0) break;
-    const long m = static_cast<long>(vb::Val(mixes.TextMatrix(j, mix_col::Code)));
+    const long m = vb::FixTo<long>(vb::Val(mixes.TextMatrix(j, mix_col::Code)));
     if (!(m > 550 && m < 930)) continue;
     for (int r = 1; r < g.Rows(); ++r) {
       const long code = Code(g, r);

@@ -6,6 +6,7 @@
 #include "insertion/frmdehm.h"
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
+#include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 #include "quotapanels/QuotaPanelState.h"
 #include "shared/Evaluator.h"
@@ -409,7 +410,7 @@ void frmdetz::FillFeeRate(int k) {
     Text14[k].SetText("");
     return;
   }
-  const long feeClass = static_cast<long>(vb::Val(Combo5.Text()));
+  const long feeClass = vb::FixTo<long>(vb::Val(Combo5.Text()));
   const bool validClass = feeClass >= 0 && feeClass <= FeeRateSet::kMaxClass;
   double rate = 0;
   switch (k) {

@@ -73,7 +73,7 @@ bool frmdetz::Subgljjs() {
   const ModPubVar& shared = program_.ModPubVar;
   adjustment::UnitPriceInputs in;
   for (int i = 0; i < 7; ++i) in.rates[i] = Text14[i].Text();
-  in.feeClass = static_cast<int>(vb::Val(Combo5.Text()));
+  in.feeClass = vb::FixTo<int>(vb::Val(Combo5.Text()));
   in.buildingLabourFactor = shared.ProjectRecords.ProjectProperties.BuildingLabourFactor;
   in.installLabourFactor = vb::Val(shared.ProjectRecords.ProjectProperties.InstallLabourFactorText);
   in.quotaQuantity =

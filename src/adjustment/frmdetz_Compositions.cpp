@@ -4,6 +4,7 @@
 #include "adjustment/frmdetz.h"
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
+#include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 #include "quotapanels/QuotaPanelState.h"
 
@@ -49,8 +50,8 @@ void frmdetz::VSFlexGrid2_DblClick() {
     program_.ModPubVar.ProjectState.ProjectModified = 1;
     VSFlexGrid2.SetTextMatrix(r, mc::Name, tables.ResourceName[code]);
     if (Combo3.ListCount() > 0) {
-      const long first = static_cast<long>(vb::Val(Combo3.List(0)));
-      const long last = static_cast<long>(vb::Val(Combo3.List(Combo3.ListCount() - 1)));
+      const long first = vb::FixTo<long>(vb::Val(Combo3.List(0)));
+      const long last = vb::FixTo<long>(vb::Val(Combo3.List(Combo3.ListCount() - 1)));
       Combo3.Clear();
       for (long k = first; k <= last; ++k) {
         if (!ResourceTables::IsCode(k)) vb::Raise(9);

@@ -118,7 +118,7 @@ void frmdetz::Form_Load() {
         for (std::size_t i = 2; i + 1 <= record.fields.size(); i += 2) {
           const std::string codeText = text::Trim(record.fields[i - 1]);
           if (codeText.empty() || vb::Val(codeText) < 0) break;
-          const long code = static_cast<long>(vb::Val(codeText));
+          const long code = vb::FixTo<long>(vb::Val(codeText));
           for (int row = 1; row < VSFlexGrid5.Rows(); ++row)
             if (vb::Val(VSFlexGrid5.TextMatrix(row, rc::Code)) == code) {
               VSFlexGrid5.SetTextMatrix(row, rc::Quota, QuotaAmountText(record.fields[i]));
@@ -134,7 +134,7 @@ void frmdetz::Form_Load() {
         for (std::size_t i = 2; i + 1 <= record.fields.size(); i += 2) {
           const std::string codeText = text::Trim(record.fields[i - 1]);
           if (codeText.empty() || vb::Val(codeText) < 0) break;
-          const long code = static_cast<long>(vb::Val(codeText));
+          const long code = vb::FixTo<long>(vb::Val(codeText));
           if (!ResourceTables::IsCode(code)) vb::Raise(9);
           const int row = addResultRow(code);
           const std::string amount = QuotaAmountText(record.fields[i]);
@@ -157,7 +157,7 @@ void frmdetz::Form_Load() {
     // Prices: one row per result row.
     VSFlexGrid4.SetRows(VSFlexGrid5.Rows());
     for (int row = 1; row < VSFlexGrid5.Rows(); ++row) {
-      const long code = static_cast<long>(vb::Val(VSFlexGrid5.TextMatrix(row, rc::Code)));
+      const long code = vb::FixTo<long>(vb::Val(VSFlexGrid5.TextMatrix(row, rc::Code)));
       VSFlexGrid4.SetTextMatrix(row, 0, VSFlexGrid5.TextMatrix(row, rc::Code));
       VSFlexGrid4.SetTextMatrix(row, 1, VSFlexGrid5.TextMatrix(row, rc::Name));
       VSFlexGrid4.SetTextMatrix(row, 2, VSFlexGrid5.TextMatrix(row, rc::Unit));

@@ -3,6 +3,7 @@
 #include "adjustment/frmdetz.h"
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
+#include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 
 namespace hyd {
@@ -11,7 +12,7 @@ namespace mc = adjustment::mix_col;
 
 namespace {
 
-long LeadingCode(std::string_view text) { return static_cast<long>(vb::Val(text)); }
+long LeadingCode(std::string_view text) { return vb::FixTo<long>(vb::Val(text)); }
 
 }  // namespace
 

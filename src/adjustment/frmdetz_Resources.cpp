@@ -274,7 +274,7 @@ void frmdetz::Command21_Click() { VSFlexGrid6.SetVisible(!VSFlexGrid6.Visible())
 void frmdetz::Combo1_Click() {
   try {
     const ResourceTables& tables = program_.ModPubVar.ResourceTables;
-    const long a = static_cast<long>(vb::Val(Combo1.Text()));
+    const long a = vb::FixTo<long>(vb::Val(Combo1.Text()));
     if (FirstRowWithCode(VSFlexGrid1, a) > 0) {
       GetHost().MsgBox("该工料机代号已经存在，请重新选择！", ui::kOkOnly, ui::kInformation, "问题提示");
       return;
@@ -428,10 +428,10 @@ void frmdetz::FillAdjustableResources(double n, const std::string& libraryTag) {
 void frmdetz::ChooseAlternative(ui::ComboBox& combo, ui::ComboBox& other, grid::Grid& g, int quantity, int adjustment,
                                 int result) {
   auto bracketed = [](const std::string& t) { return t.rfind("(", 0) == 0 || t.rfind("（", 0) == 0; };
-  const long c = static_cast<long>(vb::Val(combo.Text()));
+  const long c = vb::FixTo<long>(vb::Val(combo.Text()));
   if (c < 1) return;
   for (int i = 0; i < combo.ListCount(); ++i) {
-    const long code = static_cast<long>(vb::Val(combo.List(i)));
+    const long code = vb::FixTo<long>(vb::Val(combo.List(i)));
     if (code == c) continue;
     const int r = FirstRowWithCode(g, code);
     if (r < 0) continue;

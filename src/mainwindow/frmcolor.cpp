@@ -14,6 +14,7 @@
 #include "platform/text/Str.h"
 #include "platform/text/TextFile.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 #include "worksheet/WorksheetCells.h"
 
@@ -35,7 +36,7 @@ constexpr const char* kResourceListEntries[] = {"0,全部工料机代号旧", "1
                                                 "3,全部工料机代号新"};
 
 // A whole number from a text, halves to the even one.
-long WholeNumber(std::string_view text) { return static_cast<long>(std::nearbyint(vb::Val(text))); }
+long WholeNumber(std::string_view text) { return vb::FixTo<long>(std::nearbyint(vb::Val(text))); }
 
 // "True", "False", or a number (non-zero true).
 bool SchemeFlag(std::string_view field) {

@@ -124,7 +124,7 @@ void BuildNewProjectRows(const ProjectData& d) {
   WriteStandardRowNames(d);
   const int last = g.Cols() - 1;
   for (int r = 1; r < g.Rows(); ++r) {
-    const long level = static_cast<long>(vb::Int(vb::Val(g.TextMatrix(r, Level))));
+    const long level = vb::FixTo<long>(vb::Int(vb::Val(g.TextMatrix(r, Level))));
     if (level >= 1 && level <= 49) {
       g.SetCell(grid::CellAlignment, r, Name, s.LevelNameAlignment[level]);
       g.SetCell(grid::CellForeColor, r, 1, r, last, s.LevelTextColor[level]);

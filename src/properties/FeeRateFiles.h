@@ -44,7 +44,8 @@ std::vector<std::string> FeeRateFileLines(const grid::Grid& grid, int classRows,
 
 // A fee-rate file's lines.
 LoadedRates ReadFeeRateFile(const std::vector<std::string>& lines);
-// The fee section of a project file's lines.
+// The fee section of a project file's lines. A flag of its header line beyond a short raises
+// error 6 (the caller reports a damaged file).
 LoadedRates ReadProjectFeeSection(const std::vector<std::string>& lines);
 
 // The lines of a file to take rates from: a file with bytes that are no text (or that cannot be

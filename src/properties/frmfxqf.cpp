@@ -1,3 +1,4 @@
+#include "platform/vb/Math.h"
 #include "properties/frmfxqf.h"
 
 #include <exception>
@@ -65,7 +66,7 @@ void frmfxqf::List1_Click() {
     if (!chosen.empty() && chosen != kNotesEntry && worksheet::IsQuotaRow(sheet, r)) {
       const FeeRateSet& fees = program_.ModPubVar.ProjectRecords.FeeRateSet;
       sheet.SetTextMatrix(r, col::FeeClass, entry);
-      const long k = static_cast<long>(vb::Val(entry));
+      const long k = vb::FixTo<long>(vb::Val(entry));
       sheet.SetTextMatrix(r, col::MeasuresRate, worksheet::DecimalText(fees.FeeRateTable[FeeRateSet::MeasuresRateIndex(k)]));
       sheet.SetTextMatrix(r, col::SiteFundsRate, worksheet::DecimalText(fees.FeeRateTable[FeeRateSet::SiteRateIndex(k)]));
       sheet.SetTextMatrix(r, col::IndirectRate, worksheet::DecimalText(fees.FeeRateTable[FeeRateSet::IndirectRateIndex(k)]));

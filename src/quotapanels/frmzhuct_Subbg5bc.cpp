@@ -8,6 +8,7 @@
 #include "mainwindow/ModPubVar.h"
 #include "mainwindow/frmzhuct.h"
 #include "platform/text/Str.h"
+#include "platform/vb/Math.h"
 #include "quota/FieldNumbers.h"
 #include "quota/StoredAdjustment.h"
 #include "quota/StoredPaneAdjustment.h"
@@ -46,7 +47,7 @@ PaneTexts ComposeTexts(frmzhuct& main, int row) {
   for (int r = 1; r < g.Rows(); ++r) {
     const long c = Code(g, r, kCode);
     const long replaced = Code(g, r, kReplacedCode);
-    if (replaced > 0 && replaced != static_cast<long>(Number(g, r, kCode)) && out.kind != kCombinedKind)
+    if (replaced > 0 && replaced != vb::FixTo<long>(Number(g, r, kCode)) && out.kind != kCombinedKind)
       out.kind = kAdjustedKind;
     if (Number(g, r, kAdjustedResult) != Number(g, r, kQuotaConsumption) && out.kind != kCombinedKind)
       out.kind = kAdjustedKind;

@@ -113,7 +113,8 @@ TEST_F(FeeRateFiles, AnotherProjectsRatesAreTaken) {
 }
 
 // A .FLV in capitals is a fee-rate file; a damaged one (bytes that are no text) gives the load's
-// message and leaves the grid; a cancelled dialog says nothing.
+// message and leaves the grid, as does a project whose fee header cannot be read; a cancelled
+// dialog says nothing.
 TEST_F(FeeRateFiles, DamagedAndCancelledLoads) {
   const std::string path = InFolder("项目文件夹/坏.FLV");
   text::WriteFileAtomic(path, std::string("\x81\x30\xff\xfe,1\r\n", 8));
@@ -126,6 +127,14 @@ TEST_F(FeeRateFiles, DamagedAndCancelledLoads) {
     w.Command5.UserClick();
     EXPECT_EQ(w.ClassRows(), 14);
     EXPECT_EQ(w.VSFlexGrid1.TextMatrix(1, 1), "一类土石方工程");
+    // Another project whose fee header holds a flag beyond a short: the same message, nothing taken.
+    const std::string project = InFolder("项目文件夹/坏标志.qpj");
+    text::WriteLines(project, {"[5000  费率]| ", "费率文件|甲|乙|99999|0|5|6|7|8", "15砌石工程|0,1.25"});
+    host.AnswerOpenFile(project);
+    host.AnswerMsgBox("在打开其他费率方案时出错，请再试试。", ui::kAnswerOk);
+    w.Command5.UserClick();
+    EXPECT_EQ(w.ClassRows(), 14);
+    EXPECT_NE(w.Text3.Text(), "6");
     w.Command2.UserClick();
   });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/vb/Error.h"
+#include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 
 namespace print {
@@ -73,8 +74,8 @@ std::vector<std::vector<bool>> Table::CoverMap() const {
 }
 
 void Table::Set(TableSetting setting, const CellValue& value, CellAddress at) {
-  if (setting == TableSetting::kRows) return SetRows(static_cast<int>(AsNumber(value)));
-  if (setting == TableSetting::kCols) return SetCols(static_cast<int>(AsNumber(value)));
+  if (setting == TableSetting::kRows) return SetRows(vb::FixTo<int>(AsNumber(value)));
+  if (setting == TableSetting::kCols) return SetCols(vb::FixTo<int>(AsNumber(value)));
   if (rows_ == 0 || cols_ == 0) throw vb::Error(vb::kSubscriptOutOfRange);
   // The block the address stands for.
   int r1 = at.row1 ? at.row1 : 1, r2 = at.row2 ? at.row2 : (at.row1 ? at.row1 : rows_);
@@ -96,11 +97,11 @@ void Table::Set(TableSetting setting, const CellValue& value, CellAddress at) {
       switch (setting) {
         case TableSetting::kText: cell.text = AsText(value); break;
         case TableSetting::kAlign:
-        case TableSetting::kRowAlign: cell.align = static_cast<int>(AsNumber(value)); break;
-        case TableSetting::kVAlign: cell.valign = static_cast<int>(AsNumber(value)); break;
-        case TableSetting::kColSpan: cell.colSpan = std::max(1, static_cast<int>(AsNumber(value))); break;
-        case TableSetting::kRowSpan: cell.rowSpan = std::max(1, static_cast<int>(AsNumber(value))); break;
-        case TableSetting::kBackColor: cell.backColor = static_cast<int32_t>(AsNumber(value)); break;
+        case TableSetting::kRowAlign: cell.align = vb::FixTo<int>(AsNumber(value)); break;
+        case TableSetting::kVAlign: cell.valign = vb::FixTo<int>(AsNumber(value)); break;
+        case TableSetting::kColSpan: cell.colSpan = std::max(1, vb::FixTo<int>(AsNumber(value))); break;
+        case TableSetting::kRowSpan: cell.rowSpan = std::max(1, vb::FixTo<int>(AsNumber(value))); break;
+        case TableSetting::kBackColor: cell.backColor = vb::FixTo<int32_t>(AsNumber(value)); break;
         case TableSetting::kFontName: cell.font.name = AsText(value); break;
         case TableSetting::kFontSize: cell.font.size = AsNumber(value); break;
         case TableSetting::kFontBold: cell.font.bold = AsBool(value); break;

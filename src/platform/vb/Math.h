@@ -1,7 +1,9 @@
 #pragma once
 // Whole numbers, rounding and checked arithmetic. Overflow and invalid arguments raise vb::Error
 // instead of yielding inf or NaN, because the failure handling of the callers depends on it.
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 namespace vb {
@@ -19,6 +21,19 @@ int32_t CLng(double x);
 // Of text: the text goes through CDblStrict first (error 13 when it is not a number).
 int16_t CInt(std::string_view text);
 int32_t CLng(std::string_view text);
+
+// The whole part of x (towards zero) as T, as a cast gives it, but defined for every x: beyond T's
+// range the nearest bound, NaN 0. For codes, pages and counts read from a cell, a box or a file,
+// which can hold anything; a value out of range then names nothing instead of being undefined.
+template <typename T>
+T FixTo(double x) {
+  if (std::isnan(x)) return 0;
+  constexpr double lo = static_cast<double>(std::numeric_limits<T>::min());
+  constexpr double hi = static_cast<double>(std::numeric_limits<T>::max());
+  if (x <= lo) return std::numeric_limits<T>::min();
+  if (x >= hi) return std::numeric_limits<T>::max();  // hi rounds up for 64 bits: >= keeps it in range
+  return static_cast<T>(x);
+}
 
 // Round to single precision; beyond the single range error 6.
 float Sng(double x);

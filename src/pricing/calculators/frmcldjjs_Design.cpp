@@ -429,7 +429,7 @@ void frmcldjjs::Confirm() {
       for (int c = 0; c < sp::FirstPair; ++c) firstTen[c] = g2.TextMatrix(r, c);
       std::vector<SelfProducedPair> pairs;
       for (int c = sp::FirstPair; c + 1 < g2.Cols(); c += 2)
-        pairs.push_back({static_cast<long>(vb::Val(g2.TextMatrix(0, c))), g2.TextMatrix(r, c)});
+        pairs.push_back({vb::FixTo<long>(vb::Val(g2.TextMatrix(0, c))), g2.TextMatrix(r, c)});
       selfProduced.push_back(SelfProducedEntry(firstTen, pairs));
     }
     if (selfProduced.size() > 1000) vb::Raise(vb::kSubscriptOutOfRange);

@@ -7,6 +7,7 @@
 #include "otherfees/TabbedDialog.h"
 #include "platform/text/Str.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 #include "pricing/supplementary/LibraryFileSet.h"
 #include "pricing/supplementary/SupplementaryLists.h"
@@ -301,7 +302,7 @@ void frmbcde::SetUpLists() {
     const auto& [code, name] = kShiftCostRows[r - 1];
     VSFlexGrid5.SetTextMatrix(r, 0, code);
     VSFlexGrid5.SetTextMatrix(r, 1, name);
-    const long c = static_cast<long>(vb::Val(code));
+    const long c = vb::FixTo<long>(vb::Val(code));
     VSFlexGrid5.SetTextMatrix(r, 2, r == 1 ? std::string("元") : Tables().ResourceUnit[c]);
   }
   for (ui::TextBox* box : {&Text4, &Text5, &Text6}) box->SetText("");

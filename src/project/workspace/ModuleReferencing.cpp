@@ -273,8 +273,10 @@ void frmdkxmmk::SubZDyy() {
       WriteSharedCells(s, n, m, i, k, rules);
       StyleAs(s, n, kQuotaRowLevel, rules.display);
       s.SetRow(n);
-      if (const double id = Number(m, i, mc::RowId); id > 0)
-        newIds[static_cast<long>(id)] = static_cast<long>(Number(s, n, col::RowId));
+      long fromId = 0, toId = 0;
+      if (Number(m, i, mc::RowId) > 0 && WholeRowId(Number(m, i, mc::RowId), fromId) &&
+          WholeRowId(Number(s, n, col::RowId), toId))
+        newIds[fromId] = toId;
     }
     if (RemapCopiedFormulas(newIds, written)) outsideReferences_ = true;
     if (!written.empty()) MarkReferenced();

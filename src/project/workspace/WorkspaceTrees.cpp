@@ -1,3 +1,4 @@
+#include "platform/vb/Math.h"
 #include "project/workspace/WorkspaceTrees.h"
 
 #include <exception>
@@ -67,7 +68,7 @@ void AddFolderNode(frmzhuct& main, int number, const std::string& folder) {
   }
 }
 
-int EntryNumber(std::string_view entry) { return static_cast<int>(LeadingValue(entry)); }
+int EntryNumber(std::string_view entry) { return vb::FixTo<int>(LeadingValue(entry)); }
 
 }  // namespace
 

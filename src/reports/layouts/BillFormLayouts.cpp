@@ -6,6 +6,7 @@
 #include "platform/grid/Grid.h"
 #include "platform/print/Document.h"
 #include "platform/text/Str.h"
+#include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 #include "reports/layouts/BillLayouts.h"
 #include "reports/layouts/BillPageParts.h"
@@ -85,7 +86,7 @@ void BillFormLayout::Draw(frmdyyl& preview) const {
   const int sheet = source.CurrentSheetNo();
   EstimatePageSpec page{print::kPortrait, kFormCols, kFormRows, true, "预览工程量清单报表(01表格式)时发生错误"};
   DrawEstimatePage(preview, page, [&](print::Document& doc, const ReportPageOptions& o, const grid::Grid& g) {
-    const int variant = static_cast<int>(vb::Val(o.variant));
+    const int variant = vb::FixTo<int>(vb::Val(o.variant));
     const std::array<double, kFormCols>* widths = variant == 0 ? (o.hideQuotaColumn ? &kFormWidthsNoQuota : &kFormWidths0)
                                                  : variant == 1 ? &kFormWidths1
                                                  : variant == 2 ? &kFormWidths2

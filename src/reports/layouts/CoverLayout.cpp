@@ -9,6 +9,7 @@
 #include "platform/text/Str.h"
 #include "platform/ui/Host.h"
 #include "platform/vb/DateTime.h"
+#include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 #include "reports/layouts/BillLayouts.h"
 #include "reports/layouts/BillPageParts.h"
@@ -120,7 +121,7 @@ void CoverLayout::Draw(frmdyyl& preview) const {
   ReportPageSource& source = preview.Source();
   try {
     const ReportPageOptions o = source.Options();
-    const int format = static_cast<int>(vb::Val(o.variant));
+    const int format = vb::FixTo<int>(vb::Val(o.variant));
     const bool a3 = o.paperA3 && !o.paperA4;
     const std::vector<CoverParagraph> paragraphs =
         ParagraphsOf(format, o.projectKind == 3, source.ReportGrid(), o, source.CompileDate(), preview.GetHost().Now());

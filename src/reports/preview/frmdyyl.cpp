@@ -1,3 +1,4 @@
+#include "platform/vb/Math.h"
 #include "reports/preview/frmdyyl.h"
 
 #include <algorithm>
@@ -280,7 +281,7 @@ void frmdyyl::Command3_Click() {
   }
 }
 
-int frmdyyl::ShownSheet() const { return static_cast<int>(vb::Val(Text1.Text())); }
-int frmdyyl::SheetTotal() const { return static_cast<int>(vb::Val(Text2.Text())); }
+int frmdyyl::ShownSheet() const { return vb::FixTo<int>(vb::Val(Text1.Text())); }
+int frmdyyl::SheetTotal() const { return vb::FixTo<int>(vb::Val(Text2.Text())); }
 
 }  // namespace hyd

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/grid/Grid.h"
+#include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 #include "reports/preview/frmdyyl.h"
 
@@ -99,7 +100,7 @@ void frmdyyl::SetPageWindow(int page) {
 }
 
 void frmdyyl::NextPage() {
-  int page = static_cast<int>(vb::Val(Label1.Caption()));
+  int page = vb::FixTo<int>(vb::Val(Label1.Caption()));
   if (page < PageCount) Label1.SetCaption(std::to_string(++page));
   Command2.SetEnabled(page != 1);
   Command1.SetEnabled(page != PageCount);
@@ -118,7 +119,7 @@ void frmdyyl::Command1_Click() {
 
 void frmdyyl::Command2_Click() {
   try {
-    int page = static_cast<int>(vb::Val(Label1.Caption()));
+    int page = vb::FixTo<int>(vb::Val(Label1.Caption()));
     if (page > 1) Label1.SetCaption(std::to_string(--page));  // the button is enabled only above page 1
     Command1.SetEnabled(true);
     Command2.SetEnabled(page != 1);

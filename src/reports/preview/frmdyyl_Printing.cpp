@@ -6,6 +6,7 @@
 
 #include "platform/text/Str.h"
 #include "platform/ui/Host.h"
+#include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 #include "reports/preview/frmdyyl.h"
 
@@ -79,7 +80,7 @@ void frmdyyl::Qbdy() {
 }
 
 void frmdyyl::PrintRange(Parity parity) {
-  const int from = static_cast<int>(vb::Val(Text3.Text())), to = static_cast<int>(vb::Val(Text4.Text()));
+  const int from = vb::FixTo<int>(vb::Val(Text3.Text())), to = vb::FixTo<int>(vb::Val(Text4.Text()));
   if (from > to) {
     Inform(GetHost(), "开始页大于结束页，没有可打印的页。", "信息提示");
     return;

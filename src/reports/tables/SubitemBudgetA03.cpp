@@ -45,7 +45,7 @@ std::string MarkedQuota(const grid::Grid& ws, int r) {
 class A03Sheet {
  public:
   explicit A03Sheet(frmdywj& w)
-      : w_(w), pub_(Pub(w)), ws_(Worksheet(w)), g_(w.VSFlexGrid1), format_(static_cast<int>(vb::Val(w.Combo1.Text()))) {}
+      : w_(w), pub_(Pub(w)), ws_(Worksheet(w)), g_(w.VSFlexGrid1), format_(vb::FixTo<int>(vb::Val(w.Combo1.Text()))) {}
 
   // The two entries of one sheet (the second may be empty).
   void Build(const std::vector<std::string>& entries) {

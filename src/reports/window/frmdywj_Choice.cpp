@@ -165,6 +165,6 @@ void frmdywj::Combo1_Click() {
   });
 }
 
-int frmdywj::VariantNumber() const { return static_cast<int>(vb::Val(Combo1.Text())); }
+int frmdywj::VariantNumber() const { return vb::FixTo<int>(vb::Val(Combo1.Text())); }
 
 }  // namespace hyd

@@ -1,6 +1,7 @@
 // The report options: each click reruns what the current report needs.
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
+#include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 #include "reports/window/Trapped.h"
 #include "reports/window/frmdywj.h"
@@ -14,7 +15,7 @@ void frmdywj::Check3_Click() {
     hyd::ReportSettings& r = Report();
     if (Check3.Value() == ui::kChecked) {
       if (r.ShadeReportHeader != 0) return;
-      const int32_t initial = static_cast<int32_t>(vb::Val(r.HeaderShadeColor));
+      const int32_t initial = vb::FixTo<int32_t>(vb::Val(r.HeaderShadeColor));
       const std::optional<int32_t> colour = GetHost().ChooseColor(initial);
       if (colour) {
         r.HeaderShadeColor = vb::CStr(*colour);

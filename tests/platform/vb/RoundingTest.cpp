@@ -88,6 +88,20 @@ TEST(CLng, HalvesToEvenAndRange) {
   EXPECT_EQ(ErrorOf([] { vb::CLng(1e10); }), vb::kOverflow);
 }
 
+// Truncates like a cast inside the range; outside it (where a cast is undefined) the nearest
+// bound, NaN 0. The 64-bit maximum itself is no double: 2^63 rounds down to the largest long.
+TEST(FixTo, TruncatesAndSaturates) {
+  EXPECT_EQ(vb::FixTo<int>(2.9), 2);
+  EXPECT_EQ(vb::FixTo<int>(-2.9), -2);
+  EXPECT_EQ(vb::FixTo<int>(2147483647.0), 2147483647);
+  EXPECT_EQ(vb::FixTo<int>(1e300), std::numeric_limits<int>::max());
+  EXPECT_EQ(vb::FixTo<int>(-1e300), std::numeric_limits<int>::min());
+  EXPECT_EQ(vb::FixTo<int>(std::numeric_limits<double>::quiet_NaN()), 0);
+  EXPECT_EQ(vb::FixTo<int64_t>(9223372036854775807.0), std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(vb::FixTo<int64_t>(-9223372036854775808.0), std::numeric_limits<int64_t>::min());
+  EXPECT_EQ(vb::FixTo<int64_t>(4611686018427387904.0), int64_t{1} << 62);
+}
+
 TEST(CInt, TextGoesThroughStrictCoercion) {
   EXPECT_EQ(vb::CInt(" 2.5 "), 2);
   EXPECT_EQ(vb::CLng("1,234.5"), 1234);
