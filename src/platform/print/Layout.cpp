@@ -162,6 +162,20 @@ class Paginator {
   std::vector<Page> pages_;
 };
 
+// The closing punctuation of Chinese and Latin text.
+bool NeverStartsALine(std::string_view c) {
+  static constexpr std::string_view kClosing[] = {"）", "】", "》", "」", "』", "〕", "，", "。", "、", "；",
+                                                  "：", "！", "？", ")", "]", "}", ",", ".", ";", ":", "!", "?"};
+  return std::find(std::begin(kClosing), std::end(kClosing), c) != std::end(kClosing);
+}
+
+// Where the last UTF-8 character of s begins.
+size_t LastCharStart(const std::string& s) {
+  size_t i = s.size();
+  while (i > 0 && (static_cast<unsigned char>(s[i - 1]) & 0xC0) == 0x80) --i;
+  return i > 0 ? i - 1 : 0;
+}
+
 }  // namespace
 
 std::vector<Page> Paginate(const Document& document) { return Paginator(document).Run(); }
@@ -179,8 +193,19 @@ std::vector<std::string> WrapText(ui::Host& host, const ui::FontSpec& font, std:
       size_t n = text::utf8::CharBytes(line, i);
       std::string next = current + std::string(line.substr(i, n));
       if (!current.empty() && host.TextWidth(font, next) > width) {
+        std::string carried = std::string(line.substr(i, n));
+        // A closing bracket or a stop never starts a line: the character before it goes along,
+        // where the two fit the width and something stays behind.
+        if (NeverStartsALine(carried)) {
+          const size_t last = LastCharStart(current);
+          std::string pair = current.substr(last) + carried;
+          if (last > 0 && host.TextWidth(font, pair) <= width) {
+            current.erase(last);
+            carried = std::move(pair);
+          }
+        }
         out.push_back(std::move(current));
-        current = std::string(line.substr(i, n));
+        current = std::move(carried);
       } else {
         current = std::move(next);
       }

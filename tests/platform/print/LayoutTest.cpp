@@ -124,6 +124,39 @@ TEST_F(LayoutTest, CellTextWiderThanItsColumnWrapsAndTheRowGrows) {
   EXPECT_DOUBLE_EQ(pages[0].texts.back().y, 1440 + 540 + 700);
 }
 
+// Four CJK characters fit the column. A closing bracket or stop would start the second line: the
+// character before it goes along, unless nothing would stay behind or the pair is too wide.
+TEST_F(LayoutTest, AClosingBracketNeverStartsAWrappedLine) {
+  struct Case {
+    int width;
+    std::string text;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {1000, "单价（元）", {"单价（", "元）"}},
+      {1000, "运至工地，单价", {"运至工", "地，单价"}},
+      {1000, "中文中文中", {"中文中文", "中"}},   // nothing closing: as before
+      {320, "元）", {"元", "）"}},                // 200 inside: the pair does not fit
+      {1000, "（）））））", {"（））", "）））"}},  // one carried, the rest fit
+  };
+  for (const Case& c : cases) {
+    print::Document d(host);
+    d.font.size = 10;
+    d.StartDoc();
+    d.StartTable();
+    d.SetTableCell(TableSetting::kCols, 1.0);
+    d.SetTableCell(TableSetting::kRows, 1.0);
+    d.SetTableCell(TableSetting::kColWidth, double(c.width));
+    d.SetTableCell(TableSetting::kText, c.text, {1, 1});
+    d.EndTable();
+    d.EndDoc();
+    const std::vector<print::Page> pages = d.Pages();
+    const print::PageCell* cell = FindCell(pages, c.lines.front());
+    ASSERT_NE(cell, nullptr) << c.text;
+    EXPECT_EQ(cell->lines, c.lines) << c.text;
+  }
+}
+
 TEST_F(LayoutTest, SpansShadingAndFontsReachThePage) {
   AddTable(3, 3);
   doc.SetTableCell(TableSetting::kColSpan, 2.0, {1, 1});
