@@ -51,7 +51,7 @@ bool MergeAuxiliaryQuota(::grid::Grid& result, const std::vector<std::string>& f
     if (codeText.empty()) return true;
     const double codeNumber = vb::Val(codeText);
     if (codeNumber == -1) return true;
-    const long code = static_cast<long>(codeNumber);
+    const long code = vb::FixTo<long>(codeNumber);
     if (!ResourceTables::IsCode(code)) return false;
     const std::string amount = Field(fields, i + 1);
     const bool bracketed = !amount.empty() && amount.front() == '(';

@@ -11,6 +11,7 @@
 #include "platform/text/Str.h"
 #include "platform/ui/Keys.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/Math.h"
 
 namespace corp {
 namespace {
@@ -189,7 +190,7 @@ void frmdexg::FormLoad() {
     VSFlexGrid1.SetRows(static_cast<int>(pairs.size()) + 1);
     for (std::size_t i = 0; i < pairs.size(); ++i) {
       const int r = static_cast<int>(i) + 1;
-      const long code = static_cast<long>(std::nearbyint(pairs[i].code));
+      const long code = vb::FixTo<long>(std::nearbyint(pairs[i].code));
       VSFlexGrid1.SetTextMatrix(r, kCode, GridNumberText(pairs[i].code));
       if (code >= 0 && code <= kLastResourceCode) {
         VSFlexGrid1.SetTextMatrix(r, kName, store_.StoreName[code]);
@@ -335,7 +336,7 @@ void frmdexg::FindResources() {
 
 void frmdexg::ChooseResource() {
   const double code = ValueOf(Combo3.Text());
-  const long k = static_cast<long>(std::nearbyint(code));
+  const long k = vb::FixTo<long>(std::nearbyint(code));
   if (k < 0 || k > kLastResourceCode) return;
   for (int r = 1; r < VSFlexGrid1.Rows(); ++r) {
     if (!IsBlank(r) || !text::Trim(VSFlexGrid1.TextMatrix(r, kName)).empty()) continue;

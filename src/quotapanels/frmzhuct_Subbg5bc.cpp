@@ -110,7 +110,7 @@ std::string MarkedName(frmzhuct& main, int row) {
   }
   if (grade.letter != 0) name = MarkMixGrade(name, grade.letter, grade.grade);
   const double rebar = Number(main.VSFlexGrid6, kRebarRow, 1);
-  if (rebar >= 2) name = MarkSteelGrade(name, static_cast<int>(rebar));
+  if (rebar >= 2) name = MarkSteelGrade(name, vb::FixTo<int>(rebar));
   return main.Pub().DisplaySettings.QuotaNamePrefix + text::Trim(name);
 }
 

@@ -51,7 +51,7 @@ bool RefreshQuotaDataList(grid::Grid& sheet, int row, grid::Grid& list, const Qu
     if (next >= list.Rows()) list.SetRows(next + 1);
     list.SetTextMatrix(next, 0, DecimalText(codeValue));
     list.SetTextMatrix(next, 4, DecimalText(x));
-    const long code = static_cast<long>(codeValue);
+    const long code = vb::FixTo<long>(codeValue);
     if (ResourceTables::IsCode(code) && code == codeValue) {
       const ResourceTables& t = in.resources;
       list.SetTextMatrix(next, 1, t.ResourceName[code]);

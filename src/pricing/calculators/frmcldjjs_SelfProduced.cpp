@@ -140,7 +140,7 @@ void frmcldjjs::Zczljsz() {
       double all = 0, labour = 0, difference = 0;
       for (int j = sp::FirstPair + 1; j < g.Cols(); j += 2) {
         const double codeValue = vb::Val(g.TextMatrix(0, j - 1));
-        const long code = static_cast<long>(vb::Int(codeValue));
+        const long code = vb::FixTo<long>(vb::Int(codeValue));
         double price = 0, over = 0;
         if (ResourceTables::IsCode(code)) {
           price = t.ResourceLimitPrice[code] > 0 && t.ResourceBudgetPrice[code] > t.ResourceLimitPrice[code]

@@ -1,3 +1,4 @@
+#include "platform/vb/Math.h"
 #include "project/workspace/BoqImport.h"
 
 #include <cmath>
@@ -67,7 +68,7 @@ bool PrepareProject(frmzhuct& main, bool format1) {
   return NewBill(main);
 }
 
-int RoundHalfEven(double x) { return static_cast<int>(std::nearbyint(x)); }
+int RoundHalfEven(double x) { return vb::FixTo<int>(std::nearbyint(x)); }
 
 void ColourRow(grid::Grid& g, int row, int32_t colour) {
   g.SetCell(grid::CellForeColor, row, 1, row, g.Cols() - 1, colour);

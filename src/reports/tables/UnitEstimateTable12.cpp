@@ -122,7 +122,7 @@ class PriceOverrides {
     for (int k = 1; k + 1 <= 200; k += 2) {
       const double code = Value(buffer.FieldArray[k]);
       if (!(code > 0)) break;
-      const long c = static_cast<long>(code);
+      const long c = vb::FixTo<long>(code);
       if (c > prices_.UBound()) throw vb::Error(vb::kSubscriptOutOfRange);
       saved_.emplace(c, prices_[c]);
       prices_[c] = Value(buffer.FieldArray[k + 1]);
