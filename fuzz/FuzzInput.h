@@ -12,8 +12,20 @@
 
 #include "platform/text/Gb18030.h"
 #include "platform/text/TextFile.h"
+#include "platform/vb/Error.h"
 
 namespace fuzz {
+
+// Runs one call of a reader, taking the error it raises for input it cannot read (a number beyond
+// double is error 6 wherever text is read as a number): the windows report it, and the target goes
+// on with its other calls.
+template <typename F>
+void Reporting(F&& f) {
+  try {
+    f();
+  } catch (const vb::Error&) {
+  }
+}
 
 inline std::string_view Bytes(const uint8_t* data, size_t size) {
   return {reinterpret_cast<const char*>(data), size};

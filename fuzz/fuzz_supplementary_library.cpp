@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "FuzzProgram.h"
-#include "platform/vb/Error.h"
 #include "platform/vb/Numbers.h"
 #include "pricing/supplementary/SupplementaryLists.h"
 #include "pricing/supplementary/frmbcde.h"
@@ -37,16 +36,6 @@ void ClickRows(grid::Grid& g, hyd::frmbcde& w, void (hyd::frmbcde::*click)()) {
   }
 }
 
-// A number beyond double ("9009d398") raises error 6 in these readers, and the window's handlers
-// report it: so does each call here, and the rest still run.
-template <typename F>
-void Reporting(F&& f) {
-  try {
-    f();
-  } catch (const vb::Error&) {
-  }
-}
-
 double Key(std::string_view t) {
   try {
     return hyd::supplementary::KeyOf(t);
@@ -59,10 +48,10 @@ void Edits(const std::vector<std::string>& lines) {
   namespace s = hyd::supplementary;
   for (double key : fuzz::ProbeNumbers(lines, Key)) {
     for (int width : {0, 6})
-      Reporting([&] { (void)s::LinesReplacing(s::LinesWithout(lines, key, width), key, width, "1,补充,t,1"); });
-    Reporting([&] { (void)s::LinesWithNote(lines, vb::CStr(key), "说明"); });
+      fuzz::Reporting([&] { (void)s::LinesReplacing(s::LinesWithout(lines, key, width), key, width, "1,补充,t,1"); });
+    fuzz::Reporting([&] { (void)s::LinesWithNote(lines, vb::CStr(key), "说明"); });
   }
-  Reporting([&] { (void)s::ReadEnterpriseResources(lines, s::kEnterpriseProvince); });
+  fuzz::Reporting([&] { (void)s::ReadEnterpriseResources(lines, s::kEnterpriseProvince); });
 }
 
 }  // namespace
