@@ -23,6 +23,13 @@ std::string SortedLibraryLine(const HydBudget& program, std::string_view file, l
   return at ? (*table)[*at] : std::string();
 }
 
+std::optional<std::string> LibraryLine(const HydBudget& program, std::string_view file, long code) {
+  const std::shared_ptr<const LineTable> table = program.Data.Read(file);
+  if (!table) vb::Raise(vb::kFileNotFound);
+  if (const auto at = table->FirstNumbered(static_cast<double>(code))) return (*table)[*at];
+  return std::nullopt;
+}
+
 frmysdj* OpenPriceWindow(HydBudget& program) {
   for (ui::Form* form : program.App.Forms())
     if (auto* w = dynamic_cast<frmysdj*>(form); w && w->IsLoaded()) return w;

@@ -1,6 +1,7 @@
 #pragma once
 // What the unit-price windows of this folder share: how they take the program's grid colours,
 // set up their columns and find the budget unit-price window that opened them.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,9 @@ void SetColumns(grid::Grid& g, const ColumnSpec (&columns)[N]) {
 // The library line of a code in a data file kept in ascending order; "" when the file lacks it.
 // vb::Error when the file is missing.
 std::string SortedLibraryLine(const HydBudget& program, std::string_view file, long code);
+// The first line of a data file in any order that begins with the code; nullopt when none does.
+// vb::Error when the file is missing.
+std::optional<std::string> LibraryLine(const HydBudget& program, std::string_view file, long code);
 
 // The budget unit-price window while it is open (the calculators are modal over it), or null.
 frmysdj* OpenPriceWindow(HydBudget& program);

@@ -7,6 +7,7 @@
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 #include "pricing/PriceGrids.h"
+#include "pricing/calculators/CalculatorWindows.h"
 #include "pricing/calculators/MaterialPriceRecords.h"
 #include "pricing/calculators/frmcldjjs.h"
 #include "pricing/frmysdj.h"
@@ -104,10 +105,8 @@ void frmcldjjs::PickBuildUpMaterial(long code) {
     g.SetTextMatrix(r, bu::Code, vb::CStr(t.ResourceCodes[code]));
     g.SetTextMatrix(r, bu::Unit, t.ResourceUnit[code]);
     g.SetTextMatrix(r, bu::Handling, "3.5");
-    auto file = program_.Data.Read("sjwjb\\dhsjz\\ysclbzsh.dpp");
-    if (!file) vb::Raise(vb::kFileNotFound);
-    if (auto line = file->FirstNumbered(static_cast<double>(code))) {
-      const std::vector<std::string> f = SplitRecord((*file)[*line], Splitter::QuotaRecord);
+    if (const auto line = calculators::LibraryLine(program_, "sjwjb\\dhsjz\\ysclbzsh.dpp", code)) {
+      const std::vector<std::string> f = SplitRecord(*line, Splitter::QuotaRecord);
       auto put = [&](int col, std::size_t field) {
         const double v = vb::Val(FieldOf(f, field));
         g.SetTextMatrix(r, col, v != 0 ? vb::CStr(v) : std::string());

@@ -4,7 +4,6 @@
 
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
-#include "platform/vb/Error.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 #include "pricing/PriceGrids.h"
@@ -12,7 +11,6 @@
 #include "pricing/frmysdj.h"
 #include "properties/DialogFrame.h"
 #include "quota/FieldNumbers.h"
-#include "quota/LineTable.h"
 #include "quota/QuotaLibraries.h"
 #include "shared/Splitters.h"
 
@@ -165,11 +163,9 @@ void frmhnttz::Combo1_Click() {
 void frmhnttz::Command1_Click() {
   try {
     const long mix = program_.ModPubVar.ProjectState.ReverseLookupCode;
-    const std::shared_ptr<const LineTable> table = program_.Data.Read(kMixTableFile);
-    if (!table) return;
-    const auto at = table->FirstNumbered(static_cast<double>(mix));
-    if (!at) return;
-    const std::vector<std::string> f = SplitRecord((*table)[*at], Splitter::Fields50);
+    const std::optional<std::string> line = calculators::LibraryLine(program_, kMixTableFile, mix);
+    if (!line) return;
+    const std::vector<std::string> f = SplitRecord(*line, Splitter::Fields50);
     VSFlexGrid1.SetRows(1);
     for (std::size_t k = 3; k <= 49; k += 2) {
       const double code = vb::Val(FieldOf(f, k));

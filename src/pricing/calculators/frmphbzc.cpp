@@ -1,7 +1,6 @@
 #include "pricing/calculators/frmphbzc.h"
 
 #include <algorithm>
-#include <array>
 #include <exception>
 
 #include "mainwindow/HydBudget.h"
@@ -393,14 +392,8 @@ void frmphbzc::Command2_Click() {
       ShowMixMaterials(entry);
     } else {
       if (!IsMachine(code)) return;
-      auto firstLine = [this](std::string_view file, long c) -> std::optional<std::string> {
-        const std::shared_ptr<const LineTable> table = program_.Data.Read(file);
-        if (!table) vb::Raise(53);
-        if (const auto at = table->FirstNumbered(static_cast<double>(c))) return (*table)[*at];
-        return std::nullopt;
-      };
-      std::optional<std::string> line = firstLine(kSupplementaryMachineTableFile, code);
-      if (!line) line = firstLine(kMachineTableFile, code);
+      std::optional<std::string> line = calculators::LibraryLine(program_, kSupplementaryMachineTableFile, code);
+      if (!line) line = calculators::LibraryLine(program_, kMachineTableFile, code);
       std::string& entry = t.MachineComposition[ResourceTables::MachineIndex(code)] = line.value_or("");
       ShowMachineQuantities(entry, false);
     }
