@@ -32,14 +32,8 @@ std::string Trimmed(const std::string& s) { return text::Trim(s); }
 
 // The row of the machine grid that shows a shift input, or 0.
 int MachineRowOf(long code) {
-  for (std::size_t i = 0; i < pricing::kShiftInputTable.size(); ++i)
-    if (pricing::kShiftInputTable[i].code == code) return static_cast<int>(i) + 2;
-  return 0;
-}
-
-const std::string& Checked(const vb::Array<std::string>& a, long code) {
-  if (!ResourceTables::IsCode(code)) vb::Raise(vb::kSubscriptOutOfRange);
-  return a[code];
+  const pricing::ShiftInput* input = pricing::ShiftInputOf(code);
+  return input ? static_cast<int>(input - pricing::kShiftInputTable.data()) + 2 : 0;
 }
 
 }  // namespace
@@ -136,7 +130,7 @@ void frmphbzc::ShowMixMaterials(const std::string& entry) {
       if (code == 0) continue;
       ++row;
       g.SetTextMatrix(row, kCode, std::to_string(code));
-      g.SetTextMatrix(row, kName, Trimmed(Checked(t.ResourceName, code)));
+      g.SetTextMatrix(row, kName, Trimmed(t.ResourceName[pricing::CheckedCode(code)]));
       g.SetTextMatrix(row, kUnit, Trimmed(t.ResourceUnit[code]));
       g.SetTextMatrix(row, kQuantity, vb::CStr(FieldNumber(FieldOf(f, k + 1))));
       g.SetTextMatrix(row, kPrice, vb::CStr(t.ResourceBudgetPrice[code]));
