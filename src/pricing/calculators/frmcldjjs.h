@@ -106,6 +106,8 @@ class frmcldjjs : public ui::Form {
   void LoadBuildUpRecords();
   void BuildQuotaTree();
   void LoadSelfProducedRecords();
+  // The first build-up row of the code, from row 2; -1 when none.
+  int BuildUpRowOf(double code) const;
   void PickBuildUpMaterial(long code);
   void PickSelfProducedMaterial(long code);
   void DeleteMaterialRow(grid::Grid& g, int codeCol);

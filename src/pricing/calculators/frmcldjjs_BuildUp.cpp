@@ -88,16 +88,21 @@ void frmcldjjs::Renumber(grid::Grid& g, int codeCol, bool byNumber) {
   }
 }
 
+int frmcldjjs::BuildUpRowOf(double code) const {
+  const grid::Grid& g = VSFlexGrid1;
+  for (int r = bu::FirstRow; r < g.Rows(); ++r)
+    if (!g.TextMatrix(r, bu::Code).empty() && vb::Val(g.TextMatrix(r, bu::Code)) == code) return r;
+  return -1;
+}
+
 void frmcldjjs::PickBuildUpMaterial(long code) {
   grid::Grid& g = VSFlexGrid1;
   try {
     int r = bu::FirstRow;
     while (r < g.Rows() - 1 && !g.TextMatrix(r, bu::Code).empty()) ++r;
-    for (int i = bu::FirstRow; i < g.Rows(); ++i) {
-      if (!g.TextMatrix(i, bu::Code).empty() && vb::Val(g.TextMatrix(i, bu::Code)) == code) {
-        Message("该材料的代号已经存在，不能再添加。", "问题提示", ui::kInformation);
-        return;
-      }
+    if (BuildUpRowOf(static_cast<double>(code)) >= 0) {
+      Message("该材料的代号已经存在，不能再添加。", "问题提示", ui::kInformation);
+      return;
     }
     const ResourceTables& t = Tables();
     if (!ResourceTables::IsCode(code)) vb::Raise(vb::kSubscriptOutOfRange);

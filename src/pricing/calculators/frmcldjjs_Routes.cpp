@@ -126,13 +126,6 @@ void frmcldjjs::DeleteSheetRow(grid::Grid& g, grid::Grid& other, const char* que
 void frmcldjjs::Command3_Click() { DeleteSheetRow(VSFlexGrid3, VSFlexGrid4, "要删除本运输费用行的数据，确定吗？"); }
 void frmcldjjs::Command7_Click() { DeleteSheetRow(VSFlexGrid4, VSFlexGrid3, "要删除本材料原价行的数据，确定吗？"); }
 
-// Finds the first build-up row of the code, from row 2.
-static int BuildUpRowOf(const grid::Grid& g, double code) {
-  for (int r = bu::FirstRow; r < g.Rows(); ++r)
-    if (!g.TextMatrix(r, bu::Code).empty() && vb::Val(g.TextMatrix(r, bu::Code)) == code) return r;
-  return -1;
-}
-
 double frmcldjjs::AdoptionCode(const grid::Grid& g, const char* what) {
   const double code = vb::Val(g.TextMatrix(1, 0));
   if (code == 0) {
@@ -147,7 +140,7 @@ void frmcldjjs::Command6_Click() {
   if (code == 0) return;
   try {
     const FreightResult f = WeightedFreight(DataRows(VSFlexGrid3, kTransportCells));
-    const int j = BuildUpRowOf(VSFlexGrid1, code);
+    const int j = BuildUpRowOf(code);
     if (j >= 0) {
       VSFlexGrid1.SetTextMatrix(j, bu::Rate, AdoptedText(f.rate));
       VSFlexGrid1.SetTextMatrix(j, bu::Distance, AdoptedText(f.distance));
@@ -166,7 +159,7 @@ void frmcldjjs::Command9_Click() {
   if (code == 0) return;
   try {
     const double s = WeightedPrice(DataRows(VSFlexGrid4, kSourceCells));
-    const int j = BuildUpRowOf(VSFlexGrid1, code);
+    const int j = BuildUpRowOf(code);
     if (j >= 0) VSFlexGrid1.SetTextMatrix(j, bu::Price, AdoptedText(s));
     Bg1yd();
   } catch (const std::exception&) {
