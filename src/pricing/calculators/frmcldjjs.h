@@ -116,7 +116,8 @@ class frmcldjjs : public ui::Form {
   void ChooseQuota(const std::string& line);
   // Loads both per-material sheets for the material of build-up row `row`.
   void LoadMaterialSheets(int row);
-  void StoreSheet(grid::Grid& g, int cells, const std::vector<int>& keyCols, bool transport);
+  // Keeps the routes (transport) or the sources sheet under its material.
+  void StoreSheet(bool transport);
   void DeleteSheetRow(grid::Grid& g, grid::Grid& other, const char* question);
   // The material of a routes or sources sheet that the user agrees to adopt; 0 when none.
   double AdoptionCode(const grid::Grid& g, const char* what);

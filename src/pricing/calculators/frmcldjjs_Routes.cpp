@@ -3,6 +3,7 @@
 // that keep single routes and sources for any material of any project.
 #include <exception>
 #include <filesystem>
+#include <span>
 
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
@@ -45,6 +46,13 @@ void FillSheet(grid::Grid& g, const std::string& entry, int cells, const std::st
     for (int c = 0; c < cells; ++c) g.SetTextMatrix(static_cast<int>(i) + 1, c + 1, rec.rows[i][c]);
 }
 
+// The cells of a route or a source that make its row count: a record ends at the first row with
+// none of them, and a last row with any of them gets a blank row after it.
+std::span<const int> KeyColumns(bool transport) {
+  static constexpr int kRoute[] = {1, 2, 3, 9}, kSource[] = {1, 2, 3};
+  return transport ? std::span<const int>(kRoute) : std::span<const int>(kSource);
+}
+
 }  // namespace
 
 void frmcldjjs::LoadMaterialSheets(int row) {
@@ -59,7 +67,8 @@ void frmcldjjs::LoadMaterialSheets(int row) {
   FillSheet(VSFlexGrid4, inRange ? t.OriginalPriceRows[code] : std::string(), kSourceCells, codeText);
 }
 
-void frmcldjjs::StoreSheet(grid::Grid& g, int cells, const std::vector<int>& keyCols, bool transport) {
+void frmcldjjs::StoreSheet(bool transport) {
+  const grid::Grid& g = transport ? VSFlexGrid3 : VSFlexGrid4;
   const double k = vb::Val(g.TextMatrix(1, 0));
   if (k == 0) {
     Message("请选择材料代号后再保存。", "问题提示", ui::kInformation);
@@ -69,8 +78,8 @@ void frmcldjjs::StoreSheet(grid::Grid& g, int cells, const std::vector<int>& key
     if (k < 0 || k > ResourceTables::kMaxPriceRows) vb::Raise(vb::kSubscriptOutOfRange);
     const long code = static_cast<long>(k);
     std::vector<int> keys;
-    for (int c : keyCols) keys.push_back(c - 1);
-    const std::string entry = SheetEntry(code, DataRows(g, cells), keys);
+    for (int c : KeyColumns(transport)) keys.push_back(c - 1);
+    const std::string entry = SheetEntry(code, DataRows(g, transport ? kTransportCells : kSourceCells), keys);
     std::string& record = (transport ? Tables().TransportCostRows : Tables().OriginalPriceRows)[code];
     if (record == entry) return;
     record = entry;
@@ -81,8 +90,8 @@ void frmcldjjs::StoreSheet(grid::Grid& g, int cells, const std::vector<int>& key
   }
 }
 
-void frmcldjjs::Ysubc() { StoreSheet(VSFlexGrid3, kTransportCells, {1, 2, 3, 9}, true); }
-void frmcldjjs::Yjabc() { StoreSheet(VSFlexGrid4, kSourceCells, {1, 2, 3}, false); }
+void frmcldjjs::Ysubc() { StoreSheet(true); }
+void frmcldjjs::Yjabc() { StoreSheet(false); }
 
 void frmcldjjs::SheetClick(grid::Grid& g) {
   try {
@@ -95,8 +104,7 @@ void frmcldjjs::SheetClick(grid::Grid& g) {
 void frmcldjjs::SheetAfterRowColChange(grid::Grid& g, int newRow) {
   try {
     if (newRow != g.Rows() - 1) return;
-    const bool transport = &g == &VSFlexGrid3;
-    for (int c : transport ? std::vector<int>{1, 2, 3, 9} : std::vector<int>{1, 2, 3})
+    for (int c : KeyColumns(&g == &VSFlexGrid3))
       if (!g.TextMatrix(newRow, c).empty()) {
         g.AddItem("");
         return;
