@@ -16,6 +16,7 @@
 #include "quota/FieldNumbers.h"
 #include "shared/Splitters.h"
 #include "shared/WorksheetColumns.h"
+#include "worksheet/WorksheetCells.h"
 
 namespace hyd {
 
@@ -27,8 +28,8 @@ constexpr int kRowNumber = 0, kItemNumber = 1, kQuota = 2, kName = 3, kUnit = 4,
 constexpr int32_t kMarkedRowColor = 238 + 250 * 256 + 246 * 65536;  // RGB(238, 250, 246)
 constexpr const char* kSeparator = "   ";
 
-double Number(const grid::Grid& g, int r, int c) { return vb::Val(g.TextMatrix(r, c)); }
-std::string Trimmed(const grid::Grid& g, int r, int c) { return text::Trim(g.TextMatrix(r, c)); }
+using pricing::Num;
+using worksheet::CellTrimmed;
 
 }  // namespace
 
@@ -145,13 +146,13 @@ void frmfcxm::Form_Load() {
       g.SetRows(next + 1);
     };
     for (int r = 1; r < sheet.Rows(); ++r) {
-      if (!Trimmed(sheet, r, ws::Fixed).empty()) mark = "项" + Trimmed(sheet, r, ws::Fixed);
-      const double quotaNumber = Number(sheet, r, ws::QuotaNumber);
+      if (!CellTrimmed(sheet, r, ws::Fixed).empty()) mark = "项" + CellTrimmed(sheet, r, ws::Fixed);
+      const double quotaNumber = Num(sheet, r, ws::QuotaNumber);
       if (quotaNumber < 10000) {
         factors.LabourFactor = factors.MaterialFactor = factors.MachineFactor = 1.0;
-        const double units = Number(sheet, r, ws::QuotaQuantity);
+        const double units = Num(sheet, r, ws::QuotaQuantity);
         if (units == 3322) {
-          buffer.FactorListText = Trimmed(sheet, r, ws::QuotaQuantity);
+          buffer.FactorListText = CellTrimmed(sheet, r, ws::QuotaQuantity);
           buffer.SplitResourceFactors();
           double* multipliers[] = {&factors.LabourFactor, &factors.MaterialFactor, &factors.MachineFactor};
           for (int k = 0; k < 3; ++k) {
@@ -175,16 +176,16 @@ void frmfcxm::Form_Load() {
         headingPending = false;
         ++headings;
         // A level outside the prefix table takes the nearest prefix rather than ending the list.
-        const double levelValue = Number(sheet, itemRow, ws::Level);
+        const double levelValue = Num(sheet, itemRow, ws::Level);
         const long level = std::clamp<long>(WholeNumber(levelValue), 0, 101);
         const char* prefix = levelValue <= 1 ? "项[" : levelValue < 3 ? "目[" : levelValue < 4 ? "节[" : "细目[";
         heading = &TreeView1.Nodes().Add("h" + std::to_string(headings + 1) + "_",
                                          "[第" + std::to_string(itemRow) + "行]  " + prefix +
-                                             Trimmed(sheet, itemRow, ws::ItemNumber) + "]  名称[" +
-                                             Trimmed(sheet, itemRow, ws::Name) + "]");
+                                             CellTrimmed(sheet, itemRow, ws::ItemNumber) + "]  名称[" +
+                                             CellTrimmed(sheet, itemRow, ws::Name) + "]");
         writeRow({{kRowNumber, std::to_string(itemRow)},
-                  {kItemNumber, display.LevelNamePrefix[level] + Trimmed(sheet, itemRow, ws::ItemNumber)},
-                  {kName, Trimmed(sheet, itemRow, ws::Name)},
+                  {kItemNumber, display.LevelNamePrefix[level] + CellTrimmed(sheet, itemRow, ws::ItemNumber)},
+                  {kName, CellTrimmed(sheet, itemRow, ws::Name)},
                   {kMark, mark}});
       }
       const std::string number = vb::CStr(quotaNumber);
@@ -192,10 +193,10 @@ void frmfcxm::Form_Load() {
       ++quotas;
       TreeView1.Nodes().Add(*heading, ui::kTvwChild, "q" + std::to_string(quotas + 999) + "_",
                             "[第" + std::to_string(r) + "行]  定额号[" + number + "]  名称[" +
-                                Trimmed(sheet, r, ws::Name) + "]  数量[" + quantity + unit + "]");
+                                CellTrimmed(sheet, r, ws::Name) + "]  数量[" + quantity + unit + "]");
       writeRow({{kRowNumber, std::to_string(r)},
                 {kQuota, number},
-                {kName, Trimmed(sheet, r, ws::Name)},
+                {kName, CellTrimmed(sheet, r, ws::Name)},
                 {kUnit, unit},
                 {kQuantity, quantity}});
       total += LookupQuantity;
@@ -208,7 +209,7 @@ void frmfcxm::Form_Load() {
     Text1.SetText(vb::CStr(vb::RoundUp(total, 3, 0.500001)) + " " + Unit());
     if (g.Rows() > 1) g.RemoveItem(g.Rows() - 1);
     for (int r = 1; r < g.Rows(); ++r)
-      if (!Trimmed(g, r, kQuota).empty()) g.SetCell(grid::CellChecked, r, kMark, grid::kUnchecked);
+      if (!CellTrimmed(g, r, kQuota).empty()) g.SetCell(grid::CellChecked, r, kMark, grid::kUnchecked);
   } catch (const std::exception&) {
   }
 }
@@ -220,9 +221,9 @@ void frmfcxm::Rgcljxtj() {
     const grid::Grid& sheet = program_.frmzhuct->VSFlexGrid1;
     const PriceAdjustment& factors = program_.ModPubVar.ProjectRecords.PriceAdjustment;
     const std::vector<std::string> f = SplitRecord(sheet.TextMatrix(LookupRow, ws::QuotaComposition), Splitter::LongRecord);
-    const std::size_t start = Number(sheet, LookupRow, ws::RowKind) > 0 ? 1 : 2;
-    const double units = Number(sheet, LookupRow, ws::QuotaQuantity);
-    const double quantity = Number(sheet, LookupRow, ws::Quantity);
+    const std::size_t start = Num(sheet, LookupRow, ws::RowKind) > 0 ? 1 : 2;
+    const double units = Num(sheet, LookupRow, ws::QuotaQuantity);
+    const double quantity = Num(sheet, LookupRow, ws::Quantity);
     const double wanted = static_cast<double>(Code());
     for (std::size_t i = start; i < 200; i += 2) {
       const double code = FieldNumber(FieldOf(f, i));
@@ -247,7 +248,7 @@ void frmfcxm::GetSelection22(int& row1, int& col1, int& row2, int& col2) {
     double sum = 0;
     for (int r = std::min(row1, row2); r <= std::max(row1, row2); ++r)
       for (int c = std::min(col1, col2); c <= std::max(col1, col2); ++c)
-        if (r >= 0 && r < g.Rows() && c >= 0 && c < g.Cols()) sum += Number(g, r, c);
+        if (r >= 0 && r < g.Rows() && c >= 0 && c < g.Cols()) sum += Num(g, r, c);
     Label1.SetCaption("求和=" + vb::CStr(sum) + Unit());
   } catch (const std::exception&) {
   }
@@ -266,7 +267,7 @@ void frmfcxm::Command1_Click() {
     grid::Grid& sheet = program_.frmzhuct->VSFlexGrid1;
     for (int r = 1; r < g.Rows(); ++r) {
       if (g.Cell(grid::CellChecked, r, kMark) != grid::kChecked) continue;
-      const long row = WholeNumber(Number(g, r, kRowNumber));
+      const long row = WholeNumber(Num(g, r, kRowNumber));
       if (row >= 0 && row < sheet.Rows()) sheet.SetCell(grid::CellBackColor, row, ws::Fixed, kMarkedRowColor);
     }
   } catch (const std::exception&) {
@@ -279,11 +280,11 @@ void frmfcxm::Command2_Click() {
     const grid::Grid& g = VSFlexGrid1;
     std::string copied;
     for (int r = 0; r < g.Rows(); ++r) {
-      if (Trimmed(g, r, kName).empty()) break;
+      if (CellTrimmed(g, r, kName).empty()) break;
       if (r > 0) copied += "\r\n";
       for (int c = 0; c < g.Cols(); ++c) {
         if (c > 0) copied += kSeparator;
-        copied += Trimmed(g, r, c);
+        copied += CellTrimmed(g, r, c);
       }
     }
     if (text::Trim(copied).empty()) return;
