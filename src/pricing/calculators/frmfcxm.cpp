@@ -295,17 +295,14 @@ void frmfcxm::Command2_Click() {
   }
 }
 
-void frmfcxm::menujdzk_Click() {
+void frmfcxm::SetNodesExpanded(bool expanded) {
   ui::TreeNodes& nodes = TreeView1.Nodes();
   for (int i = 1; i <= nodes.Count(); ++i)
-    if (!nodes(i).Expanded()) nodes(i).SetExpanded(true);
+    if (nodes(i).Expanded() != expanded) nodes(i).SetExpanded(expanded);
 }
 
-void frmfcxm::menujdss_Click() {
-  ui::TreeNodes& nodes = TreeView1.Nodes();
-  for (int i = 1; i <= nodes.Count(); ++i)
-    if (nodes(i).Expanded()) nodes(i).SetExpanded(false);
-}
+void frmfcxm::menujdzk_Click() { SetNodesExpanded(true); }
+void frmfcxm::menujdss_Click() { SetNodesExpanded(false); }
 
 void frmfcxm::VSFlexGrid1_BeforeRowColChange(int oldRow, int oldCol, int, int, bool&) {
   try {

@@ -53,6 +53,8 @@ class frmfcxm : public ui::Form {
   void VSFlexGrid1_AfterRowColChange(int oldRow, int oldCol, int newRow, int newCol);
 
  private:
+  // Every node of the tree expanded or collapsed (节点展开, 节点收缩).
+  void SetNodesExpanded(bool expanded);
   long Code() const;
   std::string Unit() const;
   std::string CaptionText() const;
