@@ -17,10 +17,9 @@
 
 namespace hyd {
 
-namespace {
+using namespace utility_tables;
 
-constexpr int kRows = 17;
-constexpr int kValue = 3, kShare = 4, kRemark = 5;
+namespace {
 
 constexpr int32_t Rgb(int r, int g, int b) { return r + g * 256 + b * 65536; }
 

@@ -17,6 +17,12 @@ namespace hyd {
 class HydBudget;
 class ResourceTables;
 
+// The three tables' data rows (1 to kRows) and the columns of a row's figure, its share and its
+// remark, where a machine is chosen.
+namespace utility_tables {
+inline constexpr int kRows = 17, kValue = 3, kShare = 4, kRemark = 5;
+}
+
 class frmfsd : public ui::Form {
  public:
   explicit frmfsd(HydBudget& program);

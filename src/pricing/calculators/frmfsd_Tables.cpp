@@ -18,9 +18,10 @@
 
 namespace hyd {
 
+using namespace utility_tables;
+
 namespace {
 
-constexpr int kValue = 3, kShare = 4, kRemark = 5;
 constexpr const char* kNoMachine = "0, 不计本机械费用";
 
 using pricing::Num;
