@@ -52,6 +52,14 @@ void Editable(grid::Grid& g, bool on, std::string list = {}) {
   g.SetComboList(std::move(list));
 }
 
+// The price of the water or air of all points together: each point's price (rows 13 to 16) at its
+// share.
+double PointsPrice(const grid::Grid& g) {
+  double price = 0;
+  for (int r = 13; r <= 16; ++r) price += Num(g, r, kShare) * Num(g, r, kValue) / 100;
+  return price;
+}
+
 bool InRows(int r, std::initializer_list<std::pair<int, int>> ranges) {
   for (const auto& range : ranges)
     if (r >= range.first && r <= range.second) return true;
@@ -153,7 +161,7 @@ void frmfsd::Subdjjs() {
       }
     }
     double x[21] = {};
-    for (int i = 1; i <= 17; ++i) x[i] = Num(g, i, kValue);
+    for (int i = 1; i <= kRows; ++i) x[i] = Num(g, i, kValue);
     if (x[3] != 100 && x[4] != 100) x[1] = x[2] / (1 - x[3] / 100) / (1 - x[4] / 100) + x[5];
     WritePrice(g, 1, x[1]);
     x[6] = 0;
@@ -224,15 +232,11 @@ void frmfsd::Subsjjs() {
     double pumps = 0;
     for (int r = 2; r <= 6; ++r) pumps += Num(g, r, kValue);
     g.SetTextMatrix(1, kValue, vb::CStr(pumps));
-    double y[21] = {}, s[21] = {};
-    for (int r = 1; r <= 17; ++r) {
-      y[r] = Num(g, r, kValue);
-      s[r] = Num(g, r, kShare);
-    }
+    double y[21] = {};
+    for (int r = 1; r <= kRows; ++r) y[r] = Num(g, r, kValue);
     if (y[8] != 0 && y[9] != 0 && y[10] != 100) y[12] = y[1] <= 0 ? 0 : y[1] / (1 - y[10] / 100) / y[8] / y[9] + y[11];
     WritePrice(g, 12, y[12]);
-    y[17] = s[13] * y[13] / 100 + s[14] * y[14] / 100 + s[15] * y[15] / 100 + s[16] * y[16] / 100;
-    WritePrice(g, 17, y[17]);
+    WritePrice(g, 17, PointsPrice(g));
   } catch (const std::exception&) {
     GetHost().MsgBox("在计算水价时出错,请与编者联系", ui::kOkOnly, ui::kInformation, "信息提示");
   }
@@ -277,16 +281,12 @@ void frmfsd::Subfjjs() {
   try {
     g.SetTextMatrix(1, kValue, vb::CStr(Num(g, 2, kValue) + Num(g, 3, kValue)));
     g.SetTextMatrix(4, kValue, vb::CStr(Num(g, 5, kValue) + Num(g, 6, kValue)));
-    double z[21] = {}, s[21] = {};
-    for (int r = 1; r <= 17; ++r) {
-      z[r] = Num(g, r, kValue);
-      s[r] = Num(g, r, kShare);
-    }
+    double z[21] = {};
+    for (int r = 1; r <= kRows; ++r) z[r] = Num(g, r, kValue);
     if (z[8] != 0 && z[9] != 0 && z[10] != 100)
       z[12] = z[1] == 0 ? 0 : (z[1] + z[4]) / (1 - z[10] / 100) / z[8] / z[9] / 60 + z[11];
     WritePrice(g, 12, z[12]);
-    z[17] = s[13] * z[13] / 100 + s[14] * z[14] / 100 + s[15] * z[15] / 100 + s[16] * z[16] / 100;
-    WritePrice(g, 17, z[17]);
+    WritePrice(g, 17, PointsPrice(g));
   } catch (const std::exception&) {
     GetHost().MsgBox("在计算风价时出错,请与编者联系", ui::kOkOnly, ui::kInformation, "信息提示");
   }
