@@ -3,8 +3,6 @@
 #include <exception>
 
 #include "mainwindow/HydBudget.h"
-#include "platform/text/Str.h"
-#include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 #include "pricing/PriceGrids.h"
 #include "pricing/calculators/CalculatorWindows.h"

@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "mainwindow/HydBudget.h"
-#include "platform/text/Str.h"
 #include "platform/ui/Keys.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"

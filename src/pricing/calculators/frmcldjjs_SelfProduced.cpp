@@ -12,7 +12,6 @@
 #include "pricing/calculators/MaterialPriceRecords.h"
 #include "pricing/calculators/frmcldjjs.h"
 #include "quota/LineTable.h"
-#include "quota/QuotaNamesFile.h"
 #include "shared/Splitters.h"
 
 namespace hyd {

@@ -5,7 +5,6 @@
 
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
-#include "platform/vb/Error.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 #include "pricing/PriceGrids.h"
