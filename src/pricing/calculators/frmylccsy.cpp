@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <initializer_list>
 
 #include "mainwindow/HydBudget.h"
 #include "platform/sys/Paths.h"
@@ -125,9 +126,7 @@ void frmylccsy::SetUpTable(grid::Grid& g) {
 void frmylccsy::Form_Load() {
   try {
     Command2.SetVisible(true);
-    for (ui::Control* c : {static_cast<ui::Control*>(&Command3), static_cast<ui::Control*>(&Label1),
-                           static_cast<ui::Control*>(&Combo1)})
-      c->SetVisible(false);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Command3, &Label1, &Combo1}) c->SetVisible(false);
     SetUpTable(VSFlexGrid1);
     SetUpTable(VSFlexGrid2);
     VSFlexGrid2.SetRows(2);
@@ -243,9 +242,7 @@ void frmylccsy::SSTab1_Click(int) {
   const bool standards = SSTab1.Tab() == 1;
   Command2.SetCaption(standards ? "另存养路" : "保存养路");
   Command4.SetVisible(!standards);
-  for (ui::Control* c : {static_cast<ui::Control*>(&Command3), static_cast<ui::Control*>(&Label1),
-                         static_cast<ui::Control*>(&Combo1)})
-    c->SetVisible(standards);
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&Command3, &Label1, &Combo1}) c->SetVisible(standards);
 }
 
 void frmylccsy::Combo1_Click() {
@@ -386,9 +383,7 @@ void frmylccsy::Form_Resize() {
   Command2.Move(Command3.Left() + 1080, Command2.Top(), 975, 375);
   Command1.Move(Command2.Left() + 1080, Command1.Top(), 975, 375);
   if (h - 810 > 0) {
-    for (ui::Control* c : {static_cast<ui::Control*>(&Command1), static_cast<ui::Control*>(&Command2),
-                           static_cast<ui::Control*>(&Command3), static_cast<ui::Control*>(&Command4),
-                           static_cast<ui::Control*>(&Combo1)})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&Command1, &Command2, &Command3, &Command4, &Combo1})
       c->SetTop(h - 810);
     Label1.SetTop(h - 810 + 40);
   }
