@@ -118,8 +118,12 @@ void LayOut(grid::Grid& g, const Table& rows, const HydBudget& program) {
   calculators::TakeGridColours(g, program);
 }
 
+using pricing::Num;
+
 // The display form of a stored number: plain, the zero before the point kept.
 std::string Shown(std::string_view field) { return vb::CStr(vb::Val(field)); }
+// The stored form of a cell: its number without the zero before the point.
+std::string Stored(const grid::Grid& g, int r, int c) { return vb::StrTrim(Num(g, r, c)); }
 
 }  // namespace
 
@@ -251,7 +255,7 @@ void frmfsd::Check1_Click() {
 
 void frmfsd::SSTab1_Click(int) {
   try {
-    const double price = vb::Val(VSFlexGrid1.TextMatrix(17, kValue));
+    const double price = Num(VSFlexGrid1, 17, kValue);
     if (SSTab1.Tab() != 0 && price != 0) {
       // The pumps and compressors price their electricity at code 500's budget price.
       Tables().ResourceBudgetPrice[500] = price;
@@ -265,7 +269,7 @@ std::string frmfsd::StoredTable(const grid::Grid& g) const {
   std::string stored;
   for (int r = 1; r <= kRows; ++r) {
     if (r > 1) stored += ",";
-    stored += vb::StrTrim(vb::Val(g.TextMatrix(r, kValue)));
+    stored += Stored(g, r, kValue);
   }
   return stored;
 }
@@ -275,7 +279,7 @@ void frmfsd::Command1_Click() {
     ResourceTables& t = Tables();
     for (long e = 1; e <= 20; ++e) t.UtilityPriceInputs[e].clear();
     if (Check1.Value() == ui::kChecked) {
-      const double e = vb::Val(VSFlexGrid1.TextMatrix(17, kValue));
+      const double e = Num(VSFlexGrid1, 17, kValue);
       if (e != 0) t.ResourceBudgetPrice[500] = e;
       const double p = t.ResourceBudgetPrice[500];
       // The simplified formulas take the water and air prices from the electricity price alone.
@@ -292,21 +296,19 @@ void frmfsd::Command1_Click() {
       }
     }
     const grid::Grid& e = VSFlexGrid1;
-    t.UtilityPriceInputs[1] = StoredTable(e) + "," + vb::StrTrim(vb::Val(e.TextMatrix(1, kShare))) + "," +
-                              vb::StrTrim(vb::Val(e.TextMatrix(6, kShare))) + "," +
+    t.UtilityPriceInputs[1] = StoredTable(e) + "," + Stored(e, 1, kShare) + "," + Stored(e, 6, kShare) + "," +
                               (Check1.Value() == ui::kChecked ? "1" : "0");
-    t.UtilityPriceInputs[2] =
-        vb::StrTrim(vb::Val(e.TextMatrix(7, kRemark))) + "," + vb::StrTrim(vb::Val(e.TextMatrix(8, kRemark)));
+    t.UtilityPriceInputs[2] = Stored(e, 7, kRemark) + "," + Stored(e, 8, kRemark);
     for (auto [g, inputs] : {std::pair{&VSFlexGrid2, 4L}, std::pair{&VSFlexGrid3, 7L}}) {
       std::string stored = StoredTable(*g);
-      for (int r = 13; r <= 16; ++r) stored += "," + vb::StrTrim(vb::Val(g->TextMatrix(r, kShare)));
+      for (int r = 13; r <= 16; ++r) stored += "," + Stored(*g, r, kShare);
       t.UtilityPriceInputs[inputs] = stored;
       std::string machines;
-      for (int r = 2; r <= 6; ++r) machines += (r > 2 ? "," : "") + vb::StrTrim(vb::Val(g->TextMatrix(r, kRemark)));
+      for (int r = 2; r <= 6; ++r) machines += (r > 2 ? "," : "") + Stored(*g, r, kRemark);
       t.UtilityPriceInputs[inputs + 1] = machines;
     }
     for (auto [g, code] : {std::pair{&VSFlexGrid1, 500L}, std::pair{&VSFlexGrid2, 502L}, std::pair{&VSFlexGrid3, 501L}}) {
-      const double price = vb::Val(g->TextMatrix(17, kValue));
+      const double price = Num(*g, 17, kValue);
       if (price != 0) t.ResourceBudgetPrice[code] = price;
     }
     if (frmysdj* prices = calculators::OpenPriceWindow(program_)) {
