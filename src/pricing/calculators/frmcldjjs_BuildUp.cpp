@@ -110,10 +110,7 @@ void frmcldjjs::PickBuildUpMaterial(long code) {
     g.SetTextMatrix(r, bu::Handling, "3.5");
     if (const auto line = calculators::LibraryLine(program_, "sjwjb\\dhsjz\\ysclbzsh.dpp", code)) {
       const std::vector<std::string> f = SplitRecord(*line, Splitter::QuotaRecord);
-      auto put = [&](int col, std::size_t field) {
-        const double v = vb::Val(FieldOf(f, field));
-        g.SetTextMatrix(r, col, v != 0 ? vb::CStr(v) : std::string());
-      };
+      auto put = [&](int col, std::size_t field) { pricing::SetNumberOrEmpty(g, r, col, vb::Val(FieldOf(f, field))); };
       put(bu::Gross, 2);
       put(bu::StoreRate, 3);
       put(bu::LossRate, 4);
@@ -160,7 +157,7 @@ void frmcldjjs::AdoptBuildUp() {
       const long c = static_cast<long>(code);
       if (vb::Val(p.TextMatrix(i, pricing::g1::Budget)) != t.ResourceBudgetPrice[c])
         p.SetTextMatrix(i, pricing::g1::Budget, vb::CStr(t.ResourceBudgetPrice[c]));
-      p.SetTextMatrix(i, pricing::g1::Extra, t.ExtraPriceDifference[c] != 0 ? vb::CStr(t.ExtraPriceDifference[c]) : "");
+      pricing::SetNumberOrEmpty(p, i, pricing::g1::Extra, t.ExtraPriceDifference[c]);
     }
   } catch (const std::exception&) {
   }

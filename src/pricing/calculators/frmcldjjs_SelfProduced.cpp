@@ -9,6 +9,7 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
+#include "pricing/PriceGrids.h"
 #include "pricing/calculators/MaterialPriceRecords.h"
 #include "pricing/calculators/frmcldjjs.h"
 #include "quota/LineTable.h"
@@ -155,10 +156,10 @@ void frmcldjjs::Zczljsz() {
         all += a;
         if (code >= kFirstLabourCode && code <= kLastLabourCode) labour += a;
         const double shown = vb::RoundUp(a, 3, 0.50001);
-        g.SetTextMatrix(r, j, shown != 0 ? vb::CStr(shown) : std::string());
+        pricing::SetNumberOrEmpty(g, r, j, shown);
       }
       const double site = vb::Int(siteRate * labour * 10 + 0.50001) / 1000;
-      g.SetTextMatrix(r, sp::SiteFee, site != 0 ? vb::CStr(site) : std::string());
+      pricing::SetNumberOrEmpty(g, r, sp::SiteFee, site);
       g.SetTextMatrix(r, sp::Difference, ThousandthsText(difference));
       double h = all + vb::Val(g.TextMatrix(r, sp::SiteFee)) + vb::Val(g.TextMatrix(r, sp::Plateau));
       if (t.SelfProducedExtraDifference != 1) h += vb::Val(g.TextMatrix(r, sp::Difference));
@@ -350,7 +351,7 @@ void frmcldjjs::AdoptSelfProduced() {
       }
       if (!matched) continue;
       if (code > ResourceTables::kMaxCode) vb::Raise(vb::kSubscriptOutOfRange);
-      b.SetTextMatrix(i, bu::Price, yard != 0 ? vb::CStr(yard) : std::string());
+      pricing::SetNumberOrEmpty(b, i, bu::Price, yard);
       t.ExtraPriceDifference[static_cast<long>(code)] = extra;
       Pub().ProjectState.ProjectModified = 1;
     }

@@ -189,7 +189,7 @@ void frmfsd::RestoreTable(grid::Grid& g, int inputsElement, int machinesElement,
     const std::vector<std::string> f = SplitRecord(inputs, Splitter::Fields50);
     for (int r = 1; r <= kRows; ++r) {
       const double x = vb::Val(FieldOf(f, static_cast<std::size_t>(r)));
-      g.SetTextMatrix(r, kValue, x != 0 ? vb::CStr(x) : "");
+      pricing::SetNumberOrEmpty(g, r, kValue, x);
     }
     if (&g == &VSFlexGrid1) {
       g.SetTextMatrix(1, kShare, Shown(FieldOf(f, 18)));
