@@ -18,7 +18,7 @@ namespace hyd {
 
 namespace {
 
-constexpr int kSerial = 0, kCode = 1, kName = 2, kUnit = 3, kQuantity = 4;
+constexpr int kCode = 1, kName = 2, kQuantity = 4;
 
 bool IsCoarseSand(long c) { return c == 325 || (c >= 330 && c <= 335); }
 bool IsMediumOrFine(long c) { return c == 326 || c == 327; }
