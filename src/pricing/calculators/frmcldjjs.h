@@ -132,7 +132,8 @@ class frmcldjjs : public ui::Form {
   void Editability1();
   void Editability2(bool afterEdit);
   void Confirm();
-  void Message(const std::string& text, const char* title, int icon);
+  // An information box with that title.
+  void Message(const std::string& text, const char* title);
   bool Ask(const std::string& text);
   std::string SchemePath(bool transport) const;
 

@@ -75,7 +75,7 @@ void frmcldjjs::VSFlexGrid1_AfterEdit(int row, int col) {
     g.SetTextMatrix(row, col, StripCommasFrom(g.TextMatrix(row, col)));
     Bg1yd();
   } catch (const std::exception&) {
-    Message("在编辑材料单价表格时出错，请再试试。", "问题提示", ui::kInformation);
+    Message("在编辑材料单价表格时出错，请再试试。", "问题提示");
   }
 }
 
@@ -99,7 +99,7 @@ void frmcldjjs::PickBuildUpMaterial(long code) {
     int r = bu::FirstRow;
     while (r < g.Rows() - 1 && !g.TextMatrix(r, bu::Code).empty()) ++r;
     if (BuildUpRowOf(static_cast<double>(code)) >= 0) {
-      Message("该材料的代号已经存在，不能再添加。", "问题提示", ui::kInformation);
+      Message("该材料的代号已经存在，不能再添加。", "问题提示");
       return;
     }
     const ResourceTables& t = Tables();
@@ -119,7 +119,7 @@ void frmcldjjs::PickBuildUpMaterial(long code) {
     Renumber(g, bu::Code, false);
     g.AddItem("");
   } catch (const std::exception&) {
-    Message("在选定材料代号、名称时出错，请再试试。", "信息提示", ui::kInformation);
+    Message("在选定材料代号、名称时出错，请再试试。", "信息提示");
   }
 }
 

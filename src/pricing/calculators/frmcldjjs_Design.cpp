@@ -147,8 +147,8 @@ ResourceTables& frmcldjjs::Tables() const { return program_.ModPubVar.ResourceTa
 
 frmysdj* frmcldjjs::PriceWindow() const { return calculators::OpenPriceWindow(program_); }
 
-void frmcldjjs::Message(const std::string& text, const char* title, int icon) {
-  GetHost().MsgBox(text, ui::kOkOnly, icon, title);
+void frmcldjjs::Message(const std::string& text, const char* title) {
+  GetHost().MsgBox(text, ui::kOkOnly, ui::kInformation, title);
 }
 
 bool frmcldjjs::Ask(const std::string& text) {
@@ -305,7 +305,7 @@ void frmcldjjs::Form_Load() {
     Bg3csh();
     SetUpSourceSheet();
   } catch (const std::exception&) {
-    Message("在启动材料单价和自采材料单价计算时出错，请再试试。", "问题提示", ui::kInformation);
+    Message("在启动材料单价和自采材料单价计算时出错，请再试试。", "问题提示");
   }
 }
 
@@ -449,7 +449,7 @@ void frmcldjjs::Confirm() {
     if (selfProducedChanged) Pub().ProjectState.ProjectCalculated = 0;
     Unload();
   } catch (const std::exception&) {
-    Message("在保存材料单价计算结果时出错，请再试试。", "问题提示", ui::kInformation);
+    Message("在保存材料单价计算结果时出错，请再试试。", "问题提示");
   }
 }
 

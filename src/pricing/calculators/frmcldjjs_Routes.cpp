@@ -71,7 +71,7 @@ void frmcldjjs::StoreSheet(bool transport) {
   const grid::Grid& g = transport ? VSFlexGrid3 : VSFlexGrid4;
   const double k = vb::Val(g.TextMatrix(1, 0));
   if (k == 0) {
-    Message("请选择材料代号后再保存。", "问题提示", ui::kInformation);
+    Message("请选择材料代号后再保存。", "问题提示");
     return;
   }
   try {
@@ -85,8 +85,7 @@ void frmcldjjs::StoreSheet(bool transport) {
     record = entry;
     Pub().ProjectState.ProjectModified = 1;
   } catch (const std::exception&) {
-    Message(transport ? "在保存运输费用文件时出错，请再试试。" : "在保存原价计算文件时出错，请再试试。", "问题提示",
-            ui::kInformation);
+    Message(transport ? "在保存运输费用文件时出错，请再试试。" : "在保存原价计算文件时出错，请再试试。", "问题提示");
   }
 }
 
@@ -137,7 +136,7 @@ void frmcldjjs::Command7_Click() { DeleteSheetRow(VSFlexGrid4, VSFlexGrid3, "要
 double frmcldjjs::AdoptionCode(const grid::Grid& g, const char* what) {
   const double code = vb::Val(g.TextMatrix(1, 0));
   if (code == 0) {
-    Message("请在下拉列表框中选择材料后再试试。", "问题提示", ui::kInformation);
+    Message("请在下拉列表框中选择材料后再试试。", "问题提示");
     return 0;
   }
   return Ask("要采用代号为" + vb::StrTrim(code) + what) ? code : 0;
@@ -158,7 +157,7 @@ void frmcldjjs::Command6_Click() {
     }
     Bg1yd();
   } catch (const std::exception&) {
-    Message("在将本材料的运输费用写入到材料单价表中出错，请再试试。", "问题提示", ui::kInformation);
+    Message("在将本材料的运输费用写入到材料单价表中出错，请再试试。", "问题提示");
   }
 }
 
@@ -171,7 +170,7 @@ void frmcldjjs::Command9_Click() {
     if (j >= 0) VSFlexGrid1.SetTextMatrix(j, bu::Price, AdoptedText(s));
     Bg1yd();
   } catch (const std::exception&) {
-    Message("在将本材料的材料原价写入到材料单价表中出错，请再试试。", "问题提示", ui::kInformation);
+    Message("在将本材料的材料原价写入到材料单价表中出错，请再试试。", "问题提示");
   }
 }
 
@@ -186,7 +185,7 @@ void frmcldjjs::SaveScheme(grid::Grid& g, bool transport) {
   const int r = g.Row();
   if (vb::Val(g.TextMatrix(1, 0)) == 0 || r < 1 || text::Trim(g.TextMatrix(r, 1)).empty()) {
     Message(transport ? "没有材料代号或起讫地点，不能保存运输费用方案。" : "没有材料代号或起讫地点，不能保存原价计算方案。",
-            "信息提示", ui::kInformation);
+            "信息提示");
     return;
   }
   try {
@@ -202,8 +201,7 @@ void frmcldjjs::SaveScheme(grid::Grid& g, bool transport) {
     text::AppendLines(path, {line});
     (transport ? List2 : List3).AddItem(line);
   } catch (const std::exception&) {
-    Message(transport ? "在查找运输费用方案时出错，请再试试。" : "在查找原价计算方案时出错，请再试试。", "信息提示",
-            ui::kInformation);
+    Message(transport ? "在查找运输费用方案时出错，请再试试。" : "在查找原价计算方案时出错，请再试试。", "信息提示");
   }
 }
 
@@ -212,8 +210,7 @@ void frmcldjjs::ListSchemes(ui::ListBox& list, bool transport) {
     list.Clear();
     const std::filesystem::path path = SchemePath(transport);
     if (!std::filesystem::is_regular_file(path)) {
-      Message(transport ? "没有查找到运输费用方案，请再试试。" : "没有查找到原价计算方案，请再试试。", "信息提示",
-              ui::kInformation);
+      Message(transport ? "没有查找到运输费用方案，请再试试。" : "没有查找到原价计算方案，请再试试。", "信息提示");
       return;
     }
     for (const std::string& line : text::ReadLines(path)) {
@@ -221,8 +218,7 @@ void frmcldjjs::ListSchemes(ui::ListBox& list, bool transport) {
       if (!trimmed.empty()) list.AddItem(std::move(trimmed));
     }
   } catch (const std::exception&) {
-    Message(transport ? "在查找运输费用方案时出错，请再试试。" : "在查找原价计算方案时出错，请再试试。", "信息提示",
-            ui::kInformation);
+    Message(transport ? "在查找运输费用方案时出错，请再试试。" : "在查找原价计算方案时出错，请再试试。", "信息提示");
   }
 }
 
@@ -246,8 +242,7 @@ void frmcldjjs::LoadScheme(ui::ListBox& list, grid::Grid& g, bool transport) {
       g.SetTextMatrix(r, 2, SchemeNumberText(FieldOf(f, 4)));
     }
   } catch (const std::exception&) {
-    Message(transport ? "在选定运输费用方案时出错，请再试试。" : "在选定原价计算方案时出错，请再试试。", "信息提示",
-            ui::kInformation);
+    Message(transport ? "在选定运输费用方案时出错，请再试试。" : "在选定原价计算方案时出错，请再试试。", "信息提示");
   }
 }
 

@@ -86,7 +86,7 @@ void frmcldjjs::TreeView1_NodeClick(ui::Node& node) {
       if (inside && number >= 10000 && !IsHeading(number)) List1.AddItem(line);
     }
   } catch (const std::exception&) {
-    Message("在打开定额名称文件时出错。", "问题提示", ui::kInformation);
+    Message("在打开定额名称文件时出错。", "问题提示");
   }
 }
 
@@ -204,7 +204,7 @@ void frmcldjjs::PickSelfProducedMaterial(long code) {
   grid::Grid& g = VSFlexGrid2;
   try {
     if (g.Rows() >= 396) {
-      Message("需计算的自采材料数量超过软件的设定，请删除部分后再试试。", "问题提示", ui::kInformation);
+      Message("需计算的自采材料数量超过软件的设定，请删除部分后再试试。", "问题提示");
       return;
     }
     if (!ResourceTables::IsCode(code)) vb::Raise(vb::kSubscriptOutOfRange);
@@ -218,7 +218,7 @@ void frmcldjjs::PickSelfProducedMaterial(long code) {
     Renumber(g, sp::Code, false);
     g.AddItem("");
   } catch (const std::exception&) {
-    Message("在选定材料代号、名称时出错，请再试试。", "信息提示", ui::kInformation);
+    Message("在选定材料代号、名称时出错，请再试试。", "信息提示");
   }
 }
 
@@ -293,7 +293,7 @@ void frmcldjjs::ChooseQuota(const std::string& line) {
     if (t.ResourceBudgetPrice[code] == 0) {
       Message(std::string("需要新的人工、材料或机械单价。") + "\r\n" + "请点击预算单价中“用到项”按钮；" + "\r\n" +
                   "填入新增的单价后，再进行自采材料的计算。",
-              "问题提示", ui::kInformation);
+              "问题提示");
       Confirm();
       return;
     }
