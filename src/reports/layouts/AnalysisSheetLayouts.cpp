@@ -61,7 +61,7 @@ PagedSheetPlan AnalysisByItemLayoutPlan() {
   s.headerRowHeights = {310};
   s.centredRowsUpTo = 12;
   s.head = [](const PagedSheetPage& p) {
-    std::vector<PagedHeadCell> cells{
+    std::vector<HeaderCell> cells{
         {1, 1, 1, 12, "项目编号：" + p.Cell(1, 0), kAlignLeft},
         {2, 1, 1, 12,
          "项目名称：" + p.Cell(1, 1) + text::Space(28) + "单位：" + p.Cell(1, 2) + text::Space(27) + "建安费：" + p.Cell(1, 10) + "元" +

@@ -71,7 +71,7 @@ PagedSheetPlan ItemAnalysis15LayoutSpec(const ReportPageOptions& o) {
     return j + 1;
   };
   s.head = [tableColumn = s.tableColumn, known](const PagedSheetPage& p) {
-    std::vector<PagedHeadCell> cells{
+    std::vector<HeaderCell> cells{
         {1, 1, 1, 1, "编号", kAlignCenter},           {1, 2, 1, 2, p.Cell(1, 0), kAlignCenter},
         {1, 4, 1, 1, "单位", kAlignCenter},           {1, 5, 1, 1, p.Cell(1, 2), kAlignCenter},
         {1, 6, 1, 1, "单价", kAlignCenter},           {1, 7, 1, 1, p.Cell(1, 3), kAlignCenter},
@@ -103,7 +103,7 @@ PagedSheetPlan ItemAnalysis16LayoutSpec(const ReportPageOptions& o) {
   };
   s.headerRowHeights = other ? std::vector<double>{0, 0, 390} : std::vector<double>{370, 370, 390};
   s.head = [other](const PagedSheetPage& p) {
-    std::vector<PagedHeadCell> cells;
+    std::vector<HeaderCell> cells;
     if (other) {
       // Collapsed: the page frame prints these lines above the table.
       cells = {{1, 1, 1, 2, "工程或费用名称：", kAlignCenter}, {1, 3, 1, 2, p.Cell(1, 1), kAlignLeft},

@@ -16,15 +16,6 @@ bool PagedSheetPage::EndsSheet() const { return lastRow >= firstRow && lastRow =
 
 std::string PagedSheetPage::Cell(int row, int col) const { return GridCell(grid, row, col); }
 
-void SetPagedHeadCells(print::Document& doc, const std::vector<PagedHeadCell>& cells) {
-  for (const PagedHeadCell& cell : cells) {
-    if (cell.rowSpan > 1) doc.SetTableCell(TableSetting::kRowSpan, static_cast<double>(cell.rowSpan), {cell.row, cell.col});
-    if (cell.colSpan > 1) doc.SetTableCell(TableSetting::kColSpan, static_cast<double>(cell.colSpan), {cell.row, cell.col});
-    doc.SetTableCell(TableSetting::kText, cell.text, {cell.row, cell.col});
-    if (cell.align != 0) doc.SetTableCell(TableSetting::kAlign, static_cast<double>(cell.align), {cell.row, cell.col});
-  }
-}
-
 int PagesOfSheet(const PagedSheetPlan& s, int gridRows) {
   // In floating point and rounded down. A grid without body rows still has its one (empty) page:
   // a count of 0 would leave the page buttons of the sheet before and print nothing.
@@ -79,7 +70,7 @@ void PagedSheetLayout::DrawPage(frmdyyl& preview) const {
     if (s.centredRowsUpTo > 0)
       doc.SetTableCell(TableSetting::kRowAlign, static_cast<double>(print::kAlignCenter),
                        {1, 1, std::min(s.centredRowsUpTo, rows), s.cols});
-    if (s.head) SetPagedHeadCells(doc, s.head(page));
+    if (s.head) SetHeaderCells(doc, s.head(page));
 
     for (int r = page.firstRow; r <= page.lastRow && r < grid.Rows(); ++r)
       for (int j = 0; j < grid.Cols(); ++j) {
