@@ -147,10 +147,12 @@ void SetColumnWidths(xlsx::Worksheet& ws, const std::vector<double>& widths) {
   }
 }
 
-void CentreColumns(xlsx::Worksheet& ws, std::string_view letters) {
+void CentreColumns(xlsx::Worksheet& ws, std::string_view letters) { AlignColumns(ws, letters, xlsx::kHAlignCenter); }
+
+void AlignColumns(xlsx::Worksheet& ws, std::string_view letters, int across) {
   for (char letter : letters) {
     const int col = letter - 'A' + 1;
-    Centre(ws, Range::Columns(col, col));
+    Align(ws, Range::Columns(col, col), across, true);
   }
 }
 
