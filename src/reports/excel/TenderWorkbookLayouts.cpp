@@ -39,10 +39,7 @@ void WriteTenderLook(AppendixSheet& s, const TenderLook& t) {
   ws.Merge(title);
   if (t.fixedTitleFont) FixedTitleFont(ws, title);
   else WindowTitleFont(s, title, 20);
-  for (const char* c = t.leftColumns; *c; ++c) {
-    const int col = *c - 'A' + 1;
-    Align(ws, Range::Columns(col, col), xlsx::kHAlignLeft, true);
-  }
+  AlignColumns(ws, t.leftColumns, xlsx::kHAlignLeft);
   CentreColumns(ws, t.centredColumns);
   if (t.centreRow4) Centre(ws, Range::Rows(4, 4));
   if (t.leftHeadRows) Align(ws, Range::Rows(2, 3), xlsx::kHAlignLeft, true);
