@@ -170,9 +170,7 @@ AppendixLayout PriceCompositionWorkbook() {
     for (const char* head : {"A2:B2", "A3:B3"}) Align(ws, Range::Parse(head), xlsx::kHAlignLeft, true);
     Centre(ws, Range::Rows(4, 4));
     CentreColumns(ws, "ABCDEFG");
-    xlsx::Style wrap;
-    wrap.wrap = true;
-    ws.SetStyle(Range::Rows(3, 3), wrap);
+    WrapText(ws, Range::Rows(3, 3));
     const Range title = Range::Cells(1, 1, 1, 7);
     SetTitleRange(ws, title);
     WindowTitleFont(s, title, 16);

@@ -139,6 +139,8 @@ void WindowTitleFont(AppendixSheet& s, const xlsx::Range& range, double size);
 void FixedTitleFont(xlsx::Worksheet& ws, const xlsx::Range& range);
 // One font size over the range.
 void FontSize(xlsx::Worksheet& ws, const xlsx::Range& range, double size);
+// The range's text wrapped in its cells.
+void WrapText(xlsx::Worksheet& ws, const xlsx::Range& range);
 
 }  // namespace excel
 }  // namespace hyd

@@ -107,9 +107,7 @@ void WriteCheckTable(AppendixSheet& s) {
   SetHeadLines(ws, "建设项目名称：" + s.in.projectName, "编 制  范 围：" + s.in.compileScope);
   Centre(ws, Range::Rows(4, 4));
   CentreColumns(ws, "ABCEFGHIJ");
-  xlsx::Style wrap;
-  wrap.wrap = true;
-  ws.SetStyle(Range::Rows(3, 3), wrap);
+  WrapText(ws, Range::Rows(3, 3));
   const Range title = Range::Parse("A1:J1");
   SetTitleRange(ws, title);
   WindowTitleFont(s, title, 16);
