@@ -48,6 +48,11 @@ struct PagedSheetPage {
   std::string Cell(int row, int col) const;
 };
 
+// Column widths in twips from column 1, times `scale`, over at most `cols` columns.
+void SetTableColumnWidths(print::Document& doc, const std::vector<double>& widths, int cols, double scale);
+// Each column's cell alignment (0: none) over table rows fromRow to toRow, at most `cols` columns.
+void AlignTableColumns(print::Document& doc, const std::vector<int>& align, int cols, int fromRow, int toRow);
+
 struct PagedSheetPlan {
   int orientation = print::kPortrait;
   int cols = 1;

@@ -209,19 +209,12 @@ void ResourceSheetLayout::Draw(frmdyyl& preview) const {
     preview.Text1.SetText(std::to_string(sheet));
     doc.StartDoc();
     preview.StartTitledTable(o.title, s.cols, s.rows);
-    const double widthScale = s.scaleWidths ? preview.PaperScale : 1.0;
-    for (int c = 1; c <= s.cols && c <= static_cast<int>(s.widths.size()); ++c)
-      doc.SetTableCell(TableSetting::kColWidth, s.widths[static_cast<std::size_t>(c - 1)] * widthScale, {0, c});
+    SetTableColumnWidths(doc, s.widths, s.cols, s.scaleWidths ? preview.PaperScale : 1.0);
     const CellAddress head{1, 1, s.headerRows, s.cols};
     if (o.headerShade) doc.SetTableCell(TableSetting::kBackColor, o.headerShadeColor, head);
     if (o.headerBold && s.boldHeader) doc.SetTableCell(TableSetting::kFontBold, true, head);
     if (s.headerSize9) doc.SetTableCell(TableSetting::kFontSize, 9.0, head);
-    auto alignBody = [&] {
-      for (int c = 1; c <= s.cols && c <= static_cast<int>(s.bodyAlign.size()); ++c)
-        if (s.bodyAlign[static_cast<std::size_t>(c - 1)] != 0)
-          doc.SetTableCell(TableSetting::kAlign, static_cast<double>(s.bodyAlign[static_cast<std::size_t>(c - 1)]),
-                           {s.bodyAlignFrom, c, s.rows, c});
-    };
+    auto alignBody = [&] { AlignTableColumns(doc, s.bodyAlign, s.cols, s.bodyAlignFrom, s.rows); };
     // The rows' own centring first: a cell's alignment holds over it.
     if (s.centredRows > 0)
       doc.SetTableCell(TableSetting::kRowAlign, static_cast<double>(print::kAlignCenter),
