@@ -214,7 +214,7 @@ void ResourceSheetLayout::Draw(frmdyyl& preview) const {
     if (o.headerShade) doc.SetTableCell(TableSetting::kBackColor, o.headerShadeColor, head);
     if (o.headerBold && s.boldHeader) doc.SetTableCell(TableSetting::kFontBold, true, head);
     if (s.headerSize9) doc.SetTableCell(TableSetting::kFontSize, 9.0, head);
-    auto alignBody = [&] { AlignTableColumns(doc, s.bodyAlign, s.cols, s.bodyAlignFrom, s.rows); };
+    auto alignBody = [&] { AlignTableColumns(doc, s.bodyAlign, s.cols, 2, s.rows); };
     // The rows' own centring first: a cell's alignment holds over it.
     if (s.centredRows > 0)
       doc.SetTableCell(TableSetting::kRowAlign, static_cast<double>(print::kAlignCenter),
