@@ -34,7 +34,7 @@ std::vector<HeaderCell> Captions(std::initializer_list<const char*> texts) {
 // Row 1 from the grid's caption row, column by column.
 std::vector<HeaderCell> GridCaptions(const grid::Grid& g, int cols) {
   std::vector<HeaderCell> cells;
-  for (int c = 1; c <= cols; ++c) cells.push_back({1, c, 1, 1, c - 1 < g.Cols() && g.Rows() > 0 ? g.TextMatrix(0, c - 1) : "", C});
+  for (int c = 1; c <= cols; ++c) cells.push_back({1, c, 1, 1, GridCell(g, 0, c - 1), C});
   return cells;
 }
 
