@@ -53,7 +53,7 @@ constexpr const char* kDispatcher16 = "预览项目单价分析表时发生错�
 
 }  // namespace
 
-PagedSheetPlan ItemAnalysis15LayoutSpec(const ReportPageOptions& o) {
+PagedSheetPlan ItemAnalysis15LayoutPlan(const ReportPageOptions& o) {
   const std::string variant = text::Trim(o.variant);
   const bool known = variant == "0   默认单价分析表" || variant == "1   变体单价分析表" ||
                      variant == "2   变体单价分析表" || variant == "3   变体单价分析表";
@@ -92,7 +92,7 @@ PagedSheetPlan ItemAnalysis15LayoutSpec(const ReportPageOptions& o) {
   return s;
 }
 
-PagedSheetPlan ItemAnalysis16LayoutSpec(const ReportPageOptions& o) {
+PagedSheetPlan ItemAnalysis16LayoutPlan(const ReportPageOptions& o) {
   const bool other = o.otherAnalysisFormat;
   PagedSheetPlan s = UnitPriceAnalysisPagePlan(8);
   s.widths = [](const ReportPageOptions&) { return std::vector<double>{900, 900, 2700, 1000, 1000, 1100, 1200, 1200}; };
@@ -133,8 +133,8 @@ PagedSheetPlan ItemAnalysis16LayoutSpec(const ReportPageOptions& o) {
 }
 
 void RegisterItemAnalysisLayouts(PageLayoutTable& table) {
-  table.Register(42, std::make_shared<OptionShapedLayout>(ItemAnalysis15LayoutSpec, kDispatcher15));
-  table.Register(43, std::make_shared<OptionShapedLayout>(ItemAnalysis16LayoutSpec, kDispatcher16));
+  table.Register(42, std::make_shared<OptionShapedLayout>(ItemAnalysis15LayoutPlan, kDispatcher15));
+  table.Register(43, std::make_shared<OptionShapedLayout>(ItemAnalysis16LayoutPlan, kDispatcher16));
 }
 
 }  // namespace hyd
