@@ -198,19 +198,13 @@ class UsageSheet {
 }  // namespace
 
 void BuildTableA22Sheet(frmdywj& w) {
-  // Item by item the walk sets the section factors; the calculation after the report must find
-  // them as they were.
-  PriceAdjustment& factors = Pub(w).ProjectRecords.PriceAdjustment;
-  const PriceAdjustment kept = factors;
+  const FactorsKept kept(Pub(w).ProjectRecords.PriceAdjustment);
   RunTrapped(w, "在写入数据时出错，请再试试。", "信息提示", [&] {
     UsageSheet(w, w.VSFlexGrid1).Build();
     ReportSettings& r = w.Report();
     r.CurrentSheetNo = static_cast<int16_t>(SheetOfEntry(w.Combo9));
     w.Label1.SetCaption(SheetIndicatorText(r.CurrentSheetNo, r.SheetCount));
   });
-  factors.LabourFactor = kept.LabourFactor;
-  factors.MaterialFactor = kept.MaterialFactor;
-  factors.MachineFactor = kept.MachineFactor;
 }
 
 void BuildTableA22(frmdywj& w) {
