@@ -1,10 +1,11 @@
 #include "reports/excel/AnalysisWorkbooks.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
-#include "platform/vb/Numbers.h"
 #include "platform/xlsx/Range.h"
 #include "platform/xlsx/Style.h"
 #include "reports/excel/ExcelExport.h"
@@ -40,7 +41,6 @@ void CopyBelowItem(xlsx::Worksheet& ws, const grid::Grid& g, int captionRow, int
   }
 }
 
-
 }  // namespace
 
 PagedWorkbookPlan SubitemBudgetWorkbook() {
@@ -61,14 +61,12 @@ PagedWorkbookPlan SubitemBudgetWorkbook() {
     Style(ws, table, std::nullopt, true);
     // The widths depend on the variant; they come before the title row, as the frame sets them.
     const bool unitEstimate = w.VariantNumber() != 0;
-    const double widths0[] = {4, 18, 4, 5.5, 6, 7, 7.5, 6, 7, 7.5};
-    const double widths1[] = {4, 20, 4, 5.5, 9, 0, 11.5, 9, 0, 11.5};
-    for (int c = 1; c <= 10; ++c) ws.SetColumnWidth(Range::Columns(c, c), unitEstimate ? widths1[c - 1] : widths0[c - 1]);
+    SetColumnWidths(ws, unitEstimate ? std::vector<double>{4, 20, 4, 5.5, 9, 0, 11.5, 9, 0, 11.5}
+                                     : std::vector<double>{4, 18, 4, 5.5, 6, 7, 7.5, 6, 7, 7.5});
   };
   s.formats = [](xlsx::Worksheet& ws, const grid::Grid& g, frmdywj& w) {
     for (int r = 4; r <= 9; ++r) Centre(ws, Range::Rows(r, r));
-    Centre(ws, Range::Columns(1, 1));
-    Centre(ws, Range::Columns(3, 3));
+    CentreColumns(ws, "AC");
     const Range body = Range::Cells(2, 1, g.Rows() + 5, 12);
     Style(ws, body, 8, true);
     ws.SetRowHeight(Range::Rows(2, g.Rows() + 5), 16.3);
@@ -95,8 +93,7 @@ PagedWorkbookPlan AnalysisByItemWorkbook() {
   };
   s.formats = [](xlsx::Worksheet& ws, const grid::Grid& g, frmdywj& w) {
     Centre(ws, Range::Rows(6, 6));
-    Centre(ws, Range::Columns(1, 1));
-    Centre(ws, Range::Columns(3, 3));
+    CentreColumns(ws, "AC");
     Style(ws, Range::Cells(2, 1, g.Rows() + 5, 12), 7, true);
     ProjectLines(ws, w);
     const int k = g.Rows() - 1;
@@ -124,8 +121,7 @@ PagedWorkbookPlan AnalysisTotalsWorkbook() {
   };
   s.formats = [](xlsx::Worksheet& ws, const grid::Grid& g, frmdywj&) {
     Centre(ws, Range::Rows(4, 4));
-    Centre(ws, Range::Columns(1, 1));
-    Centre(ws, Range::Columns(3, 3));
+    CentreColumns(ws, "AC");
     Style(ws, Range::Cells(2, 1, g.Rows() + 5, 12), 9, false);
     const int k = g.Rows() - 1;
     const int bottom = k <= 33 ? 36 : k <= 65 ? 68 : 100;
@@ -174,9 +170,7 @@ AppendixLayout PriceCompositionWorkbook() {
     for (const char* head : {"A2:B2", "A3:B3"}) Align(ws, Range::Parse(head), xlsx::kHAlignLeft, true);
     Centre(ws, Range::Rows(4, 4));
     CentreColumns(ws, "ABCDEFG");
-    xlsx::Style wrap;
-    wrap.wrap = true;
-    ws.SetStyle(Range::Rows(3, 3), wrap);
+    WrapText(ws, Range::Rows(3, 3));
     const Range title = Range::Cells(1, 1, 1, 7);
     SetTitleRange(ws, title);
     WindowTitleFont(s, title, 16);

@@ -94,9 +94,7 @@ void WriteAppendixWorkbook(xlsx::Workbook& book, const AppendixInputs& in, const
   if (l.copy) l.copy(s);
   else CopyGeneral(s, l.rowOffset);
   if (l.title) s.ws().SetValue(Range::Cell(1, 1), in.title);
-  xlsx::Style wrap;
-  wrap.wrap = true;
-  s.ws().SetStyle(Range::Rows(4, 4), wrap);
+  WrapText(s.ws(), Range::Rows(4, 4));
   if (l.borders && s.lastColumn >= 1 && s.R + l.borderEnd >= 4)
     s.ws().SetBorders(Range::Cells(4, 1, s.R + l.borderEnd, s.lastColumn), xlsx::kLineContinuous);
   if (l.block) l.block(s);
@@ -147,10 +145,12 @@ void SetColumnWidths(xlsx::Worksheet& ws, const std::vector<double>& widths) {
   }
 }
 
-void CentreColumns(xlsx::Worksheet& ws, std::string_view letters) {
+void CentreColumns(xlsx::Worksheet& ws, std::string_view letters) { AlignColumns(ws, letters, xlsx::kHAlignCenter); }
+
+void AlignColumns(xlsx::Worksheet& ws, std::string_view letters, int across) {
   for (char letter : letters) {
     const int col = letter - 'A' + 1;
-    Centre(ws, Range::Columns(col, col));
+    Align(ws, Range::Columns(col, col), across, true);
   }
 }
 
@@ -174,6 +174,12 @@ void FontSize(xlsx::Worksheet& ws, const Range& range, double size) {
   xlsx::Style f;
   f.fontSize = size;
   ws.SetStyle(range, f);
+}
+
+void WrapText(xlsx::Worksheet& ws, const Range& range) {
+  xlsx::Style w;
+  w.wrap = true;
+  ws.SetStyle(range, w);
 }
 
 }  // namespace hyd::excel

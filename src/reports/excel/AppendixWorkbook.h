@@ -131,12 +131,16 @@ void CopyPairedRows(AppendixSheet& s);
 void SetColumnWidths(xlsx::Worksheet& ws, const std::vector<double>& widths);
 // Whole columns, by letter ("ABD"), centred both ways.
 void CentreColumns(xlsx::Worksheet& ws, std::string_view letters);
+// Whole columns, by letter, aligned across as `across` (a xlsx::HAlign) and centred down.
+void AlignColumns(xlsx::Worksheet& ws, std::string_view letters, int across);
 // The title font from the window: its font name, bold when ticked (else left), `size` points.
 void WindowTitleFont(AppendixSheet& s, const xlsx::Range& range, double size);
 // The fixed title font: 新宋体, bold, 20 points, whatever the window says.
 void FixedTitleFont(xlsx::Worksheet& ws, const xlsx::Range& range);
 // One font size over the range.
 void FontSize(xlsx::Worksheet& ws, const xlsx::Range& range, double size);
+// The range's text wrapped in its cells.
+void WrapText(xlsx::Worksheet& ws, const xlsx::Range& range);
 
 }  // namespace excel
 }  // namespace hyd

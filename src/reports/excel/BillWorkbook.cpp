@@ -148,8 +148,7 @@ struct ChapterWalk {
     for (int c = 0; c < kColumns; ++c) ws.SetValue(Range::Cell(4, c + 1), s.grid.TextMatrix(0, c));
     PageAndTitle(s);
     Centre(ws, Range::Rows(4, 4));
-    Centre(ws, Range::Columns(1, 1));
-    Centre(ws, Range::Columns(3, 3));
+    CentreColumns(ws, "AC");
     const int k = std::max(line + 1, kShortestTable);
     TableRows(ws, k);
     Centre(ws, Range::Cells(k + 1, 1, k + 1, kColumns));

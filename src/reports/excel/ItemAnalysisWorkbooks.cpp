@@ -104,10 +104,7 @@ void Formats(xlsx::Worksheet& ws, const grid::Grid& g, frmdywj& w, int report, c
     const Range at = Range::Parse(line.address);
     ws.Merge(at);
     ws.SetValue(at, line.text);
-    xlsx::Style look;
-    look.hAlign = line.align;
-    look.vAlign = xlsx::kVAlignCenter;
-    ws.SetStyle(at, look);
+    Align(ws, at, line.align, true);
   }
 }
 

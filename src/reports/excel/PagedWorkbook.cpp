@@ -7,6 +7,7 @@
 #include "platform/text/Str.h"
 #include "platform/xlsx/Range.h"
 #include "platform/xlsx/Workbook.h"
+#include "reports/excel/AppendixWorkbook.h"
 #include "reports/excel/ExcelExport.h"
 #include "reports/window/frmdywj.h"
 
@@ -25,7 +26,6 @@ ui::ComboBox& PageListOf(frmdywj& w, ItemBox box) {
 
 }  // namespace
 
-
 void SetPagedFoot(xlsx::Worksheet& ws, frmdywj& w) {
   const ProjectProperties& p = w.Program().ModPubVar.ProjectRecords.ProjectProperties;
   SetPageFoot(ws, w.Check15.Value() == ui::kChecked, "编制：" + p.CompiledBy, "复核：" + p.ReviewedBy);
@@ -36,10 +36,7 @@ void WritePagedSheet(xlsx::Worksheet& ws, const grid::Grid& g, frmdywj& w, const
   ws.SetValue(xlsx::Range::Cell(1, 1), w.Text7.Text());
   SetPageSetup(ws, s.orientation, s.printTitleRows);
   ws.pageSetup.printTitleColumns = s.printTitleColumns;
-  for (std::size_t i = 0; i < s.widths.size(); ++i) {
-    const int col = static_cast<int>(i) + 1;
-    ws.SetColumnWidth(xlsx::Range::Columns(col, col), s.widths[i]);
-  }
+  SetColumnWidths(ws, s.widths);
   const xlsx::Range title = xlsx::Range::Cells(1, 1, 1, s.lastColumn);
   SetTitleRange(ws, title);
   SetTitleFont(ws, title, ExportTextsOf(w));

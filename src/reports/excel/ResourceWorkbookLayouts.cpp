@@ -40,13 +40,6 @@ const ResourceLook kLooks[] = {
 };
 // clang-format on
 
-void AlignColumns(xlsx::Worksheet& ws, const char* letters, int across) {
-  for (const char* c = letters; *c; ++c) {
-    const int col = *c - 'A' + 1;
-    Align(ws, Range::Columns(col, col), across, true);
-  }
-}
-
 // 附21: a double outer frame round the copied table and the contract's note right below it.
 void MainMaterialsExtras(AppendixSheet& s) {
   xlsx::Worksheet& ws = s.ws();
@@ -149,9 +142,7 @@ PagedWorkbookPlan ResourceUsageWorkbookPlan() {
     FontSize(ws, Range::Cells(2, 1, last, 6), 9);
     ws.SetBorders(Range::Cells(4, 1, last, 6), xlsx::kLineContinuous);
     ws.SetRowHeight(Range::Cells(2, 1, last, 6), 19);
-    xlsx::Style down;
-    down.vAlign = xlsx::kVAlignCenter;
-    ws.SetStyle(Range::Cells(4, 1, last, 6), down);
+    Align(ws, Range::Cells(4, 1, last, 6), 0, true);
     const ModPubVar& pub = w.Program().ModPubVar;
     const ResourceTables& res = pub.ResourceTables;
     // The resource of the sheet: the code the page list's entry begins with.

@@ -39,10 +39,7 @@ void WriteTenderLook(AppendixSheet& s, const TenderLook& t) {
   ws.Merge(title);
   if (t.fixedTitleFont) FixedTitleFont(ws, title);
   else WindowTitleFont(s, title, 20);
-  for (const char* c = t.leftColumns; *c; ++c) {
-    const int col = *c - 'A' + 1;
-    Align(ws, Range::Columns(col, col), xlsx::kHAlignLeft, true);
-  }
+  AlignColumns(ws, t.leftColumns, xlsx::kHAlignLeft);
   CentreColumns(ws, t.centredColumns);
   if (t.centreRow4) Centre(ws, Range::Rows(4, 4));
   if (t.leftHeadRows) Align(ws, Range::Rows(2, 3), xlsx::kHAlignLeft, true);
@@ -110,9 +107,7 @@ void WriteCheckTable(AppendixSheet& s) {
   SetHeadLines(ws, "建设项目名称：" + s.in.projectName, "编 制  范 围：" + s.in.compileScope);
   Centre(ws, Range::Rows(4, 4));
   CentreColumns(ws, "ABCEFGHIJ");
-  xlsx::Style wrap;
-  wrap.wrap = true;
-  ws.SetStyle(Range::Rows(3, 3), wrap);
+  WrapText(ws, Range::Rows(3, 3));
   const Range title = Range::Parse("A1:J1");
   SetTitleRange(ws, title);
   WindowTitleFont(s, title, 16);

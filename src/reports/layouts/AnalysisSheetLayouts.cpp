@@ -61,7 +61,7 @@ PagedSheetPlan AnalysisByItemLayoutPlan() {
   s.headerRowHeights = {310};
   s.centredRowsUpTo = 12;
   s.head = [](const PagedSheetPage& p) {
-    std::vector<PagedHeadCell> cells{
+    std::vector<HeaderCell> cells{
         {1, 1, 1, 12, "项目编号：" + p.Cell(1, 0), kAlignLeft},
         {2, 1, 1, 12,
          "项目名称：" + p.Cell(1, 1) + text::Space(28) + "单位：" + p.Cell(1, 2) + text::Space(27) + "建安费：" + p.Cell(1, 10) + "元" +
@@ -132,8 +132,7 @@ void PriceCompositionLayout::Draw(frmdyyl& preview) const {
     for (int r = 3; r <= 33; r += 2) {
       if (r <= coveredTo) continue;
       int e = r + 1;
-      auto text = [&](int row, int c) { return std::get<std::string>(doc.TableCell(TableSetting::kText, {row, c})); };
-      while (e <= 34 && text(e, 1).empty() && !(text(e, 1).empty() && text(e, 3).empty())) ++e;
+      while (e <= 34 && bill_page::TableText(doc, e, 1).empty() && !bill_page::TableText(doc, e, 3).empty()) ++e;
       const int span = e - r == 1 ? 2 : e - r;
       doc.SetTableCell(TableSetting::kRowSpan, static_cast<double>(span), {r, 1});
       coveredTo = r + span - 1;

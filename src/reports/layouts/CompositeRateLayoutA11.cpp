@@ -4,6 +4,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/grid/Grid.h"
 #include "platform/print/Table.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Host.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
+#include "reports/layouts/EstimatePage.h"
 #include "reports/layouts/ResourcePriceLayouts.h"
 #include "reports/preview/ReportPageSource.h"
 #include "reports/preview/frmdyyl.h"
@@ -31,28 +33,28 @@ constexpr int kRows = kHeaderRows + kLinesPerSheet;
 constexpr int kLineHeight = 29 * 275 / 32;
 constexpr long kLongestName = 14;
 
-struct HeadCell {
-  int row, col, rowSpan, colSpan;
-  const char* text;
-};
-constexpr HeadCell kHead[] = {
-    {1, 1, 5, 1, "序号"},
-    {1, 2, 5, 1, "项        目"},
-    {1, 3, 1, 8, "措      施      费（%）"},
-    {1, 11, 1, 4, "间 接 费（%）"},
-    {2, 3, 4, 1, "施  工\r\n\r\n环  境\r\n\r\n保护费"},
-    {2, 4, 4, 1, "文  明\r\n\r\n施工费"},
-    {2, 5, 4, 1, "冬雨季\r\n\r\n施  工\r\n\r\n增加费"},
-    {2, 6, 4, 1, "夜  间\r\n\r\n施  工\r\n\r\n增加费"},
-    {2, 7, 4, 1, "小  型\r\n\r\n临  时\r\n\r\n设施费"},
-    {2, 8, 4, 1, "进  退\r\n\r\n场  费"},
-    {2, 9, 4, 1, "其  它"},
-    {2, 10, 4, 1, "综  合\r\n\r\n费  率"},
-    {2, 11, 4, 1, "规  费"},
-    {2, 12, 4, 1, "管理费"},
-    {2, 13, 4, 1, "其  它"},
-    {2, 14, 4, 1, "综  合\r\n\r\n费  率"},
-};
+// Built on first use, not at start-up.
+const std::vector<HeaderCell>& Head() {
+  static const std::vector<HeaderCell> cells = {
+      {1, 1, 5, 1, "序号"},
+      {1, 2, 5, 1, "项        目"},
+      {1, 3, 1, 8, "措      施      费（%）"},
+      {1, 11, 1, 4, "间 接 费（%）"},
+      {2, 3, 4, 1, "施  工\r\n\r\n环  境\r\n\r\n保护费"},
+      {2, 4, 4, 1, "文  明\r\n\r\n施工费"},
+      {2, 5, 4, 1, "冬雨季\r\n\r\n施  工\r\n\r\n增加费"},
+      {2, 6, 4, 1, "夜  间\r\n\r\n施  工\r\n\r\n增加费"},
+      {2, 7, 4, 1, "小  型\r\n\r\n临  时\r\n\r\n设施费"},
+      {2, 8, 4, 1, "进  退\r\n\r\n场  费"},
+      {2, 9, 4, 1, "其  它"},
+      {2, 10, 4, 1, "综  合\r\n\r\n费  率"},
+      {2, 11, 4, 1, "规  费"},
+      {2, 12, 4, 1, "管理费"},
+      {2, 13, 4, 1, "其  它"},
+      {2, 14, 4, 1, "综  合\r\n\r\n费  率"},
+  };
+  return cells;
+}
 
 // A rate as a whole number, halves up; a rate that rounds to 0 prints empty, a text without a
 // number as it is.
@@ -88,19 +90,13 @@ class CompositeRateLayout : public PageLayout {
       doc.SetTableCell(TableSetting::kRowAlign, static_cast<double>(print::kAlignCenter), {1, 1, 14, kCols});
       doc.SetTableCell(TableSetting::kAlign, static_cast<double>(print::kAlignLeft), {5, 2, kRows, 2});
       doc.SetTableCell(TableSetting::kAlign, static_cast<double>(print::kAlignRight), {5, 3, kRows, kCols});
-      for (const HeadCell& h : kHead) {
-        if (h.rowSpan > 1) doc.SetTableCell(TableSetting::kRowSpan, static_cast<double>(h.rowSpan), {h.row, h.col});
-        if (h.colSpan > 1) doc.SetTableCell(TableSetting::kColSpan, static_cast<double>(h.colSpan), {h.row, h.col});
-        doc.SetTableCell(TableSetting::kText, std::string(h.text), {h.row, h.col});
-      }
+      SetHeaderCells(doc, Head());
       doc.SetTableCell(TableSetting::kAlign, static_cast<double>(print::kAlignCenter), {1, 1, kHeaderRows, kCols});
       if (o.tableFormIndex == 10) doc.SetTableCell(TableSetting::kRowNoRules, true, {7, 1, kRows, kCols});
 
-      const int s = source.CurrentSheetNo();
-      const int first = s > 1 ? kLinesPerSheet * s - 31 : 1;
-      const int last = std::min(kLinesPerSheet * s, grid.Rows() - 1);
-      for (int g = first; g <= last; ++g) {
-        const int r = g - first + kHeaderRows + 1;
+      const SheetRows lines = RowsOfSheet(source.CurrentSheetNo(), kLinesPerSheet, grid.Rows());
+      for (int g = lines.first; g <= lines.last; ++g) {
+        const int r = g - lines.first + kHeaderRows + 1;
         for (int j = 0; j < grid.Cols() && j < kCols; ++j)
           doc.SetTableCell(TableSetting::kText, j >= 2 ? WholeRate(grid.TextMatrix(g, j)) : grid.TextMatrix(g, j),
                            {r, j + 1});

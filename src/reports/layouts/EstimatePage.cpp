@@ -53,6 +53,7 @@ void SetHeaderCells(print::Document& doc, const std::vector<HeaderCell>& cells) 
     if (cell.colSpan > 1)
       doc.SetTableCell(TableSetting::kColSpan, static_cast<double>(cell.colSpan), {cell.row, cell.col});
     doc.SetTableCell(TableSetting::kText, cell.text, {cell.row, cell.col});
+    if (cell.align != 0) doc.SetTableCell(TableSetting::kAlign, static_cast<double>(cell.align), {cell.row, cell.col});
   }
 }
 

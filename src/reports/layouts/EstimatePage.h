@@ -31,10 +31,12 @@ struct EstimatePageSpec {
   std::function<void(print::Document&, const ReportPageOptions&)> head;
 };
 
-// A header cell: its top-left cell, how far it spans, its text (lines joined by CR LF).
+// A header cell: its top-left cell, how far it spans, its text (lines joined by CR LF) and, when
+// not 0, its cell alignment.
 struct HeaderCell {
   int row = 1, col = 1, rowSpan = 1, colSpan = 1;
   std::string text;
+  int align = 0;
 };
 
 using TableCells = std::function<void(print::Document&, const ReportPageOptions&, const grid::Grid&)>;
@@ -46,7 +48,7 @@ void DrawEstimatePage(frmdyyl& preview, const EstimatePageSpec& shape, const Tab
 using NumberedTableCells = std::function<void(print::Document&, const ReportPageOptions&, const grid::Grid&, int)>;
 void DrawEstimatePage(frmdyyl& preview, const EstimatePageSpec& shape, int tables, const NumberedTableCells& cells);
 
-// Each cell's span first, then its text.
+// Each cell's span first, then its text, then its alignment.
 void SetHeaderCells(print::Document& doc, const std::vector<HeaderCell>& cells);
 
 // The report-grid rows of sheet n, a sheet of `perSheet` rows from grid row 1: last < first when

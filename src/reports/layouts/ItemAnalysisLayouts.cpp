@@ -53,7 +53,7 @@ constexpr const char* kDispatcher16 = "预览项目单价分析表时发生错�
 
 }  // namespace
 
-PagedSheetPlan ItemAnalysis15LayoutSpec(const ReportPageOptions& o) {
+PagedSheetPlan ItemAnalysis15LayoutPlan(const ReportPageOptions& o) {
   const std::string variant = text::Trim(o.variant);
   const bool known = variant == "0   默认单价分析表" || variant == "1   变体单价分析表" ||
                      variant == "2   变体单价分析表" || variant == "3   变体单价分析表";
@@ -71,7 +71,7 @@ PagedSheetPlan ItemAnalysis15LayoutSpec(const ReportPageOptions& o) {
     return j + 1;
   };
   s.head = [tableColumn = s.tableColumn, known](const PagedSheetPage& p) {
-    std::vector<PagedHeadCell> cells{
+    std::vector<HeaderCell> cells{
         {1, 1, 1, 1, "编号", kAlignCenter},           {1, 2, 1, 2, p.Cell(1, 0), kAlignCenter},
         {1, 4, 1, 1, "单位", kAlignCenter},           {1, 5, 1, 1, p.Cell(1, 2), kAlignCenter},
         {1, 6, 1, 1, "单价", kAlignCenter},           {1, 7, 1, 1, p.Cell(1, 3), kAlignCenter},
@@ -92,7 +92,7 @@ PagedSheetPlan ItemAnalysis15LayoutSpec(const ReportPageOptions& o) {
   return s;
 }
 
-PagedSheetPlan ItemAnalysis16LayoutSpec(const ReportPageOptions& o) {
+PagedSheetPlan ItemAnalysis16LayoutPlan(const ReportPageOptions& o) {
   const bool other = o.otherAnalysisFormat;
   PagedSheetPlan s = UnitPriceAnalysisPagePlan(8);
   s.widths = [](const ReportPageOptions&) { return std::vector<double>{900, 900, 2700, 1000, 1000, 1100, 1200, 1200}; };
@@ -103,7 +103,7 @@ PagedSheetPlan ItemAnalysis16LayoutSpec(const ReportPageOptions& o) {
   };
   s.headerRowHeights = other ? std::vector<double>{0, 0, 390} : std::vector<double>{370, 370, 390};
   s.head = [other](const PagedSheetPage& p) {
-    std::vector<PagedHeadCell> cells;
+    std::vector<HeaderCell> cells;
     if (other) {
       // Collapsed: the page frame prints these lines above the table.
       cells = {{1, 1, 1, 2, "工程或费用名称：", kAlignCenter}, {1, 3, 1, 2, p.Cell(1, 1), kAlignLeft},
@@ -133,8 +133,8 @@ PagedSheetPlan ItemAnalysis16LayoutSpec(const ReportPageOptions& o) {
 }
 
 void RegisterItemAnalysisLayouts(PageLayoutTable& table) {
-  table.Register(42, std::make_shared<OptionShapedLayout>(ItemAnalysis15LayoutSpec, kDispatcher15));
-  table.Register(43, std::make_shared<OptionShapedLayout>(ItemAnalysis16LayoutSpec, kDispatcher16));
+  table.Register(42, std::make_shared<OptionShapedLayout>(ItemAnalysis15LayoutPlan, kDispatcher15));
+  table.Register(43, std::make_shared<OptionShapedLayout>(ItemAnalysis16LayoutPlan, kDispatcher16));
 }
 
 }  // namespace hyd

@@ -8,9 +8,9 @@
 namespace hyd {
 
 // 附15 in the variant of Combo1's trimmed text; an unknown variant prints neither captions nor lines.
-PagedSheetPlan ItemAnalysis15LayoutSpec(const ReportPageOptions& options);
+PagedSheetPlan ItemAnalysis15LayoutPlan(const ReportPageOptions& options);
 // 附16, the item head in the table (其他格式 unticked) or printed above it by the page frame.
-PagedSheetPlan ItemAnalysis16LayoutSpec(const ReportPageOptions& options);
+PagedSheetPlan ItemAnalysis16LayoutPlan(const ReportPageOptions& options);
 
 void RegisterItemAnalysisLayouts(PageLayoutTable& table);
 

@@ -1,5 +1,6 @@
 #include "reports/layouts/PagedSheetLayout.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "platform/grid/Grid.h"
@@ -16,13 +17,16 @@ bool PagedSheetPage::EndsSheet() const { return lastRow >= firstRow && lastRow =
 
 std::string PagedSheetPage::Cell(int row, int col) const { return GridCell(grid, row, col); }
 
-void SetPagedHeadCells(print::Document& doc, const std::vector<PagedHeadCell>& cells) {
-  for (const PagedHeadCell& cell : cells) {
-    if (cell.rowSpan > 1) doc.SetTableCell(TableSetting::kRowSpan, static_cast<double>(cell.rowSpan), {cell.row, cell.col});
-    if (cell.colSpan > 1) doc.SetTableCell(TableSetting::kColSpan, static_cast<double>(cell.colSpan), {cell.row, cell.col});
-    doc.SetTableCell(TableSetting::kText, cell.text, {cell.row, cell.col});
-    if (cell.align != 0) doc.SetTableCell(TableSetting::kAlign, static_cast<double>(cell.align), {cell.row, cell.col});
-  }
+void SetTableColumnWidths(print::Document& doc, const std::vector<double>& widths, int cols, double scale) {
+  for (int c = 1; c <= cols && c <= static_cast<int>(widths.size()); ++c)
+    doc.SetTableCell(TableSetting::kColWidth, widths[static_cast<std::size_t>(c - 1)] * scale, {0, c});
+}
+
+void AlignTableColumns(print::Document& doc, const std::vector<int>& align, int cols, int fromRow, int toRow) {
+  for (int c = 1; c <= cols && c <= static_cast<int>(align.size()); ++c)
+    if (align[static_cast<std::size_t>(c - 1)] != 0)
+      doc.SetTableCell(TableSetting::kAlign, static_cast<double>(align[static_cast<std::size_t>(c - 1)]),
+                       {fromRow, c, toRow, c});
 }
 
 int PagesOfSheet(const PagedSheetPlan& s, int gridRows) {
@@ -69,17 +73,13 @@ void PagedSheetLayout::DrawPage(frmdyyl& preview) const {
     doc.StartDoc();
     preview.StartTitledTable(o.title, s.cols, rows);
     const double scale = s.scaled ? preview.PaperScale : 1.0;
-    if (s.widths) {
-      const std::vector<double> widths = s.widths(o);
-      for (int c = 1; c <= s.cols && c <= static_cast<int>(widths.size()); ++c)
-        doc.SetTableCell(TableSetting::kColWidth, widths[static_cast<std::size_t>(c - 1)] * scale, {0, c});
-    }
+    if (s.widths) SetTableColumnWidths(doc, s.widths(o), s.cols, scale);
     bill_page::ShadeAndBold(doc, o, s.headerRows, s.cols);
     // The rows' centring comes first: a head cell's own alignment (附07's item lines) stands over it.
     if (s.centredRowsUpTo > 0)
       doc.SetTableCell(TableSetting::kRowAlign, static_cast<double>(print::kAlignCenter),
                        {1, 1, std::min(s.centredRowsUpTo, rows), s.cols});
-    if (s.head) SetPagedHeadCells(doc, s.head(page));
+    if (s.head) SetHeaderCells(doc, s.head(page));
 
     for (int r = page.firstRow; r <= page.lastRow && r < grid.Rows(); ++r)
       for (int j = 0; j < grid.Cols(); ++j) {
@@ -87,10 +87,7 @@ void PagedSheetLayout::DrawPage(frmdyyl& preview) const {
         if (c < 1 || c > s.cols) continue;  // a hidden last grid column is printed on no page
         doc.SetTableCell(TableSetting::kText, grid.TextMatrix(r, j), {page.TableRow(r), c});
       }
-    for (int c = 1; c <= s.cols && c <= static_cast<int>(s.bodyAlign.size()); ++c)
-      if (s.bodyAlign[static_cast<std::size_t>(c - 1)] != 0)
-        doc.SetTableCell(TableSetting::kAlign, static_cast<double>(s.bodyAlign[static_cast<std::size_t>(c - 1)]),
-                         {s.headerRows + 1, c, rows, c});
+    AlignTableColumns(doc, s.bodyAlign, s.cols, s.headerRows + 1, rows);
     if (s.finish) s.finish(doc, page);
 
     doc.SetTableCell(TableSetting::kRowHeight, s.rowHeight * scale, {1, 1, rows, s.cols});

@@ -9,7 +9,7 @@
 //   PagedSheetPlan s;
 //   s.cols = 7; s.headerRows = 3; s.bodyRows = 32; s.firstGridRow = 2;
 //   s.widths = [](const ReportPageOptions&) { return std::vector<double>{900, 3500, 700, …}; };
-//   s.head = [](const PagedSheetPage& p) { return std::vector<PagedHeadCell>{{1, 1, 1, 7, "清单编号：" + …, print::kAlignLeft}, …}; };
+//   s.head = [](const PagedSheetPage& p) { return std::vector<HeaderCell>{{1, 1, 1, 7, "清单编号：" + …, print::kAlignLeft}, …}; };
 //   s.bodyAlign = {print::kAlignCenter, print::kAlignLeft, …};
 //   s.dispatcherError = "预览单价分析表8时发生错误";   // + CR LF + "请稍后试试", 问题提示
 //   s.workerError = "单价分析表3预览出错，请您检查后再试";  // 出错提示
@@ -23,6 +23,7 @@
 
 #include "platform/print/Document.h"
 #include "platform/print/Table.h"
+#include "reports/layouts/EstimatePage.h"
 #include "reports/preview/PageLayout.h"
 #include "reports/preview/ReportPageSource.h"
 
@@ -47,16 +48,10 @@ struct PagedSheetPage {
   std::string Cell(int row, int col) const;
 };
 
-// A head cell: its top-left cell, its spans, its text and, when not 0, its cell alignment.
-struct PagedHeadCell {
-  int row = 1, col = 1, rowSpan = 1, colSpan = 1;
-  std::string text;
-  int align = 0;
-};
-
-// Sets the head cells on the current table: each cell's spans first, then its text, then its
-// alignment.
-void SetPagedHeadCells(print::Document& doc, const std::vector<PagedHeadCell>& cells);
+// Column widths in twips from column 1, times `scale`, over at most `cols` columns.
+void SetTableColumnWidths(print::Document& doc, const std::vector<double>& widths, int cols, double scale);
+// Each column's cell alignment (0: none) over table rows fromRow to toRow, at most `cols` columns.
+void AlignTableColumns(print::Document& doc, const std::vector<int>& align, int cols, int fromRow, int toRow);
 
 struct PagedSheetPlan {
   int orientation = print::kPortrait;
@@ -71,7 +66,7 @@ struct PagedSheetPlan {
   double rowHeight = 370;                 // every table row
   std::vector<double> headerRowHeights;   // head rows 1, 2, … where they differ
   // The head cells: spans first, then the text, then the alignment.
-  std::function<std::vector<PagedHeadCell>(const PagedSheetPage&)> head;
+  std::function<std::vector<HeaderCell>(const PagedSheetPage&)> head;
   // Row-level alignment (centred) of table rows 1 to this; 0 for none.
   int centredRowsUpTo = 0;
   // Cell alignment of every body row, filled or not, per table column; 0 gives none.

@@ -24,17 +24,17 @@ using print::TableSetting;
 constexpr int L = print::kAlignLeft, C = print::kAlignCenter, R = print::kAlignRight;
 
 // Head cells of one caption row.
-std::vector<PagedHeadCell> Captions(std::initializer_list<const char*> texts) {
-  std::vector<PagedHeadCell> cells;
+std::vector<HeaderCell> Captions(std::initializer_list<const char*> texts) {
+  std::vector<HeaderCell> cells;
   int c = 1;
   for (const char* t : texts) cells.push_back({1, c++, 1, 1, t, C});
   return cells;
 }
 
 // Row 1 from the grid's caption row, column by column.
-std::vector<PagedHeadCell> GridCaptions(const grid::Grid& g, int cols) {
-  std::vector<PagedHeadCell> cells;
-  for (int c = 1; c <= cols; ++c) cells.push_back({1, c, 1, 1, c - 1 < g.Cols() && g.Rows() > 0 ? g.TextMatrix(0, c - 1) : "", C});
+std::vector<HeaderCell> GridCaptions(const grid::Grid& g, int cols) {
+  std::vector<HeaderCell> cells;
+  for (int c = 1; c <= cols; ++c) cells.push_back({1, c, 1, 1, GridCell(g, 0, c - 1), C});
   return cells;
 }
 
@@ -113,7 +113,7 @@ ResourceSheetPlan MachineAnalysis() {
   s.bodyHeight = 420;
   s.headerSize9 = true;
   s.head = [](const grid::Grid& g) {
-    std::vector<PagedHeadCell> cells = {
+    std::vector<HeaderCell> cells = {
         {1, 1, 2, 1, "序号"},
         {1, 2, 2, 1, "机械规格名称"},
         {1, 3, 2, 1, "预算单价\r\n(元)"},
@@ -144,8 +144,8 @@ ResourceSheetPlan MixAnalysis() {
   s.boldHeader = false;
   s.headerSize9 = true;
   s.head = [](const grid::Grid&) {
-    std::vector<PagedHeadCell> cells = Captions({"序号", "材料规格名称", "单  位", "用  量", "单  价", "合  价", "备  注"});
-    for (PagedHeadCell& c : cells) c.align = 0;
+    std::vector<HeaderCell> cells = Captions({"序号", "材料规格名称", "单  位", "用  量", "单  价", "合  价", "备  注"});
+    for (HeaderCell& c : cells) c.align = 0;
     return cells;
   };
   s.centredRows = 7;
@@ -174,7 +174,7 @@ ResourceSheetPlan MixProportions() {
   s.bodyHeight = 410;
   s.headerSize9 = true;
   s.head = [](const grid::Grid& g) {
-    std::vector<PagedHeadCell> cells;
+    std::vector<HeaderCell> cells;
     for (int c : {1, 2, 3, 9}) cells.push_back({1, c, 3, 1, GridCell(g, 0, c - 1)});
     for (int c = 4; c <= 8; ++c) {
       cells.push_back({1, c, 1, 1, GridCell(g, 0, c - 1)});
@@ -209,25 +209,18 @@ void ResourceSheetLayout::Draw(frmdyyl& preview) const {
     preview.Text1.SetText(std::to_string(sheet));
     doc.StartDoc();
     preview.StartTitledTable(o.title, s.cols, s.rows);
-    const double widthScale = s.scaleWidths ? preview.PaperScale : 1.0;
-    for (int c = 1; c <= s.cols && c <= static_cast<int>(s.widths.size()); ++c)
-      doc.SetTableCell(TableSetting::kColWidth, s.widths[static_cast<std::size_t>(c - 1)] * widthScale, {0, c});
+    SetTableColumnWidths(doc, s.widths, s.cols, s.scaleWidths ? preview.PaperScale : 1.0);
     const CellAddress head{1, 1, s.headerRows, s.cols};
     if (o.headerShade) doc.SetTableCell(TableSetting::kBackColor, o.headerShadeColor, head);
     if (o.headerBold && s.boldHeader) doc.SetTableCell(TableSetting::kFontBold, true, head);
     if (s.headerSize9) doc.SetTableCell(TableSetting::kFontSize, 9.0, head);
-    auto alignBody = [&] {
-      for (int c = 1; c <= s.cols && c <= static_cast<int>(s.bodyAlign.size()); ++c)
-        if (s.bodyAlign[static_cast<std::size_t>(c - 1)] != 0)
-          doc.SetTableCell(TableSetting::kAlign, static_cast<double>(s.bodyAlign[static_cast<std::size_t>(c - 1)]),
-                           {s.bodyAlignFrom, c, s.rows, c});
-    };
+    auto alignBody = [&] { AlignTableColumns(doc, s.bodyAlign, s.cols, 2, s.rows); };
     // The rows' own centring first: a cell's alignment holds over it.
     if (s.centredRows > 0)
       doc.SetTableCell(TableSetting::kRowAlign, static_cast<double>(print::kAlignCenter),
                        {1, 1, std::min(s.centredRows, s.rows), s.cols});
     if (s.alignBeforeHead) alignBody();
-    if (s.head) SetPagedHeadCells(doc, s.head(grid));
+    if (s.head) SetHeaderCells(doc, s.head(grid));
     if (!s.alignBeforeHead) alignBody();
     for (int r : s.boldRows) doc.SetTableCell(TableSetting::kFontBold, true, {r, 1, r, s.cols});
 
@@ -285,7 +278,7 @@ PagedSheetPlan ResourceUsageLayoutPlan() {
   s.rowHeight = 375;
   s.headerRowHeights = {370};
   s.head = [](const PagedSheetPage& p) {
-    std::vector<PagedHeadCell> cells;
+    std::vector<HeaderCell> cells;
     for (int c = 1; c <= 6; ++c) cells.push_back({1, c, 1, 1, p.Cell(0, c - 1), C});
     return cells;
   };

@@ -37,10 +37,9 @@ struct ResourceSheetPlan {
   bool boldHeader = true;   // Check21 makes the head bold
   bool headerSize9 = false;  // the head at size 9 always
   // The head cells; a grid's texts may fill them.
-  std::function<std::vector<PagedHeadCell>(const grid::Grid&)> head;
+  std::function<std::vector<HeaderCell>(const grid::Grid&)> head;
   int centredRows = 0;  // row-level centring of rows 1 to this
-  std::vector<int> bodyAlign;  // per column, 0 for none
-  int bodyAlignFrom = 2;       // the first row of the body alignment
+  std::vector<int> bodyAlign;  // per column, 0 for none, from table row 2 on
   bool alignBeforeHead = true;
   std::vector<int> boldRows;
   // Said of each body row after its cells are copied: spans of its own.

@@ -15,8 +15,8 @@ using print::kAlignCenter;
 using print::kAlignLeft;
 using print::kAlignRight;
 
-std::vector<PagedHeadCell> Head(const PagedSheetPage& p) {
-  std::vector<PagedHeadCell> cells{{1, 1, 6, 1, "序\r\n\r\n\r\n号"}};
+std::vector<HeaderCell> Head(const PagedSheetPage& p) {
+  std::vector<HeaderCell> cells{{1, 1, 6, 1, "序\r\n\r\n\r\n号"}};
   for (int row = 1; row <= 5; ++row)
     for (int block = 0; block < 3; ++block)
       cells.push_back({row, 2 + 3 * block, 1, 3, p.Cell(row - 1, 1 + 3 * block)});

@@ -15,26 +15,26 @@ using print::kAlignCenter;
 using print::kAlignLeft;
 using print::kAlignRight;
 
-std::vector<PagedHeadCell> Captions(const std::vector<std::string>& captions) {
-  std::vector<PagedHeadCell> cells;
+std::vector<HeaderCell> Captions(const std::vector<std::string>& captions) {
+  std::vector<HeaderCell> cells;
   for (std::size_t c = 0; c < captions.size(); ++c)
     cells.push_back({3, static_cast<int>(c) + 1, 1, 1, captions[c], kAlignCenter});
   return cells;
 }
 
-std::vector<PagedHeadCell> Head08(const PagedSheetPage& p) {
-  std::vector<PagedHeadCell> cells{
+std::vector<HeaderCell> Head08(const PagedSheetPage& p) {
+  std::vector<HeaderCell> cells{
       {1, 1, 1, 7,
        "清单编号：" + p.Cell(1, 0) + text::Space(22) + "单位：" + p.Cell(1, 2) + text::Space(22) + "数量：" + p.Cell(1, 3), kAlignLeft},
       {2, 1, 1, 7, "分项名称：" + p.Cell(1, 1) + text::Space(29) + "单价：" + p.Cell(1, 4), kAlignLeft},
   };
-  for (PagedHeadCell& c : Captions({"代号", "工料机名称", "单位", "数  量", "单  价", "合价（元）", "备  注"}))
+  for (HeaderCell& c : Captions({"代号", "工料机名称", "单位", "数  量", "单  价", "合价（元）", "备  注"}))
     cells.push_back(std::move(c));
   return cells;
 }
 
-std::vector<PagedHeadCell> Head14(const PagedSheetPage& p) {
-  std::vector<PagedHeadCell> cells{
+std::vector<HeaderCell> Head14(const PagedSheetPage& p) {
+  std::vector<HeaderCell> cells{
       {1, 1, 1, 1, "项目号", kAlignCenter},
       {1, 2, 1, 1, p.Cell(1, 0), kAlignCenter},
       {1, 3, 1, 1, "名称", kAlignCenter},
@@ -45,7 +45,7 @@ std::vector<PagedHeadCell> Head14(const PagedSheetPage& p) {
       {2, 6, 1, 1, "总价", kAlignCenter},
       {2, 7, 1, 1, p.Cell(1, 5), kAlignCenter},
   };
-  for (PagedHeadCell& c : Captions({"代号", "项目名称", "数量", "单位", "单价", "合价（元）", "备注"}))
+  for (HeaderCell& c : Captions({"代号", "项目名称", "数量", "单位", "单价", "合价（元）", "备注"}))
     cells.push_back(std::move(c));
   return cells;
 }
