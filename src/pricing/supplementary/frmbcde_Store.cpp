@@ -25,15 +25,6 @@ std::string ResourceLine(long code, std::string_view name, std::string_view unit
   return vb::StrTrim(code) + "," + FieldText(name) + "," + FieldText(unit) + "," + NumberField(price) + ",-1";
 }
 
-void Forget(ResourceTables& t, long c) {
-  t.ResourceName[c].clear();
-  t.ResourceUnit[c].clear();
-  t.ResourceCodes[c] = 0;
-  t.ResourceSupplementMark[c] = 0;
-  t.ResourceLimitPrice[c] = 0;
-  t.ResourceBudgetPrice[c] = 0;
-}
-
 // The quota unit box: quota quantity and unit, cut at the first comma.
 struct QuotaUnit {
   std::string quantity, unit;
@@ -291,7 +282,11 @@ void frmbcde::DeleteResource(bool machine) {
   files.Commit();
 
   const long c = WholeNumber(k);
-  if (ResourceTables::IsCode(c)) Forget(Tables(), c);
+  if (ResourceTables::IsCode(c)) {
+    ResourceTables& t = Tables();
+    t.Undefine(c);
+    t.ResourceBudgetPrice[c] = 0;
+  }
   RemoveListRow(list, r);
   ClearResourceBoxes(machine);
 }
