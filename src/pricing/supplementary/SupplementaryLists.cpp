@@ -11,7 +11,13 @@ namespace hyd::supplementary {
 
 std::string PriceText(double price) { return price == 0 ? std::string() : vb::CStr(price); }
 
-double KeyOf(std::string_view text) { return vb::Val(text); }
+void EmptyRow(grid::Grid& g, int r, int lastCol) {
+  for (int c = 0; c <= lastCol; ++c) g.SetTextMatrix(r, c, "");
+}
+
+void EmptyColumn(grid::Grid& g, int c) {
+  for (int r = 1; r < g.Rows(); ++r) g.SetTextMatrix(r, c, "");
+}
 
 void SortKeepingEmptyRow(grid::Grid& list) {
   if (list.Rows() <= list.FixedRows()) return;
@@ -22,7 +28,7 @@ void SortKeepingEmptyRow(grid::Grid& list) {
 }
 
 void RemoveListRow(grid::Grid& list, int r) {
-  for (int c = 0; c < list.Cols(); ++c) list.SetTextMatrix(r, c, "");
+  EmptyRow(list, r, list.Cols() - 1);
   list.RemoveItem(r);
   SortKeepingEmptyRow(list);
 }
