@@ -11,6 +11,14 @@ namespace hyd::supplementary {
 
 std::string PriceText(double price) { return price == 0 ? std::string() : vb::CStr(price); }
 
+void SetResourceRow(grid::Grid& list, int r, bool machine, std::string_view name, long code, std::string_view unit,
+                    std::string_view price) {
+  list.SetTextMatrix(r, 0, name);
+  list.SetTextMatrix(r, 1, std::to_string(code));
+  if (!machine) list.SetTextMatrix(r, 2, unit);
+  list.SetTextMatrix(r, machine ? 2 : 3, price);
+}
+
 void EmptyRow(grid::Grid& g, int r, int lastCol) {
   for (int c = 0; c <= lastCol; ++c) g.SetTextMatrix(r, c, "");
 }

@@ -147,11 +147,7 @@ void frmbcde::StoreResource(bool machine) {
   files.Commit();
 
   const double price = vb::Val(b.price.Text());
-  std::vector<std::string> cells{name, std::to_string(c)};
-  if (!machine) cells.push_back(unit);
-  cells.push_back(vb::CStr(price));
-  const int r = b.list.Rows() - 1;
-  for (int col = 0; col < static_cast<int>(cells.size()); ++col) b.list.SetTextMatrix(r, col, cells[col]);
+  SetResourceRow(b.list, b.list.Rows() - 1, machine, name, c, unit, vb::CStr(price));
   DefineSupplementary(t, c, name, unit, price);
   ClearResourceBoxes(machine);
   b.list.SetRows(b.list.Rows() + 1);
