@@ -1,10 +1,10 @@
-#include "platform/vb/Math.h"
 #include "reports/preview/frmdyyl.h"
 
 #include <algorithm>
 #include <exception>
 
 #include "platform/text/Str.h"
+#include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 
 namespace hyd {
@@ -140,12 +140,6 @@ void frmdyyl::ConnectHandlers() {
 
 const PageLayout* frmdyyl::Layout() const {
   return layouts_.Find(source_.CurrentReportNo(), source_.Options().variant);
-}
-
-bool frmdyyl::IsMultiPage(int reportNo) {
-  for (int r : {12, 23, 27, 28, 41, 42, 43, 52})
-    if (r == reportNo) return true;
-  return false;
 }
 
 void frmdyyl::DrawSheet() {

@@ -1,5 +1,6 @@
 // Sheet and page steps, zoom and display modes of the preview.
 #include <algorithm>
+#include <array>
 #include <exception>
 
 #include "platform/grid/Grid.h"
@@ -13,6 +14,27 @@ namespace {
 
 // Zoom stays within what the page can still be read at and the screen can still hold.
 constexpr int kMinZoom = 10, kMaxZoom = 400;
+
+// The multi-page sheets: the grid row page 1 starts at and the rows a page shows.
+struct PagedSheet {
+  int report, firstRow, rows;
+};
+constexpr std::array<PagedSheet, 8> kPagedSheets{{
+    {12, 2, 30},
+    {23, 6, 34},
+    {27, 2, 30},  // 附07 continues an item of more than 30 quota lines on further pages of its sheet
+    {28, 2, 32},
+    {41, 2, 32},
+    {42, 2, 32},
+    {43, 2, 32},
+    {52, 1, 34},  // the last row of a page is not printed again at the top of the next
+}};
+
+const PagedSheet* PagedSheetOf(int report) {
+  for (const PagedSheet& p : kPagedSheets)
+    if (p.report == report) return &p;
+  return nullptr;
+}
 
 void ShowMessage(ui::Host& host, const std::string& text) {
   host.MsgBox(text, ui::kOkOnly, ui::kInformation, "问题提示");
@@ -77,19 +99,15 @@ void frmdyyl::StartPages(int pageCount) {
   Command1.SetEnabled(PageCount > 1);
 }
 
+bool frmdyyl::IsMultiPage(int reportNo) { return PagedSheetOf(reportNo) != nullptr; }
+
 void frmdyyl::SetPageWindow(int page) {
   const int report = source_.CurrentReportNo();
+  const PagedSheet* paged = PagedSheetOf(report);
+  if (!paged) return;
   const int lastGridRow = source_.ReportGrid().Rows() - 1;
-  int first = 0, rows = 0;
-  if (report == 12) first = (page - 1) * 30 + 2, rows = 30;
-  else if (report == 23) first = (page - 1) * 34 + 6, rows = 34;
-  else if (report == 28 || (report >= 41 && report <= 43)) first = (page - 1) * 32 + 2, rows = 32;
-  // 附07 continues an item of more than 30 quota lines on further pages of its sheet.
-  else if (report == 27) first = (page - 1) * 30 + 2, rows = 30;
-  // 34 rows a page: the last row of a page is not printed again at the top of the next.
-  else if (report == 52) first = (page - 1) * 34 + 1, rows = 34;
-  else return;
-  const int last = std::min(first + rows - 1, lastGridRow);
+  const int first = (page - 1) * paged->rows + paged->firstRow;
+  const int last = std::min(first + paged->rows - 1, lastGridRow);
   if (report == 23) {
     SubitemPageFirstRow = first;
     SubitemPageLastRow = last;

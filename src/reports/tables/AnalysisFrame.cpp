@@ -34,12 +34,6 @@ void ListItemsWithQuotas(const grid::Grid& ws, ui::ComboBox& box) {
   box.SetText(box.ListCount() > 0 ? box.List(0) : std::string());
 }
 
-int SheetOfEntry(const ui::ComboBox& box) {
-  for (int i = 0; i < box.ListCount(); ++i)
-    if (box.List(i) == box.Text()) return i + 1;
-  return 1;
-}
-
 void ShowSheet(frmdywj& w, int sheet) {
   w.Report().CurrentSheetNo = static_cast<int16_t>(sheet);
   w.SetSheetLabels(static_cast<int16_t>(sheet), w.Report().SheetCount);

@@ -1,7 +1,7 @@
 #pragma once
 // What the unit-price analysis builders share: the item entry by which 附07 and 附08 name an
-// item, the whole-yuan text, a row's quota number, the fee rate, the item line's back colour, the titles over the grid and the sheet
-// of the entry an item selector shows.
+// item, the whole-yuan text, a row's quota number, the fee rate, the item line's back colour, the
+// item selector and the showing of a sheet.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,8 +30,6 @@ std::string FeeRateText(double fee, double direct);
 // The item selector of 附07 and 附08: the entry of every work item (a row with a fixed, level or
 // item number cell) that has a quota row right below it, the first shown.
 void ListItemsWithQuotas(const grid::Grid& ws, ui::ComboBox& box);
-// 1 + the position of the first entry equal to the box's text; 1 when none is.
-int SheetOfEntry(const ui::ComboBox& box);
 // CurrentSheetNo and Label1 for that sheet, SheetCount unchanged.
 void ShowSheet(frmdywj& w, int sheet);
 

@@ -34,24 +34,6 @@ double NumberAt(const grid::Grid& ws, int r, int c) { return Value(ws.TextMatrix
 double RateOf(double fee, double base) { return Thousandths(fee / base * 100); }
 std::string RateText(double r) { return vb::StrTrim(r) + " %"; }
 
-// The section factors as a build found them, given back when it ends.
-class FactorsKept {
- public:
-  explicit FactorsKept(PriceAdjustment& f)
-      : f_(f), labour_(f.LabourFactor), material_(f.MaterialFactor), machine_(f.MachineFactor) {}
-  ~FactorsKept() {
-    f_.LabourFactor = labour_;
-    f_.MaterialFactor = material_;
-    f_.MachineFactor = machine_;
-  }
-  FactorsKept(const FactorsKept&) = delete;
-  FactorsKept& operator=(const FactorsKept&) = delete;
-
- private:
-  PriceAdjustment& f_;
-  double labour_, material_, machine_;
-};
-
 class SheetWriter {
  public:
   SheetWriter(frmdywj& w, const ItemFigures& item, const ItemSheetShape& shape)

@@ -242,10 +242,7 @@ class ResourceSummary {
 }  // namespace
 
 void BuildTableA23(frmdywj& w) {
-  // The walk sets the section factors item by item; the calculation after the report must find
-  // them as they were.
-  PriceAdjustment& factors = Pub(w).ProjectRecords.PriceAdjustment;
-  const PriceAdjustment kept = factors;
+  const FactorsKept kept(Pub(w).ProjectRecords.PriceAdjustment);
   RunTrapped(w, "附表23发生错误，请点击计算按钮后再预览或打印", [&] {
     w.Combo6.SetText("9");
     SetTitle(w, "工料机用量费用汇总表");
@@ -253,9 +250,6 @@ void BuildTableA23(frmdywj& w) {
     ResourceSummary(w, g).Build();
     w.SetSheetLabels(1, SheetCountOf(*SheetRuleOf(53), g.Rows()));
   });
-  factors.LabourFactor = kept.LabourFactor;
-  factors.MaterialFactor = kept.MaterialFactor;
-  factors.MachineFactor = kept.MachineFactor;
 }
 
 }  // namespace hyd::tables

@@ -51,12 +51,6 @@ bool IsMachineComponent(long c) {
   return c == 2 || c == 91 || c == 92 || c == 98 || c == 300 || c == 500 || c == 501 || c == 502;
 }
 
-int EntryOf(const ui::ComboBox& box) {
-  for (int i = 0; i < box.ListCount(); ++i)
-    if (box.List(i) == box.Text()) return i + 1;
-  return 1;
-}
-
 void AddEntries(frmdywj& w, const std::string& codes) {
   if (text::Trim(codes).empty()) return;
   const ResourceTables& res = Pub(w).ResourceTables;
@@ -204,19 +198,13 @@ class UsageSheet {
 }  // namespace
 
 void BuildTableA22Sheet(frmdywj& w) {
-  // Item by item the walk sets the section factors; the calculation after the report must find
-  // them as they were.
-  PriceAdjustment& factors = Pub(w).ProjectRecords.PriceAdjustment;
-  const PriceAdjustment kept = factors;
+  const FactorsKept kept(Pub(w).ProjectRecords.PriceAdjustment);
   RunTrapped(w, "在写入数据时出错，请再试试。", "信息提示", [&] {
     UsageSheet(w, w.VSFlexGrid1).Build();
     ReportSettings& r = w.Report();
-    r.CurrentSheetNo = static_cast<int16_t>(EntryOf(w.Combo9));
+    r.CurrentSheetNo = static_cast<int16_t>(SheetOfEntry(w.Combo9));
     w.Label1.SetCaption(SheetIndicatorText(r.CurrentSheetNo, r.SheetCount));
   });
-  factors.LabourFactor = kept.LabourFactor;
-  factors.MaterialFactor = kept.MaterialFactor;
-  factors.MachineFactor = kept.MachineFactor;
 }
 
 void BuildTableA22(frmdywj& w) {

@@ -47,6 +47,15 @@ void SetSectionFactors(PriceAdjustment& f, std::string_view cell) {
   }
 }
 
+FactorsKept::FactorsKept(PriceAdjustment& factors)
+    : factors_(factors), labour_(factors.LabourFactor), material_(factors.MaterialFactor), machine_(factors.MachineFactor) {}
+
+FactorsKept::~FactorsKept() {
+  factors_.LabourFactor = labour_;
+  factors_.MaterialFactor = material_;
+  factors_.MachineFactor = machine_;
+}
+
 void RowPricing::SetFactorsFrom(std::string_view cell) { SetSectionFactors(pub_.ProjectRecords.PriceAdjustment, cell); }
 
 const RowCostResult& RowPricing::Cost(int32_t row) {

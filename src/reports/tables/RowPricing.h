@@ -22,6 +22,20 @@ namespace hyd::tables {
 // all three (0 and 1 leave them at 1).
 void SetSectionFactors(PriceAdjustment& factors, std::string_view sectionCoefficients);
 
+// The section factors as a build found them, given back when it ends: a table that sets them
+// item by item leaves them for the calculation after the report as it found them.
+class FactorsKept {
+ public:
+  explicit FactorsKept(PriceAdjustment& factors);
+  ~FactorsKept();
+  FactorsKept(const FactorsKept&) = delete;
+  FactorsKept& operator=(const FactorsKept&) = delete;
+
+ private:
+  PriceAdjustment& factors_;
+  double labour_, material_, machine_;
+};
+
 class RowPricing {
  public:
   explicit RowPricing(frmdywj& w);

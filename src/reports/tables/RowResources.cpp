@@ -10,32 +10,41 @@ namespace hyd::tables {
 
 namespace col = worksheet_columns;
 
+ClassFactors ClassFactors::Of(const ModPubVar& pub) {
+  const ProjectProperties& props = pub.ProjectRecords.ProjectProperties;
+  const PriceAdjustment& factors = pub.ProjectRecords.PriceAdjustment;
+  return {props.BuildingLabourFactor, vb::Val(props.InstallLabourFactorText), factors.LabourFactor,
+          factors.MaterialFactor, factors.MachineFactor};
+}
+
+bool ClassFactorOf(long code, const ClassFactors& k, double& factor) {
+  if (code == 1) factor = k.buildingLabour * k.labour;
+  else if (code == 3) factor = k.installLabour * k.labour;
+  else if (code >= 2 && code <= 9) factor = k.labour;
+  else if ((code >= 10 && code <= 999) || (code >= 4001 && code <= 5999)) factor = k.material;
+  else if (code >= 1000 && code <= 2498) factor = k.machine;
+  else return false;
+  return true;
+}
+
 void AddQuotaRowResources(const ModPubVar& pub, const grid::Grid& ws, int r, vb::Array<double>& quantities) {
   const double q = Value(ws.TextMatrix(r, col::Quantity));
   const double Q = Value(ws.TextMatrix(r, col::QuotaQuantity));
   if (Q == 0) return;
   const ResourceTables& res = pub.ResourceTables;
-  const ProjectProperties& props = pub.ProjectRecords.ProjectProperties;
-  const PriceAdjustment& factors = pub.ProjectRecords.PriceAdjustment;
-  const double buildingLabour = props.BuildingLabourFactor;
-  const double installLabour = vb::Val(props.InstallLabourFactorText);
+  const ClassFactors k = ClassFactors::Of(pub);
   const calc::FieldList f(ws.TextMatrix(r, col::QuotaComposition), calc::kLongRecordFields);
   const int first = Value(ws.TextMatrix(r, col::RowKind)) > 0 ? 1 : 2;
-  const double labour = factors.LabourFactor, material = factors.MaterialFactor, machine = factors.MachineFactor;
   double cost = 0;
-  for (int k = first; k <= calc::kLongRecordFields; k += 2) {
-    const double codeValue = f.Value(k);
+  for (int i = first; i <= calc::kLongRecordFields; i += 2) {
+    const double codeValue = f.Value(i);
     if (!(codeValue > 0)) break;
     const long c = calc::WholeNumber(codeValue);
-    const double u = f.Value(k + 1);
+    const double u = f.Value(i + 1);
     double factor = 0;
-    if (c == 1) factor = buildingLabour * labour;
-    else if (c == 3) factor = installLabour * labour;
-    else if (c >= 2 && c <= 9) factor = labour;
-    else if ((c >= 10 && c <= 999) || (c >= 4001 && c <= 5999)) factor = material;
-    else if (c >= 1000 && c <= 2498) factor = machine;
+    ClassFactorOf(c, k, factor);
     if (c == 2499) {
-      quantities[c] += labour == 1 && material == 1 && machine == 1 ? q * u / Q : Cents(cost);
+      quantities[c] += k.AllOne() ? q * u / Q : Cents(cost);
       break;
     }
     if (factor == 0) continue;

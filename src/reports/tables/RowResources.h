@@ -10,6 +10,17 @@ struct ModPubVar;
 
 namespace hyd::tables {
 
+// The factors a composition code is scaled by, by its class: the section factors in force and
+// the building and installation labour factors.
+struct ClassFactors {
+  double buildingLabour, installLabour, labour, material, machine;
+  static ClassFactors Of(const ModPubVar& pub);
+  bool AllOne() const { return labour == 1 && material == 1 && machine == 1; }
+};
+// The factor of a code's class: labour 1 (building × labour), 3 (installation × labour), 2 to 9
+// (labour); material 10 to 999 and 4001 to 5999; machine 1000 to 2498. False for any other code.
+bool ClassFactorOf(long code, const ClassFactors& k, double& factor);
+
 // Adds, code by code, consumption × factor × Quantity ÷ QuotaQuantity of worksheet row `row` to
 // `quantities` (nothing when QuotaQuantity reads 0). The factor is the section factor of the
 // code's class (labour codes 1 and 3 also by the building and installation labour factors); code

@@ -332,12 +332,7 @@ std::vector<std::string> PairOf(const ui::ComboBox& box, int p) {
 void BuildTableA03Sheet(frmdywj& w) {
   RunTrapped(w, "改变工程细目时发生错误（表23），请重新试试。", [&] {
     const ui::ComboBox& box = w.Combo3;
-    int p = 0;
-    for (int i = 0; i < box.ListCount(); ++i)
-      if (box.List(i) == box.Text()) {
-        p = i;
-        break;
-      }
+    const int p = SheetOfEntry(box) - 1;
     ShowSheet(w, p / 2 + 1);
     A03Sheet(w).Build(PairOf(box, p));
   });

@@ -68,6 +68,12 @@ void CountSheets(frmdywj& w, int rowsPerSheet) {
   w.SetSheetLabels(1, SheetCountOf(rule, w.VSFlexGrid1.Rows()));
 }
 
+int SheetOfEntry(const ui::ComboBox& box) {
+  for (int i = 0; i < box.ListCount(); ++i)
+    if (box.List(i) == box.Text()) return i + 1;
+  return 1;
+}
+
 grid::Grid& Worksheet(frmdywj& w) { return w.Program().frmzhuct->VSFlexGrid1; }
 ModPubVar& Pub(frmdywj& w) { return w.Program().ModPubVar; }
 bool FormatTicked(const frmdywj& w) { return w.Check19.Value() == ui::kChecked; }

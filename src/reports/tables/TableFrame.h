@@ -10,6 +10,9 @@
 
 #include "platform/grid/Grid.h"
 
+namespace ui {
+class ComboBox;
+}
 namespace hyd {
 class frmdywj;
 class HydBudget;
@@ -51,6 +54,9 @@ void RunTrapped(frmdywj& w, std::string_view message, std::string_view title, co
 
 // SheetCount and the sheet labels for a grid cut into sheets of `rowsPerSheet` body rows.
 void CountSheets(frmdywj& w, int rowsPerSheet);
+// The sheet of an item selector's entry: 1 + the position of the first entry equal to the box's
+// text; 1 when none is.
+int SheetOfEntry(const ui::ComboBox& box);
 
 // The report's main window worksheet and the program's shared records.
 grid::Grid& Worksheet(frmdywj& w);

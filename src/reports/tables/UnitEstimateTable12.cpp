@@ -395,12 +395,6 @@ class Sheet {
   std::string unit_;
 };
 
-int SheetOfEntry(const ui::ComboBox& box) {
-  for (int i = 0; i < box.ListCount(); ++i)
-    if (box.List(i) == box.Text()) return i + 1;
-  return 1;
-}
-
 }  // namespace
 
 void BuildTable12Sheet(frmdywj& w) {

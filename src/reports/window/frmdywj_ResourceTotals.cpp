@@ -6,6 +6,7 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
+#include "reports/tables/RowResources.h"
 #include "reports/tables/TableFrame.h"
 #include "reports/window/frmdywj.h"
 #include "shared/Splitters.h"
@@ -20,21 +21,6 @@ namespace col = worksheet_columns;
 constexpr int kLastField = 200;
 constexpr int16_t kEndMark = -1;
 constexpr int16_t kLastMachine = 2499;
-
-struct Coefficients {
-  double buildingLabour, installLabour, labour, material, machine;
-};
-
-// The coefficient of a code's class, or false for a code the totals ignore.
-bool CoefficientOf(int16_t code, const Coefficients& k, double& coefficient) {
-  if (code == 1) coefficient = k.buildingLabour * k.labour;
-  else if (code == 3) coefficient = k.installLabour * k.labour;
-  else if (code >= 2 && code <= 9) coefficient = k.labour;
-  else if ((code >= 10 && code <= 999) || (code >= 4001 && code <= 5999)) coefficient = k.material;
-  else if (code >= 1000 && code <= 2498) coefficient = k.machine;
-  else return false;
-  return true;
-}
 
 }  // namespace
 
@@ -57,10 +43,7 @@ void frmdywj::Subgljtj() {
     };
     if (quotaQuantity == 0) return;
 
-    const ProjectProperties& props = pub.ProjectRecords.ProjectProperties;
-    const PriceAdjustment& factors = pub.ProjectRecords.PriceAdjustment;
-    const Coefficients k{props.BuildingLabourFactor, vb::Val(props.InstallLabourFactorText), factors.LabourFactor,
-                         factors.MaterialFactor, factors.MachineFactor};
+    const tables::ClassFactors k = tables::ClassFactors::Of(pub);
     const vb::Array<double>& limitPrice = pub.ResourceTables.ResourceLimitPrice;
     double rowBaseAmount = 0;
     // Past the last field every pair reads as code 0, which nothing counts: the walk ends there.
@@ -70,12 +53,12 @@ void frmdywj::Subgljtj() {
       const double c = tables::Value(field(i + 1));
       if (code == kEndMark) break;
       double coefficient = 0;
-      if (CoefficientOf(code, k, coefficient)) {
+      if (tables::ClassFactorOf(code, k, coefficient)) {
         ItemResourceTotals.Add(code, c * coefficient * quantity / quotaQuantity);
         rowBaseAmount += c * limitPrice[code] * coefficient * quantity / quotaQuantity;
       }
       if (code == kLastMachine) {
-        if (k.labour == 1 && k.material == 1 && k.machine == 1)
+        if (k.AllOne())
           ItemResourceTotals.Add(code, c * quantity / quotaQuantity);
         else
           ItemResourceTotals.Add(code, tables::Cents(rowBaseAmount));
