@@ -2,8 +2,8 @@
 // The estimating program started on the fuzz host in a program folder of this process's own that
 // holds a copy of the shipped data (sjwjb, 示例文件夹, 项目文件夹) as the build wrote it.
 #include <filesystem>
-#include <initializer_list>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>

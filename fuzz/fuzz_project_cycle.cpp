@@ -2,7 +2,8 @@
 // seeds: 示例文件夹
 // A project file taken through what a user does with it: opened through 打开, calculated (F5),
 // every report of its kind built, printed and exported to a workbook (到Excel) from the report
-// window, and saved under another name. Whatever the file holds, each step ends in a message or a result, never a crash.
+// window, and saved under another name. Whatever the file holds, each step ends in a message or a
+// result, never a crash.
 #include <cstddef>
 #include <cstdint>
 

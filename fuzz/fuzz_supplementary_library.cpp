@@ -38,7 +38,7 @@ void ClickRows(grid::Grid& g, hyd::frmbcde& w, void (hyd::frmbcde::*click)()) {
 
 double Key(std::string_view t) {
   try {
-    return hyd::supplementary::KeyOf(t);
+    return vb::Val(t);
   } catch (const vb::Error&) {
     return 0;
   }

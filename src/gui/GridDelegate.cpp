@@ -64,17 +64,15 @@ std::vector<double> LineTops(const QFont& font, const QRect& box, int flags, std
   return tops;
 }
 
-}  // namespace
-
 // The grids were laid out for a Song face whose line pitch is its em height; the CJK face that
 // stands in for it here spaces its lines about half as much again, so a caption of three lines
-// in a 600-twip row lost its first and last line. Such text closes up instead.
-std::vector<double> GridDelegate::ClosedUpLineTops(const QFont& font, const QRect& box, int flags,
-                                                   const QString& text) {
+// in a 600-twip row lost its first and last line. Such text closes up instead. The lines laid
+// out on the way are left in `wrapped`, for the drawing to use.
+std::vector<double> ClosedUpLines(const QFont& font, const QRect& box, int flags, const QString& text,
+                                  WrappedLines& wrapped) {
   if (!(flags & Qt::TextWordWrap) || text.isEmpty()) return {};
   const QFontMetricsF metrics(font);
   if (metrics.boundingRect(QRectF(box), flags, text).height() <= box.height()) return {};
-  WrappedLines wrapped;
   LayOut(wrapped, font, box.width(), text);
   // Lines that would not fit even closed up are drawn as before: centred and cut at the edges.
   const std::size_t count = wrapped.lines.size();
@@ -82,16 +80,23 @@ std::vector<double> GridDelegate::ClosedUpLineTops(const QFont& font, const QRec
   return LineTops(font, box, flags, count);
 }
 
+}  // namespace
+
+std::vector<double> GridDelegate::ClosedUpLineTops(const QFont& font, const QRect& box, int flags,
+                                                   const QString& text) {
+  WrappedLines wrapped;
+  return ClosedUpLines(font, box, flags, text, wrapped);
+}
+
 namespace {
 
 void DrawCellText(QPainter* p, const QRect& box, int flags, const QString& text) {
-  const std::vector<double> tops = GridDelegate::ClosedUpLineTops(p->font(), box, flags, text);
+  WrappedLines wrapped;
+  const std::vector<double> tops = ClosedUpLines(p->font(), box, flags, text, wrapped);
   if (tops.empty()) {
     p->drawText(box, flags, text);
     return;
   }
-  WrappedLines wrapped;
-  LayOut(wrapped, p->font(), box.width(), text);
   const double em = EmHeight(p->font());
   const double pitch = tops.size() > 1 ? tops[1] - tops[0] : em;
   for (std::size_t i = 0; i < wrapped.lines.size() && i < tops.size(); ++i) {

@@ -118,13 +118,7 @@ std::string ResetProjectDefaults(const ProjectData& d, std::string_view programF
       t.MachineRoadTaxRow[m].clear();
     }
     const long code = t.ResourceCodes[c];
-    if (ResourceTables::IsCode(code) && t.ResourceSupplementMark[code] < 0) {
-      t.ResourceCodes[code] = 0;
-      t.ResourceName[code].clear();
-      t.ResourceUnit[code].clear();
-      t.ResourceLimitPrice[code] = 0;
-      t.ResourceSupplementMark[code] = 0;
-    }
+    if (ResourceTables::IsCode(code) && t.ResourceSupplementMark[code] < 0) t.Undefine(code);
   }
   for (long k = 1; k <= 35; ++k) {
     f.FeeRateTable[FeeRateSet::MeasuresRateIndex(k)] = 0;

@@ -1,4 +1,3 @@
-#include "platform/vb/Math.h"
 #include "properties/frmfxqf.h"
 
 #include <exception>
@@ -6,6 +5,7 @@
 
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
+#include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 #include "properties/DialogFrame.h"
 #include "properties/InstallPropertiesCommands.h"

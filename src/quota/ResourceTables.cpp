@@ -36,4 +36,12 @@ void ResourceTables::RestoreLibraryValues() {
   }
 }
 
+void ResourceTables::Undefine(long code) {
+  ResourceCodes[code] = 0;
+  ResourceName[code].clear();
+  ResourceUnit[code].clear();
+  ResourceLimitPrice[code] = 0;
+  ResourceSupplementMark[code] = 0;
+}
+
 }  // namespace hyd

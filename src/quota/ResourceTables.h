@@ -37,6 +37,9 @@ class ResourceTables {
   // What a new or opened project starts from: the shipped unit and limit price of every code
   // 1..2500 that is not supplementary, and the shipped name where the library has one.
   void RestoreLibraryValues();
+  // The code defined no more: its name, unit and limit price cleared and its supplementary mark
+  // taken off, as when a supplementary resource is dropped.
+  void Undefine(long code);
 
   // Indexed by the code itself, 0..6010.
   vb::Array<int16_t> ResourceCodes;            // the code where a table defines it, else 0

@@ -11,7 +11,21 @@ namespace hyd::supplementary {
 
 std::string PriceText(double price) { return price == 0 ? std::string() : vb::CStr(price); }
 
-double KeyOf(std::string_view text) { return vb::Val(text); }
+void SetResourceRow(grid::Grid& list, int r, bool machine, std::string_view name, long code, std::string_view unit,
+                    std::string_view price) {
+  list.SetTextMatrix(r, 0, name);
+  list.SetTextMatrix(r, 1, std::to_string(code));
+  if (!machine) list.SetTextMatrix(r, 2, unit);
+  list.SetTextMatrix(r, machine ? 2 : 3, price);
+}
+
+void EmptyRow(grid::Grid& g, int r, int lastCol) {
+  for (int c = 0; c <= lastCol; ++c) g.SetTextMatrix(r, c, "");
+}
+
+void EmptyColumn(grid::Grid& g, int c) {
+  for (int r = 1; r < g.Rows(); ++r) g.SetTextMatrix(r, c, "");
+}
 
 void SortKeepingEmptyRow(grid::Grid& list) {
   if (list.Rows() <= list.FixedRows()) return;
@@ -22,7 +36,7 @@ void SortKeepingEmptyRow(grid::Grid& list) {
 }
 
 void RemoveListRow(grid::Grid& list, int r) {
-  for (int c = 0; c < list.Cols(); ++c) list.SetTextMatrix(r, c, "");
+  EmptyRow(list, r, list.Cols() - 1);
   list.RemoveItem(r);
   SortKeepingEmptyRow(list);
 }

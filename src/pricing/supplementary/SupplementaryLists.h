@@ -20,8 +20,14 @@ inline constexpr std::string_view kEnterpriseProvince = "九九,企业定额工�
 // A limit price in a list: the shortest text that keeps the value, empty for 0.
 std::string PriceText(double price);
 
-// The number a cell or a line begins with (0 when it begins with none).
-double KeyOf(std::string_view text);
+// Row r of a material list (name, code, unit, price) or of a machine list (name, code, price).
+void SetResourceRow(grid::Grid& list, int r, bool machine, std::string_view name, long code, std::string_view unit,
+                    std::string_view price);
+
+// Columns 0..lastCol of row r emptied.
+void EmptyRow(grid::Grid& g, int r, int lastCol);
+// Column c emptied below the caption row.
+void EmptyColumn(grid::Grid& g, int c);
 
 // A supplementary list in ascending order of column 1 (numbers by value, then the columns to its
 // right), its one empty row kept last.

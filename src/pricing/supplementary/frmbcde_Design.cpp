@@ -360,10 +360,7 @@ void frmbcde::FillResourceLists() {
     const bool machine = c >= 1000;
     grid::Grid& g = machine ? (supplementary ? VSFlexGrid4 : VSFlexGrid3) : (supplementary ? VSFlexGrid2 : VSFlexGrid1);
     const int r = g.Rows() - 1;
-    std::vector<std::string> cells{t.ResourceName[c], std::to_string(c)};
-    if (!machine) cells.push_back(t.ResourceUnit[c]);
-    cells.push_back(PriceText(t.ResourceLimitPrice[c]));
-    for (int col = 0; col < static_cast<int>(cells.size()); ++col) g.SetTextMatrix(r, col, cells[col]);
+    SetResourceRow(g, r, machine, t.ResourceName[c], c, t.ResourceUnit[c], PriceText(t.ResourceLimitPrice[c]));
     g.SetRows(r + 2);
   }
 }

@@ -21,10 +21,6 @@ namespace {
 
 constexpr int kCompositionRows = 50;  // 49 lines below the caption row
 
-void EmptyRow(grid::Grid& g, int r, int lastCol) {
-  for (int c = 0; c <= lastCol; ++c) g.SetTextMatrix(r, c, "");
-}
-
 }  // namespace
 
 void frmbcde::VSFlexGrid1_Click() { PickResource(VSFlexGrid1, false, false); }
@@ -48,7 +44,7 @@ void frmbcde::PickResource(grid::Grid& list, bool machine, bool supplementary) {
     if (supplementary) {
       b.unit.SetText("台班");
       if (c < 1001) {
-        for (int row = 1; row < VSFlexGrid5.Rows(); ++row) VSFlexGrid5.SetTextMatrix(row, 3, "");
+        EmptyColumn(VSFlexGrid5, 3);
         return;
       }
       ShowMachineShift(kMachinesFile, c, true);
@@ -61,7 +57,7 @@ void frmbcde::PickResource(grid::Grid& list, bool machine, bool supplementary) {
 }
 
 void frmbcde::ShowMachineShift(std::string_view relative, long code, bool zeroAsText) {
-  for (int r = 1; r < VSFlexGrid5.Rows(); ++r) VSFlexGrid5.SetTextMatrix(r, 3, "");
+  EmptyColumn(VSFlexGrid5, 3);
   const auto table = program_.Data.Read(relative);
   if (!table) return;
   const auto at = table->FirstNumbered(static_cast<double>(code));
@@ -82,7 +78,7 @@ void frmbcde::ShowMachineShift(std::string_view relative, long code, bool zeroAs
 
 void frmbcde::VSFlexGrid6_Click() {
   try {
-    const double n = KeyOf(VSFlexGrid6.TextMatrix(VSFlexGrid6.Row(), 1));
+    const double n = vb::Val(VSFlexGrid6.TextMatrix(VSFlexGrid6.Row(), 1));
     Command4.SetEnabled(true);
     // Quota 10000 is a valid number and is shown too; and a number without a names line clears
     // the boxes, so that 生效 cannot store the quota shown before under it.

@@ -91,11 +91,7 @@ void frmbcde::Command7_Click() {
     for (long i = 1; i <= 2500; ++i) {
       const long c = t.ResourceCodes[i];
       if (t.ResourceSupplementMark[c] >= 0) continue;
-      t.ResourceCodes[c] = 0;
-      t.ResourceName[c].clear();
-      t.ResourceUnit[c].clear();
-      t.ResourceLimitPrice[c] = 0;
-      t.ResourceSupplementMark[c] = 0;
+      t.Undefine(c);
       if (c >= 1000 && ResourceTables::MachineIndex(c) <= ResourceTables::kMaxMachineIndex)
         t.MachineComposition[ResourceTables::MachineIndex(c)].clear();
     }

@@ -25,15 +25,6 @@ std::string ResourceLine(long code, std::string_view name, std::string_view unit
   return vb::StrTrim(code) + "," + FieldText(name) + "," + FieldText(unit) + "," + NumberField(price) + ",-1";
 }
 
-void Forget(ResourceTables& t, long c) {
-  t.ResourceName[c].clear();
-  t.ResourceUnit[c].clear();
-  t.ResourceCodes[c] = 0;
-  t.ResourceSupplementMark[c] = 0;
-  t.ResourceLimitPrice[c] = 0;
-  t.ResourceBudgetPrice[c] = 0;
-}
-
 // The quota unit box: quota quantity and unit, cut at the first comma.
 struct QuotaUnit {
   std::string quantity, unit;
@@ -57,7 +48,7 @@ void ParkEmptyRowsAndSort(grid::Grid& g) {
   g.Sort(grid::kSortGenericAscending, 1, g.Rows() - 1, 1, g.Cols() - 1);
   for (int r = 1; r < g.Rows(); ++r)
     if (vb::Val(g.TextMatrix(r, 1)) >= kSortParking)
-      for (int c = 0; c <= 3; ++c) g.SetTextMatrix(r, c, "");
+      EmptyRow(g, r, 3);
 }
 
 }  // namespace
@@ -110,8 +101,7 @@ void frmbcde::ClearResourceBoxes(bool machine) {
   const ResourceBoxes b = BoxesOf(machine);
   for (ui::TextBox* box : {&b.name, &b.code, &b.price}) box->SetText("");
   b.unit.SetText("");
-  if (machine)
-    for (int row = 1; row < VSFlexGrid5.Rows(); ++row) VSFlexGrid5.SetTextMatrix(row, 3, "");
+  if (machine) EmptyColumn(VSFlexGrid5, 3);
 }
 
 void frmbcde::ClearQuotaBoxes() {
@@ -121,7 +111,7 @@ void frmbcde::ClearQuotaBoxes() {
 
 void frmbcde::ClearComposition() {
   for (int r = 1; r < VSFlexGrid7.Rows(); ++r)
-    for (int c = 0; c <= 3; ++c) VSFlexGrid7.SetTextMatrix(r, c, "");
+    EmptyRow(VSFlexGrid7, r, 3);
 }
 
 void frmbcde::StoreResource(bool machine) {
@@ -157,11 +147,7 @@ void frmbcde::StoreResource(bool machine) {
   files.Commit();
 
   const double price = vb::Val(b.price.Text());
-  std::vector<std::string> cells{name, std::to_string(c)};
-  if (!machine) cells.push_back(unit);
-  cells.push_back(vb::CStr(price));
-  const int r = b.list.Rows() - 1;
-  for (int col = 0; col < static_cast<int>(cells.size()); ++col) b.list.SetTextMatrix(r, col, cells[col]);
+  SetResourceRow(b.list, b.list.Rows() - 1, machine, name, c, unit, vb::CStr(price));
   DefineSupplementary(t, c, name, unit, price);
   ClearResourceBoxes(machine);
   b.list.SetRows(b.list.Rows() + 1);
@@ -279,7 +265,7 @@ void frmbcde::Command4_Click() {
 void frmbcde::DeleteResource(bool machine) {
   grid::Grid& list = BoxesOf(machine).list;
   const int r = list.Row();
-  const double k = KeyOf(list.TextMatrix(r, 1));
+  const double k = vb::Val(list.TextMatrix(r, 1));
   if (k == 0) return;
   const char* question = machine ? "删除本补充机械，可能引起用到本机械的定额无法使用\r\n确实要删除？"
                                  : "删除本补充材料，可能引起用到本材料的定额无法使用\r\n确实要删除？";
@@ -291,7 +277,11 @@ void frmbcde::DeleteResource(bool machine) {
   files.Commit();
 
   const long c = WholeNumber(k);
-  if (ResourceTables::IsCode(c)) Forget(Tables(), c);
+  if (ResourceTables::IsCode(c)) {
+    ResourceTables& t = Tables();
+    t.Undefine(c);
+    t.ResourceBudgetPrice[c] = 0;
+  }
   RemoveListRow(list, r);
   ClearResourceBoxes(machine);
 }
@@ -299,7 +289,7 @@ void frmbcde::DeleteResource(bool machine) {
 void frmbcde::DeleteQuota() {
   grid::Grid& list = VSFlexGrid6;
   const int r = list.Row();
-  const double k = KeyOf(list.TextMatrix(r, 1));
+  const double k = vb::Val(list.TextMatrix(r, 1));
   if (k == 0) return;
   if (!Ask("删除本补充补充，可能引起用到本补充定额的项目错误\r\n确实要删除？", ui::kExclamation)) return;
   const int width = static_cast<int>(text::Len(vb::CStr(k)));

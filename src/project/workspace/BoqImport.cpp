@@ -1,4 +1,3 @@
-#include "platform/vb/Math.h"
 #include "project/workspace/BoqImport.h"
 
 #include <cmath>
@@ -8,6 +7,7 @@
 #include "mainwindow/HydBudget.h"
 #include "platform/grid/GridTypes.h"
 #include "platform/text/Str.h"
+#include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 #include "project/ProjectCommands.h"
 #include "project/workspace/BoqImportFile.h"

@@ -8,6 +8,7 @@
 #include "mainwindow/HydBudget.h"
 #include "platform/grid/GridTypes.h"
 #include "platform/text/Str.h"
+#include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 #include "project/workspace/ProjectModuleRows.h"
 #include "project/workspace/frmdkxmmk.h"
@@ -36,11 +37,18 @@ int RoundHalfEven(double x) {
 }
 
 // A row id as the key of the id map: only a whole number that fits one can name a row (a module
-// file or a formula may hold anything, and converting a huge value would be undefined).
+// file or a formula may hold anything).
 bool WholeRowId(double v, long& id) {
-  if (!(v >= -2147483648.0 && v <= 2147483647.0) || v != std::trunc(v)) return false;
-  id = static_cast<long>(v);
+  const int32_t whole = vb::FixTo<int32_t>(v);
+  if (whole != v) return false;
+  id = whole;
   return true;
+}
+
+// The module row `from` maps to the id of the sheet's row, where both can name a row.
+void MapRowId(std::map<long, long>& ids, double from, const grid::Grid& sheet, int row) {
+  long fromId = 0, toId = 0;
+  if (from > 0 && WholeRowId(from, fromId) && WholeRowId(Number(sheet, row, col::RowId), toId)) ids[fromId] = toId;
 }
 
 // What the three check boxes let travel, and the open project's rates.
@@ -221,9 +229,7 @@ void frmdkxmmk::SubHyy() {
             s.SetRowOutlineLevel(n, level);
           }
           s.SetRow(n);
-          long fromId = 0, toId = 0;
-          if (moduleId > 0 && WholeRowId(moduleId, fromId) && WholeRowId(Number(s, n, col::RowId), toId))
-            newIds[fromId] = toId;
+          MapRowId(newIds, moduleId, s, n);
           written.push_back(n);
         }
       }
@@ -273,10 +279,7 @@ void frmdkxmmk::SubZDyy() {
       WriteSharedCells(s, n, m, i, k, rules);
       StyleAs(s, n, kQuotaRowLevel, rules.display);
       s.SetRow(n);
-      long fromId = 0, toId = 0;
-      if (Number(m, i, mc::RowId) > 0 && WholeRowId(Number(m, i, mc::RowId), fromId) &&
-          WholeRowId(Number(s, n, col::RowId), toId))
-        newIds[fromId] = toId;
+      MapRowId(newIds, Number(m, i, mc::RowId), s, n);
     }
     if (RemapCopiedFormulas(newIds, written)) outsideReferences_ = true;
     if (!written.empty()) MarkReferenced();

@@ -1,4 +1,3 @@
-#include "platform/vb/Math.h"
 #include "project/workspace/WorkspaceTrees.h"
 
 #include <exception>
@@ -10,6 +9,7 @@
 #include "platform/sys/Files.h"
 #include "platform/sys/Paths.h"
 #include "platform/text/Str.h"
+#include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 #include "project/ProjectCommands.h"
 #include "project/workspace/WorkspaceWindows.h"
