@@ -9,12 +9,19 @@
 #include "properties/FeeRateFiles.h"
 #include "properties/FeeSchemeFile.h"
 #include "properties/NameHistoryFile.h"
+#include "shared/OutsideFiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   namespace p = hyd::properties;
   const std::vector<std::string> lines = fuzz::Lines(data, size);
-  fuzz::Reporting([&] { p::ReadFeeRateFile(lines); });
-  fuzz::Reporting([&] { p::ReadProjectFeeSection(lines); });
+  // A file the readers refuse as damaged is said by the window; the readers must only not fail
+  // in any other way.
+  for (auto read : {&p::ReadFeeRateFile, &p::ReadProjectFeeSection}) {
+    try {
+      fuzz::Reporting([&] { read(lines); });
+    } catch (const hyd::DamagedFileError&) {
+    }
+  }
   std::vector<std::string> headers;
   fuzz::Reporting([&] { headers = p::SchemeHeaders(lines); });
   for (std::size_t i = 0; i < headers.size() && i < 8; ++i) {

@@ -336,7 +336,7 @@ class StatusBarBinding : public ControlBinding, public QObject {
       label->setEnabled(p->Enabled());
       label->setAlignment(Qt::AlignVCenter | (p->Alignment() == 1 ? Qt::AlignHCenter
                                               : p->Alignment() == 2 ? Qt::AlignRight : Qt::AlignLeft));
-      if (!p->Picture().empty()) label->setPixmap(QPixmap(ToQString(p->Picture())));
+      if (!p->Picture().empty()) label->setPixmap(PicturePixmap(p->Picture()));
       label->setGeometry(x, 1, std::max(1, w - 2), std::max(1, q->height() - 2));
       label->installEventFilter(this);
       label->show();

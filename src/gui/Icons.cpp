@@ -11,6 +11,10 @@
 #include <QStandardPaths>
 #include <QStyle>
 
+#include "platform/sys/Paths.h"
+#include "platform/text/TextFile.h"
+#include "platform/vb/Error.h"
+
 namespace gui {
 
 namespace {
@@ -93,8 +97,8 @@ IconCache& Cache() {
 
 QIcon DecodeNamed(const QString& picture) {
   if (QFileInfo(picture).isFile()) {
-    QIcon icon(picture);
-    if (!icon.isNull()) return icon;
+    const QPixmap pixmap = PicturePixmap(picture.toStdString());
+    if (!pixmap.isNull()) return QIcon(pixmap);
   }
   ChooseIconTheme();
   if (QIcon::hasThemeIcon(picture)) return QIcon::fromTheme(picture);
@@ -102,6 +106,18 @@ QIcon DecodeNamed(const QString& picture) {
 }
 
 }  // namespace
+
+QPixmap PicturePixmap(const std::string& path) {
+  QPixmap pixmap;
+  if (path.empty()) return pixmap;
+  try {
+    // Larger than any picture a window shows; it bounds what a wrong choice costs.
+    const std::string bytes = text::ReadFileBytes(sys::NativePath(path), 64u << 20);
+    pixmap.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<uint>(bytes.size()));
+  } catch (const vb::Error&) {
+  }
+  return pixmap;
+}
 
 QIcon NamedIcon(const QString& picture) {
   if (picture.isEmpty()) return {};

@@ -11,6 +11,7 @@
 #include "gui/Bindings.h"
 #include "gui/Colors.h"
 #include "gui/Fonts.h"
+#include "gui/Icons.h"
 #include "gui/Twips.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Image.h"
@@ -129,7 +130,7 @@ class PictureBoxBinding : public ControlBinding {
   void ApplyPicture() {
     auto* q = static_cast<PictureWidget*>(Widget());
     q->setFrameStyle(box_.BorderStyle() ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
-    q->picture = box_.Picture().empty() ? QPixmap() : QPixmap(ToQString(box_.Picture()));
+    q->picture = PicturePixmap(box_.Picture());
     q->update();
   }
   ui::PictureBox& box_;
@@ -159,7 +160,7 @@ class ImageBinding : public ControlBinding {
   void ApplyPicture() {
     auto* q = static_cast<QLabel*>(Widget());
     q->setAutoFillBackground(false);
-    QPixmap pixmap = image_.Picture().empty() ? QPixmap() : QPixmap(ToQString(image_.Picture()));
+    QPixmap pixmap = PicturePixmap(image_.Picture());
     q->setScaledContents(image_.Stretch());
     q->setPixmap(pixmap);
   }

@@ -11,6 +11,7 @@
 #include "platform/text/Str.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Numbers.h"
+#include "shared/OutsideFiles.h"
 
 namespace hydcalc {
 
@@ -306,14 +307,20 @@ void frmMain::mnuHelpAbout_Click() {
 
 void frmMain::MENUexcel_Click() {
   std::string path;
+  xlsx::ExportDetour detour;
   try {
     const xlsx::Workbook book = SheetWorkbook(ShownSheet());
     // No project here: the workbook goes into the user's own folder.
-    path = xlsx::SaveExport(book, {}, sys::DocumentsFolder(), "hydcalc", "单位估价表", GetHost().Now()).string();
+    path = xlsx::SaveExport(book, {}, sys::DocumentsFolder(), "hydcalc", "单位估价表", GetHost().Now(), &detour).string();
+  } catch (const vb::Error& e) {
+    Inform(e.Number() == vb::kDiskFull ? hyd::ExportFailureText(sys::DocumentsFolder(), e.Number()) : kExportFailureText,
+           kInfoTitle);
+    return;
   } catch (const std::exception&) {
     Inform(kExportFailureText, kInfoTitle);
     return;
   }
+  if (detour.taken) Inform(hyd::ExportDetourText(detour.meant.string(), detour.reason, path), kInfoTitle);
   if (!GetHost().ShellOpen(path)) Inform("单位估价表已保存为 " + path + "，但无法打开。", kInfoTitle);
 }
 

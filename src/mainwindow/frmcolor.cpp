@@ -117,7 +117,7 @@ void frmcolor::Form_Load() {
   try {
     const std::string settingsPath = SettingsFilePath(App().Path());
     if (!SettingsFileExists(App().Path())) {
-      GetHost().MsgBox("文件：" + settingsPath + "  不存在，请重新安装本软件。", ui::kOkOnly, ui::kExclamation,
+      GetHost().MsgBox("文件：" + sys::DisplayPath(settingsPath) + "  不存在，请重新安装本软件。", ui::kOkOnly, ui::kExclamation,
                        kProblemTitle);
     } else {
       for (const std::string& line : text::ReadLines(sys::NativePath(settingsPath))) {

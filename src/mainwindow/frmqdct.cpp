@@ -1,7 +1,7 @@
 #include "mainwindow/frmqdct.h"
 
 #include <exception>
-#include <fstream>
+#include <algorithm>
 
 #include "mainwindow/HydBudget.h"
 #include "mainwindow/ProgramTexts.h"
@@ -9,6 +9,8 @@
 #include "platform/sys/Files.h"
 #include "platform/sys/Paths.h"
 #include "platform/text/Str.h"
+#include "platform/text/TextFile.h"
+#include "platform/vb/Error.h"
 
 namespace hyd {
 
@@ -27,10 +29,16 @@ void SetUpLabel(ui::Label& label, float left, float top, std::string caption) {
 
 bool IsPictureFile(const std::string& path) {
   if (!sys::FileExists(path)) return false;
-  std::ifstream in(sys::NativePath(path), std::ios::binary);
+  std::string bytes;
+  try {
+    // A picture the splash can show is far smaller than this; a fifo is refused, not waited on.
+    bytes = text::ReadFileBytes(sys::NativePath(path), 64u << 20);
+  } catch (const vb::Error&) {
+    return false;
+  }
   unsigned char head[8] = {};
-  in.read(reinterpret_cast<char*>(head), sizeof head);
-  const std::streamsize n = in.gcount();
+  const std::size_t n = std::min(bytes.size(), sizeof head);
+  std::copy_n(bytes.begin(), n, head);
   if (n >= 3 && head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF) return true;  // JPEG
   if (n >= 2 && head[0] == 'B' && head[1] == 'M') return true;                       // BMP
   if (n >= 8 && head[0] == 0x89 && head[1] == 'P' && head[2] == 'N' && head[3] == 'G') return true;

@@ -15,11 +15,11 @@ void frmzhuct::bzzt_Click() {
     // Without the file, or without a program on this desktop that opens it, the user is told
     // so rather than left wondering why nothing happened.
     if (!sys::FileExists(path)) {
-      GetHost().MsgBox("没有找到帮助文件：" + path, ui::kOkOnly, ui::kInformation, "信息提示");
+      GetHost().MsgBox("没有找到帮助文件：" + sys::DisplayPath(path), ui::kOkOnly, ui::kInformation, "信息提示");
       return;
     }
     if (!GetHost().ShellOpen(path, "open", ""))
-      GetHost().MsgBox("无法打开帮助文件：" + path + "\r\n请安装能够打开该文件的阅读程序。", ui::kOkOnly,
+      GetHost().MsgBox("无法打开帮助文件：" + sys::DisplayPath(path) + "\r\n请安装能够打开该文件的阅读程序。", ui::kOkOnly,
                        ui::kInformation, "信息提示");
   } catch (const std::exception&) {
   }

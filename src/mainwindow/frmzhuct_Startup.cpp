@@ -39,8 +39,8 @@ std::string frmzhuct::StageFailureMessage(int stage) const {
     case 8: return "读取文件时出错，请检查项目文件夹是否存在或重新安装软件。";
     case 9: return "在设置软件启动尺寸时出错，请重新安装软件。";
     // The program folder followed by the file's own path, as the messages always named it.
-    case 12: return "文件：" + App().Path() + kRecentFileList + "  可能损坏或不存在，请重新启动或安装本软件。";
-    case 13: return "文件：" + App().Path() + "\\hydbudget.ini" + "  可能损坏或不存在，请重新启动本软件。";
+    case 12: return "文件：" + sys::DisplayPath(App().Path() + kRecentFileList) + "  可能损坏或不存在，请重新启动或安装本软件。";
+    case 13: return "文件：" + sys::DisplayPath(App().Path() + "\\hydbudget.ini") + "  可能损坏或不存在，请重新启动本软件。";
     default: return kStartupFailure;
   }
 }
@@ -194,8 +194,8 @@ void frmzhuct::PlaceWindowAndStartProject() {
 void frmzhuct::ReadRecentFiles() {
   const std::string path = App().Path() + kRecentFileList;
   const std::filesystem::path file = sys::NativePath(path);
-  // Saves killed part-way (this program's own, earlier runs) leave their temporary files beside
-  // the recovery copy, the program's lists and the projects saved last.
+  // Saves and exports killed part-way (this program's own, earlier runs) leave their temporary
+  // files and folders beside the recovery copy, the program's lists and the projects saved last.
   text::RemoveStaleTemporariesIn(sys::NativePath(App().Path()));
   text::RemoveStaleTemporaries(file);
   if (!sys::FileExists(path)) {
@@ -214,7 +214,8 @@ void frmzhuct::ReadRecentFiles() {
     xl27.SetVisible(true);
     item.SetVisible(true);
     item.SetCaption(line);
-    text::RemoveStaleTemporaries(sys::NativePath(line));
+    // The project's folder also takes its workbooks, whose killed exports leave private folders.
+    text::RemoveStaleTemporariesIn(sys::NativePath(line).parent_path());
     ++n;
   }
 }

@@ -1,10 +1,15 @@
 #include "pricing/UnitPriceFiles.h"
 
+#include <cmath>
+
 #include "platform/text/Str.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Numbers.h"
 #include "pricing/PriceGrids.h"
+#include "project/ProjectFileFormat.h"
+#include "project/ProjectFileReader.h"
 #include "quota/FieldNumbers.h"
+#include "shared/OutsideFiles.h"
 #include "shared/Splitters.h"
 
 namespace hyd::pricing {
@@ -22,6 +27,24 @@ std::string Trimmed(const std::vector<std::string>& f, std::size_t k) { return t
 
 bool TakesPrice(long code) { return (code > 0 && code < 1000) || (code > 4000 && code < 6000); }
 
+bool IsBlank(std::string_view line) { return text::Trim(line).empty(); }
+
+// A field the save writes as a number: a number, or empty for a cell that showed none.
+bool IsNumberOrEmpty(std::string_view field) { return IsBlank(field) || vb::IsNumericText(field); }
+
+// A price line as the save writes it: serial, name, code, unit, limit and budget price, the code
+// a whole number above 0 and the other numbers numbers (or empty).
+bool IsPriceLine(const std::vector<std::string>& f) {
+  if (f.size() != 6 || !vb::IsNumericText(f[2])) return false;
+  const double code = vb::CDblStrict(f[2]);
+  return code > 0 && code == std::floor(code) && IsNumberOrEmpty(f[0]) && IsNumberOrEmpty(f[4]) &&
+         IsNumberOrEmpty(f[5]);
+}
+
+[[noreturn]] void Unreadable(long lineNumber, const std::string& line) {
+  throw DamagedFileError(DamagedFileError::Kind::kUnreadableLine, lineNumber, line);
+}
+
 // A row number of the transport and ex-works blocks: within the tables or the read fails.
 long RowCode(double number) {
   const long code = WholeNumber(number);
@@ -35,25 +58,48 @@ class Reader {
     state_ = kind == PriceFileKind::kProject ? State::kWaiting : State::kPrices;
   }
 
-  // False: the file ends here.
-  bool Line(const std::string& line) {
+  // False: the file ends here. A line that a unit-price file cannot hold raises.
+  bool Line(const std::string& line, long lineNumber) {
     const std::vector<std::string> bar = SplitRecord(line, Splitter::FileLine);
     const std::string head = Trimmed(bar, 1);
     const double number = vb::Val(line);
     const bool project = kind_ == PriceFileKind::kProject;
+    bool blockHead = false;
     if (project && head == "工料机单价") state_ = State::kPrices;
     if (head == "自采材料") {
       state_ = State::kSelfProduced;
+      blockHead = true;
+      seen_ |= kSelfProducedHead;
       if (o_.selfProduced) out_.siteFeeRate = FieldNumber(FieldOf(bar, 2));
     }
-    if (head == "运输费用" || (project && head == "[6100 运输费用]")) state_ = State::kTransport;
+    if (head == "运输费用" || (project && head == "[6100 运输费用]")) {
+      state_ = State::kTransport;
+      blockHead = true;
+      seen_ |= kTransportHead;
+    }
     if (state_ == State::kExWorks) {
       const std::string trimmed = text::Trim(line);
-      if (trimmed == "单元格批注" || (project && trimmed.rfind("[7000 单元格批注]", 0) == 0) || number == 0)
+      if (trimmed == "单元格批注" || (project && trimmed.rfind("[7000 单元格批注]", 0) == 0) || trimmed.empty())
         return false;
+      if (number == 0) {
+        if (!project) Unreadable(lineNumber, line);
+        return false;
+      }
     }
-    if (head == "原价计算" || (project && head == "[6200 原价计算]")) state_ = State::kExWorks;
+    if (head == "原价计算" || (project && head == "[6200 原价计算]")) {
+      state_ = State::kExWorks;
+      blockHead = true;
+      seen_ |= kExWorksHead;
+    }
     if (project && head == "费率文件") state_ = State::kWaiting;
+    if (blockHead) return true;
+    // A unit-price file holds nothing but its lines: anything else is damage, not to be passed
+    // over (a price cut short still reads as a number).
+    if (!project && !IsBlank(line)) {
+      if (state_ == State::kPrices && !IsPriceLine(SplitRecord(FieldOf(bar, 1), Splitter::QuotaRecord)))
+        Unreadable(lineNumber, line);
+      if (state_ != State::kPrices && number <= 0) Unreadable(lineNumber, line);
+    }
     switch (state_) {
       case State::kPrices:
         project ? ProjectPrice(bar) : UnitPrice(bar);
@@ -76,10 +122,14 @@ class Reader {
     return true;
   }
 
+  // A unit-price file ends with its three blocks, in their order.
+  bool AllBlocksSeen() const { return seen_ == (kSelfProducedHead | kTransportHead | kExWorksHead); }
+
   PriceFileContent Take() { return std::move(out_); }
 
  private:
   enum class State { kWaiting, kPrices, kSelfProduced, kTransport, kExWorks };
+  static constexpr unsigned kSelfProducedHead = 1, kTransportHead = 2, kExWorksHead = 4;
 
   void UnitPrice(const std::vector<std::string>& bar) {
     const std::vector<std::string> f = SplitRecord(FieldOf(bar, 1), Splitter::QuotaRecord);
@@ -116,6 +166,7 @@ class Reader {
   const ResourceTables& t_;
   const PriceFileOptions& o_;
   State state_;
+  unsigned seen_ = 0;
   PriceFileContent out_;
 };
 
@@ -152,14 +203,17 @@ std::vector<std::string> UnitPriceFileLines(const grid::Grid& g, const ResourceT
   return lines;
 }
 
-PriceFileContent ReadPriceFile(PriceFileKind kind, const std::vector<std::string>& lines, const ResourceTables& t,
+PriceFileContent ReadPriceFile(PriceFileKind kind, std::string_view text, const ResourceTables& t,
                                const PriceFileOptions& options) {
   if (kind == PriceFileKind::kInformationPrices) {
+    // A list typed by hand may lack its last line end; a price it takes must be a number.
+    const std::vector<std::string> lines = text::SplitLines(text);
     PriceFileContent out;
-    for (const std::string& line : lines) {
-      const std::vector<std::string> f = SplitRecord(line, Splitter::QuotaRecord);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const std::vector<std::string> f = SplitRecord(lines[i], Splitter::QuotaRecord);
       const long code = WholeNumber(FieldOf(f, 1));
       if (code <= 0 || code >= 1000) continue;
+      if (!vb::IsNumericText(FieldOf(f, 2))) Unreadable(static_cast<long>(i) + 1, lines[i]);
       PreviewPrice p;
       p.code = code;
       p.price = FieldNumber(FieldOf(f, 2));
@@ -168,9 +222,22 @@ PriceFileContent ReadPriceFile(PriceFileKind kind, const std::vector<std::string
     }
     return out;
   }
+  const std::vector<std::string> lines = WholeLines(text);
+  const long count = static_cast<long>(lines.size());
+  if (kind == PriceFileKind::kProject) {
+    if (!HasProjectFileHeader(text)) throw DamagedFileError(DamagedFileError::Kind::kOtherKind, 1);
+    // Its prices stand before its end, but a file cut short is not the project that was saved.
+    const std::string_view end = project_file::HeaderText(project_file::Section::kEnd);
+    bool whole = false;
+    for (long i = count; i-- > 0 && !whole;)
+      whole = text::Trim(FieldOf(SplitRecord(lines[static_cast<std::size_t>(i)], Splitter::FileLine), 1)) == end;
+    if (!whole) throw DamagedFileError(DamagedFileError::Kind::kIncomplete, count, count ? lines.back() : "");
+  }
   Reader reader(kind, t, options);
-  for (const std::string& line : lines)
-    if (!reader.Line(line)) break;
+  for (long i = 0; i < count; ++i)
+    if (!reader.Line(lines[static_cast<std::size_t>(i)], i + 1)) break;
+  if (kind == PriceFileKind::kUnitPrices && !reader.AllBlocksSeen())
+    throw DamagedFileError(DamagedFileError::Kind::kIncomplete, count, count ? lines.back() : "");
   return reader.Take();
 }
 

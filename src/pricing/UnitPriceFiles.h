@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/grid/Grid.h"
@@ -44,8 +45,12 @@ struct PriceFileOptions {
   bool selfProduced = false;    // 自采价: self-produced rows and their site-fee rate
 };
 
-// What a file of that kind offers; vb::Error 9 when it holds more rows than the tables take.
-PriceFileContent ReadPriceFile(PriceFileKind kind, const std::vector<std::string>& lines, const ResourceTables& t,
+// What a file of that kind offers, from its whole text; vb::Error 9 when it holds more rows than
+// the tables take. A file that is not whole raises DamagedFileError: a unit-price file must hold
+// its three blocks and every line in the form the save writes, a project file its head and
+// its end, and a taken line of an information-price list a price that is a number; any file that
+// ends inside a line is cut short.
+PriceFileContent ReadPriceFile(PriceFileKind kind, std::string_view text, const ResourceTables& t,
                                const PriceFileOptions& options);
 
 // The file's rows into the tables (the prices go into the preview only).

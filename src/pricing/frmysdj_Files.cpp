@@ -5,6 +5,7 @@
 
 #include "mainwindow/HydBudget.h"
 #include "platform/sys/Paths.h"
+#include "platform/text/Gb18030.h"
 #include "platform/text/Str.h"
 #include "platform/text/TextFile.h"
 #include "platform/vb/Error.h"
@@ -13,6 +14,7 @@
 #include "pricing/SaveTarget.h"
 #include "pricing/UnitPriceFiles.h"
 #include "pricing/frmysdj.h"
+#include "shared/OutsideFiles.h"
 
 namespace hyd {
 
@@ -34,6 +36,10 @@ void frmysdj::Command13_Click() {
   try {
     if (!pricing::ConfirmSaveTarget(GetHost(), path, ".gdj")) return;
     text::WriteLines(sys::NativePath(path), UnitPriceFileLines(VSFlexGrid1, Tables()));
+  } catch (const vb::Error& e) {
+    if (e.Number() == vb::kDiskFull)
+      GetHost().MsgBox(DiskFullText(sys::DisplayPath(path)), ui::kOkOnly, ui::kInformation, "问题提示");
+    else Fail("在保存为单价文件时出错，请再试试。", "问题提示");
   } catch (const std::exception&) {
     Fail("在保存为单价文件时出错，请再试试。", "问题提示");
   }
@@ -56,10 +62,13 @@ void frmysdj::Command7_Click() {
     return;  // cancelled
   }
   if (path.empty()) return;
+  auto refuse = [&](const std::string& message) {
+    GetHost().MsgBox(message, ui::kOkOnly, ui::kInformation, "问题提示");
+  };
   try {
     const PriceFileOptions options{Check1.Value() == ui::kChecked, Check2.Value() == ui::kChecked};
-    const std::vector<std::string> lines = text::ReadLines(sys::NativePath(path));
-    const PriceFileContent content = ReadPriceFile(PriceFileKindOf(path), lines, Tables(), options);
+    const std::string text = text::DecodeGb18030(text::ReadFileBytes(sys::NativePath(path), kLargestReadFile));
+    const PriceFileContent content = ReadPriceFile(PriceFileKindOf(path), text, Tables(), options);
     // Read whole: only now do the preview and the tables change.
     ResourceTables& t = Tables();
     grid::Grid& g = VSFlexGrid3;
@@ -82,8 +91,13 @@ void frmysdj::Command7_Click() {
     if (!content.buildUps.empty() || content.siteFeeRate || !content.selfProduced.empty() ||
         !content.transport.empty() || !content.original.empty())
       Pub().ProjectState.ProjectModified = 1;
+  } catch (const DamagedFileError& e) {
+    refuse("在打开单价文件时出错：" + DamageText(e) + "，未采用其中任何数据。");
+  } catch (const vb::Error& e) {
+    if (e.Number() == vb::kOutOfMemory) refuse(FileTooLargeToReadText(sys::DisplayPath(path)));
+    else refuse("在打开单价文件时出错，文件已损坏或不是单价文件，未采用其中任何数据。");
   } catch (const std::exception&) {
-    Fail("在打开单价文件时出错，文件已损坏或不是单价文件，未采用其中任何数据。", "问题提示");
+    refuse("在打开单价文件时出错，文件已损坏或不是单价文件，未采用其中任何数据。");
   }
 }
 

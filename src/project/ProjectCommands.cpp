@@ -20,6 +20,7 @@
 #include "project/ProjectFileWriter.h"
 #include "project/RecentFiles.h"
 #include "project/StandardRows.h"
+#include "shared/OutsideFiles.h"
 
 namespace hyd {
 
@@ -152,7 +153,20 @@ std::string SaveProjectWorkbook(frmzhuct& main, const xlsx::Workbook& book, std:
   const std::string& project = State(main).ProjectPath;
   const std::filesystem::path folder = project.empty() ? std::filesystem::path() : sys::NativePath(project).parent_path();
   ui::Host& host = HostOf(main);
-  return xlsx::SaveExport(book, folder, sys::DocumentsFolder(), "hydbudget", title, host.Now()).string();
+  const std::string documents = sys::DocumentsFolder();
+  xlsx::ExportDetour detour;
+  std::string path;
+  try {
+    path = xlsx::SaveExport(book, folder, documents, "hydbudget", title, host.Now(), &detour).string();
+  } catch (const vb::Error& e) {
+    if (e.Number() != vb::kDiskFull && e.Number() != vb::kPathFileAccess && e.Number() != vb::kPathNotFound) throw;
+    host.MsgBox(ExportFailureText((folder.empty() ? std::filesystem::path(documents) : folder).string(), e.Number()),
+                ui::kOkOnly, ui::kInformation, "信息提示");
+    return {};
+  }
+  if (detour.taken)
+    host.MsgBox(ExportDetourText(detour.meant.string(), detour.reason, path), ui::kOkOnly, ui::kInformation, "信息提示");
+  return path;
 }
 
 bool AskToSaveChanges(frmzhuct& main) {
@@ -333,7 +347,8 @@ void Qddkwj(frmzhuct& main) {
       const std::string temp = sys::JoinPath(folder, "temp.qpj");
       const std::string copy = records.OpenedFilePath == temp ? sys::JoinPath(folder, "tempbak.qpj") : temp;
       try {
-        sys::CopyFile(records.OpenedFilePath, copy);
+        // It holds the project's password code: no one else on a shared machine may read it.
+        sys::CopyFile(records.OpenedFilePath, copy, text::FileAccess::kOwnerOnly);
       } catch (const vb::Error&) {
         Tell(main, RecoveryCopyFailedText(copy));
       }
@@ -440,7 +455,8 @@ SaveOutcome Subbcwjsj(frmzhuct& main) {
   try {
     SaveProjectFile(sys::NativePath(records.SaveTargetPath), ProjectDataOf(main), stamp);
   } catch (const ProjectFileWriteError& e) {
-    HostOf(main).MsgBox(SaveFailureText(e.Stage, e.Row), ui::kOkOnly, ui::kInformation, kSaveFailureTitle);
+    HostOf(main).MsgBox(e.DiskFull ? DiskFullText(sys::DisplayPath(records.SaveTargetPath)) : SaveFailureText(e.Stage, e.Row),
+                        ui::kOkOnly, ui::kInformation, kSaveFailureTitle);
     return SaveOutcome::kFailed;
   }
   FileCaption(main);

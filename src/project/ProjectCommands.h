@@ -22,7 +22,9 @@ void InstallProjectCommands(HydBudget& program);
 ProjectData ProjectDataOf(frmzhuct& main);
 
 // Saves a workbook of the open project as a new file beside its project file (in the user's own
-// folder for a project without one) and returns its path.
+// folder for a project without one) and returns its path. A workbook that had to go into another
+// folder is said with where it went; one that could not be written at all is said with why (a
+// full disk) and gives an empty path.
 std::string SaveProjectWorkbook(frmzhuct& main, const xlsx::Workbook& book, std::string_view title);
 
 // frmzhuct.Cxcsh: the project defaults, with the controls they touch.

@@ -147,7 +147,7 @@ std::string ResetProjectDefaults(const ProjectData& d, std::string_view programF
 
   std::string missing;
   if (!LoadSupplementaryList(t, programFolder))
-    missing = "文件：" + SupplementaryListPath(programFolder) + "  不存在，请重新安装本软件。";
+    missing = "文件：" + sys::DisplayPath(SupplementaryListPath(programFolder)) + "  不存在，请重新安装本软件。";
   display.WrapItemNames = 0;
   p.SuspendFormulaRefresh = 0;
   return missing;

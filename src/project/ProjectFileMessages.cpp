@@ -1,5 +1,6 @@
 #include "project/ProjectFileMessages.h"
 
+#include "platform/sys/Paths.h"
 #include "platform/ui/Host.h"
 #include "platform/vb/Numbers.h"
 
@@ -25,28 +26,28 @@ ProjectFileMessage MessageFor(ProjectFileReason reason) {
 }
 
 std::string UnreadableFileText(std::string_view path) {
-  return "无法读取文件：" + std::string(path) + "，请您确认后再试试；现新建一项目。";
+  return "无法读取文件：" + sys::DisplayPath(path) + "，请您确认后再试试；现新建一项目。";
 }
 
 std::string FileTooLargeText(std::string_view path) {
-  return "文件：" + std::string(path) + "  太大（超过256MB），本软件无法打开；现新建一项目。";
+  return "文件：" + sys::DisplayPath(path) + "  太大（超过256MB），本软件无法打开；现新建一项目。";
 }
 
 std::string OutOfMemoryText(std::string_view path) {
-  return "在打开文件：" + std::string(path) + "  时内存不足，本软件无法打开；现新建一项目。";
+  return "在打开文件：" + sys::DisplayPath(path) + "  时内存不足，本软件无法打开；现新建一项目。";
 }
 
 std::string NoProjectDataText(std::string_view path) {
-  return "文件：" + std::string(path) + "  中没有项目数据；现新建一项目。";
+  return "文件：" + sys::DisplayPath(path) + "  中没有项目数据；现新建一项目。";
 }
 
 std::string ReplacedCharactersText(std::string_view path) {
-  return "文件：" + std::string(path) +
+  return "文件：" + sys::DisplayPath(path) +
          "  中有无法识别的字符，已显示为“ï¿½”；保存后这些字符将无法恢复。";
 }
 
 std::string RecoveryCopyFailedText(std::string_view copy) {
-  return "在写入恢复副本：" + std::string(copy) + "  时出错，项目已打开，但没有保存恢复副本。";
+  return "在写入恢复副本：" + sys::DisplayPath(copy) + "  时出错，项目已打开，但没有保存恢复副本。";
 }
 
 std::string SaveFailureText(int stage, int32_t row) {

@@ -385,8 +385,8 @@ void SaveProjectFile(const std::filesystem::path& path, const ProjectData& data,
   const std::string bytes = ProjectFileBytes(data, stamp);
   try {
     text::WriteFileAtomic(path, bytes);
-  } catch (const vb::Error&) {
-    throw ProjectFileWriteError(20, 0);
+  } catch (const vb::Error& e) {
+    throw ProjectFileWriteError(20, 0, e.Number() == vb::kDiskFull);
   }
 }
 

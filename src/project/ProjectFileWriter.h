@@ -22,9 +22,11 @@ struct ProjectFileStamp {
 // Composing stopped at `Stage` (the save stages 1 to 12; Row the worksheet row of stage 1).
 class ProjectFileWriteError : public std::runtime_error {
  public:
-  ProjectFileWriteError(int stage, int32_t row) : std::runtime_error("project file"), Stage(stage), Row(row) {}
+  ProjectFileWriteError(int stage, int32_t row, bool diskFull = false)
+      : std::runtime_error("project file"), Stage(stage), Row(row), DiskFull(diskFull) {}
   int Stage;
   int32_t Row;
+  bool DiskFull;  // the file could not be written because the disk is full
 };
 
 // The file's text in UTF-8, every line ended by CR LF. Throws ProjectFileWriteError.

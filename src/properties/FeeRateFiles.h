@@ -42,15 +42,21 @@ struct LoadedRates {
 std::vector<std::string> FeeRateFileLines(const grid::Grid& grid, int classRows, const std::string& newFee,
                                           const std::string& profit, const std::string& tax);
 
-// A fee-rate file's lines.
+// A fee-rate file's lines. A file that is not whole raises DamagedFileError, so that nothing of
+// it is taken: a line that is no class line (a name and twelve rates, or the rates alone) or
+// whose rates are no numbers, and a file without its closing line of rates (or without classes).
 LoadedRates ReadFeeRateFile(const std::vector<std::string>& lines);
 // The fee section of a project file's lines. A flag of its header line beyond a short raises
-// error 6 (the caller reports a damaged file).
+// error 6 (the caller reports a damaged file), a class whose rates are no numbers
+// DamagedFileError.
 LoadedRates ReadProjectFeeSection(const std::vector<std::string>& lines);
 
 // The lines of a file to take rates from: a file with bytes that are no text (or that cannot be
 // read) raises, so that nothing of it is taken.
 std::vector<std::string> ReadRateFileLines(const std::string& path);
+// The same for a file the user chose: also refused when larger than kLargestReadFile (error 7)
+// or cut inside its last line (DamagedFileError).
+std::vector<std::string> ReadChosenRateFile(const std::string& path);
 
 // Whether a chosen path names a fee-rate file: the characters after its last "." are "flv" in any case.
 bool IsFeeRateFilePath(const std::string& path);

@@ -440,6 +440,11 @@ void frmfljs::FillClasses(const std::vector<properties::LoadedClass>& classes, b
   grid::Grid& g = VSFlexGrid1;
   const std::size_t n = std::min<std::size_t>(classes.size(), properties::kMaxFeeClasses);
   const int extra = extraEmptyRow && n < properties::kMaxFeeClasses ? 1 : 0;
+  // Every rate is read before the grid changes: a rate that cannot be read leaves the classes
+  // as they were.
+  std::vector<std::vector<std::string>> rates(n);
+  for (std::size_t i = 0; i < n; ++i)
+    for (const std::string& rate : classes[i].rates) rates[i].push_back(properties::RateTextOf(rate));
   // The grid is emptied first, so that nothing of the classes before stays.
   g.SetRows(1);
   g.SetRows(static_cast<int>(n) + 1 + extra);
@@ -447,7 +452,7 @@ void frmfljs::FillClasses(const std::vector<properties::LoadedClass>& classes, b
     const int r = static_cast<int>(i) + 1;
     g.SetTextMatrix(r, 0, classes[i].number);
     g.SetTextMatrix(r, 1, classes[i].name);
-    properties::SetRateCells(g, r, classes[i].rates);
+    properties::SetRateCells(g, r, rates[i]);
   }
   if (extra) g.SetTextMatrix(g.Rows() - 1, 0, std::to_string(g.Rows() - 1));
   ColourTotals();

@@ -9,10 +9,12 @@
 #include "platform/sys/Paths.h"
 #include "platform/text/Str.h"
 #include "platform/text/TextFile.h"
+#include "platform/vb/Error.h"
 #include "properties/FeeRateFiles.h"
 #include "properties/FeeRateTexts.h"
 #include "properties/FeeSchemeFile.h"
 #include "properties/frmfljs.h"
+#include "shared/OutsideFiles.h"
 #include "shared/Splitters.h"
 
 namespace hyd {
@@ -42,7 +44,8 @@ std::string PlainName(std::string name, bool forFile) {
 void frmfljs::ListSchemes() {
   const std::string path = properties::FeeSchemeFilePath(App().Path());
   if (!std::filesystem::exists(sys::NativePath(path))) {
-    GetHost().MsgBox("文件：" + path + "  不存在，请重新安装本软件。", ui::kOkOnly, ui::kExclamation, kProblemTitle);
+    GetHost().MsgBox("文件：" + sys::DisplayPath(path) + "  不存在，请重新安装本软件。", ui::kOkOnly, ui::kExclamation,
+                     kProblemTitle);
     return;
   }
   try {
@@ -133,6 +136,10 @@ void frmfljs::Command12_Click() {
   try {
     text::WriteLines(sys::NativePath(chosen),
                      properties::FeeRateFileLines(VSFlexGrid1, ClassRows(), Text2.Text(), Text3.Text(), Text4.Text()));
+  } catch (const vb::Error& e) {
+    GetHost().MsgBox(e.Number() == vb::kDiskFull ? DiskFullText(sys::DisplayPath(chosen))
+                                                 : std::string("在保存为独立费率文件时出错，请再试试。"),
+                     ui::kOkOnly, ui::kInformation, kProblemTitle);
   } catch (const std::exception&) {
     GetHost().MsgBox("在保存为独立费率文件时出错，请再试试。", ui::kOkOnly, ui::kInformation, kProblemTitle);
   }
@@ -150,7 +157,7 @@ void frmfljs::Command5_Click() {
   if (chosen.empty()) return;
   try {
     // The file is read and parsed whole before the grid changes, so a damaged file changes nothing.
-    const std::vector<std::string> lines = properties::ReadRateFileLines(chosen);
+    const std::vector<std::string> lines = properties::ReadChosenRateFile(chosen);
     FeeRateSet& fees = pub_.ProjectRecords.FeeRateSet;
     if (properties::IsFeeRateFilePath(chosen)) {
       const properties::LoadedRates rates = properties::ReadFeeRateFile(lines);
@@ -174,6 +181,13 @@ void frmfljs::Command5_Click() {
     }
     ColourTotals();
     pub_.ProjectState.ProjectModified = 1;
+  } catch (const DamagedFileError& e) {
+    GetHost().MsgBox("在打开其他费率方案时出错：" + DamageText(e) + "，未采用其中任何数据。", ui::kOkOnly,
+                     ui::kInformation, kProblemTitle);
+  } catch (const vb::Error& e) {
+    GetHost().MsgBox(e.Number() == vb::kOutOfMemory ? FileTooLargeToReadText(sys::DisplayPath(chosen))
+                                                    : std::string("在打开其他费率方案时出错，请再试试。"),
+                     ui::kOkOnly, ui::kInformation, kProblemTitle);
   } catch (const std::exception&) {
     GetHost().MsgBox("在打开其他费率方案时出错，请再试试。", ui::kOkOnly, ui::kInformation, kProblemTitle);
   }

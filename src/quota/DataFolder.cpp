@@ -11,8 +11,8 @@ const DataFolder::Paths& DataFolder::PathsOf(std::string_view relative) const {
   auto it = paths_.find(relative);
   if (it == paths_.end()) {
     Paths paths;
-    paths.text = sys::JoinPath(programFolder_, relative);
-    paths.native = sys::NativePath(paths.text);
+    paths.native = sys::NativePath(sys::JoinPath(programFolder_, relative));
+    paths.text = paths.native.string();
     it = paths_.emplace(std::string(relative), std::move(paths)).first;
   }
   return it->second;

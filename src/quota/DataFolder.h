@@ -21,8 +21,8 @@ class DataFolder {
   const std::string& ProgramFolder() const { return programFolder_; }
   LibraryFileCache& Cache() const { return cache_; }
 
-  // The program's path of a file given relative to the program folder ("\" between the parts,
-  // none added after a folder that already ends with one), as messages show it.
+  // The path of a file given relative to the program folder as messages show it: the system's
+  // separators between the parts.
   std::string PathText(std::string_view relative) const;
   // The same path for the running system.
   std::filesystem::path PathOf(std::string_view relative) const;

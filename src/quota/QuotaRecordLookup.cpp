@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/sys/Paths.h"
 #include "quota/QuotaDataFile.h"
 #include "quota/QuotaLibraries.h"
 
@@ -31,7 +32,7 @@ std::string UnknownLibraryMessage(std::string_view tag) {
 }
 
 std::string MissingLibraryFileMessage(std::string_view path) {
-  return "文件：" + std::string(path) + "  不存在，请重新安装本软件。";
+  return "文件：" + sys::DisplayPath(path) + "  不存在，请重新安装本软件。";
 }
 
 }  // namespace hyd

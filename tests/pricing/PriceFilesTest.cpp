@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "PriceWindowFixture.h"
+#include <filesystem>
+
+#include "platform/text/Gb18030.h"
 #include "platform/text/TextFile.h"
+#include "support/Fifo.h"
 #include "platform/vb/Numbers.h"
 #include "pricing/UnitPriceFiles.h"
 
@@ -128,6 +132,74 @@ TEST_F(PriceFilesTest, DamagedFileChangesNothing) {
   EXPECT_TRUE(Tables().MaterialPriceBuildUp[1].empty());
   EXPECT_EQ(Tables().SelfProducedSiteFeeRate, 0);
   EXPECT_EQ(host.Prompts().size(), 1u);
+}
+
+// A price file cut short, holding a line that is none of its own, or not of its kind at all, is
+// refused whole with what is wrong with it: neither the preview nor the tables change. (The
+// steel price 4200 cut to 42 is the fault this guards against.)
+TEST_F(PriceFilesTest, DamagedFilesAreRefusedWhole) {
+  const std::string tail = "自采材料|.2\r\n1,外来自采\r\n运输费用\r\n10,外来运输\r\n原价计算\r\n10,外来原价\r\n";
+  const std::string prefix = "在打开单价文件时出错：";
+  const std::string none = "，未采用其中任何数据。";
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string message;
+  } cases[] = {
+      {"单价.gdj", "1,人工,1,工日,85,92|外来\r\n12,水泥,12,t,300,42", prefix + "文件不完整（在第2行中断）" + none},
+      {"单价.gdj", "1,人工,1,工日,85,92|外来\r\n12,水泥,12,t,300,4200\r\n自采材料|.2\r\n",
+       prefix + "文件不完整（在第3行中断）" + none},
+      {"单价.gdj", "", prefix + "文件是空的" + none},
+      {"单价.gdj", "1,人工,1,工日,85,92\r\n这一行不是价格\r\n" + tail,
+       prefix + "文件第2行无法识别（“这一行不是价格”）" + none},
+      {"单价.gdj", "1,人工,1,工日,85,9x2\r\n" + tail, prefix + "文件第1行无法识别（“1,人工,1,工日,85,9x2”）" + none},
+      {"单价.gdj", "1,人工,1.5,工日,85,92\r\n" + tail, prefix + "文件第1行无法识别（“1,人工,1.5,工日,85,92”）" + none},
+      {"单价.gdj", "1,人工,1,工日,85\r\n" + tail, prefix + "文件第1行无法识别（“1,人工,1,工日,85”）" + none},
+      {"单价.gdj", "1,人工,1,工日,85,92\r\n自采材料|.2\r\n运输费用\r\n运费说明\r\n原价计算\r\n",
+       prefix + "文件第4行无法识别（“运费说明”）" + none},
+      {"其他.qpj", "1,人工,1,工日,85,92\r\n", prefix + "该文件不是本软件的项目文件" + none},
+      {"其他.qpj", "[1000 文件头]|\r\n工料机单价|\r\n1┊人工┊工日┊85┊0┊0|92|\r\n", prefix + "文件不完整（在第3行中断）" + none},
+      {"信息价.txt", "12,350.5\r\n1,八十八元\r\n", prefix + "文件第2行无法识别（“1,八十八元”）" + none},
+  };
+  NewProjectUsing({1, 12});
+  hyd::ResourceTables& t = Tables();
+  t.MaterialPriceBuildUp[1] = "本项目";
+  t.SelfProducedSiteFeeRate = 0.05;
+  t.TransportCostRows[10] = "10,本项目运输";
+  WithPriceWindow([&](hyd::frmysdj& w) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.bytes);
+      const std::string path = PathOf(c.name);
+      text::WriteFileAtomic(path, text::EncodeGb18030(c.bytes));
+      host.ClearPrompts();
+      host.AnswerMsgBox(c.message, ui::kAnswerOk);
+      EXPECT_TRUE(Open(w, path, true, true).empty());
+      EXPECT_EQ(host.Prompts().size(), 1u);
+      EXPECT_EQ(t.MaterialPriceBuildUp[1], "本项目");
+      EXPECT_EQ(t.SelfProducedSiteFeeRate, 0.05);
+      EXPECT_EQ(t.TransportCostRows[10], "10,本项目运输");
+      EXPECT_TRUE(t.SelfProducedRows[1].empty());
+    }
+    w.Unload();
+  });
+}
+
+// A fifo chosen in the dialog (or any file that is no regular file) is refused at once with the
+// open's message, and so is a file larger than a project may be, before it is read.
+TEST_F(PriceFilesTest, SpecialAndOversizedFilesAreRefusedAtOnce) {
+  NewProjectUsing({1});
+  WithPriceWindow([&](hyd::frmysdj& w) {
+    test::Fifo fifo("单价.gdj");
+    host.AnswerMsgBox("在打开单价文件时出错，文件已损坏或不是单价文件，未采用其中任何数据。", ui::kAnswerOk);
+    EXPECT_TRUE(fifo.ReturnsWithin([&] { Open(w, fifo.Path().string(), true, true); }));
+
+    const std::string big = PathOf("很大的项目.qpj");
+    text::WriteFileAtomic(big, "[1000 文件头]|\r\n");
+    std::filesystem::resize_file(big, (256u << 20) + 1);
+    host.AnswerMsgBox("文件：" + big + "  太大（超过256MB），本软件无法打开。", ui::kAnswerOk);
+    EXPECT_TRUE(Open(w, big, true, true).empty());
+    w.Unload();
+  });
 }
 
 TEST(PriceFileKind, ByExtensionInAnyCase) {

@@ -399,3 +399,58 @@ TEST_F(ProjectCommands, BackslashesInTheUsersNamesAndLineBreaksRefused) {
 }
 
 }  // namespace
+
+#include <sys/stat.h>
+
+#include "platform/text/TextFileTesting.h"
+#include "shared/OutsideFiles.h"
+
+namespace {
+
+// A project opened through a link is saved into the file the link names, and the link stays; the
+// recovery copy of the open, which holds the password code, is the user's alone.
+TEST_F(ProjectCommands, AProjectOpenedThroughALinkIsSavedIntoItsFile) {
+  namespace fs = std::filesystem;
+  hyd::frmzhuct& main = StartNew(1);
+  const std::string real = InFolder("项目文件夹/真实.qpj");
+  host.AnswerSaveFile(real);
+  ASSERT_EQ(main.Bcdhk(), SaveOutcome::kSaved);
+  const std::string link = InFolder("链接.qpj");
+  fs::create_symlink(real, link);
+
+  Pub().ProjectState.NewProjectType = 3;
+  hyd::Xjzjxm(main);
+  host.AnswerOpenFile(link);
+  hyd::Subdkwj(main);
+  ASSERT_EQ(Pub().ProjectState.ProjectPath, link);
+  struct stat st {};
+  ASSERT_EQ(::stat(ProgramFolder().File("temp.qpj").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+  main.VSFlexGrid1.SetTextMatrix(3, 25, "经链接保存");
+  Pub().ProjectState.ProjectModified = 1;
+  ASSERT_EQ(main.Bcdhk(), SaveOutcome::kSaved);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_NE(text::ReadTextFile(real).find("经链接保存"), std::string::npos);
+}
+
+// A save that the full disk stops says so, and the file keeps what it held.
+TEST_F(ProjectCommands, ASaveOnAFullDiskSaysSoAndKeepsTheFile) {
+  hyd::frmzhuct& main = StartNew(1);
+  const std::string path = InFolder("项目文件夹/满.qpj");
+  host.AnswerSaveFile(path);
+  ASSERT_EQ(main.Bcdhk(), SaveOutcome::kSaved);
+  const std::string before = text::ReadFileBytes(path);
+  main.VSFlexGrid1.SetTextMatrix(3, 25, "写不下");
+  Pub().ProjectState.ProjectModified = 1;
+  text::testing::FailWritesAfterBytes(100);
+  host.AnswerMsgBox(hyd::DiskFullText(path), ui::kAnswerOk);
+  EXPECT_EQ(main.Bcdhk(), SaveOutcome::kFailed);
+  text::testing::StopFailingWrites();
+  EXPECT_EQ(text::ReadFileBytes(path), before);
+  EXPECT_EQ(Pub().ProjectState.ProjectModified, 1);
+  EXPECT_EQ(hyd::DiskFullText(path),
+            "磁盘已满，文件：" + path + "  没有保存，原有的文件没有改动。请腾出磁盘空间后再试试。");
+}
+
+}  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "PropertiesFixture.h"
+#include "platform/text/Gb18030.h"
 #include "platform/text/TextFile.h"
+#include "support/Fifo.h"
 
 namespace test {
 namespace {
@@ -135,6 +137,64 @@ TEST_F(FeeRateFiles, DamagedAndCancelledLoads) {
     w.Command5.UserClick();
     EXPECT_EQ(w.ClassRows(), 14);
     EXPECT_NE(w.Text3.Text(), "6");
+    w.Command2.UserClick();
+  });
+}
+
+// A fee-rate file that cannot be read whole changes nothing and says why: one cut short (inside
+// a line, or before its closing line of rates), one with a line that is no class line, a rate
+// that is no number or one too large for any number; the same for a class of another project
+// whose rates cannot be read. A fifo chosen in the dialog is refused at once.
+TEST_F(FeeRateFiles, AFileThatCannotBeReadWholeChangesNothing) {
+  const std::string good = "一类土石方工程,.5,0,0,0,0,0,0,.5,0,0,0,0\r\n";
+  const std::string last = "[5000  费率],0,6,3.41\r\n";
+  const std::string prefix = "在打开其他费率方案时出错：";
+  const std::string none = "，未采用其中任何数据。";
+  const std::string huge(400, '9');
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string message;
+  } cases[] = {
+      {"坏.flv", good + "混凝土工程,0,0,0,0,0,0,0,0,0,4,0", prefix + "文件不完整（在第2行中断）" + none},
+      {"坏.flv", good + good, prefix + "文件不完整（在第2行中断）" + none},
+      {"坏.flv", last, prefix + "文件不完整（在第1行中断）" + none},
+      {"坏.flv", good + "[5000  费率],0,6,3.", prefix + "文件不完整（在第2行中断）" + none},
+      {"坏.flv", good + "混凝土工程,0,0,0\r\n" + last, prefix + "文件第2行无法识别（“混凝土工程,0,0,0”）" + none},
+      {"坏.flv", good + "\r\n" + last, prefix + "文件第2行无法识别（“”）" + none},
+      {"坏.flv", "混凝土工程,0,0,0,0,0,0,0,0,0,四,0,4\r\n" + last,
+       prefix + "文件第1行无法识别（“混凝土工程,0,0,0,0,0,0,0,0,0,四,0,4”）" + none},
+      {"坏.flv", "混凝土工程,0,0,0,0,0,0,0,0,0," + huge + ",0,4\r\n" + last,
+       prefix + "文件第1行无法识别（“混凝土工程,0,0,0,0,0,0,0,0,0,9999999999999999…”）" + none},
+      {"坏.flv", good + "[5000  费率],0,六,3.41\r\n", prefix + "文件第2行无法识别（“[5000  费率],0,六,3.41”）" + none},
+      {"坏.qpj", "[5000  费率]| \r\n15砌石工程|0," + huge + "\r\n[6000 自采材料]| \r\n",
+       prefix + "文件第2行无法识别（“15砌石工程|0,9999999999999999999999999999999…”）" + none},
+  };
+  FeeRates([&](hyd::frmfljs& w) {
+    const std::vector<std::string> before = ClassGrid(w);
+    ASSERT_EQ(before.size(), 14u);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.bytes.substr(0, 60));
+      const std::string path = InFolder(std::string("项目文件夹/") + c.name);
+      text::WriteFileAtomic(path, text::EncodeGb18030(c.bytes));
+      host.AnswerOpenFile(path);
+      host.AnswerMsgBox(c.message, ui::kAnswerOk);
+      w.Command5.UserClick();
+      EXPECT_EQ(ClassGrid(w), before);
+      EXPECT_EQ(w.Text3.Text(), "7");
+    }
+    test::Fifo fifo("费率.flv");
+    host.AnswerOpenFile(fifo.Path().string());
+    host.AnswerMsgBox("在打开其他费率方案时出错，请再试试。", ui::kAnswerOk);
+    EXPECT_TRUE(fifo.ReturnsWithin([&] { w.Command5.UserClick(); }));
+    EXPECT_EQ(ClassGrid(w), before);
+    // A class line without its name is still one (its first rate shows as the name).
+    const std::string blankName = InFolder("项目文件夹/无名.flv");
+    text::WriteLines(blankName, {".5,0,0,0,0,0,0,.5,0,0,0,0", "[5000  费率],0,6,3.41"});
+    host.AnswerOpenFile(blankName);
+    w.Command5.UserClick();
+    ASSERT_EQ(w.ClassRows(), 1);
+    EXPECT_EQ(w.VSFlexGrid1.TextMatrix(1, 1), ".5");
     w.Command2.UserClick();
   });
 }

@@ -67,9 +67,9 @@ void CreateFolder(std::string_view path) {
   if (!fs::create_directory(native, ec) || ec) vb::Raise(vb::kPathFileAccess, std::string(path));
 }
 
-void CopyFile(std::string_view from, std::string_view to) {
+void CopyFile(std::string_view from, std::string_view to, text::FileAccess access) {
   if (!FileExists(from)) vb::Raise(vb::kFileNotFound, std::string(from));
-  text::WriteFileAtomic(NativePath(to), text::ReadFileBytes(NativePath(from)));
+  text::WriteFileAtomic(NativePath(to), text::ReadFileBytes(NativePath(from)), access);
 }
 
 bool MatchesPattern(std::string_view name, std::string_view pattern) {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text/TextFile.h"
+
 namespace sys {
 
 bool FileExists(std::string_view path);    // a regular file (or a link to one)
@@ -16,9 +18,9 @@ bool NameExists(std::string_view path);    // anything of that name, a dangling 
 // Creates one folder; its parent must exist (76). An existing file or folder of that name is 75.
 void CreateFolder(std::string_view path);
 
-// Copies a file over the target, atomically (a half-copied target never stays behind).
-// A missing source is 53, a missing target folder 76.
-void CopyFile(std::string_view from, std::string_view to);
+// Copies a file over the target, atomically (a half-copied target never stays behind), readable
+// as `access` says. A missing source is 53, a missing target folder 76.
+void CopyFile(std::string_view from, std::string_view to, text::FileAccess access = text::FileAccess::kAsBefore);
 
 // The names (not paths) of the visible files in a folder that match any of the patterns,
 // separated by ";" ("*.qpj;*.qpj", "*.txt"), in name order. Hidden files (a leading ".") and

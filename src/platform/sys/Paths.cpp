@@ -29,6 +29,8 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
   return out;
 }
 
+std::string DisplayPath(std::string_view path) { return NativePath(path).string(); }
+
 std::filesystem::path NativePath(std::string_view path) {
   namespace fs = std::filesystem;
   if (path.find('\\') == std::string_view::npos) return fs::path(std::string(path));

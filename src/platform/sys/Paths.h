@@ -24,6 +24,10 @@ std::string JoinPath(std::string_view folder, std::string_view name);
 // "\" is a separator.
 std::filesystem::path NativePath(std::string_view path);
 
+// A path as messages show it: NativePath's reading as text, so that the "\" the program joined
+// show as the system's separator and a "\" in a name the user chose stays.
+std::string DisplayPath(std::string_view path);
+
 // A folder as the program reads App.Path: no trailing separator, except for the root.
 std::string WithoutTrailingSeparator(std::string_view folder);
 

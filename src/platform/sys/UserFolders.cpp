@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <optional>
+
+#include "platform/text/TextFile.h"
+#include "platform/vb/Error.h"
 
 namespace sys {
 
@@ -23,7 +26,13 @@ std::string HomeFolder() {
 
 // XDG_DOCUMENTS_DIR="$HOME/文档" in the user's user-dirs.dirs, with $HOME put in.
 std::string UserDirsEntry(const std::string& home) {
-  std::ifstream in(home + "/.config/user-dirs.dirs");
+  std::string bytes;
+  try {
+    bytes = text::ReadFileBytes(home + "/.config/user-dirs.dirs", 1u << 20);
+  } catch (const vb::Error&) {
+    return {};  // none, or no file that can be read (a fifo is not waited on)
+  }
+  std::istringstream in(bytes);
   const std::string key = "XDG_DOCUMENTS_DIR=\"";
   for (std::string line; std::getline(in, line);) {
     if (line.rfind(key, 0) != 0) continue;

@@ -7,11 +7,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <atomic>
 #include <cerrno>
 #include <string>
 
 #include "platform/text/FileError.h"
+#include "platform/text/PrivateFolder.h"
 #include "platform/text/StaleTemporaries.h"
 #include "platform/text/TextFile.h"
 #include "platform/text/TextFileTesting.h"
@@ -27,6 +29,13 @@ std::atomic<long long> writeBudget{-1};  // bytes left before writes fail; -1 = 
 std::atomic<unsigned> tempCounter{0};
 // Temporary files written before this moment belong to writers that ran before this process.
 const fs::file_time_type processStart = fs::file_time_type::clock::now();
+// The mode a new file gets from open(2): read once, before anything else runs, since the only
+// way to learn it changes it for a moment.
+const mode_t newFileMode = [] {
+  const mode_t mask = ::umask(077);
+  ::umask(mask);
+  return static_cast<mode_t>(0666 & ~mask);
+}();
 
 // The part of a temporary file's name that comes from its target.
 std::string TempStem(const fs::path& target) {
@@ -55,23 +64,67 @@ bool IsTempName(const std::string& name, const std::string& stem) {
   return dash != std::string::npos && digits(at, dash) && digits(dash + 1, name.size());
 }
 
-void RemoveIfStale(const fs::path& file) {
-  struct stat st {};
-  if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return;
+// A private folder of a workbook save from before its folders were named as temporary files
+// are: ".<name>.xlsx.~XXXXXX", holding at most the workbook being written.
+bool IsOldWorkbookFolder(const std::string& name, const fs::path& folder) {
+  constexpr std::string_view tail = ".xlsx.~";
+  if (name.size() < 1 + tail.size() + 6 || name[0] != '.') return false;
+  const std::size_t at = name.size() - 6 - tail.size();
+  if (name.compare(at, tail.size(), tail) != 0) return false;
+  if (!std::all_of(name.end() - 6, name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+    return false;
   std::error_code ec;
-  const fs::file_time_type written = fs::last_write_time(file, ec);
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    if (it->path().filename() != "book.xlsx") return false;
+  return !ec;
+}
+
+// A temporary file, or a private folder, that its writer left: this user's, older than this
+// process, and not held locked (a writer holds its file or folder locked while it works; a killed
+// one holds nothing). Links are never followed or removed.
+void RemoveIfStale(const fs::path& entry, bool oldWorkbookFolders) {
+  struct stat st {};
+  if (::lstat(entry.c_str(), &st) != 0 || st.st_uid != ::geteuid()) return;
+  const bool folder = S_ISDIR(st.st_mode);
+  if (!folder && !S_ISREG(st.st_mode)) return;
+  const std::string name = entry.filename().string();
+  if (folder && !IsTempName(name, {}) && !(oldWorkbookFolders && IsOldWorkbookFolder(name, entry))) return;
+  std::error_code ec;
+  const fs::file_time_type written = fs::last_write_time(entry, ec);
   if (ec || written >= processStart) return;
-  // A writer holds its file locked while it is open; a killed one holds nothing.
-  const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  const int fd = ::open(entry.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | (folder ? O_DIRECTORY : 0));
   if (fd < 0) return;
-  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(file.c_str());
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    if (folder) fs::remove_all(entry, ec);  // removes links inside, never what they name
+    else ::unlink(entry.c_str());
+  }
   ::close(fd);
 }
 
 void RemoveStale(const fs::path& folder, const std::string& stem) {
   std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-    if (IsTempName(it->path().filename().string(), stem)) RemoveIfStale(it->path());
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (IsTempName(name, stem) || (stem.empty() && IsOldWorkbookFolder(name, it->path())))
+      RemoveIfStale(it->path(), stem.empty());
+  }
+}
+
+// The file a write of `path` replaces. A link of this user's (or of the system's) is followed to
+// the file it names, so that saving through it updates that file and the link stays; a link of
+// anyone else's is refused rather than followed or replaced.
+fs::path WriteTarget(const fs::path& path) {
+  fs::path p = path;
+  for (int depth = 0; depth < 40; ++depth) {
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+    if (st.st_uid != ::geteuid() && st.st_uid != 0) detail::RaiseFileError(vb::kPathFileAccess, path);
+    std::error_code ec;
+    fs::path next = fs::read_symlink(p, ec);
+    if (ec || next.empty()) detail::RaiseFileError(vb::kPathFileAccess, path);
+    p = next.is_absolute() ? next : detail::FolderOf(p) / next;
+  }
+  detail::RaiseFileError(vb::kPathFileAccess, path);  // a loop of links
 }
 
 // Checks what can be known before writing: the folder exists, and the target, if present, is a
@@ -116,13 +169,14 @@ bool WriteAll(int fd, std::string_view bytes) {
 // A temporary file written, flushed and closed, waiting to be renamed over its target.
 class PendingFile {
  public:
-  PendingFile(const fs::path& target, std::string_view bytes) : target_(target) {
+  PendingFile(const fs::path& target, std::string_view bytes, FileAccess access) : target_(target) {
     const std::string stem = TempStem(target);
     int fd = -1;
     for (int attempt = 0; fd < 0; ++attempt) {
       temp_ = detail::FolderOf(target) /
               ("." + stem + ".~" + std::to_string(::getpid()) + "-" + std::to_string(tempCounter++));
-      fd = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      // Only its writer can read it while it is written: it may hold a project's password code.
+      fd = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
       if (fd < 0 && (errno != EEXIST || attempt > 100)) {
         const int err = errno;
         temp_.clear();
@@ -130,9 +184,15 @@ class PendingFile {
       }
     }
     ::flock(fd, LOCK_EX);  // in use: no clean-up of stale files takes it while it is open
+    // The finished file takes the mode of the file it replaces, or of any new file, or is the
+    // owner's alone; it is set before the rename, so the target never has another.
     struct stat st {};
-    if (::stat(target.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);  // keep the old mode
-    const bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    mode_t mode = newFileMode;
+    if (access == FileAccess::kOwnerOnly) mode = 0600;
+    else if (::stat(target.c_str(), &st) == 0) mode = st.st_mode & 07777;
+    bool ok = WriteAll(fd, bytes);
+    if (ok && mode != 0600) ::fchmod(fd, mode);  // a file system without modes is no failure
+    ok = ok && ::fsync(fd) == 0;
     const int err = errno;
     lock_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);  // keeps the lock until the file is renamed or gone
     if (::close(fd) != 0 || !ok) {
@@ -187,30 +247,68 @@ class PendingFile {
 
 }  // namespace
 
-void RemoveStaleTemporaries(const fs::path& target) { RemoveStale(detail::FolderOf(target), TempStem(target)); }
+void RemoveStaleTemporaries(const fs::path& target) {
+  fs::path file;
+  try {
+    file = WriteTarget(target);
+  } catch (const vb::Error&) {
+    return;
+  }
+  RemoveStale(detail::FolderOf(file), TempStem(file));
+}
 
 void RemoveStaleTemporariesIn(const fs::path& folder) { RemoveStale(folder, {}); }
 
-void WriteFileAtomic(const fs::path& path, std::string_view bytes) {
-  CheckTarget(path);
-  RemoveStaleTemporaries(path);
-  PendingFile(path, bytes).Commit();
+void WriteFileAtomic(const fs::path& path, std::string_view bytes, FileAccess access) {
+  const fs::path target = WriteTarget(path);
+  CheckTarget(target);
+  RemoveStale(detail::FolderOf(target), TempStem(target));
+  PendingFile(target, bytes, access).Commit();
 }
 
 // A rename can only fail here if the folder changed under us after every temporary was written;
 // the files not yet renamed then stay as they were.
 void WriteFilesAtomic(const std::vector<std::pair<fs::path, std::string>>& files) {
-  for (const auto& [path, bytes] : files) CheckTarget(path);
-  for (const auto& [path, bytes] : files) RemoveStaleTemporaries(path);
+  std::vector<fs::path> targets;
+  targets.reserve(files.size());
+  for (const auto& [path, bytes] : files) targets.push_back(WriteTarget(path));
+  for (const fs::path& target : targets) CheckTarget(target);
+  for (const fs::path& target : targets) RemoveStale(detail::FolderOf(target), TempStem(target));
   std::vector<PendingFile> pending;
   pending.reserve(files.size());
-  for (const auto& [path, bytes] : files) pending.emplace_back(path, bytes);
+  for (std::size_t i = 0; i < files.size(); ++i) pending.emplace_back(targets[i], files[i].second, FileAccess::kAsBefore);
   for (auto& file : pending) file.Commit();
+}
+
+PrivateFolder::PrivateFolder(const fs::path& target) {
+  const fs::path folder = detail::FolderOf(target);
+  if (!detail::FolderExists(folder)) detail::RaiseFileError(vb::kPathNotFound, target);
+  const std::string stem = TempStem(target);
+  for (int attempt = 0;; ++attempt) {
+    path_ = folder / ("." + stem + ".~" + std::to_string(::getpid()) + "-" + std::to_string(tempCounter++));
+    if (::mkdir(path_.c_str(), 0700) == 0) break;
+    if (errno != EEXIST || attempt > 100) {
+      const int err = errno;
+      path_.clear();
+      detail::RaiseFileError(err, target, false);
+    }
+  }
+  lock_ = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (lock_ >= 0) ::flock(lock_, LOCK_EX);
+}
+
+PrivateFolder::~PrivateFolder() {
+  if (!path_.empty() && !abandoned_) {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  if (lock_ >= 0) ::close(lock_);
 }
 
 namespace testing {
 
 void FailWritesAfterBytes(long long bytes) { writeBudget = bytes < 0 ? -1 : bytes; }
+void AbandonAsKilled(PrivateFolder& folder) { folder.abandoned_ = true; }
 void StopFailingWrites() { writeBudget = -1; }
 
 }  // namespace testing

@@ -27,6 +27,8 @@ void RaiseFileError(int err, const std::filesystem::path& path, bool reading) {
     number = reading && FolderExists(FolderOf(path)) ? vb::kFileNotFound : vb::kPathNotFound;
   else if (err == ENOTDIR)
     number = vb::kPathNotFound;
+  else if (err == ENOSPC || err == EDQUOT)
+    number = vb::kDiskFull;
   RaiseFileError(number, path);
 }
 

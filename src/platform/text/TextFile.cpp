@@ -31,14 +31,23 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-std::string ReadFileBytes(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+// Opened without waiting: a fifo (or a device) chosen in a dialog or put in place of a data file
+// would otherwise hold the program at the open until someone wrote to it. Only a regular file is
+// read; the test is made on the file that was opened, not on its name.
+std::string ReadFileBytes(const std::filesystem::path& path, std::uintmax_t largest) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) detail::RaiseFileError(errno, path, true);
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     detail::RaiseFileError(vb::kPathFileAccess, path);
   }
+  if (static_cast<std::uintmax_t>(st.st_size) > largest) {
+    ::close(fd);
+    detail::RaiseFileError(vb::kOutOfMemory, path);
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(st.st_size));
   char buffer[65536];
@@ -49,6 +58,11 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
       if (errno == EINTR) continue;
       ::close(fd);
       detail::RaiseFileError(vb::kPathFileAccess, path);
+    }
+    // A file that grows while it is read is still held to the limit.
+    if (bytes.size() + static_cast<std::size_t>(n) > largest) {
+      ::close(fd);
+      detail::RaiseFileError(vb::kOutOfMemory, path);
     }
     bytes.append(buffer, static_cast<std::size_t>(n));
   }

@@ -2,8 +2,12 @@
 // Whole-file text I/O in GB18030 with CR LF lines. A file is read or written whole within one
 // call; nothing stays open. Every write goes to a temporary file in the same folder, is flushed
 // and renamed over the target, so a crash or a full disk never leaves a half-written file.
-// Failures raise vb::Error: 53 file not found, 75 path/file access, 76 path not found.
+// Failures raise vb::Error: 53 file not found, 75 path/file access, 76 path not found, 61 disk
+// full. Only regular files are read: a fifo, a device or a folder is refused (75) at once, without
+// waiting for a writer.
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,12 +30,22 @@ void WriteLines(const std::filesystem::path& path, const std::vector<std::string
 // The old bytes are kept exactly; a missing file is created.
 void AppendLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
+// Who may read a file that a write makes: as the file it replaces (a new file as the umask gives
+// it), or its owner alone (0600, whatever the file had), for copies that hold what others must
+// not read. The temporary file is the owner's alone either way.
+enum class FileAccess { kAsBefore, kOwnerOnly };
+
 // Raw bytes, atomically: a temporary file in the same folder is written, flushed to the disk and
-// renamed over the target, keeping the target's permissions. On failure the temporary file is
-// removed and the target is untouched: 76 when the folder does not exist, else 75 (also for a
-// read-only target, which is refused rather than replaced). Test hook: TextFileTesting.h.
-void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
-std::string ReadFileBytes(const std::filesystem::path& path);
+// renamed over the target, keeping the target's permissions. A target that is a link of this
+// user's is written through: the file it names is replaced and the link stays (a link of another
+// user's is refused). On failure the temporary file is removed and the target is untouched: 76
+// when the folder does not exist, 61 when the disk is full, else 75 (also for a read-only target,
+// which is refused rather than replaced). Test hook: TextFileTesting.h.
+void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
+                     FileAccess access = FileAccess::kAsBefore);
+// The file's bytes; a file larger than `largest` bytes is refused with 7 before it is read.
+std::string ReadFileBytes(const std::filesystem::path& path,
+                          std::uintmax_t largest = std::numeric_limits<std::uintmax_t>::max());
 
 // Several files replaced together: all temporary files are written first, then renamed, so a
 // failure while writing leaves every target as it was (errors as WriteFileAtomic).

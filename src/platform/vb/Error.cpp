@@ -6,11 +6,13 @@ std::string DefaultDescription(int number) {
   switch (number) {
     case kInvalidProcedureCall: return "Invalid procedure call or argument";
     case kOverflow: return "Overflow";
+    case kOutOfMemory: return "Out of memory";
     case kSubscriptOutOfRange: return "Subscript out of range";
     case kDivisionByZero: return "Division by zero";
     case kTypeMismatch: return "Type mismatch";
     case kFileNotFound: return "File not found";
     case kFileAlreadyOpen: return "File already open";
+    case kDiskFull: return "Disk full";
     case kInputPastEnd: return "Input past end of file";
     case kPathFileAccess: return "Path/File access error";
     case kPathNotFound: return "Path not found";

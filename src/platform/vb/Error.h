@@ -9,11 +9,13 @@ namespace vb {
 enum ErrorNumber : int {
   kInvalidProcedureCall = 5,
   kOverflow = 6,
+  kOutOfMemory = 7,
   kSubscriptOutOfRange = 9,
   kDivisionByZero = 11,
   kTypeMismatch = 13,
   kFileNotFound = 53,
   kFileAlreadyOpen = 55,
+  kDiskFull = 61,
   kInputPastEnd = 62,
   kPathFileAccess = 75,
   kPathNotFound = 76,

@@ -1,6 +1,7 @@
 // Writing the model with libxlsxwriter: sheets in their final order, one format per distinct
 // cell look, merges written with their anchor's value, and the page set-up.
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <xlsxwriter.h>
@@ -11,6 +12,8 @@
 #include <set>
 #include <system_error>
 
+#include "platform/text/PrivateFolder.h"
+#include "platform/text/StaleTemporaries.h"
 #include "platform/vb/Error.h"
 #include "platform/xlsx/Workbook.h"
 
@@ -176,24 +179,47 @@ class Writer {
 
 }  // namespace
 
+namespace {
+
+int failSavesWith = 0;  // test hook: the errno every save fails with; 0 = none
+
+// What a failed write of the library comes to: a full disk (as errno or the folder's free space
+// says) is 61, everything else 75.
+[[noreturn]] void RaiseWriteFailure(int err, const std::filesystem::path& folder) {
+  struct statvfs fs {};
+  const bool full = err == ENOSPC || err == EDQUOT ||
+                    (::statvfs(folder.c_str(), &fs) == 0 && (fs.f_bavail == 0 || fs.f_favail == 0));
+  throw vb::Error(full ? vb::kDiskFull : vb::kPathFileAccess);
+}
+
+}  // namespace
+
+namespace testing {
+void FailSavesWith(int err) { failSavesWith = err; }
+}  // namespace testing
+
 void Workbook::Save(const std::filesystem::path& path) const {
   // libxlsxwriter opens its file by name and follows links: it writes into a folder that only
-  // this program can enter, made fresh beside the target, and the whole file is then moved to its
-  // name without replacing anything that is there.
+  // this program can enter, made fresh beside the target (its own temporary files too, so they
+  // take room where the workbook goes, not in the shared temporary folder), and the whole file is
+  // then moved to its name without replacing anything that is there.
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-  std::string pattern = (folder / ("." + path.filename().string() + ".~XXXXXX")).string();
-  if (::mkdtemp(pattern.data()) == nullptr) throw vb::Error(vb::kPathFileAccess);
-  const std::filesystem::path privateFolder(pattern);
-  const std::filesystem::path temp = privateFolder / "book.xlsx";
-  auto discard = [&] {
-    std::error_code ec;
-    std::filesystem::remove_all(privateFolder, ec);
-  };
-  lxw_workbook* wb = workbook_new(temp.c_str());
-  if (!wb) {
-    discard();
-    throw vb::Error(vb::kPathFileAccess);
-  }
+  // Left by exports that were killed part-way.
+  text::RemoveStaleTemporariesIn(folder);
+  const text::PrivateFolder privateFolder = [&] {
+    try {
+      return text::PrivateFolder(path);
+    } catch (const vb::Error& e) {
+      throw vb::Error(e.Number() == vb::kDiskFull ? vb::kDiskFull : vb::kPathFileAccess);
+    }
+  }();
+  const std::filesystem::path temp = privateFolder.Path() / "book.xlsx";
+  std::string tmpdir = privateFolder.Path().string();
+  lxw_workbook_options options{};
+  options.tmpdir = tmpdir.data();
+  errno = 0;
+  lxw_workbook* wb = failSavesWith ? nullptr : workbook_new_opt(temp.c_str(), &options);
+  if (!wb) RaiseWriteFailure(failSavesWith ? failSavesWith : errno, privateFolder.Path());
   try {
     Writer writer(wb);
     for (int i = 0; i < Count(); ++i) {
@@ -204,19 +230,14 @@ void Workbook::Save(const std::filesystem::path& path) const {
     }
   } catch (...) {
     workbook_close(wb);
-    discard();
     throw;
   }
-  if (workbook_close(wb) != LXW_NO_ERROR) {
-    discard();
-    throw vb::Error(vb::kPathFileAccess);
-  }
+  errno = 0;
+  if (workbook_close(wb) != LXW_NO_ERROR) RaiseWriteFailure(errno, privateFolder.Path());
   if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) != 0) {
     const int err = errno;
-    discard();
     throw vb::Error(err == EEXIST ? kFileAlreadyExists : vb::kPathFileAccess);
   }
-  discard();
 }
 
 }  // namespace xlsx

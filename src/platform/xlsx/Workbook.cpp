@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/text/Str.h"
 #include "platform/vb/Error.h"
@@ -56,6 +57,17 @@ std::filesystem::path ExportPath(const std::filesystem::path& folder, std::strin
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "-%04d%02d%02d-%02d%02d%02d", now.year, now.month, now.day, now.hour,
                 now.minute, now.second);
+  // The title is cut (at a character's start) so that the name, its stamp, a "-n" and the
+  // extension fit in what the folder's file system takes for one name.
+  const long nameMax = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+  const std::size_t room = static_cast<std::size_t>(nameMax > 0 ? nameMax : 255);
+  const std::size_t fixed = std::strlen(stamp) + std::strlen("-999") + std::strlen(".xlsx");
+  const std::size_t keep = room > fixed ? room - fixed : 0;
+  if (safe.size() > keep) {
+    std::size_t cut = keep;
+    while (cut > 0 && (static_cast<unsigned char>(safe[cut]) & 0xC0) == 0x80) --cut;
+    safe.resize(cut);
+  }
   const std::string stem = safe + stamp;
   std::filesystem::path path = folder / (stem + ".xlsx");
   std::error_code ec;
@@ -82,7 +94,8 @@ std::filesystem::path UserExportFolder(std::string_view documents, std::string_v
 }
 
 std::filesystem::path SaveExport(const Workbook& book, const std::filesystem::path& folder, std::string_view documents,
-                                 std::string_view program, std::string_view title, const vb::DateTime& now) {
+                                 std::string_view program, std::string_view title, const vb::DateTime& now,
+                                 ExportDetour* detour) {
   auto saveIn = [&](const std::filesystem::path& dir) {
     for (int attempt = 0;; ++attempt) {
       const std::filesystem::path path = ExportPath(dir, title, now);
@@ -95,13 +108,28 @@ std::filesystem::path SaveExport(const Workbook& book, const std::filesystem::pa
     }
   };
   if (!folder.empty()) {
+    int reason = 0;
     try {
       return saveIn(folder);
-    } catch (const vb::Error&) {
-      // A project folder that takes no new files (a read-only medium): the user's folder does.
+    } catch (const vb::Error& e) {
+      // A project folder that takes no new files (a read-only medium, a full disk): the user's
+      // folder may; the caller is told where the workbook went instead.
+      reason = e.Number();
     }
+    std::filesystem::path saved;
+    try {
+      saved = saveIn(UserExportFolder(documents, program));
+    } catch (const vb::Error&) {
+      throw vb::Error(reason);  // what kept it from the folder it was meant for
+    }
+    if (detour) *detour = {true, folder, reason};
+    return saved;
   }
-  return saveIn(UserExportFolder(documents, program));
+  const std::filesystem::path user = UserExportFolder(documents, program);
+  const std::filesystem::path saved = saveIn(user);
+  if (detour && user != std::filesystem::path(std::string(documents)))
+    *detour = {true, std::filesystem::path(std::string(documents)), vb::kPathFileAccess};
+  return saved;
 }
 
 }  // namespace xlsx

@@ -43,7 +43,8 @@ class Workbook {
 };
 
 // A free name for an export in `folder`: <title>-<yyyyMMdd-HHmmss>.xlsx, with "-2", "-3"… before
-// the extension when that one is taken. Characters a file name cannot hold become "_".
+// the extension when that one is taken. Characters a file name cannot hold become "_", and a
+// title too long for one name of the folder's file system is cut to fit.
 std::filesystem::path ExportPath(const std::filesystem::path& folder, std::string_view title, const vb::DateTime& now);
 
 // The folder for a program's exports that have no project folder: `documents` (the user's
@@ -52,10 +53,20 @@ std::filesystem::path ExportPath(const std::filesystem::path& folder, std::strin
 // name that is a link or belongs to someone else is refused (error 75).
 std::filesystem::path UserExportFolder(std::string_view documents, std::string_view program);
 
+// Where an export went instead of the folder it was meant for.
+struct ExportDetour {
+  bool taken = false;           // the workbook went into another folder
+  std::filesystem::path meant;  // the folder it could not go into (empty: there is no documents folder)
+  int reason = 0;               // the error of the write there (61: the disk is full)
+};
+
 // Saves `book` as a new export named after `title` (ExportPath) in `folder`, or in the user's
 // folder when `folder` is empty or cannot be written; returns the file's path. Another export
-// that takes the same name at the same moment only moves this one to the next free name.
+// that takes the same name at the same moment only moves this one to the next free name. When
+// the workbook could not go where it was meant to (`folder`, else the documents folder) and went
+// into another folder, `detour` (when given) says which folder it was meant for and why not.
 std::filesystem::path SaveExport(const Workbook& book, const std::filesystem::path& folder, std::string_view documents,
-                                 std::string_view program, std::string_view title, const vb::DateTime& now);
+                                 std::string_view program, std::string_view title, const vb::DateTime& now,
+                                 ExportDetour* detour = nullptr);
 
 }  // namespace xlsx

@@ -145,6 +145,7 @@ void dyyssj_Click(frmzhuct& main) {
     host.MsgBox("打印到EXCE出错，因EXCEL版本问题或打印机未安装。", ui::kOkOnly, ui::kInformation, "问题提示");
     return;
   }
+  if (path.empty()) return;  // not written, and said why
   if (!host.ShellOpen(path))
     host.MsgBox("数据核对表已保存为 " + path + "，但无法打开。", ui::kOkOnly, ui::kInformation, "信息提示");
 }

@@ -6,6 +6,7 @@
 #include "mainwindow/HydBudget.h"
 #include "platform/grid/GridTypes.h"
 #include "platform/sys/Files.h"
+#include "platform/sys/Paths.h"
 #include "platform/text/Str.h"
 #include "platform/vb/Numbers.h"
 #include "project/workspace/QuotaModuleFile.h"
@@ -96,7 +97,7 @@ void frmdkdemk::Form_Load() {
         Combo1_Click();
       }
     } else {
-      GetHost().MsgBox("文件夹：" + folder + "  不存在，请重新安装本软件。", ui::kOkOnly, ui::kExclamation, kProblemTitle);
+      GetHost().MsgBox("文件夹：" + sys::DisplayPath(folder) + "  不存在，请重新安装本软件。", ui::kOkOnly, ui::kExclamation, kProblemTitle);
     }
   } catch (const std::exception&) {
     GetHost().MsgBox("在启动打开定额模块时出错，请再试试。", ui::kOkOnly, ui::kInformation, kProblemTitle);

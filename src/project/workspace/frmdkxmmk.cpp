@@ -8,8 +8,10 @@
 #include "platform/text/Gb18030.h"
 #include "platform/text/Str.h"
 #include "platform/text/TextFile.h"
+#include "platform/vb/Error.h"
 #include "project/ProjectFileFormat.h"
 #include "project/workspace/ProjectModuleRows.h"
+#include "shared/OutsideFiles.h"
 #include "worksheet/WorksheetCells.h"
 
 namespace hyd {
@@ -163,7 +165,15 @@ void frmdkxmmk::Command1_Click() {
     dialog.filter = "Quarvel造价文件(*.qpj)|*.qpj|all files(*.*)|*.*";
     const std::string chosen = host.OpenFile(dialog);
     if (chosen.empty()) return;
-    lines = text::SplitLines(text::DecodeGb18030(text::ReadFileBytes(sys::NativePath(chosen))));
+    try {
+      lines = text::SplitLines(text::DecodeGb18030(text::ReadFileBytes(sys::NativePath(chosen), kLargestReadFile)));
+    } catch (const vb::Error& e) {
+      // A file that cannot be read (a fifo, a folder, one too large) is said, not passed over.
+      host.MsgBox(e.Number() == vb::kOutOfMemory ? FileTooLargeToReadText(sys::DisplayPath(chosen))
+                                                 : std::string("在打开项目文件时出错，请再试试。"),
+                  ui::kOkOnly, ui::kInformation, kProblemTitle);
+      return;
+    }
     head = workspace::ReadModuleFileHead(lines);
     if (!head.current) {
       host.MsgBox("本文件为旧版软件创建的，现在不能引用；\r\n请在2.0版以上的软件中打开、保存后才能引用。", ui::kOkOnly,

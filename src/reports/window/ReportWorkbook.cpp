@@ -59,6 +59,7 @@ void SaveAndOpenReportWorkbook(frmdywj& w, const xlsx::Workbook& book) {
   if (title.empty()) title = text::Trim(w.Label2.Caption());
   if (title.empty()) title = "报表";
   const std::string path = SaveProjectWorkbook(w.Program().frmzhuct.Get(), book, title);
+  if (path.empty()) return;  // not written, and said why
   if (!host.ShellOpen(path))
     host.MsgBox("报表已保存为 " + path + "，但无法打开。", ui::kOkOnly, ui::kInformation, "信息提示");
 }

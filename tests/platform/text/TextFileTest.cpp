@@ -137,8 +137,9 @@ TEST_F(TextFileTest, FailedWriteLeavesTheOldFileWhole) {
   WriteLines(file, {"旧的第一行", "旧的第二行"});
   const std::string old = GetBytes(file);
 
+  // A full disk is said as such (61), not as any failure to write.
   text::testing::FailWritesAfterBytes(10);
-  EXPECT_EQ(ErrorNumberOf([&] { WriteLines(file, std::vector<std::string>(1000, "新的一行内容")); }), 75);
+  EXPECT_EQ(ErrorNumberOf([&] { WriteLines(file, std::vector<std::string>(1000, "新的一行内容")); }), 61);
   text::testing::StopFailingWrites();
 
   EXPECT_EQ(GetBytes(file), old);
@@ -156,7 +157,7 @@ TEST_F(TextFileTest, WriteFilesAtomicReplacesAllOrNone) {
       {a, std::string(100, 'a')}, {b, std::string(100, 'b')}, {c, std::string(100, 'c')}};
 
   text::testing::FailWritesAfterBytes(205);  // the third file fails part-way
-  EXPECT_EQ(ErrorNumberOf([&] { WriteFilesAtomic(files); }), 75);
+  EXPECT_EQ(ErrorNumberOf([&] { WriteFilesAtomic(files); }), 61);
   text::testing::StopFailingWrites();
   for (const auto& p : {a, b, c}) EXPECT_EQ(GetBytes(p), "old " + p.filename().string());
   EXPECT_EQ(Entries(), (std::vector<std::string>{"a.dpp", "b.dpp", "c.dpp"}));
@@ -239,6 +240,141 @@ TEST_F(TextFileTest, AWriteRemovesTheStaleTemporaryFilesOfItsTarget) {
   EXPECT_FALSE(fs::exists(other));
   EXPECT_FALSE(fs::exists(held));
   for (const fs::path& kept : {fresh, notOurs, user, target}) EXPECT_TRUE(fs::exists(kept)) << kept;
+}
+
+}  // namespace
+
+#include <fcntl.h>
+
+#include "platform/text/PrivateFolder.h"
+#include "support/Fifo.h"
+
+namespace {
+
+// A fifo, a device or a folder put where a file is read is refused at once (75), never waited on;
+// a file above the reader's limit is refused before it is read (7).
+TEST_F(TextFileTest, OnlyRegularFilesAreReadAndNoneAboveTheLimit) {
+  test::Fifo fifo("bzfl.dpp");
+  for (const auto& [name, read] : std::vector<std::pair<const char*, std::function<void()>>>{
+           {"bytes", [&] { ReadFileBytes(fifo.Path()); }},
+           {"lines", [&] { ReadLines(fifo.Path()); }},
+           {"append", [&] { AppendLines(fifo.Path(), {"x"}); }}}) {
+    SCOPED_TRACE(name);
+    int error = 0;
+    EXPECT_TRUE(fifo.ReturnsWithin([&] { error = ErrorNumberOf(read); }));
+    EXPECT_EQ(error, 75);
+  }
+  EXPECT_EQ(ErrorNumberOf([] { ReadFileBytes("/dev/zero"); }), 75);
+  EXPECT_EQ(ErrorNumberOf([&] { ReadFileBytes(folder_); }), 75);
+
+  // A sparse file: its size is what is looked at, nothing of it is read.
+  const fs::path big = folder_ / "大.qpj";
+  PutBytes(big, "");
+  fs::resize_file(big, 300u << 20);
+  EXPECT_EQ(ErrorNumberOf([&] { ReadFileBytes(big, 256u << 20); }), 7);
+  PutBytes(big, "12345");
+  EXPECT_EQ(ErrorNumberOf([&] { ReadFileBytes(big, 4); }), 7);
+  EXPECT_EQ(ReadFileBytes(big, 5), "12345");
+}
+
+// Saving a file opened through a link updates the file the link names, atomically, and the link
+// stays a link: also through a relative link, a chain of links, and a link to a file not yet made.
+TEST_F(TextFileTest, AWriteThroughALinkReplacesTheFileItNames) {
+  const fs::path real = folder_ / "真实" / "工程.qpj";
+  fs::create_directories(real.parent_path());
+  PutBytes(real, "old");
+  ::chmod(real.c_str(), 0640);
+  const fs::path link = folder_ / "链接.qpj", relative = folder_ / "相对.qpj", chain = folder_ / "链.qpj";
+  fs::create_symlink(real, link);
+  fs::create_symlink("真实/工程.qpj", relative);
+  fs::create_symlink(link, chain);
+  for (const fs::path& through : {link, relative, chain}) {
+    SCOPED_TRACE(through.filename().string());
+    WriteFileAtomic(through, "new " + through.filename().string());
+    EXPECT_TRUE(fs::is_symlink(through));
+    EXPECT_EQ(GetBytes(real), "new " + through.filename().string());
+    EXPECT_EQ(fs::status(real).permissions() & fs::perms::all, fs::perms(0640));
+  }
+  const fs::path dangling = folder_ / "未有.qpj";
+  fs::create_symlink(folder_ / "真实" / "新.qpj", dangling);
+  WriteLines(dangling, {"一"});
+  EXPECT_TRUE(fs::is_symlink(dangling));
+  EXPECT_EQ(GetBytes(folder_ / "真实" / "新.qpj"), "\xD2\xBB\r\n");
+  // No temporary file stays beside the link or beside the file.
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"未有.qpj", "相对.qpj", "真实", "链.qpj", "链接.qpj"}));
+
+  const fs::path loop = folder_ / "环.qpj";
+  fs::create_symlink(loop, loop);
+  EXPECT_EQ(ErrorNumberOf([&] { WriteFileAtomic(loop, "x"); }), 75);
+}
+
+// Who may read what a write makes: a new file as the umask gives it, a replaced file as it was,
+// a file for the owner alone 0600 whatever it had before.
+TEST_F(TextFileTest, ModesOfTheFilesAWriteMakes) {
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  const auto modeOf = [](const fs::path& p) {
+    struct stat st {};
+    EXPECT_EQ(::stat(p.c_str(), &st), 0);
+    return st.st_mode & 07777;
+  };
+  const fs::path fresh = folder_ / "新.qpj", kept = folder_ / "共享.qpj", copy = folder_ / "temp.qpj";
+  WriteFileAtomic(fresh, "x");
+  EXPECT_EQ(modeOf(fresh), 0666u & ~mask);
+  PutBytes(kept, "x");
+  ::chmod(kept.c_str(), 0664);
+  WriteFileAtomic(kept, "y");
+  EXPECT_EQ(modeOf(kept), 0664u);
+  PutBytes(copy, "old copy");
+  ::chmod(copy.c_str(), 0644);
+  WriteFileAtomic(copy, "密码", FileAccess::kOwnerOnly);
+  EXPECT_EQ(modeOf(copy), 0600u);
+  WriteFileAtomic(folder_ / "tempbak.qpj", "密码", FileAccess::kOwnerOnly);
+  EXPECT_EQ(modeOf(folder_ / "tempbak.qpj"), 0600u);
+}
+
+// Private folders of writers that were killed are swept as their temporary files are; one still
+// held, one made since this process started, and a folder of the old naming that holds anything
+// but the workbook it was writing, all stay.
+TEST_F(TextFileTest, PrivateFoldersOfKilledWritersAreSwept) {
+  const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  auto killed = [&](const std::string& target, bool old) {
+    fs::path left;
+    {
+      PrivateFolder folder(folder_ / target);
+      left = folder.Path();
+      PutBytes(left / "book.xlsx", "PK");
+      text::testing::AbandonAsKilled(folder);
+    }
+    if (old) fs::last_write_time(left, longAgo);
+    return left;
+  };
+  const fs::path stale = killed("表一-20260304-050607.xlsx", true);
+  const fs::path fresh = killed("表二-20260304-050607.xlsx", false);
+  const fs::path oldNaming = folder_ / ".表三-20260304-050607.xlsx.~Ab3xY9";
+  const fs::path oldWithMore = folder_ / ".表四-20260304-050607.xlsx.~Qq1234";
+  for (const fs::path& p : {oldNaming, oldWithMore}) {
+    fs::create_directory(p);
+    PutBytes(p / "book.xlsx", "PK");
+  }
+  PutBytes(oldWithMore / "我的.txt", "mine");
+  for (const fs::path& p : {oldNaming, oldWithMore}) fs::last_write_time(p, longAgo);
+  fs::path held;
+  {
+    PrivateFolder working(folder_ / "表五.xlsx");
+    held = working.Path();
+    fs::last_write_time(held, longAgo);
+    RemoveStaleTemporariesIn(folder_);
+    EXPECT_TRUE(fs::exists(held));
+  }
+  EXPECT_FALSE(fs::exists(held));  // its writer removes it when done
+  EXPECT_FALSE(fs::exists(stale));
+  EXPECT_FALSE(fs::exists(oldNaming));
+  EXPECT_TRUE(fs::exists(fresh));
+  EXPECT_TRUE(fs::exists(oldWithMore / "我的.txt"));
+  struct stat st {};
+  ASSERT_EQ(::stat(fresh.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
 
 }  // namespace

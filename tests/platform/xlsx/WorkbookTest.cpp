@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <filesystem>
@@ -9,7 +11,9 @@
 
 #include "platform/text/TextFile.h"
 #include "platform/vb/Error.h"
+#include "platform/text/PrivateFolder.h"
 #include "platform/xlsx/Workbook.h"
+#include "platform/xlsx/WorkbookTesting.h"
 
 namespace {
 
@@ -106,6 +110,31 @@ TEST(WorkbookTest, ExportPathIsNamedAfterTheReportAndNeverReused) {
   std::filesystem::create_symlink(folder / "nothing", folder / "总表_1-20260304-050607-2.xlsx");
   EXPECT_EQ(xlsx::ExportPath(folder, "总表/1", now).filename(), "总表_1-20260304-050607-3.xlsx");
   std::filesystem::remove_all(folder);
+}
+
+// A report title longer than one file name may be is cut, at a character's start, so that the
+// whole name with its stamp, a "-n" and the extension fits in 255 bytes.
+TEST(WorkbookTest, ALongTitleIsCutToWhatTheFileSystemTakes) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path();
+  std::string title;
+  for (int i = 0; i < 100; ++i) title += "工程";  // 600 bytes
+  const std::string name = xlsx::ExportPath(folder, title, vb::DateTime{2026, 3, 4, 5, 6, 7}).filename().string();
+  EXPECT_LE(name.size() + 4, 255u);
+  EXPECT_GE(name.size() + 4 + 3, 255u);  // nothing more than needed is cut
+  const std::string tail = "-20260304-050607.xlsx";
+  ASSERT_GT(name.size(), tail.size());
+  EXPECT_EQ(name.substr(name.size() - tail.size()), tail);
+  EXPECT_EQ(title.compare(0, name.size() - tail.size(), name, 0, name.size() - tail.size()), 0);
+  EXPECT_EQ((name.size() - tail.size()) % 3, 0u);  // whole characters only
+
+  // And such a workbook is written (its private folder's name fits too).
+  const std::filesystem::path own = folder / ("hyd_xlsx_long_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(own);
+  xlsx::Workbook wb;
+  const std::filesystem::path saved = xlsx::SaveExport(wb, own, "", "hyd", title, vb::DateTime{2026, 3, 4, 5, 6, 7});
+  EXPECT_EQ(saved.parent_path(), own);
+  EXPECT_TRUE(std::filesystem::is_regular_file(saved));
+  std::filesystem::remove_all(own);
 }
 
 // The user's folder for exports without a project: the documents folder when it is the user's,
@@ -312,6 +341,58 @@ TEST_F(SavedWorkbookTest, NothingAlreadyThereIsReplacedOrWrittenThrough) {
     for (const auto& entry : fs::directory_iterator(dir_))
       EXPECT_EQ(entry.path().filename().string().find(".~"), std::string::npos) << entry.path();
   }
+}
+
+// A full disk is said as such (61); an export that the project folder will not take goes into
+// the user's folder, and the caller learns where it was meant to go and why not.
+TEST_F(SavedWorkbookTest, AFullDiskIs61AndAnExportElsewhereIsSaid) {
+  namespace fs = std::filesystem;
+  xlsx::Workbook wb;
+  wb.Sheet(1).SetValue(Range::Parse("A1"), "x");
+  const fs::path documents = dir_ / "文档", project = dir_ / "项目";
+  fs::create_directories(documents);
+  fs::create_directories(project);
+  const vb::DateTime now{2026, 3, 4, 5, 6, 7};
+
+  xlsx::testing::FailSavesWith(ENOSPC);
+  EXPECT_EQ(ErrorOf([&] { wb.Save(project / "表.xlsx"); }), 61);
+  xlsx::ExportDetour detour;
+  EXPECT_EQ(ErrorOf([&] { xlsx::SaveExport(wb, project, documents.string(), "hyd", "表", now, &detour); }), 61);
+  xlsx::testing::FailSavesWith(0);
+  EXPECT_TRUE(fs::is_empty(project));
+  EXPECT_TRUE(fs::is_empty(documents));
+  EXPECT_FALSE(detour.taken);
+
+  const fs::path saved = xlsx::SaveExport(wb, project, documents.string(), "hyd", "表", now, &detour);
+  EXPECT_EQ(saved.parent_path(), project);
+  EXPECT_FALSE(detour.taken);
+  if (::geteuid() != 0) {
+    fs::permissions(project, fs::perms::owner_read | fs::perms::owner_exec);
+    const fs::path elsewhere = xlsx::SaveExport(wb, project, documents.string(), "hyd", "表", now, &detour);
+    fs::permissions(project, fs::perms::owner_all);
+    EXPECT_EQ(elsewhere.parent_path(), documents);
+    EXPECT_TRUE(detour.taken);
+    EXPECT_EQ(detour.meant, project);
+    EXPECT_EQ(detour.reason, 75);
+  }
+}
+
+// What a killed export leaves (its private folder, no longer held) goes with the next export into
+// the same folder.
+TEST_F(SavedWorkbookTest, TheNextExportSweepsAKilledOnesFolder) {
+  namespace fs = std::filesystem;
+  fs::path left;
+  {
+    text::PrivateFolder folder(dir_ / "表-20260304-050607.xlsx");
+    left = folder.Path();
+    text::testing::AbandonAsKilled(folder);
+  }
+  fs::last_write_time(left, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  ASSERT_TRUE(fs::is_directory(left));
+  xlsx::Workbook wb;
+  wb.Save(dir_ / "另一表.xlsx");
+  EXPECT_FALSE(fs::exists(left));
+  EXPECT_TRUE(fs::exists(dir_ / "另一表.xlsx"));
 }
 
 TEST_F(SavedWorkbookTest, AWorkbookThatCannotBeWrittenIsError75AndLeavesNothing) {

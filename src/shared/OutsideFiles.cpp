@@ -1,0 +1,64 @@
+#include "shared/OutsideFiles.h"
+
+#include "platform/text/Str.h"
+#include "platform/text/TextFile.h"
+#include "platform/vb/Error.h"
+
+namespace hyd {
+
+namespace {
+
+// A line as a message quotes it: at most this many characters, the rest as "…".
+constexpr long kQuotedCharacters = 40;
+
+std::string Quoted(const std::string& line) {
+  const std::string trimmed = text::Trim(line);
+  if (text::Len(trimmed) <= kQuotedCharacters) return trimmed;
+  return text::Left(trimmed, kQuotedCharacters) + "…";
+}
+
+}  // namespace
+
+DamagedFileError::DamagedFileError(Kind kind, long line, std::string text)
+    : std::runtime_error("damaged file"), kind_(kind), line_(line), text_(std::move(text)) {}
+
+std::vector<std::string> WholeLines(std::string_view text) {
+  std::vector<std::string> lines = text::SplitLines(text);
+  if (!text.empty() && text.back() != '\r' && text.back() != '\n')
+    throw DamagedFileError(DamagedFileError::Kind::kIncomplete, static_cast<long>(lines.size()), lines.back());
+  return lines;
+}
+
+std::string DamageText(const DamagedFileError& e) {
+  switch (e.What()) {
+    case DamagedFileError::Kind::kUnreadableLine:
+      return "文件第" + std::to_string(e.Line()) + "行无法识别（“" + Quoted(e.Text()) + "”）";
+    case DamagedFileError::Kind::kIncomplete:
+      if (e.Line() == 0) return "文件是空的";
+      return "文件不完整（在第" + std::to_string(e.Line()) + "行中断）";
+    case DamagedFileError::Kind::kOtherKind:
+      break;
+  }
+  return "该文件不是本软件的项目文件";
+}
+
+std::string FileTooLargeToReadText(std::string_view path) {
+  return "文件：" + std::string(path) + "  太大（超过256MB），本软件无法打开。";
+}
+
+std::string DiskFullText(std::string_view path) {
+  return "磁盘已满，文件：" + std::string(path) + "  没有保存，原有的文件没有改动。请腾出磁盘空间后再试试。";
+}
+
+std::string ExportDetourText(std::string_view meant, int reason, std::string_view saved) {
+  if (meant.empty()) return "没有可用的文档文件夹，Excel文件已保存在临时文件夹中：" + std::string(saved);
+  const std::string why = reason == vb::kDiskFull ? "磁盘已满" : "该文件夹不能写入";
+  return "Excel文件无法保存在文件夹：" + std::string(meant) + "  中（" + why + "），已改存为：" + std::string(saved);
+}
+
+std::string ExportFailureText(std::string_view folder, int reason) {
+  if (reason == vb::kDiskFull) return "磁盘已满，Excel文件没有保存在文件夹：" + std::string(folder) + "  中。请腾出磁盘空间后再试试。";
+  return "Excel文件无法保存在文件夹：" + std::string(folder) + "  中，请检查该文件夹是否可以写入。";
+}
+
+}  // namespace hyd
