@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/text/Str.h"
+#include "platform/text/TextFile.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Numbers.h"
 #include "pricing/PriceGrids.h"

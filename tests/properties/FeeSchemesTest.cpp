@@ -126,7 +126,7 @@ TEST_F(FeeSchemes, OddSchemesAndAMissingFile) {
 
   std::filesystem::remove(ProgramFolder().File(kSchemeFile));
   host.AnswerMsgBox([this](const ScriptedHost::Prompt& p) {
-    EXPECT_EQ(p.text, "文件：" + hyd::properties::FeeSchemeFilePath(ProgramFolder().Path()) + "  不存在，请重新安装本软件。");
+    EXPECT_EQ(p.text, "文件：" + ProgramFolder().Path() + "/sjwjb/feilvbz/bzfl.dpp  不存在，请重新安装本软件。");
     EXPECT_EQ(p.icon, ui::kExclamation);
     return ui::kAnswerOk;
   });

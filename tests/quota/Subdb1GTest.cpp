@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
+#include "platform/sys/Paths.h"
 #include "platform/ui/Host.h"
 #include "support/ScriptedHost.h"
 
@@ -41,7 +42,8 @@ TEST_F(Subdb1GTest, TheTagIsComparedExactly) {
 }
 
 TEST_F(Subdb1GTest, AMissingDataFileNamesItsPath) {
-  const std::string path = temp.folder.ProgramFolder() + "\\sjwjb\\gsazde\\gsazhsj.dpp";
+  // Messages name it with the system's separators.
+  const std::string path = temp.folder.ProgramFolder() + "/sjwjb/gsazde/gsazhsj.dpp";
   host.AnswerMsgBox("文件：" + path + "  不存在，请重新安装本软件。", ui::kAnswerOk);
   EXPECT_EQ(LookUp(101001, "安概"), "");
   EXPECT_EQ(lookup.QuotaDataPath, path);
@@ -65,7 +67,7 @@ TEST_F(Subdb1GTest, EveryTagChoosesItsDataFile) {
     const std::string line = std::to_string(static_cast<long>(library.number)) + ",1," + library.tag;
     temp.folder.Write(library.file, {"99999,1,1", line});
     EXPECT_EQ(LookUp(library.number, library.tag), line);
-    EXPECT_EQ(lookup.QuotaDataPath, temp.folder.ProgramFolder() + "\\" + library.file);
+    EXPECT_EQ(lookup.QuotaDataPath, sys::NativePath(temp.folder.ProgramFolder() + "\\" + library.file).string());
   }
   EXPECT_TRUE(host.Prompts().empty());
 }
