@@ -14,7 +14,9 @@ struct MachineRefreshOutcome {
 
 // Codes 1000 to 2500 whose budget price is not 0, in ascending order: the project's own
 // composition line, else the first line of the supplementary machine table, else of the shipped
-// one. A machine without a line of its own code keeps its price. A failure (a table that cannot
+// one. Components above their limit price count at the limit, their excess (to the cent) is the
+// machine's over-limit difference, as the collection of resources in use has it. A machine
+// without a line of its own code keeps its price. A failure (a table that cannot
 // be read, a component code outside the tables) ends the refresh at that machine: those before
 // it keep their new prices.
 MachineRefreshOutcome RefreshMachineShiftPrices(ResourceTables& resources, const DataFolder& data);
