@@ -176,6 +176,24 @@ class PriceFactorRoundTripTest : public test::PriceAdjustFixture {
     return out;
   }
 
+  // 预算单价, 钢筋's budget price typed over with `steel` (unless empty), 确定.
+  void PriceWindow(const std::string& steel) {
+    host.OnModal<hyd::frmysdj>("frmysdj", [steel](hyd::frmysdj& w) {
+      grid::Grid& g = w.VSFlexGrid1;
+      int row = -1;
+      for (int r = 1; r < g.Rows(); ++r)
+        if (g.TextMatrix(r, hyd::pricing::g1::Code) == "14") row = r;
+      ASSERT_GT(row, 0);
+      if (!steel.empty()) {
+        g.UserClick(row, hyd::pricing::g1::Budget);
+        g.UserTypeText(steel);
+        g.UserCommit();
+      }
+      w.Command3.UserClick();
+    });
+    ASSERT_TRUE(Program().Commands.Run("ysdjh"));
+  }
+
   double Difference(long code) { return Pub().ResourceTables.OverLimitDifference[code]; }
   double Amount(int id, int c) { return vb::Val(Cell(id, c)); }
 };
@@ -236,6 +254,10 @@ TEST_F(PriceFactorRoundTripTest, AMachineIsRefreshedAsTheCalculationPricesIt) {
 // what it was before 计算, cell by cell and price by price.
 TEST_F(PriceFactorRoundTripTest, RestoreReturnsTheProjectExactlyToItsFormerState) {
   PricedBill();
+  // The project as it is opened and calculated: saving and opening put the rows in their written
+  // form (serial numbers, indented names) once and for all.
+  SaveAndReopen("调价前.qpj");
+  F5AfterAnEdit();
   const ProjectState before = Capture();
 
   Adjust("0.95", "0.9");
@@ -260,20 +282,12 @@ TEST_F(PriceFactorRoundTripTest, RestoreReturnsTheProjectExactlyToItsFormerState
 // window's 确定 had given each material the difference of its scaled price).
 TEST_F(PriceFactorRoundTripTest, RestoreAfterAPriceTypedDuringTheAdjustmentGivesTheFormerProject) {
   PricedBill();
+  // The prices as the unit-price window's 确定 writes them.
+  PriceWindow("");
+  F5AfterAnEdit();
   const ProjectState before = Capture();
   Adjust("0.95", "1");
-  host.OnModal<hyd::frmysdj>("frmysdj", [](hyd::frmysdj& w) {
-    grid::Grid& g = w.VSFlexGrid1;
-    int row = -1;
-    for (int r = 1; r < g.Rows(); ++r)
-      if (g.TextMatrix(r, hyd::pricing::g1::Code) == "14") row = r;
-    ASSERT_GT(row, 0);
-    g.UserClick(row, hyd::pricing::g1::Budget);
-    g.UserTypeText("4000");
-    g.UserCommit();
-    w.Command3.UserClick();
-  });
-  ASSERT_TRUE(Program().Commands.Run("ysdjh"));
+  PriceWindow("4000");
   ASSERT_EQ(Price(14), 4000);
   ASSERT_EQ(Difference(14), 280);
   ASSERT_EQ(Difference(10), 50);

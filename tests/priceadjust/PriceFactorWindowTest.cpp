@@ -58,7 +58,8 @@ TEST_F(PriceFactorWindowTest, AdjustedCalculatedAndRestoredToTheExactFormerPrice
   EXPECT_EQ(fees.FeeRateTable[hyd::FeeRateSet::MeasuresRateIndex(1)], 1.8);
   EXPECT_EQ(fees.FeeRateTable[hyd::FeeRateSet::IndirectRateIndex(1)], 7.2);
   EXPECT_EQ(Cell(201, col::MeasuresRate), "1.8");
-  EXPECT_EQ(Cell(201, col::SiteFundsRate), "");
+  // The calculation collects afresh and writes the class's site-funds rate 0, as F5 does.
+  EXPECT_EQ(Cell(201, col::SiteFundsRate), "0");
   EXPECT_EQ(Cell(201, col::IndirectRate), "7.2");
   EXPECT_EQ(Cell(16, col::BuildInstallCost), "3298.57");
   EXPECT_EQ(Adjustment().PriceAdjustUnitFactor, 1.1);

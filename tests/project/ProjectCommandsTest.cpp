@@ -264,6 +264,7 @@ TEST_F(ProjectCommands, EmptyFileLeavesTheProjectUnnamed) {
   hyd::frmzhuct& main = StartNew(1);
   const std::string path = InFolder("空.qpj");
   text::WriteTextFile(path, "");
+  host.AnswerMsgBox(hyd::NotProjectFileText(path), ui::kAnswerOk);
   host.AnswerOpenFile(path);
   hyd::Subdkwj(main);
   EXPECT_EQ(Pub().ProjectState.ProjectPath, "");
