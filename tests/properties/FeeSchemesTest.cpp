@@ -5,6 +5,7 @@
 #include "PropertiesFixture.h"
 #include "platform/text/TextFile.h"
 #include "properties/FeeSchemeFile.h"
+#include "support/Fifo.h"
 
 namespace test {
 namespace {
@@ -135,6 +136,16 @@ TEST_F(FeeSchemes, OddSchemesAndAMissingFile) {
     EXPECT_EQ(w.ClassRows(), 14);
     w.Command2.UserClick();
   });
+
+  // A pipe in the file's place is no file: the window says it cannot read the schemes and opens.
+  const test::Fifo fifo(ProgramFolder().File(kSchemeFile));
+  host.AnswerMsgBox("在读取标准费率时出错，请再试试。", ui::kAnswerOk);
+  EXPECT_TRUE(fifo.ReturnsWithin([this] {
+    FeeRates([](hyd::frmfljs& w) {
+      EXPECT_EQ(w.Combo2.ListCount(), 0);
+      w.Command2.UserClick();
+    });
+  }));
 }
 
 }  // namespace

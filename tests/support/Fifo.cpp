@@ -20,9 +20,16 @@ Fifo::Fifo(const std::string& name) {
   if (::mkfifo(path_.c_str(), 0600) != 0) throw std::runtime_error("mkfifo failed: " + path_.string());
 }
 
+Fifo::Fifo(const std::filesystem::path& path) : path_(path) {
+  std::error_code ec;
+  std::filesystem::remove(path_, ec);
+  if (::mkfifo(path_.c_str(), 0600) != 0) throw std::runtime_error("mkfifo failed: " + path_.string());
+}
+
 Fifo::~Fifo() {
   std::error_code ec;
-  std::filesystem::remove_all(folder_, ec);
+  if (folder_.empty()) std::filesystem::remove(path_, ec);
+  else std::filesystem::remove_all(folder_, ec);
 }
 
 bool Fifo::ReturnsWithin(const std::function<void()>& work, std::chrono::milliseconds limit) const {

@@ -16,6 +16,8 @@ namespace test {
 class Fifo {
  public:
   explicit Fifo(const std::string& name);
+  // One put at `path` (in a folder that exists), e.g. in place of a data file; removed at the end.
+  explicit Fifo(const std::filesystem::path& path);
   ~Fifo();
   Fifo(const Fifo&) = delete;
   Fifo& operator=(const Fifo&) = delete;
