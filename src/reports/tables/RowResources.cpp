@@ -33,8 +33,13 @@ double QuotaDivisor(const grid::Grid& ws, int r) {
 }
 
 void AddQuotaRowResources(const ModPubVar& pub, const grid::Grid& ws, int r, vb::Array<double>& quantities) {
+  const double units = Value(ws.TextMatrix(r, col::QuotaQuantity));
+  if (units != 0) AddQuotaRowResources(pub, ws, r, quantities, units);
+}
+
+void AddQuotaRowResources(const ModPubVar& pub, const grid::Grid& ws, int r, vb::Array<double>& quantities,
+                          double Q) {
   const double q = Value(ws.TextMatrix(r, col::Quantity));
-  const double Q = QuotaDivisor(ws, r);
   const ResourceTables& res = pub.ResourceTables;
   const ClassFactors k = ClassFactors::Of(pub);
   const calc::FieldList f(ws.TextMatrix(r, col::QuotaComposition), calc::kLongRecordFields);

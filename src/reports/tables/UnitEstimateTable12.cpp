@@ -161,13 +161,13 @@ class Sheet {
     RowPricing pricing(w_);
     pricing.SetFactorsFrom(itemRow >= 1 ? ws_.TextMatrix(itemRow, col::QuotaQuantity) : std::string());
     if (NumberAt(ws_, quotaRow, col::QuotaNumber) > 10000) {
-      AddQuotaRowResources(pub_, ws_, quotaRow, amounts_);
+      // A quota quantity of 0 is priced as 100 units by the costing: the sheet counts as it did.
+      AddQuotaRowResources(pub_, ws_, quotaRow, amounts_, QuotaDivisor(ws_, quotaRow));
       cost_ = pricing.Cost(quotaRow);
       pricing.Finish(quotaRow);
       rates_ = pub_.RowRateVector;
     }
     WriteHeader(itemRow, quotaRow);
-    // A quota quantity of 0 is priced as 100 units by the costing: the sheet divides as it did.
     divisor_ = QuotaDivisor(ws_, quotaRow);
     units_ = NumberAt(ws_, quotaRow, col::Quantity) / divisor_;
     if (units_ == 0) units_ = 1;

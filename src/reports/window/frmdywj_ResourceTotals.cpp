@@ -32,7 +32,7 @@ void frmdywj::Subgljtj() {
     const grid::Grid& ws = Program().frmzhuct->VSFlexGrid1;
     const int32_t r = ResourceTotalsRow;
     const double quantity = tables::Value(ws.TextMatrix(r, col::Quantity));
-    const double quotaQuantity = tables::QuotaDivisor(ws, r);
+    const double quotaQuantity = tables::Value(ws.TextMatrix(r, col::QuotaQuantity));
     const int first = tables::Value(ws.TextMatrix(r, col::RowKind)) > 0 ? 1 : 2;
     // The fields as the long-record splitter cuts them (199 at most; field 200 stays empty).
     thread_local std::vector<std::string_view> fields;
@@ -41,6 +41,7 @@ void frmdywj::Subgljtj() {
     const auto field = [](int k) -> std::string_view {
       return k >= 1 && k <= static_cast<int>(fields.size()) ? fields[static_cast<std::size_t>(k - 1)] : std::string_view{};
     };
+    if (quotaQuantity == 0) return;
 
     const tables::ClassFactors k = tables::ClassFactors::Of(pub);
     const vb::Array<double>& limitPrice = pub.ResourceTables.ResourceLimitPrice;
