@@ -2,12 +2,7 @@
 // cost ladder: each table's lines add up to the totals it prints, and each step that enters a total
 // has a line of its own, in the ladder's order.
 //
-// The fixture (both samples, after one calculation to fill the compositions): the three quota rows
-// in fee class 1 at measures 5 %, site fee 2 % and indirect fee 8 %; 施工技术装备费 2 %; the stage
-// coefficient 1.05; labour 1 at 90, above its limit 85 (labour is still costed at its budget price);
-// 其他材料费 999 with an extra difference of 0.2; and quota 10001 also using 0.5 of machine 1001 with a
-// limit of 800 under its machine-table budget of 878.2 (520 + 2.7 of 机上人工 2 at 26 + 72 of 柴油
-// 91, priced here at 4), so that 材料补差 holds both a material's and a machine's difference.
+// Both samples as TableFixture::OpenChargingEveryStep leaves them: every step of the ladder charged.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,40 +14,11 @@
 
 namespace {
 
-namespace col = hyd::worksheet_columns;
 using test::ColumnsSum;
 using test::LabelledTable;
 using test::LinesSum;
 
-class AnalysisLadderTest : public test::TableFixture {
- protected:
-  void OpenWithEveryStep(const std::string& sample) {
-    host.AnswerOpenFile((ProgramFolder().Folder() / "示例文件夹" / sample).string());
-    hyd::Subdkwj(Main());
-    Calculate();
-    hyd::FeeRateSet& fees = Pub().ProjectRecords.FeeRateSet;
-    fees.FeeRateTable[hyd::FeeRateSet::MeasuresRateIndex(1)] = 5;
-    fees.FeeRateTable[hyd::FeeRateSet::SiteRateIndex(1)] = 2;
-    fees.FeeRateTable[hyd::FeeRateSet::IndirectRateIndex(1)] = 8;
-    fees.NewFeeRate = 2;
-    Pub().ProjectRecords.ProjectProperties.StageCoefficient = 1.05;
-    for (int id : {201, 202, 203}) {
-      const int r = RowOf(id);
-      for (const auto& [c, t] : Cells{{col::FeeClass, "1"}, {col::MeasuresRate, "5"}, {col::SiteFundsRate, "2"},
-                                      {col::IndirectRate, "8"}})
-        Sheet().SetTextMatrix(r, c, t);
-    }
-    hyd::ResourceTables& res = Pub().ResourceTables;
-    res.ResourceBudgetPrice[1] = 90;
-    res.ResourceBudgetPrice[91] = 4;
-    res.ResourceLimitPrice[1001] = 800;
-    res.ExtraPriceDifference[999] = 0.2;
-    const int r = RowOf(201);
-    Sheet().SetTextMatrix(r, col::QuotaComposition, Sheet().TextMatrix(r, col::QuotaComposition) + ",1001,0.5");
-    Calculate();
-    ASSERT_DOUBLE_EQ(res.ResourceBudgetPrice[1001], 878.2);
-  }
-};
+class AnalysisLadderTest : public test::TableFixture {};
 
 // How one table is checked on the grid of one of its sheets; `first`: the sheet whose first block
 // shows quota 10001 (or the item holding it), where the fixture charges every step.
@@ -189,7 +155,7 @@ TEST_F(AnalysisLadderTest, EveryTableOfTheFamilyAddsUp) {
   };
   for (const char* sample : {"示例概算.qpj", "示例清单.qpj"}) {
     SCOPED_TRACE(sample);
-    OpenWithEveryStep(sample);
+    OpenChargingEveryStep(sample);
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(c.title) + (c.format ? c.format : ""));
       hyd::frmdywj& w = Choose(c.title);
@@ -228,7 +194,7 @@ TEST_F(AnalysisLadderTest, EveryTableOfTheFamilyAddsUp) {
 // 显示补差数据 ticked the two differences stand on lines of their own under 材料补差: the 32 rows of the
 // sheet end with 7 + 2 + 4 ladder rows, from row 19.
 TEST_F(AnalysisLadderTest, Table12NamesEveryStepInTheLaddersOrder) {
-  OpenWithEveryStep("示例概算.qpj");
+  OpenChargingEveryStep("示例概算.qpj");
   hyd::frmdywj& w = Choose("12表  单位估价表");
   w.Check9.SetValue(ui::kChecked);
   w.Combo1.SetText("0   默认估价表");

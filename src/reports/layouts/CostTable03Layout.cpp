@@ -18,9 +18,10 @@ using print::TableSetting;
 
 constexpr int kCols = 19, kHeaderRows = 5, kRowHeight = 253;
 constexpr int kLongName = 18, kNameBytes = 36;
-// Column 9 (measures fee) has no width of its own: it takes what the others leave of the page.
-constexpr std::array<double, kCols> kWidths = {640, 2250, 560, 760, 760, 760, 760, 760, 0, 620,
-                                               800, 680, 680, 680, 640, 680, 680, 880, 700};
+// Column 9 (measures fee) has no width of its own: the control's default. Nineteen columns share
+// the landscape page; the captions of four characters (施工技术, 定额阶段) keep to one line each.
+constexpr std::array<double, kCols> kWidths = {600, 2250, 560, 760, 760, 760, 760, 760, 0, 620,
+                                               800, 680, 760, 680, 640, 680, 760, 820, 640};
 
 std::vector<HeaderCell> HeaderCells(const ReportPageOptions& o) {
   const std::string rows3 = "\r\n\r\n";
