@@ -374,8 +374,8 @@ TEST_F(ItemPickersTest, TheInsuranceRowsOfTheTemplateArePricedInABill) {
   Main().Program().Commands.Run("cdqtfysz");
   EXPECT_TRUE(opened);
   ASSERT_TRUE(Main().Program().Commands.Run("Gcxmjs"));
-  EXPECT_EQ(Cell(allRisks, col::BuildInstallCost), "4.5");
-  EXPECT_EQ(Cell(allRisks + 1, col::BuildInstallCost), "5000");
+  EXPECT_EQ(Cell(allRisks, col::BuildInstallCost), "4.50");
+  EXPECT_EQ(Cell(allRisks + 1, col::BuildInstallCost), "5000.00");
 }
 
 TEST_F(ItemPickersTest, TheInsuranceMarkIsReadFromTheThirdCodeColumn) {

@@ -24,7 +24,6 @@ namespace col = worksheet_columns;
 using workspace::ImportField;
 
 constexpr std::string_view kProblemTitle = "问题提示";
-constexpr std::string_view kInformationTitle = "信息提示";
 constexpr std::string_view kImportFailure = "在导入工程量清单时出错，请检查文件格式";
 
 ui::Host& HostOf(frmzhuct& main) { return main.Program().GetHost(); }
