@@ -261,6 +261,10 @@ TEST_F(BillTablesTest, OneTenderPriceOnEveryTable) {
   Choose("附01  工程量清单");
   w.Check6.SetValue(ui::kChecked);  // one sheet: the closing lines under the table
   const std::vector<std::string> book = ExportedWorkbook(w);
+  // The twelve-digit item numbers are text cells, not numbers.
+  EXPECT_NE(std::find_if(book.begin(), book.end(),
+                         [](const std::string& l) { return l.starts_with("cell A") && l.ends_with(" str 500101002001"); }),
+            book.end());
   // The closing line named after RowId 16 carries the tender price in column F.
   std::string row;
   for (const std::string& line : book)
