@@ -1,5 +1,6 @@
 #include "insertion/QuotaBrowserLists.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/text/Str.h"
@@ -16,6 +17,13 @@ const QuotaLibrary& Files(std::string_view tag) { return *FindQuotaLibrary(tag);
 bool IsWholeMultiple(double number, double of) { return std::fmod(number, of) == 0.0; }
 
 constexpr std::string_view kChapterMark = "第";
+
+// The supplementary editor appends each new quota to the file: the lists show them in number order.
+void SortByNumber(std::vector<std::string>& lines) {
+  std::stable_sort(lines.begin(), lines.end(), [](const std::string& a, const std::string& b) {
+    return LineTable::LeadingNumber(a) < LineTable::LeadingNumber(b);
+  });
+}
 
 }  // namespace
 
@@ -123,6 +131,7 @@ std::vector<std::string> ListSupplementaryChapter(const LineTable& names, int ch
     const double n = LineTable::LeadingNumber(line, 4);
     if (n >= from && n < from + 1000) quotas.push_back(line);
   }
+  SortByNumber(quotas);
   return quotas;
 }
 
@@ -132,6 +141,7 @@ std::vector<std::string> ListSupplementaryLibrary(const LineTable& names) {
     const double n = LineTable::LeadingNumber(line, 7);
     if (n > 10000 && n < 99999) quotas.push_back(line);
   }
+  SortByNumber(quotas);
   return quotas;
 }
 

@@ -49,10 +49,11 @@ ChapterListing ListNumeralChapter(const LineTable& names, int chapter, int lastC
 // every line numbered 10000 or more (headings included).
 ChapterListing ListEnterpriseChapter(const LineTable& names, int chapter);
 // Supplementary library, one chapter: the lines whose first four characters read from
-// 1000 × chapter up to below 1000 × (chapter + 1), from the whole file; chapter 0 is the whole
-// library.
+// 1000 × chapter up to below 1000 × (chapter + 1), from the whole file, in number order;
+// chapter 0 is the whole library.
 std::vector<std::string> ListSupplementaryChapter(const LineTable& names, int chapter);
-// Supplementary library, every quota: first seven characters reading above 10000 and below 99999.
+// Supplementary library, every quota: first seven characters reading above 10000 and below 99999,
+// in number order.
 std::vector<std::string> ListSupplementaryLibrary(const LineTable& names);
 // The quota lines below a heading (compared trimmed) up to the next untitled line. Below a
 // numbered heading (a whole multiple of 1000) they run to the next heading of its rank or above

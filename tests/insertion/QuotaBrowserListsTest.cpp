@@ -77,6 +77,15 @@ TEST(ChapterLists, SupplementaryByChapterAndWhole) {
   EXPECT_EQ(ins::ListSupplementaryLibrary(names), (Lines{"10001,甲,1,m3", "19999,乙,1,m3", "90001,丙,1,m2"}));
 }
 
+TEST(ChapterLists, SupplementaryQuotasAppendedOutOfOrderAreListedByNumber) {
+  // The editor appends each new quota at the end of the file, whatever its number.
+  const hyd::LineTable names =
+      Table({"99001,单价×数量,1,元", "90003,丙,100,m3", "10002,乙,1,m3", "90001,甲,100,m2", "10001,丁,1,m3"});
+  EXPECT_EQ(ins::ListSupplementaryChapter(names, 9), (Lines{"90001,甲,100,m2", "90003,丙,100,m3", "99001,单价×数量,1,元"}));
+  EXPECT_EQ(ins::ListSupplementaryChapter(names, 0),
+            (Lines{"10001,丁,1,m3", "10002,乙,1,m3", "90001,甲,100,m2", "90003,丙,100,m3", "99001,单价×数量,1,元"}));
+}
+
 TEST(ChapterLists, HeadingQuotasRunToTheNextUntitledLine) {
   const hyd::LineTable names = Table(kBudget);
   struct Case {
