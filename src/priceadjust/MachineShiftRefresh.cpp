@@ -20,12 +20,13 @@ struct MachineTables {
   std::shared_ptr<const LineTable> supplementary, standard;
 };
 
-// Both tables are needed as soon as one machine has no composition of its own; a missing table
-// is a failure, as opening it would be.
+// The tables are read once a machine has no composition of its own. Each machine is priced from
+// the table that has it, so one table missing costs only the machines it alone would have
+// priced; with neither table there is nothing to price from, a failure as opening it would be.
 const MachineTables& TablesOf(std::optional<MachineTables>& tables, const DataFolder& data) {
   if (!tables) {
     MachineTables read{data.Read(kSupplementaryMachineTableFile), data.Read(kMachineTableFile)};
-    if (!read.supplementary || !read.standard) throw vb::Error(vb::kFileNotFound);
+    if (!read.supplementary && !read.standard) throw vb::Error(vb::kFileNotFound);
     tables = std::move(read);
   }
   return *tables;
