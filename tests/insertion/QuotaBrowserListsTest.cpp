@@ -49,7 +49,8 @@ TEST(ChapterLists, BudgetChapterHoldsItsUntitledLinesAndQuotas) {
 
 TEST(ChapterLists, EnterpriseListsHeadingsAsQuotasAndLeavesOutLinesOfDi) {
   const hyd::ChapterListing listing = ins::ListEnterpriseChapter(Table(kBudget), 2);
-  EXPECT_EQ(listing.titles, (Lines{"二、石方工程", "石1,一般石方"}));
+  // 20000 is a numbered heading (a whole multiple of 1000): a section as well as a quota line.
+  EXPECT_EQ(listing.titles, (Lines{"二、石方工程", "20000,石方工程总目,1,项", "石1,一般石方"}));
   EXPECT_EQ(listing.quotas, (Lines{"20000,石方工程总目,1,项", "20001,一般石方开挖,100,m3"}));
   EXPECT_EQ(ins::ListEnterpriseChapter(Table(kBudget), 1).titles,
             (Lines{"一、土方工程", "土1,人工挖土", "土2,机械挖土"}));
