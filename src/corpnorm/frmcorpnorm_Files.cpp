@@ -8,6 +8,7 @@
 #include "corpnorm/frmcorpnorm.h"
 #include "platform/text/TextFile.h"
 #include "platform/vb/Error.h"
+#include "shared/OutsideFiles.h"
 
 namespace corp {
 namespace {
@@ -19,6 +20,12 @@ constexpr const char* kNotOpened = "请先打开本页的数据后，再进行�
 // Open fills the grid from the files afresh, so what was typed since the last save goes.
 constexpr const char* kReopenQuestion = "本页有修改的数据还没有保存，重新打开将放弃这些修改，确定吗?";
 constexpr std::array<const char*, 3> kTabNames{"工料机", "定额数据", "定额组合"};
+
+// A full disk is said with what was not saved: the file, or the library's folder for a set.
+std::string SaveFailed(const vb::Error& e, const std::filesystem::path& file, bool set) {
+  if (e.Number() != vb::kDiskFull) return kSaveFailed;
+  return set ? hyd::DiskFullInFolderText(file.parent_path().string()) : hyd::DiskFullText(file.string());
+}
 
 }  // namespace
 
@@ -83,8 +90,8 @@ void frmcorpnorm::SaveResources() {
   try {
     auto lines = ResourceLines(VSFlexGrid1, updated);
     WriteLibraryFiles(App().Path(), {{kResourceFile, std::move(lines)}});
-  } catch (const vb::Error&) {
-    Tell(kSaveFailed);
+  } catch (const vb::Error& e) {
+    Tell(SaveFailed(e, LibraryPath(App().Path(), kResourceFile), false));
     return;
   }
   program_.Store = std::move(updated);
@@ -107,8 +114,8 @@ void frmcorpnorm::SaveQuotas() {
     WriteLibraryFiles(App().Path(), {{kNamesFile, NamesLines(VSFlexGrid2)},
                                      {kNotesFile, NotesLines(VSFlexGrid2)},
                                      {kDataFile, DataLines(VSFlexGrid2)}});
-  } catch (const vb::Error&) {
-    Tell(kSaveFailed);
+  } catch (const vb::Error& e) {
+    Tell(SaveFailed(e, LibraryPath(App().Path(), kNamesFile), true));
     return;
   }
   modified_[kQuotaTab] = false;
@@ -123,8 +130,8 @@ void frmcorpnorm::SaveCombinations() {
   if (!Ask("现在将覆盖企业定额的组合数据，确定吗?")) return;
   try {
     WriteLibraryFiles(App().Path(), {{kCombinationFile, CombinationLines(VSFlexGrid3)}});
-  } catch (const vb::Error&) {
-    Tell(kSaveFailed);
+  } catch (const vb::Error& e) {
+    Tell(SaveFailed(e, LibraryPath(App().Path(), kCombinationFile), false));
     return;
   }
   modified_[kCombinationTab] = false;

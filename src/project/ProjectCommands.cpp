@@ -209,7 +209,7 @@ namespace {
 
 // Files above this size are refused before they are read: the worksheet and the records of one
 // take several times its size in memory, and a program that runs out part-way holds nothing sound.
-constexpr std::uintmax_t kLargestProjectFile = std::uintmax_t{256} << 20;
+constexpr std::uintmax_t kLargestProjectFile = kLargestReadFile;
 
 void Tell(frmzhuct& main, const std::string& message) {
   HostOf(main).MsgBox(message, ui::kOkOnly, ui::kInformation, kOpenMessageTitle);
@@ -238,9 +238,10 @@ bool ReadOpenedFile(frmzhuct& main, const ProjectData& data) {
   {
     std::string bytes;
     try {
-      bytes = text::ReadFileBytes(sys::NativePath(path));
-    } catch (const vb::Error&) {
-      RefuseFile(main, UnreadableFileText(path));
+      // Held to the limit while read too: a file may grow after its size was taken.
+      bytes = text::ReadFileBytes(sys::NativePath(path), kLargestProjectFile);
+    } catch (const vb::Error& e) {
+      RefuseFile(main, e.Number() == vb::kOutOfMemory ? FileTooLargeText(path) : UnreadableFileText(path));
       return false;
     }
     content = text::DecodeGb18030(bytes, replaced);

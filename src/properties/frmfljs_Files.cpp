@@ -99,8 +99,10 @@ void frmfljs::Command3_Click() {
     text::AppendLines(sys::NativePath(properties::FeeSchemeFilePath(App().Path())), lines);
     Combo2.AddItem(header);
     Text1.SetText("");
-  } catch (const std::exception&) {
-    GetHost().MsgBox("在保存为费率模板文件时出错", ui::kOkOnly, ui::kInformation, kProblemTitle);
+  } catch (const std::exception& e) {
+    GetHost().MsgBox(FailedSaveText(e, sys::DisplayPath(properties::FeeSchemeFilePath(App().Path())),
+                                    "在保存为费率模板文件时出错"),
+                     ui::kOkOnly, ui::kInformation, kProblemTitle);
   }
 }
 
@@ -120,8 +122,10 @@ void frmfljs::Command6_Click() {
     const std::filesystem::path path = sys::NativePath(properties::FeeSchemeFilePath(App().Path()));
     text::WriteLines(path, properties::WithoutScheme(text::ReadLines(path), header, occurrence));
     if (index >= 0) Combo2.RemoveItem(index);
-  } catch (const std::exception&) {
-    GetHost().MsgBox("在删除费率方案时出错。", ui::kOkOnly, ui::kInformation, kProblemTitle);
+  } catch (const std::exception& e) {
+    GetHost().MsgBox(FailedSaveText(e, sys::DisplayPath(properties::FeeSchemeFilePath(App().Path())),
+                                    "在删除费率方案时出错。"),
+                     ui::kOkOnly, ui::kInformation, kProblemTitle);
   }
 }
 

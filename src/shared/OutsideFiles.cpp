@@ -50,6 +50,19 @@ std::string DiskFullText(std::string_view path) {
   return "磁盘已满，文件：" + std::string(path) + "  没有保存，原有的文件没有改动。请腾出磁盘空间后再试试。";
 }
 
+std::string DiskFullInFolderText(std::string_view folder) {
+  return "磁盘已满，文件夹：" + std::string(folder) + "  中的文件没有保存，原有的文件没有改动。请腾出磁盘空间后再试试。";
+}
+
+bool IsDiskFull(const std::exception& e) {
+  const auto* error = dynamic_cast<const vb::Error*>(&e);
+  return error && error->Number() == vb::kDiskFull;
+}
+
+std::string FailedSaveText(const std::exception& e, std::string_view path, std::string otherwise) {
+  return IsDiskFull(e) ? DiskFullText(path) : std::move(otherwise);
+}
+
 std::string ExportDetourText(std::string_view meant, int reason, std::string_view saved) {
   if (meant.empty()) return "没有可用的文档文件夹，Excel文件已保存在临时文件夹中：" + std::string(saved);
   const std::string why = reason == vb::kDiskFull ? "磁盘已满" : "该文件夹不能写入";

@@ -3,6 +3,7 @@
 // that is read whole but does not hold what its reader takes is refused as a whole, and the
 // reader's message says why, in the same words everywhere.
 #include <cstdint>
+#include <exception>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -47,6 +48,13 @@ std::string FileTooLargeToReadText(std::string_view path);
 
 // The message of a save or an export that failed because the disk is full: what was not saved.
 std::string DiskFullText(std::string_view path);
+// The same for a set of files of one folder (a library) that was not saved.
+std::string DiskFullInFolderText(std::string_view folder);
+
+// Whether a save failed because the disk is full (error 61).
+bool IsDiskFull(const std::exception& e);
+// A save's failure message: DiskFullText(path) when the disk is full, else the command's own.
+std::string FailedSaveText(const std::exception& e, std::string_view path, std::string otherwise);
 
 // Where an export went when the folder it was meant for would not take it (`reason` the error
 // number of the write there, 61 a full disk; an empty `meant`: there is no documents folder).

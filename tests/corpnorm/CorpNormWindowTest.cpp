@@ -197,7 +197,9 @@ TEST_F(CorpNormWindow, AnInterruptedSaveReportsAndKeepsTheOldFiles) {
   text::testing::FailWritesAfterBytes(20);
   SaveAnswering(w, {ui::kAnswerYes, ui::kAnswerYes, ui::kAnswerOk});
   text::testing::StopFailingWrites();
-  EXPECT_EQ(host.Prompts().back().text, "在保存文件时出错，请再试试。");
+  // The simulated failure is a full disk, and the message says so, with the library's folder.
+  EXPECT_EQ(host.Prompts().back().text, "磁盘已满，文件夹：" + LibraryPath(ProgramFolder().Path(), kNamesFile).parent_path().string() +
+                                            "  中的文件没有保存，原有的文件没有改动。请腾出磁盘空间后再试试。");
   EXPECT_EQ(FileLines(kNamesFile), (Lines{"10001,旧定额,1,m3"}));
   EXPECT_EQ(FileLines(kDataFile), (Lines{"10001,2,1,-1"}));
   EXPECT_TRUE(FileLines(kNotesFile).empty());

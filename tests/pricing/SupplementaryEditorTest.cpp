@@ -7,6 +7,7 @@
 
 #include "platform/text/TextFileTesting.h"
 #include "pricing/SupplementaryEditorFixture.h"
+#include "shared/OutsideFiles.h"
 
 namespace {
 
@@ -345,7 +346,8 @@ TEST_F(SupplementaryEditorTest, AFailedDeletionChangesNothing) {
   WithEditor([&](hyd::frmbcde& w) {
     w.VSFlexGrid2.UserClick(1, 0);
     host.AnswerMsgBox(ui::kAnswerYes);
-    host.AnswerMsgBox("在删除补充材料、机械或定额时出错", ui::kAnswerOk);
+    // The disk is full: it is said, with the library's folder.
+    host.AnswerMsgBox(hyd::DiskFullInFolderText(ProgramFolder().File("sjwjb\\bchde").string()), ui::kAnswerOk);
     text::testing::FailWritesAfterBytes(0);
     w.Command4.UserClick();
     text::testing::StopFailingWrites();

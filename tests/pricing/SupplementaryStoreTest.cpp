@@ -13,6 +13,7 @@
 #include "platform/text/TextFileTesting.h"
 #include "pricing/SupplementaryEditorFixture.h"
 #include "quota/DataFolder.h"
+#include "shared/OutsideFiles.h"
 
 namespace {
 
@@ -208,9 +209,9 @@ TEST_F(SupplementaryStoreTest, AWriteFailingHalfWayLeavesEveryFileAsItWas) {
     EnterQuota(w, "失败的定额", "90006", "1,m3");
     Type(w.VSFlexGrid7, 1, 1, "1");
     Type(w.VSFlexGrid7, 1, 3, "3");
-    // The names file (about 200 bytes) goes through, the data file does not.
+    // The names file (about 200 bytes) goes through, the data file does not: the disk is full.
     text::testing::FailWritesAfterBytes(250);
-    host.AnswerMsgBox(TwoLines("在补充材料、机械或定额时出错", "请重新试试"), ui::kAnswerOk);
+    host.AnswerMsgBox(hyd::DiskFullInFolderText(ProgramFolder().File("sjwjb\\bchde").string()), ui::kAnswerOk);
     w.Command1.UserClick();
     text::testing::StopFailingWrites();
     EXPECT_EQ(RowOf(w.VSFlexGrid6, "90006"), -1);
@@ -307,7 +308,7 @@ TEST_F(SupplementaryStoreTest, AFailedMaterialStoreLeavesTheTablesAlone) {
   const std::vector<std::string> before = LibraryBytes();
   WithEditor([&](hyd::frmbcde& w) {
     text::testing::FailWritesAfterBytes(10);
-    host.AnswerMsgBox(TwoLines("在补充材料、机械或定额时出错", "请重新试试"), ui::kAnswerOk);
+    host.AnswerMsgBox(hyd::DiskFullInFolderText(ProgramFolder().File("sjwjb\\bchde").string()), ui::kAnswerOk);
     StoreMaterial(w, "失败", "406", "m", "1");
     text::testing::StopFailingWrites();
   });

@@ -411,7 +411,9 @@ TEST_F(ProjectCommands, BackslashesInTheUsersNamesAndLineBreaksRefused) {
 #include <sys/stat.h>
 
 #include "platform/text/TextFileTesting.h"
+#include "project/ProjectFileMessages.h"
 #include "shared/OutsideFiles.h"
+#include "support/Fifo.h"
 
 namespace {
 
@@ -459,6 +461,18 @@ TEST_F(ProjectCommands, ASaveOnAFullDiskSaysSoAndKeepsTheFile) {
   EXPECT_EQ(Pub().ProjectState.ProjectModified, 1);
   EXPECT_EQ(hyd::DiskFullText(path),
             "磁盘已满，文件：" + path + "  没有保存，原有的文件没有改动。请腾出磁盘空间后再试试。");
+}
+
+// A pipe chosen as a project is refused at once with the open's own message, never waited on,
+// and the project stays unnamed.
+TEST_F(ProjectCommands, APipeChosenAsAProjectIsRefusedAtOnce) {
+  hyd::frmzhuct& main = StartNew(1);
+  const test::Fifo fifo(std::filesystem::path(InFolder("管道.qpj")));
+  host.AnswerOpenFile(fifo.Path().string());
+  host.AnswerMsgBox(hyd::UnreadableFileText(fifo.Path().string()), ui::kAnswerOk);
+  EXPECT_TRUE(fifo.ReturnsWithin([&] { hyd::Subdkwj(main); }));
+  EXPECT_EQ(Pub().ProjectState.ProjectPath, "");
+  EXPECT_EQ(Caption(main), "Quarvelvoze    [新文件]");
 }
 
 }  // namespace

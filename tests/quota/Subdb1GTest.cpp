@@ -5,6 +5,7 @@
 #include "TempFolder.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Host.h"
+#include "support/Fifo.h"
 #include "support/ScriptedHost.h"
 
 namespace hyd {
@@ -93,6 +94,12 @@ TEST_F(Subdb1GTest, ThePathStaysAfterALaterRefusedTag) {
 TEST_F(Subdb1GTest, AReadFailureEndsSilently) {
   std::filesystem::create_directories(temp.folder.Root() / "sjwjb" / "dhsjz" / "desjwj.dpp");
   EXPECT_EQ(LookUp(10001, "预算"), "");
+  EXPECT_TRUE(host.Prompts().empty());
+
+  // A pipe in place of a library's data file is not waited on: the lookup fails at once.
+  temp.folder.Write("sjwjb\\bchde\\bcdesj.dpp", {"99001,1,1"});
+  const ::test::Fifo fifo(temp.folder.Root() / "sjwjb" / "bchde" / "bcdesj.dpp");
+  EXPECT_TRUE(fifo.ReturnsWithin([&] { EXPECT_EQ(LookUp(99001, "补充"), ""); }));
   EXPECT_TRUE(host.Prompts().empty());
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/text/Str.h"
 #include "platform/text/TextFile.h"
+#include "platform/text/TextFileTesting.h"
 #include "support/ProgramFolderFixture.h"
 
 namespace {
@@ -89,6 +90,17 @@ TEST_F(PreviewExportTest, AFileThatCannotBeWrittenSaysSo) {
   host.AnswerMsgBox(ui::kAnswerOk);
   p.munrtf_Click();
   EXPECT_EQ(host.PromptTexts(), std::vector<std::string>{"在导出到rtf文件格式时出错，请再试试。"});
+
+  // A full disk is said as such, with the file that was not written.
+  const std::filesystem::path full = folder / "满.rtf";
+  host.AnswerSaveFile(full.string());
+  host.AnswerMsgBox(ui::kAnswerOk);
+  text::testing::FailWritesAfterBytes(0);
+  p.munrtf_Click();
+  text::testing::StopFailingWrites();
+  EXPECT_EQ(host.PromptTexts().back(),
+            "磁盘已满，文件：" + full.string() + "  没有保存，原有的文件没有改动。请腾出磁盘空间后再试试。");
+  EXPECT_FALSE(std::filesystem::exists(full));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ namespace test {
 class Fifo {
  public:
   explicit Fifo(const std::string& name);
+  explicit Fifo(const char* name) : Fifo(std::string(name)) {}
   // One put at `path` (in a folder that exists), e.g. in place of a data file; removed at the end.
   explicit Fifo(const std::filesystem::path& path);
   ~Fifo();

@@ -13,6 +13,7 @@
 #include "pricing/calculators/MaterialPriceRecords.h"
 #include "pricing/calculators/frmcldjjs.h"
 #include "quota/VehicleFeeStandardFile.h"
+#include "shared/OutsideFiles.h"
 #include "shared/Splitters.h"
 
 namespace hyd {
@@ -200,8 +201,10 @@ void frmcldjjs::SaveScheme(grid::Grid& g, bool transport) {
     std::filesystem::create_directories(path.parent_path());
     text::AppendLines(path, {line});
     (transport ? List2 : List3).AddItem(line);
-  } catch (const std::exception&) {
-    Message(transport ? "在查找运输费用方案时出错，请再试试。" : "在查找原价计算方案时出错，请再试试。", "信息提示");
+  } catch (const std::exception& e) {
+    Message(FailedSaveText(e, SchemePath(transport),
+                           transport ? "在查找运输费用方案时出错，请再试试。" : "在查找原价计算方案时出错，请再试试。"),
+            "信息提示");
   }
 }
 

@@ -20,6 +20,7 @@
 #include "quota/FieldNumbers.h"
 #include "quota/LineTable.h"
 #include "quota/VehicleFeeStandardFile.h"
+#include "shared/OutsideFiles.h"
 #include "shared/Splitters.h"
 
 namespace hyd {
@@ -318,8 +319,9 @@ void frmylccsy::Command2_Click() {
     const std::size_t cut = path.find_last_of("\\/");
     const std::string name = text::Trim(cut == std::string::npos ? path : path.substr(cut + 1));
     if (!name.empty()) Combo1.AddItem(name);
-  } catch (const std::exception&) {
-    GetHost().MsgBox("在保存养路费文件时出错，请再试试。", ui::kOkOnly, ui::kInformation, "问题提示");
+  } catch (const std::exception& e) {
+    GetHost().MsgBox(FailedSaveText(e, sys::DisplayPath(path), "在保存养路费文件时出错，请再试试。"), ui::kOkOnly,
+                     ui::kInformation, "问题提示");
   }
 }
 

@@ -11,6 +11,7 @@
 #include "pricing/supplementary/SupplementaryLists.h"
 #include "pricing/supplementary/frmbcde.h"
 #include "quota/FieldNumbers.h"
+#include "shared/OutsideFiles.h"
 
 namespace hyd {
 
@@ -72,8 +73,9 @@ void frmbcde::Command1_Click() {
       case 2: StoreQuota(); break;
       default: break;
     }
-  } catch (const std::exception&) {
-    TellTwo("在补充材料、机械或定额时出错", "请重新试试");
+  } catch (const std::exception& e) {
+    if (IsDiskFull(e)) Tell(DiskFullInFolderText(program_.Data.PathOf(kNamesFile).parent_path().string()));
+    else TellTwo("在补充材料、机械或定额时出错", "请重新试试");
   }
 }
 
@@ -249,8 +251,8 @@ void frmbcde::Command10_Click() {
       files.Rewrite(kNotesFile, LinesWithNote(files.Lines(kNotesFile, true), number, note));
     files.Commit();
     Tell("补充定额 " + number + " 的说明已保存。", "信息提示");
-  } catch (const std::exception&) {
-    Tell("在保存补充定额说明时出错，请再试试。", "信息提示");
+  } catch (const std::exception& e) {
+    Tell(FailedSaveText(e, program_.Data.PathOf(kNotesFile).string(), "在保存补充定额说明时出错，请再试试。"), "信息提示");
   }
 }
 
@@ -262,8 +264,9 @@ void frmbcde::Command4_Click() {
       case 2: DeleteQuota(); break;
       default: break;
     }
-  } catch (const std::exception&) {
-    Tell("在删除补充材料、机械或定额时出错");
+  } catch (const std::exception& e) {
+    if (IsDiskFull(e)) Tell(DiskFullInFolderText(program_.Data.PathOf(kNamesFile).parent_path().string()));
+    else Tell("在删除补充材料、机械或定额时出错");
   }
 }
 

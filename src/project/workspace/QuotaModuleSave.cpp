@@ -8,6 +8,7 @@
 #include "platform/sys/Paths.h"
 #include "platform/text/Str.h"
 #include "project/workspace/QuotaModuleFile.h"
+#include "shared/OutsideFiles.h"
 #include "shared/WorksheetColumns.h"
 #include "worksheet/WorksheetCells.h"
 
@@ -44,6 +45,7 @@ void gjlswlsmk(frmzhuct& main) {
   ui::Host& host = main.Program().GetHost();
   const std::string programFolder = main.App().Path();
   grid::Grid& g = main.VSFlexGrid1;
+  std::string target;  // the module file, once chosen
   try {
     ui::FileDialog dialog;
     dialog.filter = "定额模块(*.txt)|*.txt|all files(*.*)|*.*";
@@ -57,6 +59,7 @@ void gjlswlsmk(frmzhuct& main) {
       host.MsgBox(module.problem, ui::kOkOnly, ui::kInformation, "问题提示");
       return;
     }
+    target = workspace::QuotaModulePath(programFolder, module.name);
 
     const int r = g.Row();
     if (r < 1 || r >= g.Rows() - 1) return;
@@ -75,10 +78,14 @@ void gjlswlsmk(frmzhuct& main) {
     }
     const std::string folder = workspace::QuotaModuleFolder(programFolder);
     if (!sys::FolderExists(folder)) sys::CreateFolder(folder);
-    workspace::WriteQuotaModule(workspace::QuotaModulePath(programFolder, module.name), lines);
+    workspace::WriteQuotaModule(target, lines);
     host.MsgBox("已保存为定额模块，可以随时调用。", ui::kOkOnly, ui::kInformation, "信息提示");
-  } catch (const std::exception&) {
-    // A failure ends the command without a message; nothing stays open.
+  } catch (const std::exception& e) {
+    // A failure ends the command without a message; nothing stays open. A full disk is said,
+    // or the user would take the module for saved.
+    if (IsDiskFull(e))
+      host.MsgBox(DiskFullText(sys::DisplayPath(target)), ui::kOkOnly,
+                  ui::kInformation, "问题提示");
   }
 }
 

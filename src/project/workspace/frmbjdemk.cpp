@@ -7,10 +7,12 @@
 #include "mainwindow/HydBudget.h"
 #include "platform/grid/GridTypes.h"
 #include "platform/sys/Files.h"
+#include "platform/sys/Paths.h"
 #include "platform/text/Str.h"
 #include "platform/vb/Numbers.h"
 #include "project/workspace/QuotaModuleFile.h"
 #include "quota/LineTable.h"
+#include "shared/OutsideFiles.h"
 #include "shared/Splitters.h"
 #include "worksheet/WorksheetCells.h"
 
@@ -330,8 +332,10 @@ void frmbjdemk::Command3_Click() {
     Text1.SetText("");
     GetHost().MsgBox("定额模块保存完成，可以在使用。", ui::kOkOnly, ui::kInformation, "信息提示");
     FillModuleList();
-  } catch (const std::exception&) {
-    GetHost().MsgBox("在保存定额模块时出错，请再试试。", ui::kOkOnly, ui::kInformation, kProblemTitle);
+  } catch (const std::exception& e) {
+    GetHost().MsgBox(FailedSaveText(e, sys::DisplayPath(workspace::QuotaModulePath(App().Path(), name)),
+                                    "在保存定额模块时出错，请再试试。"),
+                     ui::kOkOnly, ui::kInformation, kProblemTitle);
   }
 }
 

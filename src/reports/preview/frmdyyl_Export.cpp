@@ -3,11 +3,13 @@
 #include <filesystem>
 
 #include "platform/print/Rtf.h"
+#include "platform/sys/Paths.h"
 #include "platform/text/Str.h"
 #include "platform/text/TextFile.h"
 #include "platform/ui/Host.h"
 #include "platform/vb/Error.h"
 #include "reports/preview/frmdyyl.h"
+#include "shared/OutsideFiles.h"
 
 namespace hyd {
 
@@ -45,8 +47,9 @@ void frmdyyl::munrtf_Click() {
     if (IsMultiPage(source_.CurrentReportNo())) StartPages(1);  // a multi-page sheet: its first page
     DrawSheet();
     text::WriteFileAtomic(path, print::WriteRtf(doc));
-  } catch (const std::exception&) {
-    GetHost().MsgBox("在导出到rtf文件格式时出错，请再试试。", ui::kOkOnly, ui::kInformation, "问题提示");
+  } catch (const std::exception& e) {
+    GetHost().MsgBox(FailedSaveText(e, sys::DisplayPath(path), "在导出到rtf文件格式时出错，请再试试。"), ui::kOkOnly,
+                     ui::kInformation, "问题提示");
   }
 }
 
