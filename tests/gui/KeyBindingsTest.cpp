@@ -25,6 +25,7 @@
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/TreeView.h"
+#include "platform/ui/TypingBox.h"
 
 namespace {
 
@@ -43,6 +44,8 @@ class frmkeys : public ui::Form {
     Add(Text2);
     Text2.SetMultiLine(true);
     Text2.Move(120, 540, 3000, 900);
+    Add(Text3);
+    Text3.Move(120, 1980, 3000, 300);
     Add(Combo1);
     Combo1.Move(120, 1560, 3000, 300);
     Combo1.AddItem("一类工程");
@@ -73,6 +76,7 @@ class frmkeys : public ui::Form {
 
   ui::TextBox Text1{"Text1"};
   ui::TextBox Text2{"Text2"};
+  ui::TypingBox Text3{"Text3"};  // as the report window's boxes
   ui::ComboBox Combo1{"Combo1"};
   grid::Grid VSFlexGrid1{"VSFlexGrid1"};
   ui::TreeView TreeView1{"TreeView1"};
@@ -190,6 +194,21 @@ TEST_F(KeyBindingsTest, ABoxOfSeveralLinesPastesEveryLine) {
   EXPECT_EQ(form.Text2.Text(), "甲\r\n乙");
   EXPECT_EQ(edit->toPlainText(), QStringLiteral("甲\n乙"));
   EXPECT_TRUE(form.log.empty());
+}
+
+// A box that keeps the Enter ending the typing: Return on the real widget ends the typing and the
+// window stays; the next Return is the window's.
+TEST_F(KeyBindingsTest, ReturnAfterTypingInABoxThatKeepsItIsTheBoxs) {
+  auto* box = WidgetOf<QLineEdit>(form.Text3);
+  ASSERT_NE(box, nullptr);
+  box->setFocus();
+  test::Pump(10);
+  QTest::keyClicks(box, "12");
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_EQ(form.Text3.Text(), "12");
+  EXPECT_TRUE(form.log.empty());
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_EQ(form.log, Lines{"确定"});
 }
 
 TEST_F(KeyBindingsTest, TheCellEditorTakesItsKeysAndEnterCommitsBeforeTheWindowsOk) {

@@ -12,6 +12,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/TextBox.h"
+#include "platform/ui/TypingBox.h"
 #include "support/ScriptedHost.h"
 
 namespace {
@@ -195,6 +196,84 @@ TEST_F(EditFieldKeys, APasswordBoxLetsNothingOutAndALengthLimitCutsThePaste) {
   form.Text1.SetSelStart(2);
   form.Text1.UserKey('V', kCtrl);
   EXPECT_EQ(form.Text1.Text(), "12XY");  // room for two of the three characters
+}
+
+// A box that keeps the Enter ending a person's typing (the report window's boxes): that Enter is
+// the box's alone and the next is the window's; text set by code, a caret moved, a box left and
+// come back to, a box of several lines and a plain box leave Enter to the window at once.
+TEST(TypingBoxKeys, TheEnterThatEndsTypingStaysInTheBoxAndTheNextIsTheWindows) {
+  struct Case {
+    const char* name;
+    std::function<void(ui::TypingBox&, ui::Control& other)> before;  // the box focused, "原文"
+    Lines firstEnter;                                                // the window's on the first Enter
+  };
+  const Case cases[] = {
+      {"typed text", [](ui::TypingBox& b, ui::Control&) { b.UserType("页边距"); }, {}},
+      {"Backspace",
+       [](ui::TypingBox& b, ui::Control&) {
+         b.SetSelStart(2);
+         b.UserKey(ui::kKeyBack);
+       },
+       {}},
+      {"Backspace at the start, which deletes nothing", [](ui::TypingBox& b, ui::Control&) { b.UserKey(ui::kKeyBack); },
+       {"确定"}},
+      {"Delete",
+       [](ui::TypingBox& b, ui::Control&) {
+         b.SetSelStart(0);
+         b.UserKey(ui::kKeyDelete);
+       },
+       {}},
+      {"pasted text", [](ui::TypingBox& b, ui::Control&) { b.UserKey('V', kCtrl); }, {}},
+      {"only moved the caret", [](ui::TypingBox& b, ui::Control&) { b.UserKey(ui::kKeyLeft); }, {"确定"}},
+      {"a copy, which changes nothing",
+       [](ui::TypingBox& b, ui::Control&) {
+         b.SetSelStart(2);
+         b.UserKey('C', kCtrl);
+       },
+       {"确定"}},
+      {"text set by code", [](ui::TypingBox& b, ui::Control&) { b.SetText("由程序写入"); }, {"确定"}},
+      {"typed, left and come back to",
+       [](ui::TypingBox& b, ui::Control& other) {
+         b.UserType("1");
+         other.SetFocus();
+         b.SetFocus();
+       },
+       {"确定"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::ScriptedHost host;
+    host.SetClipboard("XYZ");
+    ui::Application app(host, "/opt/hyd");
+    frmedit f(app);
+    ui::TypingBox box{"Text3"};
+    f.Add(box);
+    f.Show();
+    box.SetText("原文");
+    box.SetFocus();
+    c.before(box, f.Text1);
+    f.log.clear();
+    const std::string text = box.Text();
+    box.UserKey(ui::kKeyReturn);
+    EXPECT_EQ(f.log, c.firstEnter);
+    EXPECT_EQ(box.Text(), text);  // a one-line box types no line break
+    EXPECT_FALSE(box.BeingEdited());
+    f.log.clear();
+    box.UserKey(ui::kKeyReturn);
+    EXPECT_EQ(f.log, Lines{"确定"});
+  }
+}
+
+TEST_F(EditFieldKeys, APlainBoxAndABoxOfSeveralLinesLeaveEnterAfterTypingToTheWindow) {
+  ui::TypingBox lines{"Text4"};
+  form.Add(lines);
+  lines.SetMultiLine(true);
+  form.Text1.UserType("1");
+  form.Text1.UserKey(ui::kKeyReturn);
+  lines.UserType("2");
+  lines.UserKey(ui::kKeyReturn);
+  EXPECT_EQ(form.log, (Lines{"确定", "确定"}));
+  form.Remove(lines);
 }
 
 }  // namespace
