@@ -290,6 +290,30 @@ TEST_F(KeyBindingsTest, AListCellShowsItsButtonAndAPickWaitsForEnter) {
   EXPECT_EQ(form.log, Lines{"确定"});
 }
 
+// The text of an editable list cell's drop-down editor takes the clipboard and undo keys too.
+TEST_F(KeyBindingsTest, AnEditableListCellsEditorTakesItsOwnKeys) {
+  gui::GridView& view = Grid();
+  grid::Grid& g = form.VSFlexGrid1;
+  g.SetComboList(2, 1, "|一类工程|二类工程");
+  g.SetTextMatrix(2, 1, "一类工程");
+  g.Select(2, 1);
+  view.Table()->setFocus();
+  QTest::keyClick(view.Table(), Qt::Key_F2);
+  auto* combo = qobject_cast<QComboBox*>(view.Editor());
+  ASSERT_NE(combo, nullptr);
+  ASSERT_NE(combo->lineEdit(), nullptr);
+  QApplication::clipboard()->setText(QStringLiteral("XYZ"));
+  QTest::keyClick(combo->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(combo->lineEdit(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(g.EditText(), "XYZ");
+  QTest::keyClick(combo->lineEdit(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(g.EditText(), "一类工程");
+  EXPECT_TRUE(form.log.empty());
+  QTest::keyClick(combo->lineEdit(), Qt::Key_Escape);
+  EXPECT_FALSE(g.IsEditing());
+  EXPECT_TRUE(form.log.empty());  // Esc was the editor's, the window stays
+}
+
 TEST_F(KeyBindingsTest, KeypadDigitsTypeIntoACell) {
   gui::GridView& view = Grid();
   view.Table()->setFocus();
