@@ -195,6 +195,8 @@ void frmzhuct::jianq_Click() {
     }
     if (VSFlexGrid1.Col() == col::Quantity) VSFlexGrid1.SetTextMatrix(row, col::QuantityFormula, "");
     Pub().ProjectState.ProjectModified = 1;
+    // The row data and the quota panels show the row without what was cut.
+    RefreshCurrentRow();
   } catch (const std::exception&) {
   }
 }
@@ -226,6 +228,7 @@ void frmzhuct::shch_Click() {
       if (column == col::Quantity) sheet.SetTextMatrix(row, col::QuantityFormula, "");
     }
     Pub().ProjectState.ProjectModified = 1;
+    RefreshCurrentRow();
   } catch (const std::exception&) {
   }
 }

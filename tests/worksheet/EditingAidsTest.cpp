@@ -370,7 +370,7 @@ TEST_F(ContextMenu, DeleteEmptiesTheCurrentColumnOverTheSelection) {
     for (const auto& [row, tag] : tags) {
       Fill(row, {{col::RowId, "120"}, {col::QuotaNumber, row == 4 ? "90001" : "10001"}, {col::Name, "  挖土"},
                  {col::Unit, "m3"}, {col::Quantity, "3"}, {col::QuantityFormula, "3: 2位"}});
-      for (int lc : kLibraryColumns) Sheet().SetTextMatrix(row, lc, "x");
+      for (int lc : kLibraryColumns) Sheet().SetTextMatrix(row, lc, "1");
       Sheet().SetTextMatrix(row, col::LibraryTag, tag);
     }
     Fill(5, {{col::RowId, "121"}, {col::Name, "below"}});
