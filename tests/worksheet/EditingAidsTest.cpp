@@ -438,7 +438,7 @@ namespace {
 // chose: a leading 9 reads the supplementary names even on a row without the 补充 tag.
 TEST_F(EditingKeys, AHeadingListsItsQuotasFromTheFileTheTypedNumberChose) {
   text::WriteLines(ProgramFolder().File("sjwjb/bchde/bcdemc.dpp"),
-                   {"第九章 补充定额", "90001,生态袋护坡,100,m2", "90002,植草护坡,100,m2", "第十章 其他", "91001,别的,1,个"});
+                   {"第九章 补充定额", "99001,生态袋护坡,100,m2", "99002,植草护坡,100,m2", "第十章 其他", "99101,别的,1,个"});
   Fill(2, {{col::RowId, "120"}});
   ASSERT_TRUE(Sheet().UserClick(2, col::QuotaNumber));
   ASSERT_TRUE(Sheet().UserKeyDown(ui::kKeyF2));
@@ -447,11 +447,12 @@ TEST_F(EditingKeys, AHeadingListsItsQuotasFromTheFileTheTypedNumberChose) {
   // A single digit lists the headings followed by quotas beginning with it: both headings.
   ASSERT_EQ(Main().List5.Items(), (std::vector<std::string>{"第九章 补充定额", "第十章 其他"}));
   Main().List5.UserClickItem(0);
-  EXPECT_EQ(Main().List5.Items(), (std::vector<std::string>{"90001,生态袋护坡,100,m2", "90002,植草护坡,100,m2"}));
+  EXPECT_EQ(Main().List5.Items(), (std::vector<std::string>{"99001,生态袋护坡,100,m2", "99002,植草护坡,100,m2"}));
   EXPECT_TRUE(Main().List5.Visible());
   // The second click enters the number, which the supplementary library holds.
   Main().List5.UserClickItem(1);
-  EXPECT_EQ(Cell(2, col::QuotaNumber), "90002");
+  EXPECT_EQ(Cell(2, col::QuotaNumber), "99002");
+  EXPECT_EQ(Cell(2, col::LibraryTag), "补充");
   EXPECT_FALSE(Main().List5.Visible());
 }
 
