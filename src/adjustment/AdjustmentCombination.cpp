@@ -68,7 +68,47 @@ bool MergeAuxiliaryQuota(::grid::Grid& result, const std::vector<std::string>& f
   return true;
 }
 
-CombinationResult CombineAdjustment(const CombinationInputs& inputs, ::grid::Grid& result, const ::grid::Grid& mixes,
+bool AddCombinedPlaceholders(::grid::Grid& mixes, const ::grid::Grid& result, const ResourceTables& tables) {
+  bool changed = false;
+  for (int r = 1; r < result.Rows(); ++r) {
+    const long code = Code(result, r);
+    if (code < 269 || code > 277) continue;
+    const bool ofMainQuota = Number(result, r, rc::Quota) != 0;
+    const double amount = ofMainQuota ? Number(result, r, rc::Quota) : Number(result, r, rc::Result);
+    if (amount == 0) continue;
+    const std::string amountText = vb::CStr(amount);
+    int free = mixes.Rows();
+    bool listed = false;
+    for (int j = 1; j < mixes.Rows(); ++j) {
+      const long own = vb::FixTo<long>(vb::Val(mixes.TextMatrix(j, mix_col::QuotaCode)));
+      if (own == 0) {
+        free = j;
+        break;
+      }
+      if (own != code) continue;
+      listed = true;
+      if (!ofMainQuota && mixes.TextMatrix(j, mix_col::QuotaAmount) != amountText) {
+        if (mixes.TextMatrix(j, mix_col::Amount) == mixes.TextMatrix(j, mix_col::QuotaAmount))
+          mixes.SetTextMatrix(j, mix_col::Amount, amountText);
+        mixes.SetTextMatrix(j, mix_col::QuotaAmount, amountText);
+        changed = true;
+      }
+      break;
+    }
+    if (listed) continue;
+    if (free >= mixes.Rows()) {
+      mixes.AddItem();
+      free = mixes.Rows() - 1;
+    }
+    const std::string codeText = vb::StrTrim(static_cast<double>(code));
+    mixes.SetRowTexts(free, {codeText, tables.ResourceName[code], amountText, codeText, tables.ResourceName[code],
+                             amountText});
+    changed = true;
+  }
+  return changed;
+}
+
+CombinationResult CombineAdjustment(const CombinationInputs& inputs, ::grid::Grid& result, ::grid::Grid& mixes,
                                     const QuotaRecordFetch& fetch, const ResourceTables& tables) {
   CombinationResult outcome;
   std::array<double, 3> numbers{};
@@ -112,6 +152,7 @@ CombinationResult CombineAdjustment(const CombinationInputs& inputs, ::grid::Gri
   for (int r = 1; r < result.Rows(); ++r)
     if (!text::Trim(result.TextMatrix(r, rc::Typed)).empty())
       result.SetTextMatrix(r, rc::Result, result.TextMatrix(r, rc::Typed));
+  outcome.mixRowsChanged = AddCombinedPlaceholders(mixes, result, tables);
   // Mix replacement: each replaced mix hands its consumption to the chosen one.
   for (int j = 1; j < mixes.Rows(); ++j) {
     const long own = vb::FixTo<long>(vb::Val(mixes.TextMatrix(j, mix_col::QuotaCode)));

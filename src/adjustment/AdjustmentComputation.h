@@ -93,6 +93,9 @@ struct CombinationInputs {
 
 struct CombinationResult {
   bool done = false;
+  // The mix grid gained a row for a placeholder of the combined list (or such a row's amount
+  // changed): the mix lists must be built again.
+  bool mixRowsChanged = false;
   std::vector<AdjustmentMessage> messages;
   int refusedAuxiliary = -1;  // 0..2: the box to show; -1 none
 };
@@ -101,8 +104,17 @@ using QuotaRecordFetch = std::function<AdjustmentQuotaRecord(double number)>;
 
 // Column 6 of the result grid from the main quota, the auxiliary quotas, the typed quantities, the
 // mix replacement and the rules; also the captions of columns 7 to 9. `done` false on a refusal.
-CombinationResult CombineAdjustment(const CombinationInputs& inputs, ::grid::Grid& result, const ::grid::Grid& mixes,
+// A mix placeholder that an auxiliary quota brings gets its row in the mix grid before the mixes
+// are replaced (AddCombinedPlaceholders).
+CombinationResult CombineAdjustment(const CombinationInputs& inputs, ::grid::Grid& result, ::grid::Grid& mixes,
                                     const QuotaRecordFetch& fetch, const ResourceTables& tables);
+
+// Gives every mix placeholder (269 to 277) of the result grid with a consumption a row of the mix
+// grid, so that each can be replaced: a new row names the placeholder as its own replacement, at
+// its consumption. A row already there for a placeholder only the auxiliary quotas bring follows
+// their amount, its replacement's too unless the user changed it. True when a row was added or
+// changed.
+bool AddCombinedPlaceholders(::grid::Grid& mixes, const ::grid::Grid& result, const ResourceTables& tables);
 
 // The special rules and the coefficients, in their fixed order, on column 6.
 void ApplySpecialRules(const SpecialRules& rules, ::grid::Grid& result, const ::grid::Grid& mixes,

@@ -287,7 +287,14 @@ frmdetz::frmdetz(HydBudget& program) : Form(program.App, "frmdetz"), program_(pr
   Check10.Click.Connect([this] { Check10_Click(); });
   Check11.Click.Connect([this] { Check11_Click(); });
   for (int i = 0; i < 7; ++i) Check4[i].Click.Connect([this, i] { Check4_Click(i); });
-  Combo5.Click.Connect([this] { Combo5_Click(); });
+  Combo5.Click.Connect([this] {
+    feeClassTyped_ = false;
+    Combo5_Click();
+  });
+  Combo5.Change.Connect([this] {
+    if (ActiveControl() == &Combo5) feeClassTyped_ = true;
+  });
+  Combo5.LostFocus.Connect([this] { TakeTypedFeeClass(); });
   Combo2.Click.Connect([this] { Combo2_Click(); });
   Combo3.Click.Connect([this] { Combo3_Click(); });
   Command19.Click.Connect([this] { Command19_Click(); });
@@ -411,12 +418,14 @@ void frmdetz::FillFeeRate(int k) {
     return;
   }
   const long feeClass = vb::FixTo<long>(vb::Val(Combo5.Text()));
-  const bool validClass = feeClass >= 0 && feeClass <= FeeRateSet::kMaxClass;
+  // A class the table does not have is a fault of the caller's, not a rate of 0: the box keeps
+  // its text.
+  if (k <= 2 && (feeClass < 0 || feeClass > FeeRateSet::kMaxClass)) vb::Raise(9);
   double rate = 0;
   switch (k) {
-    case 0: rate = validClass ? fees.FeeRateTable[FeeRateSet::MeasuresRateIndex(feeClass)] : 0; break;
-    case 1: rate = validClass ? fees.FeeRateTable[FeeRateSet::SiteRateIndex(feeClass)] : 0; break;
-    case 2: rate = validClass ? fees.FeeRateTable[FeeRateSet::IndirectRateIndex(feeClass)] : 0; break;
+    case 0: rate = fees.FeeRateTable[FeeRateSet::MeasuresRateIndex(feeClass)]; break;
+    case 1: rate = fees.FeeRateTable[FeeRateSet::SiteRateIndex(feeClass)]; break;
+    case 2: rate = fees.FeeRateTable[FeeRateSet::IndirectRateIndex(feeClass)]; break;
     case 3: rate = fees.NewFeeRate; break;
     case 4: rate = fees.ProfitRate; break;
     case 5: rate = fees.TaxRate; break;
@@ -425,7 +434,19 @@ void frmdetz::FillFeeRate(int k) {
   Text14[k].SetText(vb::StrTrim(rate));
 }
 
-void frmdetz::Check4_Click(int index) { FillFeeRate(index); }
+void frmdetz::Check4_Click(int index) {
+  try {
+    FillFeeRate(index);
+  } catch (const std::exception&) {
+    // The rate box stays as it was.
+  }
+}
+
+void frmdetz::TakeTypedFeeClass() {
+  if (!feeClassTyped_) return;
+  feeClassTyped_ = false;
+  Combo5_Click();
+}
 
 void frmdetz::Combo5_Click() {
   try {

@@ -212,6 +212,10 @@ class frmdetz : public ui::Form {
   void ChooseAlternative(ui::ComboBox& combo, ui::ComboBox& other, grid::Grid& g, int quantity, int adjustment,
                          int result);
   void BuildMixLists();
+  // After the mix grid gained rows: the lists built again (the quota mix chosen stays chosen),
+  // the grid's replacement columns tinted, the mix tab shown.
+  void RefreshMixLists();
+  void TintMixGrid();
   std::string MixItemText(long code) const;
   void FillFeeRate(int index);
   void UnlockWithDefault(ui::CheckBox& check, ui::TextBox& box, const char* defaultText);
@@ -222,8 +226,14 @@ class frmdetz : public ui::Form {
   double QuantityExpressionValue(const std::string& trimmed);
   static std::string RoundedQuantityText(double v);
 
+  // A fee class typed into Combo5 and not yet taken: its rates (or its refusal) come when the box
+  // is left, or before 综合计算 and 综合调整, not at every keystroke. (确定 puts the row's own class
+  // in place of one the table does not have.)
+  void TakeTypedFeeClass();
+
   HydBudget& program_;
   std::unique_ptr<Evaluator> evaluator_;  // made at its first use, shared by both grids
+  bool feeClassTyped_ = false;
 };
 
 }  // namespace hyd

@@ -58,6 +58,7 @@ bool frmdetz::Subzhtzjs() {
         in, VSFlexGrid5, VSFlexGrid2, [this](double number) { return Subdqdesj(number); },
         program_.ModPubVar.ResourceTables);
     ShowMessages(outcome.messages);
+    if (outcome.mixRowsChanged) RefreshMixLists();
     if (outcome.refusedAuxiliary >= 0) {
       SSTab1.SetTab(0);
       if (outcome.refusedAuxiliary == 1) Text4.SetFocus();
@@ -159,9 +160,8 @@ void frmdetz::WriteRow() {
   }
   note.priceOverridden = !prices.empty();
 
-  cells[col::QuotaCombination] = kind == kPlainKind && !HasAuxiliaryQuota(note.combination) && note.combination.mixes.empty()
-                                     ? std::string()
-                                     : EncodeQuotaCombination(note.combination);
+  // An unadjusted quota keeps no combination: its mixes are the library's own, not a choice.
+  cells[col::QuotaCombination] = kind == kPlainKind ? std::string() : EncodeQuotaCombination(note.combination);
   cells[col::PriceOverrides] = EncodePriceOverrides(prices);
   cells[col::AdjustmentNote] = BuildAdjustmentNote(note);
   if (kind == kPlainKind) {
@@ -289,6 +289,7 @@ void frmdetz::Command6_Click() {
 
 void frmdetz::Command7_Click() {
   try {
+    TakeTypedFeeClass();
     Subzhtzjs();
     Subgljjs();
   } catch (const std::exception&) {
@@ -341,6 +342,7 @@ void frmdetz::Command11_Click() {
 
 void frmdetz::Command12_Click() {
   try {
+    TakeTypedFeeClass();
     Subzhtzjs();
     Subgljjs();
   } catch (const std::exception&) {

@@ -149,10 +149,9 @@ void frmdetz::Form_Load() {
         }
       }
     }
-    if (vb::Val(VSFlexGrid2.TextMatrix(1, mc::QuotaCode)) > 0) {
-      VSFlexGrid2.SetCell(grid::CellForeColor, 0, 3, 0, 5, 0x800000);
-      VSFlexGrid2.SetCell(grid::CellBackColor, 1, 3, VSFlexGrid2.Rows() - 1, 5, adjustment::kAddedResourceColor);
-    }
+    // A placeholder that an auxiliary quota brought is replaceable as the quota's own are.
+    adjustment::AddCombinedPlaceholders(VSFlexGrid2, VSFlexGrid5, tables);
+    TintMixGrid();
 
     // Prices: one row per result row.
     VSFlexGrid4.SetRows(VSFlexGrid5.Rows());

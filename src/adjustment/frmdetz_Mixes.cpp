@@ -80,6 +80,25 @@ void frmdetz::BuildMixLists() {
                  (ResourceTables::IsCode(chosen) ? text::Trim(tables.ResourceName[chosen]) : std::string()));
 }
 
+void frmdetz::TintMixGrid() {
+  if (vb::Val(VSFlexGrid2.TextMatrix(1, mc::QuotaCode)) <= 0) return;
+  VSFlexGrid2.SetCell(grid::CellForeColor, 0, 3, 0, 5, 0x800000);
+  VSFlexGrid2.SetCell(grid::CellBackColor, 1, 3, VSFlexGrid2.Rows() - 1, 5, adjustment::kAddedResourceColor);
+}
+
+void frmdetz::RefreshMixLists() {
+  const std::string current = Combo2.Text();
+  BuildMixLists();
+  for (int i = 0; i < Combo2.ListCount(); ++i)
+    if (Combo2.List(i) == current) {
+      Combo2.SetText(current);
+      Combo2_Click();
+      break;
+    }
+  TintMixGrid();
+  SSTab1.SetTabVisible(2, true);
+}
+
 void frmdetz::Combo2_Click() {
   try {
     const long c = LeadingCode(Combo2.Text());

@@ -15,7 +15,9 @@
 // formats and the calculation report in the information box. It reads and writes the main
 // window's worksheet and the shared records; ProjectState.ProjectCalculated is set only by the
 // collection of resources in use (Ysdjsx). A run that does not complete says "计算未完成" in the
-// information box and the status bar and asks nothing.
+// information box and the status bar and asks nothing. A run that completes with rows priced
+// without part of their cost (or rows it could not compute as asked) ends with a message that
+// says so (title "问题提示"), beside the status bar's "计算完成".
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,8 +33,9 @@ namespace calc {
 // State of the main window shared by the calculation (one per program: program.Module<...>()).
 struct CalculationState {
   explicit CalculationState(HydBudget&) {}
-  // The list of rows whose concrete or mortar placeholder was not replaced (the report's
-  // " 二）、未对混凝土砂浆调整的行：" section), built by the last run.
+  // The report's list of the quota rows that the last run priced without part of their cost
+  // (an unreplaced mix placeholder, a resource without a price, no composition data), by row,
+  // name, quota number and codes; empty when there was none.
   std::string MixCheckText;
   // Set by the costing of the row last costed: 269 / 274 as the placeholder met, else left.
   int16_t UnreplacedMixCode = 0;

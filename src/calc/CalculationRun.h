@@ -9,6 +9,7 @@
 
 #include "calc/Calculation.h"
 #include "calc/RowCosting.h"
+#include "calc/UnpricedRows.h"
 #include "mainwindow/ModPubVar.h"
 #include "platform/grid/Grid.h"
 #include "shared/DecimalsSettings.h"
@@ -36,6 +37,8 @@ struct RunContext {
   // Rows the run could not compute as asked (an unpriced quota row, a formula that failed),
   // as report lines "name  第r行（reason）".
   std::vector<std::string> ProblemRows;
+  // Quota rows priced without part or all of their cost, in worksheet order, one entry a row.
+  std::vector<UnpricedRow> UnpricedRows;
 
   // The numbers of the cells every stage reads again and again, kept beside the grid for the
   // run: Set keeps them current, LoadRowCache reads them all (at the start, and after a stage
@@ -91,6 +94,7 @@ struct RunContext {
   // error (the row is listed among the problem rows).
   bool EvaluateCostFormula(int r, std::string_view formula, double& value);
   void AddProblem(int r, std::string_view reason);
+  void AddUnpriced(int r, std::string reason);
   DecimalsSettings Decimals() const;
   std::string FeeAmountText(double x) const;
   std::string UnitPriceText(double x) const;

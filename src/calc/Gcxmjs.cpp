@@ -6,6 +6,7 @@
 #include "calc/Calculation.h"
 #include "calc/CalculationRun.h"
 #include "calc/ResourcesInUse.h"
+#include "calc/UnpricedRows.h"
 #include "mainwindow/HydBudget.h"
 #include "platform/vb/Error.h"
 #include "shared/WorksheetColumns.h"
@@ -140,6 +141,9 @@ void Gcxmjs(HydBudget& program) {
     SetPanel(main, "stazt1", StatePanelText(pub));
     SetPanel(main, "stazt2", "计算完成");
     state.LastRunComplete = true;
+    // A total that lacks the cost of some rows must not pass for a finished estimate.
+    const std::string shortfall = UnpricedRowsMessage(run.UnpricedRows, run.ProblemRows.size());
+    if (!shortfall.empty()) program.GetHost().MsgBox(shortfall, ui::kOkOnly, ui::kExclamation, "问题提示");
     return;
   } catch (const IncompleteRun& e) {
     reason = e.reason;

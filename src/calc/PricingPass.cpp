@@ -1,6 +1,6 @@
 // The preparation and pricing passes of the project calculation: amounts emptied, unit price ×
 // quantity rows priced, every quota row costed with the section multipliers of its item and
-// summed into ProjectCostTotals.
+// summed into ProjectCostTotals, and the rows priced without part of their cost listed.
 #include <functional>
 #include <optional>
 #include <string>
@@ -8,6 +8,7 @@
 
 #include "calc/CalcCells.h"
 #include "calc/CalculationRun.h"
+#include "calc/UnpricedRows.h"
 #include "shared/WorksheetColumns.h"
 
 namespace hyd::calc {
@@ -16,7 +17,6 @@ namespace {
 namespace col = worksheet_columns;
 
 constexpr const char* kBaseCheckHeading = " 一）、基价与直接费相差1.5倍以上，请检查以下各行定额：";
-constexpr const char* kMixCheckHeading = " 二）、未对混凝土砂浆调整的行：";
 
 void Prepare(RunContext& run, int r) {
   // A quota row's amount and price difference are written by the pricing pass right after.
@@ -85,7 +85,8 @@ void RunPricingPass(RunContext& run) {
   ProjectCostTotals& t = pub.ProjectCostTotals;
   t = ProjectCostTotals{};
   run.state.MixCheckText.clear();
-  int baseCounter = 1, mixCounter = 1;
+  run.UnpricedRows.clear();
+  int baseCounter = 1;
   PriceAdjustment& factors = pub.ProjectRecords.PriceAdjustment;
   factors.LabourFactor = factors.MaterialFactor = factors.MachineFactor = 1.0;
 
@@ -149,7 +150,7 @@ void RunPricingPass(RunContext& run) {
       else out.zeroQuantityInstallTotal.reset();
       out.priced = true;
       out.failedFormulas.clear();
-      out.emptyComposition = kept->emptyComposition;
+      out.unpriced = kept->unpriced;
       if (factors.LabourFactor == 0) factors.LabourFactor = 1.0;
       if (factors.MaterialFactor == 0) factors.MaterialFactor = 1.0;
       if (factors.MachineFactor == 0) factors.MachineFactor = 1.0;
@@ -168,14 +169,15 @@ void RunPricingPass(RunContext& run) {
       // What the costing got before it failed is no price: the row keeps no amount, adds nothing
       // to the totals and is left out of the checks. Its quantity is still read, as for every
       // quota row, so a quantity no number can hold ends the run here, naming this row.
-      run.AddProblem(r, "计算出错，未计入");
+      run.AddUnpriced(r, "计算出错，未计入");
       run.Set(r, col::BuildInstallCost, "");
       run.Set(r, col::MaterialPriceDifference, "");
       static_cast<void>(run.Value(r, col::Quantity));
       continue;
     }
     if (!out.failedFormulas.empty()) run.AddProblem(r, "自定义费用公式出错");
-    if (out.emptyComposition) run.AddProblem(r, "没有定额组成");
+    if (out.unpriced.Any())
+      run.AddUnpriced(r, UnpricedReason(out.unpriced, run.Value(r, col::RowKind) > 0, pub.ResourceTables));
 
     const RowCostResult& c = out.cost;
     t.TotalLabourCost += c.RowLabourCost;
@@ -201,16 +203,13 @@ void RunPricingPass(RunContext& run) {
       if (t.CalculationReport.empty()) t.CalculationReport = kBaseCheckHeading;
       t.CalculationReport += ListLine(baseCounter++, run, r);
     }
-    if (run.state.UnreplacedMixCode == 269 || run.state.UnreplacedMixCode == 274) {
-      if (run.state.MixCheckText.empty()) run.state.MixCheckText = kMixCheckHeading;
-      run.state.MixCheckText += ListLine(mixCounter++, run, r);
-    }
     if (run.Value(r, col::Quantity) == 0) {
       run.SetNumber(r, col::UnitPrice, run.state.ZeroQuantityInstallTotal / 0.000000001);
       run.Set(r, col::BuildInstallCost, "0");
     }
   }
   pub.ProjectState.CostRow = rows;
+  run.state.MixCheckText = UnpricedRowsSection(run.UnpricedRows);
 
   t.CostBase06 = t.CostBase05 + t.CostBase03 + t.CostBase10 + t.CostBase11 + t.TotalPriceDifference + t.CostBase12;
   t.CostBase07 = t.CostBase05 + t.CostBase04 + t.CostBase10 + t.CostBase11 + t.TotalPriceDifference + t.CostBase12;

@@ -146,7 +146,7 @@ void RowCostMemo::Keep(const RowCostingInputs& in, int32_t row, Factors factors,
   k.outcome.unreplacedMixCode = out.unreplacedMixCode;
   k.outcome.hasZeroQuantityTotal = out.zeroQuantityInstallTotal.has_value();
   k.outcome.zeroQuantityInstallTotal = out.zeroQuantityInstallTotal.value_or(0);
-  k.outcome.emptyComposition = out.emptyComposition;
+  k.outcome.unpriced = out.unpriced;
 }
 
 bool RowCostMemo::Usable(const RowCostingInputs& in) const {

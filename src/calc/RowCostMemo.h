@@ -28,7 +28,7 @@ class RowCostMemo {
     int unreplacedMixCode = 0;
     bool hasZeroQuantityTotal = false;
     double zeroQuantityInstallTotal = 0;
-    bool emptyComposition = false;
+    UnpricedResources unpriced;
   };
 
   // At the start of a pricing pass: keeps the rows of the last pass when what every row's

@@ -1,5 +1,6 @@
 #include "calc/RowCosting.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <initializer_list>
@@ -38,6 +39,10 @@ int32_t ResourceCodeOf(double value) {
 
 void Require(bool ok) {
   if (!ok) throw CostingFailure{};
+}
+
+void NoteOnce(std::vector<int>& codes, int c) {
+  if (std::find(codes.begin(), codes.end(), c) == codes.end()) codes.push_back(c);
 }
 
 class RowCoster {
@@ -108,7 +113,8 @@ class RowCoster {
     const std::string& composition = Text(col::QuotaComposition);
     const FieldList f(composition, kLongRecordFields);
     const bool adjusted = Value(col::RowKind) > 0;
-    out_.emptyComposition = !adjusted && Value(col::RowKind) <= 0 && IsBlankText(composition);
+    UnpricedResources& unpriced = out_.unpriced;
+    bool anyResource = false;
     const double buildingLabour = in_.properties.BuildingLabourFactor;
     for (int k = adjusted ? 1 : 2; k <= 200; k += 2) {
       if (f[1].empty() && f[2].empty() && f[3].empty() && f[4].empty()) break;  // empty composition
@@ -125,6 +131,14 @@ class RowCoster {
       const double budget = Budget(c);
       const double limit = res_.ResourceLimitPrice[c];
       const double P = limit > 0 && budget - limit > 0 ? limit : budget;
+      const bool costed = (c >= 1 && c <= 2499) || (c >= 4001 && c <= 5999);
+      if (A != 0 && costed) {
+        anyResource = true;
+        // A placeholder stands for the mix to be chosen; any other resource without a price is
+        // simply missing from the row's cost.
+        if (c >= 269 && c <= 277) NoteOnce(unpriced.placeholders, c);
+        else if (budget == 0) NoteOnce(unpriced.zeroPriced, c);
+      }
       if (c >= 1 && c <= 9) {
         if (c == 1) L += A * buildingLabour * budget;
         else if (c == 3) L += A * NumberOf(in_.properties.InstallLabourFactorText) * budget;
@@ -154,6 +168,8 @@ class RowCoster {
         }
       }
     }
+
+    unpriced.noResources = !anyResource;
 
     r.RowLabourCost = L * Q * factors.LabourFactor / N;
     r.RowMaterialCost = M * Q * factors.MaterialFactor / N;
@@ -301,7 +317,7 @@ void CostWorksheetRow(const RowCostingInputs& in, int32_t row, RowCostOutcome& o
   out.zeroQuantityInstallTotal.reset();
   out.priced = true;
   out.failedFormulas.clear();
-  out.emptyComposition = false;
+  out.unpriced = UnpricedResources{};
   RowCoster coster(in, row, out);
   try {
     if (row < 1 || row >= in.sheet.Rows() || in.sheet.Cols() <= col::FeeSwitches) throw CostingFailure{};

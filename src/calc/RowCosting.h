@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/grid/Grid.h"
 #include "project/ProjectRecords.h"
@@ -73,6 +74,19 @@ struct RowCostingInputs {
   const CompiledFeeFormulas* compiledFormulas = nullptr;
 };
 
+// The resources a row's costing counted at 0, whose cost the row therefore lacks.
+struct UnpricedResources {
+  // Mix placeholders 269 to 277 still in the composition with a consumption (never replaced by a
+  // mix), in the order met, each once.
+  std::vector<int> placeholders;
+  // Other resources used with a consumption at a budget price of 0, in the order met, each once.
+  std::vector<int> zeroPriced;
+  // The composition names no resource with a consumption: the row costs nothing at all.
+  bool noResources = false;
+  bool Any() const { return noResources || !placeholders.empty() || !zeroPriced.empty(); }
+  bool operator==(const UnpricedResources&) const = default;
+};
+
 struct RowCostOutcome {
   RowCostResult cost;
   RowRateVector rates;
@@ -84,8 +98,8 @@ struct RowCostOutcome {
   // False when the costing ended on its failure path (its message was shown); cost then holds
   // what had been computed before the failure.
   bool priced = true;
-  // True for a library-form row whose composition is empty (it costs 0).
-  bool emptyComposition = false;
+  // What the row was priced without.
+  UnpricedResources unpriced;
   // Custom formulas that did not evaluate (error word or arithmetic failure): 1 = 措施费, …, as
   // CustomFormulas indexes them. Their fee counts as 0.
   std::vector<int> failedFormulas;

@@ -138,6 +138,10 @@ void RunContext::AddProblem(int r, std::string_view reason) {
   ProblemRows.push_back(Trimmed(r, col::Name) + "  第" + std::to_string(r) + "行（" + std::string(reason) + "）");
 }
 
+void RunContext::AddUnpriced(int r, std::string reason) {
+  UnpricedRows.push_back({r, Trimmed(r, col::Name), Trimmed(r, col::QuotaNumber), std::move(reason)});
+}
+
 DecimalsSettings RunContext::Decimals() const {
   return {pub.DisplaySettings.UnitPriceDecimals, pub.DisplaySettings.FeeAmountDecimals};
 }

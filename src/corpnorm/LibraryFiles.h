@@ -18,6 +18,11 @@ std::string FieldText(std::string_view text);
 // A note or a record text (a line of its own or its line's tail): line breaks become a blank.
 std::string LineText(std::string_view text);
 
+// Brings the resource of an enterprise row of the resource grid into the store, as the resource
+// dialog's OK does: a named row becomes the code's enterprise resource, a row whose name was
+// emptied frees the code. Rows of budget resources and codes outside 2..2499 change nothing.
+void StoreResourceRow(const grid::Grid& resources, int r, ResourceStore& store);
+
 // qydeglj.dpp: the enterprise resources 2..2499 in code order. A code the grid lists is taken
 // from its row (written when the row is "企业" and named, which also updates the store); a code
 // the grid does not list keeps the store's enterprise resource, so a filtered list loses nothing.
@@ -39,6 +44,15 @@ void WriteLibraryFiles(const std::string& programFolder,
                        const std::vector<std::pair<std::string_view, std::vector<std::string>>>& files);
 
 // ---- Reading -------------------------------------------------------------------------------
+// A line that holds a byte sequence the codec could not decode or a control character cannot
+// have been written by the editor: it is reported and left out rather than shown as data.
+bool IsDamagedLine(std::string_view line);
+// The lines of a library file without its damaged ones; each left-out line is added to `skipped`
+// as "<file> 第<n>行". Raises vb::Error as text::ReadLines does.
+std::vector<std::string> ReadLibraryLines(const std::string& programFolder, std::string_view relative,
+                                          std::vector<std::string>& skipped);
+// Empties a grid to its caption row and 9 empty rows, as it stands before it is first filled.
+void ClearGrid(grid::Grid& g);
 // The names lines into rows 1..n (then n + 2 rows); an empty list leaves the grid as it was.
 void FillNames(grid::Grid& quotas, const std::vector<std::string>& lines);
 // Each data / notes line goes to the row of its number, looked for from the row the previous

@@ -2,7 +2,9 @@
 #include "corpnorm/CorpSplitters.h"
 #include "corpnorm/LibraryColumns.h"
 #include "corpnorm/LibraryFiles.h"
+#include "corpnorm/LibraryPaths.h"
 #include "platform/text/Str.h"
+#include "platform/text/TextFile.h"
 
 namespace corp {
 namespace {
@@ -36,6 +38,33 @@ int FillByKey(grid::Grid& g, const std::vector<std::string>& lines, Put put) {
 }
 
 }  // namespace
+
+bool IsDamagedLine(std::string_view line) {
+  for (char32_t c : text::ToU32(line)) {
+    if (c == U'\t') continue;
+    // Undecodable bytes, C0 and C1 controls, and the private-use area, which no typed text reaches.
+    if (c == 0xFFFD || c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0xE000 && c <= 0xF8FF)) return true;
+  }
+  return false;
+}
+
+std::vector<std::string> ReadLibraryLines(const std::string& programFolder, std::string_view relative,
+                                          std::vector<std::string>& skipped) {
+  std::vector<std::string> lines = text::ReadLines(LibraryPath(programFolder, relative));
+  std::vector<std::string> kept;
+  kept.reserve(lines.size());
+  const std::string file = LibraryPath(programFolder, relative).filename().string();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (IsDamagedLine(lines[i])) skipped.push_back(file + " 第" + std::to_string(i + 1) + "行");
+    else kept.push_back(std::move(lines[i]));
+  }
+  return kept;
+}
+
+void ClearGrid(grid::Grid& g) {
+  g.SetRows(1);
+  g.SetRows(10);
+}
 
 void FillNames(grid::Grid& quotas, const std::vector<std::string>& lines) {
   int n = 0;

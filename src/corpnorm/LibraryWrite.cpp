@@ -41,39 +41,52 @@ std::string FieldText(std::string_view t) {
 bool IsHeadingNumber(double v) { return std::fmod(v, 10000.0) == 0; }
 bool IsQuotaNumber(double v) { return std::fmod(v, 1000.0) != 0; }
 
+namespace {
+
+bool ListedCode(double v) { return v >= 2 && v < kLastListedCode && v == std::floor(v); }
+
+}  // namespace
+
+void StoreResourceRow(const grid::Grid& resources, int r, ResourceStore& store) {
+  if (r < 1 || r >= resources.Rows()) return;
+  const double v = ValueOf(resources.TextMatrix(r, rescol::kCode));
+  if (!ListedCode(v) || Cell(resources, r, rescol::kOwner) != kEnterpriseOwner) return;
+  const long c = static_cast<long>(v);
+  const std::string name = FieldText(resources.TextMatrix(r, rescol::kName));
+  if (name.empty()) {
+    if (store.IsEnterprise(c)) store.Free(c);
+    return;
+  }
+  store.StoreCode[c] = c;
+  store.StoreName[c] = name;
+  store.StoreUnit[c] = FieldText(resources.TextMatrix(r, rescol::kUnit));
+  store.StorePrice[c] = ValueOf(resources.TextMatrix(r, rescol::kPrice));
+  store.StoreEnterprise[c] = -1;
+  if (c >= kFirstMachineCode)
+    store.StoreMachineData[c] = LineText(text::Replace(resources.TextMatrix(r, rescol::kMachine), "┊", " "));
+}
+
 std::vector<std::string> ResourceLines(const grid::Grid& resources, ResourceStore& store) {
   std::map<long, int> rowOfCode;
   for (int r = 1; r < resources.Rows(); ++r) {
     double v = ValueOf(resources.TextMatrix(r, rescol::kCode));
-    if (v >= 1 && v < kLastListedCode && v == std::floor(v)) rowOfCode.emplace(static_cast<long>(v), r);
+    if (ListedCode(v)) rowOfCode.emplace(static_cast<long>(v), r);
   }
   std::vector<std::string> lines;
   for (long c = 2; c < kLastListedCode; ++c) {
-    std::string name, unit, machine;
-    double price = 0;
     if (auto it = rowOfCode.find(c); it != rowOfCode.end()) {
       const int r = it->second;
-      name = FieldText(resources.TextMatrix(r, rescol::kName));
-      if (Cell(resources, r, rescol::kOwner) != kEnterpriseOwner || name.empty()) continue;
-      unit = FieldText(resources.TextMatrix(r, rescol::kUnit));
-      price = ValueOf(resources.TextMatrix(r, rescol::kPrice));
-      machine = c >= kFirstMachineCode ? LineText(text::Replace(resources.TextMatrix(r, rescol::kMachine), "┊", " ")) : "";
-      store.StoreCode[c] = c;
-      store.StoreName[c] = name;
-      store.StoreUnit[c] = unit;
-      store.StorePrice[c] = price;
-      store.StoreEnterprise[c] = -1;
-      if (c >= kFirstMachineCode) store.StoreMachineData[c] = machine;
-    } else {
-      if (!store.IsEnterprise(c)) continue;
-      name = FieldText(store.StoreName[c]);
-      if (name.empty()) continue;
-      unit = FieldText(store.StoreUnit[c]);
-      price = store.StorePrice[c];
-      machine = c >= kFirstMachineCode ? LineText(store.StoreMachineData[c]) : "";
+      if (Cell(resources, r, rescol::kOwner) != kEnterpriseOwner || FieldText(resources.TextMatrix(r, rescol::kName)).empty())
+        continue;
+      StoreResourceRow(resources, r, store);
     }
-    std::string line = ShortNumberText(static_cast<double>(c)) + "," + name + "," + unit + "," +
-                       ShortNumberText(price) + ",-1";
+    // A code the grid does not list keeps the store's enterprise resource.
+    if (!store.IsEnterprise(c)) continue;
+    const std::string name = FieldText(store.StoreName[c]);
+    if (name.empty()) continue;
+    const std::string machine = c >= kFirstMachineCode ? LineText(store.StoreMachineData[c]) : "";
+    std::string line = ShortNumberText(static_cast<double>(c)) + "," + name + "," + FieldText(store.StoreUnit[c]) + "," +
+                       ShortNumberText(store.StorePrice[c]) + ",-1";
     if (!machine.empty()) line += "┊" + machine;
     lines.push_back(std::move(line));
   }

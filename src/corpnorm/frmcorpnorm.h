@@ -2,6 +2,7 @@
 // The editor's main window: the resource, quota and combination grids on three tabs, the tool
 // bar and menus that list, edit, open and save them.
 #include <string>
+#include <vector>
 
 #include "corpnorm/ResourceLists.h"
 #include "platform/grid/Grid.h"
@@ -83,6 +84,8 @@ class frmcorpnorm : public ui::Form {
   bool RefuseSeparators(grid::Grid& g, int r, int c);
   void GridMouseDown(grid::Grid& g, ui::MenuItem* popup, int button);
   void ShowStatus(grid::Grid& g);
+  // A cell of grid g, row r, was changed by an edit, a cut or a paste.
+  void CellChanged(grid::Grid& g, int r);
   void CutCell(grid::Grid& g);
   void CopyCell(grid::Grid& g);
   void PasteCell(grid::Grid& g);
@@ -91,11 +94,17 @@ class frmcorpnorm : public ui::Form {
   grid::Grid& GridOfTab(int tab);
   void AskBeforeClosing(int& cancel);
 
+  void SaveTab(int tab);
   void SaveResources();
   void SaveQuotas();
   void SaveCombinations();
-  void OpenQuotas();
-  void OpenCombinations();
+  // The Opens add to `skipped` each damaged line they left out; at start-up a file that does not
+  // exist yet is an empty library, not a failure.
+  void OpenAllTabs(std::vector<std::string>& skipped);
+  void OpenResources(std::vector<std::string>& skipped);
+  void OpenQuotas(std::vector<std::string>& skipped, bool atStartUp);
+  void OpenCombinations(std::vector<std::string>& skipped, bool atStartUp);
+  void TellSkipped(const std::vector<std::string>& skipped);
   bool Ask(const std::string& text);
   void Tell(const std::string& text);
 

@@ -32,12 +32,22 @@ void frmcorpnorm::StartUp() {
   LayOutGrids();
   if (!report.ok) {
     Tell("在启动时出错，请再试试。");
-  } else if (!report.skipped.empty()) {
-    // Bad lines are left out rather than ending the start-up; the user should know which.
-    std::string text = "以下数据行不能读入，已经略过：";
-    for (std::size_t i = 0; i < report.skipped.size() && i < 10; ++i) text += "\r\n" + report.skipped[i];
-    Tell(text);
+    return;
   }
+  // The three tabs show the library as it stands, so that a save never meets a tab that was
+  // never filled and nothing typed into an empty grid is lost to a later Open.
+  std::vector<std::string> skipped = report.skipped;
+  OpenAllTabs(skipped);
+  TellSkipped(skipped);
+}
+
+void frmcorpnorm::TellSkipped(const std::vector<std::string>& skipped) {
+  if (skipped.empty()) return;
+  // Bad lines are left out rather than ending the read; the user should know which.
+  std::string text = "以下数据行不能读入，已经略过：";
+  for (std::size_t i = 0; i < skipped.size() && i < 10; ++i) text += "\r\n" + skipped[i];
+  if (skipped.size() > 10) text += "\r\n……";
+  Tell(text);
 }
 
 grid::Grid& frmcorpnorm::GridOfTab(int tab) {
@@ -166,7 +176,18 @@ void frmcorpnorm::CutCell(grid::Grid& g) {
   GetHost().ClipboardClear();
   GetHost().ClipboardSetText(g.TextMatrix(g.Row(), g.Col()));
   g.SetTextMatrix(g.Row(), g.Col(), "");
-  modified_[SSTab1.Tab()] = true;
+  CellChanged(g, g.Row());
+}
+
+void frmcorpnorm::CellChanged(grid::Grid& g, int r) {
+  if (&g != &VSFlexGrid1) {
+    modified_[&g == &VSFlexGrid2 ? kQuotaTab : kCombinationTab] = true;
+    return;
+  }
+  modified_[kResourceTab] = true;
+  // A resource typed in place is known to the quota editor at once, as one entered through the
+  // resource dialog is.
+  StoreResourceRow(VSFlexGrid1, r, program_.Store);
 }
 
 void frmcorpnorm::CopyCell(grid::Grid& g) {
@@ -181,7 +202,7 @@ void frmcorpnorm::PasteCell(grid::Grid& g) {
   textBeforeEdit_ = g.TextMatrix(g.Row(), g.Col());
   g.SetTextMatrix(g.Row(), g.Col(), GetHost().ClipboardGetText());
   if (RefuseSeparators(g, g.Row(), g.Col())) return;
-  modified_[SSTab1.Tab()] = true;
+  CellChanged(g, g.Row());
 }
 
 void frmcorpnorm::InsertRow(grid::Grid& g) {

@@ -3,6 +3,7 @@
 
 #include "corpnorm/CorpNorm.h"
 #include "corpnorm/LibraryColumns.h"
+#include "corpnorm/LibraryFiles.h"
 #include "corpnorm/frmcorpnorm.h"
 #include "platform/ui/Keys.h"
 
@@ -163,7 +164,7 @@ void frmcorpnorm::ConnectHandlers() {
   VSFlexGrid1.DblClick.Connect([this] { EditResourceRow(); });
   VSFlexGrid1.MouseDown.Connect([this](int button, int, float, float) { GridMouseDown(VSFlexGrid1, &yjcd1, button); });
   VSFlexGrid1.AfterEdit.Connect([this](int r, int c) {
-    if (!RefuseSeparators(VSFlexGrid1, r, c)) modified_[kResourceTab] = true;
+    if (!RefuseSeparators(VSFlexGrid1, r, c)) CellChanged(VSFlexGrid1, r);
   });
   VSFlexGrid2.DblClick.Connect([this] { OpenQuotaDialog(); });
   VSFlexGrid2.MouseDown.Connect([this](int button, int, float, float) { GridMouseDown(VSFlexGrid2, &yjcd2, button); });

@@ -207,6 +207,9 @@ void frmdexg::FormLoad() {
         for (int r = 1; r < VSFlexGrid1.Rows(); ++r)
           if (ValueOf(VSFlexGrid1.TextMatrix(r, kCode)) == p.code) VSFlexGrid1.SetTextMatrix(r, kBefore, GridNumberText(p.consumption));
   }
+  // A quota opened again has every row filled; a blank row lets the next code be typed at once,
+  // as it can be after any accepted edit.
+  EnsureBlankRow();
   Text1.SetText(text::Trim(q.TextMatrix(row, quotacol::kNote)));
   const double number = ValueOf(q.TextMatrix(row, quotacol::kCode));
   Text2.SetText(number == 0 ? "" : ShortNumberText(number));
@@ -277,9 +280,13 @@ void frmdexg::ResourceCellEdited(int r, int c) {
     g.SetTextMatrix(r, kUnit, store_.StoreUnit[k]);
     g.SetTextMatrix(r, kAfter, "");
   }
+  EnsureBlankRow();
+}
+
+void frmdexg::EnsureBlankRow() {
   bool anyBlank = false;
-  for (int row = 1; row < g.Rows(); ++row) anyBlank = anyBlank || IsBlank(row);
-  if (!anyBlank) g.SetRows(g.Rows() + 1);
+  for (int row = 1; row < VSFlexGrid1.Rows(); ++row) anyBlank = anyBlank || IsBlank(row);
+  if (!anyBlank) VSFlexGrid1.SetRows(VSFlexGrid1.Rows() + 1);
   ShadeBlankRows();
 }
 

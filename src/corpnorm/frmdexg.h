@@ -48,6 +48,8 @@ class frmdexg : public ui::Form {
   void Confirm();
   void Restore();
   void ShadeBlankRows();
+  // Appends a blank row when no row is blank, then shades the blank rows.
+  void EnsureBlankRow();
   bool IsBlank(int r) const;
   std::string EntryOf(long code) const;
   void FillResourceList(const std::string& search);

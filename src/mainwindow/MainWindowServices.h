@@ -2,7 +2,7 @@
 // The procedures of the main window that other parts of the program provide: opening and saving
 // project files, the worksheet's column set-up, its outline form and a new project. The main
 // window calls them at the moments its start-up, close and auto-save name; each one that is not
-// plugged in yet does only the least the shell needs (see frmzhuct's members of the same names).
+// installed (a shell built alone, as its own tests build it) does only the least the shell needs.
 #include <functional>
 #include <string_view>
 

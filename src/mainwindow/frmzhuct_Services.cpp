@@ -1,5 +1,7 @@
 // Procedures of the main window that other parts of the program provide through
-// MainWindowServices. Until one is plugged in, each does only what the shell itself needs.
+// MainWindowServices (the project, worksheet and command folders install them when the program
+// is built). A shell built without them, as the main window's own tests build it, does only what
+// the shell itself needs.
 #include "mainwindow/HydBudget.h"
 #include "mainwindow/ProgramTexts.h"
 #include "mainwindow/WorksheetShape.h"
@@ -8,7 +10,6 @@
 namespace hyd {
 
 void frmzhuct::Qddkwj() {
-  // FIXME: reading the project file comes with the project-file work; until then nothing is read.
   if (program_.Services.Qddkwj) program_.Services.Qddkwj(*this);
 }
 
@@ -17,8 +18,7 @@ void frmzhuct::Qdsbgsz() {
     program_.Services.Qdsbgsz(*this);
     return;
   }
-  // FIXME: the full column set-up (widths, alignments, kind-dependent texts) comes with the
-  // worksheet work; the shell keeps the 31 columns and their captions.
+  // Without the worksheet part the shell keeps the 31 columns and their captions.
   EnsureWorksheetShape(VSFlexGrid1);
 }
 
@@ -27,7 +27,7 @@ void frmzhuct::Menuxsjdxs_Click() {
     program_.Services.Menuxsjdxs_Click(*this);
     return;
   }
-  // FIXME: the outline form comes with the worksheet commands; the switch keeps its mark.
+  // Without the worksheet commands the switch only keeps its mark.
   Menuxsjdxs.SetChecked(!Menuxsjdxs.Checked());
 }
 
@@ -36,8 +36,8 @@ void frmzhuct::Xjzjxm() {
     program_.Services.Xjzjxm(*this);
     return;
   }
-  // FIXME: the standard rows of a new project come with the project-file work; the shell records
-  // the new project's kind and keeps the worksheet's shape.
+  // Without the project part the shell records the new project's kind and keeps the worksheet's
+  // shape; the standard rows are the project part's.
   ProjectState& project = Pub().ProjectState;
   Pub().ProjectState.ProjectLoaded = 1;
   project.ProjectPath.clear();
@@ -66,7 +66,7 @@ struct SavingGuard {
 
 SaveOutcome frmzhuct::Bcdhk() {
   SavingGuard guard(saving_);
-  // FIXME: the project-file writer plugs in here; without it nothing can be saved.
+  // Without the project part there is no writer, and the save fails rather than claiming success.
   const SaveOutcome outcome = program_.Services.Bcdhk ? program_.Services.Bcdhk(*this) : SaveOutcome::kFailed;
   // Every completed save starts the auto-save interval afresh.
   if (outcome == SaveOutcome::kSaved) AutosaveElapsedMs = 0;

@@ -171,6 +171,118 @@ TEST_F(AdjustmentDialogTest, MixReplacedThroughItsLists) {
   });
 }
 
+// An unadjusted quota with its library mix, confirmed with 确定, stores no combination: column 22
+// stays empty, and the row is the library's (kind 0).
+TEST_F(AdjustmentDialogTest, AnUnadjustedMixQuotaStoresNoCombination) {
+  const int r = RowOf(101);
+  Sheet().SetTextMatrix(r, col::QuotaNumber, "40001");
+  Sheet().SetTextMatrix(r, col::QuotaComposition, "");
+  Adjust([&](hyd::frmdetz& w) {
+    EXPECT_EQ(w.VSFlexGrid2.TextMatrix(1, 0), "269");
+    w.Command1.UserClick();
+  });
+  for (int c : {col::QuotaCombination, col::RowKind, col::QuotaSubstitution, col::QuotaComposition})
+    EXPECT_EQ(Cell(c), "") << c;
+}
+
+// The placeholder an auxiliary quota brings is replaceable as the quota's own. 40010 holds concrete
+// 269 at 103.5 ("40010,1,165,269,103.5,502,65,505,103.5,508,103.5,999,45,1102,12"); 40011 × 0.5
+// brings fine-aggregate concrete 273 at 102 × 0.5 = 51 ("40011,1,52,273,102,502,20,505,102,508,
+// 102,999,10,1102,3"). Combined: labour 165 + 26 = 191, 502 65 + 10 = 75, 505 and 508 103.5 + 51 =
+// 154.5, 999 45 + 5 = 50, 1102 12 + 1.5 = 13.5. Left unchosen, 273 is stored and F5 lists it beside
+// 269; chosen, it hands its 51 to the mix.
+TEST_F(AdjustmentDialogTest, AnAuxiliaryQuotasPlaceholderIsReplaceable) {
+  const int r = RowOf(101);
+  Sheet().SetTextMatrix(r, col::QuotaNumber, "40010");
+  Sheet().SetTextMatrix(r, col::QuotaComposition, "");
+  Adjust([&](hyd::frmdetz& w) {
+    ASSERT_EQ(w.Combo2.ListCount(), 1);
+    w.Text2.SetText("40011");
+    w.Text3.SetText("0.5");
+    w.Command12.UserClick();
+    EXPECT_EQ(w.VSFlexGrid2.TextMatrix(2, 0), "273");
+    EXPECT_EQ(w.VSFlexGrid2.TextMatrix(2, 2), "51");
+    EXPECT_EQ(w.VSFlexGrid2.TextMatrix(2, 3), "273");
+    ASSERT_EQ(w.Combo2.ListCount(), 2);
+    EXPECT_EQ(w.Combo2.List(1), "273,  细石混凝土");
+    // Pressed again, nothing doubles.
+    w.Command12.UserClick();
+    EXPECT_EQ(w.Combo2.ListCount(), 2);
+    EXPECT_EQ(w.VSFlexGrid2.TextMatrix(3, 0), "");
+    w.Command1.UserClick();
+  });
+  EXPECT_EQ(Cell(col::QuotaCombination), "40011,0.5,,,,,0,0,0,0,0,19998,269,103.5,269,103.5,273,51,273,51");
+  EXPECT_EQ(Cell(col::QuotaComposition), "1,191,269,103.5,273,51,502,75,505,154.5,508,154.5,999,50,1102,13.5,-1");
+
+  hyd::ResourceTables& res = Pub().ResourceTables;
+  for (const auto& [code, price] : {std::pair{502, 0.65}, {505, 14.5}, {508, 16.4}}) res.ResourceBudgetPrice[code] = price;
+  host.AnswerMsgBox(ui::kAnswerYes);  // the two placeholders have no price
+  test::ScriptedHost::Prompt end;
+  host.AnswerMsgBox([&end](const test::ScriptedHost::Prompt& p) {
+    end = p;
+    return ui::kAnswerOk;
+  });
+  RunF5();
+  const std::string listed = "  第" + std::to_string(r) + "行  定额40010：未选混凝土配合比（269 混凝土、273 细石混凝土）";
+  EXPECT_NE(Pub().ProjectCostTotals.CalculationReport.find(listed), std::string::npos);
+  EXPECT_NE(end.text.find(listed), std::string::npos);
+
+  long chosen = 0;
+  Adjust([&](hyd::frmdetz& w) {
+    // Reopened, both placeholders are listed from the stored combination.
+    ASSERT_EQ(w.Combo2.ListCount(), 2);
+    w.Combo2.SetListIndex(1);
+    ASSERT_GT(w.Combo3.ListCount(), 0);
+    w.Combo3.SetListIndex(0);
+    chosen = static_cast<long>(std::stol(w.Combo3.Text()));
+    EXPECT_EQ(w.VSFlexGrid2.TextMatrix(2, 3), std::to_string(chosen));
+    EXPECT_EQ(w.VSFlexGrid2.TextMatrix(1, 3), "269");
+    w.Command1.UserClick();
+  });
+  const std::string composition = Cell(col::QuotaComposition);
+  EXPECT_NE(composition.find(",269,103.5,"), std::string::npos) << composition;
+  EXPECT_EQ(composition.find(",273,"), std::string::npos) << composition;
+  EXPECT_NE(composition.find("," + std::to_string(chosen) + ",51,"), std::string::npos) << composition;
+}
+
+// The fee class typed into 费率号: one the table does not have (40) is refused with the class
+// message when the box is left, and the rate boxes keep the row's rates (class 1: 2, 1, 8); the
+// build-up goes on with those, not with rates of 0. A class it has (3) shows its rates.
+TEST_F(AdjustmentDialogTest, ATypedFeeClassIsCheckedWhenTheBoxIsLeft) {
+  hyd::FeeRateSet& fees = Pub().ProjectRecords.FeeRateSet;
+  fees.FeeRateTable[hyd::FeeRateSet::MeasuresRateIndex(3)] = 4;
+  fees.FeeRateTable[hyd::FeeRateSet::SiteRateIndex(3)] = 2;
+  fees.FeeRateTable[hyd::FeeRateSet::IndirectRateIndex(3)] = 9;
+  // The row's rates as the calculation leaves them for class 1.
+  const int r = RowOf(101);
+  Sheet().SetTextMatrix(r, col::MeasuresRate, "2");
+  Sheet().SetTextMatrix(r, col::SiteFundsRate, "1");
+  Sheet().SetTextMatrix(r, col::IndirectRate, "8");
+  Adjust([&](hyd::frmdetz& w) {
+    w.SSTab1.SetTab(6);
+    ASSERT_EQ(w.Text14[0].Text(), "2");
+    w.Combo5.SetFocus();
+    w.Combo5.SetText("");
+    w.Combo5.UserType("40");
+    host.AnswerMsgBox("在选择费率号时出错，请再试试。", ui::kAnswerOk);
+    w.Check4[6].SetFocus();
+    EXPECT_EQ(host.Prompts().back().title, "信息提示");
+    const std::vector<std::string> classOne = {"2", "1", "8"};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(w.Text14[i].Text(), classOne[i]) << i;
+    // A switch turned off and on again with that class keeps its box as it was (emptied by off).
+    w.Check4[0].SetValue(0);
+    w.Check4[0].SetValue(1);
+    EXPECT_EQ(w.Text14[0].Text(), "");
+    w.Combo5.SetFocus();
+    w.Combo5.SetText("");
+    w.Combo5.UserType("3");
+    w.Check4[6].SetFocus();
+    const std::vector<std::string> classThree = {"4", "2", "9"};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(w.Text14[i].Text(), classThree[i]) << i;
+    w.Command2.UserClick();
+  });
+}
+
 TEST_F(AdjustmentDialogTest, SwitchesOfTheDialog) {
   Adjust([&](hyd::frmdetz& w) {
     // 涌潮 and 非涌潮 exclude each other; the tunnel switches unlock their boxes with defaults.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc/Calculation.h"
+#include "calc/UnpricedRows.h"
 #include "mainwindow/ProgramFixture.h"
 #include "shared/WorksheetColumns.h"
 #include "support/NewProject.h"
@@ -309,6 +310,7 @@ TEST_F(CalculationRunTest, CustomFormulaErrorIsReportedWithItsRow) {
   fees.CustomFormulas[3] = "[gxfy2]*[sgxfl(1)]/100";
   fees.CustomFormulas[7] = "[gxfy6]*/8";  // malformed
   fees.CustomFormulas[12] = "[gxfy6]+[gxfy7]";
+  host.AnswerMsgBox("计算完成，但有1行未能按要求计算，详见“计算信息”。", ui::kAnswerOk);
   RunF5();
   // B 20277.75, measures 2 % 405.555, site 1 % 202.7775: direct 20886.0825; no indirect fee.
   EXPECT_EQ(Amount(101), "20886.08");
@@ -489,6 +491,7 @@ TEST_F(CalculationRunTest, FormulaUnitPriceRows) {
   Insert(101, 102, {{col::Name, "按比例"}, {col::RowKind, "DJ"}, {col::Quantity, "2"}, {col::QuotaCombination, "[01]*0.01"}});
   Insert(102, 103, {{col::Name, "坏公式"}, {col::RowKind, "DJ"}, {col::Quantity, "2"}, {col::LibraryTag, "9"},
                     {col::QuotaCombination, "[01]*/2"}});
+  host.AnswerMsgBox("计算完成，但有1行未能按要求计算，详见“计算信息”。", ui::kAnswerOk);
   RunF5();
   EXPECT_EQ(Sheet().TextMatrix(RowOf(102), col::LibraryTag), "202.7775");
   EXPECT_EQ(UnitPrice(102), "202.78");
@@ -504,7 +507,7 @@ TEST_F(CalculationRunTest, FormulaUnitPriceRows) {
 namespace {
 
 // Section one of the report: a row whose base is negative fails the 1.5-times check, a row that
-// still holds the concrete placeholder 269 is listed as not adjusted.
+// still holds the concrete placeholder 269 is listed as priced without its concrete.
 TEST_F(CalculationRunTest, ProblemRowsOfTheReport) {
   NewProject(1);
   Insert(82, 101, {{col::QuotaNumber, "10001"}, {col::Name, " 负数 "}, {col::RowKind, "2"},
@@ -512,13 +515,116 @@ TEST_F(CalculationRunTest, ProblemRowsOfTheReport) {
   Insert(101, 102, {{col::QuotaNumber, "40001"}, {col::Name, "混凝土"}, {col::RowKind, "2"},
                     {col::QuotaComposition, "269,103,999,35,-1"}, {col::QuotaQuantity, "100"}, {col::Quantity, "1"}});
   host.AnswerMsgBox([](const test::ScriptedHost::Prompt&) { return ui::kAnswerYes; });  // 269 has no price
+  host.AnswerMsgBox(ui::kAnswerOk);                                                        // and the end says so
   RunF5();
   const std::string expected = std::string(" 一、有问题的行：\r\n") + " 一）、基价与直接费相差1.5倍以上，请检查以下各行定额：" +
                                "\r\n  1、负数  第" + std::to_string(RowOf(101)) + "行\r\n" +
-                               " 二）、未对混凝土砂浆调整的行：\r\n  1、混凝土  第" + std::to_string(RowOf(102)) + "行" +
+                               " 二）、计价不全的行（所列工料机按零计算，其费用未计入）：\r\n  1、混凝土  第" +
+                               std::to_string(RowOf(102)) + "行  定额40001：未选混凝土配合比（269 混凝土）" +
                                "\r\n\r\n 二、各项（章）金额合计（元）：";
   const std::string& report = Pub().ProjectCostTotals.CalculationReport;
   EXPECT_EQ(report.substr(0, expected.size()), expected);
+}
+
+}  // namespace
+
+namespace {
+
+// Every way a quota row is priced without part of its cost, one row each in a new estimate under
+// part head 82. The run completes, the report lists each row by name, row, quota number and what
+// it lacks, and the end of the run says so. Labour 85 at the building factor 0.85; the adjusted
+// rows have no fee class (no measures, site or indirect fee; a new project charges profit 7 % and
+// tax 3.41 % on them). The amounts, by hand, are the rows without what they lack:
+//   40002 底板混凝土, 1800 m3, fee class 1, as the library has it ("40002,1,88.4,269,103,502,40,
+//     505,103,508,103,999,42,1101,9.2,1102,2.5"), every price given but the concrete's (269):
+//     labour 88.4 × 0.85 × 85 = 6386.9; material 40 × 0.65 + 42 × 1 = 68 (269 at 0); 505 and 508
+//     costed with the machines, 103 × 14.5 + 103 × 16.4 = 3182.7; machines 1101 at 6 + 12 × 0.86 =
+//     16.32 and 1102 at 5 + 12 × 0.86 = 15.32, 9.2 × 16.32 + 2.5 × 15.32 = 188.444. For 1800 of 100:
+//     114964.2 + 1224 + 60680.592 = 176868.792; measures 2 % 3537.37584, site 1 % 1768.68792,
+//     direct 182174.85576, indirect 8 % 14573.9884608, profit 7 % 13772.419095456, tax 3.41 % of
+//     210521.263316256 = 7178.775079084; total 217700.03839534 → 217700.04.
+//   each adjusted row, 100 units of "1,10,…" per 100 (what it lacks costs 0): labour 722.5,
+//     × 1.07 = 773.075, + 3.41 % = 799.4368575 → 799.44.
+//   90004, a supplementary quota that has no line in bcdesj.dpp: nothing to price, no amount.
+TEST_F(CalculationRunTest, RowsPricedWithoutPartOfTheirCostAreListedAndTheEndSaysSo) {
+  NewProject(1);
+  hyd::ResourceTables& res = Pub().ResourceTables;
+  res.ResourceBudgetPrice[502] = 0.65;
+  res.ResourceBudgetPrice[505] = 14.5;
+  res.ResourceBudgetPrice[508] = 16.4;
+  const auto adjusted = [](const std::string& number, const std::string& name, const std::string& composition) {
+    return Cells{{col::QuotaNumber, number},          {col::Name, name},           {col::RowKind, "2"},
+                 {col::QuotaComposition, composition}, {col::QuotaQuantity, "100"}, {col::Quantity, "100"},
+                 {col::LibraryTag, "预算"}};
+  };
+  Insert(82, 101, Quota("40002", "底板混凝土", "1800"));
+  Insert(101, 102, adjusted("30001", "浆砌块石", "1,10,274,2,-1"));
+  // The auxiliary quota 40011 brought its fine-aggregate concrete 273, never replaced.
+  Insert(102, 103, adjusted("40010", "渠道衬砌混凝土", "1,10,273,51,-1"));
+  Insert(103, 104, adjusted("40020", "止水", "1,10,4001,2,-1"));
+  Insert(104, 105, {{col::QuotaNumber, "90004"}, {col::Name, "补充护坡"}, {col::Quantity, "10"},
+                    {col::LibraryTag, "补充"}, {col::QuotaQuantity, "100"}});
+  Insert(105, 106, adjusted("10001", "人工", "1,10,-1"));
+  host.AnswerMsgBox([](const test::ScriptedHost::Prompt&) { return ui::kAnswerYes; });  // the unpriced codes
+  test::ScriptedHost::Prompt end;
+  host.AnswerMsgBox([&end](const test::ScriptedHost::Prompt& p) {
+    end = p;
+    return ui::kAnswerOk;
+  });
+  RunF5();
+
+  EXPECT_EQ(Amount(101), "217700.04");
+  for (int id : {102, 103, 104, 106}) EXPECT_EQ(Amount(id), "799.44") << id;
+  EXPECT_EQ(Amount(105), "");
+  EXPECT_EQ(Panel("stazt2"), "计算完成");
+
+  const auto line = [this](int id, const std::string& name, const std::string& number, const std::string& reason) {
+    return name + "  第" + std::to_string(RowOf(id)) + "行  定额" + number + "：" + reason;
+  };
+  const std::vector<std::string> lines = {
+      line(101, "底板混凝土", "40002", "未选混凝土配合比（269 混凝土）"),
+      line(102, "浆砌块石", "30001", "未选砂浆配合比（274 砂浆）"),
+      line(103, "渠道衬砌混凝土", "40010", "未选混凝土配合比（273 细石混凝土）"),
+      line(104, "止水", "40020", "预算单价为零（4001 沥青杉板）"),
+      line(105, "补充护坡", "90004", "定额库中没有该定额的工料机数据"),
+  };
+  std::string section = " 二）、计价不全的行（所列工料机按零计算，其费用未计入）：";
+  std::string listed;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    section += "\r\n  " + std::to_string(i + 1) + "、" + lines[i];
+    listed += "\r\n  " + lines[i];
+  }
+  const std::string& report = Pub().ProjectCostTotals.CalculationReport;
+  EXPECT_EQ(report.substr(0, report.find("\r\n\r\n 二、")), " 一、有问题的行：\r\n\r\n" + section);
+
+  EXPECT_EQ(end.title, "问题提示");
+  EXPECT_EQ(end.text, "计算完成，但有5行定额计价不全，所列工料机按零计算，其费用未计入造价：\r\n" + listed +
+                          "\r\n\r\n请选择配合比、输入预算单价或检查定额后再计算。\r\n各行详见“计算信息”。");
+
+  // 4001 priced at 46, the rows with placeholders and the quota without data gone: the run ends as
+  // any other, with "计算完成" and no message. 止水 now costs labour 722.5 + 2 × 46 = 814.5,
+  // × 1.07 = 871.515, + 3.41 % = 901.2336615 → 901.23. (A placeholder stays listed whatever its
+  // price: it stands for a mix still to be chosen.)
+  res.ResourceBudgetPrice[4001] = 46;
+  for (int id : {101, 102, 103, 105}) Sheet().RemoveItem(RowOf(id));
+  RunF5();
+  EXPECT_EQ(Amount(104), "901.23");
+  EXPECT_EQ(Pub().ProjectCostTotals.CalculationReport.find(" 二）、"), std::string::npos);
+  EXPECT_EQ(Panel("stazt2"), "计算完成");
+}
+
+// The message lists the first ten rows, so that it stays on the screen, and counts them all; rows
+// the run could not compute as asked are counted beside them.
+TEST(UnpricedRowsMessageTest, ListsTenRowsAndCountsTheRest) {
+  std::vector<hyd::calc::UnpricedRow> rows;
+  for (int r = 1; r <= 12; ++r) rows.push_back({r, "行" + std::to_string(r), "10001", "计算出错，未计入"});
+  const std::string text = hyd::calc::UnpricedRowsMessage(rows, 2);
+  EXPECT_NE(text.find("有12行定额计价不全"), std::string::npos);
+  EXPECT_NE(text.find("\r\n  行10  第10行  定额10001：计算出错，未计入\r\n  ……共12行\r\n"), std::string::npos);
+  EXPECT_EQ(text.find("第11行"), std::string::npos);
+  EXPECT_NE(text.find("\r\n另有2行未能按要求计算。"), std::string::npos);
+  EXPECT_EQ(hyd::calc::UnpricedRowsMessage({}, 1), "计算完成，但有1行未能按要求计算，详见“计算信息”。");
+  EXPECT_EQ(hyd::calc::UnpricedRowsMessage({}, 0), "");
 }
 
 }  // namespace
@@ -542,8 +648,16 @@ class FailedCostingTest : public CalculationRunTest {
     host.AnswerMsgBox("在计算以下定额号时出错\r\n \r\n" + name + "    " + number + "    第 " + std::to_string(RowOf(id)) + " 行",
                       ui::kAnswerOk);
   }
-  std::string Unpriced(int id, const std::string& name) {
-    return " 三）、未能按要求计算的行：\r\n  1、" + name + "  第" + std::to_string(RowOf(id)) + "行（计算出错，未计入）";
+  // The row listed as priced without its cost, and the end of the run saying so.
+  std::string Unpriced(int id, const std::string& name, const std::string& number) {
+    return " 二）、计价不全的行（所列工料机按零计算，其费用未计入）：\r\n  1、" + name + "  第" +
+           std::to_string(RowOf(id)) + "行  定额" + number + "：计算出错，未计入";
+  }
+  void ExpectShortfallMessage() {
+    host.AnswerMsgBox([](const test::ScriptedHost::Prompt& p) {
+      EXPECT_EQ(p.text.rfind("计算完成，但有1行定额计价不全", 0), 0u) << p.text;
+      return ui::kAnswerOk;
+    });
   }
 };
 
@@ -553,6 +667,7 @@ TEST_F(FailedCostingTest, AFailedRowShowsNoPriceOfTheRowBeforeIt) {
   // -40000.4 is no 16-bit code: the costing fails at its first pair.
   Insert(101, 102, Adjusted("10002", "坏代号", "-40000.4,1,-1", "0"));
   ExpectCostingMessage(102, "坏代号", "10002");
+  ExpectShortfallMessage();
   RunF5();
   EXPECT_EQ(UnitPrice(101), "7.99");
   EXPECT_EQ(Amount(101), "");
@@ -561,7 +676,7 @@ TEST_F(FailedCostingTest, AFailedRowShowsNoPriceOfTheRowBeforeIt) {
   EXPECT_EQ(Sheet().TextMatrix(RowOf(102), col::MaterialPriceDifference), "");
   // The totals hold the 0.000000001 units of the first row alone.
   EXPECT_NEAR(Pub().ProjectCostTotals.CostBase01, 7.225e-9, 1e-20);
-  EXPECT_NE(Pub().ProjectCostTotals.CalculationReport.find(Unpriced(102, "坏代号")), std::string::npos);
+  EXPECT_NE(Pub().ProjectCostTotals.CalculationReport.find(Unpriced(102, "坏代号", "10002")), std::string::npos);
   EXPECT_EQ(Panel("stazt2"), "计算完成");
 }
 
@@ -570,6 +685,7 @@ TEST_F(FailedCostingTest, AnOverflowingRowIsLeftUnpricedAndTheRunCompletes) {
   // 722.5 × 1E+308 is beyond a double.
   Insert(82, 101, Adjusted("10001", "超大", "1,10,-1", "1E+308"));
   ExpectCostingMessage(101, "超大", "10001");
+  ExpectShortfallMessage();
   RunF5();
   EXPECT_EQ(Amount(101), "");
   EXPECT_EQ(UnitPrice(101), "");
@@ -578,7 +694,7 @@ TEST_F(FailedCostingTest, AnOverflowingRowIsLeftUnpricedAndTheRunCompletes) {
   for (double total : {t.TotalLabourCost, t.CostBase01, t.CostBase02, t.CostBase04, t.CostBase05, t.CostBase06,
                        t.CostBase07, t.CostBase11, t.CostBase12, t.TotalPriceDifference})
     EXPECT_EQ(total, 0);
-  EXPECT_NE(t.CalculationReport.find(Unpriced(101, "超大")), std::string::npos);
+  EXPECT_NE(t.CalculationReport.find(Unpriced(101, "超大", "10001")), std::string::npos);
   EXPECT_EQ(t.CalculationReport.find("基价与直接费"), std::string::npos);  // nor checked
   EXPECT_EQ(Panel("stazt2"), "计算完成");
 }

@@ -241,12 +241,49 @@ TEST_F(RowCostingTest, AdjustedFormReadsPairsFromTheFirstField) {
 TEST_F(RowCostingTest, PlaceholdersOnlyWithAConsumption) {
   struct Case {
     const char* composition;
-    int code;
+    int code;                       // unreplacedMixCode: 269 and 274 only
+    std::vector<int> placeholders;  // every placeholder 269 to 277 the row is priced without
   };
-  const Case cases[] = {{"10001,269,0", 0}, {"10001,269,1", 269}, {"10001,269,1,274,2", 274}, {"10001,270,1", 0}};
+  const Case cases[] = {{"10001,269,0", 0, {}},
+                        {"10001,269,1", 269, {269}},
+                        {"10001,269,1,274,2,269,3", 269, {269, 274}},  // the last one met
+                        {"10001,270,1,277,1", 0, {270, 277}}};
   for (const Case& c : cases) {
     QuotaRow(c.composition);
-    EXPECT_EQ(Cost().unreplacedMixCode, c.code) << c.composition;
+    const RowCostOutcome out = Cost();
+    EXPECT_EQ(out.unreplacedMixCode, c.code) << c.composition;
+    EXPECT_EQ(out.unpriced.placeholders, c.placeholders) << c.composition;
+    EXPECT_TRUE(out.unpriced.zeroPriced.empty()) << c.composition;  // a placeholder is not also a missing price
+  }
+}
+
+// What a row is priced without besides its placeholders: the resources it uses at a budget price
+// of 0 (as the row sees it, its own overrides included), or no resource at all.
+TEST_F(RowCostingTest, ResourcesPricedAtZeroAndRowsWithoutResources) {
+  res.ResourceBudgetPrice[1] = 85;
+  res.ResourceBudgetPrice[1001] = 100;
+  res.ResourceLimitPrice[502] = 0.65;  // a limit price is no price
+  struct Case {
+    const char* composition;
+    std::map<int, std::string> cells;
+    std::vector<int> zeroPriced;
+    bool noResources;
+  };
+  const Case cases[] = {
+      {"10001,1,2,502,3,1001,1,1005,0,4001,2,502,1", {}, {502, 4001}, false},
+      {"10001,1,2,502,3", {{col::PriceOverrides, "502,0.7"}}, {}, false},
+      {"10001,3000,5,1,0", {}, {}, true},  // 3000 is no resource the costing prices
+      {"10001", {}, {}, true},
+      {"", {}, {}, true},
+      {"-1", {{col::RowKind, "2"}}, {}, true},
+  };
+  for (const Case& c : cases) {
+    QuotaRow(c.composition, c.cells);
+    const RowCostOutcome out = Cost();
+    EXPECT_EQ(out.unpriced.zeroPriced, c.zeroPriced) << c.composition;
+    EXPECT_EQ(out.unpriced.noResources, c.noResources) << c.composition;
+    sheet.SetTextMatrix(1, col::PriceOverrides, "");
+    sheet.SetTextMatrix(1, col::RowKind, "");
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <memory>
 
 #include "corpnorm/CorpNorm.h"
@@ -8,6 +9,8 @@
 #include "corpnorm/LibraryFiles.h"
 #include "corpnorm/LibraryPaths.h"
 #include "corpnorm/frmcorpnorm.h"
+#include "corpnorm/frmdexg.h"
+#include "platform/text/Gb18030.h"
 #include "platform/text/TextFile.h"
 #include "platform/text/TextFileTesting.h"
 #include "quota/DataFolder.h"
@@ -75,11 +78,12 @@ TEST_F(CorpNormWindow, StartsMaximisedOnTheResourceTabWithLaidOutGrids) {
   EXPECT_EQ(w.WindowState(), ui::kWindowMaximized);
   EXPECT_EQ(w.SSTab1.Tab(), kResourceTab);
   EXPECT_EQ(w.VSFlexGrid2.TextMatrix(0, quotacol::kEdited), "修改数据");
-  EXPECT_EQ(w.VSFlexGrid1.Rows(), 10);
   EXPECT_TRUE(host.Prompts().empty()) << host.Prompts().front().text;
-  w.yjcdqbglj.UserClick();
+  // Every tab shows the library as it stands: the resource tab all 2500 codes.
   EXPECT_EQ(w.VSFlexGrid1.Rows(), 2501);
   EXPECT_EQ(w.VSFlexGrid1.TextMatrix(15, rescol::kCode), "15");
+  w.yjcdqyglj.UserClick();
+  EXPECT_LT(w.VSFlexGrid1.Rows(), 2501);
 }
 
 TEST_F(CorpNormWindow, ALibraryBuiltAndSavedIsWhatTheEstimatingProgramReads) {
@@ -215,17 +219,22 @@ TEST_F(CorpNormWindow, OutOfOrderLinesSurviveOpenAndSave) {
 
 TEST_F(CorpNormWindow, RefusalsWriteNothing) {
   WriteLibraryFiles(ProgramFolder().Path(), {{kNamesFile, {"10001,a,1,m3"}}, {kCombinationFile, {"10001,10002"}}});
+  // The combination file cannot be read at the start (a folder stands in its place): its tab was
+  // never filled, and saving it would empty the library.
+  const std::filesystem::path combinations = LibraryPath(ProgramFolder().Path(), kCombinationFile);
+  std::filesystem::rename(combinations, combinations.string() + ".kept");
+  std::filesystem::create_directory(combinations);
+  host.AnswerMsgBox("在打开文件时出错，请再试试。", ui::kAnswerOk);
   auto program = Start();
   frmcorpnorm& w = *program->MainWindow;
-  // Never opened: saving would empty the library.
-  w.SSTab1.UserSelectTab(kQuotaTab);
-  SaveAnswering(w, {ui::kAnswerOk});
+  std::filesystem::remove(combinations);
+  std::filesystem::rename(combinations.string() + ".kept", combinations);
+  host.ClearPrompts();
   w.SSTab1.UserSelectTab(kCombinationTab);
   SaveAnswering(w, {ui::kAnswerOk});
-  EXPECT_EQ(host.PromptTexts(), (Lines{"请先打开本页的数据后，再进行保存。", "请先打开本页的数据后，再进行保存。"}));
+  EXPECT_EQ(host.PromptTexts(), (Lines{"请先打开本页的数据后，再进行保存。"}));
   // A quota of quantity 0 is marked and stops the save.
   w.SSTab1.UserSelectTab(kQuotaTab);
-  Press(w, "打开");
   w.VSFlexGrid2.SetTextMatrix(1, quotacol::kQuantity, "");
   SaveAnswering(w, {ui::kAnswerYes, ui::kAnswerOk});
   EXPECT_EQ(host.Prompts().back().text, "某些定额数量等于0，请输入后再保存。");
@@ -365,6 +374,130 @@ TEST_F(CorpNormWindow, ClipboardAndRowCommandsActOnTheTabShown) {
   Press(w, "删除行");
   EXPECT_EQ(q.Rows(), rows);
   EXPECT_EQ(q.TextMatrix(2, quotacol::kName), "土方");
+}
+
+}  // namespace
+}  // namespace corp
+
+namespace corp {
+namespace {
+
+// Open shows the files as they are now: nothing of an earlier Open or of a damaged line stays
+// in the grid, where the next Save would write it back.
+TEST_F(CorpNormWindow, OpenShowsTheFilesAsTheyAreAndLeavesDamagedLinesOut) {
+  const std::filesystem::path names = LibraryPath(ProgramFolder().Path(), kNamesFile);
+  WriteLibraryFiles(ProgramFolder().Path(), {{kDataFile, {"10001,2,1,-1"}}, {kNotesFile, {}}});
+  // A line of random bytes between two good ones: control bytes and a cut GB18030 sequence.
+  const std::string good = text::EncodeGb18030("10001,一类土,100,m3\r\n");
+  const std::string tail = text::EncodeGb18030("10002,二类土,100,m3\r\n");
+  std::ofstream(names, std::ios::binary) << good << std::string("\x07\xb3\x01\x9f\x81\x30\xfe", 7) << "\r\n" << tail;
+  host.AnswerMsgBox("以下数据行不能读入，已经略过：\r\nqydemc.dpp 第2行", ui::kAnswerOk);
+  auto program = Start();
+  frmcorpnorm& w = *program->MainWindow;
+  grid::Grid& q = w.VSFlexGrid2;
+  EXPECT_EQ(q.TextMatrix(1, quotacol::kCode), "10001");
+  EXPECT_EQ(q.TextMatrix(1, quotacol::kData), "2,1,-1");
+  EXPECT_EQ(q.TextMatrix(2, quotacol::kCode), "10002");
+  EXPECT_EQ(q.Rows(), 4);  // two lines and the further row
+
+  // The file mended outside: a second Open shows it whole, with no row left of the first.
+  WriteLibraryFiles(ProgramFolder().Path(), {{kNamesFile, {"10005,五类土,10,m3"}}});
+  w.SSTab1.UserSelectTab(kQuotaTab);
+  Press(w, "打开");
+  EXPECT_EQ(q.TextMatrix(1, quotacol::kCode), "10005");
+  EXPECT_EQ(q.TextMatrix(1, quotacol::kData), "");
+  EXPECT_EQ(q.TextMatrix(2, quotacol::kCode), "");
+  SaveAnswering(w, {ui::kAnswerYes, ui::kAnswerYes, ui::kAnswerOk});
+  EXPECT_EQ(FileLines(kNamesFile), (Lines{"10005,五类土,10,m3"}));
+}
+
+TEST_F(CorpNormWindow, OpenOverUnsavedEditsAsksFirst) {
+  WriteLibraryFiles(ProgramFolder().Path(), {{kNamesFile, {"10001,一类土,100,m3"}}, {kCombinationFile, {"10001,10002"}}});
+  auto program = Start();
+  frmcorpnorm& w = *program->MainWindow;
+  grid::Grid& q = w.VSFlexGrid2;
+  w.SSTab1.UserSelectTab(kQuotaTab);
+  q.UserClick(1, quotacol::kName);
+  q.UserTypeText("改过的名称");
+  q.UserCommit();
+  host.AnswerMsgBox("本页有修改的数据还没有保存，重新打开将放弃这些修改，确定吗?", ui::kAnswerNo);
+  Press(w, "打开");
+  EXPECT_EQ(q.TextMatrix(1, quotacol::kName), "改过的名称");
+  host.AnswerMsgBox("本页有修改的数据还没有保存，重新打开将放弃这些修改，确定吗?", ui::kAnswerYes);
+  Press(w, "打开");
+  EXPECT_EQ(q.TextMatrix(1, quotacol::kName), "一类土");
+  EXPECT_FALSE(w.Modified(kQuotaTab));
+  // Nothing changed: no question.
+  host.ClearPrompts();
+  w.SSTab1.UserSelectTab(kCombinationTab);
+  Press(w, "打开");
+  EXPECT_TRUE(host.Prompts().empty());
+  EXPECT_EQ(w.VSFlexGrid3.TextMatrix(1, combcol::kFirst), "10002");
+
+  // A resource typed and given up: the reopened list is the file's again.
+  const long free = FreeCode(program->Store, 2);
+  w.SSTab1.UserSelectTab(kResourceTab);
+  w.VSFlexGrid1.UserClick(static_cast<int>(free), rescol::kName);
+  w.VSFlexGrid1.UserTypeText("石子");
+  w.VSFlexGrid1.UserCommit();
+  host.AnswerMsgBox("本页有修改的数据还没有保存，重新打开将放弃这些修改，确定吗?", ui::kAnswerYes);
+  Press(w, "打开");
+  EXPECT_EQ(w.VSFlexGrid1.TextMatrix(static_cast<int>(free), rescol::kName), "");
+  EXPECT_FALSE(program->Store.Exists(free));
+}
+
+// 保存 writes the tab shown, then offers each other tab that holds unsaved changes.
+TEST_F(CorpNormWindow, SaveOffersTheChangesOfTheOtherTabs) {
+  WriteLibraryFiles(ProgramFolder().Path(), {{kNamesFile, {"10001,一类土,100,m3"}}, {kCombinationFile, {}}});
+  auto program = Start();
+  frmcorpnorm& w = *program->MainWindow;
+  w.SSTab1.UserSelectTab(kQuotaTab);
+  w.VSFlexGrid2.UserClick(1, quotacol::kName);
+  w.VSFlexGrid2.UserTypeText("改过的名称");
+  w.VSFlexGrid2.UserCommit();
+  w.SSTab1.UserSelectTab(kCombinationTab);
+  SaveAnswering(w, {ui::kAnswerYes, ui::kAnswerOk, ui::kAnswerYes, ui::kAnswerYes, ui::kAnswerYes, ui::kAnswerOk});
+  EXPECT_EQ(host.PromptTexts(),
+            (Lines{"现在将覆盖企业定额的组合数据，确定吗?", "企业定额的组合数据已经保存，可以立即使用。",
+                   "「定额数据」页有修改的数据还没有保存，现在也保存吗?", "现在将覆盖企业定额数据，确定吗?",
+                   "在定额中的说明不会保存，必须输入在节中。\r\n\r\n现在将覆盖企业定额的各种数据，确定吗?",
+                   "企业定额的各种数据已经保存，可以立即使用。"}));
+  EXPECT_EQ(FileLines(kNamesFile), (Lines{"10001,改过的名称,100,m3"}));
+  EXPECT_FALSE(w.Modified(kQuotaTab));
+}
+
+// A resource typed into a free code of the resource grid can be used in a quota before the
+// resource tab is saved, as one entered through the resource dialog can.
+TEST_F(CorpNormWindow, AResourceTypedInPlaceIsKnownToTheQuotaEditor) {
+  auto program = Start();
+  frmcorpnorm& w = *program->MainWindow;
+  const long free = FreeCode(program->Store, 2);
+  w.VSFlexGrid1.UserClick(static_cast<int>(free), rescol::kName);
+  w.VSFlexGrid1.UserTypeText("企业碎石");
+  w.VSFlexGrid1.UserCommit();
+  ASSERT_TRUE(program->Store.IsEnterprise(free));
+  EXPECT_EQ(program->Store.StoreName[free], "企业碎石");
+
+  w.SSTab1.UserSelectTab(kQuotaTab);
+  grid::Grid& q = w.VSFlexGrid2;
+  q.SetTextMatrix(1, quotacol::kCode, "10001");
+  q.SetRow(1);
+  host.OnModal<frmdexg>("frmdexg", [&](frmdexg& d) {
+    d.VSFlexGrid1.SetTextMatrix(1, 0, std::to_string(free));
+    d.ResourceCellEdited(1, 0);
+    EXPECT_EQ(d.VSFlexGrid1.TextMatrix(1, 1), "企业碎石");
+    d.Command2.UserClick();
+  });
+  Press(w, "编辑");
+  EXPECT_TRUE(host.Prompts().empty()) << host.Prompts().front().text;
+
+  // Emptying the name again takes the resource back out.
+  w.SSTab1.UserSelectTab(kResourceTab);
+  w.VSFlexGrid1.UserClick(static_cast<int>(free), rescol::kName);
+  w.VSFlexGrid1.UserKeyDown(ui::kKeyF2);
+  w.VSFlexGrid1.UserChangeEditText("");
+  w.VSFlexGrid1.UserCommit();
+  EXPECT_FALSE(program->Store.Exists(free));
 }
 
 }  // namespace

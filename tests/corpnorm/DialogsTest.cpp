@@ -85,11 +85,8 @@ TEST_F(CorpNormDialogs, ResourceItemDialogRefusesMissingTextsAndSeparators) {
 }
 
 TEST_F(CorpNormDialogs, CombinationDialogOffersTheQuotasAndClosesUpTheCombinedOnes) {
-  host.AnswerMsgBox("请先打开定额数据后，再进行定额组合。", ui::kAnswerOk);
-  w->SSTab1.UserSelectTab(kCombinationTab);
-  Press("编辑");
+  // The quota data was opened at the start, so the dialog offers its quotas at once.
   w->SSTab1.UserSelectTab(kQuotaTab);
-  Press("打开");
   w->VSFlexGrid2.SetTextMatrix(1, quotacol::kCode, "10000");
   w->VSFlexGrid2.SetTextMatrix(2, quotacol::kCode, "10001");
   w->VSFlexGrid2.SetTextMatrix(2, quotacol::kName, "一类土");

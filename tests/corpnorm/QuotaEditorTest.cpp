@@ -70,6 +70,23 @@ TEST_F(QuotaEditor, ACodeIsTypedIntoTheFirstColumnOfABlankRow) {
   });
 }
 
+// A quota whose composition fills every row opens with a blank row below it, shaded as blank
+// rows are, so that the next code can be typed at once.
+TEST_F(QuotaEditor, AQuotaOpenedAgainEndsInABlankRow) {
+  Edit([](frmdexg& d) {
+    ASSERT_EQ(d.VSFlexGrid1.Rows(), 3);  // caption, the one stored pair, the blank row
+    EXPECT_EQ(d.VSFlexGrid1.TextMatrix(1, 0), "2");
+    EXPECT_EQ(d.VSFlexGrid1.TextMatrix(2, 0), "");
+    EXPECT_EQ(d.VSFlexGrid1.Cell(grid::CellBackColor, 2, 0), 0xC0FFC0);
+    ASSERT_TRUE(d.VSFlexGrid1.UserClick(2, 0));
+    ASSERT_TRUE(d.VSFlexGrid1.UserTypeText("1"));
+    ASSERT_TRUE(d.VSFlexGrid1.UserCommit());
+    EXPECT_FALSE(d.VSFlexGrid1.TextMatrix(2, 1).empty());
+    EXPECT_EQ(d.VSFlexGrid1.Rows(), 4);  // a blank row again below the new one
+    d.Command2.UserClick();
+  });
+}
+
 TEST_F(QuotaEditor, ConfirmWritesOnlyAChangedComposition) {
   Edit([](frmdexg& d) {
     EXPECT_EQ(d.VSFlexGrid1.TextMatrix(1, 3), "2.5");

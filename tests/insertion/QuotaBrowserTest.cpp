@@ -441,6 +441,11 @@ TEST_F(QuotaBrowserCalculationTest, AddedQuotasResourcesAreCollectedByTheNextCal
     EXPECT_TRUE(p.text.starts_with("共有")) << p.text;
     return ui::kAnswerYes;
   });
+  // and, at its end, names the row priced without them.
+  host.AnswerMsgBox([](const test::ScriptedHost::Prompt& p) {
+    EXPECT_NE(p.text.find("定额21717："), std::string::npos) << p.text;
+    return ui::kAnswerOk;
+  });
   Main().Program().Commands.Run("Gcxmjs");
   EXPECT_EQ(resources.ResourceInUse[38], 38);
 }

@@ -154,6 +154,8 @@ TEST_F(EstimateOtherFeeTest, ProgressiveBandsOfABuiltInTable) {
   TypeCell(q.VSFlexGrid2, 1, 3, "1000");
   TypeCell(q.VSFlexGrid2, 1, 4, "1");
   q.Command1.UserClick();
+  // The run says at its end that a row was not computed as asked.
+  host.AnswerMsgBox("计算完成，但有1行未能按要求计算，详见“计算信息”。", ui::kAnswerOk);
   RunF5();
   EXPECT_EQ(Cell(104, col::BuildInstallCost), "");  // an amount of 0 is shown empty
   EXPECT_NE(Pub().ProjectCostTotals.CalculationReport.find("自定基数"), std::string::npos);

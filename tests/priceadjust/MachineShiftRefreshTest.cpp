@@ -60,6 +60,19 @@ TEST_F(MachineShiftRefreshTest, PricesFromTheirCompositions) {
   EXPECT_EQ(Price(2301), 33.5);  // 30 + 3.5, from the supplementary table only
 }
 
+// A component dearer than its limit price counts at the limit and its excess is the machine's
+// difference, as the collection of resources in use prices the machine for F5.
+TEST_F(MachineShiftRefreshTest, AComponentAboveItsLimitLeavesItsExcessAsTheDifference) {
+  Price(1002) = 1;
+  res.ResourceLimitPrice[2] = 3;      // labour 3.5 against 3: 4 × 0.5 over
+  res.ResourceLimitPrice[500] = 12;   // electricity 10 under its limit
+  res.ResourceLimitPrice[1002] = 70;  // the machine's own limit plays no part here
+  EXPECT_TRUE(Refresh().completed);
+  // 50 + 4 × 3 + 1.5 × 10 = 77; difference 4 × 0.5 = 2.
+  EXPECT_EQ(Price(1002), 77);
+  EXPECT_EQ(res.OverLimitDifference[1002], 2);
+}
+
 struct OwnCompositionCase {
   const char* name;
   std::string composition;
@@ -113,11 +126,40 @@ TEST_F(MachineShiftRefreshTest, AFailureEndsTheRefreshAtItsMachine) {
   EXPECT_EQ(Price(1001), 1006);
   EXPECT_EQ(Price(1005), 1);
   EXPECT_EQ(Price(2301), 1);
-  // A table that is not there, for a machine that needs it.
-  std::filesystem::remove(ProgramFolder().File("sjwjb\\bchde\\bcdejx.dpp"));
-  cache.Clear();
-  Price(1005) = 0;
-  EXPECT_EQ(Refresh().failedCode, 1001);
+}
+
+// One machine table missing: each machine is priced from the table that has it, and one found in
+// neither keeps its price. Both missing: nothing can be priced, the refresh fails at the first
+// machine that needs a table.
+TEST_F(MachineShiftRefreshTest, EachMachineFromTheTableThatHasIt) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> missing;
+    double p1001, p1002, p2301;
+    long failedCode;
+  };
+  const Case cases[] = {
+      // 1001 from the shipped line "1001,100,2,2": 100 + 2 × 3.5 = 107; 1002 "1002,50,2,4,500,1.5":
+      // 50 + 14 + 15 = 79; 2301 only in the supplementary table keeps 1.
+      {"supplementary table missing", {"sjwjb\\bchde\\bcdejx.dpp"}, 107, 79, 1, 0},
+      // 1001 from the supplementary "1001,999,2,2": 1006; 1002 only in the shipped table keeps 1;
+      // 2301 "2301,30,2,1": 33.5.
+      {"shipped table missing", {"sjwjb\\dhsjz\\jxtb.dpp"}, 1006, 1, 33.5, 0},
+      {"both missing", {"sjwjb\\bchde\\bcdejx.dpp", "sjwjb\\dhsjz\\jxtb.dpp"}, 1, 1, 1, 1001},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Tables({"1001,100,2,2", "1002,50,2,4,500,1.5"}, {"1001,999,2,2", "2301,30,2,1"});
+    for (const char* file : c.missing) std::filesystem::remove(ProgramFolder().File(file));
+    cache.Clear();
+    for (long m : {1001L, 1002L, 2301L}) Price(m) = 1;
+    const hyd::priceadjust::MachineRefreshOutcome out = Refresh();
+    EXPECT_EQ(out.completed, c.failedCode == 0);
+    EXPECT_EQ(out.failedCode, c.failedCode);
+    EXPECT_EQ(Price(1001), c.p1001);
+    EXPECT_EQ(Price(1002), c.p1002);
+    EXPECT_EQ(Price(2301), c.p2301);
+  }
 }
 
 }  // namespace

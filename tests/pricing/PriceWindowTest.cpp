@@ -172,6 +172,11 @@ TEST_F(PriceWindowTest, CalculationNoAnswerOpensTheWindow) {
   Tables().ResourceBudgetPrice[999] = 0;
   Tables().ResourceUnit[999] = "项";  // not priced at 1 by the collection
   host.AnswerMsgBox([](const test::ScriptedHost::Prompt&) { return ui::kAnswerNo; });
+  // Still without a price when the window closes: the run ends by saying which rows lack it.
+  host.AnswerMsgBox([](const test::ScriptedHost::Prompt& p) {
+    EXPECT_EQ(p.text.rfind("计算完成，但有3行定额计价不全", 0), 0u) << p.text;
+    return ui::kAnswerOk;
+  });
   bool opened = false;
   host.OnModal<hyd::frmysdj>("frmysdj", [&](hyd::frmysdj& w) {
     opened = true;

@@ -85,7 +85,7 @@ TEST_F(UtilityPriceTest, GeneratorChosenFromTheListAndShownAgain) {
   Utilities([](hyd::frmfsd& w) {
     grid::Grid& g = w.VSFlexGrid1;
     g.UserClick(7, kRemark);
-    EXPECT_NE(g.ComboList().find("|1728, 200kW 柴油发电机|1729, 120kW 柴油发电机|2023, |2024, "), std::string::npos);
+    EXPECT_NE(g.ComboList().find("|1728, 200kW 柴油发电机|1729, 120kW 柴油发电机"), std::string::npos);
     EXPECT_EQ(g.ComboList().rfind("|0, 不计本机械费用", 0), 0u);
     Type(g, 7, kRemark, "1728, 200kW 柴油发电机");
     EXPECT_EQ(g.TextMatrix(7, kValue), "2670");
@@ -104,7 +104,10 @@ TEST_F(UtilityPriceTest, GeneratorChosenFromTheListAndShownAgain) {
 // Moving to the water tab hands the default electricity price 0.943 to code 500, which the pumps
 // then draw on: 1763 costs 25 + 1.2 × 85 + 140 × 0.943 = 259.02 and 1764 60 + 102 + 350 × 0.943
 // = 492.05, 751.07 a shift. 751.07 / (1 - 12.5%) / 50 / 4.2 + 0.02 = 4.10724 → 4.107 at one
-// water point. Two points, 4.107 at 60 % and 2.5 at 40 %: 2.4642 + 1 = 3.4642 → 3.464.
+// water point, which is the price of water point 1 (its share 100, no price typed for it). Two
+// points, 4.107 at 60 % and 2.5 (typed) at 40 %: 2.4642 + 1 = 3.4642 → 3.464. Without pump 2:
+// 259.02 / 0.875 / 50 / 4.2 + 0.02 = 1.42963 → 1.43 at point 1, which followed the computed
+// price; 0.6 × 1.43 + 0.4 × 2.5 = 1.858.
 TEST_F(UtilityPriceTest, WaterFromPumpsWithPipeLosses) {
   Utilities([](hyd::frmfsd& w) {
     FullFormulas(w);
@@ -118,16 +121,20 @@ TEST_F(UtilityPriceTest, WaterFromPumpsWithPipeLosses) {
     EXPECT_EQ(g.TextMatrix(1, kValue), "751.07");
     Type(g, 8, kValue, "50");
     EXPECT_EQ(g.TextMatrix(12, kValue), "4.107");
-    TypeAll(g, {{13, "4.107"}, {14, "2.5"}});
+    EXPECT_EQ(g.TextMatrix(13, kValue), "4.107");
+    EXPECT_EQ(g.TextMatrix(17, kValue), "4.107");
+    Type(g, 14, kValue, "2.5");
     TypeAll(g, {{13, "60"}, {14, "40"}}, kShare);
     EXPECT_EQ(g.TextMatrix(17, kValue), "3.464");
     // No pump 2 any more: its cost leaves the total.
     Type(g, 3, kRemark, "0, 不计本机械费用");
     EXPECT_EQ(g.TextMatrix(3, kRemark), "");
     EXPECT_EQ(g.TextMatrix(1, kValue), "259.02");
+    EXPECT_EQ(g.TextMatrix(13, kValue), "1.43");
+    EXPECT_EQ(g.TextMatrix(14, kValue), "2.5");
     w.Command1.UserClick();
   });
-  EXPECT_EQ(Tables().ResourceBudgetPrice[502], 3.464);
+  EXPECT_EQ(Tables().ResourceBudgetPrice[502], 1.858);
   EXPECT_EQ(Inputs(5), "1763,0,0,0,0");
   EXPECT_EQ(Inputs(1).substr(Inputs(1).size() - 2), ",0");  // the simplified formulas off
 }
@@ -136,7 +143,8 @@ TEST_F(UtilityPriceTest, WaterFromPumpsWithPipeLosses) {
 // 0.943 = 874.36) and 1714 (120 + 204 + 350 × 0.943 = 654.05), 1528.41 a shift. The first one
 // fills the empty output with 9 (its name begins "9m3/min"); the second finds it filled. Emptied
 // and the second chosen again, the output is 9 + 6 = 15:
-// 1528.41 / (1 - 12.5%) / 15 / 4.8 / 60 + 0.0015 = 0.40580 → 0.406.
+// 1528.41 / (1 - 12.5%) / 15 / 4.8 / 60 + 0.0015 = 0.40580 → 0.406, the price of supply point 1
+// (share 100) and so of all the points together.
 TEST_F(UtilityPriceTest, CompressedAirFromTwoCompressors) {
   Utilities([](hyd::frmfsd& w) {
     FullFormulas(w);
@@ -150,12 +158,70 @@ TEST_F(UtilityPriceTest, CompressedAirFromTwoCompressors) {
     Type(g, 3, kRemark, "1714");
     EXPECT_EQ(g.TextMatrix(8, kValue), "15");
     EXPECT_EQ(g.TextMatrix(12, kValue), "0.406");
-    Type(g, 13, kValue, "0.406");
+    EXPECT_EQ(g.TextMatrix(13, kValue), "0.406");
     EXPECT_EQ(g.TextMatrix(17, kValue), "0.406");
     w.Command1.UserClick();
   });
   EXPECT_EQ(Tables().ResourceBudgetPrice[501], 0.406);
   EXPECT_EQ(Inputs(8), "1713,1714,0,0,0");
+}
+
+// The price computed for one supply point is the price of each point with a share whose price was
+// not typed, and follows the machines; a typed price stays. Compressor 1713 alone (874.36, output
+// 9): 874.36 / 0.875 / 9 / 4.8 / 60 + 0.0015 = 0.38702 → 0.387. Point 2 typed 0.5 at 30 %, point 3
+// given 20 % and no price, point 1 set to 50 %: 0.387 × 0.5 + 0.5 × 0.3 + 0.387 × 0.2 = 0.4209
+// → 0.421. With 1714 as well (0.406, above), points 1 and 3 follow: 0.203 + 0.15 + 0.0812 =
+// 0.4342 → 0.434. No compressor: nothing to price, the points that followed are empty again and
+// only the typed 0.5 × 30 % = 0.15 is left.
+TEST_F(UtilityPriceTest, AComputedPointPriceIsThePriceOfEveryPointNotTyped) {
+  Utilities([](hyd::frmfsd& w) {
+    FullFormulas(w);
+    w.SSTab1.UserSelectTab(2);
+    grid::Grid& g = w.VSFlexGrid3;
+    Type(g, 2, kRemark, "1713");
+    EXPECT_EQ(g.TextMatrix(12, kValue), "0.387");
+    EXPECT_EQ(g.TextMatrix(13, kValue), "0.387");
+    EXPECT_EQ(g.TextMatrix(14, kValue), "");  // no share: not a point in use
+    EXPECT_EQ(g.TextMatrix(17, kValue), "0.387");
+    Type(g, 14, kValue, "0.5");
+    TypeAll(g, {{13, "50"}, {14, "30"}, {15, "20"}}, kShare);
+    EXPECT_EQ(g.TextMatrix(15, kValue), "0.387");
+    EXPECT_EQ(g.TextMatrix(17, kValue), "0.421");
+    Type(g, 8, kValue, "0");
+    Type(g, 3, kRemark, "1714");
+    EXPECT_EQ(g.TextMatrix(12, kValue), "0.406");
+    for (int r : {13, 15}) EXPECT_EQ(g.TextMatrix(r, kValue), "0.406") << r;
+    EXPECT_EQ(g.TextMatrix(14, kValue), "0.5");
+    EXPECT_EQ(g.TextMatrix(17, kValue), "0.434");
+    Type(g, 2, kRemark, "0, 不计本机械费用");
+    Type(g, 3, kRemark, "0, 不计本机械费用");
+    EXPECT_EQ(g.TextMatrix(12, kValue), "0");
+    for (int r : {13, 15}) EXPECT_EQ(g.TextMatrix(r, kValue), "") << r;
+    EXPECT_EQ(g.TextMatrix(17, kValue), "0.15");
+    w.Command2.UserClick();
+  });
+}
+
+// The machine lists offer the machines the resource tables name: the codes that follow the
+// ranges (1778 to 1781 for pumps and compressors, 2023 and 2024 for generators) have no name in
+// the shipped tables and are left out; a named one among them is offered.
+TEST_F(UtilityPriceTest, MachineListsOfferNamedMachinesOnly) {
+  Tables().ResourceName[1779] = "3m3/min 柴油空压机";
+  Utilities([](hyd::frmfsd& w) {
+    FullFormulas(w);
+    const auto listOf = [](grid::Grid& g, int r) {
+      g.UserClick(r, kRemark);
+      return g.ComboList();
+    };
+    const std::string generators = listOf(w.VSFlexGrid1, 7), pumps = listOf(w.VSFlexGrid1, 8);
+    EXPECT_EQ(generators, "|0, 不计本机械费用|1728, 200kW 柴油发电机|1729, 120kW 柴油发电机");
+    EXPECT_EQ(pumps, "|0, 不计本机械费用|1763, 22kW 离心水泵 单级|1764, 55kW 离心水泵 多级|1779, 3m3/min 柴油空压机");
+    w.SSTab1.UserSelectTab(2);
+    EXPECT_EQ(listOf(w.VSFlexGrid3, 2),
+              "|0, 不计本机械费用|1713, 9m3/min 电动空压机|1714, 6m3/min 电动空压机|1779, 3m3/min 柴油空压机");
+    EXPECT_EQ(listOf(w.VSFlexGrid3, 5), pumps);
+    w.Command2.UserClick();
+  });
 }
 
 // The simplified formulas from the electricity price E: water (E × 0.7 + 0.04) × 1.15 + 0.02 and

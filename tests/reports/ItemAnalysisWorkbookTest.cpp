@@ -72,20 +72,20 @@ TEST_F(ItemAnalysisWorkbookTest, SampleItem) {
 
 // 附14 of an item with 60 materials more: rows 2 and 3, the labour group and line, the material
 // group and 61 lines (7 to 67, 999 of the other two quota rows the last), the machine group (68)
-// leave row 69 free, so 69 + 7 = 76 grid rows; the last grid line, row 75, lands on worksheet row
-// 79, where the ruled box and the row heights end.
+// leave row 69 free, so 69 + 1 (an empty row) + 9 fee rows = 79 grid rows; the last grid line, row
+// 78, lands on worksheet row 82, where the ruled box and the row heights end.
 TEST_F(ItemAnalysisWorkbookTest, LongItemBoxEndsWithTheLastLine) {
   std::string composition = "10001,1,18.6";
   for (int k = 100; k < 160; ++k) composition += "," + std::to_string(k) + ",1";
   Sheet().SetTextMatrix(RowOf(201), hyd::worksheet_columns::QuotaComposition, composition);
   hyd::frmdywj& w = Choose("附14  单价分析表（01）");
-  ASSERT_EQ(w.VSFlexGrid1.Rows(), 76);
+  ASSERT_EQ(w.VSFlexGrid1.Rows(), 79);
   const std::vector<std::string> dump = ExportedWorkbook(w);
-  for (const char* line : {"cell B79 str 建筑安装工程费", "height 79 19.0 False", "merge B79:D79", "merge B75:D75"})
+  for (const char* line : {"cell B82 str 建筑安装工程费", "height 82 19.0 False", "merge B82:D82", "merge B78:D78"})
     EXPECT_THAT(dump, Contains(line)) << line;
-  EXPECT_THAT(dump, Not(Contains("height 80 19.0 False")));
+  EXPECT_THAT(dump, Not(Contains("height 83 19.0 False")));
   bool ruled = false;
-  for (const std::string& line : dump) ruled = ruled || (line.rfind("look I79 ", 0) == 0 && line.find("thin thin thin thin") != std::string::npos);
+  for (const std::string& line : dump) ruled = ruled || (line.rfind("look I82 ", 0) == 0 && line.find("thin thin thin thin") != std::string::npos);
   EXPECT_TRUE(ruled);
 }
 

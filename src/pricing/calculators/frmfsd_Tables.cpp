@@ -30,19 +30,22 @@ void WritePrice(grid::Grid& g, int r, double x) { g.SetTextMatrix(r, kValue, vb:
 
 struct MachineList {
   long first, last;
-  std::initializer_list<long> extra;  // listed whatever their names
+  std::initializer_list<long> extra;  // listed after the range
 };
 constexpr MachineList kGenerators{1728, 1742, {2023, 2024}};
 constexpr MachineList kPumps{1763, 1776, {1778, 1779, 1780, 1781}};
 constexpr MachineList kCompressors{1713, 1727, {1778, 1779, 1780, 1781}};
 
 // The editable drop-down of a machine cell: no machine first, then the named codes of the range,
-// then the fixed extra codes.
+// then the fixed extra codes. A code without a name is no machine of the resource tables (nothing
+// would price it), so it is not offered; a code may still be typed.
 std::string ListOf(const MachineList& list, const ResourceTables& t) {
   std::string text = std::string("|") + kNoMachine;
-  for (long c = list.first; c <= list.last; ++c)
+  const auto add = [&](long c) {
     if (!text::Trim(t.ResourceName[c]).empty()) text += "|" + std::to_string(c) + ", " + text::Trim(t.ResourceName[c]);
-  for (long c : list.extra) text += "|" + std::to_string(c) + ", " + text::Trim(t.ResourceName[c]);
+  };
+  for (long c = list.first; c <= list.last; ++c) add(c);
+  for (long c : list.extra) add(c);
   return text;
 }
 
@@ -57,6 +60,19 @@ double PointsPrice(const grid::Grid& g) {
   double price = 0;
   for (int r = 13; r <= 16; ++r) price += Num(g, r, kShare) * Num(g, r, kValue) / 100;
   return price;
+}
+
+// The price computed for one point (row 12) is the price of every point with a share whose own
+// price was not typed: a point that had no price, or had the computed one, takes the new one.
+// `before` is row 12's text before it was computed anew.
+void CarryPointPrice(grid::Grid& g, const std::string& before) {
+  const std::string& now = g.TextMatrix(12, kValue);
+  const std::string price = Num(g, 12, kValue) != 0 ? now : std::string();
+  for (int r = 13; r <= 16; ++r) {
+    if (Num(g, r, kShare) == 0) continue;
+    const std::string& own = g.TextMatrix(r, kValue);
+    if (Num(g, r, kValue) == 0 || own == before) g.SetTextMatrix(r, kValue, price);
+  }
 }
 
 bool InRows(int r, std::initializer_list<std::pair<int, int>> ranges) {
@@ -234,7 +250,9 @@ void frmfsd::Subsjjs() {
     double y[21] = {};
     for (int r = 1; r <= kRows; ++r) y[r] = Num(g, r, kValue);
     if (y[8] != 0 && y[9] != 0 && y[10] != 100) y[12] = y[1] <= 0 ? 0 : y[1] / (1 - y[10] / 100) / y[8] / y[9] + y[11];
+    const std::string before = g.TextMatrix(12, kValue);
     WritePrice(g, 12, y[12]);
+    CarryPointPrice(g, before);
     WritePrice(g, 17, PointsPrice(g));
   } catch (const std::exception&) {
     GetHost().MsgBox("在计算水价时出错,请与编者联系", ui::kOkOnly, ui::kInformation, "信息提示");
@@ -284,7 +302,9 @@ void frmfsd::Subfjjs() {
     for (int r = 1; r <= kRows; ++r) z[r] = Num(g, r, kValue);
     if (z[8] != 0 && z[9] != 0 && z[10] != 100)
       z[12] = z[1] == 0 ? 0 : (z[1] + z[4]) / (1 - z[10] / 100) / z[8] / z[9] / 60 + z[11];
+    const std::string before = g.TextMatrix(12, kValue);
     WritePrice(g, 12, z[12]);
+    CarryPointPrice(g, before);
     WritePrice(g, 17, PointsPrice(g));
   } catch (const std::exception&) {
     GetHost().MsgBox("在计算风价时出错,请与编者联系", ui::kOkOnly, ui::kInformation, "信息提示");

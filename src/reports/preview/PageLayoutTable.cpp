@@ -36,13 +36,6 @@ bool PageLayoutTable::IsCatalogued(int reportNo) {
 
 PageLayoutTable DefaultPageLayouts() {
   PageLayoutTable table;
-  // Sheets as the table builders count them: rows of the report grid a sheet.
-  for (auto [report, rows] : {std::pair{2, 32}, {3, 32}, {6, 29}})
-    table.Register(report, std::make_shared<PlainLayout>(rows));
-  // Two caption rows above the body.
-  table.Register(11, std::make_shared<PlainLayout>(31, 2));
-  table.Register(13, std::make_shared<PlainLayout>(27, 2));
-  table.Register(26, std::make_shared<PlainLayout>(32));
   table.SetFallback(std::make_shared<PlainLayout>(30));
   RegisterEstimateLayouts(table);
   RegisterBillLayouts(table);

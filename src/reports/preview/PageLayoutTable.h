@@ -4,8 +4,9 @@
 // text. The preview's load, sheet steps, printing and RTF export draw only through it.
 //
 // Adding a layout: make a PageLayout (for a table of fixed columns a SheetTableLayout with its
-// SheetTableSpec) and register it in DefaultPageLayouts under its report number. Reports of the
-// catalogue that have no layout of their own yet are drawn by the plain layout.
+// SheetTableSpec) and register it in the family's Register…Layouts, which DefaultPageLayouts calls.
+// Every report of the catalogue has a layout of its own; the plain fallback draws only a report
+// number that a table built by hand (as tests build one) left without a layout.
 #include <map>
 #include <memory>
 #include <string>
@@ -36,7 +37,7 @@ class PageLayoutTable {
   std::shared_ptr<const PageLayout> fallback_;
 };
 
-// The table the program uses: the layouts built so far, the plain layout for the rest.
+// The table the program uses: every report family's layouts.
 PageLayoutTable DefaultPageLayouts();
 
 }  // namespace hyd

@@ -49,6 +49,8 @@ ReportPageOptions ReportWindowPageSource::Options() const {
   o.verticalComposition = w.Check17.Value() == ui::kChecked;
   o.profitRate = w.Program().ModPubVar.ProjectRecords.FeeRateSet.ProfitRate;
   o.taxRate = w.Program().ModPubVar.ProjectRecords.FeeRateSet.TaxRate;
+  o.newFeeRate = w.Program().ModPubVar.ProjectRecords.FeeRateSet.NewFeeRate;
+  o.stageCoefficient = w.Program().ModPubVar.ProjectRecords.ProjectProperties.StageCoefficient;
   o.fixedCostFactor = w.Program().ModPubVar.ResourceTables.FixedCostFactor;
   o.showPriceDifference = w.Check9.Value() == ui::kChecked;
   o.priceDifferenceLines = w.Program().ModPubVar.RowCostResult.PriceDifferenceLineCount;

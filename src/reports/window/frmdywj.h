@@ -131,6 +131,9 @@ class frmdywj : public ui::Form {
   // ---- Public procedures -------------------------------------------------------------------
   // Fills the page head and foot texts of the current report.
   void Subbtmcsz();
+  // The two foot texts of the current report: the bidder's lines (UsesBidderFoot), else 编制 and
+  // 复核 with the compiler's and reviewer's names.
+  void SetFootTexts();
   // Corners of the report grid's selected block into the four variables; writes the sum to Label11.
   void GetSelection2(int32_t& row1, int32_t& col1, int32_t& row2, int32_t& col2);
   // The workbook exports of 到Excel: the estimate tables in their own layouts, and 12表 sheet by

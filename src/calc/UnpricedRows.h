@@ -1,0 +1,33 @@
+#pragma once
+// The quota rows a calculation priced without part or all of their cost: a mix placeholder never
+// replaced by a mix, a resource used without a budget price, a quota without composition data, a
+// costing that failed. The run keeps one list of them; the calculation report lists every row and
+// the end of the run says that the total is short, so nothing is left out in silence.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "calc/RowCosting.h"
+#include "quota/ResourceTables.h"
+
+namespace hyd::calc {
+
+struct UnpricedRow {
+  int row = 0;
+  std::string name;         // trimmed
+  std::string quotaNumber;  // trimmed
+  std::string reason;       // what the row was priced without
+};
+
+// What a costing counted at 0, in words, with the codes and names; empty when nothing. `adjusted`:
+// the composition is the row's adjusted one, not the library's.
+std::string UnpricedReason(const UnpricedResources& unpriced, bool adjusted, const ResourceTables& tables);
+
+// The report's list: its heading, then one numbered line per row; empty when there is no row.
+std::string UnpricedRowsSection(const std::vector<UnpricedRow>& rows);
+
+// The message that ends a completed run with unpriced rows, or with `otherProblemRows` rows that
+// could not be computed as asked; empty when there is neither.
+std::string UnpricedRowsMessage(const std::vector<UnpricedRow>& rows, std::size_t otherProblemRows);
+
+}  // namespace hyd::calc
