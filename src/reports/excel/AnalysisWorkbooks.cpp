@@ -73,6 +73,7 @@ PagedWorkbookPlan SubitemBudgetWorkbook() {
     ws.SetRowHeight(Range::Rows(2, g.Rows() + 5), 16.3);
     ProjectLines(ws, w);
   };
+  s.textColumns = "A";  // the resource codes
   return s;
 }
 
@@ -103,6 +104,7 @@ PagedWorkbookPlan AnalysisByItemWorkbook() {
     ws.SetBorders(Range::Cells(4, 1, bottom, 12), xlsx::kLineContinuous);
     ws.SetRowHeight(Range::Rows(2, bottom), 13);
   };
+  s.textColumns = "A";  // quota numbers and resource codes
   return s;
 }
 
@@ -133,6 +135,7 @@ PagedWorkbookPlan AnalysisTotalsWorkbook() {
     Style(ws, block, std::nullopt, true);
     ws.SetRowHeight(Range::Rows(2, bottom), 20);
   };
+  s.textColumns = "A";  // the resource codes
   return s;
 }
 
@@ -141,6 +144,7 @@ AppendixLayout Table03FormWorkbook() {
   l.reportNo = 26;
   l.columnLimit = 2;
   l.head = AppendixHead::kBoxRow3Merged;
+  l.textColumns = "A";
   l.block = [](AppendixSheet& s) {
     xlsx::Worksheet& ws = s.ws();
     SetPageSetup(ws, 2, "$1:$4");
@@ -165,6 +169,7 @@ AppendixLayout PriceCompositionWorkbook() {
   l.columnLimit = 1;
   l.setupMerges = {"A4:A5"};
   l.head = AppendixHead::kBoxRow3AndG3;
+  l.textColumns = "A";
   l.block = [](AppendixSheet& s) {
     xlsx::Worksheet& ws = s.ws();
     SetPageSetup(ws, 2, "$1:$5");

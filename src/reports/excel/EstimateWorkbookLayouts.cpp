@@ -19,6 +19,7 @@ EstimateWorkbookLayout ItemTable(int16_t reportNo) {
   l.labelCell = "F3";
   l.label = "单位：元";
   l.headGroupA = false;
+  l.textColumns = "A";
   return l;
 }
 
@@ -39,6 +40,7 @@ EstimateWorkbookLayout Table02() {
   l.bodyFontTo = 15;
   l.labelCell = "O3";
   l.label = "02表";
+  l.textColumns = "A";  // the resource codes under 序号
   return l;
 }
 
@@ -86,6 +88,7 @@ EstimateWorkbookLayout Table03() {
   l.bodyFontTo = 19;
   l.labelCell = "S3";
   l.label = "03表";
+  l.textColumns = "A";
   return l;
 }
 
@@ -134,6 +137,7 @@ EstimateWorkbookLayout Table06() {
   l.labelCell = "H3";
   l.label = "单位：元";
   l.headGroupA = false;
+  l.textColumns = "A";
   return l;
 }
 
@@ -150,6 +154,7 @@ EstimateWorkbookLayout Table07() {
   l.bodyFontTo = 12;
   l.labelCell = "L3";
   l.label = "07表";
+  l.textColumns = "DJ";  // 代 号 of both halves
   return l;
 }
 
@@ -165,6 +170,7 @@ EstimateWorkbookLayout Table09() {
   l.labelCell = "D3";
   l.label = "单位：元";
   l.headGroupA = false;
+  l.textColumns = "A";
   return l;
 }
 
@@ -192,6 +198,7 @@ EstimateWorkbookLayout Table11() {
   l.bodyFontTo = 25;
   l.labelCell = "Y3";
   l.label = "11表";
+  l.textColumns = "B";  // 定额号
   return l;
 }
 
@@ -210,6 +217,7 @@ EstimateWorkbookLayout Table13() {
   l.bodyFontTo = 16;
   l.labelCell = "P3";
   l.label = "13表";
+  l.textColumns = "C";  // 代号
   return l;
 }
 

@@ -71,6 +71,7 @@ struct ReportPageOptions {
   // The bill: Label16, the total of its chapters; Check20 "总额无单价数量"; the project's kind and
   // sub-kind, and the name of the worksheet's last row (the tender price row of a bill).
   std::string billTotal;
+  std::string tenderPrice;  // what 附01 prints under 投标价 and 工程总造价
   bool lumpSumsWithoutPrices = false;
   int projectKind = 1, projectSubKind = 0;
   std::string lastWorksheetName;

@@ -55,6 +55,7 @@ ReportPageOptions ReportWindowPageSource::Options() const {
   o.showPriceDifference = w.Check9.Value() == ui::kChecked;
   o.priceDifferenceLines = w.Program().ModPubVar.RowCostResult.PriceDifferenceLineCount;
   o.billTotal = w.Label16.Caption();
+  o.tenderPrice = w.BillTenderText;
   o.lumpSumsWithoutPrices = w.Check20.Value() == ui::kChecked;
   o.projectKind = w.Program().ModPubVar.ProjectState.ProjectKind;
   o.projectSubKind = w.Program().ModPubVar.ProjectState.ProjectSubKind;

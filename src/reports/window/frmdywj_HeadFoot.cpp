@@ -66,19 +66,15 @@ void frmdywj::Subbtmcsz() {
         Text12(4).SetText("单位：");
         Text12(5).SetText("元    ");
       }
-      if (n == 29) {
-        Text12(2).SetText("");
-        Text12(3).SetText("");
+      // 附09 names its project like the other tender tables, on the page and in its workbook.
+      if (program_.ModPubVar.ProjectState.ProjectKind == 3) {
+        Text12(0).SetText("合同编号：");
+        Text12(1).SetText(p.ContractSection);
+        Text12(2).SetText("工程项目：");
       } else {
-        if (program_.ModPubVar.ProjectState.ProjectKind == 3) {
-          Text12(0).SetText("合同编号：");
-          Text12(1).SetText(p.ContractSection);
-          Text12(2).SetText("工程项目：");
-        } else {
-          Text12(2).SetText("建设项目名称：");
-        }
-        Text12(3).SetText(p.ProjectName);
+        Text12(2).SetText("建设项目名称：");
       }
+      Text12(3).SetText(p.ProjectName);
       if (n == 32) {
         Text12(4).SetText("单位：");
         Text12(5).SetText("元  ");
