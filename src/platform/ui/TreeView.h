@@ -142,7 +142,6 @@ class TreeView : public Control {
 
  private:
   friend class TreeNodes;
-  friend class TreeView;
   friend class Node;
   void NodeChanged() { Notify(kAspectContent); }
 
