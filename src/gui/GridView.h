@@ -44,6 +44,7 @@ class GridView : public QWidget {
   void Wheel(QWheelEvent& event);
   void FocusLeft(QWidget* newFocus);
   void FocusEntered();
+  void ViewportResized();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -56,6 +57,8 @@ class GridView : public QWidget {
   void PlaceScrollBars();
   void SyncEditor();
   void SyncCellButton();
+  // The drop-down button of the current cell (or F4, Alt+Down): the editor opens with its list.
+  void DropDown();
   void Relayout();
 
   grid::Grid& grid_;
