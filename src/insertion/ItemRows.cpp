@@ -43,7 +43,7 @@ InsertOutcome InsertPickedRows(HydBudget& program, const std::vector<PickedItemR
       sheet.SetTextMatrix(target, col::Name, item.name);
       sheet.SetTextMatrix(target, col::Unit, item.unit);
       if (!item.rowKind.empty()) sheet.SetTextMatrix(target, col::RowKind, item.rowKind);
-      worksheet::StyleRowByLevel(sheet, target, pub.DisplaySettings, worksheet::QuotaTest::kAfterLevel);
+      worksheet::StyleRowByLevel(sheet, target, pub.DisplaySettings, worksheet::QuotaTest::kAfterLevel, col::Fixed);
       if (main.Menuxsjdxs.Checked()) worksheet::MakeOutlineNode(sheet, target);
       if (tree && main.TreeView4.SelectedItem()) {
         ui::Node* selected = main.TreeView4.SelectedItem();

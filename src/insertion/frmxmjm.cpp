@@ -28,6 +28,8 @@ constexpr CatalogueChoice kCatalogues[] = {
 };
 
 constexpr const char* kProblemTitle = "问题提示";
+constexpr const char* kNodeClickFailed = "在点击节点时出错";
+constexpr const char* kRightClickFailed = "在右击鼠标节点时出错";
 
 }  // namespace
 
@@ -82,12 +84,12 @@ frmxmjm::frmxmjm(HydBudget& program) : Form(program.App, "frmxmjm"), program_(pr
   Option2.Click.Connect([this] { LoadCatalogue(2); });
   Option3.Click.Connect([this] { LoadCatalogue(3); });
   TreeView1.NodeClick.Connect([this](ui::Node& node) { Text1.SetText(node.Text()); });
-  TreeView1.DblClick.Connect([this] { TakeSelectedNode(); });
+  TreeView1.DblClick.Connect([this] { TakeSelectedNode(kNodeClickFailed); });
   TreeView1.KeyPress.Connect([this](int& keyAscii) {
-    if (keyAscii == 13) TakeSelectedNode();
+    if (keyAscii == 13) TakeSelectedNode(kNodeClickFailed);
   });
   TreeView1.MouseUp.Connect([this](int button, int, float, float) {
-    if (button == 2) TakeSelectedNode();
+    if (button == 2) TakeSelectedNode(kRightClickFailed);
   });
   List2.Click.Connect([this] { Text1.SetText(List2.Text()); });
   List2.DblClick.Connect([this] { RemoveSelectedEntry(); });
@@ -175,14 +177,20 @@ const insertion::CatalogueNode* frmxmjm::NodeOf(const ui::Node& node) const {
   return it == treeNodes_.end() ? nullptr : &nodes_[static_cast<std::size_t>(it - treeNodes_.begin())];
 }
 
-void frmxmjm::TakeSelectedNode() {
-  ui::Node* node = TreeView1.SelectedItem();
-  const insertion::CatalogueNode* n = node ? NodeOf(*node) : nullptr;
-  if (!n || n->level == CatalogueLevel::kPart) return;
-  List2.AddItem(n->Entry());
-  Command1.SetEnabled(true);
-  Text1.SetText(node->Text());
-  node->SetExpanded(true);
+void frmxmjm::TakeSelectedNode(std::string_view failure) {
+  try {
+    ui::Node* node = TreeView1.SelectedItem();
+    const insertion::CatalogueNode* n = node ? NodeOf(*node) : nullptr;
+    // With no node selected there is nothing to take: said, as every failure of the action is.
+    if (!n) vb::Raise(91);
+    if (n->level == CatalogueLevel::kPart) return;
+    List2.AddItem(n->Entry());
+    Command1.SetEnabled(true);
+    Text1.SetText(node->Text());
+    node->SetExpanded(true);
+  } catch (const std::exception&) {
+    GetHost().MsgBox(failure, ui::kOkOnly, ui::kInformation, kProblemTitle);
+  }
 }
 
 void frmxmjm::Command3_Click() {

@@ -4,6 +4,7 @@
 // item rows of levels 1 to 3 below the worksheet's current row. Created at every opening and
 // destroyed when it closes.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "insertion/ItemCatalogue.h"
@@ -42,7 +43,9 @@ class frmxmjm : public ui::Form {
   void Form_KeyPress(int& keyAscii);
   // The three tables: 枢纽工程, 引水河道工程, 征地环境部分.
   void LoadCatalogue(int option);
-  void TakeSelectedNode();
+  // The selected node into the list (double-click, Enter, right-button release); `failure` is
+  // the message of the way it was asked for.
+  void TakeSelectedNode(std::string_view failure);
   void Command3_Click();
   void Command4_Click();
   void RemoveSelectedEntry();

@@ -32,6 +32,7 @@ constexpr std::array kMenuEntries = std::to_array<CommandEntry>({
     {"jianq", "jianq", "jianq", ""},
     {"fuzhi", "fuzhi", "fuzhi", ""},
     {"niant", "niant", "niant", ""},
+    {"shch", "shch", "shch", ""},
     {"crx", "crx", "crx", ""},
     {"chrdh", "chrdh", "chrdh", ""},
     {"fzhih", "fzhih", "fzhih", ""},

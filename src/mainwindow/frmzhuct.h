@@ -266,6 +266,7 @@ class frmzhuct : public ui::Form {
   ui::MenuItem jianq{"jianq", "剪切", {'X', ui::kCtrlMask}};
   ui::MenuItem fuzhi{"fuzhi", "复制", {'C', ui::kCtrlMask}};
   ui::MenuItem niant{"niant", "粘贴", {'V', ui::kCtrlMask}};
+  ui::MenuItem shch{"shch", "删除", {ui::kKeyDelete, ui::kShiftMask}};
   ui::MenuItem EditSeparator2{"EditSeparator2", "-"};
   ui::MenuItem crx{"crx", "插入行", {ui::kKeyF8, 0}};
   ui::MenuItem chrdh{"chrdh", "插入多行"};
@@ -412,6 +413,12 @@ class frmzhuct : public ui::Form {
   void DisableUndoAndRedo();
   // The quota panels for the current row (the quota panels' own procedure, once it exists).
   void Subydde();
+  // The quota panels follow the current row: its quota on a quota row, emptied on any other.
+  // Also after a command that changed the row or the prices without moving the current row.
+  void RefreshQuotaPanels();
+  // Bg1yd and the quota panels: what moving to the current row shows, for a command that changed
+  // what stands in it (a deleted row, a closed adjustment).
+  void RefreshCurrentRow();
   // The window's worksheet state: recorded quota number, formula box, note hover, browser mode.
   worksheet::WorksheetWindowState& Worksheet();
   // The windows a double-click opens; each is empty until its window exists.
@@ -474,6 +481,8 @@ class frmzhuct : public ui::Form {
   void jianq_Click();
   void fuzhi_Click();
   void niant_Click();
+  // 删除: empties the current column over the selected rows.
+  void shch_Click();
   // The look of a row a paste wrote into: its level's, or a quota row's with the name indent.
   void StylePastedRow(int row, int column);
   void PasteIntoComposition(const std::string& text);
@@ -488,8 +497,10 @@ class frmzhuct : public ui::Form {
   void VSFlexGrid1_KeyDownEdit(int row, int col, int& keyCode, int shift);
   void VSFlexGrid1_ChangeEdit();
   void List5_Click();
-  // The formula box's Enter (write the formula and evaluate it) and Esc.
+  // The formula box's Enter (write the formula and evaluate it) and Esc; its change moves the
+  // tint of the cells the formula names.
   void Text5_KeyDown(int& keyCode, int shift);
+  void Text5_Change();
   void VSFlexGrid2_Click();
   void VSFlexGrid2_StartEdit(int row, int col, bool& cancel);
   void VSFlexGrid2_AfterEdit(int row, int col);

@@ -235,7 +235,7 @@ void frmzhuct::cddetz_Click() {
   try {
     ProjectState& project = Pub().ProjectState;
     project.CurrentRow = VSFlexGrid1.Row();
-    if (AdjustableRow(VSFlexGrid1, project.CurrentRow)) program_.Commands.Run("frmdetz");
+    if (AdjustableRow(VSFlexGrid1, project.CurrentRow)) ShowQuotaAdjustment();
   } catch (const std::exception&) {
   }
 }
@@ -251,7 +251,7 @@ void frmzhuct::cdsdetz_Click() {
     }
     if (project.CurrentRow > 0 && project.CurrentRow < VSFlexGrid1.Rows() &&
         AdjustableRow(VSFlexGrid1, project.CurrentRow))
-      program_.Commands.Run("frmdetz");
+      ShowQuotaAdjustment();
   } catch (const std::exception&) {
   }
 }

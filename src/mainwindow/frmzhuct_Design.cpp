@@ -151,7 +151,7 @@ void frmzhuct::BuildMenus() {
     MenuFile.Add(item);
   }
   Menuzdbdj.SetChecked(true);
-  for (ui::MenuItem* item : {&cdchex, &cdhuif, &EditSeparator1, &jianq, &fuzhi, &niant, &EditSeparator2, &crx,
+  for (ui::MenuItem* item : {&cdchex, &cdhuif, &EditSeparator1, &jianq, &fuzhi, &niant, &shch, &EditSeparator2, &crx,
                              &chrdh, &fzhih, &scx, &EditSeparator3, &yjcdbjwb})
     MenuEdit.Add(*item);
   const std::pair<const char*, char> cellFormats[] = {{"单元格加粗", 'B'}, {"单元格斜体", 'I'}, {"单元格颜色", 'J'}};

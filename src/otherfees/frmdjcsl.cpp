@@ -238,11 +238,10 @@ void frmdjcsl::Mark(const std::string& formula, bool on) {
 
 void frmdjcsl::Text8_Change() {
   try {
-    ProjectState& project = program_.ModPubVar.ProjectState;
-    if (!text::Trim(project.CurrentFormulaText).empty()) Mark(text::Trim(project.CurrentFormulaText), false);
-    const std::string now = text::Trim(Text8.Text());
-    if (!now.empty()) Mark(now, true);
-    project.CurrentFormulaText = now;
+    ModPubVar& pub = program_.ModPubVar;
+    FormulaContext context{program_.frmzhuct->VSFlexGrid1, pub.TextRecordBuffer, pub.ProjectState,
+                           pub.ProjectCostTotals, pub.RowCostResult, pub.RowRateVector};
+    MoveFormulaMarks(context, Text8.Text());
   } catch (const std::exception&) {
   }
 }

@@ -169,4 +169,19 @@ void UnmarkFormulaCells(FormulaContext& ctx) {
   });
 }
 
+void MoveFormulaMarks(FormulaContext& ctx, std::string_view boxText) {
+  ProjectState& state = ctx.state;
+  const std::string before = text::Trim(state.CurrentFormulaText);
+  if (!before.empty()) {
+    state.MarkedFormulaText = before;
+    UnmarkFormulaCells(ctx);
+  }
+  const std::string now = text::Trim(boxText);
+  if (!now.empty()) {
+    state.MarkedFormulaText = now;
+    MarkFormulaCells(ctx);
+  }
+  state.CurrentFormulaText = now;
+}
+
 }  // namespace hyd

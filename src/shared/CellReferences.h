@@ -107,4 +107,9 @@ void ResolveGridReferences(FormulaContext& ctx);
 void MarkFormulaCells(FormulaContext& ctx);
 void UnmarkFormulaCells(FormulaContext& ctx);
 
+// What every formula box does on each change of its text: the cells that CurrentFormulaText names
+// lose the mark, the cells the new text (trimmed) names get it, and the trimmed text becomes
+// CurrentFormulaText. So the mark follows whichever box changed last.
+void MoveFormulaMarks(FormulaContext& ctx, std::string_view boxText);
+
 }  // namespace hyd

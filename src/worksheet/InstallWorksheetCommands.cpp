@@ -58,6 +58,7 @@ void InstallWorksheetCommands(HydBudget& program) {
       {"jianq", [](frmzhuct& w) { w.jianq_Click(); }},
       {"fuzhi", [](frmzhuct& w) { w.fuzhi_Click(); }},
       {"niant", [](frmzhuct& w) { w.niant_Click(); }},
+      {"shch", [](frmzhuct& w) { w.shch_Click(); }},
       {"yjhcw", [](frmzhuct& w) { w.yjhcw_Click(); }},
       {"cdszbghh", [](frmzhuct& w) { w.cdszbghh_Click(); }},
       {"cdsbjjd", [](frmzhuct& w) { w.cdsbjjd_Click(); }},

@@ -15,10 +15,10 @@ namespace {
 
 constexpr int kAlignLeft = 1;
 
-void StyleAsLevel(grid::Grid& sheet, int row, int level, const DisplaySettings& display) {
+void StyleAsLevel(grid::Grid& sheet, int row, int level, const DisplaySettings& display, int firstColumn) {
   sheet.SetCell(grid::CellAlignment, row, col::Name, display.LevelNameAlignment[level]);
   const int last = std::min(sheet.Cols(), kWorksheetColumnCount) - 1;
-  sheet.SetCell(grid::CellForeColor, row, col::Level, row, last, display.LevelTextColor[level]);
+  sheet.SetCell(grid::CellForeColor, row, firstColumn, row, last, display.LevelTextColor[level]);
 }
 
 void StyleAsQuota(grid::Grid& sheet, int row, const DisplaySettings& display) {
@@ -30,13 +30,13 @@ void StyleAsQuota(grid::Grid& sheet, int row, const DisplaySettings& display) {
 
 }  // namespace
 
-void StyleRowByLevel(grid::Grid& sheet, int row, const DisplaySettings& display, QuotaTest order) {
+void StyleRowByLevel(grid::Grid& sheet, int row, const DisplaySettings& display, QuotaTest order, int firstColumn) {
   const int level = vb::CLng(CellNumber(sheet, row, col::Level));
   const bool hasQuotaNumber = CellNumber(sheet, row, col::QuotaNumber) >= 1;
   if (order == QuotaTest::kBeforeLevel && hasQuotaNumber) {
     StyleAsQuota(sheet, row, display);
   } else if (level >= 1 && level <= 49) {
-    StyleAsLevel(sheet, row, level, display);
+    StyleAsLevel(sheet, row, level, display, firstColumn);
   } else if (order == QuotaTest::kAfterLevel && hasQuotaNumber) {
     StyleAsQuota(sheet, row, display);
   } else {

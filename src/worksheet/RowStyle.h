@@ -12,7 +12,10 @@ enum class QuotaTest {
   kAfterLevel,   // a level 1 to 49 wins; otherwise a quota number makes it a quota row (paste)
 };
 
-void StyleRowByLevel(grid::Grid& sheet, int row, const DisplaySettings& display, QuotaTest order);
+// A level's text colour runs from firstColumn to the last column: the level column on, or the
+// whole row (0) for the rows the item pickers write.
+void StyleRowByLevel(grid::Grid& sheet, int row, const DisplaySettings& display, QuotaTest order,
+                     int firstColumn = 1);
 
 // The row as an outline node of the level in its Level cell.
 void MakeOutlineNode(grid::Grid& sheet, int row);

@@ -313,7 +313,8 @@ class AfterEdit {
     }
     const double value = vb::Val(result);
     if (value != 0) {
-      std::string& decimals = ctx_.window.FormulaDecimalsText;
+      // The unit's default serves this formula only: the next one, on another row, has its own.
+      std::string decimals = ctx_.window.FormulaDecimalsText;
       if (text::Trim(decimals).empty()) decimals = DefaultDecimals(Trimmed(col::Unit));
       Set(col::QuantityFormula, expression + ": " + text::Trim(decimals));
       Set(col::Quantity, QuantityText(RoundQuantity(value, text::Trim(decimals))));

@@ -28,8 +28,10 @@ struct WorksheetWindowState {
   int16_t FormulaBoxPickMode = 0;
   // Set by the expression calculator while it is open: a clicked cell becomes a reference in it.
   std::function<void(int row, int col)> CalculatorPick;
-  // The row the formula box writes to.
+  // The row the formula box writes to, and that row's quantity text as it was when the box
+  // opened: a box closed without a formula gives it back.
   int32_t FormulaBoxRow = 0;
+  std::string FormulaBoxQuantity;
   // The quantity cell's text when its edit began, given back when a formula cannot be evaluated.
   std::string QuantityAtEditStart;
   // The cell whose note pop-up was shown last; -1 while none is.

@@ -195,6 +195,40 @@ void frmzhuct::jianq_Click() {
     }
     if (VSFlexGrid1.Col() == col::Quantity) VSFlexGrid1.SetTextMatrix(row, col::QuantityFormula, "");
     Pub().ProjectState.ProjectModified = 1;
+    // The row data and the quota panels show the row without what was cut.
+    RefreshCurrentRow();
+  } catch (const std::exception&) {
+  }
+}
+
+void frmzhuct::shch_Click() {
+  try {
+    grid::Grid& sheet = VSFlexGrid1;
+    const int column = RememberedCol;
+    if (column < 0 || column >= sheet.Cols()) return;
+    const int current = sheet.Row();
+    if (current >= sheet.FixedRows() && current < sheet.Rows() &&
+        worksheet::CellNumber(sheet, current, col::QuotaNumber) > worksheet::kFirstQuotaNumber &&
+        (column == col::QuotaQuantity || column == col::LibraryTag))
+      return;
+    int r1 = 0, c1 = 0, r2 = 0, c2 = 0;
+    GetSelection1(r1, c1, r2, c2);
+    // A quota number deleted takes the quota's library data with it; name and unit stay.
+    static constexpr int kQuotaDataColumns[] = {col::FeeClass,          col::RowKind,          col::LibraryTag,
+                                                col::QuotaQuantity,     col::AdjustmentNote,   col::QuotaSubstitution,
+                                                col::QuotaCombination,  col::QuotaComposition, col::PriceOverrides,
+                                                col::FeeSwitches};
+    for (int row = std::max(r1, sheet.FixedRows()); row <= r2 && row < sheet.Rows(); ++row) {
+      sheet.SetTextMatrix(row, column, "");
+      if (column == col::QuotaNumber) {
+        const std::string tag = worksheet::CellTrimmed(sheet, row, col::LibraryTag);
+        if (tag == "预算" || tag == "补充" || tag == "企业")
+          for (int c : kQuotaDataColumns) sheet.SetTextMatrix(row, c, "");
+      }
+      if (column == col::Quantity) sheet.SetTextMatrix(row, col::QuantityFormula, "");
+    }
+    Pub().ProjectState.ProjectModified = 1;
+    RefreshCurrentRow();
   } catch (const std::exception&) {
   }
 }
@@ -241,7 +275,9 @@ void frmzhuct::niant_Click() {
     GetSelection1(r1, c1, r2, c2);
     std::vector<std::pair<int, std::string>> writes;
     if (lines.size() == 1 && r2 > r1) {
-      for (int row = r1; row <= r2; ++row) writes.emplace_back(row, lines.front());
+      // One line for each selected row, from the current cell down.
+      for (int i = 0; i <= r2 - r1 && startRow + i < VSFlexGrid1.Rows(); ++i)
+        writes.emplace_back(startRow + i, lines.front());
     } else {
       for (size_t i = 0; i < lines.size() && startRow + static_cast<int>(i) < VSFlexGrid1.Rows(); ++i)
         writes.emplace_back(startRow + static_cast<int>(i), lines[i]);

@@ -27,6 +27,15 @@ constexpr int32_t kOrangeFrameColor = 0x0080FF;  // RGB(255, 128, 0)
 
 std::string WithoutFirstCharacter(std::string_view text) { return text::Mid(text, 2); }
 
+// The box opens on the quantity cell of `row`, which is framed in orange while it is open; the
+// cell's text is kept for a closing that writes no formula.
+void OpenFormulaBox(grid::Grid& sheet, WorksheetWindowState& state, int row) {
+  state.FormulaBoxRow = row;
+  state.FormulaBoxPickMode = 8;
+  state.FormulaBoxQuantity = row >= 1 && row < sheet.Rows() ? sheet.TextMatrix(row, col::Quantity) : std::string();
+  sheet.CellBorder(kOrangeFrameColor, 1, 1, 1, 1, 0, 0);
+}
+
 }  // namespace
 
 void frmzhuct::VSFlexGrid1_KeyDown(int& keyCode, int /*shift*/) {
@@ -49,9 +58,7 @@ void frmzhuct::VSFlexGrid1_KeyDown(int& keyCode, int /*shift*/) {
     state.FormulaBoxPickMode = 0;
     state.FormulaDecimalsText.clear();
     if (keyCode == kEqualsKey && VSFlexGrid1.Col() == col::Quantity) {
-      state.FormulaBoxRow = Pub().ProjectState.CurrentRow;
-      state.FormulaBoxPickMode = 8;
-      VSFlexGrid1.CellBorder(kOrangeFrameColor, 1, 1, 1, 1, 0, 0);
+      OpenFormulaBox(VSFlexGrid1, state, Pub().ProjectState.CurrentRow);
       Text5.SetVisible(true);
       Text5.SetFocus();
     }
@@ -93,14 +100,12 @@ void frmzhuct::VSFlexGrid1_KeyPress(int& keyAscii) {
         expression = formula.substr(0, colon);
         state.FormulaDecimalsText = text::Trim(formula.substr(colon + 1));
       }
+      OpenFormulaBox(VSFlexGrid1, state, row);
       VSFlexGrid1.SetTextMatrix(row, col::Quantity, "=" + expression);
       Text5.SetText(expression);
-      state.FormulaBoxRow = row;
-      state.FormulaBoxPickMode = 8;
       Text5.SetVisible(true);
       Text5.SetFocus();
       Text5.SetSelStart(text::Len(Text5.Text()));
-      VSFlexGrid1.CellBorder(kOrangeFrameColor, 1, 1, 1, 1, 0, 0);
       keyAscii = 0;
     }
   } catch (const std::exception&) {
@@ -116,6 +121,8 @@ void frmzhuct::VSFlexGrid1_KeyDownEdit(int row, int column, int& keyCode, int /*
       state.FormulaDecimalsText.clear();
       Text5.SetText("");
       Text5.SetVisible(false);
+      // The edited cell loses the box's orange frame whichever way its editor ends.
+      VSFlexGrid1.CellBorder(Pub().DisplaySettings.GridLineColor, 0, 0, 0, 0, 0, 0);
     }
     if (column != col::QuotaNumber && keyCode == ui::kKeyReturn && row < VSFlexGrid1.Rows() - 1) {
       VSFlexGrid1.SetRow(row + 1);
@@ -134,9 +141,7 @@ void frmzhuct::VSFlexGrid1_ChangeEdit() {
     const std::string e = VSFlexGrid1.EditText();
     const int column = VSFlexGrid1.Col();
     if (state.FormulaBoxPickMode == 0 && column == col::Quantity && (e.starts_with("=") || e.starts_with("＝"))) {
-      state.FormulaBoxRow = Pub().ProjectState.CurrentRow;
-      state.FormulaBoxPickMode = 8;
-      VSFlexGrid1.CellBorder(kOrangeFrameColor, 1, 1, 1, 1, 0, 0);
+      OpenFormulaBox(VSFlexGrid1, state, Pub().ProjectState.CurrentRow);
       Text5.SetText(WithoutFirstCharacter(e));
       Text5.SetVisible(true);
     }
@@ -200,10 +205,11 @@ void frmzhuct::List5_Click() {
       VSFlexGrid1_AfterEdit(row, col::QuotaNumber);
       return;
     }
-    // A title: the quotas that follow it in the same names file, up to the next title.
+    // A title: the quotas that follow it in the names file the typed number chose, up to the next
+    // title. The file goes by the number in the cell, not by the title's own text.
     const int row = Pub().ProjectState.CurrentRow;
     const std::string tag = row >= 1 && row < VSFlexGrid1.Rows() ? VSFlexGrid1.TextMatrix(row, col::LibraryTag) : "";
-    const auto names = program_.Data.Read(worksheet::DropDownNamesFile(tag, chosen));
+    const auto names = program_.Data.Read(worksheet::DropDownNamesFile(tag, VSFlexGrid1.EditText()));
     List5.Clear();
     if (names) {
       bool inTitle = false;
@@ -225,10 +231,19 @@ void frmzhuct::List5_Click() {
   }
 }
 
+void frmzhuct::Text5_Change() {
+  try {
+    FormulaContext context{VSFlexGrid1, Pub().TextRecordBuffer, Pub().ProjectState, Pub().ProjectCostTotals,
+                           Pub().RowCostResult, Pub().RowRateVector};
+    MoveFormulaMarks(context, Text5.Text());
+  } catch (const std::exception&) {
+  }
+}
+
 void frmzhuct::Text5_KeyDown(int& keyCode, int /*shift*/) {
+  if (keyCode != ui::kKeyReturn && keyCode != ui::kKeyEscape) return;
   WorksheetWindowState& state = Worksheet();
   try {
-    if (keyCode != ui::kKeyReturn && keyCode != ui::kKeyEscape) return;
     const int row = state.FormulaBoxRow;
     const bool rowThere = row >= 1 && row < VSFlexGrid1.Rows();
     std::string text = text::Trim(Text5.Text());
@@ -238,38 +253,57 @@ void frmzhuct::Text5_KeyDown(int& keyCode, int /*shift*/) {
                              Pub().RowCostResult, Pub().RowRateVector};
       UnmarkFormulaCells(context);
     };
-    auto takeBorderOff = [this] { VSFlexGrid1.CellBorder(Pub().DisplaySettings.GridLineColor, 0, 0, 0, 0, 0, 0); };
-    if (keyCode == ui::kKeyReturn && rowThere) {
+    // The cursor goes back to the quantity cell, which loses its orange frame (a pick click may
+    // have made another cell current).
+    auto backToQuantity = [this, row] {
+      VSFlexGrid1.Select(row, col::Quantity);
+      VSFlexGrid1.CellBorder(Pub().DisplaySettings.GridLineColor, 0, 0, 0, 0, 0, 0);
+    };
+    // Opening the box from a formula put "=" + the expression into the cell; a closing without a
+    // formula must not leave that text, which would price as 0.
+    auto giveQuantityBack = [this, row, &state] {
+      if (worksheet::StartsWithEquals(text::Trim(VSFlexGrid1.TextMatrix(row, col::Quantity))))
+        VSFlexGrid1.SetTextMatrix(row, col::Quantity, state.FormulaBoxQuantity);
+    };
+    if (keyCode == ui::kKeyReturn) {
       if (!text.empty()) {
         if (text.starts_with("=")) text = text.substr(1);
         else if (text.starts_with("＝")) text = text.substr(std::string_view("＝").size());
         text = text::Trim(text);
-        const std::string unit = worksheet::CellTrimmed(VSFlexGrid1, row, col::Unit);
-        const std::string& former = VSFlexGrid1.TextMatrix(row, col::Quantity);
-        if (!worksheet::StartsWithEquals(former)) state.QuantityAtEditStart = former;
-        VSFlexGrid1.SetTextMatrix(row, col::Quantity, "=" + text);
-        VSFlexGrid1.SetTextMatrix(row, col::QuantityFormula,
-                                  text + (unit == "吨" || unit == "t" || unit == "T" ? ": 5位" : ": 3位"));
-        takeBorderOff();
-        VSFlexGrid1.Select(row, col::Quantity);
-        VSFlexGrid1_AfterEdit(row, col::Quantity);
+        Text5.SetText(text);
+        if (rowThere) {
+          const std::string unit = worksheet::CellTrimmed(VSFlexGrid1, row, col::Unit);
+          VSFlexGrid1.SetTextMatrix(row, col::Quantity, "=" + text);
+          VSFlexGrid1.SetTextMatrix(row, col::QuantityFormula,
+                                    text + (unit == "吨" || unit == "t" || unit == "T" ? ": 5位" : ": 3位"));
+          backToQuantity();
+          // A formula that cannot be evaluated gives the row the quantity it had before the box.
+          state.QuantityAtEditStart = state.FormulaBoxQuantity;
+          VSFlexGrid1_AfterEdit(row, col::Quantity);
+        }
         unmark(text);
-      } else {
+      } else if (rowThere) {
+        backToQuantity();
         VSFlexGrid1.SetTextMatrix(row, col::QuantityFormula, "");
-        takeBorderOff();
+        giveQuantityBack();
+        Pub().ProjectState.ProjectModified = 1;
       }
-    } else if (keyCode == ui::kKeyEscape) {
+    } else {
       if (!text.empty()) unmark(text);
-      takeBorderOff();
+      if (rowThere) {
+        VSFlexGrid1.SetFocus();
+        backToQuantity();
+        giveQuantityBack();
+      }
     }
-    state.FormulaBoxPickMode = 0;
-    state.FormulaDecimalsText.clear();
-    Text5.SetText("");
-    Text5.SetVisible(false);
-    VSFlexGrid1.SetFocus();
-    keyCode = 0;
   } catch (const std::exception&) {
   }
+  state.FormulaBoxPickMode = 0;
+  state.FormulaDecimalsText.clear();
+  Text5.SetText("");
+  Text5.SetVisible(false);
+  VSFlexGrid1.SetFocus();
+  keyCode = 0;
 }
 
 }  // namespace hyd

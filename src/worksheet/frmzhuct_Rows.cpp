@@ -105,10 +105,8 @@ void frmzhuct::ShowUndoState() {
 }
 
 void frmzhuct::scx_Click() {
+  // The row now at that place gets the current-row refresh (the deletion runs it).
   shchh();
-  // The row now at that place gets the current-row refresh.
-  const int row = VSFlexGrid1.Row();
-  if (row >= VSFlexGrid1.FixedRows()) Bg1yd();
 }
 
 // ---- Deletion ------------------------------------------------------------------------------------
@@ -194,6 +192,8 @@ int frmzhuct::DeleteRows(int count) {
   project.CurrentRow = sheet.Row();
   project.ProjectModified = 1;
   project.ProjectCalculated = 0;
+  // Another row now stands at the current place; the grid fires no change for it.
+  RefreshCurrentRow();
   return static_cast<int>(records.size());
 }
 
@@ -329,6 +329,7 @@ void frmzhuct::Subhuif() {
       history.UndoList.PushDroppingOldest(record);
       sheet.RemoveItem(row);
       history.RedoList.DropNewest();
+      RefreshCurrentRow();
     }
     ShowUndoState();
     project.CurrentRow = sheet.Row();

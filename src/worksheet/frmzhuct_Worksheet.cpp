@@ -58,6 +58,7 @@ void frmzhuct::ConnectWorksheetHandlers() {
   VSFlexGrid1.ChangeEdit.Connect([this] { VSFlexGrid1_ChangeEdit(); });
   List5.Click.Connect([this] { List5_Click(); });
   Text5.KeyDown.Connect([this](int& key, int shift) { Text5_KeyDown(key, shift); });
+  Text5.Change.Connect([this] { Text5_Change(); });
   VSFlexGrid2.Click.Connect([this] { VSFlexGrid2_Click(); });
   VSFlexGrid2.AfterRowColChange.Connect([this](int, int, int, int) { VSFlexGrid2_Click(); });
   VSFlexGrid2.StartEdit.Connect([this](int r, int c, bool& cancel) { VSFlexGrid2_StartEdit(r, c, cancel); });
@@ -276,7 +277,11 @@ void frmzhuct::ShowCalculator() { program_.Commands.Run("frmjsq"); }
 void frmzhuct::ShowItemTable() { program_.Commands.Run("frmxmjm"); }
 void frmzhuct::ShowItemTemplate() { program_.Commands.Run("frmgclqd"); }
 void frmzhuct::ShowQuotaBrowser() { program_.Commands.Run("frmgcxm"); }
-void frmzhuct::ShowQuotaAdjustment() { program_.Commands.Run("frmdetz"); }
+void frmzhuct::ShowQuotaAdjustment() {
+  program_.Commands.Run("frmdetz");
+  // The dialog is modal: the row it wrote (or cleared) is shown at once.
+  RefreshCurrentRow();
+}
 void frmzhuct::cdtjxm_Click() { program_.Commands.Run("cdtjxm"); }
 void frmzhuct::ShowUnitPriceRow() { program_.Commands.Run("frmdjcsl"); }
 void frmzhuct::ShowInsuranceFees() { program_.Commands.Run("frmbxf"); }
@@ -309,8 +314,19 @@ void frmzhuct::VSFlexGrid1_AfterRowColChange(int, int, int newRow, int newCol) {
     const int first = VSFlexGrid1.FrozenCols() + VSFlexGrid1.FixedCols();
     if (display.SelectedRowColorOn == 1 && newRow > 0 && first < VSFlexGrid1.Cols())
       VSFlexGrid1.SetCell(grid::CellBackColor, newRow, first, newRow, VSFlexGrid1.Cols() - 1, display.SelectedRowColor);
-    Bg1yd();
-    const int row = Pub().ProjectState.CurrentRow;
+    RefreshCurrentRow();
+  } catch (const std::exception&) {
+  }
+}
+
+void frmzhuct::RefreshCurrentRow() {
+  Bg1yd();
+  RefreshQuotaPanels();
+}
+
+void frmzhuct::RefreshQuotaPanels() {
+  try {
+    const int row = VSFlexGrid1.Row();
     if (row >= 1 && row < VSFlexGrid1.Rows() && worksheet::CellNumber(VSFlexGrid1, row, col::QuotaNumber) >= 1000) {
       Subydde();
     } else {

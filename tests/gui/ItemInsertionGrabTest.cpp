@@ -2,7 +2,9 @@
 // tests/gui-grabs/ to be looked at: the item table picker with three entries chosen, the tender
 // template picker on chapter 4 with the insurance items chosen, and the insertion window on its
 // resource tab after listing the earth-moving machines.
+#include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <functional>
 #include <string>
@@ -62,6 +64,29 @@ TEST_F(ItemInsertionGrabTest, ItemTablePicker) {
       w.TreeView1.UserDblClickNode(node);
     }
     EXPECT_EQ(w.List2.ListCount(), 3);
+  });
+}
+
+// After another table is chosen the picker shows its selected node's part opened; a click on that
+// node's arrow then opens the node and ticks nothing, because the tree on screen and the nodes
+// agree on what is expanded.
+TEST_F(ItemInsertionGrabTest, AnArrowClickAfterChoosingAnotherTableOpensItsNode) {
+  hyd::HydBudget program(host, ProgramFolder().Path());
+  Start(program);
+  GrabModal<hyd::frmxmjm>(program, "frmxmjm", "item-table-picker-other-table", [this](hyd::frmxmjm& w) {
+    w.Option2.UserClick();
+    test::Pump(100);
+    ui::Node* selected = w.TreeView1.SelectedItem();
+    auto* view = host.WindowOf(w)->findChild<QTreeWidget*>();
+    ASSERT_TRUE(selected && view && view->currentItem());
+    ASSERT_GT(selected->Children(), 0);
+    const QRect r = view->visualItemRect(view->currentItem());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(r.left() - view->indentation() / 2, r.center().y()));
+    test::Pump(100);
+    EXPECT_TRUE(selected->Expanded());
+    EXPECT_TRUE(selected->Parent()->Expanded());
+    for (int i = 1; i <= w.TreeView1.Nodes().Count(); ++i)
+      EXPECT_FALSE(w.TreeView1.Nodes()(i).Checked()) << w.TreeView1.Nodes()(i).Text();
   });
 }
 

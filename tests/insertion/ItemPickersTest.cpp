@@ -197,6 +197,11 @@ class ItemPickersTest : public WorksheetFixture {
 
 TEST_F(ItemPickersTest, AnEstimateIsBuiltFromTheItemTable) {
   EstimateHeads();
+  // Colours of their own for the three levels, so that a cell left in the default shows.
+  hyd::DisplaySettings& colours = Main().Program().ModPubVar.DisplaySettings;
+  colours.LevelTextColor[1] = 0x0000C0;
+  colours.LevelTextColor[2] = 0x00C000;
+  colours.LevelTextColor[3] = 0xC00000;
   Sheet().Select(1, col::Name);
   OpenItemTable([&](hyd::frmxmjm& w) {
     EXPECT_TRUE(w.Option1.Value());
@@ -228,6 +233,11 @@ TEST_F(ItemPickersTest, AnEstimateIsBuiltFromTheItemTable) {
               expected[static_cast<std::size_t>(i)]);
   }
   EXPECT_EQ(Cell(5, col::Name), "第二部分  机电设备及安装工程");
+  // The whole row takes its level's colour, the fixed column too.
+  const hyd::DisplaySettings& display = Main().Program().ModPubVar.DisplaySettings;
+  for (int level = 1; level <= 3; ++level)
+    for (int c : {col::Fixed, col::Level, col::Name})
+      EXPECT_EQ(Sheet().Cell(grid::CellForeColor, 1 + level, c), display.LevelTextColor[level]) << level << "/" << c;
   EXPECT_EQ(Sheet().Row(), 4);
   EXPECT_EQ(State().ProjectModified, 1);
   EXPECT_EQ(State().ProjectCalculated, 1);  // the item pickers leave it as it was
@@ -284,6 +294,42 @@ TEST_F(ItemPickersTest, TickingUnderAnEmptyPartHeadBringsTheParentsAlong) {
     });
   }
   EXPECT_EQ(State().ProjectModified, 0);
+}
+
+// A node is taken by a double-click, Enter or the right button's release: once, expanded. With
+// no node selected each way says it failed, in its own words.
+TEST_F(ItemPickersTest, TakingTheSelectedNode) {
+  EstimateHeads();
+  Sheet().Select(6, col::Name);
+  OpenItemTable([&](hyd::frmxmjm& w) {
+    ui::Node* item = NodeWithCode(w.TreeView1, "1010000");  // 挡水工程, with sub-items
+    ASSERT_NE(item, nullptr);
+    ASSERT_GT(item->Children(), 0);
+    for (bool expandedBefore : {false, true}) {
+      item->SetExpanded(expandedBefore);
+      const int listed = w.List2.ListCount();
+      w.TreeView1.UserDblClickNode(*item);
+      EXPECT_EQ(w.List2.ListCount(), listed + 1) << expandedBefore;
+      EXPECT_TRUE(item->Expanded()) << expandedBefore;
+    }
+    w.TreeView1.SetFocus();
+    w.TreeView1.UserKey(ui::kKeyReturn);
+    EXPECT_EQ(w.List2.ListCount(), 3);
+    w.TreeView1.UserMouseUp(2, 0, 0, 0);
+    EXPECT_EQ(w.List2.ListCount(), 4);
+    EXPECT_EQ(w.List2.List(3), "1010000,挡水工程");
+
+    w.TreeView1.SetSelectedItem(nullptr);
+    host.AnswerMsgBox("在点击节点时出错", ui::kAnswerOk);
+    w.TreeView1.UserKey(ui::kKeyReturn);
+    host.AnswerMsgBox("在点击节点时出错", ui::kAnswerOk);
+    w.TreeView1.UserDblClick();
+    host.AnswerMsgBox("在右击鼠标节点时出错", ui::kAnswerOk);
+    w.TreeView1.UserMouseUp(2, 0, 0, 0);
+    EXPECT_EQ(w.List2.ListCount(), 4);
+    for (const auto& p : host.Prompts()) EXPECT_EQ(p.title, "问题提示");
+    w.Command2.UserClick();
+  });
 }
 
 TEST_F(ItemPickersTest, AStandardRowThatTakesNoRowBelowRefusesTheWholeInsertion) {

@@ -33,6 +33,7 @@ const std::vector<MenuRow> kMenuRows = {
     {"jianq", "MenuEdit", "剪切", {'X', kCtrl}, "jianq"},
     {"fuzhi", "MenuEdit", "复制", {'C', kCtrl}, "fuzhi"},
     {"niant", "MenuEdit", "粘贴", {'V', kCtrl}, "niant"},
+    {"shch", "MenuEdit", "删除", {ui::kKeyDelete, ui::kShiftMask}, "shch"},
     {"crx", "MenuEdit", "插入行", {ui::kKeyF8, 0}, "crx"},
     {"chrdh", "MenuEdit", "插入多行", {}, "chrdh"},
     {"fzhih", "MenuEdit", "复制行", {}, "fzhih"},

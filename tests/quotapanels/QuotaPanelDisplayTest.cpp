@@ -134,3 +134,59 @@ TEST_F(QuotaPanelDisplay, GradeMarksInTheName) {
 
 }  // namespace
 }  // namespace test
+
+namespace test {
+namespace {
+
+// The panes follow the current row at once after the commands that change what it holds without
+// moving to it: a deletion (F9), the adjustment dialog, and F5, which brings the prices.
+class PanesFollowTheCurrentRow : public QuotaPanelFixture {};
+
+TEST_F(PanesFollowTheCurrentRow, AfterADeletion) {
+  TypeQuota(2, "10001");
+  TypeQuota(3, "20001");
+  Fill(4, {{col::RowId, "104"}, {col::Level, "1"}, {col::Name, "item"}});
+  Sheet().Select(2, col::Name);
+  ASSERT_NE(Line(1), 0);
+  Main().UserKey(ui::kKeyF9);
+  // 20001 stands in row 2 now; its composition is what the panes show, as a click would.
+  ASSERT_EQ(Cell(2, col::QuotaNumber), "20001");
+  std::vector<std::string> shown;
+  for (int r = 1; r < Composition().Rows(); ++r) shown.push_back(Composition().TextMatrix(r, qp::kCode));
+  Main().Subydde();
+  std::vector<std::string> fresh;
+  for (int r = 1; r < Composition().Rows(); ++r) fresh.push_back(Composition().TextMatrix(r, qp::kCode));
+  EXPECT_EQ(shown, fresh);
+  EXPECT_EQ(Panel().PanelRow, 2);
+  // An item row moving up empties them.
+  Main().UserKey(ui::kKeyF9);
+  ASSERT_EQ(Cell(2, col::Name), "item");
+  EXPECT_EQ(Composition().Rows(), 1);
+  EXPECT_EQ(Properties().TextMatrix(qp::kLabourRow, 1), "1.00");
+}
+
+TEST_F(PanesFollowTheCurrentRow, AfterTheAdjustmentDialog) {
+  Fill(3, {{col::RowId, "103"}, {col::QuotaNumber, "10001"}, {col::LibraryTag, "预算"}, {col::RowKind, "2"},
+           {col::QuotaComposition, "1,.5,-1"}});
+  Show(3);
+  ASSERT_EQ(At(1, qp::kAdjustedResult), "0.5");
+  // The dialog's 确定 stores a new adjusted consumption of labour (code 1) into the row.
+  Main().Program().Commands.Register("frmdetz", [this] { Sheet().SetTextMatrix(3, col::QuotaComposition, "1,.25,-1"); });
+  Main().cddetz_Click();
+  EXPECT_EQ(At(1, qp::kAdjustedResult), "0.25");
+}
+
+TEST_F(PanesFollowTheCurrentRow, AfterF5) {
+  TypeQuota(3, "10001");
+  ASSERT_NE(Line(1), 0);
+  // Panes showing no prices, as before the calculation collected them.
+  for (int r = 1; r < Composition().Rows(); ++r) Composition().SetTextMatrix(r, qp::kBudgetPrice, "");
+  State().ProjectCalculated = 0;
+  Main().UserKey(ui::kKeyF5);
+  const double labourPrice = Main().Pub().ResourceTables.ResourceBudgetPrice[1];
+  ASSERT_NE(labourPrice, 0);
+  EXPECT_NE(At(1, qp::kBudgetPrice), "");
+}
+
+}  // namespace
+}  // namespace test

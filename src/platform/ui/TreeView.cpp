@@ -146,6 +146,14 @@ void TreeNodes::Renumber() {
   for (std::size_t i = 0; i < nodes_.size(); ++i) nodes_[i]->index_ = static_cast<int>(i + 1);
 }
 
+void TreeView::SetSelectedItem(Node* node) {
+  selected_ = node;
+  // The view shows the selected node, opening its ancestors; the nodes must say so too, or the
+  // next refresh of the view would fold them again under the pointer.
+  for (Node* p = node ? node->Parent() : nullptr; p; p = p->Parent()) p->expanded_ = true;
+  Notify(kAspectContent);
+}
+
 void TreeView::UserClickNode(Node& node, int button) {
   EventScope scope(*this);
   if (!Visible() || !Enabled() || &node.Tree() != this) return;

@@ -6,7 +6,7 @@
 // Events: NodeClick(node) when a person clicks a node with the left button (it becomes the
 // selected node first), then Click; a right click moves nothing and fires only the mouse events.
 // DblClick also expands or collapses the node. Setting SelectedItem, Expanded or Checked from
-// code fires nothing.
+// code fires nothing; a selected node is revealed: its collapsed ancestors are expanded.
 //
 // The keys of a tree control: Up, Down, Home, End, Page Up and Page Down move the selection over
 // the nodes on show, Left closes the node or goes to its parent, Right opens it or goes to its
@@ -60,6 +60,7 @@ class Node {
 
  private:
   friend class TreeNodes;
+  friend class TreeView;
   Node(TreeView& tree, std::string key, std::string text) : tree_(&tree), key_(std::move(key)), text_(std::move(text)) {}
   const std::vector<Node*>& Siblings() const;
 
@@ -126,7 +127,7 @@ class TreeView : public Control {
   TreeNodes& Nodes() { return nodes_; }
   const TreeNodes& Nodes() const { return nodes_; }
   Node* SelectedItem() const { return selected_; }
-  void SetSelectedItem(Node* node) { selected_ = node; Notify(kAspectContent); }
+  void SetSelectedItem(Node* node);
 
   // 0..7: which of text, pictures, plus/minus and lines are drawn.
   int Style() const { return style_; }

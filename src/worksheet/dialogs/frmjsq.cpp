@@ -157,14 +157,6 @@ void frmjsq::Unmark(const std::string& formula) {
   UnmarkFormulaCells(context);
 }
 
-void frmjsq::Mark(const std::string& formula) {
-  ModPubVar& pub = program_.ModPubVar;
-  pub.ProjectState.MarkedFormulaText = formula;
-  FormulaContext context{program_.frmzhuct->VSFlexGrid1, pub.TextRecordBuffer, pub.ProjectState,
-                         pub.ProjectCostTotals, pub.RowCostResult, pub.RowRateVector};
-  MarkFormulaCells(context);
-}
-
 void frmjsq::Evaluate() {
   if (evaluating_) return;
   evaluating_ = true;
@@ -196,11 +188,9 @@ void frmjsq::Evaluate() {
     else if (decimals == "任意") Text2.SetText(ValueText(v));
     else Text2.SetText(ValueText(worksheet::RoundQuantity(v, decimals)));
 
-    ProjectState& project = pub.ProjectState;
-    if (!text::Trim(project.CurrentFormulaText).empty()) Unmark(text::Trim(project.CurrentFormulaText));
-    const std::string now = text::Trim(Text1.Text());
-    if (!now.empty()) Mark(now);
-    project.CurrentFormulaText = now;
+    FormulaContext context{program_.frmzhuct->VSFlexGrid1, pub.TextRecordBuffer, pub.ProjectState,
+                           pub.ProjectCostTotals, pub.RowCostResult, pub.RowRateVector};
+    MoveFormulaMarks(context, Text1.Text());
   } catch (const std::exception&) {
   }
   evaluating_ = false;

@@ -52,7 +52,6 @@ class frmjsq : public ui::Form {
   void ConnectHandlers();
   void Evaluate();
   void Unmark(const std::string& formula);
-  void Mark(const std::string& formula);
   // Current cell on the row's quantity, its frame back to the grid's lines, pick mode off.
   void LeaveRow();
 

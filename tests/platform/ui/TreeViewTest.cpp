@@ -115,6 +115,13 @@ TEST_F(TreeViewNodes, PersonClicksAndCodeSelection) {
 
   tree.UserDblClickNode(tree.Nodes()("sgxjwj"));
   EXPECT_TRUE(tree.Nodes()("sgxjwj").Expanded());
+
+  // A node selected from code is shown, so its folded parent opens; nothing fires.
+  tree.Nodes()("sgxjwj").SetExpanded(false);
+  log.clear();
+  tree.SetSelectedItem(&tree.Nodes()("xjzjwj1"));
+  EXPECT_TRUE(tree.Nodes()("sgxjwj").Expanded());
+  EXPECT_TRUE(log.empty());
 }
 
 // The keys of a tree control over a tree of two groups:
