@@ -35,6 +35,11 @@ class GridTable : public QTableView {
   void mouseReleaseEvent(QMouseEvent* e) override { view_.ReleaseAt(*e); }
   void keyPressEvent(QKeyEvent* e) override { view_.Key(*e); }
   void wheelEvent(QWheelEvent* e) override { view_.Wheel(*e); }
+  // The viewport takes its size here, also when the table was sized while hidden.
+  void resizeEvent(QResizeEvent* e) override {
+    QTableView::resizeEvent(e);
+    view_.ViewportResized();
+  }
   void focusInEvent(QFocusEvent* e) override {
     QTableView::focusInEvent(e);
     view_.FocusEntered();
@@ -179,9 +184,25 @@ void GridView::Relayout() {
   hbar_->setGeometry(0, h, std::max(0, w), bar);
   vbar_->setVisible(needV);
   hbar_->setVisible(needH);
-  model_->SetViewport(table_->viewport()->size());
+  // The viewport of a table sized while hidden keeps its old size until the table is shown:
+  // count from the table's own size.
+  const int frame = table_->frameWidth();
+  SetViewportSize(QSize(std::max(0, w - 2 * frame), std::max(0, h - 2 * frame)));
   relayingOut_ = false;
   PlaceScrollBars();
+}
+
+void GridView::ViewportResized() {
+  if (detached_ || relayingOut_) return;
+  SetViewportSize(table_->viewport()->size());
+  PlaceScrollBars();
+}
+
+void GridView::SetViewportSize(QSize pixels) {
+  // The grid's scroll limits count with the cells on show, not with its outer size: the last
+  // rows and columns scroll fully into view beside the scroll bars.
+  if (!detached_) grid_.SetShownExtent(ToTwips(pixels.width()), ToTwips(pixels.height()));
+  model_->SetViewport(pixels);
 }
 
 void GridView::WindowRebuilt() {

@@ -44,6 +44,8 @@ class GridView : public QWidget {
   void Wheel(QWheelEvent& event);
   void FocusLeft(QWidget* newFocus);
   void FocusEntered();
+  // The table's viewport took a new size.
+  void ViewportResized();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -57,6 +59,7 @@ class GridView : public QWidget {
   void SyncEditor();
   void SyncCellButton();
   void Relayout();
+  void SetViewportSize(QSize pixels);
 
   grid::Grid& grid_;
   GridTableModel* model_;

@@ -244,6 +244,12 @@ class Grid : public ui::Control {
   void SetTopRow(int r);
   int LeftCol() const { return leftCol_; }
   void SetLeftCol(int c);
+  // The area the host draws cells in (twips, within the borders and scroll bars); the scroll
+  // limits, page moves and keeping a cell in view count with it. 0 until a host says: the
+  // control's own size.
+  void SetShownExtent(double width, double height) { shownWidth_ = width; shownHeight_ = height; }
+  double ShownWidth() const { return shownWidth_ > 0 ? shownWidth_ : Width(); }
+  double ShownHeight() const { return shownHeight_ > 0 ? shownHeight_ : Height(); }
   // Twips from the grid's left/top edge at the current scroll; hidden rows and columns are 0 wide.
   double ColPos(int c) const;
   double RowPos(int r) const;
@@ -487,6 +493,7 @@ class Grid : public ui::Control {
   int selectionMode_ = kSelectionFree;
   int listAnchor_ = -1;
   int topRow_ = 1, leftCol_ = 1;
+  double shownWidth_ = 0, shownHeight_ = 0;
   int mouseRow_ = -1, mouseCol_ = -1;
 
   int editable_ = kEditNone;

@@ -179,8 +179,8 @@ int FirstScrolling(int fixed, int frozen, int count) {
 
 int Grid::MaxTopRow() const {
   const int minTop = FirstScrolling(fixedRows_, frozenRows_, Rows());
-  if (Height() <= 0 || Rows() == 0) return std::max(minTop, Rows() - 1);
-  double room = Height();
+  if (ShownHeight() <= 0 || Rows() == 0) return std::max(minTop, Rows() - 1);
+  double room = ShownHeight();
   for (int r = 0; r < minTop; ++r) room -= IsRowShown(r) ? StoredRowHeight(r) : 0;
   int top = Rows() - 1;
   double used = IsRowShown(top) ? StoredRowHeight(top) : 0;
@@ -195,8 +195,8 @@ int Grid::MaxTopRow() const {
 
 int Grid::MaxLeftCol() const {
   const int minLeft = FirstScrolling(fixedCols_, frozenCols_, Cols());
-  if (Width() <= 0 || Cols() == 0) return std::max(minLeft, Cols() - 1);
-  double room = Width();
+  if (ShownWidth() <= 0 || Cols() == 0) return std::max(minLeft, Cols() - 1);
+  double room = ShownWidth();
   for (int c = 0; c < minLeft; ++c) room -= DrawnColWidth(c);
   int left = Cols() - 1;
   double used = DrawnColWidth(left);
@@ -276,8 +276,8 @@ float Grid::CellCentreY(int r) const {
 }
 
 int Grid::PageRows() const {
-  if (Height() <= 0) return 1;
-  double room = Height();
+  if (ShownHeight() <= 0) return 1;
+  double room = ShownHeight();
   const int first = std::min(fixedRows_ + frozenRows_, Rows());
   for (int r = 0; r < first; ++r) room -= IsRowShown(r) ? StoredRowHeight(r) : 0;
   int count = 0;
@@ -294,11 +294,11 @@ void Grid::ScrollIntoView(int r, int c) {
   const int oldTop = topRow_, oldLeft = leftCol_;
   auto drawnRow = [this](int i) { return IsRowShown(i) ? StoredRowHeight(i) : 0; };
   const int firstRow = std::min(fixedRows_ + frozenRows_, Rows());
-  if (Height() > 0 && r >= firstRow) {
+  if (ShownHeight() > 0 && r >= firstRow) {
     if (r < topRow_) {
       topRow_ = r;
     } else {
-      double room = Height();
+      double room = ShownHeight();
       for (int i = 0; i < firstRow; ++i) room -= drawnRow(i);
       // The lowest top that still shows all of row r, found walking up from r.
       int top = r;
@@ -308,11 +308,11 @@ void Grid::ScrollIntoView(int r, int c) {
     }
   }
   const int firstCol = std::min(fixedCols_ + frozenCols_, Cols());
-  if (Width() > 0 && c >= firstCol) {
+  if (ShownWidth() > 0 && c >= firstCol) {
     if (c < leftCol_) {
       leftCol_ = c;
     } else {
-      double room = Width();
+      double room = ShownWidth();
       for (int i = 0; i < firstCol; ++i) room -= DrawnColWidth(i);
       int left = c;
       double used = DrawnColWidth(c);
