@@ -11,7 +11,6 @@
 #include "platform/vb/Error.h"
 #include "project/workspace/BoqImportFile.h"
 #include "project/workspace/QuotaModuleFile.h"
-#include "shared/Splitters.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const fuzz::ScratchFolder folder("hyd_fuzz_workspace");
@@ -26,9 +25,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       // A number beyond any number: the import says it failed, as it does for any reading error.
     }
     for (const std::string& line : *lines) {
-      const std::vector<std::string> fields = hyd::SplitRecord(line, hyd::Splitter::QuotaRecord);
+      const std::vector<std::string> fields = ws::SplitImportLine(line);
       ws::IsFormat1Chapter(ws::ImportField(fields, 1));
       ws::InsuranceKind(ws::ImportField(fields, 2));
+      ws::Format1Level(ws::ImportField(fields, 1));
+      try {
+        ws::IsImportHeader(fields);
+        ws::ImportQuantity(fields, 4);
+      } catch (const vb::Error&) {
+      }
     }
   }
   try {

@@ -1,3 +1,5 @@
+#include <iterator>
+
 #include "adjustment/AdjustmentComputation.h"
 #include "platform/text/Str.h"
 #include "platform/vb/Math.h"
@@ -134,28 +136,37 @@ bool BuildUnitPrice(::grid::Grid& result, const ResourceTables& tables, const Un
   t += "M、调整后单价    (元)＝" + vb::Str(out.M);
 
   if (summary) {
-    summary->Clear();
-    summary->SetFixedRows(0);
-    summary->SetRows(9);
-    summary->SetMergeCol(0, true);
+    // Every step of the ladder on a line of its own, so that the lines add up to 合计 (per quota
+    // quantity, as the consumptions are), and the adjusted unit price below it.
+    const double stage = out.J * (out.L - 1);
     struct Line { const char* number; const char* name; int rate; double base; double amount; };
-    const Line lines[9] = {
+    const Line lines[] = {
         {"一", "人工费", -1, 0, R2(out.labour)},
         {"一", "材料费", -1, 0, R2(out.material)},
         {"一", "机械费", -1, 0, R2(out.machine)},
         {"二", "措施费", 0, R2(out.A), R2(out.B)},
-        {"三", "间接费", 2, install ? R2(out.labour) : R2(out.D), R2(out.E)},
-        {"四", "利润", 4, R2(out.D + out.E), R2(out.G)},
-        {"五", "材料差价", -1, 0, R2(out.H)},
-        {"六", "税金", 5, R2(out.D + out.E + out.G + out.H), R2(out.I)},
-        {"七", "调整后单价", -1, 0, out.M},
+        {"三", "现场经费", 1, install ? R2(out.labour) : R2(out.A), R2(out.C)},
+        {"四", "间接费", 2, install ? R2(out.labour) : R2(out.D), R2(out.E)},
+        {"五", "施工技术装备费", 3, R2(out.D + out.E), R2(out.F)},
+        {"六", "利润", 4, R2(out.D + out.E), R2(out.G)},
+        {"七", "材料差价", -1, 0, R2(out.H)},
+        {"八", "税金", 5, R2(out.D + out.E + out.G + out.H), R2(out.I)},
+        {"九", "定额阶段系数", 6, R2(out.J), R2(stage)},
+        {"十", "合计", -1, 0, R2(out.J + stage)},
+        {"十一", "调整后单价", -1, 0, out.M},
     };
-    for (int r = 0; r < 9; ++r) {
+    const int count = static_cast<int>(std::size(lines));
+    summary->Clear();
+    summary->SetFixedRows(0);
+    summary->SetRows(count);
+    summary->SetMergeCol(0, true);
+    for (int r = 0; r < count; ++r) {
       summary->SetTextMatrix(r, 0, lines[r].number);
       summary->SetTextMatrix(r, 1, lines[r].name);
       summary->SetTextMatrix(r, 2, "元");
       if (lines[r].rate >= 0) {
-        summary->SetTextMatrix(r, 3, vb::CStr(T[lines[r].rate]));
+        // The stage factor shows what it adds, as a factor: 1.05 adds 0.05 of its base.
+        summary->SetTextMatrix(r, 3, vb::CStr(lines[r].rate == 6 ? out.L - 1 : T[lines[r].rate]));
         summary->SetTextMatrix(r, 4, vb::CStr(lines[r].base));
       }
       summary->SetTextMatrix(r, 5, vb::CStr(lines[r].amount));

@@ -17,7 +17,9 @@ namespace col = worksheet_columns;
 
 WorkType WorkTypeOf(std::string_view libraryTag, double q) {
   const std::string tag = text::Trim(libraryTag);
-  if (tag == "预算") {
+  // The enterprise library keeps the budget library's chapters and numbers, so its quotas take
+  // the budget classes; supplementary quotas are classed by hand.
+  if (tag == "预算" || tag == "企业") {
     if (q >= 10000 && q < 40000) return WorkType::kEarthRock;
     if (q >= 40000 && q < 50000) return WorkType::kConcrete;
     if (q >= 50000 && q < 60000) return WorkType::kEarthRock;

@@ -74,10 +74,21 @@ class TextBoxBinding : public ControlBinding, public QObject {
         return true;
       }
       case QEvent::FocusIn:
-        if (watched == Widget()) TakeFocus();
+        if (watched == Widget()) {
+          const long start = box_.SelStart(), length = box_.SelLength();
+          TakeFocus();
+          // A selection that the box's GotFocus made (a search box taking its whole text) must
+          // survive the click that brought the focus, which would put the caret where it landed.
+          keepFocusSelection_ = Alive() && static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason &&
+                                box_.SelLength() > 0 && (box_.SelStart() != start || box_.SelLength() != length);
+        }
         return false;
       case QEvent::MouseButtonPress:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) TakeFocus();
+        if (keepFocusSelection_) {
+          keepFocusSelection_ = false;
+          return true;
+        }
         return false;
       default:
         return false;
@@ -211,6 +222,7 @@ class TextBoxBinding : public ControlBinding, public QObject {
   ui::TextBox& box_;
   bool applying_ = false;
   bool reporting_ = false;
+  bool keepFocusSelection_ = false;
 };
 
 }  // namespace

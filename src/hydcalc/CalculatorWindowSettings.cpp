@@ -1,5 +1,6 @@
 #include "hydcalc/CalculatorWindowSettings.h"
 
+#include "platform/vb/Error.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 
@@ -9,9 +10,15 @@ namespace {
 
 constexpr char kSection[] = "Settings";
 
+// A value that is no number, or none a window can take, is the default: one damaged setting must
+// not cost the window its sheets and resources.
 float ReadOne(const sys::SettingsStore& store, std::string_view title, std::string_view key, float fallback) {
   const std::string text = store.GetSetting(title, kSection, key, vb::CStrSingle(fallback));
-  return vb::Sng(vb::CDblStrict(text));
+  try {
+    return vb::Sng(vb::CDblStrict(text));
+  } catch (const vb::Error&) {
+    return fallback;
+  }
 }
 
 }  // namespace

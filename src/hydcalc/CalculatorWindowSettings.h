@@ -14,8 +14,8 @@ struct CalculatorWindowSettings {
   float height = 6500;
 };
 
-// The stored placement, the defaults for keys not stored. A stored value that is not a number
-// raises vb::Error 13.
+// The stored placement, the defaults for keys not stored and for stored values that are not a
+// number or lie beyond a single-precision number.
 CalculatorWindowSettings ReadPlacement(const sys::SettingsStore& store, std::string_view title);
 // Raises vb::Error 75 when the store cannot be written.
 void SavePlacement(sys::SettingsStore& store, std::string_view title, const CalculatorWindowSettings& placement);

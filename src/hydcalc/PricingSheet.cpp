@@ -143,6 +143,9 @@ void PricingSheet::LookUpQuota(grid::Grid& sheet) {
       sheet.SetTextMatrix(r, 4, NumberText(pair.consumption));
       if (PricedAtOne(resources_.CalcResourceUnit(code))) sheet.SetTextMatrix(r, 3, "1");
       else if (code <= kLabourPriceCodes) sheet.SetTextMatrix(r, 3, "26");
+      // A row that comes priced counts into the direct works cost at once: its amount shows
+      // with it, so that the amounts add up to that cost (in the sheet and in its workbook).
+      RowAmount(sheet, r);
     }
     if (static_cast<int>(record.pairs.size()) > room) Inform(kTooManyResourcesText);
   }

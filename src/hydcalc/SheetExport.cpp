@@ -1,5 +1,7 @@
 #include "hydcalc/SheetExport.h"
 
+#include "hydcalc/PricingSheet.h"
+
 #include "platform/xlsx/Range.h"
 #include "platform/xlsx/Style.h"
 #include "platform/xlsx/Worksheet.h"
@@ -19,8 +21,10 @@ xlsx::Style Centred() {
 
 xlsx::Workbook SheetWorkbook(const grid::Grid& sheet) {
   using xlsx::Range;
+  // The sheet is the workbook's one worksheet: an empty sheet beside it would only be printed
+  // or sent along by mistake.
   xlsx::Workbook book;
-  xlsx::Worksheet& ws = book.AddSheet();
+  xlsx::Worksheet& ws = book.Sheet(1);
   book.Rename(ws, "0");
 
   for (const char* address : {"A4:C4", "A5:C5", "A6:C6", "A7:C7", "D4:F4", "D5:F5", "D6:F6", "D7:F7"}) {
@@ -66,6 +70,11 @@ xlsx::Workbook SheetWorkbook(const grid::Grid& sheet) {
   body.fontSize = 9;
   ws.SetStyle(Range::Cells(2, 1, n + 5, 6), body);
   ws.SetBorders(Range::Cells(4, 1, n + 3, 6), xlsx::kLineContinuous);
+  // The amounts of the resource rows and of the fee ladder are yuan to the cent: all of them show
+  // two decimals, 33 as 33.00 beside 120.75, as a printed estimate sheet shows them.
+  xlsx::Style amounts;
+  amounts.numberFormat = "0.00";
+  ws.SetStyle(Range::Cells(kFirstResourceRow + 4, 6, n + 3, 6), amounts);
   ws.SetRowHeight(Range::Cells(2, 1, n + 3, 6), 15);
   return book;
 }

@@ -1,5 +1,6 @@
 #include "insertion/QuotaBrowserLists.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/text/Str.h"
@@ -17,33 +18,22 @@ bool IsWholeMultiple(double number, double of) { return std::fmod(number, of) ==
 
 constexpr std::string_view kChapterMark = "第";
 
+// The supplementary editor appends each new quota to the file: the lists show them in number order.
+void SortByNumber(std::vector<std::string>& lines) {
+  std::stable_sort(lines.begin(), lines.end(), [](const std::string& a, const std::string& b) {
+    return LineTable::LeadingNumber(a) < LineTable::LeadingNumber(b);
+  });
+}
+
 }  // namespace
 
 const std::array<BrowserLibrary, 5>& BrowserLibraries() {
   static const std::array<BrowserLibrary, 5> libraries{{
-      {"预算定额",
-       Files("预算"),
-       {"第1章  土方工程", "第2章  石方工程", "第3章  堆砌石工程", "第4章  混凝土工程", "第5章  砂石备料工程",
-        "第6章  基础处理工程", "第7章  堤岸防护工程", "第8章  临时建筑工程"}},
-      {"设备安装预算",
-       Files("安预"),
-       {"第1章  水轮机", "第2章  调速系统", "第3章  主阀", "第4章  水轮发电机", "第5章  水利机械辅助设备",
-        "第6章  电器设备", "第7章  变电站设备", "第8章  通信设备", "第9章  电气调整", "第10章  照明",
-        "第11章  通风采暖设备", "第12章  起重设备", "第13章  金属闸门制作", "第14章  闸门安装", "第15章  压力钢管",
-        "第16章  其他金属结构", "第17章  设备工地运输"}},
-      {"设备安装概算",
-       Files("安概"),
-       {"第1章  水轮机", "第2章  水轮发电机", "第3章  主阀", "第4章  水泵", "第5章  水利机械辅助设备",
-        "第6章  电气设备", "第7章  变电站设备", "第8章  通信设备", "第9章  通风采暖设备", "第10章  起重设备",
-        "第11章  闸门安装", "第12章  压力钢管制作及安装"}},
-      {"补充定额",
-       Files("补充"),
-       {"第1章  土方工程", "第2章  石方工程", "第3章  堆砌石工程", "第4章  混凝土工程", "第5章  砂石备料工程",
-        "第6章  基础处理工程", "第7章  堤岸防护工程", "第8章  临时建筑工程", "第9章  其他工程"}},
-      {"企业定额",
-       Files("企业"),
-       {"第1章  土方工程", "第2章  石方工程", "第3章  堆砌石工程", "第4章  混凝土工程", "第5章  砂石备料工程",
-        "第6章  基础处理工程", "第7章  堤岸防护工程", "第8章  临时建筑工程"}},
+      {"预算定额", Files("预算")},
+      {"设备安装预算", Files("安预")},
+      {"设备安装概算", Files("安概")},
+      {"补充定额", Files("补充")},
+      {"企业定额", Files("企业")},
   }};
   return libraries;
 }
@@ -60,10 +50,56 @@ const BrowserLibrary* FindBrowserLibraryByTag(std::string_view tag) {
   return nullptr;
 }
 
-std::optional<int> ChapterPosition(const BrowserLibrary& library, std::string_view chapterText) {
-  for (std::size_t i = 0; i < library.chapters.size(); ++i)
-    if (library.chapters[i] == chapterText) return static_cast<int>(i) + 1;
-  return std::nullopt;
+namespace {
+
+// The supplementary chapters are number ranges: chapter k holds the quotas k0000 to k9999.
+constexpr std::string_view kSupplementaryChapters[] = {
+    "第1章  土方工程",     "第2章  石方工程",     "第3章  堆砌石工程", "第4章  混凝土工程", "第5章  砂石备料工程",
+    "第6章  基础处理工程", "第7章  堤岸防护工程", "第8章  临时建筑工程", "第9章  其他工程"};
+
+// A chapter line's title: its first field after the numeral and the marks that follow it.
+std::string ChapterTitle(std::string_view line, int chapter) {
+  std::string rest(line.substr(ChapterNumeralText(chapter).size()));
+  for (std::string_view cut : {",", "，"})
+    if (const std::size_t at = rest.find(cut); at != std::string::npos) rest.erase(at);
+  bool trimmed = true;
+  while (trimmed) {
+    trimmed = false;
+    for (std::string_view mark : {"、", "．", ".", "：", ":", " ", "　"}) {
+      if (rest.starts_with(mark)) {
+        rest.erase(0, mark.size());
+        trimmed = true;
+      }
+    }
+  }
+  return text::Trim(rest);
+}
+
+}  // namespace
+
+std::vector<ChapterEntry> LibraryChapters(const BrowserLibrary& library, const LineTable* names) {
+  std::vector<ChapterEntry> entries;
+  if (library.files.tag == "补充") {
+    entries.push_back({std::string(kWholeLibraryChapter), 0});
+    for (std::size_t i = 0; i < std::size(kSupplementaryChapters); ++i)
+      entries.push_back({std::string(kSupplementaryChapters[i]), static_cast<int>(i) + 1});
+    return entries;
+  }
+  const int last = library.files.lastChapterNumeral;
+  if (names) {
+    for (const std::string& line : names->Lines()) {
+      if (ClassifyNamesLine(line, last) != NamesLineKind::Chapter) continue;
+      const int chapter = ChapterNumeral(line, last);
+      bool listed = false;
+      for (const ChapterEntry& e : entries) listed = listed || e.number == chapter;
+      if (listed) continue;  // a second line of the same numeral goes on with that chapter
+      std::string text = "第" + std::to_string(chapter) + "章";
+      if (const std::string title = ChapterTitle(line, chapter); !title.empty()) text += "  " + title;
+      entries.push_back({std::move(text), chapter});
+    }
+  }
+  if (entries.empty()) entries.push_back({std::string(kWholeLibraryChapter), 0});
+  return entries;
 }
 
 ChapterListing ListNumeralChapter(const LineTable& names, int chapter, int lastChapter) {
@@ -80,18 +116,22 @@ ChapterListing ListEnterpriseChapter(const LineTable& names, int chapter) {
     if (current != chapter) continue;
     const double number = LineTable::LeadingNumber(line);
     if (number == 0 && line.substr(0, kChapterMark.size()) != kChapterMark) listing.titles.push_back(line);
+    // The enterprise editor numbers its headings and sections: they are this library's sections.
+    if (number >= 10000 && IsWholeMultiple(number, 1000)) listing.titles.push_back(line);
     if (number >= 10000) listing.quotas.push_back(line);
   }
   return listing;
 }
 
 std::vector<std::string> ListSupplementaryChapter(const LineTable& names, int chapter) {
+  if (chapter == 0) return ListSupplementaryLibrary(names);
   std::vector<std::string> quotas;
   const double from = 1000.0 * chapter;
   for (const std::string& line : names.Lines()) {
     const double n = LineTable::LeadingNumber(line, 4);
     if (n >= from && n < from + 1000) quotas.push_back(line);
   }
+  SortByNumber(quotas);
   return quotas;
 }
 
@@ -101,19 +141,29 @@ std::vector<std::string> ListSupplementaryLibrary(const LineTable& names) {
     const double n = LineTable::LeadingNumber(line, 7);
     if (n > 10000 && n < 99999) quotas.push_back(line);
   }
+  SortByNumber(quotas);
   return quotas;
 }
 
 std::vector<std::string> ListHeadingQuotas(const LineTable& names, std::string_view heading) {
   std::vector<std::string> quotas;
   const std::string wanted = text::Trim(heading);
+  const double headingNumber = LineTable::LeadingNumber(wanted);
+  const bool numbered = headingNumber >= 10000 && IsWholeMultiple(headingNumber, 1000);
+  const double rank = IsWholeMultiple(headingNumber, 10000) ? 10000 : 1000;
   bool found = false;
   for (const std::string& line : names.Lines()) {
     const double number = LineTable::LeadingNumber(line);
     // Tested before the heading's own line is recognised, so that line does not end the list.
     if (number == 0 && found) break;
-    if (text::Trim(line) == wanted) found = true;
-    if (found && number >= 10000 && !IsWholeMultiple(number, 10000)) quotas.push_back(line);
+    if (found && numbered && number >= 10000 && IsWholeMultiple(number, rank)) break;
+    if (!found && text::Trim(line) == wanted) {
+      found = true;
+      continue;
+    }
+    if (!found || number < 10000 || IsWholeMultiple(number, 10000)) continue;
+    if (numbered && IsWholeMultiple(number, 1000)) continue;
+    quotas.push_back(line);
   }
   return quotas;
 }

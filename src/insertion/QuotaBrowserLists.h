@@ -18,7 +18,6 @@ namespace hyd::insertion {
 struct BrowserLibrary {
   std::string_view title;  // as 选择定额 offers it
   const QuotaLibrary& files;
-  std::vector<std::string_view> chapters;  // "第1章  土方工程" …; the position is the chapter number
 };
 
 // "预算定额", "设备安装预算", "设备安装概算", "补充定额", "企业定额", in this order.
@@ -28,21 +27,37 @@ const BrowserLibrary* FindBrowserLibrary(std::string_view title);
 // The library of a LibraryTag ("预算", "安预", …), compared exactly; nullptr for any other text.
 const BrowserLibrary* FindBrowserLibraryByTag(std::string_view tag);
 
-// 1 + the position of the first chapter entry equal to the text; nullopt when none is.
-std::optional<int> ChapterPosition(const BrowserLibrary& library, std::string_view chapterText);
+// One entry of 选择章号: its text and the chapter the readers list for it.
+struct ChapterEntry {
+  std::string text;
+  int number = 0;  // the chapter numeral's value; 0 the lines before the first chapter line
+};
+// The entry of a library that has no chapter lines, or of the supplementary library as a whole.
+inline constexpr std::string_view kWholeLibraryChapter = "全部定额";
+// The chapters 选择章号 offers. A library with chapter lines offers them in file order, each once,
+// as "第" number "章  " title (the line's first field after its numeral); one without offers a
+// single entry for all its lines (number 0); no names file counts as one without. The
+// supplementary library has no chapter lines but number ranges with fixed names: the whole
+// library first (number 0), then its nine chapters.
+std::vector<ChapterEntry> LibraryChapters(const BrowserLibrary& library, const LineTable* names);
 
 // Budget and installation libraries: the chapter's untitled lines and its quota lines (headings,
 // whole multiples of 10000, in neither).
 ChapterListing ListNumeralChapter(const LineTable& names, int chapter, int lastChapter);
-// Enterprise library: the untitled lines that do not begin with "第", and every line numbered
-// 10000 or more (headings included).
+// Enterprise library: its sections, the untitled lines that do not begin with "第" and the lines
+// numbered as whole multiples of 1000 (the enterprise editor's heading and section rows), and
+// every line numbered 10000 or more (headings included).
 ChapterListing ListEnterpriseChapter(const LineTable& names, int chapter);
 // Supplementary library, one chapter: the lines whose first four characters read from
-// 1000 × chapter up to below 1000 × (chapter + 1), from the whole file.
+// 1000 × chapter up to below 1000 × (chapter + 1), from the whole file, in number order;
+// chapter 0 is the whole library.
 std::vector<std::string> ListSupplementaryChapter(const LineTable& names, int chapter);
-// Supplementary library, every quota: first seven characters reading above 10000 and below 99999.
+// Supplementary library, every quota: first seven characters reading above 10000 and below 99999,
+// in number order.
 std::vector<std::string> ListSupplementaryLibrary(const LineTable& names);
-// The quota lines below a heading (compared trimmed) up to the next untitled line.
+// The quota lines below a heading (compared trimmed) up to the next untitled line. Below a
+// numbered heading (a whole multiple of 1000) they run to the next heading of its rank or above
+// (of 10000 below a multiple of 10000, of 1000 below any other), and headings are not listed.
 std::vector<std::string> ListHeadingQuotas(const LineTable& names, std::string_view heading);
 
 // One resource row of a quota's consumption list.

@@ -2,12 +2,14 @@
 #include "insertion/frmgcxm.h"
 
 #include <exception>
+#include <map>
 
 #include "insertion/QuotaBrowserLists.h"
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Numbers.h"
+#include "quota/EnterpriseResources.h"
 #include "quota/QuotaNotesFile.h"
 #include "shared/Splitters.h"
 #include "worksheet/WorksheetWindowState.h"
@@ -20,7 +22,19 @@ constexpr const char* kProblemTitle = "问题提示";
 constexpr int32_t kCurrentRowColor = 0xFEEFDA;     // RGB(218, 239, 254)
 constexpr int32_t kCurrentHeaderColor = 0x80C0FF;  // RGB(255, 192, 128)
 
+// A note that names its work content itself ("工作内容：…") is not headed a second time.
+std::string WorkContentText(const std::string& note) {
+  for (std::string_view heading : {"工作内容为：", "工作内容：", "工作内容:"})
+    if (note.starts_with(heading)) return text::Trim(note.substr(heading.size()));
+  return note;
+}
+
 }  // namespace
+
+void frmgcxm::Text3_GotFocus() {
+  Text3.SetSelStart(0);
+  Text3.SetSelLength(text::Len(Text3.Text()));
+}
 
 const insertion::BrowserLibrary* frmgcxm::ChosenLibrary() const { return insertion::FindBrowserLibrary(Combo1.Text()); }
 
@@ -42,9 +56,8 @@ void frmgcxm::Form_Load() {
     const int16_t kind = program_.ModPubVar.ProjectState.ProjectKind;
     const insertion::BrowserLibrary& budget = insertion::BrowserLibraries()[0];
     if (kind == 1 || kind == 3) {
-      for (std::string_view chapter : budget.chapters) Combo2.AddItem(std::string(chapter));
+      FillChapters(budget);
       Combo1.SetText(budget.title);
-      Combo2.SetText(budget.chapters.front());
     }
     const DisplaySettings& display = program_.ModPubVar.DisplaySettings;
     VSFlexGrid1.SetCols(4);
@@ -106,12 +119,18 @@ void frmgcxm::ShowConsumptions(const insertion::BrowserLibrary& library, std::st
     return;
   }
   const ResourceTables& resources = program_.ModPubVar.ResourceTables;
+  // An enterprise quota's own resources are named from the enterprise list, as the quota brings
+  // them along when it is added.
+  const std::map<long, EnterpriseResource> enterprise =
+      library.files.tag == "企业" ? EnterpriseResourcesByCode(program_.Data) : std::map<long, EnterpriseResource>();
   VSFlexGrid1.SetRows(static_cast<int>(rows->size()) + 1);
   int r = 1;
   for (const insertion::ConsumptionRow& row : *rows) {
+    const auto own = enterprise.find(row.code);
+    const bool brought = own != enterprise.end() && EnterpriseQuotaBrings(resources, row.code);
     VSFlexGrid1.SetTextMatrix(r, 0, std::to_string(row.code));
-    VSFlexGrid1.SetTextMatrix(r, 1, resources.ResourceName[row.code]);
-    VSFlexGrid1.SetTextMatrix(r, 2, resources.ResourceUnit[row.code]);
+    VSFlexGrid1.SetTextMatrix(r, 1, brought ? own->second.name : resources.ResourceName[row.code]);
+    VSFlexGrid1.SetTextMatrix(r, 2, brought ? own->second.unit : resources.ResourceUnit[row.code]);
     VSFlexGrid1.SetTextMatrix(r, 3, row.consumption);
     ++r;
   }
@@ -131,7 +150,7 @@ void frmgcxm::List2_Click() {
       Text2.SetText("");
       if (const auto notes = program_.Data.Read(ChosenLibrary()->files.notesFile)) {
         if (const auto note = FindQuotaNote(*notes, LineTable::LeadingNumber(selected, 7)))
-          Text2.SetText("工作内容为：\r\n  " + *note);
+          Text2.SetText("工作内容为：\r\n  " + WorkContentText(*note));
       }
       if (!text::Trim(Text2.Text()).empty()) Text2.SetVisible(true);
     }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/grid/Grid.h"
 #include "platform/ui/ComboBox.h"
@@ -57,7 +58,9 @@ class frmgcxm : public ui::Form {
   ui::CommandButton Command2{"Command2"};  // 选定: replace
   ui::CommandButton Command3{"Command3"};  // 取消
 
-  // The position of the chosen chapter in 选择章号's list (first entry 1); 0 at load.
+  // The chapter the readers list for 选择章号's text: the chapter's number, 0 for the lines before
+  // the first chapter line (a library without chapter lines, or the whole supplementary library);
+  // 0 at load.
   int16_t ChapterNumber = 0;
 
   // ---- Procedures --------------------------------------------------------------------------
@@ -101,6 +104,10 @@ class frmgcxm : public ui::Form {
   const insertion::BrowserLibrary* ChosenLibrary() const;
   // ChapterNumber from the first entry of 选择章号's list equal to its text; kept when none is.
   void SetChapterNumber();
+  // 选择章号's list: the chapters of the library's names file, its text the first of them.
+  void FillChapters(const insertion::BrowserLibrary& library);
+  // The search box is given the whole text on entering it, so typing starts a new search.
+  void Text3_GotFocus();
   // The readers the library and the chapter choice share: the budget library with its chapter
   // notes and the two installation libraries. False for the supplementary and enterprise
   // libraries, which each choice reads its own way.
@@ -115,6 +122,7 @@ class frmgcxm : public ui::Form {
   int16_t Mode() const;
 
   HydBudget& program_;
+  std::vector<int> chapterNumbers_;  // the chapter of each entry of 选择章号's list
 };
 
 }  // namespace hyd

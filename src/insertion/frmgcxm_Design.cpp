@@ -109,6 +109,7 @@ void frmgcxm::ConnectHandlers() {
   Command2.Click.Connect([this] { Command2_Click(); });
   Command3.Click.Connect([this] { Command3_Click(); });
   Command4.Click.Connect([this] { Command4_Click(); });
+  Text3.GotFocus.Connect([this] { Text3_GotFocus(); });
   Text3.KeyPress.Connect([this](int& keyAscii) {
     if (keyAscii == 13) Command4_Click();
   });

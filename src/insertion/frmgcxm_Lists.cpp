@@ -1,6 +1,7 @@
 // The quota library browser's library, chapter and section choice and the chapter readers of the
 // five libraries.
 #include <exception>
+#include <memory>
 
 #include "insertion/QuotaBrowserLists.h"
 #include "insertion/frmgcxm.h"
@@ -14,6 +15,9 @@ namespace hyd {
 namespace {
 
 constexpr const char* kProblemTitle = "问题提示";
+// Shown with the enterprise library as soon as it is chosen, not only with a chapter.
+constexpr const char* kEnterpriseHint =
+    "    在采用企业定额前，先点击工具栏中“补充”按钮，在“企业工料机”页中添加企业的补充工料机；然后再添加企业定额。";
 
 void Append(ui::ListBox& list, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) list.AddItem(line);
@@ -23,12 +27,28 @@ void Append(ui::ListBox& list, const std::vector<std::string>& lines) {
 
 void frmgcxm::SetChapterNumber() {
   const std::vector<std::string>& chapters = Combo2.Items();
-  for (std::size_t i = 0; i < chapters.size(); ++i) {
+  for (std::size_t i = 0; i < chapters.size() && i < chapterNumbers_.size(); ++i) {
     if (chapters[i] == Combo2.Text()) {
-      ChapterNumber = static_cast<int16_t>(i + 1);
+      ChapterNumber = static_cast<int16_t>(chapterNumbers_[i]);
       return;
     }
   }
+}
+
+void frmgcxm::FillChapters(const insertion::BrowserLibrary& library) {
+  Combo2.Clear();
+  chapterNumbers_.clear();
+  // Without its names file a library offers the one entry; its readers then list nothing.
+  std::shared_ptr<const LineTable> names;
+  try {
+    names = program_.Data.Read(library.files.namesFile);
+  } catch (const std::exception&) {
+  }
+  for (const insertion::ChapterEntry& chapter : insertion::LibraryChapters(library, names.get())) {
+    Combo2.AddItem(chapter.text);
+    chapterNumbers_.push_back(chapter.number);
+  }
+  Combo2.SetText(Combo2.List(0));
 }
 
 // The chapter readers report nothing: a missing file or a failure ends them with what they listed.
@@ -104,15 +124,16 @@ void frmgcxm::Combo1_Click() {
     Combo2.Clear();
     Text2.SetVisible(false);
     if (const insertion::BrowserLibrary* library = ChosenLibrary()) {
-      for (std::string_view chapter : library->chapters) Combo2.AddItem(std::string(chapter));
-      Combo2.SetText(library->chapters.front());
+      FillChapters(*library);
       const std::string_view tag = library->files.tag;
       if (tag == "补充") {
         // No chapter reader: the whole library, chapter by chapter as the file has it.
+        SetChapterNumber();
         if (const auto names = program_.Data.Read(library->files.namesFile))
           Append(List2, insertion::ListSupplementaryLibrary(*names));
       } else if (!ReadNumeralChapter(tag)) {
         Qyqde();
+        Text1.SetText(kEnterpriseHint);
       }
     }
     ShowNotesFrame();
@@ -135,8 +156,7 @@ void frmgcxm::Combo2_Click() {
       Text1.SetText("    补充定额细目可以按章号查找，如果没有的话，请选择章号为《第9章  其他工程》。");
     } else if (!ReadNumeralChapter(tag)) {
       Qyqde();
-      Text1.SetText(
-          "    在采用企业定额前，先点击工具栏中“补充”按钮，在“企业工料机”页中添加企业的补充工料机；然后再添加企业定额。");
+      Text1.SetText(kEnterpriseHint);
     }
   } catch (const std::exception&) {
     GetHost().MsgBox("在选择定额章号时出错,请再试试", ui::kOkOnly, ui::kInformation, kProblemTitle);
@@ -161,7 +181,8 @@ void frmgcxm::List1_Click() {
     if (library && (library->files.tag == "预算" || library->files.tag == "企业")) {
       const auto notes = program_.Data.Read(library->files.notesFile);
       if (!notes) vb::Raise(53);
-      if (const auto note = FindSectionNote(*notes, key)) Text1.SetText("适用范围和工作内容：\r\n" + *note);
+      const auto note = library->files.tag == "企业" ? FindEnterpriseSectionNote(*notes, key) : FindSectionNote(*notes, key);
+      if (note) Text1.SetText("适用范围和工作内容：\r\n" + *note);
     }
   } catch (const std::exception&) {
     GetHost().MsgBox("在点击节列表框时出错", ui::kOkOnly, ui::kInformation, kProblemTitle);

@@ -9,6 +9,7 @@
 #include "platform/text/Str.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Numbers.h"
+#include "quota/EnterpriseResources.h"
 #include "shared/Splitters.h"
 #include "shared/WorksheetColumns.h"
 #include "worksheet/QuantityLink.h"
@@ -72,6 +73,7 @@ void frmgcxm::Command1_Click() {
       project.ProjectModified = 1;
       WriteQuotaCells(sheet, w, fields, FieldOf(fields, 5), pub.DisplaySettings);
       sheet.SetTextMatrix(w, col::QuotaComposition, "");
+      if (text::Trim(FieldOf(fields, 5)) == "企业") BringEnterpriseResources(pub.ResourceTables, program_.Data, vb::Val(FieldOf(fields, 1)));
       if (linked) worksheet::LinkItemQuantity(sheet, w, item);
       j = w;
       sheet.SetRow(j);
@@ -100,6 +102,7 @@ void frmgcxm::Command2_Click() {
       const insertion::BrowserLibrary* library = ChosenLibrary();
       const std::string tag = library ? std::string(library->files.tag) : sheet.TextMatrix(row, col::LibraryTag);
       WriteQuotaCells(sheet, row, fields, tag, pub.DisplaySettings);
+      if (text::Trim(tag) == "企业") BringEnterpriseResources(pub.ResourceTables, program_.Data, vb::Val(FieldOf(fields, 1)));
       for (int c : {col::RowKind, col::AdjustmentNote, col::QuotaSubstitution, col::QuotaCombination,
                     col::QuotaComposition, col::PriceOverrides})
         sheet.SetTextMatrix(row, c, "");

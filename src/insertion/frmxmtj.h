@@ -102,11 +102,16 @@ class frmxmtj : public ui::Form {
   void LoadTemplate(int edition);
   // The worksheet shows its outline tree: said, and true.
   bool OutlineShown();
+  // 选择章号 of the quota tab: the chapters of the library's names file, its text the first.
+  void FillQuotaChapters(std::string_view libraryTitle);
+  // The chapter of the entry equal to 选择章号's text; -1 (nothing listed) for typed text.
+  int ChosenQuotaChapter() const;
 
   HydBudget& program_;
   std::vector<insertion::CatalogueNode> catalogue_;  // the nodes of TreeView3, in order
   std::vector<ui::Node*> catalogueNodes_;
   int lastCursorX_ = 0, lastCursorY_ = 0;
+  std::vector<int> quotaChapters_;  // the chapter of each entry of Combo4
 };
 
 }  // namespace hyd

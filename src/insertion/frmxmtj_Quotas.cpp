@@ -16,6 +16,7 @@
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 #include "project/workspace/QuotaModuleFile.h"
+#include "quota/EnterpriseResources.h"
 #include "quota/QuotaNamesFile.h"
 #include "quotapanels/SynthesiserCommands.h"
 #include "shared/Splitters.h"
@@ -102,6 +103,29 @@ std::string LimitPriceText(double price) {
 
 // ---- 添定额 ------------------------------------------------------------------------------
 
+void frmxmtj::FillQuotaChapters(std::string_view libraryTitle) {
+  Combo4.Clear();
+  quotaChapters_.clear();
+  const insertion::BrowserLibrary* library = TabLibrary(libraryTitle);
+  if (!library) return;
+  std::shared_ptr<const LineTable> names;
+  try {
+    names = program_.Data.Read(library->files.namesFile);
+  } catch (const std::exception&) {
+  }
+  for (const insertion::ChapterEntry& chapter : insertion::LibraryChapters(*library, names.get())) {
+    Combo4.AddItem(chapter.text);
+    quotaChapters_.push_back(chapter.number);
+  }
+  Combo4.SetText(Combo4.List(0));
+}
+
+int frmxmtj::ChosenQuotaChapter() const {
+  for (int i = 0; i < Combo4.ListCount() && i < static_cast<int>(quotaChapters_.size()); ++i)
+    if (Combo4.List(i) == Combo4.Text()) return quotaChapters_[static_cast<std::size_t>(i)];
+  return -1;
+}
+
 void frmxmtj::tjxmjd() {
   try {
     Combo3.Clear();
@@ -109,8 +133,8 @@ void frmxmtj::tjxmjd() {
     for (const char* title : kLibraryTitles) Combo3.AddItem(title);
     Combo3.SetText("预算定额");
     const insertion::BrowserLibrary* budget = TabLibrary("预算定额");
-    for (std::string_view chapter : budget->chapters) Combo4.AddItem(std::string(chapter));
-    Combo4.SetText("第1章  土方工程");
+    FillQuotaChapters(budget->title);
+    const int chosen = ChosenQuotaChapter();
     const auto names = program_.Data.Read(budget->files.namesFile);
     if (!names) return;
     int c = 0;
@@ -120,9 +144,9 @@ void frmxmtj::tjxmjd() {
       const std::string f = text::Trim(FieldOf(fields, 1));
       c = FieldNumeral(f, c);
       const double n = vb::Val(FieldOf(fields, 1));
-      if (n == 0 && c == 1) List1.AddItem(line);
+      if (n == 0 && c == chosen) List1.AddItem(line);
       if (QuotaLine(n)) List2.AddItem(line);
-      if (c > 1) break;
+      if (c > chosen) break;
     }
   } catch (const std::exception&) {
   }
@@ -133,9 +157,7 @@ void frmxmtj::Combo3_Click() {
     const std::string title = Combo3.Text();
     const insertion::BrowserLibrary* library = TabLibrary(title);
     if (!library) return;
-    Combo4.Clear();
-    for (std::string_view chapter : library->chapters) Combo4.AddItem(std::string(chapter));
-    if (Combo4.ListCount() > 0) Combo4.SetText(Combo4.List(0));
+    FillQuotaChapters(title);
     List1.Clear();
     List2.Clear();
     const auto names = program_.Data.Read(library->files.namesFile);
@@ -159,12 +181,7 @@ void frmxmtj::Combo4_Click() {
     List2.Clear();
     const insertion::BrowserLibrary* library = TabLibrary(Combo3.Text());
     if (!library) return;
-    int k = 0;
-    for (int i = 0; i < Combo4.ListCount(); ++i)
-      if (Combo4.List(i) == Combo4.Text()) {
-        k = i + 1;
-        break;
-      }
+    const int k = ChosenQuotaChapter();
     const auto names = program_.Data.Read(library->files.namesFile);
     if (!names) vb::Raise(53);
     const std::string title = Combo3.Text();
@@ -242,6 +259,8 @@ void frmxmtj::Subsjdeh() {
     sheet.SetTextMatrix(r, col::QuotaQuantity, worksheet::DecimalText(vb::Val(FieldOf(fields, 3))));
     const insertion::BrowserLibrary* chosen = TabLibrary(library);
     sheet.SetTextMatrix(r, col::LibraryTag, chosen ? std::string(chosen->files.tag) : "");
+    if (chosen && chosen->files.tag == "企业")
+      BringEnterpriseResources(pub.ResourceTables, program_.Data, vb::Val(FieldOf(fields, 1)));
     StyleQuotaRow(sheet, r, pub.DisplaySettings);
     if (program_.frmzhuct->QuantityLinked()) worksheet::LinkItemQuantity(sheet, r, item);
     insertion::FinishDirectRow(program_, r, true);
@@ -326,6 +345,8 @@ void frmxmtj::Command1_Click() {
       sheet.SetTextMatrix(target, col::QuotaQuantity, VSFlexGrid1.TextMatrix(j, 2));
       sheet.SetTextMatrix(target, col::Unit, VSFlexGrid1.TextMatrix(j, 3));
       sheet.SetTextMatrix(target, col::LibraryTag, VSFlexGrid1.TextMatrix(j, 4));
+      if (text::Trim(VSFlexGrid1.TextMatrix(j, 4)) == "企业")
+        BringEnterpriseResources(pub.ResourceTables, program_.Data, vb::Val(VSFlexGrid1.TextMatrix(j, 0)));
       sheet.SetTextMatrix(target, col::FeeClass, classed ? feeClass : "");
       const long rates[] = {FeeRateSet::MeasuresRateIndex(k), FeeRateSet::SiteRateIndex(k),
                             FeeRateSet::IndirectRateIndex(k)};

@@ -49,19 +49,27 @@ MachineRefreshOutcome RefreshMachineShiftPrices(ResourceTables& res, const DataF
       }
       if (line.empty() || LineTable::LeadingNumber(line) != code) continue;
       const calc::FieldList f(line, calc::kFields50);
-      double price = f.Value(2) * res.FixedCostFactor;
+      // Priced as the collection of resources in use prices a machine, so that F5 after the
+      // refresh finds the same price and difference: a component dearer than its limit price
+      // counts at the limit, and its excess is the machine's over-limit difference.
+      double price = f.Value(2) * res.FixedCostFactor, difference = 0;
       for (int j = 3; j + 1 <= calc::kFields50; j += 2) {
         if (!(f.Value(j) > 0)) break;
         const long component = calc::WholeNumber(f.Value(j));
         if (!ResourceTables::IsCode(component)) throw vb::Error(vb::kSubscriptOutOfRange);
-        price += f.Value(j + 1) * res.ResourceBudgetPrice[component];
+        const double q = f.Value(j + 1);
+        const double budget = res.ResourceBudgetPrice[component], limit = res.ResourceLimitPrice[component];
+        if (limit > 0 && budget - limit > 0) {
+          price += q * limit;
+          difference += (budget - limit) * q;
+        } else {
+          price += q * budget;
+        }
       }
       price = vb::RoundUp(price + res.MachineRoadTax[index], 2, 0.50001);
       if (price == 0) continue;
       res.ResourceBudgetPrice[m] = price;
-      // The new price carries every component at its full budget price: an over-limit difference
-      // kept by the last collection of resources would be charged a second time.
-      res.OverLimitDifference[m] = 0;
+      res.OverLimitDifference[m] = vb::RoundUp(difference, 2, 0.50001);
     } catch (const std::exception&) {
       return {false, m};
     }

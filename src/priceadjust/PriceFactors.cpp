@@ -40,6 +40,18 @@ void SetClassRates(FeeRateSet& fees, long k, double measures, double indirect) {
 
 std::string RateText(double rate) { return rate == 0 ? std::string() : vb::CStr(rate); }
 
+bool IsMix(long c) { return c >= 550 && c <= 950; }
+
+// A material's new budget price with the over-limit difference that goes with it, as the
+// unit-price window keeps the two: the excess over a limit price, else none. A mix's price and
+// difference are its components', which the collection of resources in use rebuilds.
+void SetMaterialPrice(ResourceTables& res, long c, double price) {
+  res.ResourceBudgetPrice[c] = price;
+  if (IsMix(c)) return;
+  const double limit = res.ResourceLimitPrice[c];
+  res.OverLimitDifference[c] = limit > 0 && price - limit > 0 ? price - limit : 0;
+}
+
 }  // namespace
 
 double RoundRate(double x) { return vb::RoundUp(x, 3, 0.50001); }
@@ -51,7 +63,7 @@ void ScalePrices(PriceTables& t, double unitFactor) {
     if (res.ResourceBudgetPrice[c] == 0) return;
     if (a.AdjustedPrices[c] == 0 && a.PricesAdjustedFlag == 1) a.AdjustedPrices[c] = res.ResourceBudgetPrice[c];
     if (c >= 10 && !PricedInPercent(res.ResourceUnit[c]) && a.AdjustedPrices[c] != 0)
-      res.ResourceBudgetPrice[c] = RoundRate(unitFactor * a.AdjustedPrices[c]);
+      SetMaterialPrice(res, c, RoundRate(unitFactor * a.AdjustedPrices[c]));
   });
 }
 
@@ -102,9 +114,12 @@ void RestorePrices(PriceTables& t) {
   a.PriceAdjustFeeFactor = 1;
   a.PricesAdjustedFlag = 1;
   a.FeesAdjustedFlag = 1;
+  ResourceTables& res = t.resources;
   ForEachAdjustedCode([&](long c) {
     if (a.AdjustedPrices[c] == 0) return;
-    t.resources.ResourceBudgetPrice[c] = a.AdjustedPrices[c];
+    // Labour and percent-priced resources were never scaled: only their price is put back.
+    if (c >= 10 && !PricedInPercent(res.ResourceUnit[c])) SetMaterialPrice(res, c, a.AdjustedPrices[c]);
+    else res.ResourceBudgetPrice[c] = a.AdjustedPrices[c];
     a.AdjustedPrices[c] = 0;
   });
 }

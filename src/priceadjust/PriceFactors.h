@@ -21,7 +21,8 @@ double RoundRate(double x);
 
 // Saves the unadjusted price of every priced resource (1 to 999, 4001 to 5999) not saved yet while
 // no adjustment is in force, then sets each saved material and composite price (codes from 10,
-// not priced in percent) to r3(factor × the saved price). Labour keeps its price.
+// not priced in percent) to r3(factor × the saved price), with the over-limit difference of that
+// price (mixes excepted: theirs follow their components). Labour keeps its price.
 void ScalePrices(PriceTables& t, double unitFactor);
 // Saves the lines of fee classes 1 to 29 while no fee adjustment is in force, then rewrites each
 // saved line with every rate r3(rate × factor), and the class's measures and indirect rates.
@@ -32,7 +33,8 @@ void WriteRowRates(PriceTables& t, bool clearOtherRows);
 // Marks the adjustments in force: a factor other than 1 while none was.
 void MarkAdjustments(PriceAdjustment& a, double unitFactor, double feeFactor);
 
-// Both factors and flags back to 1, the saved prices and lines back into the tables (and emptied).
+// Both factors and flags back to 1, the saved prices and lines back into the tables (and emptied);
+// a material's over-limit difference follows its restored price as it followed the scaled one.
 void RestorePrices(PriceTables& t);
 void RestoreFeeRates(PriceTables& t);
 

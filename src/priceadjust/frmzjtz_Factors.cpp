@@ -40,6 +40,10 @@ void frmzjtz::Subjxtbtz() {
 }
 
 void frmzjtz::ShowCalculation() {
+  // The prices changed under the mixes and machines in use, which the collection of resources
+  // builds from their components: the calculation collects afresh, as F5 does after any change,
+  // so that the project is left as F5 on these prices leaves it.
+  pub_.ProjectState.ProjectCalculated = 0;
   calc::Gcxmjs(program_);
   Text5.SetText("");
   std::string report = pub_.ProjectCostTotals.CalculationReport;

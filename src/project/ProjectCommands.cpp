@@ -229,11 +229,12 @@ bool ReadOpenedFile(frmzhuct& main, const ProjectData& data) {
       RefuseFile(main, UnreadableFileText(path));
       return false;
     }
-    if (bytes.empty()) vb::Raise(62);  // no first line to test
     content = text::DecodeGb18030(bytes, replaced);
   }
+  // Random bytes, a table of another program or nothing at all: not read, and said so, so that
+  // the user does not take the empty project for the file.
   if (!HasProjectFileHeader(content)) {
-    Qdxjwj(main);
+    RefuseFile(main, NotProjectFileText(path));
     return false;
   }
   // The grid's notices are held while the rows go in, and let go however the read ends.

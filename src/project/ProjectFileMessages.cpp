@@ -40,9 +40,13 @@ std::string NoProjectDataText(std::string_view path) {
   return "文件：" + std::string(path) + "  中没有项目数据；现新建一项目。";
 }
 
+std::string NotProjectFileText(std::string_view path) {
+  return "文件：" + std::string(path) + "  不是本软件的项目文件；现新建一项目。";
+}
+
 std::string ReplacedCharactersText(std::string_view path) {
   return "文件：" + std::string(path) +
-         "  中有无法识别的字符，已显示为“ï¿½”；保存后这些字符将无法恢复。";
+         "  中有无法识别的字符，已显示为“�”；保存后这些字符将无法恢复。";
 }
 
 std::string RecoveryCopyFailedText(std::string_view copy) {

@@ -33,6 +33,7 @@ std::string UnreadableFileText(std::string_view path);    // a folder, no access
 std::string FileTooLargeText(std::string_view path);      // larger than the program can hold
 std::string OutOfMemoryText(std::string_view path);       // memory ran out while reading
 std::string NoProjectDataText(std::string_view path);     // the header and nothing else
+std::string NotProjectFileText(std::string_view path);    // no project header: other bytes, or none
 std::string ReplacedCharactersText(std::string_view path);  // bytes that are no GB18030 text
 std::string RecoveryCopyFailedText(std::string_view copy);  // temp.qpj could not be written
 inline constexpr std::string_view kOpenMessageTitle = "问题提示";

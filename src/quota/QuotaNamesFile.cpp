@@ -16,10 +16,15 @@ bool IsBlankLine(std::string_view line) { return text::Trim(line).empty(); }
 
 }  // namespace
 
+constexpr std::array<std::string_view, 18> kNumerals{"一", "二", "三", "四", "五", "六", "七", "八", "九",
+                                                   "十", "十一", "十二", "十三", "十四", "十五", "十六", "十七", "十八"};
+
+std::string_view ChapterNumeralText(int chapter) {
+  return chapter >= 1 && chapter <= static_cast<int>(kNumerals.size()) ? kNumerals[static_cast<std::size_t>(chapter - 1)]
+                                                                       : std::string_view();
+}
+
 int ChapterNumeral(std::string_view line, int lastChapter) {
-  static constexpr std::array<std::string_view, 18> kNumerals{
-      "一", "二", "三", "四", "五", "六", "七", "八", "九",
-      "十", "十一", "十二", "十三", "十四", "十五", "十六", "十七", "十八"};
   int best = 0;
   std::size_t bestLength = 0;
   for (int k = 1; k <= lastChapter && k <= static_cast<int>(kNumerals.size()); ++k) {

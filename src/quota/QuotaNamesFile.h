@@ -23,6 +23,9 @@ enum class NamesLineKind {
 // 十一..十八 (11..18), the longest numeral winning. 0 when the line begins with none.
 int ChapterNumeral(std::string_view line, int lastChapter);
 
+// The numeral of a chapter 1..18 ("一" .. "十八"); empty for any other number.
+std::string_view ChapterNumeralText(int chapter);
+
 NamesLineKind ClassifyNamesLine(std::string_view line, int lastChapter);
 
 // A section line's key in the section notes: its first comma field, trimmed.

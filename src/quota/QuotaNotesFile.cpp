@@ -23,6 +23,18 @@ std::optional<std::string> FindSectionNote(const LineTable& notes, std::string_v
   return std::nullopt;
 }
 
+std::optional<std::string> FindEnterpriseSectionNote(const LineTable& notes, std::string_view key) {
+  if (key.empty()) return std::nullopt;
+  for (const std::string& line : notes.Lines()) {
+    const std::string whole = text::Trim(line);
+    if (!whole.starts_with(key)) continue;
+    const std::string_view rest = std::string_view(whole).substr(key.size());
+    if (!rest.empty() && rest.front() != ' ') continue;  // a longer key that begins the same
+    return text::Trim(rest);
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> FindQuotaNote(const LineTable& notes, double quotaNumber) {
   const std::optional<std::size_t> at = notes.FirstNumbered(quotaNumber, 7);
   if (!at) return std::nullopt;

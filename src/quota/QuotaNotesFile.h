@@ -12,6 +12,10 @@ namespace hyd {
 // Section notes: the first line whose first five characters, blanks trimmed, equal the key;
 // the note is that line from its fifth character on.
 std::optional<std::string> FindSectionNote(const LineTable& notes, std::string_view key);
+// The enterprise library's section notes: the enterprise editor writes the key, two blanks and
+// the text, whatever the key's length (a numbered heading has five characters), so the line is
+// the first whose first word is the key, and the note what follows it, blanks trimmed.
+std::optional<std::string> FindEnterpriseSectionNote(const LineTable& notes, std::string_view key);
 
 // Quota notes: the first line whose first seven characters read as the quota number; the note is
 // the line from its ninth character on, blanks trimmed (number in 1..7, a separator in 8).

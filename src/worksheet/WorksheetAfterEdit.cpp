@@ -7,6 +7,7 @@
 #include "platform/text/Str.h"
 #include "platform/ui/Host.h"
 #include "platform/vb/Numbers.h"
+#include "quota/EnterpriseResources.h"
 #include "quota/QuotaNamesFile.h"
 #include "shared/CellReferences.h"
 #include "shared/WorksheetColumns.h"
@@ -168,6 +169,7 @@ class AfterEdit {
         Set(c, "");
     }
     Set(col::LibraryTag, choice->tag);
+    if (choice->tag == "企业") BringEnterpriseResources(ctx_.pub.ResourceTables, ctx_.data, n);
     sheet_.SetCell(grid::CellAlignment, row_, col::Name, display_.LevelNameAlignment[kQuotaRowLevel]);
     sheet_.SetCell(grid::CellForeColor, row_, col::Name, row_, sheet_.Cols() - 1, display_.LevelTextColor[kQuotaRowLevel]);
     state_.ProjectCalculated = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "adjustment/AdjustmentComputation.h"
+#include "support/LinesAddUp.h"
 
 namespace {
 
@@ -286,7 +287,52 @@ TEST_F(AdjustmentComputationTest, UnitPriceRoundsAndPricesTheResult) {
   EXPECT_EQ(estimate.TextMatrix(4, 5), "");
   EXPECT_EQ(estimate.TextMatrix(1, 5), "68");
   EXPECT_EQ(summary.TextMatrix(3, 3), "2");
-  EXPECT_EQ(summary.TextMatrix(8, 5), "0.81");
+  EXPECT_EQ(summary.TextMatrix(12, 1), "调整后单价");
+  EXPECT_EQ(summary.TextMatrix(12, 5), "0.81");
+}
+
+// The estimate sheet's summary with every rate set: each step of the build-up on a line of its
+// own, in its order, the lines adding up to 合计 (a quota quantity's worth) and the adjusted unit
+// price below. Worked by hand: labour 10 × 8 × 0.85 = 68; material 0.5 t at its limit 10 = 5, its
+// difference 0.5 × 2 = 1; machine 0.1 × 100 = 10; A = 83. 措施费 2 % = 1.66; 现场经费 1 % = 0.83;
+// D = 85.49; 间接费 8 % = 6.8392; 施工技术装备费 and 利润 on 92.3292: 2 % = 1.846584, 7 % = 6.463044;
+// 税金 3.41 % of 92.3292 + 6.463044 + 1 = 99.792244: 3.4029155; J = 105.0417435; the stage factor
+// 1.05 adds 0.05 × J = 5.2520872; 合计 J × 1.05 = 110.2938307 → 110.29; K = J / 100 (no quota
+// quantity) and M = 1.05 × K = 1.1029 → 1.1.
+TEST_F(AdjustmentComputationTest, SummaryLinesAddUpToTheTotal) {
+  tables.ResourceBudgetPrice[1] = 8;
+  tables.ResourceUnit[410] = "吨";
+  tables.ResourceBudgetPrice[410] = 12;
+  tables.ResourceLimitPrice[410] = 10;
+  tables.OverLimitDifference[410] = 2;
+  tables.ResourceBudgetPrice[1001] = 100;
+  Row(1, "10");
+  Row(410, "0.5");
+  result.SetTextMatrix(2, rc::Unit, "吨");
+  Row(1001, "0.1");
+  for (int r = 1; r <= 3; ++r) result.SetTextMatrix(r, rc::Result, result.TextMatrix(r, rc::Quota));
+  adj::UnitPriceInputs in;
+  in.buildingLabourFactor = 0.85;
+  in.rates = {"2", "1", "8", "2", "7", "3.41", "1.05"};
+  adj::UnitPriceBuildUp out;
+  grid::Grid estimate, summary;
+  estimate.SetCols(7);
+  summary.SetCols(7);
+  ASSERT_TRUE(adj::BuildUnitPrice(result, tables, in, out, &estimate, &summary));
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"人工费", "68"},       {"材料费", "5"},    {"机械费", "10"},         {"措施费", "1.66"},
+      {"现场经费", "0.83"},   {"间接费", "6.84"}, {"施工技术装备费", "1.85"}, {"利润", "6.46"},
+      {"材料差价", "1"},      {"税金", "3.4"},    {"定额阶段系数", "5.25"},   {"合计", "110.29"},
+      {"调整后单价", "1.1"},
+  };
+  ASSERT_EQ(summary.Rows(), static_cast<int>(expected.size()));
+  for (int r = 0; r < summary.Rows(); ++r) {
+    EXPECT_EQ(summary.TextMatrix(r, 1), expected[r].first) << r;
+    EXPECT_EQ(summary.TextMatrix(r, 5), expected[r].second) << r;
+  }
+  test::ExpectLinesAddUp({summary, 1, 5, 0},
+                         {{"合计", {"人工费", "材料费", "机械费", "措施费", "现场经费", "间接费", "施工技术装备费", "利润",
+                                    "材料差价", "税金", "定额阶段系数"}}});
 }
 
 TEST(AdjustmentSelectionSum, AddsNumbersAndSkipsTexts) {

@@ -34,7 +34,10 @@ TEST(FeeClassRulesTest, LibraryAndNumberGiveTheWorkType) {
       {"预算", 80068, WorkType::kEarthRock},    {"预算", 90000, WorkType::kNone},
       {" 安概 ", 100000, WorkType::kInstallation}, {"安概", 190000, WorkType::kNone},
       {"安预", 190000, WorkType::kNone},        {"安预", 200000, WorkType::kInstallation},
-      {"补充", 40000, WorkType::kNone},         {"企业", 40000, WorkType::kNone},
+      {"补充", 40000, WorkType::kNone},
+      // The enterprise library is numbered as the budget library: the same ranges.
+      {"企业", 10001, WorkType::kEarthRock},    {"企业", 40000, WorkType::kConcrete},
+      {"企业", 70120, WorkType::kFoundation},   {"企业", 90001, WorkType::kNone},
   };
   for (const Case& c : cases) EXPECT_EQ(hyd::calc::WorkTypeOf(c.tag, c.q), c.type) << c.tag << " " << c.q;
 }

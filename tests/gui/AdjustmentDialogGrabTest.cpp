@@ -1,7 +1,8 @@
-// The quota adjustment dialog on the desktop host, opened on a budget quota row (as the worksheet's double-click does) of the
-// sample libraries with a labour coefficient and one auxiliary quota, after 综合调整: grabbed on
-// its tabs 工料机调整 and 调整结果, and 工料机调整 again with an added line and the pick list shown, to
-// tests/gui-grabs/quota-adjustment-*.png to be looked at.
+// The quota adjustment dialog on the desktop host, opened on a budget quota row (as the worksheet's
+// double-click does) of the sample libraries with a labour coefficient and one auxiliary quota,
+// after 综合调整: grabbed on its tabs 工料机调整 and 调整结果, its estimate sheet after 综合计算, and
+// 工料机调整 again with an added line and the pick list shown, to tests/gui-grabs/quota-adjustment-*.png
+// to be looked at.
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -45,6 +46,11 @@ TEST_F(AdjustmentDialogGrabTest, CombinedQuotaOnItsTabs) {
       test::Pump(100);
       test::SaveGrab(*host.WindowOf(*w), name);
     }
+    // The estimate sheet of 综合计算: the resources and the build-up, a line for every step.
+    w->SSTab1.UserSelectTab(7);
+    w->Command7.UserClick();
+    test::Pump(100);
+    test::SaveGrab(*host.WindowOf(*w), "quota-adjustment-estimate");
     // A line added with its resource list, and the pick list over the quantity grid.
     w->SSTab1.UserSelectTab(1);
     w->Command5.UserClick();

@@ -14,17 +14,21 @@ namespace col = hyd::worksheet_columns;
 
 class BillTablesPdf : public test::TablePdfFixture {};
 
-// A bill whose chapter 一 has 40 items of 1 × 2 yuan (total 80), chapters 二 to 五 empty: six
-// sheets by chapters (items 1–32, 33–40, then one sheet each for 二 to 五), two sheets of 31 grid
-// rows in the windowed variants (46 grid rows).
+// A bill whose chapter 一 has 40 items of 1 × 2 yuan (total 80), numbered with twelve digits
+// (500101002001 to 500101002040), chapters 二 to 五 empty, day work 20 and a fixed contingency of
+// 1234: its tender price 80 + 20 + 1234 = 1334. Six sheets by chapters (items 1–32, 33–40, then
+// one sheet each for 二 to 五), two sheets of 31 grid rows in the windowed variants (46 grid rows).
 TEST_F(BillTablesPdf, EachBillVariantPrinted) {
   NewProject(3);
   int below = 20;
   for (int k = 1; k <= 40; ++k) {
-    Insert(below, 400 + k, {{col::Level, "2"}, {col::ItemNumber, std::to_string(k)}, {col::Name, "项" + std::to_string(k)},
-                            {col::Unit, "m3"}, {col::RowKind, "DJ"}, {col::Quantity, "1"}, {col::UnitPrice, "2"}});
+    Insert(below, 400 + k, {{col::Level, "2"}, {col::ItemNumber, std::to_string(500101002000LL + k)},
+                            {col::Name, "项" + std::to_string(k)}, {col::Unit, "m3"}, {col::RowKind, "DJ"},
+                            {col::Quantity, "1"}, {col::UnitPrice, "2"}});
     below = 400 + k;
   }
+  Sheet().SetTextMatrix(RowOf(11), col::BuildInstallCost, "20");
+  Sheet().SetTextMatrix(RowOf(15), col::RowKind, "1,1234");
   const struct {
     int variant;
     int pages;
@@ -32,11 +36,11 @@ TEST_F(BillTablesPdf, EachBillVariantPrinted) {
   } cases[] = {
       {0, 6, {"建筑工程量清单报价表", "机电设备及安装工程量清单报价表", "其他费用报价表", "项40"}},
       {1, 6, {"建筑工程", "其他费用", "小计", "项33"}},
-      {2, 2, {"工程总造价", "项31", "其他费用"}},
-      {3, 6, {"投标报价", "单价(元)", "工程总造价", "第2页 共6页"}},
+      {2, 2, {"工程总造价", "项31", "其他费用", "1334"}},
+      {3, 6, {"投标报价", "单价(元)", "工程总造价", "第2页 共6页", "1334"}},
       {4, 6, {"建筑工程量清单", "机电设备及安装工程量清单", "合计"}},
-      {5, 2, {"项40", "投标价"}},
-      {6, 2, {"工程总造价", "项40"}},
+      {5, 2, {"项40", "投标价", "1334"}},
+      {6, 2, {"工程总造价", "项40", "1334"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.variant);
@@ -46,6 +50,8 @@ TEST_F(BillTablesPdf, EachBillVariantPrinted) {
     if (text.empty()) continue;  // no poppler on this machine
     EXPECT_EQ(PagesOf(text), c.pages);
     for (const std::string& t : c.texts) EXPECT_NE(text.find(t), std::string::npos) << t;
+    // The item numbers print whole.
+    for (const char* number : {"500101002001", "500101002040"}) EXPECT_NE(text.find(number), std::string::npos) << number;
   }
 }
 

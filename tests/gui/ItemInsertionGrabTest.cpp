@@ -71,7 +71,7 @@ TEST_F(ItemInsertionGrabTest, TenderTemplatePicker) {
   GrabModal<hyd::frmgclqd>(program, "frmgclqd", "tender-template-picker", [](hyd::frmgclqd& w) {
     w.Combo1.UserSelect(3);
     for (int i = 0; i < w.List1.ListCount(); ++i)
-      if (w.List1.List(i).find("Z0000") != std::string::npos) w.List1.UserCheckItem(i);
+      if (w.List1.List(i).find("50080100") != std::string::npos) w.List1.UserCheckItem(i);
     w.Command4.UserClick();
     EXPECT_EQ(w.List2.ListCount(), 2);
   });

@@ -53,14 +53,28 @@ TEST_F(CalculatorWindowTest, ClosingMinimisedKeepsTheStoredPlacement) {
   EXPECT_EQ(Stored("MainWidth"), "7000");
 }
 
-TEST_F(CalculatorWindowTest, StartFailures) {
-  // An unreadable stored value: the sheets are never set up.
-  sys::SettingsStore(SettingsFile()).SaveSetting(kProgramTitle, "Settings", "MainTop", "abc");
-  host.AnswerMsgBox(kStartFailureText, ui::kAnswerOk);
-  StartWindow();
-  EXPECT_EQ(Sheet().TextMatrix(0, 0), "");
-  EXPECT_EQ(host.Prompts().back().title, "信息提示");
-  EXPECT_EQ(host.Prompts().back().icon, ui::kInformation);
+// A damaged stored value takes its default and the start goes on: the sheets are set up and the
+// resource list is loaded, and nothing is said. The other values keep what was stored.
+TEST_F(CalculatorWindowTest, ABadStoredPlacementValueTakesItsDefault) {
+  for (const char* bad : {"abc", "", "12px", "1e39"}) {  // 1e39 lies beyond a single
+    SCOPED_TRACE(bad);
+    {
+      sys::SettingsStore store(SettingsFile());
+      SavePlacement(store, kProgramTitle, {300, 450, 9000, 7200});
+      store.SaveSetting(kProgramTitle, "Settings", "MainTop", bad);
+    }
+    host.ClearPrompts();
+    StartWindow();
+    EXPECT_TRUE(host.Prompts().empty());
+    EXPECT_EQ(window->Left(), 300);
+    EXPECT_EQ(window->Top(), 1000);
+    EXPECT_EQ(window->Width(), 9000);
+    EXPECT_EQ(window->Height(), 7200);
+    EXPECT_EQ(Cell(36, 1), "直接工程费小计");
+    Type(1, 4, "20001");
+    EXPECT_EQ(Cell(5, 0), "1");
+    EXPECT_EQ(Cell(5, 1), "人工");  // the resource list is loaded
+  }
 }
 
 TEST_F(CalculatorWindowTest, MissingResourceListStillSetsUpTheSheets) {

@@ -51,9 +51,12 @@ TEST_F(PricingSheetTest, QuotaLookupFillsResourcesNameAndUnit) {
   EXPECT_EQ(Cell(5, 3), "26");
   EXPECT_EQ(Cell(11, 3), "1");
   EXPECT_EQ(Cell(6, 3), "");
-  // No row amounts until a row is edited, but the direct works cost already counts them.
-  EXPECT_EQ(Cell(5, 5), "");
-  EXPECT_EQ(Cell(36, 5), "860.4");  // 26 × 32.4 + 1 × 18
+  // The rows that come priced show their amounts at once: the amounts add up to the direct
+  // works cost that already counts them.
+  EXPECT_EQ(Cell(5, 5), "842.4");  // 26 × 32.4
+  EXPECT_EQ(Cell(11, 5), "18");    // 1 × 18
+  EXPECT_EQ(Cell(6, 5), "");
+  EXPECT_EQ(Cell(36, 5), "860.4");  // 842.4 + 18
 }
 
 TEST_F(PricingSheetTest, TypedPricesPriceTheQuotaToTheCent) {

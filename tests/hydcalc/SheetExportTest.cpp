@@ -1,4 +1,5 @@
 // The sheet's export: the workbook model it builds, the file it saves and opens, read back.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -55,10 +56,9 @@ class SheetExportTest : public CalcFixture {
 TEST_F(SheetExportTest, TheShownSheetBecomesWorksheetZero) {
   PriceOnSecondTab();
   const xlsx::Workbook book = SheetWorkbook(window->ShownSheet());
-  ASSERT_EQ(book.Count(), 2);
+  ASSERT_EQ(book.Count(), 1);  // the sheet alone, no empty one beside it
   const xlsx::Worksheet& ws = book.Sheet(1);
   EXPECT_EQ(ws.Name(), "0");
-  EXPECT_TRUE(book.Sheet(2).Values().empty());
 
   EXPECT_EQ(ws.Value(1, 1), "单  位  估  价  表");
   EXPECT_EQ(ws.Value(2, 1), "");
@@ -68,6 +68,17 @@ TEST_F(SheetExportTest, TheShownSheetBecomesWorksheetZero) {
   EXPECT_EQ(ws.Value(8, 2), "名称及规格");
   EXPECT_EQ(ws.Value(10, 2), "乳化炸药");
   EXPECT_EQ(ws.Value(10, 6), "273.6");
+  // The rows that came priced carry their amounts: labour 26 × 32.4, 其他材料费 1 × 18.
+  EXPECT_EQ(ws.Value(9, 6), "842.4");
+  EXPECT_EQ(ws.Value(15, 1), "999");
+  EXPECT_EQ(ws.Value(15, 6), "18");
+  // Amounts show two decimals, from the first resource row to the unit price; prices and rates
+  // show what was typed.
+  EXPECT_EQ(ws.StyleAt(9, 6).numberFormat, "0.00");
+  EXPECT_EQ(ws.StyleAt(48, 6).numberFormat, "0.00");
+  EXPECT_EQ(ws.StyleAt(8, 6).numberFormat, "");
+  EXPECT_EQ(ws.StyleAt(10, 4).numberFormat, "");
+  EXPECT_EQ(ws.StyleAt(41, 4).numberFormat, "");
   EXPECT_EQ(ws.Value(40, 6), Cell(36, 5, 1));  // the ladder as the sheet shows it, rounded
   EXPECT_EQ(ws.Value(48, 2), "单    价");
 
@@ -120,9 +131,14 @@ TEST_F(SheetExportTest, TheMenuSavesAFreshWorkbookAndOpensIt) {
   // Read back as a spreadsheet program sees it.
   if (!test::CanReadWorkbooks()) GTEST_SKIP() << "python3-openpyxl is not installed (scripts/setup installs it)";
   const std::vector<std::string> lines = test::DumpWorkbook(first);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("sheet ", 0) == 0; }),
+            1);
   EXPECT_THAT(lines, Contains("sheet 0"));
   EXPECT_THAT(lines, Contains("cell A1 str 单  位  估  价  表"));
   EXPECT_THAT(lines, Contains("cell F10 float 273.6"));
+  EXPECT_THAT(lines, Contains("numfmt F10 0.00"));
+  EXPECT_THAT(lines, Contains("cell F15 int 18"));
+  EXPECT_THAT(lines, Contains("numfmt F15 0.00"));
   EXPECT_THAT(lines, Contains("cell D5 int 20001"));
   EXPECT_THAT(lines, Contains("merge A1:F1"));
   EXPECT_THAT(lines, Contains("titles $1:$7 None"));

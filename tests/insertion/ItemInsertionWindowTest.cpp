@@ -108,28 +108,55 @@ TEST_F(ItemInsertionWindowTest, ABillGetsSequenceNumbersAndItsInsuranceRows) {
   Sheet().Select(1, col::Name);
   Insert(w.TreeView2, "  500101002 ");
   Insert(w.TreeView2, "  500101002 ");
-  Insert(w.TreeView2, "  Z00001 ");
-  Insert(w.TreeView2, "  Z00002 ");
+  Insert(w.TreeView2, " 500801001 ");
+  Insert(w.TreeView2, " 500801002 ");
   Insert(w.TreeView2, "第一部分");  // a chapter is refused
   // The first 500101002 finds no row whose number's first nine characters read 500101002 (its own
   // carries the level prefix): 000; the second finds the first: 001.
   EXPECT_EQ(Row(2, {col::Level, col::ItemNumber, col::Name, col::Unit, col::RowKind, col::RowId}),
             (std::vector<std::string>{"3", "500101002000", "一般土方开挖", "m3", "", "81"}));
   EXPECT_EQ(Cell(3, col::ItemNumber), "500101002001");
-  EXPECT_EQ(Row(4, {col::ItemNumber, col::Name, col::RowKind}),
-            (std::vector<std::string>{Prefix(3) + "Z00001", "按合同条款规定，提供建筑工程一切险", "8001"}));
-  EXPECT_EQ(Row(5, {col::Name, col::RowKind}), (std::vector<std::string>{"按合同条款规定，提供第三方责任险", "8002"}));
+  // The insurance lines are marked by their names and keep their codes: no running number.
+  EXPECT_EQ(Row(4, {col::Level, col::ItemNumber, col::Name, col::RowKind}),
+            (std::vector<std::string>{"2", Prefix(2) + "500801001", "按合同条款规定，提供建筑工程一切险", "8001"}));
+  EXPECT_EQ(Row(5, {col::ItemNumber, col::Name, col::RowKind}),
+            (std::vector<std::string>{Prefix(2) + "500801002", "按合同条款规定，提供第三方责任险", "8002"}));
   EXPECT_EQ(Cell(6, col::Name), "合计");
   // Below the bill's standard rows 8 to 16 nothing goes in.
   Sheet().Select(6, col::Name);
   Insert(w.TreeView2, "  500101001 ");
   EXPECT_EQ(Sheet().Rows(), 8);
-  // The 2005 edition adds no sequence number.
+  // The 2005 edition adds no sequence number; its insurance lines are marked as well.
   w.Combo2.UserSelect(1);
   Sheet().Select(1, col::Name);
   Insert(w.TreeView2, "  Z202-1 ");
   EXPECT_EQ(Cell(2, col::ItemNumber), Prefix(3) + "Z202-1");
+  Insert(w.TreeView2, "  Z101-2 ");
+  EXPECT_EQ(Row(3, {col::ItemNumber, col::RowKind}), (std::vector<std::string>{Prefix(3) + "Z101-2", "8002"}));
   EXPECT_EQ(State().ProjectCalculated, 1);
+}
+
+// A chapter of a template goes in under the part head, a level below it, in every edition.
+TEST_F(ItemInsertionWindowTest, AChapterOfATemplateNestsUnderItsPart) {
+  struct Case {
+    int edition;
+    const char* node;
+    const char* number;
+  };
+  const Case cases[] = {{0, " 5002 ", "5002"}, {1, " 201 ", "201"}, {2, " 202 ", "202"}};
+  UseKind(3, 0, 2);
+  hyd::frmxmtj& w = Show();
+  for (const Case& c : cases) {
+    UseKind(3, 0, 2);
+    Fill(1, {{col::Level, "1"}, {col::ItemNumber, "一"}, {col::Name, "建筑工程"}, {col::RowId, "20"}});
+    Fill(2, {{col::Name, "第一至五部分清单合计"}, {col::RowId, "8"}});
+    w.Combo2.UserSelect(c.edition);
+    Sheet().Select(1, col::Name);
+    Insert(w.TreeView2, c.node);
+    EXPECT_EQ(Row(2, {col::Level, col::ItemNumber}), (std::vector<std::string>{"2", Prefix(2) + c.number}))
+        << c.node;
+    EXPECT_EQ(Cell(1, col::Level), "1");
+  }
 }
 
 TEST_F(ItemInsertionWindowTest, AQuotaGoesInDirectlyOrToTheSynthesiser) {

@@ -13,6 +13,8 @@
 #include "insertion/ItemCatalogue.h"
 #include "insertion/frmgclqd.h"
 #include "insertion/frmxmjm.h"
+#include "otherfees/frmbxf.h"
+#include "support/NewProject.h"
 #include "worksheet/WorksheetFixture.h"
 
 namespace {
@@ -102,6 +104,7 @@ TEST(BoqTemplateFile, TheLeadingBlanksGiveTheLevelAndTheCodeColumn) {
   };
   const Case cases[] = {
       {"5001   土方开挖工程", 1, "5001", "土方开挖工程", ""},
+      {" 5001  土方开挖工程", 2, "5001", "土方开挖工程", ""},
       {" 500101  土方开挖 m3", 2, "500101", "土方开挖", "m3"},
       {"  500101001 场地平整 m2", 3, "500101001", "场地平整", "m2"},
       {"  500101001 场地平整", 3, "500101001", "场地平整", ""},
@@ -115,6 +118,12 @@ TEST(BoqTemplateFile, TheLeadingBlanksGiveTheLevelAndTheCodeColumn) {
     EXPECT_EQ(item.name, c.name) << c.line;
     EXPECT_EQ(item.unit, c.unit) << c.line;
   }
+  // An insurance line of a level-2 code carries its marker in field 3 and its name in field 4.
+  const ins::BoqItem insured = ins::ReadBoqItem(" 500801001 按合同条款规定，提供建筑工程一切险 一切险 项");
+  EXPECT_EQ(insured.level, 2);
+  EXPECT_EQ(insured.code, "500801001");
+  EXPECT_EQ(insured.field3, "按合同条款规定，提供建筑工程一切险");
+  EXPECT_EQ(insured.name, "一切险");
   EXPECT_EQ(ins::InsuranceRowKind("按合同条款规定，提供建筑工程一切险"), 8001);
   EXPECT_EQ(ins::InsuranceRowKind("按合同条款规定，提供第三方责任险"), 8002);
   EXPECT_EQ(ins::InsuranceRowKind("按合同条款规定提供建筑工程一切险"), 0);
@@ -300,29 +309,73 @@ TEST_F(ItemPickersTest, ABillIsBuiltFromTheTemplateWithItsInsuranceRows) {
   OpenTemplate([&](hyd::frmgclqd& w) {
     EXPECT_EQ(w.Caption(), "BG 50501-2007  四 其他项目");
     EXPECT_EQ(w.Combo1.Text(), "第四部分   其他项目");
-    EXPECT_EQ(w.List1.List(0), "5008   其他项目");
-    for (const char* text : {"5008", "500801", "Z00001", "Z00002"}) {
+    EXPECT_EQ(w.List1.List(0), " 5008  其他项目");
+    for (const char* text : {"5008", "500801", "500801001", "500801002"}) {
       w.List1.UserClickItem(LineWith(w.List1, text));
       w.List1.UserDblClick();
     }
     w.Command1.UserClick();
   });
-  // Levels and codes from the leading blanks; RowIds 81 to 84, no RowId of the bill being above 80.
+  // Levels and codes from the leading blanks, the chapter under the part head; RowIds 81 to 84, no
+  // RowId of the bill being above 80; the two insurance lines marked by their field 3.
   const std::vector<std::vector<std::string>> expected = {
-      {"1", "5008", "其他项目", "", "81"},
-      {"2", Prefix(2) + "500801", "保险", "", "82"},
-      {"3", Prefix(3) + "Z00001", "按合同条款规定，提供建筑工程一切险", "项", "83"},
-      {"3", Prefix(3) + "Z00002", "按合同条款规定，提供第三方责任险", "项", "84"},
+      {"2", Prefix(2) + "5008", "其他项目", "", "81", ""},
+      {"2", Prefix(2) + "500801", "保险", "", "82", ""},
+      {"2", Prefix(2) + "500801001", "按合同条款规定，提供建筑工程一切险", "项", "83", "8001"},
+      {"2", Prefix(2) + "500801002", "按合同条款规定，提供第三方责任险", "项", "84", "8002"},
   };
   for (int i = 0; i < 4; ++i) {
     const int r = 2 + i;
     EXPECT_EQ((std::vector<std::string>{Cell(r, col::Level), Cell(r, col::ItemNumber), Cell(r, col::Name),
-                                        Cell(r, col::Unit), Cell(r, col::RowId)}),
+                                        Cell(r, col::Unit), Cell(r, col::RowId), Cell(r, col::RowKind)}),
               expected[static_cast<std::size_t>(i)]);
   }
   EXPECT_EQ(Cell(6, col::Name), "合计");
   EXPECT_EQ(State().ProjectModified, 1);
   EXPECT_EQ(State().ProjectCalculated, 1);
+}
+
+// The insurance lines picked into a new bill are priced by F5 once 保险费设置 has set them up:
+//   the bill holds one priced row, a "DJ" row of 10 × 150 = 1500 under 一 建筑工程;
+//   保险费设置 keeps its defaults: all-risks 3 ‰, third party 1000000 × 5 ‰;
+//   all-risks 1500 × 3 / 1000 = 4.5; third party 1000000 × 5 / 1000 = 5000.
+TEST_F(ItemPickersTest, TheInsuranceRowsOfTheTemplateArePricedInABill) {
+  hyd::ModPubVar& pub = Main().Program().ModPubVar;
+  test::NewProjectRows(pub, Sheet(), ProgramFolder().Path(), 3);
+  const auto rowOf = [&](std::string_view id) {
+    for (int r = 1; r < Sheet().Rows(); ++r)
+      if (Cell(r, col::RowId) == id) return r;
+    ADD_FAILURE() << "no row " << id;
+    return 1;
+  };
+  const int part = rowOf("20") + 1;
+  Sheet().AddItem("", part);
+  Fill(part, {{col::Level, "2"}, {col::Name, "设备"}, {col::RowKind, "DJ"}, {col::Quantity, "10"},
+              {col::LibraryTag, "150"}, {col::RowId, "101"}});
+  Sheet().Select(rowOf("24"), col::Name);
+  OpenTemplate([&](hyd::frmgclqd& w) {
+    w.Combo1.UserSelect(3);  // 第四部分   其他项目
+    for (const char* code : {"500801001", "500801002"}) {
+      w.List1.UserClickItem(LineWith(w.List1, code));
+      w.List1.UserDblClick();
+    }
+    w.Command1.UserClick();
+  });
+  const int allRisks = rowOf("24") + 1;
+  ASSERT_EQ(Cell(allRisks, col::RowKind), "8001");
+  ASSERT_EQ(Cell(allRisks + 1, col::RowKind), "8002");
+  // 保险费设置 opens on a row the picker marked.
+  bool opened = false;
+  host.OnModal<hyd::frmbxf>("frmbxf", [&](hyd::frmbxf& w) {
+    opened = true;
+    w.Command1.UserClick();
+  });
+  Sheet().Select(allRisks, col::Name);
+  Main().Program().Commands.Run("cdqtfysz");
+  EXPECT_TRUE(opened);
+  ASSERT_TRUE(Main().Program().Commands.Run("Gcxmjs"));
+  EXPECT_EQ(Cell(allRisks, col::BuildInstallCost), "4.50");
+  EXPECT_EQ(Cell(allRisks + 1, col::BuildInstallCost), "5000.00");
 }
 
 TEST_F(ItemPickersTest, TheInsuranceMarkIsReadFromTheThirdCodeColumn) {
@@ -352,8 +405,8 @@ TEST_F(ItemPickersTest, TheTemplateSearchNarrowsByEachKeyword) {
     const Case cases[] = {
         {"开挖", {"  500101002 一般土方开挖 m3", "  500101003 渠道土方开挖 m3", "  500101004 沟槽土方开挖 m3",
                   "  500201001 一般石方开挖 m3", "  500201002 坡面石方开挖 m3", "  500202001 平洞石方开挖 m3",
-                  "  500202002 斜井石方开挖 m3", "  500704001 导流明渠开挖 m3", "5001   土方开挖工程",
-                  "5002   石方开挖工程", " 500101  土方开挖"}},
+                  "  500202002 斜井石方开挖 m3", "  500704001 导流明渠开挖 m3", " 5001  土方开挖工程",
+                  " 5002  石方开挖工程", " 500101  土方开挖"}},
         {"开挖 石方 平洞", {"  500202001 平洞石方开挖 m3"}},
         {"开挖 无此词", {}},  // the second keyword found nowhere: the first one's lines stay
     };

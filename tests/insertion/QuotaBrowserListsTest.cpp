@@ -49,7 +49,8 @@ TEST(ChapterLists, BudgetChapterHoldsItsUntitledLinesAndQuotas) {
 
 TEST(ChapterLists, EnterpriseListsHeadingsAsQuotasAndLeavesOutLinesOfDi) {
   const hyd::ChapterListing listing = ins::ListEnterpriseChapter(Table(kBudget), 2);
-  EXPECT_EQ(listing.titles, (Lines{"二、石方工程", "石1,一般石方"}));
+  // 20000 is a numbered heading (a whole multiple of 1000): a section as well as a quota line.
+  EXPECT_EQ(listing.titles, (Lines{"二、石方工程", "20000,石方工程总目,1,项", "石1,一般石方"}));
   EXPECT_EQ(listing.quotas, (Lines{"20000,石方工程总目,1,项", "20001,一般石方开挖,100,m3"}));
   EXPECT_EQ(ins::ListEnterpriseChapter(Table(kBudget), 1).titles,
             (Lines{"一、土方工程", "土1,人工挖土", "土2,机械挖土"}));
@@ -75,6 +76,15 @@ TEST(ChapterLists, SupplementaryByChapterAndWhole) {
   EXPECT_EQ(ins::ListSupplementaryChapter(names, 9), (Lines{"90001,丙,1,m2", "99999,丁,1,项"}));
   // The whole library: above 10000 and below 99999, both bounds left out.
   EXPECT_EQ(ins::ListSupplementaryLibrary(names), (Lines{"10001,甲,1,m3", "19999,乙,1,m3", "90001,丙,1,m2"}));
+}
+
+TEST(ChapterLists, SupplementaryQuotasAppendedOutOfOrderAreListedByNumber) {
+  // The editor appends each new quota at the end of the file, whatever its number.
+  const hyd::LineTable names =
+      Table({"99001,单价×数量,1,元", "90003,丙,100,m3", "10002,乙,1,m3", "90001,甲,100,m2", "10001,丁,1,m3"});
+  EXPECT_EQ(ins::ListSupplementaryChapter(names, 9), (Lines{"90001,甲,100,m2", "90003,丙,100,m3", "99001,单价×数量,1,元"}));
+  EXPECT_EQ(ins::ListSupplementaryChapter(names, 0),
+            (Lines{"10001,丁,1,m3", "10002,乙,1,m3", "90001,甲,100,m2", "90003,丙,100,m3", "99001,单价×数量,1,元"}));
 }
 
 TEST(ChapterLists, HeadingQuotasRunToTheNextUntitledLine) {

@@ -10,6 +10,7 @@
 
 #include "insertion/QuotaBrowserCommands.h"
 #include "insertion/frmgcxm.h"
+#include "platform/text/Str.h"
 #include "platform/text/TextFile.h"
 #include "worksheet/WorksheetFixture.h"
 
@@ -117,28 +118,95 @@ TEST_F(QuotaBrowserTest, ListsChaptersSectionsAndNotes) {
     EXPECT_TRUE(w.Text1.Text().starts_with("第1章  土方工程\r\n一、本章包括")) << w.Text1.Text();
     EXPECT_EQ(w.Text1.Text().find("第2章"), std::string::npos);
 
-    // The supplementary library lists every quota at once, without sections; its chapter 9
-    // lists the 9xxxx quotas with the fixed hint.
+    // The supplementary library lists every quota at once, without sections, and its chapter box
+    // says so; its chapter 9 lists the 9xxxx quotas with the fixed hint.
     w.Combo1.UserSelect(Entry(w.Combo1, "补充定额"));
     EXPECT_EQ(w.List1.ListCount(), 0);
     EXPECT_EQ(w.List2.ListCount(), 4);  // 90001 to 90003 and 99001 of bcdemc.dpp
-    EXPECT_EQ(w.Combo2.ListCount(), 9);
-    w.Combo2.UserSelect(0);
+    EXPECT_EQ(w.Combo2.Text(), "全部定额");
+    EXPECT_EQ(w.Combo2.ListCount(), 10);  // the whole library and its nine chapters
+    w.Combo2.UserSelect(1);
     EXPECT_EQ(w.List2.ListCount(), 0);  // no 1xxxx quota in the sample
-    w.Combo2.UserSelect(8);
+    w.Combo2.UserSelect(9);
+    EXPECT_EQ(w.Combo2.Text(), "第9章  其他工程");
     EXPECT_EQ(w.List2.ListCount(), 4);
     EXPECT_TRUE(w.Text1.Text().starts_with("    补充定额细目可以按章号查找"));
+    w.Combo2.UserSelect(0);
+    EXPECT_EQ(w.List2.ListCount(), 4);
 
-    // A supplementary quota shows its work content beside the lists.
+    // A supplementary quota shows its work content beside the lists; a note that begins with
+    // its own "工作内容：" is not headed twice.
     w.List2.UserClickItem(Entry(w.List2, "90002,"));
     EXPECT_TRUE(w.Text2.Visible());
-    EXPECT_EQ(w.Text2.Text(), "工作内容为：\r\n  工作内容：坡面修整、铺草皮、拍实、浇水养护。");
+    EXPECT_EQ(w.Text2.Text(), "工作内容为：\r\n  坡面修整、铺草皮、拍实、浇水养护。");
+    w.List2.UserClickItem(Entry(w.List2, "99001,"));
+    EXPECT_EQ(w.Text2.Text(), "工作内容为：\r\n  按项目单价乘以工程数量计价，单价在调整中输入。");
     EXPECT_TRUE(w.Frame7.Visible());
     EXPECT_FALSE(w.Frame4.Visible());
     // In browse mode a double-click chooses nothing.
     w.List2.UserDblClick();
     EXPECT_EQ(w.List3.ListCount(), 0);
     EXPECT_FALSE(w.Command1.Enabled());
+    w.Command3.UserClick();
+  });
+}
+
+// 选择章号 offers the chapters the library's names file has, numbered by their numerals, and
+// each lists its own lines (the shipped budget library has no 堆砌石 chapter, the installation
+// libraries skip from 四 to 十).
+TEST_F(QuotaBrowserTest, ChapterListsAreTheLibrarysOwnChapters) {
+  struct Case {
+    const char* library;
+    std::vector<std::string> chapters;
+    const char* chosen;
+    const char* firstSection;  // List1's first entry for the chosen chapter
+    const char* firstQuota;    // List2's
+  };
+  const Case cases[] = {
+      {"预算定额",
+       {"第1章  土方工程", "第2章  石方工程", "第3章  砌石工程", "第4章  混凝土工程", "第5章  模板工程",
+        "第6章  钻孔灌浆工程", "第7章  其他工程", "第8章  砂石料采集及加工"},
+       "第3章  砌石工程", "三、砌石工程", "30001,"},
+      {"设备安装预算",
+       {"第1章  水轮机安装", "第2章  水轮发电机安装", "第3章  电气设备安装", "第4章  金属结构设备安装",
+        "第10章  起重设备安装", "第11章  通信设备安装"},
+       "第10章  起重设备安装", "十、起重设备安装", "210001,"},
+      {"设备安装概算",
+       {"第1章  水轮机设备安装", "第2章  水轮发电机设备安装", "第3章  电气设备安装", "第4章  金属结构设备安装"},
+       "第4章  金属结构设备安装", "四、金属结构设备安装", "104001,"},
+  };
+  Open([this] { Main().dell_Click(); }, [&](hyd::frmgcxm& w) {
+    for (const Case& c : cases) {
+      w.Combo1.UserSelect(Entry(w.Combo1, c.library));
+      EXPECT_EQ(w.Combo2.Items(), c.chapters) << c.library;
+      EXPECT_EQ(w.Combo2.Text(), c.chapters.front()) << c.library;
+      w.Combo2.UserSelect(Entry(w.Combo2, c.chosen));
+      ASSERT_GT(w.List1.ListCount(), 0) << c.library;
+      ASSERT_GT(w.List2.ListCount(), 0) << c.library;
+      EXPECT_EQ(w.List1.List(0), c.firstSection) << c.library;
+      EXPECT_TRUE(w.List2.List(0).starts_with(c.firstQuota)) << c.library << " " << w.List2.List(0);
+    }
+    // The budget chapter's notes are the notes of that chapter's number.
+    w.Combo1.UserSelect(Entry(w.Combo1, "预算定额"));
+    w.Combo2.UserSelect(Entry(w.Combo2, "第2章  石方工程"));
+    EXPECT_TRUE(w.Text1.Text().starts_with("第2章  石方工程")) << w.Text1.Text();
+    w.Command3.UserClick();
+  });
+}
+
+// Clicking a quota puts its line into the search box; entering the box takes the whole text, so
+// what is typed next is a new search and not appended to that line.
+TEST_F(QuotaBrowserTest, TheSearchBoxTakesItsWholeTextOnEntering) {
+  Open([this] { Main().dell_Click(); }, [&](hyd::frmgcxm& w) {
+    w.List2.UserClickItem(Entry(w.List2, "10001,"));
+    ASSERT_EQ(w.Text3.Text(), w.List2.Text());
+    w.Text3.SetFocus();
+    EXPECT_EQ(w.Text3.SelStart(), 0);
+    EXPECT_EQ(w.Text3.SelLength(), text::Len(w.Text3.Text()));
+    w.Text3.UserType("淤泥");
+    EXPECT_EQ(w.Text3.Text(), "淤泥");
+    w.Text3.UserKey(ui::kKeyReturn);
+    EXPECT_EQ(w.List2.Items(), (std::vector<std::string>{"10006,人工挖淤泥,100,m3"}));
     w.Command3.UserClick();
   });
 }
@@ -404,6 +472,119 @@ TEST_F(QuotaBrowserTest, SearchSortsOutHeadingsAndReportsWhatIsMissing) {
     w.Command4.UserClick();
     w.Command3.UserClick();
   });
+}
+
+// The enterprise library as the enterprise editor writes it: numbered headings (10000) and
+// sections (11000, with quantity and unit), no chapter lines, notes keyed by the five-digit
+// section number, and resources of its own on vacant codes (400, 2302) beside one that the
+// shipped library has (999) and one the user's supplementary library has (398).
+class EnterpriseLibraryTest : public QuotaBrowserTest {
+ protected:
+  void SetUp() override {
+    QuotaBrowserTest::SetUp();
+    Write("qydemc.dpp", {"10000,土方工程", "11000,人工挖土方,1,m3", "11001,人工挖土方 Ⅰ～Ⅱ类土,100,m3",
+                         "11002,人工挖土方 Ⅲ类土,100,m3", "12000,机械挖土方,1,m3", "12001,挖掘机挖土 土工格栅护面,100,m3",
+                         "40000,混凝土工程", "41001,现浇混凝土 墙,100,m3"});
+    Write("qydesj.dpp", {"11001,1,20,999,5,-1", "11002,1,26.5,-1", "12001,1,3,398,2,400,12,2302,.45,-1", "41001,1,50,-1"});
+    Write("qydesm.dpp", {"11000  适用于人工挖土方。", "12000  适用于挖掘机挖土。"});
+    Write("qydeglj.dpp", {"398,企业草皮,m2,9,-1", "400,土工格栅,m2,12.5,-1", "999,企业其他费,元,1,-1",
+                          "2302,履带式挖掘机 1m3,台班,850,-1┊320,2,1.5,91,40"});
+  }
+  void Write(const char* file, const std::vector<std::string>& lines) {
+    text::WriteLines(ProgramFolder().File(std::string("sjwjb\\qydesj\\") + file), lines);
+  }
+  static constexpr const char* kHint =
+      "    在采用企业定额前，先点击工具栏中“补充”按钮，在“企业工料机”页中添加企业的补充工料机；然后再添加企业定额。";
+};
+
+TEST_F(EnterpriseLibraryTest, ListsItsHeadingsSectionsAndQuotasUnderOneChapter) {
+  Open([this] { Main().dell_Click(); }, [&](hyd::frmgcxm& w) {
+    w.Combo1.UserSelect(Entry(w.Combo1, "企业定额"));
+    // No chapter line: one chapter holding every line; the hint shows with the library.
+    EXPECT_EQ(w.Combo2.Items(), (std::vector<std::string>{"全部定额"}));
+    EXPECT_EQ(w.Text1.Text(), kHint);
+    EXPECT_EQ(w.List1.Items(), (std::vector<std::string>{"10000,土方工程", "11000,人工挖土方,1,m3",
+                                                         "12000,机械挖土方,1,m3", "40000,混凝土工程"}));
+    EXPECT_EQ(w.List2.ListCount(), 8);  // every numbered line, headings included
+    w.Combo2.UserSelect(0);
+    EXPECT_EQ(w.List2.ListCount(), 8);
+    EXPECT_EQ(w.Text1.Text(), kHint);
+
+    // A section lists its quotas and shows its note, the text after the five-digit key.
+    w.List1.UserClickItem(Entry(w.List1, "12000,"));
+    EXPECT_EQ(w.List2.Items(), (std::vector<std::string>{"12001,挖掘机挖土 土工格栅护面,100,m3"}));
+    EXPECT_EQ(w.Text1.Text(), "适用范围和工作内容：\r\n适用于挖掘机挖土。");
+    // A heading lists the quotas of its sections, to the next heading.
+    w.List1.UserClickItem(Entry(w.List1, "10000,"));
+    EXPECT_EQ(w.List2.Items(), (std::vector<std::string>{"11001,人工挖土方 Ⅰ～Ⅱ类土,100,m3", "11002,人工挖土方 Ⅲ类土,100,m3",
+                                                         "12001,挖掘机挖土 土工格栅护面,100,m3"}));
+    EXPECT_EQ(w.Text1.Text(), "");
+
+    // The quota's own resources are named from the enterprise list; codes the project already
+    // has keep their own names.
+    w.List2.UserClickItem(Entry(w.List2, "12001,"));
+    EXPECT_EQ(Column(w.VSFlexGrid1, 0), (std::vector<std::string>{"1", "398", "400", "2302"}));
+    EXPECT_EQ(Column(w.VSFlexGrid1, 1), (std::vector<std::string>{"人工", "草皮", "土工格栅", "履带式挖掘机 1m3"}));
+    EXPECT_EQ(Column(w.VSFlexGrid1, 2), (std::vector<std::string>{"工日", "m2", "m2", "台班"}));
+    w.Command3.UserClick();
+  });
+  // Browsing took nothing into the project.
+  EXPECT_EQ(Main().Program().ModPubVar.ResourceTables.ResourceCodes[400], 0);
+}
+
+TEST_F(EnterpriseLibraryTest, ChapterLinesMakeTheChapterList) {
+  Write("qydemc.dpp", {"一、土方工程,", "10000,土方工程", "11001,人工挖土方 Ⅰ～Ⅱ类土,100,m3", "四、混凝土工程,",
+                       "40000,混凝土工程", "41001,现浇混凝土 墙,100,m3"});
+  Open([this] { Main().dell_Click(); }, [&](hyd::frmgcxm& w) {
+    w.Combo1.UserSelect(Entry(w.Combo1, "企业定额"));
+    EXPECT_EQ(w.Combo2.Items(), (std::vector<std::string>{"第1章  土方工程", "第4章  混凝土工程"}));
+    // The chapter's own line first, as in the budget library.
+    EXPECT_EQ(w.List1.Items(), (std::vector<std::string>{"一、土方工程,", "10000,土方工程"}));
+    w.Combo2.UserSelect(1);
+    EXPECT_EQ(w.List1.Items(), (std::vector<std::string>{"四、混凝土工程,", "40000,混凝土工程"}));
+    EXPECT_EQ(w.List2.Items(), (std::vector<std::string>{"40000,混凝土工程", "41001,现浇混凝土 墙,100,m3"}));
+    EXPECT_EQ(w.Text1.Text(), kHint);
+    w.Command3.UserClick();
+  });
+}
+
+// An added enterprise quota brings its enterprise resources into the project, where their codes
+// are free; the shipped library's code and the user's own supplementary one keep their meaning.
+// 自动取费 then classes it as the budget quota of its number.
+TEST_F(EnterpriseLibraryTest, AnAddedQuotaBringsItsResourcesAndTakesAFeeClass) {
+  Fill(1, {{col::Level, "1"}, {col::ItemNumber, "一"}, {col::Name, "土方"}, {col::RowId, "100"}});
+  Sheet().Select(1, col::Name);
+  OpenToAdd([&](hyd::frmgcxm& w) {
+    w.Combo1.UserSelect(Entry(w.Combo1, "企业定额"));
+    Choose(w, "12001");
+    w.Command1.UserClick();
+  });
+  EXPECT_EQ(Cell(2, col::QuotaNumber), "12001");
+  EXPECT_EQ(Cell(2, col::LibraryTag), "企业");
+  const hyd::ResourceTables& t = Main().Program().ModPubVar.ResourceTables;
+  EXPECT_EQ(t.ResourceCodes[400], 400);
+  EXPECT_EQ(t.ResourceName[400], "土工格栅");
+  EXPECT_EQ(t.ResourceUnit[400], "m2");
+  EXPECT_EQ(t.ResourceLimitPrice[400], 12.5);
+  EXPECT_EQ(t.ResourceSupplementMark[400], -1);
+  EXPECT_EQ(t.ResourceName[2302], "履带式挖掘机 1m3");
+  EXPECT_EQ(t.MachineComposition[hyd::ResourceTables::MachineIndex(2302)], "2302,320,2,1.5,91,40");
+  EXPECT_EQ(t.ResourceName[398], "草皮");
+  EXPECT_EQ(t.ResourceName[999], "其他材料费");
+
+  // Category empty counts as 三类工程: an earth quota (the budget's 10000 to 39999) gets class 10.
+  host.AnswerMsgBox([](const test::ScriptedHost::Prompt& p) {
+    EXPECT_TRUE(p.text.starts_with("对没有设置项取费(Y)")) << p.text;
+    return ui::kAnswerNo;
+  });
+  Main().Program().Commands.Run("zdfxqf");
+  EXPECT_EQ(Cell(2, col::FeeClass), "10 三类土石方工程");
+
+  // A number typed into an enterprise row brings that quota's resources the same way.
+  Fill(3, {{col::LibraryTag, "企业"}, {col::RowId, "102"}});
+  Type(3, col::QuotaNumber, "11001");
+  EXPECT_EQ(Cell(3, col::Name), Prefixed("人工挖土方 Ⅰ～Ⅱ类土"));
+  EXPECT_EQ(t.ResourceName[999], "其他材料费");
 }
 
 TEST_F(QuotaBrowserTest, KeywordSplitterServesOtherWindows) {

@@ -60,6 +60,19 @@ TEST_F(MachineShiftRefreshTest, PricesFromTheirCompositions) {
   EXPECT_EQ(Price(2301), 33.5);  // 30 + 3.5, from the supplementary table only
 }
 
+// A component dearer than its limit price counts at the limit and its excess is the machine's
+// difference, as the collection of resources in use prices the machine for F5.
+TEST_F(MachineShiftRefreshTest, AComponentAboveItsLimitLeavesItsExcessAsTheDifference) {
+  Price(1002) = 1;
+  res.ResourceLimitPrice[2] = 3;      // labour 3.5 against 3: 4 × 0.5 over
+  res.ResourceLimitPrice[500] = 12;   // electricity 10 under its limit
+  res.ResourceLimitPrice[1002] = 70;  // the machine's own limit plays no part here
+  EXPECT_TRUE(Refresh().completed);
+  // 50 + 4 × 3 + 1.5 × 10 = 77; difference 4 × 0.5 = 2.
+  EXPECT_EQ(Price(1002), 77);
+  EXPECT_EQ(res.OverLimitDifference[1002], 2);
+}
+
 struct OwnCompositionCase {
   const char* name;
   std::string composition;

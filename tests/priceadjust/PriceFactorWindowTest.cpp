@@ -18,18 +18,18 @@ namespace col = hyd::worksheet_columns;
 class PriceFactorWindowTest : public test::PriceAdjustFixture {};
 
 // Factors 1.1 and 0.9 (worked by hand):
-//   electricity 500: r3(1.1 × 0.86) = 0.946; labour 1 and 2 stay 85;
-//   machine 1023: 12 + 2 × 85 + 18 × 0.946 = 199.028 → 199.03;
+//   electricity 500: r3(1.1 × 0.86) = 0.946, above its limit .86 (dhmc.dpp): difference .086;
+//   labour 1 and 2 stay 85;
+//   machine 1023, as F5's collection builds it, with electricity at its limit: 12 + 2 × 85 +
+//   18 × 0.86 = 197.48, and electricity's excess 18 × 0.086 = 1.548 a shift, to the cent 1.55,
+//   its over-limit difference;
 //   class 1: every rate r3(rate × 0.9): measures 1.8, indirect 7.2, the line
 //   ".45,.45,.45,.45,0,0,0,1.8,2.7,4.5,0,7.2".
-//   The row costing takes the machine at its limit price 197.48 (dhmc.dpp) and charges the rest,
-//   (199.03 − 197.48) × 2.8 × 2 = 8.68, as price difference, which bears tax but no fees:
-//   labour 1618.4, machine 1105.888, B = 2724.288; measures 1.8 % 49.037184, direct 2773.325184,
-//   indirect 7.2 % 199.679413248, profit 7 % 208.110321807, tax 3.41 % of (3181.114919055 +
-//   8.68) = 108.77200674; total 3298.566925796 → 3298.57.
-// Opened again, the calculation collects the resources in use afresh: the machine is built from
-// its components at their limit prices, 197.48, and electricity's excess 18 × 0.086 = 1.548 a
-// shift, to the cent 1.55, is its over-limit difference: D = 1.55 × 5.6 = 8.68 again, 3298.57.
+//   The row costing charges the difference, 1.55 × 2.8 × 2 = 8.68, as price difference, which
+//   bears tax but no fees: labour 1618.4, machine 1105.888, B = 2724.288; measures 1.8 %
+//   49.037184, direct 2773.325184, indirect 7.2 % 199.679413248, profit 7 % 208.110321807, tax
+//   3.41 % of (3181.114919055 + 8.68) = 108.77200674; total 3298.566925796 → 3298.57.
+// Opened again, the calculation collects the resources in use afresh and finds the same.
 TEST_F(PriceFactorWindowTest, AdjustedCalculatedAndRestoredToTheExactFormerPrices) {
   NewBill();
   OpenAdjustment([](hyd::frmzjtz& w) {
@@ -51,13 +51,15 @@ TEST_F(PriceFactorWindowTest, AdjustedCalculatedAndRestoredToTheExactFormerPrice
   EXPECT_EQ(Price(1), 85);
   EXPECT_EQ(Price(2), 85);
   EXPECT_EQ(Price(500), 0.946);
-  EXPECT_EQ(Price(1023), 199.03);
+  EXPECT_EQ(Price(1023), 197.48);
+  EXPECT_EQ(Pub().ResourceTables.OverLimitDifference[1023], 1.55);
   const hyd::FeeRateSet& fees = Pub().ProjectRecords.FeeRateSet;
   EXPECT_EQ(fees.FeeClassLines[1], ".45,.45,.45,.45,0,0,0,1.8,2.7,4.5,0,7.2");
   EXPECT_EQ(fees.FeeRateTable[hyd::FeeRateSet::MeasuresRateIndex(1)], 1.8);
   EXPECT_EQ(fees.FeeRateTable[hyd::FeeRateSet::IndirectRateIndex(1)], 7.2);
   EXPECT_EQ(Cell(201, col::MeasuresRate), "1.8");
-  EXPECT_EQ(Cell(201, col::SiteFundsRate), "");
+  // The calculation collects afresh and writes the class's site-funds rate 0, as F5 does.
+  EXPECT_EQ(Cell(201, col::SiteFundsRate), "0");
   EXPECT_EQ(Cell(201, col::IndirectRate), "7.2");
   EXPECT_EQ(Cell(16, col::BuildInstallCost), "3298.57");
   EXPECT_EQ(Adjustment().PriceAdjustUnitFactor, 1.1);
@@ -93,7 +95,9 @@ TEST_F(PriceFactorWindowTest, AdjustedCalculatedAndRestoredToTheExactFormerPrice
   });
   EXPECT_EQ(Price(1), 85);
   EXPECT_EQ(Price(500), 0.86);
+  EXPECT_EQ(Pub().ResourceTables.OverLimitDifference[500], 0);
   EXPECT_EQ(Price(1023), 197.48);
+  EXPECT_EQ(Pub().ResourceTables.OverLimitDifference[1023], 0);
   EXPECT_EQ(fees.FeeClassLines[1], kClassOneLine);
   EXPECT_EQ(fees.FeeRateTable[hyd::FeeRateSet::MeasuresRateIndex(1)], 2);
   EXPECT_EQ(fees.FeeRateTable[hyd::FeeRateSet::SiteRateIndex(1)], 0);
@@ -205,12 +209,15 @@ TEST_F(PriceFactorWindowTest, AMachineRefreshThatStopsIsReportedAndTheTotalMarke
     // The machine's own composition names a component beyond the tables.
     Pub().ResourceTables.MachineComposition[hyd::ResourceTables::MachineIndex(1023)] = "1023,12,7000,1";
     host.AnswerMsgBox("在刷新机械台班单价时出错，机械代号为1023，该机械及其后的机械台班单价未刷新。", ui::kAnswerOk);
+    // The calculation that follows collects the resources in use as F5 does, and stops at the
+    // same composition with its own message.
+    host.AnswerMsgBox("在筛选材料、机械代号及名称时出错\r\n\r\n请重新试试", ui::kAnswerOk);
     w.Text1.SetText("1.1");
     w.Command1.UserClick();
     EXPECT_EQ(w.Text5.Text().rfind(" 计算未完成：机械台班单价未全部刷新\r\n", 0), 0u);
     w.UserKey(ui::kKeyEscape);
   });
-  EXPECT_EQ(Price(1023), 197.48);
+  EXPECT_EQ(Main().Text1.Text(), " 计算未完成");
   EXPECT_EQ(Price(500), 0.946);
   EXPECT_EQ(Adjustment().PricesAdjustedFlag, 66);
 }

@@ -139,9 +139,11 @@ TEST_F(SupplementaryEditorTest, QuotaDisplayShowsNamesCompositionBasePriceAndNot
               (Lines{"人工", "1", "工日", "18.5"}));
     EXPECT_EQ(g.TextMatrix(2, 1), "399");
     EXPECT_EQ(g.TextMatrix(3, 1), "");
-    // Nothing after the -1: base price 0.
+    // Nothing after the -1 (as 生效 stores a quota): the price its composition comes to, from the
+    // limit prices: labour 1 at 85 (dhmc.dpp) × 9.6 = 816, turf 398 at 6.5 (bcdecl.dpp) × 105 =
+    // 682.5; 1498.5.
     w.VSFlexGrid6.UserClick(2, 0);
-    EXPECT_EQ(w.Text9.Text(), "0");
+    EXPECT_EQ(w.Text9.Text(), "1498.5");
     EXPECT_EQ(w.Text10.Text(), "");
     EXPECT_TRUE(w.Command4.Enabled());
   });
@@ -149,6 +151,26 @@ TEST_F(SupplementaryEditorTest, QuotaDisplayShowsNamesCompositionBasePriceAndNot
 
 // A quota in the list whose names line is gone shows empty boxes, not the quota picked before:
 // 生效 would otherwise store the old quota's name under it.
+// 排序 puts the composition in code order, works out the base price from the limit prices, and
+// leaves one cell current instead of the whole list marked by the sort.
+TEST_F(SupplementaryEditorTest, SortComputesTheBasePriceAndMarksNoMoreThanOneCell) {
+  WithEditor([&](hyd::frmbcde& w) {
+    EnterQuota(w, "土工布铺设", "90004", "100,m2");
+    grid::Grid& g = w.VSFlexGrid7;
+    Type(g, 1, 1, "399");
+    Type(g, 1, 3, "107");
+    Type(g, 3, 1, "1");
+    Type(g, 3, 3, "2.4");
+    w.Command3.UserClick();
+    EXPECT_EQ(Column(g, 1)[0], "1");
+    EXPECT_EQ(Column(g, 1)[1], "399");
+    EXPECT_EQ(Column(g, 1)[2], "");
+    // labour 1 at 85 × 2.4 = 204, bag 399 at 4.2 (bcdecl.dpp) × 107 = 449.4: 653.4.
+    EXPECT_EQ(w.Text9.Text(), "653.4");
+    EXPECT_EQ((std::vector<int>{g.Row(), g.Col(), g.RowSel(), g.ColSel()}), (std::vector<int>{1, 1, 1, 1}));
+  });
+}
+
 TEST_F(SupplementaryEditorTest, QuotaWithoutNamesLineClearsTheBoxes) {
   WithEditor([&](hyd::frmbcde& w) {
     w.SSTab1.UserSelectTab(2);
@@ -252,9 +274,12 @@ TEST_F(SupplementaryEditorTest, NoteIsSavedUnderTheChosenQuota) {
     ASSERT_TRUE(w.Command10.Visible());
     w.VSFlexGrid6.UserClick(1, 0);
     w.Text10.SetText("新说明\r\n第二行");
+    // One click stores the note and says so.
+    host.AnswerMsgBox("补充定额 90001 的说明已保存。", ui::kAnswerOk);
     w.Command10.UserClick();
     w.VSFlexGrid6.UserClick(2, 0);
     w.Text10.SetText("其二");
+    host.AnswerMsgBox("补充定额 90002 的说明已保存。", ui::kAnswerOk);
     w.Command10.UserClick();
     // The empty last row is no quota: its note would belong to nobody.
     w.VSFlexGrid6.UserClick(5, 0);

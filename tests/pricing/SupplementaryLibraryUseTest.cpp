@@ -78,9 +78,11 @@ class SupplementaryLibraryUseTest : public test::SupplementaryEditorFixture {
       w.VSFlexGrid6.UserClick(RowOf(w.VSFlexGrid6, "99002"), 0);
       w.Command9.UserClick();
       w.Text10.SetText("工作内容：铺设、搭接、固定。");
+      host.AnswerMsgBox("补充定额 99002 的说明已保存。", ui::kAnswerOk);
       w.Command10.UserClick();
     });
-    ASSERT_EQ(host.PromptTexts(), Lines{});
+    ASSERT_EQ(host.PromptTexts(), Lines{"补充定额 99002 的说明已保存。"});
+    host.ClearPrompts();
     // As the unit-price window would price the new material.
     Tables().ResourceBudgetPrice[405] = 6;
   }
@@ -110,7 +112,7 @@ TEST_F(SupplementaryLibraryUseTest, StoredEntriesArePricedInTheProject) {
       if (w.List2.List(i) == "99002,土工格栅铺设,100,m2") entry = i;
     ASSERT_GE(entry, 0);
     w.List2.UserClickItem(entry);
-    EXPECT_EQ(w.Text2.Text(), "工作内容为：\r\n  工作内容：铺设、搭接、固定。");
+    EXPECT_EQ(w.Text2.Text(), "工作内容为：\r\n  铺设、搭接、固定。");
     w.Command3.UserClick();
   });
   Main().dell_Click();

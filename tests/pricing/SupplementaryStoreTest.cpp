@@ -6,13 +6,20 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+#include <functional>
+
+#include "platform/text/TextFile.h"
 #include "platform/text/TextFileTesting.h"
 #include "pricing/SupplementaryEditorFixture.h"
+#include "quota/DataFolder.h"
 
 namespace {
 
 using test::SupplementaryEditorFixture;
+using test::kLibraryFiles;
 using Lines = std::vector<std::string>;
+constexpr const auto& kFiles = kLibraryFiles;
 
 class SupplementaryStoreTest : public SupplementaryEditorFixture {
  protected:
@@ -217,6 +224,83 @@ TEST_F(SupplementaryStoreTest, AWriteFailingHalfWayLeavesEveryFileAsItWas) {
     ++files;
   }
   EXPECT_EQ(files, 5);
+}
+
+// 生效 and 删除 killed between the renames of their files (the first file replaced, the second
+// not): the files on disk are half the new set, and the next reader of the library finishes it,
+// so it finds the files exactly as an uninterrupted run leaves them.
+TEST_F(SupplementaryStoreTest, AStoreKilledBetweenItsRenamesIsFoundWholeByTheNextReader) {
+  struct Case {
+    const char* name;
+    int questions;        // asked before the files are written
+    const char* failure;  // the handler's message when its write fails
+    std::function<void(hyd::frmbcde&)> act;
+  };
+  const Case cases[] = {
+      {"new quota: names and data appended", 0, "在补充材料、机械或定额时出错",
+       [](hyd::frmbcde& w) {
+         EnterQuota(w, "土工布铺设", "90004", "100,m2");
+         Type(w.VSFlexGrid7, 1, 1, "1");
+         Type(w.VSFlexGrid7, 1, 3, "2.4");
+         w.Command1.UserClick();
+       }},
+      {"quota overwritten in both files", 1, "在补充材料、机械或定额时出错",
+       [](hyd::frmbcde& w) {
+         EnterQuota(w, "生态袋护坡 改", "90001", "100,m2");
+         Type(w.VSFlexGrid7, 1, 1, "1");
+         Type(w.VSFlexGrid7, 1, 3, "20");
+         w.Command1.UserClick();
+       }},
+      {"machine: resource list and shift costs", 0, "在补充材料、机械或定额时出错",
+       [](hyd::frmbcde& w) {
+         w.SSTab1.UserSelectTab(1);
+         w.Text4.SetText("水力冲挖机组");
+         w.Text5.SetText("2302");
+         w.Combo2.SetText("组班");
+         w.VSFlexGrid5.SetTextMatrix(1, 3, "310");
+         w.Command1.UserClick();
+       }},
+      {"quota deleted from both files", 1, "在删除补充材料、机械或定额时出错",
+       [](hyd::frmbcde& w) {
+         w.SSTab1.UserSelectTab(2);
+         w.VSFlexGrid6.UserClick(RowOf(w.VSFlexGrid6, "90002"), 0);
+         w.Command4.UserClick();
+       }},
+  };
+  const std::vector<std::string> before = LibraryBytes();
+  auto restore = [&] {
+    for (std::size_t i = 0; i < before.size(); ++i) text::WriteFileAtomic(ProgramFolder().File(kFiles[i]), before[i]);
+    Tables().Undefine(2302);
+  };
+  auto answer = [&](int count) {
+    for (int i = 0; i < count; ++i)
+      host.AnswerMsgBox([](const test::ScriptedHost::Prompt& p) { return p.buttons == ui::kYesNo ? ui::kAnswerYes : ui::kAnswerOk; });
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    answer(c.questions);
+    WithEditor(c.act);
+    const std::vector<std::string> whole = LibraryBytes();
+    ASSERT_NE(whole, before);
+    restore();
+
+    host.ClearPrompts();
+    answer(c.questions + 1);
+    text::testing::KillFileSetAfterRenames(1);
+    WithEditor(c.act);
+    ASSERT_FALSE(host.PromptTexts().empty());
+    EXPECT_TRUE(host.PromptTexts().back().starts_with(c.failure)) << host.PromptTexts().back();
+    const std::vector<std::string> half = LibraryBytes();
+    EXPECT_NE(half, whole);
+    EXPECT_NE(half, before);
+
+    // The next reader: a lookup of the library as the calculation and the browser make it.
+    hyd::LibraryFileCache cache;
+    const hyd::DataFolder data(ProgramFolder().Path(), cache);
+    ASSERT_NE(data.Read("sjwjb\\bchde\\bcdesj.dpp"), nullptr);
+    EXPECT_EQ(LibraryBytes(), whole);
+    restore();
+  }
 }
 
 TEST_F(SupplementaryStoreTest, AFailedMaterialStoreLeavesTheTablesAlone) {

@@ -1,5 +1,8 @@
 // Bill-of-quantities import, formats 1 and 2, from text and CSV files.
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -29,11 +32,19 @@ class BoqImport : public test::WorkspaceFixture {
 
 TEST_F(BoqImport, Format2ReplacesTheWorksheetWithChaptersItemsAndQuotas) {
   StartNew(3);
-  const std::string path = ImportFile("清单.csv", {"第一章,建筑工程,,", "1，土方，m3，100", "", "10001,100",
-                                                   "150,土方工程分部,,", "2,按合同条款规定提供建筑工程一切险,项,1",
-                                                   "99001,5", "乱行"});
+  const std::string path =
+      ImportFile("清单.csv", {"项目编号,名称,单位,数量", "第一章,建筑工程,,", "1，土方，m3，100", "3,石方,m3,\"2,400\"", "",
+                              "10001,100", "150,土方工程分部,,", "2,按合同条款规定提供建筑工程一切险,项,1", "99001,5",
+                              "乱行"});
   host.AnswerOpenFile(path);
   host.AnswerMsgBox("请问现在开始导入工程量清单，确定吗？", ui::kAnswerOk);
+  // Seven rows from lines 2 to 9 (the caption line 1 and the blank line 5 give none): the chapter,
+  // the items 1, 3, 150 and the insurance line, the quotas 10001 and 99001; line 10 holds a number
+  // alone.
+  host.AnswerMsgBox(
+      "清单导入完成，共导入 7 行：章 1 个，清单项目 4 项，定额 2 条。\r\n\r\n以下 1 行未能读入，没有导入：\r\n"
+      "第 10 行：乱行",
+      ui::kAnswerOk);
   ASSERT_TRUE(Program().Commands.Run("menuqdgs2"));
   grid::Grid& g = Sheet();
   ASSERT_EQ(g.Rows(), 9);
@@ -44,18 +55,17 @@ TEST_F(BoqImport, Format2ReplacesTheWorksheetWithChaptersItemsAndQuotas) {
   EXPECT_EQ(Cell(2, col::Name), "土方");
   EXPECT_EQ(Cell(2, col::Unit), "m3");
   EXPECT_EQ(Cell(2, col::Quantity), "100");
-  EXPECT_EQ(Cell(3, col::QuotaNumber), "10001");
-  EXPECT_EQ(Cell(3, col::Quantity), "100");
-  EXPECT_EQ(Cell(3, col::Name), Pub().DisplaySettings.QuotaNamePrefix + "人工挖一般土方 Ⅰ～Ⅱ类土");
-  EXPECT_EQ(Cell(3, col::Unit), "m3");
-  EXPECT_EQ(Cell(3, col::LibraryTag), "预算");
-  EXPECT_EQ(Cell(3, col::QuotaQuantity), "100");
-  EXPECT_EQ(Cell(4, col::Level), "150");
-  EXPECT_EQ(Cell(5, col::RowKind), "8001");
-  EXPECT_EQ(Cell(6, col::QuotaNumber), "99001");
-  EXPECT_EQ(Cell(6, col::Name), "");  // not looked up
-  EXPECT_EQ(Cell(7, col::ItemNumber), "乱行");  // a line without commas: an item number alone
-  EXPECT_EQ(Cell(7, col::Name), "");
+  EXPECT_EQ(Cell(3, col::Quantity), "2400");  // "2,400" in quotes: one field, its group comma read
+  EXPECT_EQ(Cell(4, col::QuotaNumber), "10001");
+  EXPECT_EQ(Cell(4, col::Quantity), "100");
+  EXPECT_EQ(Cell(4, col::Name), Pub().DisplaySettings.QuotaNamePrefix + "人工挖一般土方 Ⅰ～Ⅱ类土");
+  EXPECT_EQ(Cell(4, col::Unit), "m3");
+  EXPECT_EQ(Cell(4, col::LibraryTag), "预算");
+  EXPECT_EQ(Cell(4, col::QuotaQuantity), "100");
+  EXPECT_EQ(Cell(5, col::Level), "150");
+  EXPECT_EQ(Cell(6, col::RowKind), "8001");
+  EXPECT_EQ(Cell(7, col::QuotaNumber), "99001");
+  EXPECT_EQ(Cell(7, col::Name), "");  // not looked up
   EXPECT_EQ(Cell(8, col::Name), "建设工程造价");
   EXPECT_EQ(Cell(8, col::RowId), "8");
   for (int r = 1; r <= 7; ++r) EXPECT_EQ(Cell(r, col::RowId), std::to_string(80 + r));
@@ -67,6 +77,7 @@ TEST_F(BoqImport, Format2OnAFileWithoutDataLinesLeavesTenRows) {
   StartNew(3);
   host.AnswerOpenFile(ImportFile("空.txt", {"", "   "}));
   host.AnswerMsgBox(ui::kAnswerOk);
+  host.AnswerMsgBox("清单导入完成，共导入 0 行：章 0 个，清单项目 0 项，定额 0 条。", ui::kAnswerOk);
   Program().Commands.Run("menuqdgs2");
   ASSERT_EQ(Sheet().Rows(), 11);
   EXPECT_EQ(Cell(10, col::Name), "建设工程造价");
@@ -99,6 +110,7 @@ TEST_F(BoqImport, AFileThatCannotBeReadOrACancelledQuestionLeavesTheWorksheet) {
   // Importing into the open project asks no save question.
   host.AnswerOpenFile(ImportFile("清单.txt", {"1,土方,m3,1"}));
   host.AnswerMsgBox("请问在当前的工程项目中导入清单吗？", ui::kAnswerYes);
+  host.AnswerMsgBox("清单导入完成，共导入清单项目 1 项。", ui::kAnswerOk);
   Program().Commands.Run("menuqdgs1");
   EXPECT_THAT(Names(), ::testing::HasSubstr("我的清单|"));
   EXPECT_THAT(Names(), ::testing::HasSubstr("土方|"));
@@ -112,6 +124,9 @@ TEST_F(BoqImport, Format1PutsItemsUnderTheirChapterRows) {
                                                    "没有逗号的行", "104,后一项,m3,1"});
   host.AnswerOpenFile(path);
   host.AnswerMsgBox("请问在当前的工程项目中导入清单吗？", ui::kAnswerYes);
+  // Six items (lines 2 to 6 and 8); line 7 names no item.
+  host.AnswerMsgBox("清单导入完成，共导入清单项目 6 项。\r\n\r\n以下 1 行未能读入，没有导入：\r\n第 7 行：没有逗号的行",
+                    ui::kAnswerOk);
   ASSERT_TRUE(Program().Commands.Run("menuqdgs1"));
   const hyd::DisplaySettings& d = Pub().DisplaySettings;
   EXPECT_EQ(Cell(4, col::Level), "2");
@@ -129,14 +144,46 @@ TEST_F(BoqImport, Format1PutsItemsUnderTheirChapterRows) {
   EXPECT_EQ(Cell(7, col::Name), "土方回填");
   EXPECT_EQ(Cell(7, col::Unit), "");
   EXPECT_EQ(Cell(8, col::RowKind), " 8002");
-  // A line without fields gives a row without a name, which the next item fills again; the row
-  // inserted for that item stays empty.
+  // The line without fields leaves no row behind: the next item follows the one before.
   EXPECT_EQ(Cell(9, col::ItemNumber), d.LevelNamePrefix[2] + "104");
   EXPECT_EQ(Cell(9, col::Name), "后一项");
-  EXPECT_EQ(Cell(10, col::Name), "");
-  EXPECT_EQ(Cell(10, col::ItemNumber), "");
   EXPECT_EQ(Pub().ProjectState.ProjectModified, 1);
-  EXPECT_TRUE(PromptTexts().size() == 1u);
+}
+
+// A file as a spreadsheet saves a bill: a caption line, codes of the template, quantities with
+// digit-group commas (quoted, or cut into fields by them) and one quantity that is no number.
+TEST_F(BoqImport, Format1SkipsTheCaptionReadsGroupedQuantitiesAndLevelsCodesAsTheTemplate) {
+  StartNew(3);
+  SetRow(3, {{col::Fixed, "第100章"}});
+  const std::string path =
+      ImportFile("清单.csv", {"项目编码 项目名称 单位 数量", "第100章,建筑工程,,", "500101002,一般土方开挖,m3,\"1,045.6\"",
+                              "500101004,沟槽土方开挖,m3,1,045.6", "500301001000,坝体混凝土,m3,2,500", "500101,土方开挖,,",
+                              " 5001,土方开挖工程,,", "500201001,一般石方开挖,m3,约100"});
+  host.AnswerOpenFile(path);
+  host.AnswerMsgBox("请问在当前的工程项目中导入清单吗？", ui::kAnswerYes);
+  host.AnswerMsgBox(
+      "清单导入完成，共导入清单项目 5 项。\r\n\r\n以下 1 行未能读入，没有导入：\r\n第 8 行：500201001,一般石方开挖,m3,约100",
+      ui::kAnswerOk);
+  ASSERT_TRUE(Program().Commands.Run("menuqdgs1"));
+  const hyd::DisplaySettings& d = Pub().DisplaySettings;
+  struct Row {
+    int row;
+    const char* level;
+    const char* number;
+    const char* quantity;
+  };
+  // Items (nine digits and more) on level 3 as the template's, its chapters and sections on 2.
+  const Row rows[] = {{4, "3", "500101002", "1045.6"},
+                      {5, "3", "500101004", "1045.6"},
+                      {6, "3", "500301001000", "2500"},
+                      {7, "2", "500101", ""},
+                      {8, "2", "5001", ""}};
+  for (const Row& r : rows) {
+    EXPECT_EQ(Cell(r.row, col::Level), r.level) << r.number;
+    EXPECT_EQ(Cell(r.row, col::ItemNumber), d.LevelNamePrefix[std::stoi(r.level)] + r.number);
+    EXPECT_EQ(Cell(r.row, col::Quantity), r.quantity) << r.number;
+  }
+  EXPECT_THAT(Names(), ::testing::Not(::testing::HasSubstr("一般石方开挖")));
 }
 
 TEST_F(BoqImport, Format1WithAChapterAsTheLastLineEndsWithoutAFault) {
@@ -144,17 +191,76 @@ TEST_F(BoqImport, Format1WithAChapterAsTheLastLineEndsWithoutAFault) {
   SetRow(3, {{col::Fixed, "第100章"}});
   host.AnswerOpenFile(ImportFile("清单.txt", {"101,土方开挖,m3,1", "第100章"}));
   host.AnswerMsgBox(ui::kAnswerYes);
+  host.AnswerMsgBox(ui::kAnswerOk);
   Program().Commands.Run("menuqdgs1");
-  EXPECT_THAT(PromptTexts(), ElementsAre("请问在当前的工程项目中导入清单吗？"));
+  EXPECT_THAT(PromptTexts(), ElementsAre("请问在当前的工程项目中导入清单吗？", "清单导入完成，共导入清单项目 1 项。"));
 }
 
 TEST_F(BoqImport, Format1IntoAnEstimateStartsANewBillFirst) {
   StartNew(1);
   host.AnswerOpenFile(ImportFile("清单.txt", {"101,土方开挖,m3,2"}));
   host.AnswerMsgBox(ui::kAnswerYes);
+  host.AnswerMsgBox("清单导入完成，共导入清单项目 1 项。", ui::kAnswerOk);
   Program().Commands.Run("menuqdgs1");
   EXPECT_EQ(Pub().ProjectState.ProjectKind, 3);
   EXPECT_THAT(Names(), ::testing::HasSubstr("土方开挖"));
+}
+
+TEST(BoqImportFile, QuantitiesAreReadWithTheirDigitGroups) {
+  namespace ws = hyd::workspace;
+  struct Case {
+    const char* line;  // number, name, unit, quantity
+    std::optional<double> quantity;
+  };
+  const Case cases[] = {
+      {"1,土方,m3,35.5", 35.5},
+      {"1,土方,m3,\"1,045.6\"", 1045.6},        // quoted as a spreadsheet writes it
+      {"1,土方,m3,1,045.6", 1045.6},              // cut by its comma into "1" and "045.6"
+      {"1,土方,m3,12,345,678", 12345678},         // three groups
+      {"1,土方,m3,-1,200", -1200},
+      {"1,土方,m3,1,04", 1},                      // "04" is no group of three: not part of it
+      {"1,土方,m3,", 0},                          // no quantity
+      {"1,土方,m3,约100", std::nullopt},          // a text
+      {"1,\"土方,石方\",m3,7", 7},              // a quoted name keeps its comma
+  };
+  for (const Case& c : cases) EXPECT_EQ(ws::ImportQuantity(ws::SplitImportLine(c.line), 4), c.quantity) << c.line;
+  EXPECT_THAT(ws::SplitImportLine("1,\"土方,石方\",m3,7"), ElementsAre("1", "土方,石方", "m3", "7"));
+  EXPECT_THAT(ws::SplitImportLine("\"说 \"\"明\"\"\",x"), ElementsAre("说 \"明\"", "x"));
+  EXPECT_THAT(ws::SplitImportLine("\"未闭,x"), ElementsAre("\"未闭", "x"));  // a quote left open is text
+}
+
+TEST(BoqImportFile, CaptionLinesAndLevels) {
+  namespace ws = hyd::workspace;
+  struct Header {
+    const char* line;
+    bool caption;
+  };
+  const Header headers[] = {
+      {"项目编码 项目名称 单位 数量", true},
+      {"项目编码,项目名称,计量单位,工程量", true},
+      {"序号,名称,单位,数量", true},
+      {"101,项目名称,单位,数量", false},  // a number first: an item
+      {"编码说明,名称,单位,12", false},   // a quantity: an item
+      {"名称,单位", false},               // no code column
+  };
+  for (const Header& h : headers) EXPECT_EQ(ws::IsImportHeader(ws::SplitImportLine(h.line)), h.caption) << h.line;
+  struct Level {
+    const char* number;
+    int level;
+  };
+  const Level levels[] = {{"101", 2},       {"5001", 2}, {"500101", 2}, {"500101002", 3}, {"500101002000", 3},
+                          {"Z00001", 3},    {"a", 3},    {"99", 3},     {"", 3}};
+  for (const Level& l : levels) EXPECT_EQ(ws::Format1Level(l.number), l.level) << l.number;
+}
+
+TEST(BoqImportFile, TheSummaryListsTwentyUnreadLinesAndCountsTheRest) {
+  std::vector<hyd::workspace::UnreadLine> unread;
+  for (int n = 1; n <= 22; ++n) unread.push_back({n * 2, "行" + std::to_string(n)});
+  const std::string text = hyd::workspace::ImportSummary("完成。", unread);
+  EXPECT_THAT(text, ::testing::StartsWith("完成。\r\n\r\n以下 22 行未能读入，没有导入：\r\n第 2 行：行1\r\n"));
+  EXPECT_THAT(text, ::testing::HasSubstr("\r\n第 40 行：行20\r\n……另有 2 行"));  // line 40 = 20 × 2
+  EXPECT_THAT(text, ::testing::Not(::testing::HasSubstr("行21")));
+  EXPECT_EQ(hyd::workspace::ImportSummary("完成。", {}), "完成。");
 }
 
 TEST(BoqImportFile, Utf8CsvIsReadAsUtf8AndGbkTextAsGbk) {

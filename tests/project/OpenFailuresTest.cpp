@@ -10,6 +10,7 @@
 #include "WorkspaceFixture.h"
 #include "platform/sys/Paths.h"
 #include "platform/text/Gb18030.h"
+#include "platform/text/TextFile.h"
 #include "project/ProjectCommands.h"
 #include "project/ProjectFileMessages.h"
 #include "project/RecentFiles.h"
@@ -159,6 +160,18 @@ TEST_F(OpenFailures, FileThatCannotBeReadGivesANewProjectOfTheSameKindWithAMessa
       {"the header and the closing section",
        [](const std::string& p) { text::WriteTextFile(p, "[1000 文件头]|\r\n[9999 文件结束]|\r\n"); },
        hyd::NoProjectDataText},
+      // Files that are no project of this program at all.
+      {"random bytes",
+       [](const std::string& p) {
+         std::string bytes;
+         for (unsigned v = 7; bytes.size() < 4096; v = v * 1103515245u + 12345u) bytes += static_cast<char>(v >> 16);
+         text::WriteFileAtomic(p, bytes);
+       },
+       hyd::NotProjectFileText},
+      {"a table of figures",
+       [](const std::string& p) { text::WriteTextFile(p, "项目编码,项目名称,单位,数量\r\n500101002,土方开挖,m3,2010\r\n"); },
+       hyd::NotProjectFileText},
+      {"nothing", [](const std::string& p) { text::WriteFileAtomic(p, ""); }, hyd::NotProjectFileText},
   };
   int n = 0;
   for (const bool recent : {false, true})
@@ -175,6 +188,9 @@ TEST_F(OpenFailures, FileThatCannotBeReadGivesANewProjectOfTheSameKindWithAMessa
       ASSERT_EQ(main.VSFlexGrid1.Rows(), 15);  // the fourteen standard rows of a bill
       EXPECT_EQ(main.VSFlexGrid1.TextMatrix(1, 9), "20");
       EXPECT_FALSE(Exists("temp.qpj"));
+      // Nor is the new project listed under the file's name.
+      const std::string list = hyd::RecentFileListPath(ProgramFolder().Path());
+      if (fs::exists(list)) EXPECT_EQ(text::ReadTextFile(list).find(path), std::string::npos);
     }
 }
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <string>
 
 #include "mainwindow/ProgramFixture.h"
 #include "platform/sys/Paths.h"
@@ -133,24 +135,29 @@ TEST_F(ProjectCommands, CancelInTheOpenDialogKeepsTheProject) {
 struct BadFileCase {
   const char* name;
   std::string content;
-  std::string message;  // "" none
-  bool keepsRows;       // what was read stays (a failure part-way)
+  std::function<std::string(const std::string& path)> message;
+  bool keepsRows;  // what was read stays (a failure part-way)
 };
+
+std::function<std::string(const std::string&)> Fixed(std::string text) {
+  return [text](const std::string&) { return text; };
+}
 
 TEST_F(ProjectCommands, RefusedAndBrokenFilesLeaveTheProjectUnnamed) {
   const std::string row = "|||读到的行" + std::string(27, '|');
   const BadFileCase cases[] = {
-      {"not a project file", "garbage\r\n", "", false},
-      {"newer version", "[1000 文件头]| \r\n设置密码||新版本5\r\n", "该文件是由高版本软件创建，本软件无法打开。", false},
+      {"not a project file", "garbage\r\n", hyd::NotProjectFileText, false},
+      {"newer version", "[1000 文件头]| \r\n设置密码||新版本5\r\n", Fixed("该文件是由高版本软件创建，本软件无法打开。"),
+       false},
       {"read part-way", "[1000 文件头]| \r\n[2000 主表格]| \r\n" + row + "\r\n[4000  工料机]| \r\n9999┊x| 1\r\n",
-       std::string(hyd::MessageFor(hyd::ProjectFileReason::kFailedPartway).text), true},
+       Fixed(std::string(hyd::MessageFor(hyd::ProjectFileReason::kFailedPartway).text)), true},
   };
   hyd::frmzhuct& main = StartNew(1);
   for (const BadFileCase& c : cases) {
     const std::string path = InFolder(std::string(c.name) + ".qpj");
     text::WriteTextFile(path, c.content);
     std::filesystem::remove(ProgramFolder().File("temp.qpj"));
-    if (!c.message.empty()) host.AnswerMsgBox(c.message, ui::kAnswerOk);
+    host.AnswerMsgBox(c.message(path), ui::kAnswerOk);
     host.AnswerOpenFile(path);
     hyd::Subdkwj(main);
     EXPECT_EQ(Pub().ProjectState.ProjectPath, "") << c.name;
@@ -257,6 +264,7 @@ TEST_F(ProjectCommands, EmptyFileLeavesTheProjectUnnamed) {
   hyd::frmzhuct& main = StartNew(1);
   const std::string path = InFolder("空.qpj");
   text::WriteTextFile(path, "");
+  host.AnswerMsgBox(hyd::NotProjectFileText(path), ui::kAnswerOk);
   host.AnswerOpenFile(path);
   hyd::Subdkwj(main);
   EXPECT_EQ(Pub().ProjectState.ProjectPath, "");

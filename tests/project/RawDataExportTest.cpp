@@ -83,6 +83,7 @@ TEST_F(RawData, TheDataCheckWorkbookIsWrittenOpenedAndReadsBack) {
   StartNew(3);
   QuotaRow(2, "1");
   SetRow(3, {{col::ItemNumber, "1-2"}, {col::Name, "零件"}});
+  SetRow(4, {{col::ItemNumber, "500301001000"}, {col::Name, "坝体混凝土"}});
   Pub().ProjectRecords.ProjectProperties.ProjectName = "示例工程";
   const int n = Sheet().Rows();
   const xlsx::Workbook book = hyd::workspace::DataCheckWorkbook(Sheet(), 3, "示例工程", "全部");
@@ -102,8 +103,10 @@ TEST_F(RawData, TheDataCheckWorkbookIsWrittenOpenedAndReadsBack) {
   const std::string dump = Dump(file);
   EXPECT_THAT(dump, HasSubstr("cell A1 str 工 程 项 目 数 据 核 对 表"));
   EXPECT_THAT(dump, HasSubstr("cell A2 str 建设项目名称：示例工程"));
-  EXPECT_THAT(dump, HasSubstr("cell E6 int 10001"));
-  EXPECT_THAT(dump, HasSubstr("cell C7 str 1-2"));  // an item number stays text
+  // Quota numbers and item numbers are text cells: no twelve-digit number in scientific notation.
+  EXPECT_THAT(dump, HasSubstr("cell E6 str 10001"));
+  EXPECT_THAT(dump, HasSubstr("cell C7 str 1-2"));
+  EXPECT_THAT(dump, HasSubstr("cell C8 str 500301001000"));
   EXPECT_THAT(dump, HasSubstr("merge A1:J1"));
   EXPECT_THAT(dump, HasSubstr("page portrait 9"));
   EXPECT_THAT(dump, HasSubstr("margins 60 40 0 0"));

@@ -67,9 +67,10 @@ TEST_F(AnalysisTablesTest, SampleSubitemBudgetSheets) {
 // 附03 of one item over a quota whose quota quantity is 0 (set once the window is open; each build's
 // costing warns of it twice) and a quota of 50 m3 in units of 100, both of code 20 at 2 a kg. The
 // second quota takes block 2 in both formats although block 1's unit cell reads 0 in format 1. The
-// first has no quantities and, in format 0, an empty quantity in quota units with its quota number
-// below; the second: format 0 1.2 × 50 / 100 = 0.6 kg, 0.6 × 2 = 1.2 元, 50 / 100 = 0.50 units;
-// format 1 its consumption 1.2 as the quantity, 2.4 元.
+// first is counted over the 100 units the costing prices it at: format 1 its consumption 0.4 as the
+// quantity, 0.4 × 2 = 0.8 元; format 0 0.4 × 30 / 100 = 0.12 kg, 0.24 元, and an empty quantity in
+// quota units with its quota number below; the second: format 0 1.2 × 50 / 100 = 0.6 kg, 0.6 × 2 =
+// 1.2 元, 50 / 100 = 0.50 units; format 1 its consumption 1.2 as the quantity, 2.4 元.
 TEST_F(AnalysisTablesTest, SubitemBudgetQuotaWithoutUnits) {
   Fresh();
   Define(20, "钢筋", 2);
@@ -86,12 +87,12 @@ TEST_F(AnalysisTablesTest, SubitemBudgetQuotaWithoutUnits) {
        {{"10001 []", "10001 []", "10001 []", "10002 []", "10002 []", "10002 []"},
         {"定额", "定额", "定额", "定额", "定额", "定额"},
         {"0m3", "0m3", "0m3", "100m3", "100m3", "100m3"},
-        {"0.4", "", "", "1.2", "1.2", "2.4"}}},
+        {"0.4", "0.4", "0.8", "1.2", "1.2", "2.4"}}},
       {0,
        {{"0m3", "0m3", "0m3", "100m3", "100m3", "100m3"},
         {"", "", "", "0.50", "0.50", "0.50"},
         {"10001 []", "10001 []", "10001 []", "10002 []", "10002 []", "10002 []"},
-        {"0.4", "", "", "1.2", "0.6", "1.2"}}},
+        {"0.4", "0.12", "0.24", "1.2", "0.6", "1.2"}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.format);
@@ -140,8 +141,8 @@ TEST_F(AnalysisTablesTest, SampleTotalsFormSheets) {
   ExpectGolden(w, "sample_a08_1");
 }
 
-// Lines in code order summed over the item's quota rows; the sheet takes 34 rows up to 25 lines,
-// 66 from 26; a typed text that names no item shows no line and an empty ladder, not the sums of
+// Lines in code order summed over the item's quota rows; the sheet takes 34 rows up to 22 lines
+// (rows 2 to 23, its ten ladder rows from 24), 66 from 23; a typed text that names no item shows no line and an empty ladder, not the sums of
 // the item shown before it.
 TEST_F(AnalysisTablesTest, TotalsFormLinesAndSheetSize) {
   Fresh();
@@ -169,12 +170,12 @@ TEST_F(AnalysisTablesTest, TotalsFormLinesAndSheetSize) {
   EXPECT_EQ(At(3, 3), "1.4");
   EXPECT_EQ(At(3, 5), "2.8");
   EXPECT_EQ(At(4, 1), "");
-  EXPECT_EQ(At(27, 1), "工料机合计");
+  EXPECT_EQ(At(24, 1), "工料机合计");
 
   w.Combo9.SetText(w.Combo9.List(1));
   EXPECT_EQ(w.VSFlexGrid1.Rows(), 66);  // 26 lines
   EXPECT_EQ(At(27, 0), "35");
-  EXPECT_EQ(At(59, 1), "工料机合计");
+  EXPECT_EQ(At(56, 1), "工料机合计");
   EXPECT_EQ(w.Report().CurrentSheetNo, 2);
 
   w.Combo9.SetText("乙");

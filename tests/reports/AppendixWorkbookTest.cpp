@@ -214,13 +214,19 @@ class BillWorkbookTest : public AppendixWorkbookTest {
   }
   // The project's worksheet of a bill: its last nine rows the closing rows 清单合计 … 投标价, with
   // the contingency (不可预见费) in the last but one.
-  void ProjectRows(double contingency) {
+  // The closing rows of a bill, RowId 8 to 16 in rows 3 to 11: the day work's amount on RowId 11
+  // and the contingency's record on RowId 15.
+  void ProjectRows(const std::string& contingency, const std::string& dayWork = "") {
+    namespace col = hyd::worksheet_columns;
     project.SetRows(12);
-    project.SetCols(16);
-    project.SetTextMatrix(3, hyd::worksheet_columns::Name, " 清单合计 ");
-    project.SetTextMatrix(10, hyd::worksheet_columns::Name, "不可预见费");
-    project.SetTextMatrix(10, hyd::worksheet_columns::BuildInstallCost, std::to_string(contingency));
-    project.SetTextMatrix(11, hyd::worksheet_columns::Name, "投标价");
+    project.SetCols(26);
+    for (int id = 8; id <= 16; ++id) project.SetTextMatrix(id - 5, col::RowId, std::to_string(id));
+    project.SetTextMatrix(3, col::Name, " 清单合计 ");
+    project.SetTextMatrix(6, col::Name, "计日工合计");
+    project.SetTextMatrix(6, col::BuildInstallCost, dayWork);
+    project.SetTextMatrix(10, col::Name, "不可预见费");
+    project.SetTextMatrix(10, col::RowKind, contingency);
+    project.SetTextMatrix(11, col::Name, "投标价");
     in.projectGrid = &project;
   }
   grid::Grid project;
@@ -281,40 +287,49 @@ TEST_F(BillWorkbookTest, EmptyBillWritesNothing) {
   EXPECT_TRUE(book.Sheet(1).Values().empty());
 }
 
-// One sheet: a priced bill closes with its total, the contingency and the tender price worked out
-// here in whole yuan (1234.5 + 10.6: contingency Int(10.6 + 0.50001) = 11, tender price
-// Int(1245.1 + 0.50001) = 1245); an estimate project or a free table has only 各章合计, with no
-// contingency or tender rows taken from rows that are not theirs. A short bill puts them in rows
-// 31 to 33, a long one right below its last row.
+// One sheet: a priced bill closes with its total, its day work when it has any, the contingency
+// and the tender price, in whole yuan as 附02 works them out from the list total 1234.5:
+//   a fixed contingency "1,10.6": 11; tender Int(1234.5 + 11 + 0.50001) = 1246;
+//   day work 20 and 5 % ("2,5") of the list 1235 (whole yuan) less no provisional sums: 61.75 →
+//   62; tender Int(1234.5 + 20 + 62 + 0.50001) = 1317, the day work a line of its own.
+// An estimate project or a free table has only 各章合计, with no contingency or tender rows taken
+// from rows that are not theirs. A short bill puts them in rows 31 to 33 (30 to 33 with the day
+// work), a long one right below its last row.
 TEST_F(BillWorkbookTest, OneSheetSummaryRows) {
   in.oneSheet = true;
   in.billTotal = "1234.5";
-  ProjectRows(10.6);
   const struct {
     int kind, subKind;
-    std::vector<std::string> names;  // B31 to B33
+    const char* contingency;
+    const char* dayWork;
+    int first;                       // the row of the first closing line
+    std::vector<std::string> names;  // column B from `first`
     std::vector<std::string> amounts;
   } cases[] = {
-      {3, 0, {"清单合计", "不可预见费", "投标价"}, {"1234.5", "11", "1245"}},
-      {3, 88, {"各章合计", "", ""}, {"1234.5", "", ""}},
-      {1, 0, {"各章合计", "", ""}, {"1234.5", "", ""}},
+      {3, 0, "1,10.6", "", 31, {"清单合计", "不可预见费", "投标价"}, {"1234.5", "11", "1246"}},
+      {3, 0, "2,5", "20", 30, {"清单合计", "计日工合计", "不可预见费", "投标价"}, {"1234.5", "20", "62", "1317"}},
+      {3, 88, "1,10.6", "", 31, {"各章合计", "", ""}, {"1234.5", "", ""}},
+      {1, 0, "1,10.6", "", 31, {"各章合计", "", ""}, {"1234.5", "", ""}},
   };
   Bill({{"一", "建筑工程", "1234.5", true}, {"1", "土方", "1234.5", false}});
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.kind * 100 + c.subKind);
+    SCOPED_TRACE(std::to_string(c.kind * 100 + c.subKind) + " " + c.contingency);
+    ProjectRows(c.contingency, c.dayWork);
     book = xlsx::Workbook();
     in.projectKind = c.kind;
     in.projectSubKind = c.subKind;
     WriteBill();
     const xlsx::Worksheet& ws = book.Sheet(1);
-    for (int i = 0; i < 3; ++i) {
-      EXPECT_EQ(ws.Value(31 + i, 2), c.names[i]);
-      EXPECT_EQ(ws.Value(31 + i, 6), c.amounts[i]);
+    for (std::size_t i = 0; i < c.names.size(); ++i) {
+      const int row = c.first + static_cast<int>(i);
+      EXPECT_EQ(ws.Value(row, 2), c.names[i]) << row;
+      EXPECT_EQ(ws.Value(row, 6), c.amounts[i]) << row;
     }
     EXPECT_TRUE(ws.StyleAt(5, 1).italic.value_or(false));
     EXPECT_FALSE(ws.StyleAt(6, 1).italic.value_or(false));
   }
 
+  ProjectRows("1,10.6");
   Bill(std::vector<Line>(40, {"1", "条目", "", false}));
   book = xlsx::Workbook();
   in.projectKind = 3;

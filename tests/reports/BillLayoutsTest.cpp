@@ -1,9 +1,13 @@
 // The page layouts of the tender tables, drawn by the preview from the report window: a bill
 // whose chapter 一 has 40 items (1 × 2 yuan each, so the chapter total is 80), the chapters 二
-// to 五 empty. Chapter paging puts items 1 to 32 on sheet 1, 33 to 40 on sheet 2, and each empty
+// to 五 empty, day work 20 and a fixed contingency of 7, so that its tender price is
+// 80 + 20 + 7 = 107. Chapter paging puts items 1 to 32 on sheet 1, 33 to 40 on sheet 2, and each empty
 // chapter on a sheet of its own (3 to 6); the 31-row windows cut the 46 grid rows (captions, five
 // chapter rows, 40 items) into two sheets.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "LayoutPageModel.h"
 #include "reports/TableFixture.h"
@@ -30,6 +34,8 @@ class BillLayoutsTest : public test::TableFixture {
               {col::RowKind, "DJ"}, {col::Quantity, "1"}, {col::UnitPrice, "2"}});
       below = 400 + k;
     }
+    Main().VSFlexGrid1.SetTextMatrix(RowOf(11), col::BuildInstallCost, "20");
+    Main().VSFlexGrid1.SetTextMatrix(RowOf(15), col::RowKind, "1,7");
   }
 
   // The bill in the variant (Combo1's entry), sheet `sheet` drawn.
@@ -91,8 +97,8 @@ TEST_F(BillLayoutsTest, ChapterVariants) {
       {0, 3, "机电设备及安装工程量清单报价表", 33, 7, 33, "|合  计|||||"},
       // Variant 1: number and name in the title, no remark column, 小计 in 元.
       {1, 2, "一  建筑工程", 33, 6, 33, "|小计|元|||80"},
-      // Variant 3: one title, the grand total under the two caption rows, items from row 4.
-      {3, 2, "工  程  量  清  单", 35, 7, 3, "|工程总造价|||80||"},
+      // Variant 3: one title, the tender price under the two caption rows, items from row 4.
+      {3, 2, "工  程  量  清  单", 35, 7, 3, "|工程总造价|||107||"},
       {3, 2, "工  程  量  清  单", 35, 7, 4, "33|项33|m3|1|2|2|"},
       // Variant 4: the chapter's bill title, 合计 at the foot of the sheet where it ends.
       {4, 2, "建筑工程量清单", 34, 7, 34, "|合计||||80|"},
@@ -116,8 +122,25 @@ TEST_F(BillLayoutsTest, VariantThreePrintsItsOwnHeadAndPageLine) {
   // The title and its empty line, the head line, the page line, the empty line.
   ASSERT_GE(lines.size(), 5u);
   EXPECT_EQ(lines[2], "工程项目：    ");  // a new project has no name
-  EXPECT_EQ(lines[3], "  第2页 共6页    ");
+  // The page line ends inside the table's right edge: right-aligned at the right margin, its
+  // trailing blanks cover what the margins leave beside the table.
+  ASSERT_TRUE(lines[3].starts_with("  第2页 共6页    "));
   EXPECT_EQ(lines[4], "");
+  {
+    const print::Table& t = TableOf(doc);
+    double tableWidth = 0;
+    for (int c = 1; c <= t.Cols(); ++c) tableWidth += t.ColWidth(c).value_or(0);
+    const print::TextLine* pageLine = nullptr;
+    int seen = 0;
+    for (const print::Block& b : doc.Blocks())
+      if (auto* line = std::get_if<print::TextLine>(&b); line && seen++ == 3) pageLine = line;
+    ASSERT_NE(pageLine, nullptr);
+    const ui::FontSpec& font = pageLine->pieces.back().font;
+    const std::size_t blanks = lines[3].size() - lines[3].find_last_not_of(' ') - 1;
+    const double textEnd = doc.PageWidth() - doc.marginRight - static_cast<double>(blanks) * host.TextWidth(font, " ");
+    EXPECT_LE(textEnd, doc.marginLeft + tableWidth);
+    EXPECT_GT(textEnd, doc.marginLeft + tableWidth - 4 * host.TextWidth(font, " ") - print::kCellPadX);
+  }
   const print::Table& t = TableOf(doc);
   EXPECT_EQ(t.At(1, 5).colSpan, 2);
   EXPECT_EQ(t.At(1, 5).text, "投标报价");
@@ -135,7 +158,7 @@ TEST_F(BillLayoutsTest, WindowVariants) {
       // Variant 2: 工程总造价 in row 2, grid rows 1 to 31 in rows 3 to 33, row 34 empty; the
       // lump-sum row keeps its quantity and price, its long name is cut to 23 characters as in
       // the chapter variants; the chapter row prints where it falls.
-      {2, 1, 34, 2, "|工程总造价|||80||"},
+      {2, 1, 34, 2, "|工程总造价|||107||"},
       {2, 1, 34, 3, "一|建筑工程||||80|"},
       {2, 1, 34, 4, "1|一二三四五六七八九十一二三四五六七八九十一二三|总额|1|2|2|"},
       {2, 1, 34, 34, "||||||"},
@@ -143,9 +166,10 @@ TEST_F(BillLayoutsTest, WindowVariants) {
       {2, 2, 34, 3, "31|项31|m3|1|2|2|"},
       {2, 2, 34, 16, "五|其他费用|||||"},
       {6, 1, 33, 33, "30|项30|m3|1|2|2|"},
-      // Variant 5: no total at the top; the last sheet closes with the tender price row's name.
+      // Variant 5: no total at the top; the last sheet closes with the tender price under its
+      // row's name.
       {5, 1, 32, 2, "一|建筑工程||||80|"},
-      {5, 2, 32, 32, "|投标价|元||80||"},
+      {5, 2, 32, 32, "|投标价|元||107||"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.variant) + " sheet " + std::to_string(c.sheet) + " row " + std::to_string(c.row));
@@ -156,6 +180,36 @@ TEST_F(BillLayoutsTest, WindowVariants) {
     EXPECT_EQ(Row(t, c.row), c.text);
   }
   EXPECT_TRUE(host.Prompts().empty());
+}
+
+// Item numbers of twelve digits print whole in every variant: the number column widens to the
+// number, the name column gives up as much, the table keeps its width. Drawn by the test host, a
+// digit is half an em (an em is the font size × 20 twips): twelve digits are 12 × size × 10 twips.
+TEST_F(BillLayoutsTest, WholeItemNumbersInEveryVariant) {
+  const auto widths = [](const print::Table& t) {
+    std::vector<double> w;
+    for (int c = 1; c <= t.Cols(); ++c) w.push_back(t.ColWidth(c).value_or(0));
+    return w;
+  };
+  std::vector<std::vector<double>> before;
+  for (int variant = 0; variant <= 6; ++variant) before.push_back(widths(TableOf(Sheet(variant, 1))));
+  Main().VSFlexGrid1.SetTextMatrix(RowOf(403), col::ItemNumber, "500301001000");
+  Main().VSFlexGrid1.SetTextMatrix(RowOf(404), col::ItemNumber, "500101004001");
+  for (int variant = 0; variant <= 6; ++variant) {
+    SCOPED_TRACE(variant);
+    const print::Table& t = TableOf(Sheet(variant, 1));
+    int row = 0;
+    for (int r = 1; r <= t.Rows(); ++r)
+      if (t.At(r, 1).text == "500301001000") row = r;
+    ASSERT_NE(row, 0) << "the number is cut";
+    const std::vector<double> after = widths(t);
+    const std::vector<double>& was = before[static_cast<std::size_t>(variant)];
+    const double digits = 12 * t.At(row, 1).font.size * 10;
+    EXPECT_GE(after[0], digits + 2 * print::kCellPadX);
+    EXPECT_GT(after[0], was[0]);
+    EXPECT_DOUBLE_EQ(after[1] - was[1], was[0] - after[0]);  // the name column gives the room
+    for (std::size_t c = 2; c < after.size(); ++c) EXPECT_EQ(after[c], was[c]) << c;
+  }
 }
 
 // 打印本页 prints 附01 in its variant 2 whatever variant the window shows: the 工程总造价 row, which

@@ -122,17 +122,19 @@ TEST_F(Cover60Test, CompileDateLine) {
   }
 }
 
-// A bill: its own title words and the total of the last 附02 built; formats 2 and 3 are the
-// tender forms, 3 offered to a bill only and empty for an estimate.
+// A bill: its own title words and the tender price of the last 附02 built (not its parts total:
+// 41205.5 of parts, 43265.5 with day work and contingency, whole yuan 43266); formats 2 and 3 are
+// the tender forms, 3 offered to a bill only and empty for an estimate.
 TEST_F(Cover60Test, BillAndTenderFormats) {
   NewProject(3);
   Properties().ProjectName = "渠道";
   Properties().ContractSection = "QD-01";
   hyd::frmdywj& w = Cover(0);
   w.BillTotalPrice = 41205.5;
+  w.BillTenderPrice = 43265.5;
   w.Combo1.UserSelect(0);
   EXPECT_EQ(Line(w, 1), "水利工程标底书");
-  EXPECT_EQ(Line(w, 6), "        工程造价：41206元");
+  EXPECT_EQ(Line(w, 6), "        工程造价：43266元");
   EXPECT_EQ(w.Combo1.ListCount(), 4);
   EXPECT_EQ(Line(Cover(1), 1), "渠道工程量清单");
   hyd::frmdywj& tender = Cover(2);

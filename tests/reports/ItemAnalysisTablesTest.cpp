@@ -230,10 +230,11 @@ TEST_F(ItemRulesTest, MeasuresRateFollowsTheCheckBox) {
 
 // 130 materials over two quota rows (a row's composition holds at most 99 pairs) do not fit the
 // 120 rows a sheet starts with: the grid grows, every line and the whole ladder stay. 附14: lines
-// end at row 5 + 1 + 130 + 3 + 2 (group rows) = 141, so 141 + 7 = 148 rows; 附15 by default: the
-// labour head and line (rows 2, 3), an empty row, the material head (5), 130 lines (6 to 135), an
-// empty row, the machine head (137) and 3 lines leave row 141 free, so 150 rows; 附16: 5 + 134 = 139,
-// so 147 rows.
+// end at row 5 + 1 + 130 + 3 + 2 (group rows) = 141, then an empty row and its 9 fee rows (1.2 措施费
+// to 8 建筑安装工程费), so 151 rows; 附15 by default: the labour head and line (rows 2, 3), an empty
+// row, the material head (5), 130 lines (6 to 135), an empty row, the machine head (137) and 3 lines
+// leave row 141 free for its 12 fee rows (四 费用 to 五 建筑安装工程费), so 153 rows; 附16: 5 + 134 =
+// 139, then its 11 fee rows (1 直接工程费小计 to 合计), so 150 rows.
 TEST_F(ItemRulesTest, LongItemGrowsTheGrid) {
   std::string first = "10001,3,10", second = "10003";
   for (int k = 100; k < 190; ++k) first += "," + std::to_string(k) + ",1";
@@ -246,7 +247,7 @@ TEST_F(ItemRulesTest, LongItemGrowsTheGrid) {
     const char* title;
     int rows;
     const char* last;
-  } cases[] = {{k14, 148, "建筑安装工程费"}, {k15, 150, "建筑安装工程费"}, {k16, 147, "合    计"}};
+  } cases[] = {{k14, 151, "建筑安装工程费"}, {k15, 153, "建筑安装工程费"}, {k16, 150, "合    计"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title);
     hyd::frmdywj& w = Choose(c.title);

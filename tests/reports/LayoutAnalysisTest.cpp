@@ -124,8 +124,9 @@ TEST_F(LayoutAnalysisTest, HeadsOfTheTwoAnalysisReports) {
 }
 
 // Variant 1 of 附03 hides columns 6 and 9 (their cells still filled) and centres the names of the
-// sheet's last nine lines on the page that ends it; variant 0 shows all ten columns and centres
-// nothing. A grid of exactly 40 rows is one page whose table rows 32 to 40 hold grid rows 31 to 39.
+// sheet's last eleven lines, its cost ladder, on the page that ends it; variant 0 shows all ten
+// columns and centres nothing. A grid of exactly 40 rows is one page whose table rows 30 to 40 hold
+// grid rows 29 to 39.
 TEST_F(LayoutAnalysisTest, SubitemBudgetVariants) {
   report.report = 23;
   report.Fill(40, 10);
@@ -144,8 +145,8 @@ TEST_F(LayoutAnalysisTest, SubitemBudgetVariants) {
     EXPECT_EQ(t.At(2, 5).text, "1,4");
     EXPECT_EQ(t.At(5, 8).text, "4,7");
     EXPECT_EQ(t.At(6, 10).text, "5,9");
-    EXPECT_EQ(t.At(31, 2).align, print::kAlignLeft);
-    EXPECT_EQ(t.At(32, 2).align, unitEstimate ? print::kAlignCenter : print::kAlignLeft);
+    EXPECT_EQ(t.At(29, 2).align, print::kAlignLeft);
+    EXPECT_EQ(t.At(30, 2).align, unitEstimate ? print::kAlignCenter : print::kAlignLeft);
     EXPECT_EQ(t.At(40, 2).align, unitEstimate ? print::kAlignCenter : print::kAlignLeft);
     EXPECT_DOUBLE_EQ(*t.RowHeight(40), 337);
     Preview().Unload();

@@ -75,10 +75,12 @@ class LayoutTable03Test : public LayoutEstimateTablesTest {
  protected:
   LayoutTable03Test() {
     report.report = 3;
-    report.Fill(51, 17);
+    report.Fill(51, 20);
     report.options.bodyFontSize = "9";
     report.options.profitRate = 7;
     report.options.taxRate = 3.41;
+    report.options.newFeeRate = 2;
+    report.options.stageCoefficient = 1.05;
   }
 };
 
@@ -86,27 +88,33 @@ TEST_F(LayoutTable03Test, SecondSheetPrintsRows33OnWithAmountsRoundedAndNoBuilde
   report.sheet = 2;
   report.grid.SetTextMatrix(33, 3, "12.345");   // quantity: as it stands
   report.grid.SetTextMatrix(33, 4, "1500.5");   // labour: whole yuan
-  report.grid.SetTextMatrix(33, 15, "88.76");   // unit price: as it stands
+  report.grid.SetTextMatrix(33, 17, "2918.5");   // total: whole yuan
+  report.grid.SetTextMatrix(33, 18, "88.76");   // unit price: as it stands
   Preview();
   const print::Table& t = Table();
   ASSERT_EQ(t.Rows(), 37);
-  ASSERT_EQ(t.Cols(), 16);
+  ASSERT_EQ(t.Cols(), 19);
   EXPECT_EQ(Cell(6, 1), "33,0");
   EXPECT_EQ(Cell(6, 4), "12.345");
   EXPECT_EQ(Cell(6, 5), "1501");
-  EXPECT_EQ(Cell(6, 16), "88.76");
+  EXPECT_EQ(Cell(6, 18), "2919");
+  EXPECT_EQ(Cell(6, 19), "88.76");
   EXPECT_EQ(Cell(7, 6), "34");  // "34,5" read as 34
   EXPECT_EQ(Cell(23, 1), "50,0");
   EXPECT_EQ(Cell(24, 1), "");
   EXPECT_EQ(Doc().Orientation(), print::kLandscape);
   EXPECT_EQ(Preview().Text1.Text(), "2");
-  EXPECT_EQ(t.At(1, 12).text, "利润\r\n\r\n7%");
-  EXPECT_EQ(t.At(1, 14).text, "税金\r\n\r\n3.41%");
-  EXPECT_EQ(t.At(5, 16).text, "16");
+  // Every step of the ladder has its column, its rate in the caption where it has one.
+  EXPECT_EQ(t.At(2, 10).text, "现场\r\n经费");
+  EXPECT_EQ(t.At(1, 13).text, "施工技术\r\n装备费\r\n2%");
+  EXPECT_EQ(t.At(1, 14).text, "利润\r\n\r\n7%");
+  EXPECT_EQ(t.At(1, 16).text, "税金\r\n\r\n3.41%");
+  EXPECT_EQ(t.At(1, 17).text, "定额阶段\r\n系数\r\n1.05");
+  EXPECT_EQ(t.At(5, 19).text, "19");
   EXPECT_EQ(t.At(1, 1).font.size, 7.5);
   EXPECT_EQ(t.At(6, 1).font.size, 9);
   EXPECT_FALSE(t.ColWidth(9).has_value());  // the control's default
-  for (int r = 6; r <= 37; ++r) ASSERT_EQ(t.At(r, 16).text.find(",16"), std::string::npos) << r;
+  for (int r = 6; r <= 37; ++r) ASSERT_EQ(t.At(r, 19).text.find(",19"), std::string::npos) << r;
   EXPECT_TRUE(host.Prompts().empty());
 }
 
@@ -142,7 +150,7 @@ TEST_F(LayoutTable03Test, LongNamesAreCutOrPrintedSmall) {
     EXPECT_EQ(t.At(9, 2).text, c.name4);
     if (c.a3) {
       EXPECT_EQ(t.At(1, 1).font.size, 9);  // the header keeps the body size on A3
-      EXPECT_DOUBLE_EQ(*t.ColWidth(2), 2900 * 1.4142);
+      EXPECT_DOUBLE_EQ(*t.ColWidth(2), 2250 * 1.4142);
       EXPECT_DOUBLE_EQ(*t.RowHeight(37), 253 * 1.4142);
     }
     Preview().Unload();
@@ -153,7 +161,7 @@ TEST_F(LayoutTable03Test, EmptyGridOrSheetsOutsideItShowTheHeaderAndEmptyRows) {
   for (int sheet : {-1, 1, 9}) {
     SCOPED_TRACE(sheet);
     report.sheet = sheet;
-    if (sheet == 1) report.Fill(1, 17);
+    if (sheet == 1) report.Fill(1, 20);
     Preview();
     EXPECT_EQ(Table().Rows(), 37);
     EXPECT_EQ(Cell(5, 1), "1");

@@ -100,28 +100,33 @@ TEST_F(PreviewPageFrameTest, FootByStyleAndDateChoice) {
     const char* name;
     int report;
     bool formatTwo;
+    int projectKind;  // 1 estimate, 3 bill of quantities
     std::string choice, compileDate;
     Texts foot;
   };
   const Case cases[] = {
-      {"A current date", 3, true, "打印当前日期", "", {"", "<编制：|复核：>日期：2026年5月1日    "}},
-      {"A current date and time", 3, false, "打印当前日期时间", "", {"", "<编制：|复核：>日期：2026年5月1日  9:05:07    "}},
-      {"A compile date with a time", 1, false, "打印编制日期", " 2008-5-1 10:00:00 ",
+      {"A current date", 3, true, 3, "打印当前日期", "", {"", "<编制：|复核：>日期：2026年5月1日    "}},
+      {"A current date and time", 3, false, 3, "打印当前日期时间", "", {"", "<编制：|复核：>日期：2026年5月1日  9:05:07    "}},
+      {"A compile date with a time", 1, false, 3, "打印编制日期", " 2008-5-1 10:00:00 ",
        {"", "<编制：|复核：>日期：2008-5-1  "}},
       // Without a blank the whole date is printed (and the sheet text with it).
-      {"A compile date alone", 26, false, "打印编制日期", "2008年5月1日",
+      {"A compile date alone", 26, false, 3, "打印编制日期", "2008年5月1日",
        {"", "<编制：|复核：>日期：2008年5月1日  第1页 共2页  "}},
-      {"A compile date and time", 1, false, "打印编制日期时间", "2008-5-1 10:00", {"", "<编制：|复核：>日期：2008-5-1 10:00    "}},
-      {"A no date", 26, false, "不打印日期时间", "", {"", "<编制：|复核：>  第1页 共2页    "}},
-      {"A unknown choice", 1, false, "其他", "", {"", "<编制：|复核："}},
-      {"B current date", 21, true, "打印当前日期", "", {"", "", "> 编制：   ", "", ">复核：  ", "", ">2026年5月1日    "}},
+      {"A compile date and time", 1, false, 3, "打印编制日期时间", "2008-5-1 10:00", {"", "<编制：|复核：>日期：2008-5-1 10:00    "}},
+      {"A no date", 26, false, 3, "不打印日期时间", "", {"", "<编制：|复核：>  第1页 共2页    "}},
+      {"A unknown choice", 1, false, 3, "其他", "", {"", "<编制：|复核："}},
+      // An estimate is signed by its compiler and reviewer whatever 格式二 says: 12表 and 附08 keep
+      // the A foot with its date.
+      {"A estimate 12表", 12, true, 1, "打印当前日期", "", {"", "<编制：|复核：>日期：2026年5月1日    "}},
+      {"A estimate 附08", 28, true, 1, "不打印日期时间", "", {"", "<编制：|复核：>  第1页 共2页/双页    "}},
+      {"B current date", 21, true, 3, "打印当前日期", "", {"", "", "> 编制：   ", "", ">复核：  ", "", ">2026年5月1日    "}},
       // Report 28's sheet of 45 lines has two pages.
-      {"B compile date split", 28, true, "打印编制日期", "2008/5/1 10:00",
+      {"B compile date split", 28, true, 3, "打印编制日期", "2008/5/1 10:00",
        {"", "", "> 编制：   ", "", ">复核：  ", "", ">2008年5月1日    第1页 共2页/双页  "}},
       // A date of fewer than three pieces is printed whole.
-      {"B compile date of two pieces", 12, true, "打印编制日期", "2008-5 x",
+      {"B compile date of two pieces", 12, true, 3, "打印编制日期", "2008-5 x",
        {"", "", "> 编制：   ", "", ">复核：  ", "", ">2008-5    "}},
-      {"B no date", 54, true, "不打印日期时间", "", {"", "", "> 编制：   ", "", ">复核：  ", ">    "}},
+      {"B no date", 54, true, 3, "不打印日期时间", "", {"", "", "> 编制：   ", "", ">复核：  ", ">    "}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -129,6 +134,7 @@ TEST_F(PreviewPageFrameTest, FootByStyleAndDateChoice) {
     // 附01 is drawn by its variant's layout: variant 2 prints the page frame's head and foot.
     report.options.variant = c.report == 21 ? "2   变体工程量清单" : "";
     report.options.footerFormatTwo = c.formatTwo;
+    report.options.projectKind = c.projectKind;
     report.options.dateChoice = c.choice;
     report.compileDate = c.compileDate;
     report.options.signature1 = " 编制： ";

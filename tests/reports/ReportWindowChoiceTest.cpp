@@ -112,12 +112,18 @@ TEST_F(ReportWindowChoice, HeadAndFootTexts) {
   Choose(w, "11表  机械台班单价计算表");
   EXPECT_EQ(w.Text12(5).Text(), "11表    ");
   Choose(w, "附24  电、水、风价计算表");  // a tender table, no builder needed for its texts
-  EXPECT_EQ(w.Text9.Text(), "投标人：________________");
-  EXPECT_EQ(w.Text10.Text(), "法定代表人(或委托代理人)：________________");
+  // This project is an estimate: signed by its compiler and reviewer, 格式二 ticked or not.
+  EXPECT_EQ(w.Text9.Text(), "编制：张三");
+  EXPECT_EQ(w.Text10.Text(), "复核：李四");
   EXPECT_EQ(head(), (std::vector<std::string>{"", "", "建设项目名称：", "某水库", "", ""}));
   Choose(w, "附30  封面");
   EXPECT_EQ(head(), (std::vector<std::string>{"", "", "建设项目名称：", "某水库", "", ""}));
   EXPECT_EQ(w.Check15.Value(), 1);
+  // In a bill of quantities the bidder signs it.
+  Pub().ProjectState.ProjectKind = 3;
+  Choose(w, "附24  电、水、风价计算表");
+  EXPECT_EQ(w.Text9.Text(), "投标人：________________");
+  EXPECT_EQ(w.Text10.Text(), "法定代表人(或委托代理人)：________________");
 }
 
 TEST_F(ReportWindowChoice, ShadeColourAskedOnceAndCancelUnticks) {

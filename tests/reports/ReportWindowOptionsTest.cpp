@@ -115,7 +115,14 @@ TEST_F(ReportWindowOptions, FootFormTwoOnlyForTheTenderTables) {
   Choose(w, "附02  工程项目总价表");
   w.Check14.SetValue(0);
   w.Check14.SetValue(1);
+  // The project is an estimate: no bidder signs it, even on a tender table.
+  EXPECT_EQ(w.Text9.Text(), "编制：");
+  EXPECT_EQ(w.Text10.Text(), "复核：");
+  Pub().ProjectState.ProjectKind = 3;
+  w.Check14.SetValue(0);
+  w.Check14.SetValue(1);
   EXPECT_EQ(w.Text9.Text(), "投标人：________________");
+  EXPECT_EQ(w.Text10.Text(), "法定代表人(或委托代理人)：________________");
 }
 
 }  // namespace

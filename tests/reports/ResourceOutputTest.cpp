@@ -19,7 +19,9 @@
 //   1200 1500, 370/375; the item line and the total line in rows 2 and 3; 第1页 共3页 for the three
 //   resources.
 // - layout-A24: 20 rows, 800 3000 3500 1300 1380, 500 with rows 4, 9 and 12 at 1000 and 6 at 1100;
-//   the captions from grid row 0; body row 12 the air explanation, its text in columns 2 to 4.
+//   the captions from grid row 0; body row 12 the air explanation, its text in columns 2 to 4; the
+//   foot 编制 / 复核 with the date although 格式二 is ticked: the sample is an estimate, which no
+//   bidder signs.
 // - workbook-A*: each comment line in the file says what its lines show; the figures are the
 //   grids' (sample_A*.txt), grid row r in worksheet row r + 4 (附19: r + 5 from row 2).
 #include <gtest/gtest.h>

@@ -30,6 +30,42 @@ class TableFixture : public ReportWindowFixture {
     Calculate();
   }
 
+  // A sample of the program folder (示例概算.qpj, 示例清单.qpj) made to charge every step of the cost
+  // ladder, calculated: after one calculation to fill the compositions, the three quota rows in fee
+  // class 1 at measures 5 %, site fee 2 % and indirect fee 8 %; 施工技术装备费 2 %; the stage
+  // coefficient 1.05; labour 1 at 90, above its limit 85 (labour is still costed at its budget
+  // price); 其他材料费 999 with an extra difference of 0.2; and quota 10001 also using 0.5 of machine
+  // 1001 with a limit of 800 under its machine-table budget of 878.2 (520 + 2.7 of 机上人工 2 at 26 +
+  // 72 of 柴油 91, priced here at 4), so that 材料补差 holds both a material's and a machine's
+  // difference.
+  void OpenChargingEveryStep(const std::string& sample) {
+    namespace col = hyd::worksheet_columns;
+    host.AnswerOpenFile((ProgramFolder().Folder() / "示例文件夹" / sample).string());
+    hyd::Subdkwj(Main());
+    Calculate();
+    hyd::FeeRateSet& fees = Pub().ProjectRecords.FeeRateSet;
+    fees.FeeRateTable[hyd::FeeRateSet::MeasuresRateIndex(1)] = 5;
+    fees.FeeRateTable[hyd::FeeRateSet::SiteRateIndex(1)] = 2;
+    fees.FeeRateTable[hyd::FeeRateSet::IndirectRateIndex(1)] = 8;
+    fees.NewFeeRate = 2;
+    Pub().ProjectRecords.ProjectProperties.StageCoefficient = 1.05;
+    for (int id : {201, 202, 203}) {
+      const int r = RowOf(id);
+      for (const auto& [c, t] : Cells{{col::FeeClass, "1"}, {col::MeasuresRate, "5"}, {col::SiteFundsRate, "2"},
+                                      {col::IndirectRate, "8"}})
+        Sheet().SetTextMatrix(r, c, t);
+    }
+    hyd::ResourceTables& res = Pub().ResourceTables;
+    res.ResourceBudgetPrice[1] = 90;
+    res.ResourceBudgetPrice[91] = 4;
+    res.ResourceLimitPrice[1001] = 800;
+    res.ExtraPriceDifference[999] = 0.2;
+    const int r = RowOf(201);
+    Sheet().SetTextMatrix(r, col::QuotaComposition, Sheet().TextMatrix(r, col::QuotaComposition) + ",1001,0.5");
+    Calculate();
+    ASSERT_DOUBLE_EQ(res.ResourceBudgetPrice[1001], 878.2);
+  }
+
   // A new project of the kind (1 estimate, 3 bill) with its standard rows, counted as calculated.
   void NewProject(int kind, int subKind = 0) {
     test::NewProjectRows(Pub(), Sheet(), ProgramFolder().Path(), kind, subKind);

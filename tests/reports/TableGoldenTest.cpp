@@ -12,12 +12,13 @@
 //   "10003,1,42.5,999,12"): the sample's quantity over its column 18, the 100 m3 a quota covers
 //   (1250 / 100, 460 / 100, 300 / 100), gives 12.5, 4.6 and 3 quota units; labour 85 × 0.85 a
 //   工日 (10001: 18.6 × 72.25 × 12.5 = 16798.125 → 16798.13), 其他材料费 at 1, 8 a unit (100);
-//   the sample stores no fee rates, so measures and indirect fee are 0 (empty), direct cost =
-//   direct works cost (16898.125); profit 7 % (1182.86875 → 1182.87), tax 3.41 % of direct cost +
-//   profit (616.5619 → 616.56). Column 14 is the costing's own total, which the calculation's
-//   stage coefficient raises 5 % above those components, as the worksheet holds it:
-//   (16898.125 + 1182.86875 + 616.5619) × 1.05 = 19632.433 → 19632.43; unit price
-//   19632.43 / 1250 → 15.71.
+//   the sample stores no fee rates, so measures fee, site fee, indirect fee and 施工技术装备费 are 0
+//   (empty), direct cost = direct works cost (16898.125); profit 7 % (1182.86875 → 1182.87), tax
+//   3.41 % of direct cost + profit (616.5619 → 616.56); 定额阶段系数 (column 16) what the
+//   calculation's stage coefficient 1.05 adds: 0.05 × (16898.125 + 1182.86875 + 616.5619) =
+//   934.878 → 934.88. Column 17 is the costing's own total, as the worksheet holds it: 18697.5557 ×
+//   1.05 = 19632.433 → 19632.43, the sum of the columns before it; unit price 19632.43 / 1250 →
+//   15.71.
 //   The item row (level 2, prefix " ") carries the sums of the three; the other level-2 rows
 //   (基本预备费, 价差预备费) have no group, so nothing. Quota numbers hidden (the default), "18" in
 //   the last column of the quota rows.

@@ -427,7 +427,7 @@ TEST_F(PricedTableTest, Table03OfMoreThanOneSheet) {
   EXPECT_GT(Rows() - 1, 32);
   EXPECT_EQ(SheetCount(), (Rows() - 1 + 31) / 32);
   EXPECT_EQ(Cell(RowOf(1000), 1), "项目1");
-  EXPECT_EQ(Cell(RowOf(1000), 14), "6");
+  EXPECT_EQ(Cell(RowOf(1000), 17), "6");  // the amount, in the total's column
 }
 
 // A free table keeps its last row and gets the totals in a row of its own.
@@ -445,7 +445,7 @@ TEST_F(PricedTableTest, Table03FreeTableTotalRowIsAdded) {
   // 24958.99 (the quota row as worked by hand in the calculation's tests) + the "DJ" row.
   const double quota = vb::Val(Sheet().TextMatrix(2, col::BuildInstallCost));
   const double dj = vb::Val(Sheet().TextMatrix(3, col::BuildInstallCost));
-  EXPECT_EQ(Cell(total, 14), vb::CStr(std::floor((quota + dj) * 100 + 0.50001) / 100));
+  EXPECT_EQ(Cell(total, 17), vb::CStr(std::floor((quota + dj) * 100 + 0.50001) / 100));
   EXPECT_EQ(Cell(total, 4), Cell(2, 4));  // labour of the one quota row
   EXPECT_EQ(Cell(1, 4), Cell(2, 4));  // the item's subtotal
 }

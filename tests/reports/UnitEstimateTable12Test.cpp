@@ -76,10 +76,12 @@ TEST_F(UnitEstimateTable12Test, ItemBoxChoosesTheSheet) {
   EXPECT_TRUE(host.Prompts().empty());
 }
 
-// Quota 10001 made to consume 40 materials besides its labour: 41 lines no longer fit the 21 of a
-// 32-row sheet, so the sheet takes 62 rows, the ladder in its last ten (rows 52 to 61, "直接工程费小计"
-// at 62 − 0 − 11 + 2 = 53); 60 materials (61 lines, beyond 51) take 61 + 2 + 10 = 73 rows. In the
-// grouped layout 41 lines with the head and group rows end at row 5 + 41 + 2 = 48 ≤ 54, so 62 rows.
+// Quota 10001 made to consume 40 materials besides its labour: 41 lines (rows 2 to 42) no longer fit
+// above the eleven ladder rows of a 32-row sheet (21 at most), so the sheet takes 62 rows, the
+// ladder in its last eleven ("直接工程费小计" at 62 − 11 = 51); 60 materials (61 lines, to row 62,
+// beyond 51) take 63 + 1 + 11 = 75 rows, the ladder from 64. In the grouped layout 41 lines with
+// the head and group rows end at row 47, within the 62 − 10 = 52 left above its ten ladder rows, so
+// 62 rows, "措 施 费" at 52. The materials carry no difference: no price-difference lines.
 TEST_F(UnitEstimateTable12Test, SheetLongerThanAPage) {
   OpenSample();
   const struct {
@@ -88,9 +90,9 @@ TEST_F(UnitEstimateTable12Test, SheetLongerThanAPage) {
     int rows;
     int firstLadderRow;
     const char* firstLadder;
-  } cases[] = {{40, "0   默认估价表", 62, 53, "直接工程费小计"},
-               {60, "0   默认估价表", 73, 64, "直接工程费小计"},
-               {40, "1   变体估价表", 62, 54, "措 施 费"}};
+  } cases[] = {{40, "0   默认估价表", 62, 51, "直接工程费小计"},
+               {60, "0   默认估价表", 75, 64, "直接工程费小计"},
+               {40, "1   变体估价表", 62, 52, "措 施 费"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.materials);
     std::string composition = "10001,1,18.6";
@@ -105,6 +107,74 @@ TEST_F(UnitEstimateTable12Test, SheetLongerThanAPage) {
     EXPECT_EQ(g.TextMatrix(c.rows - 1, nameCol), "单    价");
     EXPECT_TRUE(host.Prompts().empty());
   }
+}
+
+// The price-difference lines under 材料补差 (显示补差数据 ticked) are what that line adds up: a labour
+// difference is no part of it (the costing charges none for labour), and a code the composition
+// names twice is one line. Sheet 1 is quota 10001, 12.5 units of 100 m3 (15.81 工日 of labour and 8
+// of 其他材料费 999 a unit). The block has exactly the rows of its lines, 税金 right below them, and
+// the count the page layout reads is their number.
+TEST_F(UnitEstimateTable12Test, PriceDifferenceLinesAreTheOnesItAddsUp) {
+  const struct {
+    const char* what;
+    const char* composition;  // of quota 10001; empty: the library's
+    const char* format;
+    int nameCol;
+    const char* line;    // the one line: name, unit, quantity, difference, amount
+    const char* amount;  // 材料补差
+  } cases[] = {
+      // Labour given 5 and 999 0.2: one line, 8 × 0.2 = 1.6.
+      {"labour and material", "", "0   默认估价表", 0, "其他材料费|元|8|0.2|1.6", "1.6"},
+      {"labour and material, grouped", "", "1   变体估价表", 1, "其他材料费|元|8|0.2|1.6", "1.6"},
+      // 999 named twice, 8 and 2: one line of 10, 10 × 0.2 = 2, and no empty row after it.
+      {"a code twice", "10001,1,18.6,999,8,999,2", "0   默认估价表", 0, "其他材料费|元|10|0.2|2", "2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    OpenSample();
+    if (*c.composition) Sheet().SetTextMatrix(RowOf(201), col::QuotaComposition, c.composition);
+    Pub().ResourceTables.ExtraPriceDifference[1] = 5;
+    Pub().ResourceTables.ExtraPriceDifference[999] = 0.2;
+    hyd::frmdywj& w = Choose(kTitle);
+    w.Check9.SetValue(ui::kChecked);
+    ChooseFormat(w, c.format);
+    const grid::Grid& g = w.VSFlexGrid1;
+    int at = 0;
+    for (int r = 2; r < g.Rows(); ++r)
+      if (g.TextMatrix(r, c.nameCol) == "材料补差") at = r;
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(g.TextMatrix(at, c.nameCol + 4), c.amount);
+    std::string line;
+    for (int k = 0; k < 5; ++k) line += (k ? "|" : "") + g.TextMatrix(at + 1, c.nameCol + k);
+    EXPECT_EQ(line, c.line);
+    EXPECT_EQ(g.TextMatrix(at + 2, c.nameCol), "税    金");
+    EXPECT_EQ(Pub().RowCostResult.PriceDifferenceLineCount, 1);
+    EXPECT_TRUE(host.Prompts().empty());
+  }
+}
+
+// A quota quantity of 0 is costed as 100 units (the costing says so once a build): the sheet shows
+// the figures per 100 m3, as for the sample's own 100: 1250 / 100 = 12.5 units, labour 15.81 × 85 =
+// 1343.85, direct works 16898.125 / 12.5 = 1351.85, 合计 19632.43 / 12.5 = 1570.59, and the unit price
+// 1570.59 / 100 = 15.71, not the whole row's cost.
+TEST_F(UnitEstimateTable12Test, QuotaQuantityZeroIsCountedAsHundred) {
+  OpenSample();
+  hyd::frmdywj& w = Choose(kTitle);
+  Sheet().SetTextMatrix(RowOf(201), col::QuotaQuantity, "0");
+  host.ClearPrompts();
+  host.AnswerMsgBox(ui::kAnswerOk);
+  ChooseFormat(w, "0   默认估价表");
+  EXPECT_EQ(host.Prompts().size(), 1u);
+  const grid::Grid& g = w.VSFlexGrid1;
+  auto amountOf = [&](const std::string& name) {
+    for (int r = 2; r < g.Rows(); ++r)
+      if (g.TextMatrix(r, 0) == name) return g.TextMatrix(r, 4);
+    return std::string("<none>");
+  };
+  EXPECT_EQ(amountOf("1)人工"), "1343.85");
+  EXPECT_EQ(amountOf("直接工程费小计"), "1351.85");
+  EXPECT_EQ(amountOf("合    计"), "1570.59");
+  EXPECT_EQ(amountOf("单    价"), "15.71");
 }
 
 }  // namespace

@@ -56,7 +56,11 @@ std::string ReadFileBytes(const std::filesystem::path& path) {
   return bytes;
 }
 
-std::string ReadTextFile(const std::filesystem::path& path) { return DecodeGb18030(ReadFileBytes(path)); }
+std::string ReadTextFile(const std::filesystem::path& path) {
+  // A library set that a killed writer left half renamed is finished first: the old set or the new.
+  CompletePendingFileSet(detail::FolderOf(path));
+  return DecodeGb18030(ReadFileBytes(path));
+}
 
 std::vector<std::string> ReadLines(const std::filesystem::path& path) { return SplitLines(ReadTextFile(path)); }
 

@@ -33,8 +33,13 @@ void AppendLines(const std::filesystem::path& path, const std::vector<std::strin
 void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 std::string ReadFileBytes(const std::filesystem::path& path);
 
-// Several files replaced together: all temporary files are written first, then renamed, so a
-// failure while writing leaves every target as it was (errors as WriteFileAtomic).
+// Several files of one folder replaced together: all temporary files are written first, then a
+// journal naming them, then the renames, then the journal goes. A failure while writing leaves
+// every target as it was (errors as WriteFileAtomic; files of several folders raise 5); a writer
+// killed between the renames leaves the journal, and the next reader of the folder finishes them.
 void WriteFilesAtomic(const std::vector<std::pair<std::filesystem::path, std::string>>& files);
+// Finishes the set a killed writer left in the folder, if any. ReadTextFile and ReadLines do it
+// before they read; a reader of a set by other means calls it first. Failures are ignored.
+void CompletePendingFileSet(const std::filesystem::path& folder);
 
 }  // namespace text

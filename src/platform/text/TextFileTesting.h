@@ -1,6 +1,7 @@
 #pragma once
 // Test hook for the atomic writes of TextFile.h: simulate a disk that fills up part-way.
 // Off by default; not for program code.
+#include <stdexcept>
 
 namespace text::testing {
 
@@ -8,5 +9,13 @@ namespace text::testing {
 // together), every further write fails as on a full disk, until StopFailingWrites().
 void FailWritesAfterBytes(long long bytes);
 void StopFailingWrites();
+
+// The next set written by WriteFilesAtomic "dies" after this many of its renames: the writer
+// stops there, leaving its journal and the temporaries not yet renamed as a killed process would,
+// and throws SimulatedKill. Once only; a negative number takes the hook back.
+void KillFileSetAfterRenames(int renames);
+struct SimulatedKill : std::runtime_error {
+  SimulatedKill() : std::runtime_error("writer killed between renames") {}
+};
 
 }  // namespace text::testing

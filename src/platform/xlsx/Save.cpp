@@ -60,11 +60,11 @@ class Writer {
   }
 
   // A number keeps the decimals its text showed ("15.70" shows as 15.70, as the printed table
-  // does), unless its look names a format of its own.
+  // does), unless its look names a format of its own; a cell formatted as text keeps its text.
   void WriteCell(lxw_worksheet* ws, int r, int c, const std::string& text, const Style& style) {
     if (text.empty()) {
       Check(worksheet_write_blank(ws, r - 1, c - 1, Format(style)));
-    } else if (IsPlainNumber(text)) {
+    } else if (IsPlainNumber(text) && style.numberFormat != kTextFormat) {
       const std::size_t point = text.find('.');
       if (point == std::string::npos || !style.numberFormat.empty()) {
         Check(worksheet_write_number(ws, r - 1, c - 1, std::stod(text), Format(style)));

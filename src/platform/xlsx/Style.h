@@ -11,6 +11,9 @@ enum VAlignCode : int { kVAlignCenter = -4108 };
 enum LineStyle : int { kLineNone = -4142, kLineContinuous = 1, kLineDouble = -4119 };
 enum Edge : int { kEdgeLeft = 7, kEdgeTop = 8, kEdgeBottom = 9, kEdgeRight = 10 };
 
+// The number format of text cells: what they hold is saved as text, never as a number.
+inline constexpr const char* kTextFormat = "@";
+
 struct Style {
   std::optional<std::string> fontName;
   std::optional<double> fontSize;
@@ -19,7 +22,8 @@ struct Style {
   // Line styles per side (LineStyle), unset = none.
   std::optional<int> left, top, right, bottom;
   // The spreadsheet's number format code ("0.00", "@"). Empty, a number shows as many decimals
-  // as the text it was saved from (see Save).
+  // as the text it was saved from (see Save); kTextFormat keeps a cell's text as text, digits
+  // and all, as a column of codes needs.
   std::string numberFormat;
 
   // Every setting of `later` replaces this one's.

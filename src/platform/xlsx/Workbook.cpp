@@ -48,8 +48,39 @@ void Workbook::Rename(Worksheet& sheet, std::string_view name) {
   sheet.name_ = std::string(name);
 }
 
+namespace {
+
+bool IsBlankAt(std::string_view s, std::size_t i, std::size_t* length) {
+  if (s[i] == ' ' || s[i] == '\t') return *length = 1, true;
+  if (s.compare(i, 3, "\xE3\x80\x80") == 0) return *length = 3, true;  // ideographic space
+  return false;
+}
+
+// Titles spread their characters out ("工 程 量 清 单") for the page; a file name has no use
+// for that spacing. Blanks between two wide characters go, other runs of blanks become one.
+std::string FileTitle(std::string_view title) {
+  std::string out;
+  bool wideBefore = false;
+  for (std::size_t i = 0; i < title.size();) {
+    std::size_t n = 0;
+    if (!IsBlankAt(title, i, &n)) {
+      const bool wide = static_cast<unsigned char>(title[i]) >= 0x80;
+      out += title[i++];
+      while (i < title.size() && (static_cast<unsigned char>(title[i]) & 0xC0) == 0x80) out += title[i++];
+      wideBefore = wide;
+      continue;
+    }
+    while (i < title.size() && IsBlankAt(title, i, &n)) i += n;
+    const bool wideAfter = i < title.size() && static_cast<unsigned char>(title[i]) >= 0x80;
+    if (!out.empty() && i < title.size() && !(wideBefore && wideAfter)) out += ' ';
+  }
+  return out;
+}
+
+}  // namespace
+
 std::filesystem::path ExportPath(const std::filesystem::path& folder, std::string_view title, const vb::DateTime& now) {
-  std::string safe(title);
+  std::string safe = FileTitle(title);
   for (char& c : safe)
     if (c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|')
       c = '_';

@@ -43,7 +43,8 @@ class Workbook {
 };
 
 // A free name for an export in `folder`: <title>-<yyyyMMdd-HHmmss>.xlsx, with "-2", "-3"… before
-// the extension when that one is taken. Characters a file name cannot hold become "_".
+// the extension when that one is taken. Characters a file name cannot hold become "_"; the
+// letter spacing of a title ("工 程 量 清 单") is left out, other runs of blanks become one.
 std::filesystem::path ExportPath(const std::filesystem::path& folder, std::string_view title, const vb::DateTime& now);
 
 // The folder for a program's exports that have no project folder: `documents` (the user's

@@ -13,8 +13,11 @@ namespace hyd::supplementary {
 
 bool LibraryFileSet::Exists(std::string_view relative) const {
   if (bytes_.find(relative) != bytes_.end()) return true;
+  const std::filesystem::path path = folder_.PathOf(relative);
+  // A set left half renamed holds the file in its journal until it is finished.
+  text::CompletePendingFileSet(path.parent_path());
   std::error_code ec;
-  return std::filesystem::is_regular_file(folder_.PathOf(relative), ec);
+  return std::filesystem::is_regular_file(path, ec);
 }
 
 std::string& LibraryFileSet::Bytes(std::string_view relative, bool mustExist) {
@@ -23,8 +26,9 @@ std::string& LibraryFileSet::Bytes(std::string_view relative, bool mustExist) {
   std::string text;
   const std::filesystem::path path = folder_.PathOf(relative);
   std::error_code ec;
+  text::CompletePendingFileSet(path.parent_path());
   if (std::filesystem::exists(path, ec)) {
-    text = text::DecodeGb18030(text::ReadFileBytes(path));
+    text = text::ReadTextFile(path);
   } else if (mustExist) {
     throw vb::Error(vb::kFileNotFound);
   }

@@ -1,6 +1,7 @@
 #include "pricing/supplementary/SupplementaryLists.h"
 
 #include "platform/text/Str.h"
+#include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 #include "quota/FieldNumbers.h"
 #include "quota/LineTable.h"
@@ -41,6 +42,18 @@ void RemoveListRow(grid::Grid& list, int r) {
   SortKeepingEmptyRow(list);
 }
 
+double CompositionBasePrice(const grid::Grid& composition, const ResourceTables& t) {
+  double sum = 0;
+  for (int r = 1; r < composition.Rows(); ++r) {
+    const double code = vb::Val(composition.TextMatrix(r, 1));
+    if (code == 0) break;
+    const long c = WholeNumber(code);
+    if (code < 0 || !ResourceTables::IsCode(c)) continue;  // stored by nobody, priced by nobody
+    sum += vb::Val(composition.TextMatrix(r, 3)) * t.ResourceLimitPrice[c];
+  }
+  return vb::RoundUp(sum, 2, 0.50001);
+}
+
 std::vector<std::string> LinesWithout(const std::vector<std::string>& lines, double key, int width) {
   std::vector<std::string> kept;
   for (const std::string& line : lines)
@@ -78,38 +91,6 @@ std::vector<std::string> LinesWithNote(const std::vector<std::string>& lines, st
     }
   }
   if (!replaced) out.push_back(added);
-  return out;
-}
-
-void DefineSupplementary(ResourceTables& t, long c, std::string_view name, std::string_view unit, double price) {
-  t.ResourceCodes[c] = static_cast<int16_t>(c);
-  t.ResourceName[c] = std::string(name);
-  t.ResourceUnit[c] = std::string(unit);
-  t.ResourceLimitPrice[c] = price;
-  t.ResourceSupplementMark[c] = -1;
-}
-
-std::vector<EnterpriseResource> ReadEnterpriseResources(const std::vector<std::string>& lines,
-                                                        std::string_view province) {
-  std::vector<EnterpriseResource> out;
-  const std::string title = text::Trim(province);
-  for (const std::string& whole : lines) {
-    if (text::Trim(whole).empty()) continue;  // a blank line is no end of the list
-    const double leading = LineTable::LeadingNumber(whole);
-    std::string line = whole, machine;
-    const long bar = text::InStr(line, "┊");
-    if (leading >= 1000 && bar > 0) {
-      machine = text::Mid(line, bar + 1);
-      line = text::Left(line, bar - 1);
-    }
-    const std::vector<std::string> f = SplitRecord(line, Splitter::QuotaRecord);
-    const double c = FieldNumber(FieldOf(f, 1));
-    if (c > 0 && c < 2500) {
-      out.push_back({vb::CStr(c), text::Trim(FieldOf(f, 2)), text::Trim(FieldOf(f, 3)),
-                     vb::CStr(FieldNumber(FieldOf(f, 4))), text::Trim(machine).empty() ? "" : machine});
-    }
-    if (leading == 0 && text::Trim(whole) != title) break;
-  }
   return out;
 }
 

@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "platform/grid/Grid.h"
-
-namespace hyd {
-class ResourceTables;
-}
+#include "quota/EnterpriseResources.h"
 
 namespace hyd::supplementary {
 
-// The one province the enterprise tab offers.
-inline constexpr std::string_view kEnterpriseProvince = "九九,企业定额工料机";
+// The one province the enterprise tab offers, and what the tab reads of its list.
+using hyd::kEnterpriseProvince;
+using hyd::EnterpriseResource;
+using hyd::ReadEnterpriseResources;
+using hyd::DefineSupplementary;
 
 // A limit price in a list: the shortest text that keeps the value, empty for 0.
 std::string PriceText(double price);
@@ -36,6 +36,11 @@ void SortKeepingEmptyRow(grid::Grid& list);
 // dropped before the sort.
 void RemoveListRow(grid::Grid& list, int r);
 
+// The base price of the quota in a composition list (column 1 the code, column 3 the consumption
+// per quota unit, read down to the first row without a code): each resource's consumption times
+// its limit price, summed and rounded half up to the cent. A bracketed consumption counts 0.
+double CompositionBasePrice(const grid::Grid& composition, const ResourceTables& tables);
+
 // The lines of a file without those whose leading number is `key`, read from the first `width`
 // characters (0: up to the first character that cannot continue a number).
 std::vector<std::string> LinesWithout(const std::vector<std::string>& lines, double key, int width = 0);
@@ -49,20 +54,5 @@ std::string NoteLine(std::string_view number, std::string_view note);
 // or added at the end when it had none.
 std::vector<std::string> LinesWithNote(const std::vector<std::string>& lines, std::string_view number,
                                        std::string_view note);
-
-// Code c defined in the tables as a supplementary resource (mark -1) of this name, unit and
-// limit price.
-void DefineSupplementary(ResourceTables& tables, long c, std::string_view name, std::string_view unit,
-                         double price);
-
-// One resource of the enterprise list as the tab shows it.
-struct EnterpriseResource {
-  std::string code;  // as decimal text
-  std::string name, unit, price, machineData;
-};
-// The resources of qydeglj.dpp's lines: codes 1..2499; reading ends at a line of text that is not
-// the province's own title. Blank lines are passed over.
-std::vector<EnterpriseResource> ReadEnterpriseResources(const std::vector<std::string>& lines,
-                                                        std::string_view province);
 
 }  // namespace hyd::supplementary

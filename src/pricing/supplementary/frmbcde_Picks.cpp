@@ -109,7 +109,10 @@ void frmbcde::VSFlexGrid6_Click() {
       for (std::size_t i = 2; i <= 200 && i <= f.size(); i += 2) {
         const double v = FieldNumber(FieldOf(f, i));
         if (v == -1) {
-          Text9.SetText(vb::CStr(FieldNumber(FieldOf(f, i + 1))));
+          // A line that carries its base price shows it; one without (as the editor stores them)
+          // shows the price its composition comes to.
+          const std::string stored = text::Trim(FieldOf(f, i + 1));
+          if (!stored.empty()) Text9.SetText(vb::CStr(FieldNumber(stored)));
           ended = true;
           break;
         }
@@ -122,6 +125,7 @@ void frmbcde::VSFlexGrid6_Click() {
         ++g;
       }
       if (!ended) throw vb::Error(5);
+      if (text::Trim(Text9.Text()).empty()) Text9.SetText(vb::CStr(CompositionBasePrice(VSFlexGrid7, Tables())));
     }
     Text10.SetText("");
     if (const auto notes = program_.Data.Read(kNotesFile))

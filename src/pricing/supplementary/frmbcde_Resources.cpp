@@ -66,14 +66,9 @@ void frmbcde::Command6_Click() {
         Tell("代号为[" + codeText + "]的工料机，不符合本软件的要求；\r\n\r\n代号必须在1～999之间。");
         continue;
       }
-      const std::string current = text::Trim(t.ResourceName[c]);
-      const std::string head = text::Left(current, 4);
-      const bool placeholder = text::Len(current) >= 4 && (head == "补充材料" || head == "补充机械");
-      const bool vacant = t.ResourceSupplementMark[c] == 0 && current.empty();
-      if (placeholder || vacant || t.ResourceSupplementMark[c] < 0) {
-        DefineSupplementary(t, c, g.TextMatrix(i, 1), g.TextMatrix(i, 2), vb::Val(g.TextMatrix(i, 3)));
-        if (c > 1000 && vb::Val(g.TextMatrix(i, 4)) > 0)
-          t.MachineComposition[ResourceTables::MachineIndex(c)] = std::to_string(c) + "," + text::Trim(g.TextMatrix(i, 4));
+      if (EnterpriseMayTake(t, c)) {
+        TakeEnterpriseResource(t, c, g.TextMatrix(i, 1), g.TextMatrix(i, 2), vb::Val(g.TextMatrix(i, 3)),
+                               g.TextMatrix(i, 4));
       } else if (t.ResourceSupplementMark[c] == 0) {
         Tell("代号为 [" + codeText + "] 的工料机，为部颁概预算定额所有；\r\n\r\n不能采用本名称、单位和基价。");
       }

@@ -49,6 +49,9 @@ void ParkEmptyRowsAndSort(grid::Grid& g) {
   for (int r = 1; r < g.Rows(); ++r)
     if (vb::Val(g.TextMatrix(r, 1)) >= kSortParking)
       EmptyRow(g, r, 3);
+  // The selection the sort needed goes again: the list is left with its first code current, not
+  // with every cell marked.
+  g.Select(1, 1);
 }
 
 }  // namespace
@@ -56,6 +59,7 @@ void ParkEmptyRowsAndSort(grid::Grid& g) {
 void frmbcde::Command3_Click() {
   try {
     ParkEmptyRowsAndSort(VSFlexGrid7);
+    Text9.SetText(vb::CStr(CompositionBasePrice(VSFlexGrid7, Tables())));
   } catch (const std::exception&) {
   }
 }
@@ -244,6 +248,7 @@ void frmbcde::Command10_Click() {
     else
       files.Rewrite(kNotesFile, LinesWithNote(files.Lines(kNotesFile, true), number, note));
     files.Commit();
+    Tell("补充定额 " + number + " 的说明已保存。", "信息提示");
   } catch (const std::exception&) {
     Tell("在保存补充定额说明时出错，请再试试。", "信息提示");
   }

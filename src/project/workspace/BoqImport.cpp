@@ -85,9 +85,12 @@ void menuqdgs1_Click(frmzhuct& main) {
   const DisplaySettings& display = pub.DisplaySettings;
   try {
     int k = 1;
+    int items = 0;
+    std::vector<workspace::UnreadLine> unread;
     for (std::size_t i = 0; i < lines->size(); ++i) {
       if (text::Trim((*lines)[i]).empty()) continue;
-      std::vector<std::string> f = SplitRecord((*lines)[i], Splitter::QuotaRecord);
+      std::vector<std::string> f = workspace::SplitImportLine((*lines)[i]);
+      if (workspace::IsImportHeader(f)) continue;
       if (workspace::IsFormat1Chapter(ImportField(f, 1))) {
         int found = 0;
         for (int r = 1; r < g.Rows() && found == 0; ++r)
@@ -96,8 +99,16 @@ void menuqdgs1_Click(frmzhuct& main) {
           g.SetRow(found);
           // A chapter as the last line names no item.
           if (i + 1 >= lines->size()) break;
-          f = SplitRecord((*lines)[++i], Splitter::QuotaRecord);
+          f = workspace::SplitImportLine((*lines)[++i]);
+          if (text::Trim((*lines)[i]).empty()) continue;
         }
+      }
+      // A line without a name, or with a quantity that is no number, gives no row: it is listed at
+      // the end instead of leaving an empty row or an item without its quantity.
+      const std::optional<double> quantity = workspace::ImportQuantity(f, 4);
+      if (!quantity || text::Trim(ImportField(f, 2)).empty()) {
+        unread.push_back({static_cast<int>(i) + 1, (*lines)[i]});
+        continue;
       }
       pub.ProjectState.CurrentRow = g.Row();
       main.Chrh();
@@ -105,7 +116,7 @@ void menuqdgs1_Click(frmzhuct& main) {
       if (k >= g.Rows()) throw std::out_of_range("no empty row left");
 
       const std::string number = text::Trim(ImportField(f, 1));
-      const int level = vb::Val(number) >= 100 ? 2 : 3;
+      const int level = workspace::Format1Level(number);
       g.SetTextMatrix(k, col::Level, std::to_string(level));
       g.SetTextMatrix(k, col::ItemNumber, display.LevelNamePrefix[level] + number);
       ColourRow(g, k, display.LevelTextColor[level]);
@@ -116,11 +127,14 @@ void menuqdgs1_Click(frmzhuct& main) {
       const std::string trimmedUnit = text::Trim(unit);
       g.SetTextMatrix(k, col::Unit, trimmedUnit == "," || trimmedUnit == "，" ? std::string() : unit);
       g.SetCell(grid::CellAlignment, k, col::Name, 1);
-      const double quantity = vb::Val(ImportField(f, 4));
-      g.SetTextMatrix(k, col::Quantity, quantity == 0 ? std::string() : worksheet::DecimalText(quantity));
+      g.SetTextMatrix(k, col::Quantity, *quantity == 0 ? std::string() : worksheet::DecimalText(*quantity));
       if (pub.ProjectState.CurrentRow + 1 < g.Rows()) g.SetRow(pub.ProjectState.CurrentRow + 1);
       pub.ProjectState.ProjectModified = 1;
+      ++items;
     }
+    HostOf(main).MsgBox(
+        workspace::ImportSummary("清单导入完成，共导入清单项目 " + std::to_string(items) + " 项。", unread),
+        ui::kOkOnly, ui::kInformation, kInformationTitle);
   } catch (const std::exception&) {
     HostOf(main).MsgBox(kImportFailure, ui::kOkOnly, ui::kInformation, kProblemTitle);
   }
@@ -129,10 +143,10 @@ void menuqdgs1_Click(frmzhuct& main) {
 void menuqdgs2_Click(frmzhuct& main) {
   const std::optional<std::vector<std::string>> lines = ChooseAndRead(main);
   if (!lines) return;
-  std::vector<workspace::Format2Row> rows;
+  workspace::Format2File file;
   std::shared_ptr<const LineTable> names;
   try {
-    rows = workspace::ParseFormat2(*lines);
+    file = workspace::ParseFormat2(*lines);
     names = main.Program().Data.Read("sjwjb\\dhsjz\\debhmc.dpp");
   } catch (const std::exception&) {
     HostOf(main).MsgBox(kImportFailure, ui::kOkOnly, ui::kInformation, kProblemTitle);
@@ -140,6 +154,7 @@ void menuqdgs2_Click(frmzhuct& main) {
   }
   if (!PrepareProject(main, false)) return;
 
+  const std::vector<workspace::Format2Row>& rows = file.rows;
   grid::Grid& g = main.VSFlexGrid1;
   ModPubVar& pub = main.Pub();
   const DisplaySettings& display = pub.DisplaySettings;
@@ -194,6 +209,17 @@ void menuqdgs2_Click(frmzhuct& main) {
     // The rows were written directly, not through the row insertion: the undo lists no longer
     // name these rows.
     main.DisableUndoAndRedo();
+    int chapters = 0, quotas = 0;
+    for (const workspace::Format2Row& row : rows) {
+      if (!row.fixed.empty()) ++chapters;
+      else if (row.quotaValue > 0) ++quotas;
+    }
+    const int items = static_cast<int>(rows.size()) - chapters - quotas;
+    HostOf(main).MsgBox(workspace::ImportSummary("清单导入完成，共导入 " + std::to_string(rows.size()) + " 行：章 " +
+                                                     std::to_string(chapters) + " 个，清单项目 " + std::to_string(items) +
+                                                     " 项，定额 " + std::to_string(quotas) + " 条。",
+                                                 file.unread),
+                        ui::kOkOnly, ui::kInformation, kInformationTitle);
   } catch (const std::exception&) {
     HostOf(main).MsgBox(kImportFailure, ui::kOkOnly, ui::kInformation, kProblemTitle);
   }

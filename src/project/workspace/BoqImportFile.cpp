@@ -1,6 +1,7 @@
 #include "project/workspace/BoqImportFile.h"
 
 #include <exception>
+#include <initializer_list>
 
 #include "platform/sys/Paths.h"
 #include "platform/text/Gb18030.h"
@@ -33,7 +34,123 @@ std::string NumberText(double value) { return value == 0 ? std::string() : works
 
 bool IsComma(std::string_view trimmed) { return trimmed == "," || trimmed == "，"; }
 
+constexpr std::string_view kFullWidthComma = "，";
+// What a separator inside quotes stands for while the line is cut; neither occurs in a text file.
+constexpr char kQuotedComma = '\x1F', kQuotedWideComma = '\x1E';
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool AllDigits(std::string_view s) {
+  for (char c : s)
+    if (!IsDigit(c)) return false;
+  return !s.empty();
+}
+
+// "1", "-12" or "999": the part of a number before its first digit-group comma.
+bool IsLeadingGroup(std::string_view s) {
+  if (!s.empty() && (s[0] == '-' || s[0] == '+')) s.remove_prefix(1);
+  return !s.empty() && s.size() <= 3 && AllDigits(s);
+}
+
+// "045" or "045.6": a group after a digit-group comma, the last one with its decimals.
+bool IsFollowingGroup(std::string_view s, bool& decimals) {
+  const std::size_t point = s.find('.');
+  decimals = point != std::string_view::npos;
+  const std::string_view whole = s.substr(0, point);
+  if (whole.size() != 3 || !AllDigits(whole)) return false;
+  return !decimals || point + 1 == s.size() || AllDigits(s.substr(point + 1));
+}
+
+// "1,045.6" → "1045.6"; any other text as it is.
+std::string WithoutDigitGroups(const std::string& t) {
+  std::vector<std::string_view> parts;
+  std::string_view rest(t);
+  for (std::size_t at; (at = rest.find(',')) != std::string_view::npos; rest.remove_prefix(at + 1))
+    parts.push_back(rest.substr(0, at));
+  parts.push_back(rest);
+  if (parts.size() < 2 || !IsLeadingGroup(parts[0])) return t;
+  std::string joined(parts[0]);
+  for (std::size_t i = 1; i < parts.size(); ++i) {
+    bool decimals = false;
+    if (!IsFollowingGroup(parts[i], decimals) || (decimals && i + 1 < parts.size())) return t;
+    joined += parts[i];
+  }
+  return joined;
+}
+
+bool BeginsWithNumber(std::string_view t) {
+  std::size_t i = 0;
+  if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
+  if (i < t.size() && t[i] == '.') ++i;
+  return i < t.size() && IsDigit(t[i]);
+}
+
 }  // namespace
+
+std::vector<std::string> SplitImportLine(std::string_view line) {
+  if (line.find('"') == std::string_view::npos || line.find(kQuotedComma) != std::string_view::npos ||
+      line.find(kQuotedWideComma) != std::string_view::npos)
+    return SplitRecord(line, Splitter::QuotaRecord);
+  // The quoted fields lose their quotes, and the separators inside them stand in for themselves
+  // until the line is cut.
+  std::string cut;
+  std::size_t i = 0;
+  const auto atSeparator = [&](std::size_t at) {
+    return line.compare(at, 1, ",") == 0 || line.compare(at, kFullWidthComma.size(), kFullWidthComma) == 0;
+  };
+  const auto separatorLength = [&](std::size_t at) { return line.compare(at, 1, ",") == 0 ? 1 : kFullWidthComma.size(); };
+  while (i <= line.size()) {
+    std::size_t end = i;
+    if (i < line.size() && line[i] == '"') {
+      std::string quoted;
+      std::size_t j = i + 1;
+      bool closed = false;
+      while (j < line.size()) {
+        if (line[j] == '"') {
+          if (j + 1 < line.size() && line[j + 1] == '"') {
+            quoted += '"';
+            j += 2;
+            continue;
+          }
+          closed = true;
+          ++j;
+          break;
+        }
+        if (atSeparator(j)) {
+          const std::size_t n = separatorLength(j);
+          quoted += n == 1 ? kQuotedComma : kQuotedWideComma;
+          j += n;
+          continue;
+        }
+        quoted += line[j++];
+      }
+      if (closed && (j == line.size() || atSeparator(j))) {
+        cut += quoted;
+        end = j;
+      }
+    }
+    // An unquoted field, or a quote left open: the text as it stands up to the next separator.
+    if (end == i) {
+      while (end < line.size() && !atSeparator(end)) ++end;
+      cut.append(line.substr(i, end - i));
+    }
+    if (end >= line.size()) break;
+    const std::size_t n = separatorLength(end);
+    cut.append(line.substr(end, n));
+    i = end + n;
+    if (i == line.size()) break;
+  }
+  std::vector<std::string> fields = SplitRecord(cut, Splitter::QuotaRecord);
+  for (std::string& f : fields) {
+    std::string restored;
+    for (char c : f) {
+      if (c == kQuotedComma) restored += ',';
+      else if (c == kQuotedWideComma) restored += kFullWidthComma;
+      else restored += c;
+    }
+    f = std::move(restored);
+  }
+  return fields;
+}
 
 std::optional<std::vector<std::string>> ReadImportLines(std::string_view path) {
   std::string bytes;
@@ -62,6 +179,54 @@ std::string ImportField(const std::vector<std::string>& fields, std::size_t k) {
   return k >= 1 && k <= fields.size() ? fields[k - 1] : std::string();
 }
 
+std::optional<double> ImportQuantity(const std::vector<std::string>& fields, std::size_t k) {
+  std::string t = text::Trim(ImportField(fields, k));
+  if (t.empty()) return 0.0;
+  // A number cut at its digit-group commas: "1" and "045.6" in the fields after it.
+  if (IsLeadingGroup(t)) {
+    for (std::size_t next = k + 1; next <= fields.size(); ++next) {
+      const std::string group = text::Trim(fields[next - 1]);
+      bool decimals = false;
+      if (!IsFollowingGroup(group, decimals)) break;
+      t += group;
+      if (decimals) break;
+    }
+  }
+  t = WithoutDigitGroups(t);
+  if (!BeginsWithNumber(t)) return std::nullopt;
+  return vb::Val(t);
+}
+
+bool IsImportHeader(const std::vector<std::string>& fields) {
+  std::string all;
+  for (const std::string& f : fields) all += f + " ";
+  const auto has = [&](std::initializer_list<std::string_view> words) {
+    for (std::string_view w : words)
+      if (all.find(w) != std::string::npos) return true;
+    return false;
+  };
+  if (BeginsWithNumber(text::Trim(ImportField(fields, 1)))) return false;
+  const std::optional<double> quantity = ImportQuantity(fields, 4);
+  if (quantity && *quantity != 0) return false;
+  return has({"名称"}) && has({"编码", "编号", "项目号", "代码", "序号"}) && has({"单位", "数量"});
+}
+
+int Format1Level(std::string_view number) {
+  const double v = vb::Val(number);
+  return v >= 100 && v < 1000000 ? 2 : 3;
+}
+
+std::string ImportSummary(const std::string& counted, const std::vector<UnreadLine>& unread) {
+  constexpr std::size_t kListed = 20;
+  std::string message = counted;
+  if (unread.empty()) return message;
+  message += "\r\n\r\n以下 " + std::to_string(unread.size()) + " 行未能读入，没有导入：";
+  for (std::size_t i = 0; i < unread.size() && i < kListed; ++i)
+    message += "\r\n第 " + std::to_string(unread[i].number) + " 行：" + text::Left(text::Trim(unread[i].text), 40);
+  if (unread.size() > kListed) message += "\r\n……另有 " + std::to_string(unread.size() - kListed) + " 行";
+  return message;
+}
+
 int InsuranceKind(std::string_view name) {
   if (name == "按合同条款规定提供建筑工程一切险") return 8001;
   if (name == "按合同条款规定提供第三方责任险") return 8002;
@@ -72,11 +237,13 @@ bool IsFormat1Chapter(std::string_view field1) {
   return !field1.empty() && text::Left(field1, 1) == "第" && text::Mid(field1, 5, 1) == "章";
 }
 
-std::vector<Format2Row> ParseFormat2(const std::vector<std::string>& lines) {
-  std::vector<Format2Row> rows;
-  for (const std::string& line : lines) {
+Format2File ParseFormat2(const std::vector<std::string>& lines) {
+  Format2File file;
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    const std::string& line = lines[n];
     if (text::Trim(line).empty()) continue;
-    const std::vector<std::string> f = SplitRecord(line, Splitter::QuotaRecord);
+    const std::vector<std::string> f = SplitImportLine(line);
+    if (IsImportHeader(f)) continue;
     const std::string f1 = ImportField(f, 1), f2 = ImportField(f, 2);
     const std::string t1 = text::Trim(f1);
     const double v = vb::Val(f1);
@@ -85,18 +252,24 @@ std::vector<Format2Row> ParseFormat2(const std::vector<std::string>& lines) {
     else if (v >= 10000) row.quotaNumber = worksheet::DecimalText(v), row.quotaValue = v;
     else if (v >= 100) row.level = t1;
     else row.itemNumber = t1;
+    const std::optional<double> quantity = ImportQuantity(f, v < 10000 ? 4 : 2);
+    bool readable = quantity.has_value();
     if (v < 10000) {
       const std::string name = text::Trim(f2), unit = text::Trim(ImportField(f, 3));
       if (!IsComma(name)) row.name = name;
       if (!IsComma(unit)) row.unit = unit;
-      row.quantity = NumberText(vb::Val(ImportField(f, 4)));
       if (const int kind = InsuranceKind(f2)) row.rowKind = std::to_string(kind);
-    } else {
-      row.quantity = NumberText(vb::Val(f2));
+      // A line of a number alone names nothing the worksheet could show.
+      if (row.name.empty() && row.fixed.empty()) readable = false;
     }
-    rows.push_back(std::move(row));
+    if (!readable) {
+      file.unread.push_back({static_cast<int>(n) + 1, line});
+      continue;
+    }
+    row.quantity = NumberText(*quantity);
+    file.rows.push_back(std::move(row));
   }
-  return rows;
+  return file;
 }
 
 }  // namespace hyd::workspace

@@ -1,7 +1,8 @@
 #pragma once
 // Bill-of-quantities import files (*.txt, *.csv): item lines of number, name, unit and quantity,
-// chapter lines that begin with "第". Lines are cut by the shared comma splitter (",", "，", at
-// most seven fields, nothing trimmed).
+// chapter lines that begin with "第", and perhaps a caption line such as a spreadsheet writes
+// first. Lines are cut by the shared comma splitter (",", "，", at most seven fields, nothing
+// trimmed); a field in double quotes, as a spreadsheet writes one that holds a comma, is one field.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,8 +19,33 @@ namespace hyd::workspace {
 // characters beyond ASCII (as spreadsheets save CSV), else as the system's GBK/GB18030.
 std::optional<std::vector<std::string>> ReadImportLines(std::string_view path);
 
+// A line cut into its fields: at "," and "，" as the shared splitter cuts, except inside a field
+// that begins with a double quote, which runs to its closing quote and loses the quotes ("" in it
+// is one quote).
+std::vector<std::string> SplitImportLine(std::string_view line);
+
 // Field k (from 1) of a split line, empty when missing.
 std::string ImportField(const std::vector<std::string>& fields, std::size_t k);
+
+// The quantity in field k: the number its text begins with, its digit-group commas read
+// ("1,045.6" is 1045.6, also when the commas cut it into fields "1" and "045.6"). nullopt when
+// the field holds a text that does not begin with a number; an empty field is 0.
+std::optional<double> ImportQuantity(const std::vector<std::string>& fields, std::size_t k);
+
+// A caption line ("项目编码,项目名称,单位,数量", or the same words cut by blanks): it names the
+// code, the name and the unit or quantity columns and holds no quantity.
+bool IsImportHeader(const std::vector<std::string>& fields);
+
+// The level of a format 1 item, as the tender templates give their lines: 2 for the numbers of
+// their chapters and sections (100 to 999999), 3 for the items (nine digits and more, with or
+// without their sequence number), "Z" codes and any other text.
+int Format1Level(std::string_view number);
+
+// A line of the file that gives no row, by its place in the file (from 1), and its text.
+struct UnreadLine {
+  int number = 0;
+  std::string text;
+};
 
 // RowKind of the two insurance rows of a bill, by the name as read: 8001, 8002, else 0.
 int InsuranceKind(std::string_view name);
@@ -34,7 +60,17 @@ struct Format2Row {
   double quotaValue = 0;  // the quota number of a quota line, else 0
 };
 
-// The rows of a format 2 file: one for each non-blank line, in order.
-std::vector<Format2Row> ParseFormat2(const std::vector<std::string>& lines);
+// The rows of a format 2 file: one for each non-blank line, in order, but for a caption line
+// (skipped) and the lines that cannot be read: a line of neither a name nor a quota number, or a
+// quantity that is no number.
+struct Format2File {
+  std::vector<Format2Row> rows;
+  std::vector<UnreadLine> unread;
+};
+Format2File ParseFormat2(const std::vector<std::string>& lines);
+
+// The message that closes an import: `counted` (what came in), then the lines that could not be
+// read, the first 20 of them by number and text.
+std::string ImportSummary(const std::string& counted, const std::vector<UnreadLine>& unread);
 
 }  // namespace hyd::workspace

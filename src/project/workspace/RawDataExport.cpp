@@ -89,6 +89,10 @@ xlsx::Workbook DataCheckWorkbook(const grid::Grid& sheet, int projectKind, std::
   for (int c = 1; c <= 10; ++c) ws.SetColumnWidth(Range::Columns(c, c), widths[c - 1]);
   ws.SetStyle(Range::Rows(4, 4), Centred());
   for (int c : {1, 2, 3, 5, 6, 7, 8, 9, 10}) ws.SetStyle(Range::Columns(c, c), Centred());
+  // Item numbers (C) and quota numbers (E) are codes: text cells, whatever their digits.
+  xlsx::Style code;
+  code.numberFormat = xlsx::kTextFormat;
+  for (int c : {3, 5}) ws.SetStyle(Range::Columns(c, c), code);
   xlsx::Style wrap;
   wrap.wrap = true;
   ws.SetStyle(Range::Rows(3, 3), wrap);

@@ -1,5 +1,6 @@
 #include "reports/excel/AnalysisWorkbooks.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,6 +73,7 @@ PagedWorkbookPlan SubitemBudgetWorkbook() {
     ws.SetRowHeight(Range::Rows(2, g.Rows() + 5), 16.3);
     ProjectLines(ws, w);
   };
+  s.textColumns = "A";  // the resource codes
   return s;
 }
 
@@ -96,11 +98,13 @@ PagedWorkbookPlan AnalysisByItemWorkbook() {
     CentreColumns(ws, "AC");
     Style(ws, Range::Cells(2, 1, g.Rows() + 5, 12), 7, true);
     ProjectLines(ws, w);
+    // The box ends with the page of 31 lines that holds the last one, however many pages.
     const int k = g.Rows() - 1;
-    const int bottom = k <= 31 ? 36 : k <= 62 ? 67 : 98;
+    const int bottom = 5 + 31 * std::max(1, (k + 30) / 31);
     ws.SetBorders(Range::Cells(4, 1, bottom, 12), xlsx::kLineContinuous);
     ws.SetRowHeight(Range::Rows(2, bottom), 13);
   };
+  s.textColumns = "A";  // quota numbers and resource codes
   return s;
 }
 
@@ -123,13 +127,15 @@ PagedWorkbookPlan AnalysisTotalsWorkbook() {
     Centre(ws, Range::Rows(4, 4));
     CentreColumns(ws, "AC");
     Style(ws, Range::Cells(2, 1, g.Rows() + 5, 12), 9, false);
+    // The box ends with the sheet's last row: its cost ladder, however long the sheet.
     const int k = g.Rows() - 1;
-    const int bottom = k <= 33 ? 36 : k <= 65 ? 68 : 100;
+    const int bottom = k <= 33 ? 36 : k <= 65 ? 68 : k + 3;
     const Range block = Range::Cells(2, 1, bottom, 7);
     ws.SetBorders(block, xlsx::kLineContinuous);
     Style(ws, block, std::nullopt, true);
     ws.SetRowHeight(Range::Rows(2, bottom), 20);
   };
+  s.textColumns = "A";  // the resource codes
   return s;
 }
 
@@ -138,6 +144,7 @@ AppendixLayout Table03FormWorkbook() {
   l.reportNo = 26;
   l.columnLimit = 2;
   l.head = AppendixHead::kBoxRow3Merged;
+  l.textColumns = "A";
   l.block = [](AppendixSheet& s) {
     xlsx::Worksheet& ws = s.ws();
     SetPageSetup(ws, 2, "$1:$4");
@@ -162,6 +169,7 @@ AppendixLayout PriceCompositionWorkbook() {
   l.columnLimit = 1;
   l.setupMerges = {"A4:A5"};
   l.head = AppendixHead::kBoxRow3AndG3;
+  l.textColumns = "A";
   l.block = [](AppendixSheet& s) {
     xlsx::Worksheet& ws = s.ws();
     SetPageSetup(ws, 2, "$1:$5");

@@ -26,14 +26,13 @@ void CopyGeneral(AppendixSheet& s, int rowOffset) {
 void WriteHead(AppendixSheet& s, AppendixHead head) {
   xlsx::Worksheet& ws = s.ws();
   const AppendixInputs& in = s.in;
-  const auto merged = [&](const char* address, const std::string& text) {
-    const Range range = Range::Parse(address);
+  const auto merged = [&](const Range& range, const std::string& text) {
     ws.Merge(range);
     ws.SetValue(Range::Cell(range.row1, range.col1), text);
   };
-  const auto mergedLeft = [&](const char* address, const std::string& text) {
-    merged(address, text);
-    Align(ws, Range::Parse(address), xlsx::kHAlignLeft, true);
+  const auto mergedLeft = [&](const Range& range, const std::string& text) {
+    merged(range, text);
+    Align(ws, range, xlsx::kHAlignLeft, true);
   };
   switch (head) {
     // The wider head ranges of kProjectWide are merged first and then merged again narrower by the
@@ -44,17 +43,20 @@ void WriteHead(AppendixSheet& s, AppendixHead head) {
       SetPageFoot(ws, in.footer, "编制：" + in.compiledBy, "复核：" + in.reviewedBy);
       break;
     case AppendixHead::kBoxesPaged:
-      merged("A2:C2", in.head[0] + in.head[1]);
-      merged("A3:C3", in.head[2] + in.head[3]);
+      merged(Range::Parse("A2:C2"), in.head[0] + in.head[1]);
+      merged(Range::Parse("A3:C3"), in.head[2] + in.head[3]);
       ws.SetValue(Range::Parse("D3"), "第1页 共1页");
       break;
-    case AppendixHead::kBoxRow3Merged: mergedLeft("A3:B3", in.head[2] + in.head[3]); break;
+    case AppendixHead::kBoxRow3Merged: mergedLeft(Range::Parse("A3:B3"), in.head[2] + in.head[3]); break;
+    case AppendixHead::kBoxRow3Across:
+      mergedLeft(Range::Cells(3, 1, 3, std::max(1, s.lastColumn)), in.head[2] + in.head[3]);
+      break;
     case AppendixHead::kBoxRow3: ws.SetValue(Range::Parse("A3"), in.head[2] + in.head[3]); break;
     case AppendixHead::kBoxRow3AndG3:
       ws.SetValue(Range::Parse("A3"), in.head[2] + in.head[3]);
       ws.SetValue(Range::Parse("G3"), in.head[4] + in.head[5]);
       break;
-    case AppendixHead::kProjectNameRow3: mergedLeft("A3:B3", "建设项目名称：" + in.projectName); break;
+    case AppendixHead::kProjectNameRow3: mergedLeft(Range::Parse("A3:B3"), "建设项目名称：" + in.projectName); break;
     case AppendixHead::kNone: break;
   }
 }
@@ -98,6 +100,7 @@ void WriteAppendixWorkbook(xlsx::Workbook& book, const AppendixInputs& in, const
   if (l.borders && s.lastColumn >= 1 && s.R + l.borderEnd >= 4)
     s.ws().SetBorders(Range::Cells(4, 1, s.R + l.borderEnd, s.lastColumn), xlsx::kLineContinuous);
   if (l.block) l.block(s);
+  TextColumns(s.ws(), l.textColumns);
   WriteHead(s, l.head);
 
   Align(s.ws(), Range::Cells(2, 1, s.R + 5, s.C + 5), 0, true);

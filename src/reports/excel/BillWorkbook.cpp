@@ -9,6 +9,7 @@
 #include "platform/vb/Numbers.h"
 #include "platform/xlsx/Style.h"
 #include "reports/excel/TenderWorkbook.h"
+#include "reports/tables/BillFigures.h"
 #include "shared/WorksheetColumns.h"
 
 namespace hyd::excel {
@@ -42,9 +43,10 @@ void SetLook(xlsx::Worksheet& ws, const Range& range, bool bold, bool italic) {
   ws.SetStyle(range, st);
 }
 
-// What both modes lay out alike: page, widths, the title range and font.
+// What both modes lay out alike: page, widths, the title range and font, the item numbers as text.
 void PageAndTitle(AppendixSheet& s) {
   xlsx::Worksheet& ws = s.ws();
+  TextColumns(ws, "A");
   SetPageSetup(ws, 1, "$1:$4");
   SetColumnWidths(ws, {7.5, 30, 6, 8.5, 6, 11, 8});
   const Range title = Range::Cells(1, 1, 1, kColumns);
@@ -67,6 +69,15 @@ void Summary(xlsx::Worksheet& ws, int row, const std::string& name, const std::s
 void WriteOneSheet(AppendixSheet& s) {
   xlsx::Worksheet& ws = s.ws();
   const AppendixInputs& in = s.in;
+  // The closing figures of a priced bill, in whole yuan, as 附02 works them out from the list
+  // total: the day work gets a line of its own when there is any, so that the lines add up to the
+  // tender price.
+  const double total = vb::Val(in.billTotal);
+  const bool closingRows = IsPricedBill(in) && in.projectGrid && in.projectGrid->Rows() >= 10;
+  const tables::BillClosing closing =
+      closingRows ? tables::BillClosingOf(*in.projectGrid, false, total, false) : tables::BillClosing{};
+  const bool summary = closingRows && closing.standardRows;
+  const int dayWorkLine = summary && closing.dayWork != 0 ? 1 : 0;
   for (int r = 0; r < s.R; ++r) {
     CopyRow(s, r, r + 4);
     if (IsChapter(s.grid, r)) SetLook(ws, Range::Cells(r + 4, 1, r + 4, kColumns), true, true);
@@ -80,7 +91,7 @@ void WriteOneSheet(AppendixSheet& s) {
   Centre(ws, Range::Columns(3, 3));
   Align(ws, Range::Columns(4, 6), 0, true);
 
-  const int k = std::max(s.R + 5, kShortestTable);
+  const int k = std::max(s.R + 5 + dayWorkLine, kShortestTable);
   TableRows(ws, k);
   ws.SetBorders(Range::Cells(4, 1, k + 1, kColumns), xlsx::kLineContinuous);
 
@@ -94,17 +105,16 @@ void WriteOneSheet(AppendixSheet& s) {
   Align(ws, currency, xlsx::kHAlignRight, true);
   ws.SetValue(Range::Parse("F3"), "人民币元");
 
-  // The bill total, the contingency in whole yuan and the tender price (the total plus the
-  // contingency, in whole yuan); a project that is no priced bill has neither of the last two.
-  const double total = vb::Val(in.billTotal);
-  if (IsPricedBill(in) && in.projectGrid && in.projectGrid->Rows() >= 10) {
+  // The bill total, the day work, the contingency and the tender price; a project that is no
+  // priced bill has the total alone.
+  if (summary) {
     const grid::Grid& pg = *in.projectGrid;
     const int N = pg.Rows();
     const auto name = [&](int r) { return text::Trim(pg.TextMatrix(r, worksheet_columns::Name)); };
-    const double contingency = vb::Val(pg.TextMatrix(N - 2, worksheet_columns::BuildInstallCost));
-    Summary(ws, k - 1, name(N - 9), vb::CStr(total));
-    Summary(ws, k, name(N - 2), vb::CStr(vb::Int(contingency + 0.50001)));
-    Summary(ws, k + 1, name(N - 1), vb::CStr(vb::Int(total + contingency + 0.50001)));
+    Summary(ws, k - 1 - dayWorkLine, name(N - 9), vb::CStr(total));
+    if (dayWorkLine) Summary(ws, k - 1, name(N - 6), vb::CStr(closing.dayWork));
+    Summary(ws, k, name(N - 2), vb::CStr(closing.contingency));
+    Summary(ws, k + 1, name(N - 1), vb::CStr(closing.tender));
   } else {
     Summary(ws, k - 1, "各章合计", vb::CStr(total));
   }

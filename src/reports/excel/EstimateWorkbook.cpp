@@ -81,6 +81,7 @@ void WriteEstimateSheet(xlsx::Worksheet& ws, const grid::Grid& g, const ExportTe
   body.fontSize = l.bodyFontSize;
   ws.SetStyle(Range::Cells(2, 1, rows + l.bodyRowsBeyond, l.bodyFontTo), body);
   if (!l.labelCell.empty()) ws.SetValue(Range::Parse(l.labelCell), l.label);
+  TextColumns(ws, l.textColumns);
 
   const ExportTexts& t = texts;
   if (l.headGroupA) SetHeadLines(ws, t.head[0] + t.head[1], t.head[2] + t.head[3]);

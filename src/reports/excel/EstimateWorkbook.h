@@ -53,6 +53,7 @@ struct EstimateWorkbookLayout {
   int bodyFontTo = 1;
   std::string labelCell, label;            // the row-3 label ("F3", "单位：元")
   bool headGroupA = true;                  // row 2 = head boxes 0 and 1 (group B: boxes 2 and 3)
+  std::string textColumns;                 // item numbers, quota numbers, resource codes: text
 };
 
 // The layout of the report, or nullptr when it has none.

@@ -19,6 +19,7 @@ EstimateWorkbookLayout ItemTable(int16_t reportNo) {
   l.labelCell = "F3";
   l.label = "单位：元";
   l.headGroupA = false;
+  l.textColumns = "A";
   return l;
 }
 
@@ -39,6 +40,7 @@ EstimateWorkbookLayout Table02() {
   l.bodyFontTo = 15;
   l.labelCell = "O3";
   l.label = "02表";
+  l.textColumns = "A";  // the resource codes under 序号
   return l;
 }
 
@@ -54,35 +56,39 @@ EstimateWorkbookLayout Table03() {
                 {"B4:B6", "工程名称"},
                 {"C4:C6", "单位"},
                 {"D4:D6", "工程量"},
-                {"E4:J4", "直  接  费（元）"},
+                {"E4:K4", "直  接  费（元）"},
                 {"E5:H5", "直接工程费"},
                 {"E6", "人工费"},
                 {"F6", "材料费"},
                 {"G6", "机械使用费"},
                 {"H6", "小计"},
                 {"I5:I6", "措施费"},
-                {"J5:J6", "合计"},
-                {"K4:K6", "间接费（元）"},
-                {"L4:L6", "利润（元）", -1, Caption::kProfitRate},
-                {"M4:M6", "材料补差（元）"},
-                {"N4:N6", "税金（元）", -1, Caption::kTaxRate},
-                {"O4:P4", "建安工程费"},
-                {"O5:O6", "合计（元）"},
-                {"P5:P6", "单价（元）"}};
+                {"J5:J6", "现场经费"},
+                {"K5:K6", "合计"},
+                {"L4:L6", "间接费（元）"},
+                {"M4:M6", "施工技术装备费（元）"},
+                {"N4:N6", "利润（元）", -1, Caption::kProfitRate},
+                {"O4:O6", "材料补差（元）"},
+                {"P4:P6", "税金（元）", -1, Caption::kTaxRate},
+                {"Q4:Q6", "定额阶段系数（元）"},
+                {"R4:S4", "建安工程费"},
+                {"R5:R6", "合计（元）"},
+                {"S5:S6", "单价（元）"}};
   l.numberedRow = 7;
   l.orientation = 2;
   l.titleRows = "$1:$7";
-  l.widths = {5, 24, 4, 4.5, 6, 5.5, 5.5, 5.5, 6.5, 6.5, 5.5, 6.5, 6.5, 6.5, 7, 6.75};
+  l.widths = {5, 20, 4, 4.5, 6, 5.5, 5.5, 5.5, 6, 6, 6.5, 5.5, 6.5, 6.5, 6.5, 6.5, 6.5, 7, 6.75};
   l.rowHeights = {{"6:6", 28}};
-  l.lastColumn = l.titleFontTo = 16;
-  l.headerLooks = {{"A4:P6", true, true, false}};
+  l.lastColumn = l.titleFontTo = 19;
+  l.headerLooks = {{"A4:S6", true, true, false}};
   l.centredRows = {4, 5, 6, 7};
   l.centredColumns = "ACD";
   l.bodyFontSize = 8;
   l.bodyRowsBeyond = 10;
-  l.bodyFontTo = 16;
-  l.labelCell = "P3";
+  l.bodyFontTo = 19;
+  l.labelCell = "S3";
   l.label = "03表";
+  l.textColumns = "A";
   return l;
 }
 
@@ -131,6 +137,7 @@ EstimateWorkbookLayout Table06() {
   l.labelCell = "H3";
   l.label = "单位：元";
   l.headGroupA = false;
+  l.textColumns = "A";
   return l;
 }
 
@@ -147,6 +154,7 @@ EstimateWorkbookLayout Table07() {
   l.bodyFontTo = 12;
   l.labelCell = "L3";
   l.label = "07表";
+  l.textColumns = "DJ";  // 代 号 of both halves
   return l;
 }
 
@@ -162,6 +170,7 @@ EstimateWorkbookLayout Table09() {
   l.labelCell = "D3";
   l.label = "单位：元";
   l.headGroupA = false;
+  l.textColumns = "A";
   return l;
 }
 
@@ -189,6 +198,7 @@ EstimateWorkbookLayout Table11() {
   l.bodyFontTo = 25;
   l.labelCell = "Y3";
   l.label = "11表";
+  l.textColumns = "B";  // 定额号
   return l;
 }
 
@@ -207,6 +217,7 @@ EstimateWorkbookLayout Table13() {
   l.bodyFontTo = 16;
   l.labelCell = "P3";
   l.label = "13表";
+  l.textColumns = "C";  // 代号
   return l;
 }
 

@@ -50,6 +50,19 @@ void Align(xlsx::Worksheet& ws, const xlsx::Range& range, int across, bool down)
   ws.SetStyle(range, s);
 }
 
+void AsText(xlsx::Worksheet& ws, const xlsx::Range& range) {
+  xlsx::Style s;
+  s.numberFormat = xlsx::kTextFormat;
+  ws.SetStyle(range, s);
+}
+
+void TextColumns(xlsx::Worksheet& ws, std::string_view letters) {
+  for (char letter : letters) {
+    const int col = letter - 'A' + 1;
+    AsText(ws, xlsx::Range::Columns(col, col));
+  }
+}
+
 void SetTitleRange(xlsx::Worksheet& ws, const xlsx::Range& range) {
   ws.Merge(range);
   Centre(ws, range);

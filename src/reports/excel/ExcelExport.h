@@ -45,6 +45,12 @@ void Centre(xlsx::Worksheet& ws, const xlsx::Range& range, bool vertically = tru
 // Horizontal alignment (a xlsx::HAlign, or 0 to leave it) and, when `down`, centred vertically.
 void Align(xlsx::Worksheet& ws, const xlsx::Range& range, int across, bool down);
 
+// Item codes, quota numbers and resource codes are text cells: a twelve-digit code would show in
+// scientific notation and "1.10" or "001" would lose their zeros. AsText marks a range,
+// TextColumns whole columns by letter ("AB").
+void AsText(xlsx::Worksheet& ws, const xlsx::Range& range);
+void TextColumns(xlsx::Worksheet& ws, std::string_view letters);
+
 // The two head lines, A2:D2 and A3:D3, merged, left-aligned and centred vertically.
 void SetHeadLines(xlsx::Worksheet& ws, const std::string& row2, const std::string& row3);
 

@@ -64,6 +64,7 @@ void Head(xlsx::Worksheet& ws, const grid::Grid& g, const ItemWorkbook& book) {
     if (cell.Address.find(':') != std::string_view::npos) ws.Merge(at);
     if (cell.GridCol >= 0) ws.SetValue(at, GridCell(g, 1, cell.GridCol));
     else if (!cell.Label.empty()) ws.SetValue(at, std::string(cell.Label));
+    if (cell.GridCol == 0) AsText(ws, at);  // the item's number
   }
   for (int r = 0; r < g.Rows(); ++r) {
     if (r == 1) continue;  // the item shows through the head alone
@@ -119,6 +120,7 @@ PagedWorkbookPlan ItemAnalysisWorkbook(int report) {
   s.lastColumn = 9;
   s.widths = {5.5, 6, 9.5, 9.5, 8, 8, 8, 9.5, 10.5};
   s.footer = book.Footer;
+  s.textColumns = "A";  // the lines' codes and step numbers ("1.1", "[999]")
   s.head = [book](xlsx::Worksheet& ws, const grid::Grid& g, frmdywj&) { Head(ws, g, book); };
   s.formats = [book, report](xlsx::Worksheet& ws, const grid::Grid& g, frmdywj& w) { Formats(ws, g, w, report, book); };
   return s;

@@ -41,6 +41,7 @@ void WritePagedSheet(xlsx::Worksheet& ws, const grid::Grid& g, frmdywj& w, const
   SetTitleRange(ws, title);
   SetTitleFont(ws, title, ExportTextsOf(w));
   if (s.formats) s.formats(ws, g, w);
+  TextColumns(ws, s.textColumns);
   if (s.footer) SetPagedFoot(ws, w);
   ws.pageSetup.centerHorizontally = true;
 }

@@ -37,6 +37,7 @@ struct PagedWorkbookPlan {
   bool footer = true;                   // the page foot with the compiler and reviewer
   SheetBlock head;                      // head merges, head lines and the copy of the grid
   SheetBlock formats;                   // alignments, fonts, heights, borders, head texts
+  std::string textColumns;              // columns of codes and quota numbers, by letter: text cells
 };
 
 // Writes one worksheet of the report from the grid as it stands.

@@ -107,6 +107,8 @@ std::vector<AppendixLayout> MakeLayouts() {
       default:
         break;
     }
+    // The resource codes of 附17, 附18 and 附23 (column A) are text, as every code is.
+    if (t.reportNo == 47 || t.reportNo == 48 || t.reportNo == 53) l.textColumns = "A";
     layouts.push_back(std::move(l));
   }
   return layouts;
@@ -128,6 +130,7 @@ PagedWorkbookPlan ResourceUsageWorkbookPlan() {
   s.lastColumn = 6;
   s.widths = {6, 28, 10, 10, 11, 11};
   s.footer = false;
+  s.textColumns = "A";
   s.head = [](xlsx::Worksheet& ws, const grid::Grid& g, frmdywj&) {
     ws.Merge(Range::Parse("A3:B3"));
     for (int r = 0; r < g.Rows(); ++r)

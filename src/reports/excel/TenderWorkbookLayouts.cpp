@@ -53,8 +53,8 @@ void WriteTenderLook(AppendixSheet& s, const TenderLook& t) {
 const TenderLook kTenderLooks[] = {
     // 附02: tall rows, 12-point body, the window's title font.
     {22, {8, 40.5, 15, 15},         false, "",  "AD",     true,  true,  "",      23, 4, 12, 4,  AppendixHead::kBoxesPaged},
-    // 附09
-    {29, {13, 13, 36, 13},          true,  "",  "ABCD",   true,  false, "",      0,  0, 9,  4,  AppendixHead::kNone},
+    // 附09: the project's line in row 3, over the whole table as the columns are centred.
+    {29, {13, 13, 36, 13},          true,  "",  "ABCD",   true,  false, "",      0,  0, 9,  4,  AppendixHead::kBoxRow3Across},
     // 附10: the names left-aligned under a centred title; the body font over twelve columns.
     {30, {54, 25.5},                true,  "A", "B",      true,  false, "",      0,  0, 9,  12, AppendixHead::kBoxRow3},
     // 附10-1, and 附10-3 in the same block (kSameLook)
@@ -64,6 +64,13 @@ const TenderLook kTenderLooks[] = {
 };
 // clang-format on
 constexpr int16_t kSameLook[][2] = {{46, 44}};
+
+// The columns of item numbers and quota numbers, kept as text.
+struct CodeColumns {
+  int16_t reportNo;
+  const char* letters;
+};
+constexpr CodeColumns kCodeColumns[] = {{22, "A"}, {24, "CE"}, {29, "AB"}, {44, "A"}, {45, "A"}, {46, "A"}};
 
 // 附11: a header band over rows 4 to 8, two caption groups over the eight measures-fee and the four
 // indirect-fee columns; the grid's own captions go into the anchors of the merged header cells
@@ -132,6 +139,9 @@ void WriteBillForm(AppendixSheet& s) {
   CentreColumns(ws, "A");
   CentreColumns(ws, s.in.variant == 2 ? "CI" : "BCDFGHI");
   FontSize(ws, Range::Cells(2, 1, s.R + 5, 12), 8);
+  // The item and quota numbers: 章, 节, 小节 and 定额 (编号 in 单价分析表), or 编号 alone in the
+  // summary form, whose column D holds the quantities.
+  TextColumns(ws, s.in.variant == 2 ? "A" : "ABCD");
 }
 
 std::vector<AppendixLayout> MakeLayouts() {
@@ -183,6 +193,9 @@ std::vector<AppendixLayout> MakeLayouts() {
   bill.borders = false;
   bill.head = AppendixHead::kNone;
   layouts.push_back(std::move(bill));
+  for (AppendixLayout& l : layouts)
+    for (const CodeColumns& c : kCodeColumns)
+      if (l.reportNo == c.reportNo) l.textColumns = c.letters;
   return layouts;
 }
 

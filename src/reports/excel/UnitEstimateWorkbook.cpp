@@ -95,6 +95,9 @@ void WriteUnitEstimateSheet(xlsx::Worksheet& ws, const grid::Grid& g, int varian
   // The item's header values from grid row 1: serial number, name, quota number, conditions, unit.
   static const int kValueColumns[] = {5, 0, 1, 2, 3};
   for (int i = 0; i < 5; ++i) ws.SetValue(Range::Cells(4 + i, 4, 4 + i, 6), text::Trim(g.TextMatrix(1, kValueColumns[i])));
+  // The quota number, and the resource codes where column A holds them, are text.
+  AsText(ws, Range::Cells(6, 4, 6, 6));
+  if (!head.nameInA) AsText(ws, Range::Cells(10, 1, last, 1));
 
   SetHeadLines(ws, texts.head[0] + texts.head[1], texts.head[2] + texts.head[3]);
   SetPageFoot(ws, texts.footer, texts.footLeft, texts.footCentre);

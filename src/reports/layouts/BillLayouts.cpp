@@ -1,9 +1,11 @@
 #include "reports/layouts/BillLayouts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <variant>
+#include <vector>
 
 #include "platform/grid/Grid.h"
 #include "platform/print/Document.h"
@@ -59,12 +61,51 @@ bool IsLumpSum(const std::string& unit) {
   return u == "总额" || u == "总额(元)" || u == "总额（元）";
 }
 
-// "工程总造价" with the bill total over the unit-price and amount columns, bold.
+// "工程总造价" with the tender price over the unit-price and amount columns, bold.
 void GrandTotalRow(print::Document& doc, const ReportPageOptions& o, int row, int cols) {
   doc.SetTableCell(TableSetting::kText, std::string("工程总造价"), {row, 2});
   doc.SetTableCell(TableSetting::kColSpan, 2.0, {row, 5});
-  doc.SetTableCell(TableSetting::kText, o.billTotal, {row, 5});
+  doc.SetTableCell(TableSetting::kText, o.tenderPrice, {row, 5});
   doc.SetTableCell(TableSetting::kFontBold, true, {row, 1, row, cols});
+}
+
+// The item numbers print whole (nine to twelve digits and their level prefix): the number column
+// is widened to the widest number of the bill in the table's font, bold as chapter rows print,
+// and the name column beside it gives up as much, so the table keeps its width.
+std::vector<double> FitNumberColumn(std::vector<double> widths, const print::Document& doc, const ReportPageOptions& o,
+                                    const grid::Grid& g) {
+  constexpr double kNarrowestName = 1500;
+  ui::FontSpec font = doc.font;
+  font.name = o.bodyFontName;
+  font.size = vb::Val(o.bodyFontSize);
+  font.bold = true;
+  double widest = 0;
+  for (int r = 1; r < g.Rows(); ++r) {
+    const std::string number = GridCell(g, r, 0);
+    if (!number.empty()) widest = std::max(widest, doc.Host().TextWidth(font, number));
+  }
+  const double need = std::ceil(widest + 2 * print::kCellPadX + 15);
+  const double grow = std::min(need - widths[0], widths[1] - kNarrowestName);
+  if (grow > 0) {
+    widths[0] += grow;
+    widths[1] -= grow;
+  }
+  return widths;
+}
+
+// The page line right-aligned so that it ends inside the table's right edge rather than at the
+// right margin: the blanks after it cover what the margins leave beside the table.
+std::string PageLine(const print::Document& doc, const std::string& text, double tableWidth) {
+  const double room = doc.PageWidth() - doc.marginLeft - doc.marginRight;
+  const double blank = std::max(1.0, doc.Host().TextWidth(doc.font, " "));
+  const int blanks = std::max(4, static_cast<int>(std::ceil((room - tableWidth + print::kCellPadX) / blank)));
+  return text + std::string(static_cast<std::size_t>(blanks), ' ');
+}
+
+double Sum(const std::vector<double>& widths) {
+  double s = 0;
+  for (double w : widths) s += w;
+  return s;
 }
 
 EstimatePageSpec BillPage(int cols, int rows) {
@@ -105,6 +146,7 @@ void ChapterBillLayout::Draw(frmdyyl& preview) const {
   const int firstBody = s.headerRows + (s.grandTotalRow ? 1 : 0) + 1;
   const int rows = firstBody - 1 + kBodyRows;
   const int chapter = ChapterRowOf(source.ReportGrid(), n);
+  const double tableWidth = Sum(s.widths);
 
   EstimatePageSpec page = BillPage(cols, rows);
   page.title = [&](const ReportPageOptions& o, const grid::Grid& g) {
@@ -120,14 +162,16 @@ void ChapterBillLayout::Draw(frmdyyl& preview) const {
       doc.Paragraph(text::Trim(o.headTexts[2]) + "    " + text::Trim(o.headTexts[3]));
       if (s.pageNumberLine && o.hasPageNumbers) {
         doc.textAlign = kAlignRight;
-        doc.Paragraph("  第" + std::to_string(n) + "页 共" + std::to_string(source.SheetCount()) + "页    ");
+        doc.Paragraph(PageLine(doc, "  第" + std::to_string(n) + "页 共" + std::to_string(source.SheetCount()) + "页",
+                               tableWidth));
       }
       doc.Paragraph("\r\n");
       doc.textAlign = kAlignLeft;
     };
 
   DrawEstimatePage(preview, page, [&](print::Document& doc, const ReportPageOptions& o, const grid::Grid& g) {
-    for (int c = 1; c <= cols; ++c) doc.SetTableCell(TableSetting::kColWidth, s.widths[c - 1], {0, c});
+    const std::vector<double> widths = FitNumberColumn(s.widths, doc, o, g);
+    for (int c = 1; c <= cols; ++c) doc.SetTableCell(TableSetting::kColWidth, widths[c - 1], {0, c});
     ShadeAndBold(doc, o, s.headerRows, cols);
     SetHeaderCells(doc, s.header);
     doc.SetTableCell(TableSetting::kAlign, static_cast<double>(kAlignCenter), {1, 1, s.headerRows, cols});
@@ -177,13 +221,14 @@ void WindowBillLayout::Draw(frmdyyl& preview) const {
   if (source.CurrentSheetNo() < 1) source.SetCurrentSheetNo(1);
   const int n = source.CurrentSheetNo();
   constexpr int cols = 7;
-  static const double kWidths[cols] = {850, 3300, 900, 1100, 1300, 1300, 1100};
+  static const std::vector<double> kWidths = {850, 3300, 900, 1100, 1300, 1300, 1100};
   static const char* const kCaptions[cols] = {"编号", "项  目  名  称", "单 位", "数 量", "单 价", "合  价", "备  注"};
   static const int kAlign[cols] = {kAlignCenter, kAlignLeft, kAlignCenter, kAlignRight, kAlignRight, kAlignRight, kAlignLeft};
 
   DrawEstimatePage(preview, BillPage(cols, s.tableRows), [&](print::Document& doc, const ReportPageOptions& o,
                                                              const grid::Grid& g) {
-    for (int c = 1; c <= cols; ++c) doc.SetTableCell(TableSetting::kColWidth, kWidths[c - 1], {0, c});
+    const std::vector<double> widths = FitNumberColumn(kWidths, doc, o, g);
+    for (int c = 1; c <= cols; ++c) doc.SetTableCell(TableSetting::kColWidth, widths[c - 1], {0, c});
     ShadeAndBold(doc, o, 1, cols);
     for (int c = 1; c <= cols; ++c) doc.SetTableCell(TableSetting::kText, std::string(kCaptions[c - 1]), {1, c});
     doc.SetTableCell(TableSetting::kAlign, static_cast<double>(kAlignCenter), {1, 1, 1, cols});
@@ -217,7 +262,7 @@ void WindowBillLayout::Draw(frmdyyl& preview) const {
       doc.SetTableCell(TableSetting::kText, ordinaryBill ? o.lastWorksheetName : std::string("标底价"), {lastRow, 2});
       doc.SetTableCell(TableSetting::kText, std::string("元"), {lastRow, 3});
       doc.SetTableCell(TableSetting::kColSpan, 2.0, {lastRow, 5});
-      doc.SetTableCell(TableSetting::kText, o.billTotal, {lastRow, 5});
+      doc.SetTableCell(TableSetting::kText, o.tenderPrice, {lastRow, 5});
       doc.SetTableCell(TableSetting::kFontBold, true, {lastRow, 1, lastRow, cols});
     }
     for (int c = 1; c <= cols; ++c)

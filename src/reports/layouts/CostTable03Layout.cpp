@@ -16,11 +16,12 @@ namespace {
 
 using print::TableSetting;
 
-constexpr int kCols = 16, kHeaderRows = 5, kRowHeight = 253;
+constexpr int kCols = 19, kHeaderRows = 5, kRowHeight = 253;
 constexpr int kLongName = 18, kNameBytes = 36;
-// Column 9 (measures fee) has no width of its own: the control's default.
-constexpr std::array<double, kCols> kWidths = {700, 2900, 780, 840, 820, 820, 840, 820, 0,
-                                               860, 740, 740, 740, 740, 1000, 850};
+// Column 9 (measures fee) has no width of its own: the control's default. Nineteen columns share
+// the landscape page; the captions of four characters (施工技术, 定额阶段) keep to one line each.
+constexpr std::array<double, kCols> kWidths = {600, 2250, 560, 760, 760, 760, 760, 760, 0, 620,
+                                               800, 680, 760, 680, 640, 680, 760, 820, 640};
 
 std::vector<HeaderCell> HeaderCells(const ReportPageOptions& o) {
   const std::string rows3 = "\r\n\r\n";
@@ -29,21 +30,24 @@ std::vector<HeaderCell> HeaderCells(const ReportPageOptions& o) {
       {1, 2, 4, 1, "工 程 名 称"},
       {1, 3, 4, 1, "单 位"},
       {1, 4, 4, 1, "工程量"},
-      {1, 5, 1, 6, "直  接  费  （元）"},
+      {1, 5, 1, 7, "直  接  费  （元）"},
       {2, 5, 1, 4, "直 接 工 程 费"},
       {3, 5, 2, 1, "人工费"},
       {3, 6, 2, 1, "材料费"},
       {3, 7, 2, 1, "机  械\r\n使用费"},
       {3, 8, 2, 1, "合  计"},
       {2, 9, 3, 1, "措施费"},
-      {2, 10, 3, 1, "合  计"},
-      {1, 11, 4, 1, "间接费"},
-      {1, 12, 4, 1, "利润" + rows3 + CostTable03Layout::RateText(o.profitRate) + "%"},
-      {1, 13, 4, 1, "材料" + rows3 + "补差"},
-      {1, 14, 4, 1, "税金" + rows3 + CostTable03Layout::RateText(o.taxRate) + "%"},
-      {1, 15, 1, 2, "建安工程费（元）"},
-      {2, 15, 3, 1, "合  计"},
-      {2, 16, 3, 1, "单 价"},
+      {2, 10, 3, 1, "现场\r\n经费"},
+      {2, 11, 3, 1, "合  计"},
+      {1, 12, 4, 1, "间接费"},
+      {1, 13, 4, 1, "施工技术\r\n装备费\r\n" + CostTable03Layout::RateText(o.newFeeRate) + "%"},
+      {1, 14, 4, 1, "利润" + rows3 + CostTable03Layout::RateText(o.profitRate) + "%"},
+      {1, 15, 4, 1, "材料" + rows3 + "补差"},
+      {1, 16, 4, 1, "税金" + rows3 + CostTable03Layout::RateText(o.taxRate) + "%"},
+      {1, 17, 4, 1, "定额阶段\r\n系数\r\n" + CostTable03Layout::RateText(o.stageCoefficient)},
+      {1, 18, 1, 2, "建安工程费（元）"},
+      {2, 18, 3, 1, "合  计"},
+      {2, 19, 3, 1, "单 价"},
   };
 }
 
@@ -90,7 +94,7 @@ void CostTable03Layout::Draw(frmdyyl& preview) const {
       const int r = i - sheet.first + body;
       for (int j = 0; j < cols; ++j) {
         const std::string cell = grid.TextMatrix(i, j);
-        doc.SetTableCell(TableSetting::kText, j >= 4 && j <= 14 ? WholeYuan(cell) : cell, {r, j + 1});
+        doc.SetTableCell(TableSetting::kText, j >= 4 && j <= kCols - 2 ? WholeYuan(cell) : cell, {r, j + 1});
       }
       const std::string name = grid.Cols() > 1 ? grid.TextMatrix(i, 1) : std::string();
       if (text::Len(name) <= kLongName) continue;

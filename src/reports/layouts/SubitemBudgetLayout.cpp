@@ -6,6 +6,7 @@
 
 #include "platform/vb/Numbers.h"
 #include "reports/layouts/AnalysisLayouts.h"
+#include "reports/tables/AnalysisTables.h"
 
 namespace hyd {
 
@@ -43,10 +44,10 @@ PagedSheetPlan SubitemBudgetLayoutPlan() {
   s.head = Head;
   s.centredRowsUpTo = 10;
   s.bodyAlign = {0, kAlignLeft, 0, kAlignRight, kAlignRight, kAlignRight, kAlignRight, kAlignRight, kAlignRight, kAlignRight};
-  // The last nine lines of the sheet are its cost ladder; their names stand centred.
+  // The last lines of the sheet are its cost ladder; their names stand centred.
   s.finish = [](print::Document& doc, const PagedSheetPage& p) {
     if (vb::Val(p.options.variant) != 1 || !p.EndsSheet()) return;
-    for (int r = p.lastRow - 8; r <= p.lastRow; ++r)
+    for (int r = p.lastRow - (tables::kSubitemBudgetLadderRows - 1); r <= p.lastRow; ++r)
       if (p.TableRow(r) >= 1)
         doc.SetTableCell(print::TableSetting::kAlign, static_cast<double>(kAlignCenter), {p.TableRow(r), 2});
   };

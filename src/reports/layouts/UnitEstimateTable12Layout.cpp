@@ -8,6 +8,7 @@
 #include "platform/ui/Host.h"
 #include "platform/vb/Numbers.h"
 #include "reports/preview/frmdyyl.h"
+#include "reports/tables/EstimateTables.h"
 
 namespace hyd {
 
@@ -96,11 +97,11 @@ void UnitEstimateTable12Layout::DrawPage(frmdyyl& preview) const {
       for (int j = 0; j < grid.Cols() && j < cols; ++j)
         doc.SetTableCell(TableSetting::kText, grid.TextMatrix(i, j), {tableRow(i), j + 1});
 
-    // The cost totals, and in the default format the price-difference lines shown above them,
-    // centred in the first column on the page that ends the sheet; clipped to the body rows.
+    // The cost ladder, with the price-difference lines it holds, centred in the first column on
+    // the page that ends the sheet; clipped to the body rows.
     if (last == grid.Rows() - 1 && last >= first) {
-      int from = last - 8;
-      if (format == "0   默认估价表" && o.showPriceDifference) from -= o.priceDifferenceLines;
+      int from = last - (tables::Table12LadderRows(format) - 1);
+      if (o.showPriceDifference) from -= o.priceDifferenceLines;
       const int top = std::max(tableRow(from), kCaptionRow + 1);
       if (top <= tableRow(last))
         doc.SetTableCell(TableSetting::kAlign, static_cast<double>(print::kAlignCenter), {top, 1, tableRow(last), 1});

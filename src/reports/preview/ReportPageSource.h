@@ -21,6 +21,16 @@ inline std::string GridCell(const grid::Grid& g, int r, int c) {
   return r >= 0 && r < g.Rows() && c >= 0 && c < g.Cols() ? g.TextMatrix(r, c) : std::string();
 }
 
+// The bidder's foot (投标人 / 法定代表人(或委托代理人)) instead of 编制 / 复核: with "格式二" ticked, on
+// the reports that carry a tender, and only in a bill of quantities (ProjectKind 3); an estimate
+// is always signed by its compiler and reviewer.
+inline bool UsesBidderFoot(bool formatTwo, int reportNo, int projectKind) {
+  if (!formatTwo || projectKind != 3) return false;
+  for (int n : {12, 21, 22, 28, 41, 42, 43, 54})
+    if (n == reportNo) return true;
+  return false;
+}
+
 // The report window's item boxes that follow the sheet shown.
 enum class ItemBox { kCombo9, kCombo3, kCombo8 };
 
@@ -52,7 +62,7 @@ struct ReportPageOptions {
   std::string reportTitle;                         // Combo11
   // Estimate layouts: Check4 "截除03表过长的项目名称"; FeeRateSet's ProfitRate and TaxRate (percent).
   bool trimLongNames = true;
-  double profitRate = 7, taxRate = 3.41;
+  double profitRate = 7, taxRate = 3.41, newFeeRate = 0, stageCoefficient = 1;
   // Table 11: FixedCostFactor, the factor of the machines' first-class costs.
   double fixedCostFactor = 1;
   // Table 12: Check9 "显示补差数据", and PriceDifferenceLineCount as the sheet's build left it.
@@ -61,6 +71,7 @@ struct ReportPageOptions {
   // The bill: Label16, the total of its chapters; Check20 "总额无单价数量"; the project's kind and
   // sub-kind, and the name of the worksheet's last row (the tender price row of a bill).
   std::string billTotal;
+  std::string tenderPrice;  // what 附01 prints under 投标价 and 工程总造价
   bool lumpSumsWithoutPrices = false;
   int projectKind = 1, projectSubKind = 0;
   std::string lastWorksheetName;

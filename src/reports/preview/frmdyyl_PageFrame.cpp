@@ -254,7 +254,7 @@ void frmdyyl::Bjztsz() {
       doc.font.size = s < 10 ? s + 0.5 : 10;
     }
 
-    const bool styleB = o.footerFormatTwo && OneOf(report, {12, 21, 22, 28, 41, 42, 43, 54});
+    const bool styleB = UsesBidderFoot(o.footerFormatTwo, report, o.projectKind);
     if (!styleB) {
       add(text::Trim(o.signature1));
       doc.textAlign = print::kAlignCenter;

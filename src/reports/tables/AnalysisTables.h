@@ -9,6 +9,10 @@ class HydBudget;
 
 namespace hyd::tables {
 
+// The cost ladder of each work item of a 附03 sheet, the sheet's last rows: 直接工程费, every fee
+// step, the total and the unit price.
+inline constexpr int kSubitemBudgetLadderRows = 11;
+
 void BuildTableA03(frmdywj& w);       // xd23bg
 void BuildTableA03Sheet(frmdywj& w);  // Combo3's change
 void BuildTableA06(frmdywj& w);       // xd26bg

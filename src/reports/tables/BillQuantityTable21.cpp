@@ -14,6 +14,7 @@
 #include "platform/ui/Host.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
+#include "reports/tables/BillFigures.h"
 #include "reports/tables/BillTables.h"
 #include "reports/tables/TableFrame.h"
 #include "reports/window/frmdywj.h"
@@ -83,6 +84,15 @@ double ChapterSum(const grid::Grid& g, int c) {
     if (IsChapter(g, j) || j == g.Rows() - 1) break;
   }
   return s;
+}
+
+// The tender price the bill prints under 投标价 and 工程总造价: its chapter total with the day work
+// and the contingency, as 附02 works them out from a list total; empty for an empty bill, as its
+// total is.
+std::string TenderText(frmdywj& w, double grand, bool cents) {
+  const bool freeTable = Pub(w).ProjectState.ProjectSubKind == 88;
+  const double tender = BillClosingOf(Worksheet(w), freeTable, grand, cents).tender;
+  return tender != 0 ? Plain(tender) : std::string();
 }
 
 bool OnePerRowWindow(const std::string& variant) {
@@ -182,6 +192,7 @@ void BuildBillTable21(frmdywj& w) {
 
     // Written at every build: a bill without chapter amounts must not show an old total.
     w.Label16.SetCaption(grand != 0 ? Plain(Cents(grand)) : std::string());
+    w.BillTenderText = TenderText(w, grand, cents);
     for (int i = 1; i < g.Rows(); ++i)
       for (int c : {kQuantity, kPrice, kAmount}) {
         const std::string& cell = g.TextMatrix(i, c);
@@ -210,6 +221,8 @@ void RecalculateBill(frmdywj& w) {
       g.SetTextMatrix(L - 3, 2, Plain(parts - Val(g, L - 4, 2)));
       if (Pub(w).ProjectState.ProjectSubKind == 88 || Val(g, L - 1, 2) == 0) g.SetTextMatrix(L - 1, 2, "");
       g.SetTextMatrix(L, 2, Plain(parts + Val(g, L - 1, 2) + Val(g, L - 2, 2)));
+      // The cover prints the tender price as the table now shows it.
+      w.BillTenderPrice = Val(g, L, 2);
       return;
     }
     if (report != 21) return;
@@ -232,6 +245,7 @@ void RecalculateBill(frmdywj& w) {
       if (IsChapter(g, row)) grand += Val(g, row, kAmount);
     }
     w.Label16.SetCaption(Short(Cents(grand)));
+    w.BillTenderText = TenderText(w, grand, cents);
   } catch (const std::exception&) {
     w.GetHost().MsgBox("在变更单价时，计算出错。" + vb::Str(static_cast<double>(row)), ui::kOkOnly, ui::kInformation,
                        "问题提示");

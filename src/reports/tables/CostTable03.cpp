@@ -11,6 +11,7 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
 #include "reports/tables/EstimateTables.h"
+#include "reports/tables/FeeLadder.h"
 #include "reports/tables/RowPricing.h"
 #include "reports/tables/TableFrame.h"
 #include "reports/window/frmdywj.h"
@@ -21,7 +22,9 @@ namespace {
 
 namespace col = worksheet_columns;
 
-constexpr std::array<ColumnSpec, 17> kColumns{{
+// Every step of the cost ladder has a column of its own, so that a row's columns add up to its
+// total: 直接费 is 直接工程费, 措施费 and 现场经费; the total is 直接费 and the fees after it.
+constexpr std::array<ColumnSpec, 20> kColumns{{
     {"序号", 670, kLeft},
     {"工程名称", 2070, kLeft},
     {"单位", 730, kCentre},
@@ -31,18 +34,22 @@ constexpr std::array<ColumnSpec, 17> kColumns{{
     {"机械使用费", 750, kCentre},
     {"直接工程费", 780, kCentre},
     {"措施费", 620, kCentre},
+    {kSiteFeeName, 620, kCentre},
     {"直接费", 810, kCentre},
     {"间接费", 820, kCentre},
+    {kEquipmentFeeName, 750, kCentre},
     {"利润", 640, kCentre},
     {"材料补差", 650, kCentre},
     {"税金", 900, kCentre},
+    {kStageFactorName, 750, kCentre},
     {"建安工程费合计(元)", 750, kCentre},
     {"单价(元)", -1, kCentre},
     {"", 0, kCentre},
 }};
 
-constexpr int kMarkColumn = 16;
-constexpr int kFirstCost = 4, kLastCost = 13;
+constexpr int kMarkColumn = kCostTable03Columns - 1;
+constexpr int kFirstCost = 4, kLastCost = 16;
+constexpr int kTotalColumn = kLastCost + 1, kUnitPriceColumn = kLastCost + 2;
 constexpr int kSectionCoefficients = 18;
 
 constexpr int kCostCount = kLastCost - kFirstCost + 1;
@@ -157,19 +164,21 @@ void BuildTable03(frmdywj& w) {
       g.SetTextMatrix(r, 2, ws.TextMatrix(r, col::Unit));
       g.SetTextMatrix(r, 3, ws.TextMatrix(r, col::Quantity));
       const std::string& amount = ws.TextMatrix(r, col::BuildInstallCost);
-      g.SetTextMatrix(r, 14, amount);
-      g.SetTextMatrix(r, 15, ws.TextMatrix(r, col::UnitPrice));
+      g.SetTextMatrix(r, kTotalColumn, amount);
+      g.SetTextMatrix(r, kUnitPriceColumn, ws.TextMatrix(r, col::UnitPrice));
       if (quotaRow) {
         g.SetTextMatrix(r, 0, hideQuotaNumbers ? std::string() : ws.TextMatrix(r, col::QuotaNumber));
         g.SetTextMatrix(r, kMarkColumn, "18");
         if (Value(amount) != 0) {
           const RowCostResult& cost = pricing.Cost(r);
-          f.costs = {Cents(cost.RowLabourCost),      Cents(cost.RowMaterialCost), Cents(cost.RowMachineCost),
-                     Cents(cost.RowDirectWorksCost), Cents(cost.RowMeasuresFee),  Cents(cost.RowDirectCost),
-                     Cents(cost.RowIndirectFee),     Cents(cost.RowProfit),       Cents(cost.RowPriceDifference),
-                     Cents(cost.RowTax)};
+          const FeeLadder l = FeeLadder::Of(cost);
+          f.costs = {Cents(cost.RowLabourCost), Cents(cost.RowMaterialCost), Cents(cost.RowMachineCost),
+                     Cents(l.directWorks),      Cents(l.measures),           Cents(l.site),
+                     Cents(l.direct),           Cents(l.indirect),           Cents(l.equipment),
+                     Cents(l.profit),           Cents(l.priceDifference),    Cents(l.tax),
+                     Cents(l.stage)};
           f.hasCosts = true;
-          g.SetTextMatrix(r, 14, Plain(Cents(cost.RowInstallTotal)));
+          g.SetTextMatrix(r, kTotalColumn, Plain(Cents(cost.RowInstallTotal)));
         }
       }
       // The end row of the project's kind closes the table; a free table runs to its last row,
@@ -206,8 +215,8 @@ void BuildTable03(frmdywj& w) {
       const BodyRow& row = rows[static_cast<std::size_t>(i)];
       ShowCell(g, i, 3, formatted);
       if (row.hasCosts) WriteCosts(g, i, row.costs, formatted);
-      ShowCell(g, i, 14, formatted);
-      ShowCell(g, i, 15, formatted);
+      ShowCell(g, i, kTotalColumn, formatted);
+      ShowCell(g, i, kUnitPriceColumn, formatted);
     }
     if (freeTable) {
       double s = 0;
@@ -215,7 +224,7 @@ void BuildTable03(frmdywj& w) {
         if (Value(ws.TextMatrix(k, col::QuotaNumber)) >= 10000 || ws.TextMatrix(k, col::RowKind) == "DJ")
           s += Value(ws.TextMatrix(k, col::BuildInstallCost));
       g.SetTextMatrix(g.Rows() - 1, 1, "合  计");
-      g.SetTextMatrix(g.Rows() - 1, 14, Plain(Cents(s)));
+      g.SetTextMatrix(g.Rows() - 1, kTotalColumn, Plain(Cents(s)));
     }
     CountSheets(w, 32);
   } catch (const std::exception&) {

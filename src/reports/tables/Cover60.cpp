@@ -99,7 +99,7 @@ void BuildCover60(frmdywj& w) {
       line(3, "        工程名称：" + p.ProjectName);
       line(4, "        结构类型：" + p.WorksType);
       line(5, "        建筑面积：" + p.ProjectScale);
-      line(6, "        工程造价：" + YuanText(bill ? w.BillTotalPrice : projectTotal));
+      line(6, "        工程造价：" + YuanText(bill ? w.BillTenderPrice : projectTotal));
       line(7, CompileDateLine(w, p, w.GetHost()));
       line(8, "主管：      审核：      编制：");
       line(9, "**" + p.CompilingUnit + "**");

@@ -15,6 +15,9 @@ namespace hyd::tables {
 void BuildTable01(frmdywj& w);   // 01表 总概（预）算表 and 01-1表 汇总概（估）算表 (xd01bg)
 void BuildTable02(frmdywj& w);   // 02表 人工、主要材料、机械台班数量汇总表 (xd02bg)
 void BuildTable03(frmdywj& w);   // 03表 建筑安装工程费计算表 (xd03bg)
+// Table 03's grid columns: number, name, unit, quantity, the thirteen costs from 人工费 to
+// 定额阶段系数, the total, the unit price and the quota-row mark.
+inline constexpr int kCostTable03Columns = 20;
 void BuildTable04(frmdywj& w);   // 04表 措施费及间接费综合费率计算表 (xd04bg)
 void BuildTable05(frmdywj& w);   // 05表 建筑工程概算表 (xd05bg)
 void BuildTable06(frmdywj& w);   // 06表 设备及安装工程概算表 (xd06bg)
@@ -25,6 +28,9 @@ void BuildTable10(frmdywj& w);   // 10表 淹没或场地征用概算表 (xd10bg
 void BuildTable11(frmdywj& w);   // 11表 机械台班单价计算表 (xd11bg)
 void BuildTable12(frmdywj& w);   // 12表 单位估价表: the item box and the first sheet (xd12bg)
 void BuildTable12Sheet(frmdywj& w);  // the sheet of the item box's entry (xd12bg1)
+// The rows of a table-12 sheet's cost ladder in a format (Combo1's text), from its first fee to
+// the unit price, the price-difference lines not counted: the sheet's last rows.
+int Table12LadderRows(std::string_view format);
 void BuildTable13(frmdywj& w);   // 13表 材料预算单价计算表 (xd13bg)
 void BuildTableA11(frmdywj& w);  // 附11 综合费率计算表 (xd31bg)
 

@@ -10,6 +10,7 @@
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 #include "reports/tables/AnalysisFrame.h"
+#include "reports/tables/FeeLadder.h"
 #include "reports/tables/RowPricing.h"
 #include "reports/tables/TableFrame.h"
 #include "reports/window/frmdywj.h"
@@ -38,7 +39,7 @@ class SheetWriter {
  public:
   SheetWriter(frmdywj& w, const ItemFigures& item, const ItemSheetShape& shape)
       : g_(w.VSFlexGrid1), res_(Pub(w).ResourceTables), rates_(Pub(w).RowRateVector), item_(item),
-        shape_(shape), ticked_(w.Check11.Value() == ui::kChecked) {}
+        shape_(shape), ticked_(w.Check11.Value() == ui::kChecked), ladder_(FeeLadder::Of(item.Sums)) {}
 
   void Write() {
     // Without an item the sheet holds the captions and the ladder alone.
@@ -55,9 +56,10 @@ class SheetWriter {
         for (int k = from; k <= to; ++k)
           if (item_.Resources[k] != 0) WriteLine(r++, k, ++count, group);
     }
-    const int rows = r <= shape_.Small ? 34 : r <= shape_.Medium ? 66 : r + shape_.Extra;
+    const int fees = static_cast<int>(shape_.Fees.size());
+    const int rows = r <= 34 - fees ? 34 : r <= 66 - fees ? 66 : r + fees + (shape_.BlankBeforeLongLadder ? 1 : 0);
     g_.SetRows(rows);
-    const int ladder = rows - static_cast<int>(shape_.Fees.size());
+    const int ladder = rows - fees;
     for (std::size_t i = 0; i < shape_.Fees.size(); ++i) WriteFee(ladder + static_cast<int>(i), shape_.Fees[i]);
     CleanUp(rows);
   }
@@ -74,11 +76,14 @@ class SheetWriter {
     switch (a) {
       case SheetAmount::kDirectWorks: return s.RowDirectWorksCost;
       case SheetAmount::kMeasures: return s.RowMeasuresFee;
+      case SheetAmount::kSite: return s.RowSiteFee;
       case SheetAmount::kDirect: return s.RowDirectCost;
       case SheetAmount::kIndirect: return s.RowIndirectFee;
+      case SheetAmount::kEquipment: return s.RowNewFee;
       case SheetAmount::kProfit: return s.RowProfit;
       case SheetAmount::kPriceDifference: return s.RowPriceDifference;
       case SheetAmount::kTax: return s.RowTax;
+      case SheetAmount::kStage: return ladder_.stage;
       case SheetAmount::kInstallTotal: return s.RowInstallTotal;
       case SheetAmount::kLabour: return s.RowLabourCost;
       case SheetAmount::kMaterial: return s.RowMaterialCost;
@@ -142,8 +147,8 @@ class SheetWriter {
       case SheetBase::kDirectWorksIfTicked: return ticked_ ? PerUnitText(item_, s.RowDirectWorksCost) : std::string();
       case SheetBase::kDirectIfTicked: return ticked_ ? PerUnitText(item_, s.RowDirectCost) : std::string();
       case SheetBase::kDirectAndIndirect: return PerUnitText(item_, s.RowDirectCost + s.RowIndirectFee);
-      case SheetBase::kTaxBase:
-        return PerUnitText(item_, s.RowDirectCost + s.RowIndirectFee + s.RowProfit + s.RowPriceDifference);
+      case SheetBase::kTaxBase: return PerUnitText(item_, ladder_.TaxBase());
+      case SheetBase::kBeforeStage: return PerUnitText(item_, ladder_.BeforeStage());
       default: return {};
     }
   }
@@ -154,9 +159,12 @@ class SheetWriter {
     switch (rate) {
       case SheetRate::kMeasuresIfTicked:
         return ticked_ ? of(s.RowMeasuresFee, s.RowDirectWorksCost) : std::string();
+      case SheetRate::kSiteIfTicked: return ticked_ ? of(s.RowSiteFee, s.RowDirectWorksCost) : std::string();
       case SheetRate::kIndirectIfTicked: return ticked_ ? of(s.RowIndirectFee, s.RowDirectCost) : std::string();
+      case SheetRate::kEquipment: return of(s.RowNewFee, ladder_.ProfitBase());
       case SheetRate::kProfit: return of(s.RowProfit, s.RowDirectCost + s.RowIndirectFee);
       case SheetRate::kTax: return RateText(rates_[6]);
+      case SheetRate::kStage: return of(ladder_.stage, ladder_.BeforeStage());
       default: return {};
     }
   }
@@ -171,12 +179,13 @@ class SheetWriter {
   }
 
   void CleanUp(int rows) {
+    const int exempt = static_cast<int>(shape_.Fees.size()) + shape_.ExemptAbove;
     for (int r = 0; r < rows; ++r)
       for (int c = shape_.ZeroFromCol; c <= 6; ++c) {
         const std::string& cell = g_.TextMatrix(r, c);
         if (cell == "0") g_.SetTextMatrix(r, c, "");
         // Only a number gets its "0" before the point: a remark such as ".5米厚" keeps its words.
-        else if (!(c == shape_.ExemptCol && r >= rows - shape_.ExemptRows) && vb::IsNumericText(cell))
+        else if (!(c == shape_.ExemptCol && r >= rows - exempt) && vb::IsNumericText(cell))
           g_.SetTextMatrix(r, c, WithLeadingZero(cell));
       }
   }
@@ -187,6 +196,7 @@ class SheetWriter {
   const ItemFigures& item_;
   const ItemSheetShape& shape_;
   bool ticked_;
+  FeeLadder ladder_;
 };
 
 }  // namespace

@@ -54,13 +54,15 @@ ItemFigures PriceItem(frmdywj& w);
 // ---- The sheet frame --------------------------------------------------------------------------
 // What a figure of the sheet shows, per unit of the item.
 enum class SheetAmount {
-  kNone, kDirectWorks, kMeasures, kDirect, kIndirect, kProfit, kPriceDifference, kTax, kInstallTotal,
-  kLabour, kMaterial, kMachine,
+  kNone, kDirectWorks, kMeasures, kSite, kDirect, kIndirect, kEquipment, kProfit, kPriceDifference, kTax, kStage,
+  kInstallTotal, kLabour, kMaterial, kMachine,
   kUnitPriceCell,  // the text of row 1 column 4 when row 1 column 2 reads a number, else row 1 column 5
 };
 // The base of a ladder rate; "ticked" ones only while 计算直接间接费费率 is ticked.
-enum class SheetBase { kNone, kDirectWorksIfTicked, kDirectIfTicked, kDirectAndIndirect, kTaxBase };
-enum class SheetRate { kNone, kMeasuresIfTicked, kIndirectIfTicked, kProfit, kTax };
+enum class SheetBase { kNone, kDirectWorksIfTicked, kDirectIfTicked, kDirectAndIndirect, kTaxBase, kBeforeStage };
+enum class SheetRate {
+  kNone, kMeasuresIfTicked, kSiteIfTicked, kIndirectIfTicked, kEquipment, kProfit, kTax, kStage,
+};
 
 struct SheetHeadRow {
   std::string_view Number, Name;
@@ -104,12 +106,14 @@ struct ItemSheetShape {
   int UnitCol, QuantityCol, PriceCol;  // of the resource lines; amounts go to column 5
   int QuantityDecimals;
   int HeadUnitCol;  // where "元" stands on head, group and fee rows
-  // Rows: 34 while the first free row is at most Small, 66 while at most Medium, else it + Extra.
-  int Small, Medium, Extra;
+  // Rows: 34 or 66 while the fee rows fit below the lines, else as many as the lines and the fee
+  // rows need, with one empty row between them when BlankBeforeLongLadder.
+  bool BlankBeforeLongLadder;
   std::span<const SheetFeeRow> Fees;  // the last rows of the grid
   int BaseCol, RateCol;
-  // Clean-up from this column on; the rate column of the last ExemptRows rows keeps its texts.
-  int ZeroFromCol, ExemptCol, ExemptRows;
+  // Clean-up from this column on; the rate column of the fee rows and of ExemptAbove rows above
+  // them keeps its texts.
+  int ZeroFromCol, ExemptCol, ExemptAbove;
 };
 
 // The captions of row 0 (and the widths and alignments of the seven columns of every sheet).

@@ -11,6 +11,7 @@
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
 #include "reports/excel/ItemAnalysisWorkbooks.h"
+#include "reports/tables/FeeLadder.h"
 #include "reports/tables/ItemAnalysis.h"
 #include "reports/tables/TableFrame.h"
 #include "reports/window/ReportWindows.h"
@@ -43,16 +44,19 @@ constexpr std::array<SheetGroup, 3> kGroups14{{
     {{"⑵", "材料费", A::kMaterial}, kMaterialCodes, LinePrice::kBudget},
     {{"⑶", "机械使用费", A::kMachine}, kMachineCodes, LinePrice::kBudget},
 }};
-constexpr std::array<SheetFeeRow, 6> kFees14{{
+constexpr std::array<SheetFeeRow, 9> kFees14{{
     {"1.2", "措 施 费", B::kDirectWorksIfTicked, R::kMeasuresIfTicked, A::kMeasures},
+    {"1.3", kSiteFeeName, B::kDirectWorksIfTicked, R::kSiteIfTicked, A::kSite},
     {"2", "间 接 费", B::kDirectIfTicked, R::kIndirectIfTicked, A::kIndirect},
-    {"3", "利    润", B::kDirectAndIndirect, R::kProfit, A::kProfit},
-    {"4", "材料补差", B::kNone, R::kNone, A::kPriceDifference},
-    {"5", "税    金", B::kTaxBase, R::kTax, A::kTax},
-    {"6", "建筑安装工程费", B::kNone, R::kNone, A::kInstallTotal},
+    {"3", kEquipmentFeeName, B::kDirectAndIndirect, R::kEquipment, A::kEquipment},
+    {"4", "利    润", B::kDirectAndIndirect, R::kProfit, A::kProfit},
+    {"5", "材料补差", B::kNone, R::kNone, A::kPriceDifference},
+    {"6", "税    金", B::kTaxBase, R::kTax, A::kTax},
+    {"7", kStageFactorName, B::kBeforeStage, R::kStage, A::kStage},
+    {"8", "建筑安装工程费", B::kNone, R::kNone, A::kInstallTotal},
 }};
 constexpr ItemSheetShape kShape14{kDirectHeads, kGroups14, false, LineLabel::kBracketedCode, 3, 2, 4, 3, 3,
-                                  28, 60, 7, kFees14, 2, 4, 2, 4, 9};
+                                  true, kFees14, 2, 4, 2, 4, 3};
 
 // ---- 附16 ---------------------------------------------------------------------------------------
 constexpr std::array<std::string_view, 7> kCaptions16{"序号", "项目名称", "数量", "单位", "单价", "合价", "备注"};
@@ -61,18 +65,21 @@ constexpr std::array<SheetGroup, 3> kGroups16{{
     {{"1.2", "材料费", A::kMaterial}, kMaterialCodes, LinePrice::kLimitBelowBudget},
     {{"1.3", "机械使用费", A::kMachine}, kMachineCodes, LinePrice::kLimitBelowBudget},
 }};
-constexpr std::array<SheetFeeRow, 8> kFees16{{
+constexpr std::array<SheetFeeRow, 11> kFees16{{
     {"1", "直接工程费小计", B::kNone, R::kNone, A::kDirectWorks},
     {"2", "措 施 费", B::kDirectWorksIfTicked, R::kMeasuresIfTicked, A::kMeasures},
+    {"3", kSiteFeeName, B::kDirectWorksIfTicked, R::kSiteIfTicked, A::kSite},
     {"(一)", "直接费", B::kNone, R::kNone, A::kDirect},
     {"(二)", "间 接 费", B::kDirectIfTicked, R::kIndirectIfTicked, A::kIndirect},
-    {"(三)", "利    润", B::kDirectAndIndirect, R::kProfit, A::kProfit},
-    {"(四)", "材料补差", B::kNone, R::kNone, A::kPriceDifference},
-    {"(五)", "税    金", B::kTaxBase, R::kTax, A::kTax},
+    {"(三)", kEquipmentFeeName, B::kDirectAndIndirect, R::kEquipment, A::kEquipment},
+    {"(四)", "利    润", B::kDirectAndIndirect, R::kProfit, A::kProfit},
+    {"(五)", "材料补差", B::kNone, R::kNone, A::kPriceDifference},
+    {"(六)", "税    金", B::kTaxBase, R::kTax, A::kTax},
+    {"(七)", kStageFactorName, B::kBeforeStage, R::kStage, A::kStage},
     {"", "合    计", B::kNone, R::kNone, A::kUnitPriceCell},
 }};
 constexpr ItemSheetShape kShape16{{}, kGroups16, false, LineLabel::kCountInBrackets, 3, 2, 4, 3, 3,
-                                  26, 58, 8, kFees16, 4, 2, 2, 2, 9};
+                                  false, kFees16, 4, 2, 2, 2, 1};
 
 // ---- 附15 ---------------------------------------------------------------------------------------
 constexpr std::array<std::string_view, 7> kCaptions15{"代号", "项目名称", "单位", "单价", "数量", "合计", "备注"};
@@ -85,20 +92,22 @@ constexpr std::array<SheetGroup, 3> kGroups15Default{{
     {{"二", "材料费", A::kMaterial}, kMaterialCodes, LinePrice::kLimitBelowBudget},
     {{"三", "机械使用费", A::kMachine}, kMachineCodes, LinePrice::kBudget, true},
 }};
-// The fee rows are numbered 1, 2, 4, 5 … as they have always been printed.
-constexpr std::array<SheetFeeRow, 9> kFees15Default{{
+constexpr std::array<SheetFeeRow, 12> kFees15Default{{
     {"四", "费用", B::kNone, R::kNone, A::kNone, false},
     {"1", "直接工程费小计", B::kNone, R::kNone, A::kDirectWorks},
     {"2", "措施费", B::kDirectWorksIfTicked, R::kMeasuresIfTicked, A::kMeasures},
+    {"3", kSiteFeeName, B::kDirectWorksIfTicked, R::kSiteIfTicked, A::kSite},
     {"4", "直接费", B::kNone, R::kNone, A::kDirect},
     {"5", "间接费", B::kDirectIfTicked, R::kIndirectIfTicked, A::kIndirect},
-    {"6", "利润", B::kDirectAndIndirect, R::kProfit, A::kProfit},
-    {"7", "材料补差", B::kNone, R::kNone, A::kPriceDifference},
-    {"8", "税金", B::kTaxBase, R::kTax, A::kTax},
+    {"6", kEquipmentFeeName, B::kDirectAndIndirect, R::kEquipment, A::kEquipment},
+    {"7", "利润", B::kDirectAndIndirect, R::kProfit, A::kProfit},
+    {"8", "材料补差", B::kNone, R::kNone, A::kPriceDifference},
+    {"9", "税金", B::kTaxBase, R::kTax, A::kTax},
+    {"10", kStageFactorName, B::kBeforeStage, R::kStage, A::kStage},
     {"五", "建筑安装工程费", B::kNone, R::kNone, A::kInstallTotal},
 }};
 constexpr ItemSheetShape kShape15Default{{}, kGroups15Default, true, LineLabel::kCount, 2, 4, 3, 2, 2,
-                                         25, 57, 9, kFees15Default, 3, 4, 3, 4, 10};
+                                         false, kFees15Default, 3, 4, 3, 4, 1};
 
 // "1   变体单价分析表" and "3   变体单价分析表"; "2   变体单价分析表" lists every code in one run.
 constexpr std::array<SheetGroup, 3> kGroups15Variant1{{
@@ -107,19 +116,22 @@ constexpr std::array<SheetGroup, 3> kGroups15Variant1{{
     {{"1.1.3", "机械使用费", A::kMachine}, kMachineCodes, LinePrice::kBudget, true},
 }};
 constexpr std::array<SheetGroup, 1> kGroups15Variant2{{{{"", "", A::kNone}, kEveryCode, LinePrice::kBudget, true}}};
-constexpr std::array<SheetFeeRow, 7> kFees15Variant{{
+constexpr std::array<SheetFeeRow, 10> kFees15Variant{{
     {"1.2", "措 施 费", B::kDirectWorksIfTicked, R::kMeasuresIfTicked, A::kMeasures},
+    {"1.3", kSiteFeeName, B::kDirectWorksIfTicked, R::kSiteIfTicked, A::kSite},
     {"2", "间 接 费", B::kDirectIfTicked, R::kIndirectIfTicked, A::kIndirect},
-    {"3", "利    润", B::kDirectAndIndirect, R::kProfit, A::kProfit},
-    {"4", "材料补差", B::kNone, R::kNone, A::kPriceDifference},
-    {"5", "税    金", B::kTaxBase, R::kTax, A::kTax},
-    {"6", "合    价", B::kNone, R::kNone, A::kInstallTotal},
-    {"7", "单    价", B::kNone, R::kNone, A::kInstallTotal},
+    {"3", kEquipmentFeeName, B::kDirectAndIndirect, R::kEquipment, A::kEquipment},
+    {"4", "利    润", B::kDirectAndIndirect, R::kProfit, A::kProfit},
+    {"5", "材料补差", B::kNone, R::kNone, A::kPriceDifference},
+    {"6", "税    金", B::kTaxBase, R::kTax, A::kTax},
+    {"7", kStageFactorName, B::kBeforeStage, R::kStage, A::kStage},
+    {"8", "合    价", B::kNone, R::kNone, A::kInstallTotal},
+    {"9", "单    价", B::kNone, R::kNone, A::kInstallTotal},
 }};
 constexpr ItemSheetShape kShape15Variant1{kDirectHeads, kGroups15Variant1, true, LineLabel::kCode, 2, 4, 3, 3, 2,
-                                          27, 59, 7, kFees15Variant, 3, 4, 3, 4, 8};
+                                          false, kFees15Variant, 3, 4, 3, 4, 1};
 constexpr ItemSheetShape kShape15Variant2{kDirectHeads, kGroups15Variant2, false, LineLabel::kNone, 2, 4, 3, 2, 2,
-                                          27, 59, 7, kFees15Variant, 4, 3, 3, 3, 8};
+                                          false, kFees15Variant, 4, 3, 3, 3, 1};
 
 struct Layout15 {
   std::string_view Variant;

@@ -27,10 +27,19 @@ bool ClassFactorOf(long code, const ClassFactors& k, double& factor) {
   return true;
 }
 
+double QuotaDivisor(const grid::Grid& ws, int r) {
+  const double units = Value(ws.TextMatrix(r, col::QuotaQuantity));
+  return units != 0 ? units : 100;
+}
+
 void AddQuotaRowResources(const ModPubVar& pub, const grid::Grid& ws, int r, vb::Array<double>& quantities) {
+  const double units = Value(ws.TextMatrix(r, col::QuotaQuantity));
+  if (units != 0) AddQuotaRowResources(pub, ws, r, quantities, units);
+}
+
+void AddQuotaRowResources(const ModPubVar& pub, const grid::Grid& ws, int r, vb::Array<double>& quantities,
+                          double Q) {
   const double q = Value(ws.TextMatrix(r, col::Quantity));
-  const double Q = Value(ws.TextMatrix(r, col::QuotaQuantity));
-  if (Q == 0) return;
   const ResourceTables& res = pub.ResourceTables;
   const ClassFactors k = ClassFactors::Of(pub);
   const calc::FieldList f(ws.TextMatrix(r, col::QuotaComposition), calc::kLongRecordFields);

@@ -21,11 +21,19 @@ struct ClassFactors {
 // (labour); material 10 to 999 and 4001 to 5999; machine 1000 to 2498. False for any other code.
 bool ClassFactorOf(long code, const ClassFactors& k, double& factor);
 
+// The units a quota row's consumptions cover, as the row costing divides by them: its
+// QuotaQuantity, or 100 when that reads 0 (the costing then says so and prices 100 units).
+double QuotaDivisor(const grid::Grid& worksheet, int row);
+
 // Adds, code by code, consumption × factor × Quantity ÷ QuotaQuantity of worksheet row `row` to
 // `quantities` (nothing when QuotaQuantity reads 0). The factor is the section factor of the
 // code's class (labour codes 1 and 3 also by the building and installation labour factors); code
 // 2499 ends the walk, with its own consumption when every factor is 1, else the limit-price value
 // of the pairs walked before it, to cents.
 void AddQuotaRowResources(const ModPubVar& pub, const grid::Grid& worksheet, int row, vb::Array<double>& quantities);
+// The same over `units` quota units: a table that shows what the costing priced passes
+// QuotaDivisor.
+void AddQuotaRowResources(const ModPubVar& pub, const grid::Grid& worksheet, int row, vb::Array<double>& quantities,
+                          double units);
 
 }  // namespace hyd::tables

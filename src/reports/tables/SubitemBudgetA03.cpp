@@ -3,6 +3,7 @@
 // the work item's whole quantity, format 1 (单位估价表) per quota unit.
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "mainwindow/HydBudget.h"
@@ -13,7 +14,9 @@
 #include "platform/vb/Numbers.h"
 #include "reports/tables/AnalysisFrame.h"
 #include "reports/tables/AnalysisTables.h"
+#include "reports/tables/FeeLadder.h"
 #include "reports/tables/RowPricing.h"
+#include "reports/tables/RowResources.h"
 #include "reports/tables/TableFrame.h"
 #include "reports/window/frmdywj.h"
 #include "shared/WorksheetColumns.h"
@@ -24,7 +27,7 @@ namespace {
 namespace col = worksheet_columns;
 
 constexpr int kFirstLine = 6;
-constexpr int kLadderRows = 9;
+constexpr int kLadderRows = kSubitemBudgetLadderRows;
 constexpr double kWidths[10] = {450, 2600, 600, 850, 900, 900, 1100, 900, 900, 1100};
 
 double At(const grid::Grid& ws, int r, int c) { return Value(ws.TextMatrix(r, c)); }
@@ -106,10 +109,12 @@ class A03Sheet {
     return 0;
   }
 
+  // Labour at its budget price, as the costing prices it; the others at the limit price when they
+  // lie above it, the excess reaching the sheet through 材料补差.
   double PriceShown(long code) const {
     const ResourceTables& res = pub_.ResourceTables;
     const double limit = res.ResourceLimitPrice[code], budget = res.ResourceBudgetPrice[code];
-    return limit > 0 && budget - limit > 0 ? limit : budget;
+    return limit > 0 && budget - limit > 0 && (code < 1 || code > 9) ? limit : budget;
   }
 
   // The resource lines of one work item into block columns c to c + 2, and its header cells.
@@ -132,7 +137,8 @@ class A03Sheet {
     const std::vector<std::string> fields = SplitRecord(ws_.TextMatrix(row, col::QuotaComposition), Splitter::LongRecord);
     auto field = [&](int k) { return Value(FieldOf(fields, static_cast<std::size_t>(k))); };
     const int first = At(ws_, row, col::RowKind) > 0 ? 1 : 2;
-    const double quantity = At(ws_, row, col::Quantity), units = At(ws_, row, col::QuotaQuantity);
+    // A quota quantity of 0 is priced as 100 units by the costing, and so are the lines.
+    const double quantity = At(ws_, row, col::Quantity), units = QuotaDivisor(ws_, row);
     double S = 0;
     for (int k = first; k + 1 <= 200; k += 2) {
       const long code = vb::CLng(field(k));
@@ -160,7 +166,7 @@ class A03Sheet {
         const bool plain = f.LabourFactor == 1 && f.MaterialFactor == 1 && f.MachineFactor == 1;
         g_.SetTextMatrix(r, c, Plain(plain ? q : Cents(S)));
       }
-      if (units != 0) {
+      {
         const double consumption = Value(g_.TextMatrix(r, c));
         const double lineQuantity = UnitFormat() ? consumption : consumption * quantity / units;
         g_.SetTextMatrix(r, c + 1, Plain(lineQuantity));
@@ -223,17 +229,21 @@ class A03Sheet {
     while (n < g_.Rows() && Value(g_.TextMatrix(n, 0)) > 0) ++n;
     g_.SetRows(n);
     if (n > kFirstLine + 1) g_.Sort(grid::kSortGenericAscending, kFirstLine, n - 1, 0, 9);
-    g_.SetRows(n <= 31 ? 40 : n <= 65 ? 74 : n + kLadderRows);
+    g_.SetRows(n <= 40 - kLadderRows ? 40 : n <= 74 - kLadderRows ? 74 : n + kLadderRows);
     const int count = g_.Rows();
-    static const char* const kLadder0[9] = {"直接工程费", "措 施 费(%)", "间 接 费(%)", "利    润(%)", "材料补差",
-                                            "税    金(%)", "定额阶段系数", "建筑安装工程费", "单价合计"};
-    static const char* const kLadder1[9] = {"直接工程费小计", "措施费", "间接费", "利润", "材料补差",
-                                            "税金", "定额阶段系数", "合计", "单价"};
+    static const std::string kSite0 = std::string(kSiteFeeName) + "(%)", kEquipment0 = std::string(kEquipmentFeeName) + "(%)";
+    const std::string_view kLadder0[kLadderRows] = {"直接工程费", "措 施 费(%)", kSite0, "间 接 费(%)", kEquipment0,
+                                                    "利    润(%)", "材料补差", "税    金(%)", kStageFactorName,
+                                                    "建筑安装工程费", "单价合计"};
+    const std::string_view kLadder1[kLadderRows] = {"直接工程费小计", "措施费", kSiteFeeName, "间接费", kEquipmentFeeName,
+                                                    "利润", "材料补差", "税金", kStageFactorName, "合计", "单价"};
+    // The rows that charge a rate: 措施费, 现场经费, 间接费, 施工技术装备费, 利润, 税金.
+    constexpr bool kRated[kLadderRows] = {false, true, true, true, true, true, false, true, false, false, false};
     for (int i = 0; i < kLadderRows; ++i) {
       const int r = count - kLadderRows + i;
-      g_.SetTextMatrix(r, 1, UnitFormat() ? kLadder1[i] : kLadder0[i]);
-      g_.SetTextMatrix(r, 2, UnitFormat() && i == 8 ? "元/" : "元");
-      if (UnitFormat() && (i == 1 || i == 2 || i == 3 || i == 5)) g_.SetTextMatrix(r, 3, "%");
+      g_.SetTextMatrix(r, 1, std::string(UnitFormat() ? kLadder1[i] : kLadder0[i]));
+      g_.SetTextMatrix(r, 2, UnitFormat() && i == kLadderRows - 1 ? "元/" : "元");
+      if (UnitFormat() && kRated[i]) g_.SetTextMatrix(r, 3, "%");
     }
     int lastRow = 0;
     RowPricing pricing(w_);
@@ -267,44 +277,51 @@ class A03Sheet {
     const double feeClass = At(ws_, row, col::FeeClass);
     const double indirectBase = feeClass == 4 || feeClass == 9 || feeClass == 14 ? cost.RowLabourCost : cost.RowDirectCost;
     double k = 1;
-    const double units = At(ws_, row, col::QuotaQuantity);
-    if (format_ == 1 && units != 0) {
-      k = At(ws_, row, col::Quantity) / units;
+    const double units = QuotaDivisor(ws_, row), quantity = At(ws_, row, col::Quantity);
+    if (format_ == 1) {
+      k = quantity / units;
       if (k == 0) k = 1;
     }
-    const double T = cost.RowIndirectFee + cost.RowDirectCost + cost.RowProfit + cost.RowPriceDifference + cost.RowTax;
+    const FeeLadder l = FeeLadder::Of(cost);
     const int top = g_.Rows() - kLadderRows;
     auto put = [&](int i, int offset, const std::string& text) { g_.SetTextMatrix(top + i, c + offset, text); };
+    auto money = [k](double x) { return Plain(Cents(x / k)); };
     put(0, 0, "");
-    put(0, 2, Plain(Cents(cost.RowDirectWorksCost / k)));
-    put(1, 0, Plain(rates[1]));
-    put(1, 1, Plain(Cents(cost.RowDirectWorksCost / k)));
-    put(1, 2, Plain(Cents(cost.RowMeasuresFee / k)));
-    put(2, 0, Plain(rates[3]));
-    put(2, 1, Plain(Cents(indirectBase / k)));
-    put(2, 2, Plain(Cents(cost.RowIndirectFee / k)));
-    put(3, 0, Plain(rates[5]));
-    put(3, 1, Plain(Cents((cost.RowIndirectFee + cost.RowDirectCost) / k)));
-    put(3, 2, Plain(Cents(cost.RowProfit / k)));
-    put(4, 0, "");
-    put(4, 2, Plain(Cents(cost.RowPriceDifference / k)));
-    put(5, 0, Plain(rates[6]));
-    put(5, 1, Plain(Cents((cost.RowIndirectFee + cost.RowDirectCost + cost.RowProfit + cost.RowPriceDifference) / k)));
-    put(5, 2, Plain(Cents(cost.RowTax / k)));
-    put(6, 0, Plain(rates[7] - 1));
-    put(6, 1, Plain(Cents(T / k)));
-    put(6, 2, Plain(Cents(T / k * (rates[7] - 1))));
-    put(7, 2, Plain(Cents(cost.RowInstallTotal / k)));
+    put(0, 2, money(l.directWorks));
+    const struct {
+      int line;
+      double rate, base, amount;
+    } fees[] = {
+        {1, rates[1], l.directWorks, l.measures},     {2, rates[2], l.directWorks, l.site},
+        {3, rates[3], indirectBase, l.indirect},      {4, rates[4], l.ProfitBase(), l.equipment},
+        {5, rates[5], l.ProfitBase(), l.profit},      {7, rates[6], l.TaxBase(), l.tax},
+        {8, rates[7] - 1, l.BeforeStage(), l.stage},
+    };
+    for (const auto& f : fees) {
+      put(f.line, 0, Plain(f.rate));
+      put(f.line, 1, money(f.base));
+      put(f.line, 2, money(f.amount));
+    }
+    put(6, 0, "");
+    put(6, 2, money(l.priceDifference));
+    put(9, 2, money(l.total));
+    // The unit price from the quota units of the block's head, or from the 100 units a quota
+    // quantity of 0 is priced at (its head then shows no quantity in quota units).
     double U = 0;
     const grid::Grid& g = g_;
     if (UnitFormat()) {
-      const double h = Value(g.TextMatrix(4, c + 2));
-      if (h != 0) U = cost.RowInstallTotal / h / k;
+      double h = Value(g.TextMatrix(4, c + 2));
+      if (h == 0) h = units;
+      U = cost.RowInstallTotal / h / k;
     } else {
-      const double h3 = Value(g.TextMatrix(3, c + 2)), h2 = Value(g.TextMatrix(2, c + 2));
+      double h3 = Value(g.TextMatrix(3, c + 2)), h2 = Value(g.TextMatrix(2, c + 2));
+      if (h3 == 0 && h2 == 0) {
+        h3 = quantity / units;
+        h2 = units;
+      }
       if (h3 != 0) U = cost.RowInstallTotal / h3 / h2 / k;
     }
-    put(8, 2, Plain(Cents(U)));
+    put(10, 2, Plain(Cents(U)));
   }
 
   frmdywj& w_;

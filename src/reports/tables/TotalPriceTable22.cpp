@@ -1,6 +1,6 @@
 // 附02, the project total price table: one row per part of the bill with the part's amount, then
 // either the total row 24 or, in layout 3, the six rows from the list total to the tender price.
-// Its total stays in the report window (BillTotalPrice) for the cover.
+// Its totals stay in the report window (BillTotalPrice, BillTenderPrice).
 #include <algorithm>
 #include <array>
 #include <string>
@@ -9,6 +9,7 @@
 #include "platform/text/Str.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
+#include "reports/tables/BillFigures.h"
 #include "reports/tables/BillTables.h"
 #include "reports/tables/TableFrame.h"
 #include "reports/window/frmdywj.h"
@@ -54,10 +55,10 @@ void BuildTotalPriceTable22(frmdywj& w) {
     SetTitle(w, "工程项目总价表");
     // Room for the parts, the summary rows below them and the total row 24 of the short
     // layouts: a bill of many parts grows the grid instead of losing its last parts.
-    int parts = 0;
+    int partHeads = 0;
     for (int j = 1; j < ws.Rows(); ++j)
-      if (Val(ws, j, col::Level) == 1) ++parts;
-    LayOut(g, std::max(30, parts + 9), kColumns, 1);
+      if (Val(ws, j, col::Level) == 1) ++partHeads;
+    LayOut(g, std::max(30, partHeads + 9), kColumns, 1);
     g.SetRowHeight(0, 400);
     g.SetFixedAlignment(1, kCentre);
     g.SetFixedAlignment(3, kCentre);
@@ -65,48 +66,20 @@ void BuildTotalPriceTable22(frmdywj& w) {
     const int R = ws.Rows();
     const int n = freeTable ? R - 2 : R - 4;
     int listTotalRow = 0;
-    int head = 0;
+    if (!freeTable)
+      for (int j = 1; j <= n; ++j)
+        if (Val(ws, j, col::RowId) == 8) listTotalRow = j;
+    const BillParts parts = BillPartsOf(ws, freeTable, pub.ProjectCostTotals.BillItemsTotal, cents);
     int r = 1;
-    double s = 0, total = 0;
-    const double billItems = pub.ProjectCostTotals.BillItemsTotal;
-    for (int j = 1; j <= n; ++j) {
-      if (!freeTable && Val(ws, j, col::RowId) == 8) listTotalRow = j;
-      const double level = Val(ws, j, col::Level);
-      if (level == 1) head = j;
-      if (level > 1) {
-        const double q = Val(ws, j, col::Quantity), p = Val(ws, j, col::UnitPrice);
-        const double a = Val(ws, j, col::BuildInstallCost);
-        const std::string kind = text::Trim(ws.TextMatrix(j, col::RowKind));
-        double add = 0;
-        bool adds = true;
-        if (j + 1 < R && Val(ws, j + 1, col::QuotaNumber) >= 10000) add = q != 0 ? q * p : a;
-        else if (kind == "DJ") add = q * p;
-        else if (vb::Val(kind) == 8001) {
-          if (billItems != 0) {
-            add = cents ? vb::Int(billItems * q / 10 + 0.50001) / 100 : Yuan(billItems * q / 1000);
-            adds = false;  // rounded already
-            s += add;
-          } else {
-            add = a;
-          }
-        } else if (vb::Val(kind) == 8002) add = a;
-        else add = 0;
-        if (adds) s += cents ? add : Yuan(add);
-      }
-      if (j == n || (j + 1 < R && Val(ws, j + 1, col::Level) == 1)) {
-        // Before the first part head of a free table its first row names the part.
-        const int h = head > 0 ? head : 1;
-        g.SetTextMatrix(r, 0, ws.TextMatrix(h, col::ItemNumber));
-        g.SetTextMatrix(r, 1, ws.TextMatrix(h, col::Name));
-        const double own = Val(ws, h, col::BuildInstallCost);
-        if (s == 0 && own != 0) s = cents ? own : Yuan(own);
-        g.SetTextMatrix(r, 2, byOption(s));
-        g.SetTextMatrix(r, 3, text::Trim(ws.TextMatrix(h, col::Remark)));
-        ++r;
-        total += s;
-        s = 0;
-      }
+    for (const BillPart& part : parts.parts) {
+      g.SetTextMatrix(r, 0, ws.TextMatrix(part.headRow, col::ItemNumber));
+      g.SetTextMatrix(r, 1, ws.TextMatrix(part.headRow, col::Name));
+      g.SetTextMatrix(r, 2, byOption(part.amount));
+      g.SetTextMatrix(r, 3, text::Trim(ws.TextMatrix(part.headRow, col::Remark)));
+      ++r;
     }
+    const double total = parts.total;
+    const BillClosing closing = BillClosingOf(ws, freeTable, total, cents);
 
     if (text::Trim(w.Combo1.Text()) != "3   变体工程项目总价表") {
       const int totalRow = std::max(kTotalRow, r);
@@ -114,8 +87,11 @@ void BuildTotalPriceTable22(frmdywj& w) {
       g.SetTextMatrix(totalRow, 0, "");
       g.SetTextMatrix(totalRow, 1, "合计");
       g.SetTextMatrix(totalRow, 2, byOption(total));
-      if (text::Trim(w.Combo1.Text()) == "2   变体工程项目总价表")
+      // Named as the tender price, the row holds the tender price.
+      if (text::Trim(w.Combo1.Text()) == "2   变体工程项目总价表") {
         g.SetTextMatrix(totalRow, 1, freeTable ? std::string("投标总价") : text::Trim(ws.TextMatrix(R - 1, col::Name)));
+        g.SetTextMatrix(totalRow, 2, Plain(closing.tender));
+      }
     } else {
       int i = 1;
       while (i < g.Rows() && !g.TextMatrix(i, 1).empty()) ++i;
@@ -127,28 +103,18 @@ void BuildTotalPriceTable22(frmdywj& w) {
       const std::string n0 = std::to_string(i), n1 = std::to_string(i + 1), n2 = std::to_string(i + 2),
                         n3 = std::to_string(i + 3), n4 = std::to_string(i + 4);
       g.SetTextMatrix(i, 1, nameAt(0, "第一至五部分清单合计"));
-      g.SetTextMatrix(i, 2, byOption(total));
+      g.SetTextMatrix(i, 2, Plain(closing.list));
       g.SetTextMatrix(i + 1, 1, nameAt(1, "已包含在清单合计中的专项暂定金额小计"));
       g.SetTextMatrix(i + 2, 1, nameAt(2, "清单合计减去专项暂定金额") + "（即" + n0 + "－" + n1 + "）＝" + n2);
       g.SetTextMatrix(i + 3, 1, nameAt(3, "计日工合计"));
       g.SetTextMatrix(i + 4, 1, nameAt(7, "不可预见费（暂定金额）"));
       g.SetTextMatrix(i + 5, 1, nameAt(8, "投标价") + "（" + n0 + "+" + n3 + "+" + n4 + "）" + "=" + vb::Str(i + 5));
-      if (freeTable) {
-        g.SetTextMatrix(i + 2, 2, byOption(total));
-        g.SetTextMatrix(i + 5, 2, Plain(Cents(total)));
-      } else {
-        const double provisional = Val(ws, R - 8, col::BuildInstallCost);
-        g.SetTextMatrix(i + 1, 2, cents ? Plain(provisional) : Plain(Yuan(provisional)));
-        g.SetTextMatrix(i + 2, 2, byOption(total - Val(g, i + 1, 2)));
-        g.SetTextMatrix(i + 3, 2, byOption(Val(ws, R - 6, col::BuildInstallCost)));
-        const std::vector<std::string> record = SplitRecord(ws.TextMatrix(R - 2, col::RowKind), Splitter::QuotaRecord);
-        const double method = vb::Val(FieldOf(record, 1)), value = vb::Val(FieldOf(record, 2));
-        if (method == 1) g.SetTextMatrix(i + 4, 2, byOption(value));
-        if (method == 2) {
-          const double a = Val(g, i + 2, 2);
-          g.SetTextMatrix(i + 4, 2, Plain(cents ? vb::Int(a * value + 0.50001) / 100 : Yuan(a * value / 100)));
-        }
-        g.SetTextMatrix(i + 5, 2, byOption(total + Val(g, i + 3, 2) + Val(g, i + 4, 2)));
+      g.SetTextMatrix(i + 2, 2, Plain(closing.listLessProvisional));
+      g.SetTextMatrix(i + 5, 2, Plain(closing.tender));
+      if (closing.standardRows) {
+        g.SetTextMatrix(i + 1, 2, Plain(closing.provisional));
+        g.SetTextMatrix(i + 3, 2, Plain(closing.dayWork));
+        if (closing.contingencySet) g.SetTextMatrix(i + 4, 2, Plain(closing.contingency));
       }
       g.SetRows(i + 6);
     }
@@ -159,6 +125,7 @@ void BuildTotalPriceTable22(frmdywj& w) {
       g.SetTextMatrix(i, 2, cell == "0" ? std::string() : WithLeadingZero(cell));
     }
     w.BillTotalPrice = total;
+    w.BillTenderPrice = closing.tender;
     w.SetSheetLabels(1, 1);
   });
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Math.h"
 #include "reports/tables/EstimateTables.h"
+#include "reports/tables/FeeLadder.h"
 #include "reports/tables/RowPricing.h"
 #include "reports/tables/RowResources.h"
 #include "reports/tables/TableFrame.h"
@@ -139,6 +141,7 @@ class PriceOverrides {
   std::map<long, double> saved_;
 };
 
+bool IsLabour(long c) { return c >= 1 && c <= 9; }
 bool IsMaterial(long c) { return (c >= 10 && c <= 999) || (c >= 4001 && c <= 5999); }
 bool IsMachine(long c) { return c >= 1000 && c <= 2499; }
 
@@ -158,15 +161,17 @@ class Sheet {
     RowPricing pricing(w_);
     pricing.SetFactorsFrom(itemRow >= 1 ? ws_.TextMatrix(itemRow, col::QuotaQuantity) : std::string());
     if (NumberAt(ws_, quotaRow, col::QuotaNumber) > 10000) {
-      AddQuotaRowResources(pub_, ws_, quotaRow, amounts_);
+      // A quota quantity of 0 is priced as 100 units by the costing: the sheet counts as it did.
+      AddQuotaRowResources(pub_, ws_, quotaRow, amounts_, QuotaDivisor(ws_, quotaRow));
       cost_ = pricing.Cost(quotaRow);
       pricing.Finish(quotaRow);
       rates_ = pub_.RowRateVector;
     }
     WriteHeader(itemRow, quotaRow);
-    const double quotaQuantity = NumberAt(ws_, quotaRow, col::QuotaQuantity);
-    units_ = quotaQuantity != 0 ? NumberAt(ws_, quotaRow, col::Quantity) / quotaQuantity : 1;
+    divisor_ = QuotaDivisor(ws_, quotaRow);
+    units_ = NumberAt(ws_, quotaRow, col::Quantity) / divisor_;
     if (units_ == 0) units_ = 1;
+    ladder_ = FeeLadder::Of(cost_);
     const PriceOverrides overrides(pub_, ws_.TextMatrix(quotaRow, col::PriceOverrides));
     const double fee = NumberAt(ws_, quotaRow, col::FeeClass);
     indirectBase_ = fee == 4 || fee == 9 || fee == 14 ? cost_.RowLabourCost : cost_.RowDirectCost;
@@ -217,7 +222,8 @@ class Sheet {
   double Budget(long code) const { return res_.ResourceBudgetPrice[code]; }
   double Limit(long code) const { return res_.ResourceLimitPrice[code]; }
   bool OverLimit(long code) const { return Limit(code) > 0 && Budget(code) - Limit(code) > 0; }
-  double LinePrice(long code) const { return OverLimit(code) ? Limit(code) : Budget(code); }
+  // Labour is priced at its budget price whatever its limit, as the costing prices it.
+  double LinePrice(long code) const { return OverLimit(code) && !IsLabour(code) ? Limit(code) : Budget(code); }
   double Difference(long code) const { return res_.ExtraPriceDifference[code] + res_.OverLimitDifference[code]; }
   bool HasDifference(long code) const {
     return res_.OverLimitDifference[code] != 0 || res_.ExtraPriceDifference[code] != 0;
@@ -228,43 +234,67 @@ class Sheet {
     const double c = PerUnit(code);
     return (OverLimit(code) ? (Budget(code) - Limit(code)) * c : 0) + res_.OverLimitDifference[code] * c;
   }
+  // What one unit of a resource adds to the costing's 材料补差: a material's over-limit and extra
+  // differences, a machine's excess over its limit price and its over-limit difference. Labour
+  // and a machine's extra difference add nothing there, so they get no price-difference line.
+  double CostedDifference(long code) const {
+    if (IsMaterial(code)) return Difference(code);
+    if (IsMachine(code)) return (OverLimit(code) ? Budget(code) - Limit(code) : 0) + res_.OverLimitDifference[code];
+    return 0;
+  }
   std::string Note(double d) const { return "补差:" + Short(Cents(d)); }
 
   void Put(int r, int c, const std::string& text) {
     if (r >= 1 && r < g_.Rows() && c < g_.Cols()) g_.SetTextMatrix(r, c, text);
   }
 
-  // The price-difference lines, when they are shown: the codes with an amount and a difference.
-  int PriceDifferenceLines() {
-    if (w_.Check9.Value() != ui::kChecked) pub_.RowCostResult.PriceDifferenceLineCount = 0;
-    return pub_.RowCostResult.PriceDifferenceLineCount;
+  // The codes of the price-difference lines, when they are shown: every resource of the sheet
+  // whose difference the 材料补差 line includes. The block is sized by them, so that each gets a
+  // row of its own between 材料补差 and the foot rows; the shared count is left at their number
+  // for the page layout.
+  std::vector<long> DifferenceCodes() {
+    std::vector<long> codes;
+    if (w_.Check9.Value() == ui::kChecked)
+      for (long code = 1; code <= 6000; ++code)
+        if (amounts_[code] != 0 && CostedDifference(code) != 0) codes.push_back(code);
+    pub_.RowCostResult.PriceDifferenceLineCount = static_cast<int32_t>(codes.size());
+    return codes;
   }
-  void WriteDifferenceLines(int from, int firstCol) {
-    if (w_.Check9.Value() != ui::kChecked) return;
+  void WriteDifferenceLines(const std::vector<long>& codes, int from, int firstCol) {
     int r = from;
-    for (long code = 1; code <= 6000; ++code) {
-      if (amounts_[code] == 0 || !HasDifference(code)) continue;
-      const double c = PerUnit(code);
+    for (long code : codes) {
+      const double c = PerUnit(code), d = CostedDifference(code);
       Put(r, firstCol, res_.ResourceName[code]);
       Put(r, firstCol + 1, res_.ResourceUnit[code]);
       Put(r, firstCol + 2, Cell2(c));
-      Put(r, firstCol + 3, Plain(Difference(code)));
-      Put(r, firstCol + 4, Cell2(Difference(code) * c));
+      Put(r, firstCol + 3, Plain(d));
+      Put(r, firstCol + 4, Cell2(d * c));
       ++r;
     }
   }
 
-  double S4() const { return cost_.RowIndirectFee + cost_.RowDirectCost + cost_.RowProfit + cost_.RowPriceDifference; }
-  double S5() const { return S4() + cost_.RowTax; }
   double Stage() const { return rates_[7]; }
-  std::string UnitPrice() const {
-    const double q = Value(g_.TextMatrix(1, 3));
-    return Cell2(q == 0 ? cost_.RowInstallTotal / units_ : cost_.RowInstallTotal / units_ / q);
-  }
-  static int RowsFor(int n, int r, int p, int oneSheet, int twoSheets, int ladder) {
-    if (n <= oneSheet) return 32;
-    if (n <= twoSheets) return 62;
-    return r + ladder + p;
+  std::string UnitPrice() const { return Cell2(ladder_.total / units_ / divisor_); }
+
+  // The ladder: the rows from the first fee to 材料补差, the price-difference lines, and the four
+  // foot rows from 税金 to the unit price, in the last rows of a sheet of 32 or 62 rows, or below
+  // the lines with one empty row between when they need more.
+  using Cells = std::vector<std::string>;
+  void WriteLadder(int r, int firstCol, const std::vector<Cells>& top, const std::vector<Cells>& foot) {
+    const std::vector<long> codes = DifferenceCodes();
+    const int p = static_cast<int>(codes.size());
+    const int k = static_cast<int>(top.size() + foot.size()), n = r + p;
+    if (k != Table12LadderRows(format_)) throw std::logic_error("table 12 ladder rows");
+    g_.SetRows(n <= 32 - k ? 32 : n <= 62 - k ? 62 : r + k + 1 + p);
+    const int rows = g_.Rows();
+    auto line = [&](int row, const Cells& cells) {
+      for (std::size_t c = 0; c < cells.size(); ++c) Put(row, static_cast<int>(c), cells[c]);
+    };
+    int at = rows - p - k;
+    for (const Cells& cells : top) line(at++, cells);
+    WriteDifferenceLines(codes, at, firstCol);
+    at += p;
+    for (const Cells& cells : foot) line(at++, cells);
   }
 
   void DefaultBody() {
@@ -284,36 +314,32 @@ class Sheet {
       ++r;
       g_.SetRows(r + 1);
     }
-    const int p = PriceDifferenceLines();
-    g_.SetRows(RowsFor(r + p, r, p, 23, 53, 10));
-    const int rows = g_.Rows(), b = rows - p - 11;
+    const FeeLadder& l = ladder_;
     const double u = units_;
-    auto line = [&](int row, std::initializer_list<std::string> cells) {
-      int c = 0;
-      for (const std::string& t : cells) Put(row, c++, t);
-    };
-    line(b + 2, {"直接工程费小计", "元", "", "", Cell2(cost_.RowDirectWorksCost / u)});
-    line(b + 3, {"措 施 费", "%", Cell2(cost_.RowDirectWorksCost / u), Plain(rates_[1]), Cell2(cost_.RowMeasuresFee / u)});
-    line(b + 4, {"间 接 费", "%", Cell2(indirectBase_ / u), Plain(rates_[3]), Cell2(cost_.RowIndirectFee / u)});
-    line(b + 5, {"利    润", "%", Cell2((cost_.RowIndirectFee + cost_.RowDirectCost) / u), Plain(rates_[5]),
-                 Cell2(cost_.RowProfit / u)});
-    line(b + 6, {"材料补差", "元", "", "", Cell2(cost_.RowPriceDifference / u)});
-    WriteDifferenceLines(b + 7, 0);
-    line(rows - 4, {"税    金", "%", Cell2(S4() / u), Plain(rates_[6]), Cell2(cost_.RowTax / u)});
-    line(rows - 3, {"定额阶段系数", "元", Plain(Stage() - 1), Cell2(S5() / u), Cell2(S5() * (Stage() - 1) / u),
-                    "扩大系数：" + Short(Stage())});
-    line(rows - 2, {"合    计", "元", "", "", Cell2(cost_.RowInstallTotal / u)});
-    line(rows - 1, {"单    价", "元/" + unit_, "", "", UnitPrice()});
+    WriteLadder(r, 0,
+                {{"直接工程费小计", "元", "", "", Cell2(l.directWorks / u)},
+                 {"措 施 费", "%", Cell2(l.directWorks / u), Plain(rates_[1]), Cell2(l.measures / u)},
+                 {std::string(kSiteFeeName), "%", Cell2(l.directWorks / u), Plain(rates_[2]), Cell2(l.site / u)},
+                 {"间 接 费", "%", Cell2(indirectBase_ / u), Plain(rates_[3]), Cell2(l.indirect / u)},
+                 {std::string(kEquipmentFeeName), "%", Cell2(l.ProfitBase() / u), Plain(rates_[4]), Cell2(l.equipment / u)},
+                 {"利    润", "%", Cell2(l.ProfitBase() / u), Plain(rates_[5]), Cell2(l.profit / u)},
+                 {"材料补差", "元", "", "", Cell2(l.priceDifference / u)}},
+                {{"税    金", "%", Cell2(l.TaxBase() / u), Plain(rates_[6]), Cell2(l.tax / u)},
+                 {std::string(kStageFactorName), "元", Plain(Stage() - 1), Cell2(l.BeforeStage() / u), Cell2(l.stage / u),
+                  "扩大系数：" + Short(Stage())},
+                 {"合    计", "元", "", "", Cell2(l.total / u)},
+                 {"单    价", "元/" + unit_, "", "", UnitPrice()}});
   }
 
   void GroupedBody() {
+    const FeeLadder& l = ladder_;
     const double u = units_;
     auto line = [&](int row, std::initializer_list<std::string> cells) {
       int c = 0;
       for (const std::string& t : cells) Put(row, c++, t);
     };
-    line(2, {"一", "直接费", "元", "", "", Cell2(cost_.RowDirectCost / u)});
-    line(3, {"(一)", "直接工程费", "元", "", "", Cell2(cost_.RowDirectWorksCost / u)});
+    line(2, {"一", "直接费", "元", "", "", Cell2(l.direct / u)});
+    line(3, {"(一)", "直接工程费", "元", "", "", Cell2(l.directWorks / u)});
     line(4, {"1", "人工费", "元", "", "", Cell2(cost_.RowLabourCost / u)});
     int r = 5;
     auto next = [&] {
@@ -348,21 +374,19 @@ class Sheet {
     for (long code = 1000; code <= 2499; ++code) resource(code, true);
     for (long code = 505; code <= 509; ++code) resource(code, true);
 
-    const int p = PriceDifferenceLines();
-    g_.SetRows(RowsFor(r + p, r, p, 24, 54, 9));
-    const int rows = g_.Rows(), b = rows - p - 10;
-    line(b + 2, {"(二)", "措 施 费", "%", Cell2(cost_.RowDirectWorksCost / u), Plain(rates_[1]),
-                 Cell2(cost_.RowMeasuresFee / u)});
-    line(b + 3, {"二", "间 接 费", "%", Cell2(indirectBase_ / u), Plain(rates_[3]), Cell2(cost_.RowIndirectFee / u)});
-    line(b + 4, {"三", "利    润", "%", Cell2((cost_.RowIndirectFee + cost_.RowDirectCost) / u), Plain(rates_[5]),
-                 Cell2(cost_.RowProfit / u)});
-    line(b + 5, {"四", "材料补差", "元", "", "", Cell2(cost_.RowPriceDifference / u)});
-    WriteDifferenceLines(b + 6, 1);
-    line(rows - 4, {"五", "税    金", "%", Cell2(S4() / u), Plain(rates_[6]), Cell2(cost_.RowTax / u)});
-    line(rows - 3, {"六", "定额阶段系数 (" + Short(Stage()) + ")", "元", Plain(Stage() - 1), Cell2(S5() / u),
-                    Cell2(S5() * (Stage() - 1) / u)});
-    line(rows - 2, {"七", "合    计", "元", "", "", Cell2(cost_.RowInstallTotal / u)});
-    line(rows - 1, {"", "单    价", "元/" + unit_, "", "", UnitPrice()});
+    WriteLadder(r, 1,
+                {{"(二)", "措 施 费", "%", Cell2(l.directWorks / u), Plain(rates_[1]), Cell2(l.measures / u)},
+                 {"(三)", std::string(kSiteFeeName), "%", Cell2(l.directWorks / u), Plain(rates_[2]), Cell2(l.site / u)},
+                 {"二", "间 接 费", "%", Cell2(indirectBase_ / u), Plain(rates_[3]), Cell2(l.indirect / u)},
+                 {"三", std::string(kEquipmentFeeName), "%", Cell2(l.ProfitBase() / u), Plain(rates_[4]),
+                  Cell2(l.equipment / u)},
+                 {"四", "利    润", "%", Cell2(l.ProfitBase() / u), Plain(rates_[5]), Cell2(l.profit / u)},
+                 {"五", "材料补差", "元", "", "", Cell2(l.priceDifference / u)}},
+                {{"六", "税    金", "%", Cell2(l.TaxBase() / u), Plain(rates_[6]), Cell2(l.tax / u)},
+                 {"七", std::string(kStageFactorName) + " (" + Short(Stage()) + ")", "元", Plain(Stage() - 1),
+                  Cell2(l.BeforeStage() / u), Cell2(l.stage / u)},
+                 {"八", "合    计", "元", "", "", Cell2(l.total / u)},
+                 {"", "单    价", "元/" + unit_, "", "", UnitPrice()}});
   }
 
   // The value columns: a "0" before the point, or the display patterns; zeros emptied.
@@ -391,11 +415,14 @@ class Sheet {
   vb::Array<double> amounts_;
   RowCostResult cost_;
   RowRateVector rates_;
-  double units_ = 1, indirectBase_ = 0;
+  FeeLadder ladder_;
+  double units_ = 1, divisor_ = 100, indirectBase_ = 0;
   std::string unit_;
 };
 
 }  // namespace
+
+int Table12LadderRows(std::string_view format) { return text::Trim(format) == kDefaultFormat ? 11 : 10; }
 
 void BuildTable12Sheet(frmdywj& w) {
   RunTrapped(w, "在写入12表  单位估算表时出错，请再试试。", "信息提示", [&] {

@@ -2,6 +2,7 @@
 // the item's whole quantity, and the cost ladder of the item's summed row costs.
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "mainwindow/HydBudget.h"
@@ -12,6 +13,7 @@
 #include "platform/vb/Numbers.h"
 #include "reports/tables/AnalysisFrame.h"
 #include "reports/tables/AnalysisTables.h"
+#include "reports/tables/FeeLadder.h"
 #include "reports/tables/RowPricing.h"
 #include "reports/tables/TableFrame.h"
 #include "reports/window/frmdywj.h"
@@ -21,6 +23,9 @@ namespace hyd::tables {
 namespace {
 
 namespace col = worksheet_columns;
+
+// The cost ladder, the sheet's last rows: 工料机合计, every fee step, 建筑安装工程费.
+constexpr int kLadderRows = 10;
 
 constexpr std::array<ColumnSpec, 7> kColumns{{
     {"代号", 900, kCentre},
@@ -71,7 +76,7 @@ class A08Sheet {
       lines = WriteLines(itemRow);
     }
     const int m = 2 + lines;
-    g_.SetRows(m <= 27 ? 34 : m <= 59 ? 66 : m + 8);
+    g_.SetRows(m <= 34 - kLadderRows ? 34 : m <= 66 - kLadderRows ? 66 : m + kLadderRows + 1);
     WriteLadder();
     CleanUp();
     for (int c = 0; c < g_.Cols(); ++c) g_.SetColAlignment(c, c == 1 ? kLeft : kCentre);
@@ -120,8 +125,10 @@ class A08Sheet {
     for (long c = 1; c <= 6000; ++c) {
       const double s = sums_[c];
       if (s == 0) continue;
+      // Labour at its budget price, as the costing prices it; the others at the limit price
+      // when they lie above it, the excess reaching the sheet through 材料补差.
       const double limit = res.ResourceLimitPrice[c], budget = res.ResourceBudgetPrice[c];
-      const double p = limit > 0 && budget > limit ? limit : budget;
+      const double p = limit > 0 && budget > limit && (c < 1 || c > 9) ? limit : budget;
       g_.SetTextMatrix(r, 0, std::to_string(res.ResourceCodes[c]));
       g_.SetTextMatrix(r, 1, res.ResourceName[c]);
       g_.SetTextMatrix(r, 2, res.ResourceUnit[c]);
@@ -137,29 +144,30 @@ class A08Sheet {
 
   void WriteLadder() {
     const RowCostResult& t = w_.ItemCostTotals;
+    const FeeLadder f = FeeLadder::Of(t);
     const bool rates = w_.Check11.Value() == ui::kChecked;
-    const int L = g_.Rows() - 7;
-    const double directAndIndirect = t.RowDirectCost + t.RowIndirectFee;
-    const double taxBase = t.RowDirectCost + t.RowIndirectFee + t.RowProfit + t.RowPriceDifference;
+    const int L = g_.Rows() - kLadderRows;
+    const std::string works = Plain(Cents(t.RowDirectWorksCost));
     struct Line {
-      const char* name;
+      std::string_view name;
       std::string rate, base;
       double amount;
     };
-    const Line ladder[] = {
-        {"工料机合计", "", "", t.RowDirectWorksCost},
-        {"措 施 费", rates ? Rate(t.RowMeasuresFee, t.RowDirectWorksCost) : "",
-         rates ? Plain(Cents(t.RowDirectWorksCost)) : "", t.RowMeasuresFee},
-        {"间 接 费", rates ? Rate(t.RowIndirectFee, t.RowQuotaDirectCost) : "", rates ? Plain(Cents(t.RowDirectCost)) : "",
-         t.RowIndirectFee},
-        {"利    润", Rate(t.RowProfit, directAndIndirect), Plain(Cents(directAndIndirect)), t.RowProfit},
-        {"材料补差", "", "", t.RowPriceDifference},
-        {"税    金", Short(pub_.ProjectRecords.FeeRateSet.TaxRate) + " %", Plain(Cents(taxBase)), t.RowTax},
-        {"建筑安装工程费", "", "", t.RowInstallTotal},
+    const Line ladder[kLadderRows] = {
+        {"工料机合计", "", "", f.directWorks},
+        {"措 施 费", rates ? Rate(f.measures, f.directWorks) : "", rates ? works : "", f.measures},
+        {kSiteFeeName, rates ? Rate(f.site, f.directWorks) : "", rates ? works : "", f.site},
+        {"间 接 费", rates ? Rate(f.indirect, t.RowQuotaDirectCost) : "", rates ? Plain(Cents(f.direct)) : "", f.indirect},
+        {kEquipmentFeeName, Rate(f.equipment, f.ProfitBase()), Plain(Cents(f.ProfitBase())), f.equipment},
+        {"利    润", Rate(f.profit, f.ProfitBase()), Plain(Cents(f.ProfitBase())), f.profit},
+        {"材料补差", "", "", f.priceDifference},
+        {"税    金", Short(pub_.ProjectRecords.FeeRateSet.TaxRate) + " %", Plain(Cents(f.TaxBase())), f.tax},
+        {kStageFactorName, Rate(f.stage, f.BeforeStage()), Plain(Cents(f.BeforeStage())), f.stage},
+        {"建筑安装工程费", "", "", f.total},
     };
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < kLadderRows; ++i) {
       const Line& l = ladder[i];
-      g_.SetTextMatrix(L + i, 1, l.name);
+      g_.SetTextMatrix(L + i, 1, std::string(l.name));
       g_.SetTextMatrix(L + i, 2, "元");
       g_.SetTextMatrix(L + i, 3, l.rate);
       g_.SetTextMatrix(L + i, 4, l.base);
@@ -170,8 +178,9 @@ class A08Sheet {
   void CleanUp() {
     const bool formatted = FormatTicked(w_);
     const int rows = g_.Rows();
+    // The rate column of the ladder (and of the two rows above it) keeps its " %" texts.
     for (int r = 1; r < rows; ++r)
-      for (int c = r <= rows - 9 ? 3 : 4; c <= 6; ++c) {
+      for (int c = r <= rows - kLadderRows - 2 ? 3 : 4; c <= 6; ++c) {
         std::string cell = g_.TextMatrix(r, c);
         if (formatted) cell = Formatted(cell, c == 3 ? "##0.000" : "##0.00");
         else cell = WithLeadingZero(cell);

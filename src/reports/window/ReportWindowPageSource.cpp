@@ -49,10 +49,13 @@ ReportPageOptions ReportWindowPageSource::Options() const {
   o.verticalComposition = w.Check17.Value() == ui::kChecked;
   o.profitRate = w.Program().ModPubVar.ProjectRecords.FeeRateSet.ProfitRate;
   o.taxRate = w.Program().ModPubVar.ProjectRecords.FeeRateSet.TaxRate;
+  o.newFeeRate = w.Program().ModPubVar.ProjectRecords.FeeRateSet.NewFeeRate;
+  o.stageCoefficient = w.Program().ModPubVar.ProjectRecords.ProjectProperties.StageCoefficient;
   o.fixedCostFactor = w.Program().ModPubVar.ResourceTables.FixedCostFactor;
   o.showPriceDifference = w.Check9.Value() == ui::kChecked;
   o.priceDifferenceLines = w.Program().ModPubVar.RowCostResult.PriceDifferenceLineCount;
   o.billTotal = w.Label16.Caption();
+  o.tenderPrice = w.BillTenderText;
   o.lumpSumsWithoutPrices = w.Check20.Value() == ui::kChecked;
   o.projectKind = w.Program().ModPubVar.ProjectState.ProjectKind;
   o.projectSubKind = w.Program().ModPubVar.ProjectState.ProjectSubKind;

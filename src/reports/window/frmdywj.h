@@ -106,9 +106,13 @@ class frmdywj : public ui::Form {
   ui::CommandButton Command2{"Command2"}, Command5{"Command5"}, Command3{"Command3"}, Command4{"Command4"},
       Command6{"Command6"}, Command9{"Command9"}, Command1{"Command1"};
 
-  // The total of the parts as the last build of 附02 left it, unrounded: the cover prints it as
-  // the project cost of a bill of quantities.
+  // The total of the parts as the last build of 附02 left it, unrounded, and the tender price it
+  // led to (its layout 3's last row, whatever layout was shown).
   double BillTotalPrice = 0;
+  double BillTenderPrice = 0;
+  // The tender price 附01 prints under 投标价 and 工程总造价, as its last build or recalculation
+  // worked it out from its chapter total (Label16), the day work and the contingency.
+  std::string BillTenderText;
 
   // ---- Item resource totals ------------------------------------------------------------------
   // The worksheet row whose composition Subgljtj totals (rows from 1); set before every call. It
@@ -131,6 +135,9 @@ class frmdywj : public ui::Form {
   // ---- Public procedures -------------------------------------------------------------------
   // Fills the page head and foot texts of the current report.
   void Subbtmcsz();
+  // The two foot texts of the current report: the bidder's lines (UsesBidderFoot), else 编制 and
+  // 复核 with the compiler's and reviewer's names.
+  void SetFootTexts();
   // Corners of the report grid's selected block into the four variables; writes the sum to Label11.
   void GetSelection2(int32_t& row1, int32_t& col1, int32_t& row2, int32_t& col2);
   // The workbook exports of 到Excel: the estimate tables in their own layouts, and 12表 sheet by

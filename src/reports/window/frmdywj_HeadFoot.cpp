@@ -1,6 +1,7 @@
 // The page head and foot texts of the current report.
 #include "mainwindow/HydBudget.h"
 #include "platform/vb/Numbers.h"
+#include "reports/preview/ReportPageSource.h"
 #include "reports/window/Trapped.h"
 #include "reports/window/frmdywj.h"
 
@@ -15,19 +16,24 @@ bool In(int16_t n, std::initializer_list<int16_t> set) {
 
 }  // namespace
 
+void frmdywj::SetFootTexts() {
+  const ProjectProperties& p = program_.ModPubVar.ProjectRecords.ProjectProperties;
+  if (UsesBidderFoot(Check14.Value() == ui::kChecked, Report().CurrentReportNo, program_.ModPubVar.ProjectState.ProjectKind)) {
+    Text9.SetText("投标人：________________");
+    Text10.SetText("法定代表人(或委托代理人)：________________");
+  } else {
+    Text9.SetText("编制：" + p.CompiledBy);
+    Text10.SetText("复核：" + p.ReviewedBy);
+  }
+}
+
 void frmdywj::Subbtmcsz() {
   const bool ok = Trapped([&] {
     const ProjectProperties& p = program_.ModPubVar.ProjectRecords.ProjectProperties;
     hyd::ReportSettings& r = Report();
     const int16_t n = r.CurrentReportNo;
     Check15.SetValue(ui::kChecked);
-    if (Check14.Value() == ui::kChecked && In(n, {12, 21, 22, 28, 41, 42, 43, 54})) {
-      Text9.SetText("投标人：________________");
-      Text10.SetText("法定代表人(或委托代理人)：________________");
-    } else {
-      Text9.SetText("编制：" + p.CompiledBy);
-      Text10.SetText("复核：" + p.ReviewedBy);
-    }
+    SetFootTexts();
     auto set = [this](std::initializer_list<std::string> texts) {
       int i = 0;
       for (const std::string& t : texts) Text12(i++).SetText(t);
@@ -60,19 +66,15 @@ void frmdywj::Subbtmcsz() {
         Text12(4).SetText("单位：");
         Text12(5).SetText("元    ");
       }
-      if (n == 29) {
-        Text12(2).SetText("");
-        Text12(3).SetText("");
+      // 附09 names its project like the other tender tables, on the page and in its workbook.
+      if (program_.ModPubVar.ProjectState.ProjectKind == 3) {
+        Text12(0).SetText("合同编号：");
+        Text12(1).SetText(p.ContractSection);
+        Text12(2).SetText("工程项目：");
       } else {
-        if (program_.ModPubVar.ProjectState.ProjectKind == 3) {
-          Text12(0).SetText("合同编号：");
-          Text12(1).SetText(p.ContractSection);
-          Text12(2).SetText("工程项目：");
-        } else {
-          Text12(2).SetText("建设项目名称：");
-        }
-        Text12(3).SetText(p.ProjectName);
+        Text12(2).SetText("建设项目名称：");
       }
+      Text12(3).SetText(p.ProjectName);
       if (n == 32) {
         Text12(4).SetText("单位：");
         Text12(5).SetText("元  ");

@@ -147,7 +147,9 @@ void frmdywj::Check14_Click() {
   Trapped([&] {
     const int16_t n = Report().CurrentReportNo;
     const bool tender = n == 21 || n == 22 || n == 28 || n == 41 || n == 42 || n == 43;
-    if (Check14.Value() == ui::kChecked && tender) {
+    // Only a bill of quantities is signed by a bidder; an estimate keeps 编制 / 复核.
+    const bool bill = program_.ModPubVar.ProjectState.ProjectKind == 3;
+    if (Check14.Value() == ui::kChecked && tender && bill) {
       Text9.SetText("投标人：________________");
       Text10.SetText("法定代表人(或委托代理人)：________________");
     } else {

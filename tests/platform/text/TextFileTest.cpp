@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "ErrorNumber.h"
+#include "platform/text/StaleTemporaries.h"
 #include "platform/text/TextFileTesting.h"
 
 namespace {
@@ -169,6 +170,57 @@ TEST_F(TextFileTest, WriteFilesAtomicReplacesAllOrNone) {
   WriteFilesAtomic(files);
   for (const auto& [path, bytes] : files) EXPECT_EQ(GetBytes(path), bytes);
   EXPECT_EQ(Entries(), (std::vector<std::string>{"a.dpp", "b.dpp", "c.dpp"}));
+}
+
+// A writer killed between the renames of a set leaves its journal; the next reader of the folder
+// finishes the renames before it reads, so it sees the new set whole, and nothing is left over.
+TEST_F(TextFileTest, ASetKilledBetweenItsRenamesIsFinishedByTheNextReader) {
+  const fs::path names = folder_ / "bcdemc.dpp", data = folder_ / "bcdesj.dpp", notes = folder_ / "bcdesm.dpp";
+  const std::vector<std::pair<fs::path, std::string>> set = {
+      {names, "90004,new\r\n"}, {data, "90004,1,2,-1\r\n"}, {notes, "90004   note\r\n"}};
+  for (int renamed = 0; renamed <= 2; ++renamed) {
+    SCOPED_TRACE(renamed);
+    for (const auto& [path, bytes] : set) PutBytes(path, "old\r\n");
+    text::testing::KillFileSetAfterRenames(renamed);
+    EXPECT_THROW(WriteFilesAtomic(set), text::testing::SimulatedKill);
+    // On disk the set is half renamed: the first `renamed` files are new, the others old.
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(GetBytes(set[i].first), i < renamed ? set[i].second : "old\r\n");
+    EXPECT_TRUE(fs::exists(folder_ / ".~fileset"));
+
+    // Any of the three read first gives the new file and finishes the others.
+    const fs::path& first = set[static_cast<std::size_t>(2 - renamed)].first;
+    EXPECT_EQ(ReadLines(first).front().substr(0, 5), "90004");
+    for (const auto& [path, bytes] : set) EXPECT_EQ(GetBytes(path), bytes);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"bcdemc.dpp", "bcdesj.dpp", "bcdesm.dpp"}));
+  }
+}
+
+// The sweep of stale temporaries must not take a dead writer's set for leftovers: it finishes it.
+TEST_F(TextFileTest, TheSweepOfStaleTemporariesFinishesAKilledSet) {
+  const fs::path a = folder_ / "qydemc.dpp", b = folder_ / "qydesj.dpp";
+  for (const auto& p : {a, b}) PutBytes(p, "old");
+  text::testing::KillFileSetAfterRenames(1);
+  EXPECT_THROW(WriteFilesAtomic({{a, "new a"}, {b, "new b"}}), text::testing::SimulatedKill);
+  const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const std::string& name : Entries())
+    if (name.starts_with(".qydesj.dpp.~")) fs::last_write_time(folder_ / name, longAgo);
+  RemoveStaleTemporariesIn(folder_);
+  EXPECT_EQ(GetBytes(a), "new a");
+  EXPECT_EQ(GetBytes(b), "new b");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"qydemc.dpp", "qydesj.dpp"}));
+}
+
+// A journal that names anything but this folder's own temporaries moves nothing.
+TEST_F(TextFileTest, AJournalNamingForeignFilesMovesNothing) {
+  PutBytes(folder_ / "a.dpp", "keep");
+  PutBytes(folder_ / "other.txt", "foreign");
+  const std::string journals[] = {std::string("other.txt\0a.dpp\0", 16), std::string("../a.dpp\0a.dpp\0", 15),
+                                  std::string("no end", 6), std::string()};
+  for (const std::string& journal : journals) {
+    PutBytes(folder_ / ".~fileset", journal);
+    EXPECT_EQ(ReadTextFile(folder_ / "a.dpp"), "keep");
+    EXPECT_EQ(GetBytes(folder_ / "other.txt"), "foreign");
+  }
 }
 
 TEST_F(TextFileTest, RewriteKeepsTheFilesPermissions) {

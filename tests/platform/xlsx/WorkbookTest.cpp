@@ -108,6 +108,26 @@ TEST(WorkbookTest, ExportPathIsNamedAfterTheReportAndNeverReused) {
   std::filesystem::remove_all(folder);
 }
 
+// A title spread out for the page names its file without the spacing; blanks between words
+// that are not both wide characters stay, one of a run.
+TEST(WorkbookTest, ExportPathLeavesOutTheLetterSpacingOfTheTitle) {
+  const vb::DateTime now{2026, 3, 4, 5, 6, 7};
+  const struct {
+    const char* title;
+    const char* file;
+  } cases[] = {
+      {"工 程 量 清 单", "工程量清单"},
+      {"  分 类 分 项 工 程 量 清 单 计 价 表  ", "分类分项工程量清单计价表"},
+      {"投\xE3\x80\x80标\xE3\x80\x80总\xE3\x80\x80价", "投标总价"},  // ideographic spaces
+      {"附01 工 程 量 清 单", "附01 工程量清单"},
+      {"Bill  of   items", "Bill of items"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(xlsx::ExportPath("/nowhere", c.title, now).filename().string(),
+              std::string(c.file) + "-20260304-050607.xlsx")
+        << c.title;
+}
+
 // The user's folder for exports without a project: the documents folder when it is the user's,
 // else a folder of the user's own that no one else can enter.
 TEST(WorkbookTest, UserExportFolderIsTheUsersOwn) {
@@ -238,7 +258,8 @@ TEST_F(SavedWorkbookTest, CellsMergesSizesAndPageSetUpReadBack) {
 }
 
 // A number shows the decimals of the text it came from, as the report grid showed it; a format of
-// the cell's own look wins; text and whole numbers keep the general format.
+// the cell's own look wins; text and whole numbers keep the general format; under the text format
+// a number's text is saved as text.
 TEST_F(SavedWorkbookTest, NumbersKeepTheDecimalsOfTheirText) {
   xlsx::Workbook wb;
   xlsx::Worksheet& ws = wb.Sheet(1);
@@ -255,6 +276,9 @@ TEST_F(SavedWorkbookTest, NumbersKeepTheDecimalsOfTheirText) {
       {"A5", "1-2", nullptr, nullptr},
       {"A6", "3.10", "0.0000", "numfmt A6 0.0000"},
       {"A7", "007", "@", "numfmt A7 @"},
+      // A twelve-digit item code under the text format: text, not 5.00301E+11.
+      {"A8", "500301001000", "@", "numfmt A8 @"},
+      {"A9", "12.50", "@", "numfmt A9 @"},
   };
   for (const auto& c : cases) {
     ws.SetValue(Range::Parse(c.cell), c.text);
@@ -278,6 +302,8 @@ TEST_F(SavedWorkbookTest, NumbersKeepTheDecimalsOfTheirText) {
   }
   EXPECT_THAT(lines, Contains("cell A1 float 15.7"));
   EXPECT_THAT(lines, Contains("cell A7 str 007"));
+  EXPECT_THAT(lines, Contains("cell A8 str 500301001000"));
+  EXPECT_THAT(lines, Contains("cell A9 str 12.50"));
   EXPECT_THAT(lines, Contains("numfmt C1 0.00"));
 }
 

@@ -1,0 +1,43 @@
+#pragma once
+// The figures of a bill of quantities that several tender tables print: its parts with their
+// amounts as 附02 adds them up, and the closing figures from a list total to the tender price as
+// 附02's layout 3 lists them. 附02, the cover, 附01 and 附01's workbook all take the tender price
+// from here, so that one figure stands under 投标价 and 工程造价 wherever it is printed.
+#include <vector>
+
+#include "platform/grid/Grid.h"
+
+namespace hyd::tables {
+
+// A part of the bill: the worksheet row of its head (a row of level 1; row 1 in a free table
+// whose first rows have none) and its amount.
+struct BillPart {
+  int headRow = 0;
+  double amount = 0;
+};
+struct BillParts {
+  std::vector<BillPart> parts;
+  double total = 0;  // the sum of the parts, unrounded
+};
+// The parts of worksheet `ws`: each lowest item (followed by a quota row), "DJ" row and
+// insurance row of a level above 1 adds to its part, rounded to whole yuan unless `cents`;
+// the all-risks premium is its rate in per mille of `billItems` (BillItemsTotal) when that is set.
+BillParts BillPartsOf(const grid::Grid& ws, bool freeTable, double billItems, bool cents);
+
+// The closing figures below a list total, each rounded as 附02 prints it (to cents when `cents`,
+// else to whole yuan).
+struct BillClosing {
+  bool standardRows = false;       // a bill ending in its closing rows (RowId 8 to 16)
+  double list = 0;                 // the list total
+  double provisional = 0;          // the provisional sums the list holds (RowId 9)
+  double listLessProvisional = 0;  // RowId 10
+  double dayWork = 0;              // RowId 11
+  bool contingencySet = false;     // RowId 15 holds a method (1 a sum, 2 a percentage)
+  double contingency = 0;          // RowId 15
+  double tender = 0;               // the tender price: list + day work + contingency
+};
+// A free table has no closing rows: its tender price is its list total to the cent. A bill whose
+// last row is not its tender-price row (RowId 16) has none either: its tender price is the list.
+BillClosing BillClosingOf(const grid::Grid& ws, bool freeTable, double listTotal, bool cents);
+
+}  // namespace hyd::tables
