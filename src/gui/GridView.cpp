@@ -200,8 +200,10 @@ void GridView::ViewportResized() {
 
 void GridView::SetViewportSize(QSize pixels) {
   // The grid's scroll limits count with the cells on show, not with its outer size: the last
-  // rows and columns scroll fully into view beside the scroll bars.
-  if (!detached_) grid_.SetShownExtent(ToTwips(pixels.width()), ToTwips(pixels.height()));
+  // rows and columns scroll fully into view beside the scroll bars, each counted at its drawn
+  // pixel size.
+  if (!detached_)
+    grid_.SetShownExtent(ToTwips(pixels.width()), ToTwips(pixels.height()), ui::Application::kTwipsPerPixel);
   model_->SetViewport(pixels);
 }
 

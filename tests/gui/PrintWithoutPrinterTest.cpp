@@ -1,10 +1,12 @@
 // Printing on a machine where no printer is set up: the reports go to a PDF file instead of
 // failing, and a batch print (报表 > 连打) of several reports asks for the file name once and puts
 // every report into that one file. Refusing the name prints nothing and says nothing more.
+#include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,7 @@ class PrintWithoutPrinterTest : public test::ProgramGrabFixture {
   // its default, counting both.
   void AnswerDialogs(const std::filesystem::path& pdf) {
     answering_.setInterval(10);
+    QObject::disconnect(&answering_, nullptr, nullptr, nullptr);  // the answers of an earlier round
     QObject::connect(&answering_, &QTimer::timeout, [this, pdf] {
       for (QWidget* w : QApplication::topLevelWidgets()) {
         if (!w->isVisible()) continue;
@@ -84,7 +87,9 @@ TEST_F(PrintWithoutPrinterTest, ABatchPrintGoesToOnePdfFileNamedOnce) {
     } else {
       ASSERT_TRUE(std::filesystem::exists(pdf));
       const int pages = test::PdfPages(pdf);
-      if (pages >= 0) EXPECT_GE(pages, 3);
+      if (pages >= 0) {
+        EXPECT_GE(pages, 3);
+      }
     }
     // The next print asks again: the file was that run's.
     const int before = fileDialogs;

@@ -42,6 +42,7 @@
 #include "otherfees/frmzdyjss.h"
 #include "platform/sys/SettingsStore.h"
 #include "platform/ui/StatusBar.h"
+#include "platform/ui/TabControl.h"
 #include "priceadjust/frmdjchxsh.h"
 #include "priceadjust/frmzjtz.h"
 #include "pricing/calculators/frmcldjjs.h"
@@ -162,6 +163,19 @@ class WindowsFitScreenTest : public test::ProgramGrabFixture {
     return s.str();
   }
 
+  static bool ShownOnForm(const ui::Control& control) {
+    for (const ui::Control* c = &control; c && c != control.ParentForm(); c = c->Container())
+      if (!c->Visible()) return false;
+    return true;
+  }
+
+  static void ExpectFits(gui::FormWindow& window, const std::string& where) {
+    const std::vector<std::string> faults = Faults(window);
+    std::string all;
+    for (const std::string& f : faults) all += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << window.GetForm().Name() << " " << where << ":" << all;
+  }
+
   // Shows the form without waiting for it, looks at it and unloads it.
   void Check(ui::Form& form) {
     SCOPED_TRACE(form.Name());
@@ -169,11 +183,22 @@ class WindowsFitScreenTest : public test::ProgramGrabFixture {
     gui::FormWindow* window = host.WindowOf(form);
     ASSERT_NE(window, nullptr) << form.Name() << " did not show";
     test::Pump(30);  // the fit after the first layout
-    const std::vector<std::string> faults = Faults(*window);
-    std::string all;
-    for (const std::string& f : faults) all += "\n  " + f;
-    EXPECT_TRUE(faults.empty()) << form.Name() << ":" << all;
     test::SaveGrab(*window, "fit-" + form.Name());
+    ExpectFits(*window, "");
+    // Every page a person can choose of every tab control: its controls and its grids too.
+    for (ui::Control* control : form.Controls()) {
+      auto* tabs = dynamic_cast<ui::TabControl*>(control);
+      if (!tabs || !ShownOnForm(*tabs)) continue;
+      const int first = tabs->Tab();
+      for (int tab = 0; tab < tabs->Tabs() && form.IsLoaded(); ++tab) {
+        if (tab == first || !tabs->TabVisible(tab) || !tabs->TabEnabled(tab)) continue;
+        tabs->UserSelectTab(tab);
+        test::Pump(10);
+        if (form.IsLoaded() && host.WindowOf(form))
+          ExpectFits(*host.WindowOf(form), tabs->Name() + " page " + std::to_string(tab));
+      }
+      if (form.IsLoaded() && tabs->Tab() != first) tabs->UserSelectTab(first);
+    }
     if (form.IsLoaded()) form.Unload();
     test::Pump(10);
   }
