@@ -1,8 +1,8 @@
 // Every window of the three programs on a 1600 × 900 screen (the one the test application runs
-// on): it opens wholly on the screen's free area, every control it shows lies inside what it
-// stands on (whatever tab page is current), every tab of a tab strip and every panel of a status
-// bar is on show, a sizable window can be made larger but not smaller than it was designed, and
-// each grid scrolls far enough to show its last column and its last row.
+// on), on every page of its tab controls: it opens wholly on the screen's free area, every
+// control it shows lies inside what it stands on, every tab of a tab strip and every panel of a
+// status bar is on show, a sizable window can be made larger but not smaller than it was
+// designed, and each grid scrolls far enough to show its last column and its last row.
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -121,6 +121,10 @@ class WindowsFitScreenTest : public test::ProgramGrabFixture {
         for (const std::string& f : Unreachable(*view)) faults.push_back(name + ": " + f);
       }
     }
+    const bool sizable = form.BorderStyle() == ui::kBorderSizable || form.BorderStyle() == ui::kBorderSizableToolWindow;
+    if (sizable && form.WindowState() == ui::kWindowNormal &&
+        (window.maximumWidth() <= window.width() || window.maximumHeight() <= window.height()))
+      faults.push_back("sizable, but cannot be made larger");
     if (form.WindowState() == ui::kWindowNormal && window.maximumWidth() > window.minimumWidth()) {
       // Sizable: larger is allowed, smaller than its design is not.
       if (window.minimumWidth() < std::min(qRound(form.DesignWidth() / 15), area.width()) ||
