@@ -35,14 +35,15 @@ class GridTable : public QTableView {
   void mouseReleaseEvent(QMouseEvent* e) override { view_.ReleaseAt(*e); }
   void keyPressEvent(QKeyEvent* e) override { view_.Key(*e); }
   void wheelEvent(QWheelEvent* e) override { view_.Wheel(*e); }
-  // The viewport takes its size here, also when the table was sized while hidden.
-  void resizeEvent(QResizeEvent* e) override {
-    QTableView::resizeEvent(e);
-    view_.ViewportResized();
-  }
   void focusInEvent(QFocusEvent* e) override {
     QTableView::focusInEvent(e);
     view_.FocusEntered();
+  }
+  // A table that was sized while hidden lays its viewport out only when it is shown: the window
+  // of cells is then built again for the real size (a dialog's grid showed its first row alone).
+  void resizeEvent(QResizeEvent* e) override {
+    QTableView::resizeEvent(e);
+    view_.ViewportResized();
   }
   void focusOutEvent(QFocusEvent* e) override {
     QTableView::focusOutEvent(e);
@@ -118,6 +119,8 @@ GridView::GridView(grid::Grid& grid, QWidget* parent) : QWidget(parent), grid_(g
   connect(model_, &GridTableModel::WindowRebuilt, this, [this] { WindowRebuilt(); });
   connect(model_, &GridTableModel::EditorChanged, this, [this] { SyncEditor(); });
   connect(model_, &GridTableModel::CurrentChanged, this, [this] { SyncCellButton(); });
+  // A cell's own list may come or go with its style.
+  connect(model_, &QAbstractItemModel::dataChanged, this, [this] { SyncCellButton(); });
   connect(vbar_, &QScrollBar::valueChanged, this, [this](int v) {
     if (!syncing_ && !detached_ && v != grid_.TopRow()) grid_.UserScroll(v, grid_.LeftCol());
   });
@@ -138,7 +141,9 @@ GridView::GridView(grid::Grid& grid, QWidget* parent) : QWidget(parent), grid_(g
     }
   });
   connect(cellButton_, &QToolButton::clicked, this, [this] {
-    if (!detached_) grid_.UserClickCellButton();
+    if (detached_) return;
+    if (grid_.EditorList().kind == grid::ComboSpec::kButton) grid_.UserClickCellButton();
+    else DropDown();
   });
   Relayout();
 }
@@ -288,11 +293,19 @@ void GridView::SyncEditor() {
   }
   if (list) {
     comboEditor_->setGeometry(cell);
-    comboEditor_->clear();
+    QStringList entries;
     for (const std::string& item : choices.items)
-      if (!grid::ComboSpec::IsSeparator(item)) comboEditor_->addItem(ToQString(item));
+      if (!grid::ComboSpec::IsSeparator(item)) entries << ToQString(item);
+    QStringList shown;
+    for (int i = 0; i < comboEditor_->count(); ++i) shown << comboEditor_->itemText(i);
+    // The list is filled again only when it changed: a pick keeps the editor open and comes
+    // back here from inside the drop-down's own signal.
+    if (shown != entries || !comboEditor_->isVisible()) {
+      comboEditor_->clear();
+      comboEditor_->addItems(entries);
+    }
     const bool editable = choices.kind == grid::ComboSpec::kEditableList;
-    comboEditor_->setEditable(editable);
+    if (comboEditor_->isEditable() != editable) comboEditor_->setEditable(editable);
     // A pump's code and name in a 100-pixel column showed with its middle cut out.
     WidenPopupToEntries(*comboEditor_, cell.width());
     const QString text = ToQString(grid_.EditText());
@@ -310,13 +323,24 @@ void GridView::SyncEditor() {
   SyncCellButton();
 }
 
+// The current cell's button: "…" for an ellipsis list, a drop-down arrow for a cell with a list
+// while no editor is open (the open editor has its own), as the grid control shows them.
 void GridView::SyncCellButton() {
   if (detached_) return;
   const int r = grid_.Row(), c = grid_.Col();
   bool show = false;
+  bool arrow = false;
   if (r >= grid_.FixedRows() && c >= grid_.FixedCols() && r < grid_.Rows() && c < grid_.Cols()) {
     const std::string& own = grid_.ComboList(r, c);
     show = grid::ParseComboList(own.empty() ? grid_.ComboList() : own).kind == grid::ComboSpec::kButton;
+    if (!show && grid_.ShowsDropDownButton()) show = arrow = true;
+  }
+  if (arrow) {
+    cellButton_->setArrowType(Qt::DownArrow);
+    cellButton_->setText(QString());
+  } else {
+    cellButton_->setArrowType(Qt::NoArrow);
+    cellButton_->setText(QStringLiteral("…"));
   }
   const QRect cell = show ? CellRect(r, c) : QRect();
   if (show && !cell.isEmpty()) {
@@ -401,7 +425,18 @@ void GridView::ReleaseAt(QMouseEvent& e) {
 
 void GridView::Key(QKeyEvent& e) {
   if (detached_) return;
+  // F4 and Alt+Down on a cell with a list drop the list, as its button does.
+  const bool dropKey = e.key() == Qt::Key_F4 || (e.key() == Qt::Key_Down && (e.modifiers() & Qt::AltModifier));
+  if (dropKey && !grid_.IsEditing() && grid_.ShowsDropDownButton()) {
+    DropDown();
+    return;
+  }
   DeliverGridKey(grid_, e);
+}
+
+void GridView::DropDown() {
+  if (!grid_.UserDropDown() || detached_) return;
+  if (grid_.IsEditing() && comboEditor_->isVisible()) comboEditor_->showPopup();
 }
 
 void GridView::Wheel(QWheelEvent& e) {

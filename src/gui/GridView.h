@@ -58,6 +58,8 @@ class GridView : public QWidget {
   void PlaceScrollBars();
   void SyncEditor();
   void SyncCellButton();
+  // The drop-down button of the current cell (or F4, Alt+Down): the editor opens with its list.
+  void DropDown();
   void Relayout();
   void SetViewportSize(QSize pixels);
 

@@ -61,8 +61,15 @@ VbKey ToVbKey(const QKeyEvent& event) {
       default: break;
     }
   }
-  // The keypad's keys keep their own codes.
-  if ((event.modifiers() & Qt::KeypadModifier) && k >= Qt::Key_0 && k <= Qt::Key_9) key.code = 96 + (k - Qt::Key_0);
+  // The keypad's keys keep their own codes (a tree opens and closes a node by its + and -).
+  if (event.modifiers() & Qt::KeypadModifier) {
+    if (k >= Qt::Key_0 && k <= Qt::Key_9) key.code = 96 + (k - Qt::Key_0);
+    else if (k == Qt::Key_Asterisk) key.code = 106;
+    else if (k == Qt::Key_Plus) key.code = 107;
+    else if (k == Qt::Key_Minus) key.code = 109;
+    else if (k == Qt::Key_Period) key.code = 110;
+    else if (k == Qt::Key_Slash) key.code = 111;
+  }
   return key;
 }
 
@@ -99,7 +106,10 @@ void DeliverGridKey(grid::Grid& grid, const QKeyEvent& event) {
     }
   }
   const QString extra = ExtraText(event, key);
-  if (!extra.isEmpty() && (key.code == 0 || key.code >= 186)) {
+  // Punctuation and the keypad's digits and signs type their character (a quantity typed on the
+  // keypad went nowhere).
+  const bool keypad = key.code >= 96 && key.code <= 111;
+  if (!extra.isEmpty() && (key.code == 0 || key.code >= 186 || keypad)) {
     grid.UserTypeText(ToStd(extra));
     return;
   }

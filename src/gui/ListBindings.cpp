@@ -186,6 +186,12 @@ class ComboBoxBinding : public ControlBinding, public QObject {
       if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) return false;
       // F4 and Alt+Down open the list as on the original desktop; the rest is the model's.
       if (e->key() == Qt::Key_F4 || (e->key() == Qt::Key_Down && (e->modifiers() & Qt::AltModifier))) return false;
+      if (static_cast<QComboBox*>(Widget())->isEditable() && IsCaretKey(e->key())) {
+        // The handlers see the key; the caret moves in the text as Qt moves it.
+        const VbKey vb = ToVbKey(*e);
+        combo_.UserKey(vb.code, vb.shift);
+        return !Alive();
+      }
       DeliverKey(combo_, *e);
       return true;
     }
@@ -215,10 +221,32 @@ class ComboBoxBinding : public ControlBinding, public QObject {
       if (editable) {
         q->lineEdit()->installEventFilter(this);
         q->lineEdit()->setAttribute(Qt::WA_InputMethodEnabled, true);
+        QLineEdit* line = q->lineEdit();
+        QObject::connect(line, &QLineEdit::cursorPositionChanged, line, [this] { ReportSelection(); });
+        QObject::connect(line, &QLineEdit::selectionChanged, line, [this] { ReportSelection(); });
       }
     }
   }
+  static bool IsCaretKey(int key) {
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End;
+  }
+  // A caret moved by the mouse or the caret keys becomes the model's selection, so that typing
+  // and pasting go where the caret is.
+  void ReportSelection() {
+    auto* q = static_cast<QComboBox*>(Widget());
+    if (applying_ || !Alive() || !q->isEditable()) return;
+    QLineEdit* line = q->lineEdit();
+    const int start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+    const int end = line->hasSelectedText() ? line->selectionEnd() : start;
+    const std::string& text = combo_.Text();
+    const long s = EditorToModelPos(text, start), e = EditorToModelPos(text, end);
+    applying_ = true;
+    combo_.SetSelStart(s);
+    combo_.SetSelLength(e - s);
+    applying_ = false;
+  }
   void ApplyContent() {
+    if (applying_) return;
     applying_ = true;
     auto* q = static_cast<QComboBox*>(Widget());
     const auto& items = combo_.Items();

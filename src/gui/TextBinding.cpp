@@ -1,7 +1,6 @@
-// Text boxes. The model edits the text (typing, Backspace, Delete, paste) so that KeyPress can
-// cancel a key and Change runs as it should; Qt only moves the caret and draws.
-#include <QApplication>
-#include <QClipboard>
+// Text boxes. The model edits the text (typing, Backspace, Delete, the clipboard and undo keys)
+// so that KeyPress can cancel a key and Change runs as it should; Qt only moves the caret and
+// draws.
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -106,50 +105,19 @@ class TextBoxBinding : public ControlBinding, public QObject {
     }
   }
 
+  // Every key is the model's, the clipboard keys included: the box pastes, cuts, copies and
+  // undoes there, and a key the box uses itself reaches no menu shortcut of its window.
   bool KeyPressed(const QKeyEvent& e) {
     const int key = e.key();
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return false;
-    const bool ctrl = e.modifiers() & Qt::ControlModifier;
-    if (IsCaretKey(key)) {
+    if (IsCaretKey(key) && !(e.modifiers() & Qt::AltModifier)) {
       // The handlers see the key; the caret moves as Qt moves it.
       const VbKey vb = ToVbKey(e);
       box_.UserKey(vb.code, vb.shift);
       return !Alive();
     }
-    if (ctrl && (key == Qt::Key_C || key == Qt::Key_A)) {
-      DeliverKey(box_, e);
-      if (!Alive()) return true;
-      if (key == Qt::Key_A) SelectAllInView();
-      else CopySelection();
-      return true;
-    }
-    if (ctrl && (key == Qt::Key_V || key == Qt::Key_X)) {
-      DeliverKey(box_, e);
-      if (!Alive() || box_.Locked()) return true;
-      if (key == Qt::Key_X) {
-        CopySelection();
-        box_.SetSelText("");
-      } else {
-        QString text = QApplication::clipboard()->text();
-        if (!box_.MultiLine()) text = text.section(QLatin1Char('\n'), 0, 0);
-        else text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-        box_.SetSelText(ToStd(text));
-      }
-      return true;
-    }
     DeliverKey(box_, e);
     return true;
-  }
-
-  void CopySelection() {
-    if (!box_.PasswordChar().empty()) return;
-    const std::string sel = box_.SelText();
-    if (!sel.empty()) QApplication::clipboard()->setText(EditorText(sel));
-  }
-
-  void SelectAllInView() {
-    if (auto* line = qobject_cast<QLineEdit*>(Widget())) line->selectAll();
-    else static_cast<QPlainTextEdit*>(Widget())->selectAll();
   }
 
   void ApplyOptions() {

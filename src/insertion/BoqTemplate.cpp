@@ -15,23 +15,6 @@ const std::vector<std::string>& BoqChapterNames() {
   return kNames;
 }
 
-BoqItem ReadBoqItem(std::string_view line) {
-  const std::vector<std::string> fields = SplitRecord(line, Splitter::SectionName);
-  auto field = [&](std::size_t k) { return text::Trim(FieldOf(fields, k)); };
-  BoqItem item;
-  item.field3 = field(3);
-  for (int level = 1; level <= 3; ++level) {
-    std::string code = field(static_cast<std::size_t>(level));
-    if (code.empty()) continue;
-    item.level = level;
-    item.code = std::move(code);
-    break;
-  }
-  item.name = field(4);
-  item.unit = field(5);
-  return item;
-}
-
 int InsuranceRowKind(std::string_view text) {
   if (text == "按合同条款规定，提供建筑工程一切险") return 8001;
   if (text == "按合同条款规定，提供第三方责任险") return 8002;
@@ -64,7 +47,7 @@ std::vector<std::string> BoqLinesContaining(const std::vector<std::string>& line
 
 const BoqEditionInfo& BoqEditionOf(BoqEdition edition) {
   static const BoqEditionInfo kEditions[] = {
-      {"水利工程工程量清单(2007版)", "sjwjb\\dhsjz\\gnbfb7.dpp", "工程量清单（2007版）"},
+      {"水利工程工程量清单(2007版)", kBoqTemplate2007.data(), "工程量清单（2007版）"},
       {"浙江省工程量清单(2005版)", "sjwjb\\dhsjz\\gnbfb3.dpp", "工程量清单（国内标2005）"},
       {"公路工程量清单(2003版)", "sjwjb\\dhsjz\\gnbfb.dpp", "工程量清单（国内标2003）"},
   };

@@ -6,22 +6,16 @@
 #include <string_view>
 #include <vector>
 
+#include "quota/BoqTemplateFile.h"
+
 namespace hyd::insertion {
 
-inline constexpr std::string_view kBoqTemplate2007 = "sjwjb\\dhsjz\\gnbfb7.dpp";
+using quota::BoqItem;
+using quota::kBoqTemplate2007;
+using quota::ReadBoqItem;
 
 // The six chapters of the 2007 template, as the picker's chapter list names them.
 const std::vector<std::string>& BoqChapterNames();
-
-// A line cut into its fields: the level (0 when the three code columns are all blank) with the
-// code of that level, the name and the unit, each trimmed; field 3 as well, which marks the
-// insurance items for the picker.
-struct BoqItem {
-  int level = 0;
-  std::string code, name, unit;
-  std::string field3;
-};
-BoqItem ReadBoqItem(std::string_view line);
 
 // The insurance rows of a bill: 8001 construction all-risks, 8002 third-party liability, 0 for
 // any other text. The texts must match exactly.

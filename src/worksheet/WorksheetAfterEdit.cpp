@@ -7,6 +7,7 @@
 #include "platform/text/Str.h"
 #include "platform/ui/Host.h"
 #include "platform/vb/Numbers.h"
+#include "quota/BoqTemplateFile.h"
 #include "quota/EnterpriseResources.h"
 #include "quota/QuotaNamesFile.h"
 #include "shared/CellReferences.h"
@@ -27,7 +28,6 @@ constexpr std::string_view kUnderUnitPriceItemMessage = "上一栏的项目设�
 constexpr std::string_view kQuotaNotFoundMessage =
     "请检查需替换的定额号码，定额库中无法找到该定额号\r\n\r\n现在更改为替换前的定额号。";
 constexpr std::string_view kItemRowMessage = "本栏为项目节号或章节小节号，不能改为定额";
-constexpr std::string_view kBoqTemplateFile = "sjwjb\\dhsjz\\gnbfb7.dpp";
 
 // One run of the handler on the grid's current cell.
 class AfterEdit {
@@ -211,11 +211,11 @@ class AfterEdit {
     const std::string code = Trimmed(codeCol);
     if (text::Len(code) != 9) return;
     const double codeValue = vb::Val(code);
-    if (const auto lines = ctx_.data.Read(kBoqTemplateFile)) {
-      if (const auto match = lines->FirstNumbered(codeValue)) {
-        const auto fields = SplitRecord((*lines)[*match], Splitter::SectionName);
-        if (fields.size() >= 4) Set(col::Name, text::Trim(fields[3]));
-        if (fields.size() >= 5) Set(col::Unit, text::Trim(fields[4]));
+    if (const auto lines = ctx_.data.Read(quota::kBoqTemplate2007)) {
+      if (const auto item = quota::FindBoqItem(*lines, codeValue)) {
+        Set(col::Name, item->name);
+        // A line without a unit keeps the one the user may have typed.
+        if (!item->unit.empty()) Set(col::Unit, item->unit);
       }
     }
     if (col_ != col::ItemNumber) return;

@@ -36,6 +36,20 @@ class AdjustmentComputationTest : public ::testing::Test {
     result.SetTextMatrix(r, rc::Quota, quota);
     result.SetTextMatrix(r, rc::Typed, typed);
   }
+  // Labour 1 at 8 × 10, material 410 of 0.5 t (budget 12, limit 10, difference 2), machine 1001
+  // at 100 × 0.1: the rows the unit-price cases price.
+  void LabourMaterialMachine() {
+    tables.ResourceBudgetPrice[1] = 8;
+    tables.ResourceUnit[410] = "吨";
+    tables.ResourceBudgetPrice[410] = 12;
+    tables.ResourceLimitPrice[410] = 10;
+    tables.OverLimitDifference[410] = 2;
+    tables.ResourceBudgetPrice[1001] = 100;
+    Row(1, "10");
+    Row(410, "0.5");
+    result.SetTextMatrix(2, rc::Unit, "吨");
+    Row(1001, "0.1");
+  }
   void Mix(long own, const std::string& amount, long chosen, const std::string& chosenAmount) {
     const int r = mixes.Rows() - 1;
     mixes.SetTextMatrix(r, adj::mix_col::QuotaCode, std::to_string(own));
@@ -245,16 +259,7 @@ TEST_F(AdjustmentComputationTest, RebarTideAnchorAndCoefficients) {
 }
 
 TEST_F(AdjustmentComputationTest, UnitPriceRoundsAndPricesTheResult) {
-  tables.ResourceBudgetPrice[1] = 8;
-  tables.ResourceUnit[410] = "吨";
-  tables.ResourceBudgetPrice[410] = 12;
-  tables.ResourceLimitPrice[410] = 10;
-  tables.OverLimitDifference[410] = 2;
-  tables.ResourceBudgetPrice[1001] = 100;
-  Row(1, "10");
-  Row(410, "0.5");
-  result.SetTextMatrix(2, rc::Unit, "吨");
-  Row(1001, "0.1");
+  LabourMaterialMachine();
   Row(3000, "1");
   result.SetTextMatrix(1, rc::Result, "10.000049");  // 4 decimals: 10
   result.SetTextMatrix(2, rc::Result, "0.5000051");  // tonnes, 5 decimals: 0.50001
@@ -300,16 +305,7 @@ TEST_F(AdjustmentComputationTest, UnitPriceRoundsAndPricesTheResult) {
 // 1.05 adds 0.05 × J = 5.2520872; 合计 J × 1.05 = 110.2938307 → 110.29; K = J / 100 (no quota
 // quantity) and M = 1.05 × K = 1.1029 → 1.1.
 TEST_F(AdjustmentComputationTest, SummaryLinesAddUpToTheTotal) {
-  tables.ResourceBudgetPrice[1] = 8;
-  tables.ResourceUnit[410] = "吨";
-  tables.ResourceBudgetPrice[410] = 12;
-  tables.ResourceLimitPrice[410] = 10;
-  tables.OverLimitDifference[410] = 2;
-  tables.ResourceBudgetPrice[1001] = 100;
-  Row(1, "10");
-  Row(410, "0.5");
-  result.SetTextMatrix(2, rc::Unit, "吨");
-  Row(1001, "0.1");
+  LabourMaterialMachine();
   for (int r = 1; r <= 3; ++r) result.SetTextMatrix(r, rc::Result, result.TextMatrix(r, rc::Quota));
   adj::UnitPriceInputs in;
   in.buildingLabourFactor = 0.85;

@@ -149,8 +149,6 @@ TEST_F(SupplementaryEditorTest, QuotaDisplayShowsNamesCompositionBasePriceAndNot
   });
 }
 
-// A quota in the list whose names line is gone shows empty boxes, not the quota picked before:
-// 生效 would otherwise store the old quota's name under it.
 // 排序 puts the composition in code order, works out the base price from the limit prices, and
 // leaves one cell current instead of the whole list marked by the sort.
 TEST_F(SupplementaryEditorTest, SortComputesTheBasePriceAndMarksNoMoreThanOneCell) {
@@ -171,6 +169,8 @@ TEST_F(SupplementaryEditorTest, SortComputesTheBasePriceAndMarksNoMoreThanOneCel
   });
 }
 
+// A quota in the list whose names line is gone shows empty boxes, not the quota picked before:
+// 生效 would otherwise store the old quota's name under it.
 TEST_F(SupplementaryEditorTest, QuotaWithoutNamesLineClearsTheBoxes) {
   WithEditor([&](hyd::frmbcde& w) {
     w.SSTab1.UserSelectTab(2);

@@ -338,8 +338,15 @@ class Grid : public ui::Control {
   // The editor's whole text replaced (paste, input method): ChangeEdit.
   bool UserChangeEditText(std::string_view text);
   // Picks entry i of the current cell's drop-down (opening the editor when needed): the entry
-  // becomes the text (ChangeEdit) and the edit is committed. 381 for a bad index.
+  // becomes the editor's text (ChangeEdit) and the editor stays open, as after typing, so that
+  // Enter, Tab, an arrow or leaving the cell commits it and Esc drops it. 381 for a bad index.
   bool UserPickCombo(int i);
+  // The drop-down button of the current cell (a cell with a list): opens the editor keeping the
+  // text, for the host to drop its list. Does nothing while the editor is open or the cell has no
+  // list.
+  bool UserDropDown();
+  // Whether the current cell shows a drop-down button: it has a list and the grid may be edited.
+  bool ShowsDropDownButton() const;
   // The ellipsis button of the current cell.
   bool UserClickCellButton();
   // The +/- button of an outline node in the outline bar.
@@ -359,6 +366,9 @@ class Grid : public ui::Control {
   void UserClick() override;
   void UserDblClick() override;
   void UserKey(int keyCode, int shift = 0) override;
+  // While the editor is open its clipboard, undo and delete keys are its own (no menu shortcut
+  // takes them): Ctrl+C, Ctrl+X, Ctrl+V, Ctrl+Z, Ctrl+A, Shift+Del, Ctrl+Ins, Shift+Ins.
+  bool OwnsKey(int keyCode, int shift) const override;
 
   // ---- Re-entrancy and the host notice ---------------------------------------------------------
   bool InEvent() const { return eventDepth_ > 0; }
@@ -448,6 +458,11 @@ class Grid : public ui::Control {
   void CloseEditor();
   Flow TypeIntoEditor(char32_t ch);
   Flow EditorKey(int keyCode, int shift);
+  // A clipboard, undo or select-all key in the open editor; kRefused when the key is none of them.
+  Flow EditorCommand(int keyCode, int shift);
+  // Ctrl+V or Shift+Ins on a cell without an editor: the editor opens with the clipboard's first
+  // line as the new text.
+  Flow PasteIntoCell();
   Flow NavigateKey(int keyCode, int shift);
   Flow MoveBy(int dRow, int dCol, bool extend);
   Flow CharacterKey(int keyAscii);
@@ -510,6 +525,7 @@ class Grid : public ui::Control {
   std::string editText_;
   int editCaret_ = 0;
   bool editAllSelected_ = false;
+  std::string editUndo_;  // what Ctrl+Z in the editor gives back (the text before the edit)
   // Who has the key being pressed, from its KeyDown to its KeyUp: the grid's events, the editor,
   // or nobody (a KeyDownEdit handler cancelled it, or a KeyDown handler or the key itself opened
   // the editor: the rest of the stroke is spent).

@@ -4,6 +4,9 @@
 
 #include "platform/grid/Grid.h"
 #include "platform/grid/Utf8.h"
+#include "platform/ui/EditKeys.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Host.h"
 #include "platform/vb/Error.h"
 
 namespace grid {
@@ -13,6 +16,14 @@ using utf8::ByteOffset;
 using utf8::CharCount;
 
 char32_t AsciiUpper(char32_t c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
+
+// The editor's command of a key: Ctrl+C, Ctrl+X, Ctrl+V, Ctrl+Z, Ctrl+A by the letter, and
+// Shift+Del, Ctrl+Ins, Shift+Ins.
+ui::EditCommand CommandOfKey(int keyCode, int shift) {
+  if (const ui::EditCommand c = ui::EditCommandOfKey(keyCode, shift); c != ui::EditCommand::kNone) return c;
+  if ((shift & ui::kCtrlMask) && !(shift & ui::kAltMask)) return ui::EditCommandOfChar(ui::KeyAsciiFor(keyCode, shift));
+  return ui::EditCommand::kNone;
+}
 
 }  // namespace
 
@@ -46,7 +57,13 @@ void Grid::FinishEditing(bool commit) {
   else CloseEditor();
 }
 
-void Grid::SetComboList(std::string list) { comboList_ = std::move(list); }
+void Grid::SetComboList(std::string list) {
+  if (list == comboList_) return;
+  comboList_ = std::move(list);
+  // Nothing fires; the host redraws the current cell's drop-down button (a batch's own redraw
+  // at its end does that too).
+  if (!NoticesHeld()) Tell(kAspectEditor, row_, col_, row_, col_);
+}
 
 const std::string& Grid::ComboList(int r, int c) const {
   static const std::string kNone;
@@ -84,6 +101,7 @@ Grid::Flow Grid::BeginEdit(std::optional<char32_t> typed, bool selectText) {
   editText_ = rows_[r].Text(c);
   editCaret_ = CharCount(editText_);
   editAllSelected_ = selectText && !typed && !editText_.empty();
+  editUndo_ = editText_;
   Tell(kAspectEditor, r, c, r, c);
   if (!typed) return Flow::kGo;
   if (EditorList().kind != ComboSpec::kPickList) {
@@ -98,6 +116,7 @@ void Grid::CloseEditor() {
   editing_ = false;
   editRow_ = editCol_ = -1;
   editText_.clear();
+  editUndo_.clear();
   editCaret_ = 0;
   editAllSelected_ = false;
   Tell(kAspectEditor, r, c, r, c);
@@ -164,6 +183,7 @@ Grid::Flow Grid::EditorKey(int keyCode, int shift) {
     Tell(kAspectEditor, editRow_, editCol_, editRow_, editCol_);
     return Fire(ChangeEdit) ? Flow::kGo : Flow::kHalt;
   };
+  if (const Flow f = EditorCommand(keyCode, shift); f != Flow::kRefused) return f;
   if (editAllSelected_ && freeText) {
     switch (keyCode) {
       case ui::kKeyBack:
@@ -267,9 +287,85 @@ bool Grid::UserPickCombo(int i) {
   editCaret_ = CharCount(editText_);
   editAllSelected_ = false;
   Tell(kAspectEditor, editRow_, editCol_, editRow_, editCol_);
-  if (!Fire(ChangeEdit)) return false;
-  if (!editing_) return true;
-  return CommitEdit() != Flow::kHalt;
+  return Fire(ChangeEdit);
+}
+
+bool Grid::ShowsDropDownButton() const {
+  if (editing_ || editable_ == kEditNone || row_ < FixedRows() || col_ < FixedCols()) return false;
+  return EditorList().HasList();
+}
+
+bool Grid::UserDropDown() {
+  ui::EventScope scope(*this);
+  if (const Reach reach = PersonReach(); reach != Reach::kYes) return reach == Reach::kIgnored;
+  if (editing_ || editable_ == kEditNone || row_ < 0 || col_ < 0 || !EditorList().HasList()) return true;
+  if (!TakeFocus()) return false;
+  return BeginEdit(std::nullopt) != Flow::kHalt;
+}
+
+bool Grid::OwnsKey(int keyCode, int shift) const {
+  return editing_ && (ui::IsEditFieldKey(keyCode, shift) || CommandOfKey(keyCode, shift) != ui::EditCommand::kNone);
+}
+
+Grid::Flow Grid::EditorCommand(int keyCode, int shift) {
+  const ui::EditCommand command = CommandOfKey(keyCode, shift);
+  if (command == ui::EditCommand::kNone) return Flow::kRefused;
+  ui::Host* host = ParentForm() ? &ParentForm()->GetHost() : nullptr;
+  const bool freeText = EditorList().kind != ComboSpec::kPickList;
+  auto changed = [&](std::string text) {
+    editText_ = std::move(text);
+    editCaret_ = CharCount(editText_);
+    editAllSelected_ = false;
+    Tell(kAspectEditor, editRow_, editCol_, editRow_, editCol_);
+    return Fire(ChangeEdit) ? Flow::kGo : Flow::kHalt;
+  };
+  switch (command) {
+    case ui::EditCommand::kSelectAll:
+      editAllSelected_ = !editText_.empty();
+      editCaret_ = CharCount(editText_);
+      Tell(kAspectEditor, editRow_, editCol_, editRow_, editCol_);
+      return Flow::kGo;
+    case ui::EditCommand::kCopy:
+    case ui::EditCommand::kCut:
+      // The editor keeps no selection but the whole text: that is what is copied.
+      if (!editAllSelected_) return Flow::kGo;
+      if (host) host->ClipboardSetText(editText_);
+      if (command == ui::EditCommand::kCopy || !freeText) return Flow::kGo;
+      editUndo_ = editText_;
+      return changed({});
+    case ui::EditCommand::kPaste: {
+      if (!freeText || !host) return Flow::kGo;
+      const std::string pasted = ui::PastableText(host->ClipboardGetText(), {});
+      std::string text = editAllSelected_ ? std::string() : editText_;
+      const int caret = editAllSelected_ ? 0 : editCaret_;
+      text.insert(ByteOffset(text, caret), pasted);
+      editUndo_ = editText_;
+      const Flow f = changed(std::move(text));
+      if (f == Flow::kGo && editing_) {
+        editCaret_ = caret + CharCount(pasted);
+        Tell(kAspectEditor, editRow_, editCol_, editRow_, editCol_);
+      }
+      return f;
+    }
+    case ui::EditCommand::kUndo: {
+      if (!freeText || editUndo_ == editText_) return Flow::kGo;
+      std::string before = editUndo_;
+      editUndo_ = editText_;
+      return changed(std::move(before));
+    }
+    case ui::EditCommand::kNone:
+      break;
+  }
+  return Flow::kGo;
+}
+
+Grid::Flow Grid::PasteIntoCell() {
+  if (editing_ || editable_ == kEditNone || row_ < 0 || col_ < 0 || !ParentForm()) return Flow::kGo;
+  if (EditorList().kind == ComboSpec::kPickList || EditorList().kind == ComboSpec::kButton) return Flow::kGo;
+  const Flow f = BeginEdit(std::nullopt, true);
+  if (f != Flow::kGo || !editing_) return f;
+  editAllSelected_ = true;
+  return EditorCommand('V', ui::kCtrlMask);
 }
 
 bool Grid::UserClickCellButton() {

@@ -204,6 +204,10 @@ Grid::Flow Grid::NavigateKey(int keyCode, int shift) {
       return MoveBy(ctrl ? -Rows() : 0, -Cols(), extend);
     case ui::kKeyEnd:
       return MoveBy(ctrl ? Rows() : 0, Cols(), extend);
+    case 'V':
+      return ctrl && !extend && !(shift & ui::kAltMask) ? PasteIntoCell() : Flow::kGo;
+    case ui::kKeyInsert:
+      return extend && !ctrl && !(shift & ui::kAltMask) ? PasteIntoCell() : Flow::kGo;
     default:
       return Flow::kGo;
   }

@@ -1,6 +1,7 @@
 #include "platform/ui/ComboBox.h"
 
 #include "platform/text/Str.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
 
 namespace ui {
@@ -67,7 +68,23 @@ void ComboBox::Edited(bool changed) {
   RaiseEvent(Change);
 }
 
+bool ComboBox::OwnsKey(int keyCode, int shift) const {
+  return style_ != kDropDownList && IsEditFieldKey(keyCode, shift);
+}
+
+void ComboBox::Command(EditCommand command) {
+  if (style_ == kDropDownList) return;
+  Host* host = ParentForm() ? &ParentForm()->GetHost() : nullptr;
+  const bool changed = ApplyEditCommand(command, edit_, host, EditFieldRules{locked_});
+  if (!changed) Notify(kAspectText);
+  Edited(changed);
+}
+
 void ComboBox::DefaultKeyDown(int& keyCode, int shift) {
+  if (const EditCommand command = EditCommandOfKey(keyCode, shift); command != EditCommand::kNone) {
+    Command(command);
+    return;
+  }
   if (keyCode == kKeyUp || keyCode == kKeyDown) {
     // The next entry that can be chosen, in the key's direction; none: the entry stays.
     const int step = keyCode == kKeyDown ? 1 : -1;
@@ -76,6 +93,7 @@ void ComboBox::DefaultKeyDown(int& keyCode, int shift) {
     while (next >= 0 && next < ListCount() && !ItemEnabled(next)) next += step;
     if (next >= 0 && next < ListCount()) SetListIndex(next);
   } else if (keyCode == kKeyDelete && Editable()) {
+    edit_.RememberForUndo(false);
     Edited(edit_.DeleteForward());
   }
 }
@@ -94,9 +112,18 @@ void ComboBox::DefaultKeyPress(int& keyAscii) {
     }
     return;
   }
+  if (const EditCommand command = EditCommandOfChar(keyAscii); command != EditCommand::kNone) {
+    Command(command);
+    return;
+  }
   if (!Editable()) return;
-  if (keyAscii == kKeyBack) Edited(edit_.Backspace());
-  else if (keyAscii >= 32) Edited(edit_.ReplaceSelection(text::FromCodePoint(static_cast<char32_t>(keyAscii))));
+  if (keyAscii == kKeyBack) {
+    edit_.RememberForUndo(false);
+    Edited(edit_.Backspace());
+  } else if (keyAscii >= 32) {
+    edit_.RememberForUndo(true);
+    Edited(edit_.ReplaceSelection(text::FromCodePoint(static_cast<char32_t>(keyAscii))));
+  }
 }
 
 }  // namespace ui

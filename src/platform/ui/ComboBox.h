@@ -11,6 +11,7 @@
 
 #include "platform/ui/Control.h"
 #include "platform/ui/EditBuffer.h"
+#include "platform/ui/EditKeys.h"
 #include "platform/ui/ListItems.h"
 
 namespace ui {
@@ -28,9 +29,9 @@ class ComboBox : public Control {
   // The entry equal to the text (ignoring ASCII case) becomes the current one, or none.
   void SetText(std::string_view text);
   long SelStart() const { return edit_.SelStart(); }
-  void SetSelStart(long s) { edit_.SetSelStart(s); }
+  void SetSelStart(long s) { edit_.SetSelStart(s); Notify(kAspectText); }
   long SelLength() const { return edit_.SelLength(); }
-  void SetSelLength(long n) { edit_.SetSelLength(n); }
+  void SetSelLength(long n) { edit_.SetSelLength(n); Notify(kAspectText); }
   std::string SelText() const { return edit_.SelText(); }
   bool Locked() const { return locked_; }
   void SetLocked(bool b) { locked_ = b; Notify(kAspectLook); }
@@ -56,6 +57,9 @@ class ComboBox : public Control {
 
   Event<> Change;
 
+  // The text of a drop-down combo edits as a text box does, with the same keys of its own.
+  bool OwnsKey(int keyCode, int shift) const override;
+
  protected:
   void DefaultKeyDown(int& keyCode, int shift) override;
   void DefaultKeyPress(int& keyAscii) override;
@@ -63,6 +67,7 @@ class ComboBox : public Control {
  private:
   bool Editable() const { return style_ != kDropDownList && !locked_; }
   void Edited(bool changed);
+  void Command(EditCommand command);
 
   int style_ = kDropDownCombo;
   bool locked_ = false;

@@ -121,7 +121,8 @@ class Control {
   void UserMouseMove(int button, int shift, float x, float y);
   void UserMouseUp(int button, int shift, float x, float y);
   // A key pressed and released while this control has the focus (the focus moves here first).
-  // The form dispatches menu shortcuts first and previews the key when KeyPreview is on; then
+  // Unless the control owns the key (OwnsKey), the form dispatches menu shortcuts first and
+  // previews the key when KeyPreview is on; then
   // KeyDown, KeyPress (for keys that type a character: Enter 13, Esc 27, Backspace 8, Tab 9,
   // Space, letters and digits, Ctrl+letter 1..26) and KeyUp run, each followed by the kind's
   // default behaviour unless a handler set the code to 0. A kind with an editor of its own (the
@@ -131,6 +132,10 @@ class Control {
   // previewed by the form, then the kind's default behaviour (a text box inserts it). An open
   // grid editor takes each character unpreviewed, with KeyDownEdit for the input-method key.
   virtual void UserType(std::string_view text);
+  // Whether the control uses this key itself now (a text box's clipboard keys, an open cell
+  // editor's): then the key goes to the control alone, past the form's menu shortcuts and its
+  // key preview.
+  virtual bool OwnsKey(int keyCode, int shift) const { return false; }
 
   void SetObserver(ControlObserver* o) { observer_ = o; }
   ControlObserver* Observer() const { return observer_; }

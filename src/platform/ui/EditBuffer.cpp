@@ -12,6 +12,7 @@ long EditBuffer::Length() const { return text::Len(text_); }
 bool EditBuffer::SetText(std::string_view text) {
   selStart_ = 0;
   selLength_ = 0;
+  ForgetUndo();
   if (text == text_) return false;
   text_ = std::string(text);
   return true;
@@ -58,6 +59,32 @@ bool EditBuffer::DeleteForward() {
     selLength_ = 1;
   }
   return ReplaceSelection({});
+}
+
+void EditBuffer::SelectAll() {
+  selStart_ = 0;
+  selLength_ = Length();
+}
+
+void EditBuffer::RememberForUndo(bool typing) {
+  if (!(typing && typing_ && undo_)) undo_ = State{text_, selStart_, selLength_};
+  typing_ = typing;
+}
+
+bool EditBuffer::Undo() {
+  typing_ = false;
+  if (!undo_) return false;
+  State now{text_, selStart_, selLength_};
+  std::swap(text_, undo_->text);
+  selStart_ = undo_->selStart;
+  selLength_ = undo_->selLength;
+  undo_ = std::move(now);
+  return text_ != undo_->text;
+}
+
+void EditBuffer::ForgetUndo() {
+  undo_.reset();
+  typing_ = false;
 }
 
 }  // namespace ui

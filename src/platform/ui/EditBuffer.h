@@ -1,6 +1,7 @@
 #pragma once
 // The editable text of a text box or combo box with its selection, in characters (0-based
 // positions, as SelStart counts them). Shared by TextBox and ComboBox.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,14 @@ class EditBuffer {
   // selection or the character after it.
   bool Backspace();
   bool DeleteForward();
+  void SelectAll();
+
+  // One step of undo, as the legacy boxes kept it: the state before the last edit a person made
+  // (a run of typed characters counts as one edit); undoing again redoes. Text set by code
+  // forgets it.
+  void RememberForUndo(bool typing);
+  bool Undo();
+  void ForgetUndo();
 
  private:
   long Length() const;
@@ -32,6 +41,12 @@ class EditBuffer {
   std::string text_;
   long selStart_ = 0;
   long selLength_ = 0;
+  struct State {
+    std::string text;
+    long selStart = 0, selLength = 0;
+  };
+  std::optional<State> undo_;
+  bool typing_ = false;  // the last person edit typed a character
 };
 
 }  // namespace ui

@@ -301,30 +301,33 @@ bool Form::StillReaches(const Control& target) const {
 // Keys for a control's own editor skip the preview. The legacy cell editor was a window of the
 // grid's own whose keys arrived as the grid's edit events, not as the key events a form previews;
 // and windows that preview Enter as OK and Esc as close would otherwise end before the text
-// typed into a cell reached it. Menu shortcuts work everywhere, the editor included.
+// typed into a cell reached it. Menu shortcuts work everywhere, the editor included, but for the
+// keys a focused field uses itself (OwnsKey): Ctrl+V in a box pastes into the box and nowhere
+// else.
 void Form::DispatchKey(Control& target, int keyCode, int shift, int keyAscii) {
   EventScope scope(&app_);
-  if (DispatchShortcut(keyCode, shift)) return;
+  const bool own = &target != this && target.OwnsKey(keyCode, shift);
+  if (!own && DispatchShortcut(keyCode, shift)) return;
 
   int code = keyCode;
-  if (Previews(target)) RaiseEvent(KeyDown, code, shift);
+  if (!own && Previews(target)) RaiseEvent(KeyDown, code, shift);
   if (code != 0 && StillReaches(target)) target.DeliverKeyDown(code, shift);
   if (!StillReaches(target)) return;
 
-  if (keyAscii != 0) DispatchKeyPress(target, keyAscii);
+  if (keyAscii != 0) DispatchKeyPress(target, keyAscii, !own);
   if (!StillReaches(target)) return;
 
   Control& released = active_ ? *active_ : static_cast<Control&>(*this);
   code = keyCode;
-  if (Previews(released)) RaiseEvent(KeyUp, code, shift);
+  if (!(own && &released == &target) && Previews(released)) RaiseEvent(KeyUp, code, shift);
   if (code != 0 && StillReaches(released)) released.DeliverKeyUp(code, shift);
 }
 
-void Form::DispatchKeyPress(Control& target, int keyAscii) {
+void Form::DispatchKeyPress(Control& target, int keyAscii, bool preview) {
   if (!StillReaches(target)) return;
   EventScope scope(&app_);
   int ascii = keyAscii;
-  if (Previews(target)) RaiseEvent(KeyPress, ascii);
+  if (preview && Previews(target)) RaiseEvent(KeyPress, ascii);
   if (ascii == 0 || !StillReaches(target)) return;
   target.DeliverKeyPress(ascii);
 }

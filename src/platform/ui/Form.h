@@ -159,7 +159,8 @@ class Form : public Control {
   void FocusControl(Control& control);
   void ControlGone(Control& control);
   void DispatchKey(Control& target, int keyCode, int shift, int keyAscii);
-  void DispatchKeyPress(Control& target, int keyAscii);
+  // preview false: the key is the target's own and the form's KeyPress does not see it.
+  void DispatchKeyPress(Control& target, int keyAscii, bool preview = true);
   // The form previews the keys of this target now.
   bool Previews(const Control& target) const;
   // The target can still take the rest of a key: the form is loaded and the control still its own.

@@ -2,10 +2,15 @@
 // A text box. Change runs synchronously whenever the text changes: set by code (Text, SelText)
 // or typed by a person; a handler that sets the text again runs Change again until it is stable.
 // Setting the text it already holds fires nothing. Locked boxes take no typing.
+//
+// A person's keys edit as the legacy box did: Ctrl+C, Ctrl+X, Ctrl+V, Ctrl+Z and Ctrl+A (from the
+// typed character, so a KeyPress handler can refuse them), Shift+Del, Ctrl+Ins and Shift+Ins; a
+// one-line box pastes the first line of the clipboard.
 #include <string>
 
 #include "platform/ui/Control.h"
 #include "platform/ui/EditBuffer.h"
+#include "platform/ui/EditKeys.h"
 
 namespace ui {
 
@@ -40,12 +45,18 @@ class TextBox : public Control {
 
   Event<> Change;
 
+  // The clipboard, undo and delete keys are the box's own: no menu shortcut or key preview of
+  // the form takes them. Enter stays the form's (its 确定), in a box of several lines too: the
+  // calculator's and the formula windows' boxes take Enter as 确定.
+  bool OwnsKey(int keyCode, int shift) const override;
+
  protected:
   void DefaultKeyDown(int& keyCode, int shift) override;
   void DefaultKeyPress(int& keyAscii) override;
 
  private:
   void Changed(bool changed);
+  void Command(EditCommand command);
 
   EditBuffer edit_;
   bool locked_ = false;

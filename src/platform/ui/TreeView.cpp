@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/Form.h"
+#include "platform/ui/Keys.h"
 #include "platform/vb/Error.h"
 
 namespace ui {
@@ -174,6 +175,81 @@ void TreeView::UserCheckNode(Node& node) {
   EventScope scope(*this);
   if (!Visible() || !Enabled() || !checkboxes_ || &node.Tree() != this) return;
   node.SetChecked(!node.Checked());
+}
+
+namespace {
+
+// The codes of the keypad's and the main keys' + and -.
+constexpr int kKeyAdd = 107, kKeySubtract = 109, kKeyPlusEquals = 187, kKeyMinus = 189;
+// A line of the tree as the desktop draws it (17 pixels), for a page of lines.
+constexpr float kLineTwips = 255;
+
+void AddShown(const std::vector<Node*>& level, std::vector<Node*>& out) {
+  for (Node* n : level) {
+    out.push_back(n);
+    if (!n->Expanded()) continue;
+    std::vector<Node*> children;
+    for (Node* c = n->Child(); c; c = c->Next()) children.push_back(c);
+    AddShown(children, out);
+  }
+}
+
+}  // namespace
+
+std::vector<Node*> TreeView::ShownNodes() const {
+  std::vector<Node*> shown;
+  AddShown(nodes_.Roots(), shown);
+  return shown;
+}
+
+void TreeView::SelectByKey(Node& node) {
+  if (selected_ == &node) return;
+  selected_ = &node;
+  Notify(kAspectContent);
+  RaiseEvent(NodeClick, node);
+}
+
+void TreeView::DefaultKeyDown(int& keyCode, int shift) {
+  if (shift & (kCtrlMask | kAltMask)) return;
+  const std::vector<Node*> shown = ShownNodes();
+  if (shown.empty()) return;
+  // The selected node, or the open node it lies under when it is out of sight.
+  Node* at = selected_;
+  while (at && std::find(shown.begin(), shown.end(), at) == shown.end()) at = at->Parent();
+  const auto pos = at ? std::find(shown.begin(), shown.end(), at) - shown.begin() : -1;
+  const auto last = static_cast<std::ptrdiff_t>(shown.size()) - 1;
+  const auto page = std::max<std::ptrdiff_t>(1, static_cast<std::ptrdiff_t>(Height() / kLineTwips) - 1);
+  auto moveTo = [&](std::ptrdiff_t i) { SelectByKey(*shown[static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(i, 0, last))]); };
+  const bool shifted = shift & kShiftMask;
+  switch (keyCode) {
+    case kKeyUp: moveTo(at ? pos - 1 : 0); return;
+    case kKeyDown: moveTo(at ? pos + 1 : 0); return;
+    case kKeyHome: moveTo(0); return;
+    case kKeyEnd: moveTo(last); return;
+    case kKeyPageUp: moveTo(at ? pos - page : 0); return;
+    case kKeyPageDown: moveTo(at ? pos + page : 0); return;
+    default: break;
+  }
+  if (!at) {
+    if (keyCode == kKeyLeft || keyCode == kKeyRight) moveTo(0);
+    return;
+  }
+  const bool open = at->Children() > 0 && at->Expanded();
+  if (keyCode == kKeyLeft) {
+    if (open) at->SetExpanded(false);
+    else if (at->Parent()) SelectByKey(*at->Parent());
+  } else if (keyCode == kKeyRight) {
+    if (at->Children() > 0 && !at->Expanded()) at->SetExpanded(true);
+    else if (open) SelectByKey(*at->Child());
+  } else if (keyCode == kKeyAdd || (keyCode == kKeyPlusEquals && shifted)) {
+    if (at->Children() > 0 && !at->Expanded()) at->SetExpanded(true);
+  } else if (keyCode == kKeySubtract || (keyCode == kKeyMinus && !shifted)) {
+    if (open) at->SetExpanded(false);
+  }
+}
+
+void TreeView::DefaultKeyPress(int& keyAscii) {
+  if (keyAscii == kKeySpace && checkboxes_ && selected_ && nodes_.Resolve(selected_)) UserCheckNode(*selected_);
 }
 
 }  // namespace ui

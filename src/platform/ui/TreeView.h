@@ -7,6 +7,12 @@
 // selected node first), then Click; a right click moves nothing and fires only the mouse events.
 // DblClick also expands or collapses the node. Setting SelectedItem, Expanded or Checked from
 // code fires nothing.
+//
+// The keys of a tree control: Up, Down, Home, End, Page Up and Page Down move the selection over
+// the nodes on show, Left closes the node or goes to its parent, Right opens it or goes to its
+// first child, + and - (keypad or main keys) open and close it, Space ticks it in a tree with
+// check boxes. A move by a key fires NodeClick as a click does (no mouse events); a tick by Space
+// is the tick a click on the box makes. Enter is left to KeyPress.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -139,7 +145,15 @@ class TreeView : public Control {
 
   Event<Node&> NodeClick;
 
+ protected:
+  void DefaultKeyDown(int& keyCode, int shift) override;
+  void DefaultKeyPress(int& keyAscii) override;
+
  private:
+  // The nodes on show (every ancestor open), top to bottom.
+  std::vector<Node*> ShownNodes() const;
+  // The selection moved by a key: NodeClick when it changed.
+  void SelectByKey(Node& node);
   friend class TreeNodes;
   friend class Node;
   void NodeChanged() { Notify(kAspectContent); }

@@ -31,7 +31,7 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/TabControl.h"
-#include "platform/ui/TextBox.h"
+#include "platform/ui/TypingBox.h"
 #include "platform/ui/UpDown.h"
 #include "project/ProjectRecords.h"
 #include "shared/records/RowCostResult.h"
@@ -66,7 +66,7 @@ class frmdywj : public ui::Form {
   ui::Label Label1{"Label1"}, Label2{"Label2"}, Label11{"Label11"}, Label16{"Label16"};
   ui::Frame Frame3{"Frame3"}, Frame9{"Frame9"}, Frame10{"Frame10"}, Frame12{"Frame12"};
   ui::ComboBox Combo9{"Combo9"}, Combo3{"Combo3"}, Combo8{"Combo8"};
-  ui::TextBox Text8{"Text8"};
+  ui::TypingBox Text8{"Text8"};
   ui::Label Label8{"Label8"};  // "结转至"
   // Tab 2 "纸张".
   ui::Frame Frame5{"Frame5"}, Frame7{"Frame7"};
@@ -78,18 +78,18 @@ class frmdywj : public ui::Form {
   ui::CheckBox Check1{"Check1"}, Check2{"Check2"};
   // Tab 4 "页边距": margins in twips.
   ui::Frame Frame11{"Frame11"};
-  ui::TextBox Text3{"Text3"}, Text4{"Text4"}, Text5{"Text5"}, Text6{"Text6"};
+  ui::TypingBox Text3{"Text3"}, Text4{"Text4"}, Text5{"Text5"}, Text6{"Text6"};
   ui::UpDown UpDown1{"UpDown1"}, UpDown2{"UpDown2"};
   // Tab 5 "标题".
   ui::Frame Frame16{"Frame16"}, Frame13{"Frame13"};
   ui::ComboBox Combo10{"Combo10"};
   ui::CheckBox Check3{"Check3"}, Check4{"Check4"}, Check19{"Check19"}, Check21{"Check21"};
-  ui::TextBox Text11{"Text11"}, Text7{"Text7"};
+  ui::TypingBox Text11{"Text11"}, Text7{"Text7"};
   // Tab 7 "表头脚".
   ui::Frame Frame14{"Frame14"}, Frame15{"Frame15"};
-  ui::ControlArray<ui::TextBox> Text12{"Text12"};
+  ui::ControlArray<ui::TypingBox> Text12{"Text12"};
   ui::CheckBox Check16{"Check16"}, Check14{"Check14"}, Check15{"Check15"};
-  ui::TextBox Text9{"Text9"}, Text10{"Text10"};
+  ui::TypingBox Text9{"Text9"}, Text10{"Text10"};
   // Tab 8 "分析表".
   ui::Frame Frame18{"Frame18"};
   ui::ListBox List1{"List1"};
@@ -99,7 +99,7 @@ class frmdywj : public ui::Form {
   ui::Frame Frame19{"Frame19"};
   ui::ListBox List2{"List2"};
   ui::CommandButton Command12{"Command12"}, Command13{"Command13"}, Command14{"Command14"};
-  ui::TextBox Text13{"Text13"};
+  ui::TypingBox Text13{"Text13"};
   // The button row under the tabs.
   // The fixed captions beside the boxes ("上边", "字号", "份数" …).
   ui::ControlArray<ui::Label> FixedCaptions{"FixedCaptions"};

@@ -163,4 +163,107 @@ TEST(GridEditorKeysOnForm, AKeyWhoseHandlerMovesTheFocusComesUpWhereTheFocusWent
   EXPECT_FALSE(f.VSFlexGrid1.IsEditing());
 }
 
+// The cell editor's own keys: the clipboard, undo and select-all work in the editor, and the
+// window's menu items on the same keys (the worksheet's row paste, 删除) do not run meanwhile.
+TEST(GridEditorKeysOnForm, TheEditorsClipboardKeysAreItsOwn) {
+  struct Case {
+    const char* name;
+    Lines keys;  // after F2 on (1, 1) holding "12": "A" Ctrl+A, "C" Ctrl+C, ...
+    std::string editText;
+    std::string clipboard;
+  };
+  const Case cases[] = {
+      {"Ctrl+V pastes at the caret", {"V"}, "12粘贴", "粘贴\r\n第二行"},
+      {"Shift+Ins pastes", {"Ins"}, "12粘贴", "粘贴\r\n第二行"},
+      {"Ctrl+A then Ctrl+V replaces the text", {"A", "V"}, "粘贴", "粘贴\r\n第二行"},
+      {"Ctrl+A then Ctrl+C copies it", {"A", "C"}, "12", "12"},
+      {"Ctrl+C without a selection copies nothing", {"C"}, "12", "粘贴\r\n第二行"},
+      {"Ctrl+A then Ctrl+X cuts it", {"A", "X"}, "", "12"},
+      {"Ctrl+A then Shift+Del cuts it, no 删除", {"A", "Del"}, "", "12"},
+      {"Ctrl+Z takes back the paste", {"V", "Z"}, "12", "粘贴\r\n第二行"},
+      {"Ctrl+Z twice redoes it", {"V", "Z", "Z"}, "12粘贴", "粘贴\r\n第二行"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GridWindow w;
+    grid::Grid& g = w.Grid();
+    w.host.SetClipboard("粘贴\r\n第二行");
+    g.UserKeyDown(ui::kKeyF2);
+    w.Form().log.Take();
+    for (const std::string& k : c.keys) {
+      if (k == "Ins") g.UserKeyDown(ui::kKeyInsert, ui::kShiftMask);
+      else if (k == "Del") g.UserKeyDown(ui::kKeyDelete, ui::kShiftMask);
+      else g.UserKeyDown(k[0], ui::kCtrlMask);
+    }
+    EXPECT_TRUE(g.IsEditing());
+    EXPECT_EQ(g.EditText(), c.editText);
+    EXPECT_EQ(w.host.Clipboard(), c.clipboard);
+    for (const std::string& line : w.Form().log.Take()) EXPECT_EQ(line.find("mnu"), std::string::npos) << line;
+    g.UserCommit();
+    EXPECT_EQ(g.TextMatrix(1, 1), c.editText);
+  }
+}
+
+// Without an open editor the window's shortcut comes first (the worksheet pastes rows); where no
+// menu item takes Ctrl+V, it pastes into the cell as if the text were typed.
+TEST(GridEditorKeysOnForm, CtrlVOnACellIsTheMenusOrOpensTheEditorWithTheText) {
+  GridWindow w;
+  grid::Grid& g = w.Grid();
+  w.host.SetClipboard("某水库工程");
+  g.UserKeyDown('V', ui::kCtrlMask);
+  EXPECT_EQ(w.Form().log.Take(), (Lines{"mnuPaste Click"}));
+  EXPECT_FALSE(g.IsEditing());
+
+  w.Form().mnuPaste.SetEnabled(false);
+  g.UserKeyDown('V', ui::kCtrlMask);
+  EXPECT_EQ(w.Form().log.Take(), (Lines{"form KeyDown 86", "KeyDown 86", "BeforeEdit 1,1", "StartEdit 1,1",
+                                         "ChangeEdit 某水库工程"}));
+  EXPECT_TRUE(g.IsEditing());
+  g.UserCommit();
+  EXPECT_EQ(g.TextMatrix(1, 1), "某水库工程");
+
+  g.SetComboList("甲|乙");  // a pick list takes no pasted text
+  g.UserKeyDown('V', ui::kCtrlMask);
+  EXPECT_FALSE(g.IsEditing());
+  EXPECT_EQ(g.TextMatrix(1, 1), "某水库工程");
+}
+
+// A chosen entry stays in the open editor as typed text does: Enter then commits the cell, and
+// only the next Enter is the window's 确定.
+TEST(GridEditorKeysOnForm, EnterAfterAPickCommitsTheCellAndTheWindowStays) {
+  GridWindow w;
+  grid::Grid& g = w.Grid();
+  g.SetComboList("|1728, 柴油发电机|1729, 柴油发电机");
+  EXPECT_TRUE(g.ShowsDropDownButton());
+  g.UserDropDown();
+  g.UserPickCombo(1);
+  EXPECT_TRUE(g.IsEditing());
+  EXPECT_FALSE(g.ShowsDropDownButton());  // the open editor has its own
+  EXPECT_EQ(w.Form().log.Take(), (Lines{"BeforeEdit 1,1", "StartEdit 1,1", "ChangeEdit 1729, 柴油发电机"}));
+  g.UserCommit();
+  EXPECT_TRUE(w.prog.calc.IsLoaded());
+  EXPECT_EQ(w.Form().log.Take(), (Lines{"KeyDownEdit 1,1 13", "AfterEdit 1,1 1729, 柴油发电机"}));
+  g.UserCommit();
+  EXPECT_FALSE(w.prog.calc.IsLoaded());
+  EXPECT_EQ(w.prog.okRead, "1729, 柴油发电机");
+}
+
+TEST(GridEditorKeysOnForm, TheDropDownButtonShowsOnACurrentCellWithAListOfAnEditableGrid) {
+  GridWindow w;
+  grid::Grid& g = w.Grid();
+  EXPECT_FALSE(g.ShowsDropDownButton());  // no list
+  g.SetComboList(1, 2, "一类工程|二类工程");
+  EXPECT_FALSE(g.ShowsDropDownButton());  // the list is another cell's
+  g.SetCol(2);
+  EXPECT_TRUE(g.ShowsDropDownButton());
+  g.SetComboList(1, 2, "...");
+  EXPECT_FALSE(g.ShowsDropDownButton());  // an ellipsis is a button of its own kind
+  g.SetComboList(1, 2, "一类工程");
+  g.SetEditable(grid::kEditNone);
+  EXPECT_FALSE(g.ShowsDropDownButton());  // nothing may be chosen in a read-only grid
+  g.SetRow(0);
+  g.SetEditable(grid::kEditKeyboard);
+  EXPECT_FALSE(g.ShowsDropDownButton());  // a fixed cell
+}
+
 }  // namespace

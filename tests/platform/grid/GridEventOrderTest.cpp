@@ -318,10 +318,14 @@ TEST_F(GridEventOrder, CheckBoxTogglesBeforeClickWithoutEditEvents) {
   EXPECT_EQ(g.Cell(grid::CellChecked, 2, 2), grid::kChecked);
 }
 
-TEST_F(GridEventOrder, ComboPickChangesTheTextAndCommits) {
+// A pick is typing of the entry: the editor stays open until Enter (or a move) commits it.
+TEST_F(GridEventOrder, ComboPickChangesTheTextAndEnterCommits) {
   g.SetComboList("甲|-|乙|丙");
   g.UserPickCombo(2);
-  EXPECT_EQ(log.Take(), (Lines{"BeforeEdit 1,1", "StartEdit 1,1", "ChangeEdit 乙", "AfterEdit 1,1 乙"}));
+  EXPECT_EQ(log.Take(), (Lines{"BeforeEdit 1,1", "StartEdit 1,1", "ChangeEdit 乙"}));
+  EXPECT_TRUE(g.IsEditing());
+  g.UserCommit();
+  EXPECT_EQ(log.Take(), (Lines{"KeyDownEdit 1,1 13", "AfterEdit 1,1 乙"}));
   g.UserPickCombo(1);  // the separator cannot be picked
   EXPECT_TRUE(log.Take().empty());
   EXPECT_THROW(g.UserPickCombo(4), vb::Error);
@@ -335,6 +339,7 @@ TEST_F(GridEventOrder, ComboPickChangesTheTextAndCommits) {
   g.UserTypeText("q");
   EXPECT_EQ(g.EditText(), "y");
   g.UserPickCombo(0);
+  g.UserCommit();
   EXPECT_EQ(g.TextMatrix(2, 1), "x");
 }
 

@@ -32,6 +32,9 @@ class frmcalc : public ui::Form {
   grid::Grid VSFlexGrid1{"VSFlexGrid1"};
   ui::MenuItem mnuProject{"mnuProject", "工程"};
   ui::MenuItem mnuCalc{"mnuCalc", "工程计算", {ui::kKeyF5, 0}};
+  // The worksheet's row clipboard: paste rows and delete the selection.
+  ui::MenuItem mnuPaste{"mnuPaste", "粘贴", {'V', ui::kCtrlMask}};
+  ui::MenuItem mnuDelete{"mnuDelete", "删除", {ui::kKeyDelete, ui::kShiftMask}};
   GridEventLog log{VSFlexGrid1};
 };
 
@@ -50,6 +53,8 @@ inline frmcalc::frmcalc(GridProgram& p) : Form(p.App, "frmcalc"), prog(p) {
   Add(VSFlexGrid1);
   AddMenu(mnuProject);
   mnuProject.Add(mnuCalc);
+  mnuProject.Add(mnuPaste);
+  mnuProject.Add(mnuDelete);
   VSFlexGrid1.SetRows(5);
   VSFlexGrid1.SetCols(3);
   VSFlexGrid1.SetEditable(grid::kEditKeyboardMouse);
@@ -78,6 +83,8 @@ inline frmcalc::frmcalc(GridProgram& p) : Form(p.App, "frmcalc"), prog(p) {
   Text1.Click.Connect([this] { log.Add("Text1 Click"); });
   Text1.KeyUp.Connect([this, n](int& k, int) { log.Add("Text1 KeyUp " + n(k)); });
   mnuCalc.Click.Connect([this] { log.Add("mnuCalc Click"); });
+  mnuPaste.Click.Connect([this] { log.Add("mnuPaste Click"); });
+  mnuDelete.Click.Connect([this] { log.Add("mnuDelete Click"); });
 }
 
 inline frmcalc::~frmcalc() {

@@ -123,10 +123,14 @@ TEST_F(KeysAndMenus, AKeyComesUpWhereAHandlerMovedTheFocus) {
   form.Remove(Text2);
 }
 
-TEST_F(KeysAndMenus, ShortcutsComeBeforeTheFocusedControl) {
+// A shortcut on a key the focused box uses itself (Shift+Del cuts there) is not the menu's.
+TEST_F(KeysAndMenus, ShortcutsComeBeforeTheFocusedControlButForItsOwnKeys) {
   form.Text1.UserKey(ui::kKeyF5);
   form.Text1.UserKey(ui::kKeyDelete, ui::kShiftMask);
-  EXPECT_EQ(form.log, (std::vector<std::string>{"mnuCalc.Click", "mnuDelete.Click"}));
+  EXPECT_EQ(form.log, (std::vector<std::string>{"mnuCalc.Click", "Text1.KeyDown(46)"}));
+  form.Command1.SetFocus();  // a button uses no such key: the menu has it
+  form.Command1.UserKey(ui::kKeyDelete, ui::kShiftMask);
+  EXPECT_EQ(form.log.back(), "mnuDelete.Click");
 }
 
 TEST_F(KeysAndMenus, DisabledShortcutGoesToTheControl) {

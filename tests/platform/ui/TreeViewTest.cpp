@@ -1,15 +1,19 @@
 // The tree's node collection: placement by relationship, lookups, removal and its errors.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/ui/Form.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/TreeView.h"
 #include "platform/vb/Error.h"
 #include "support/ScriptedHost.h"
 
 namespace {
+
+using Lines = std::vector<std::string>;
 
 int ErrorOf(const std::function<void()>& f) {
   try {
@@ -111,6 +115,100 @@ TEST_F(TreeViewNodes, PersonClicksAndCodeSelection) {
 
   tree.UserDblClickNode(tree.Nodes()("sgxjwj"));
   EXPECT_TRUE(tree.Nodes()("sgxjwj").Expanded());
+}
+
+// The keys of a tree control over a tree of two groups:
+//   A (open) > A1, A2 (closed) > A2a;  B (closed) > B1
+struct TreeKeyCase {
+  const char* name;
+  const char* from;  // the selected node before the key ("" none)
+  int keyCode;
+  int shift;
+  const char* selected;  // the selected node after it
+  Lines clicks;          // NodeClick, in order
+  bool aOpen, a2Open, bOpen;
+};
+
+constexpr int kAdd = 107, kSubtract = 109, kPlusEquals = 187, kMinus = 189;
+
+const TreeKeyCase kTreeKeys[] = {
+    {"Down goes to the next node on show", "A1", ui::kKeyDown, 0, "A2", {"A2"}, true, false, false},
+    {"Down skips what a closed node hides", "A2", ui::kKeyDown, 0, "B", {"B"}, true, false, false},
+    {"Down stops at the last node", "B", ui::kKeyDown, 0, "B", {}, true, false, false},
+    {"Up goes to the node above", "A1", ui::kKeyUp, 0, "A", {"A"}, true, false, false},
+    {"Down with nothing selected takes the first node", "", ui::kKeyDown, 0, "A", {"A"}, true, false, false},
+    {"Home", "B", ui::kKeyHome, 0, "A", {"A"}, true, false, false},
+    {"End", "A1", ui::kKeyEnd, 0, "B", {"B"}, true, false, false},
+    {"Right opens a closed node", "A2", ui::kKeyRight, 0, "A2", {}, true, true, false},
+    {"Right on an open node goes to its first child", "A", ui::kKeyRight, 0, "A1", {"A1"}, true, false, false},
+    {"Left closes an open node", "A", ui::kKeyLeft, 0, "A", {}, false, false, false},
+    {"Left on a leaf goes to its parent", "A1", ui::kKeyLeft, 0, "A", {"A"}, true, false, false},
+    {"keypad + opens", "B", kAdd, 0, "B", {}, true, false, true},
+    {"main + (Shift and =) opens", "B", kPlusEquals, ui::kShiftMask, "B", {}, true, false, true},
+    {"= alone opens nothing", "B", kPlusEquals, 0, "B", {}, true, false, false},
+    {"keypad - closes", "A", kSubtract, 0, "A", {}, false, false, false},
+    {"main - closes", "A", kMinus, 0, "A", {}, false, false, false},
+    {"Ctrl+Down moves nothing", "A1", ui::kKeyDown, ui::kCtrlMask, "A1", {}, true, false, false},
+};
+
+TEST(TreeViewKeys, TheKeysMoveTheSelectionAsClicksDoAndOpenAndCloseNodes) {
+  for (const TreeKeyCase& c : kTreeKeys) {
+    SCOPED_TRACE(c.name);
+    test::ScriptedHost host;
+    ui::Application app(host, "/opt/hyd");
+    ui::Form form(app, "frm");
+    ui::TreeView tree{"TreeView3"};
+    form.Add(tree);
+    auto& nodes = tree.Nodes();
+    for (const char* root : {"A", "B"}) nodes.Add(root, root);
+    nodes.Add("A", ui::kTvwChild, "A1", "A1");
+    nodes.Add("A", ui::kTvwChild, "A2", "A2");
+    nodes.Add("A2", ui::kTvwChild, "A2a", "A2a");
+    nodes.Add("B", ui::kTvwChild, "B1", "B1");
+    nodes("A").SetExpanded(true);
+    if (*c.from) tree.SetSelectedItem(&nodes(c.from));
+    Lines clicks, mouse;
+    tree.NodeClick.Connect([&](ui::Node& n) {
+      // As after a click, the node is the selected one when NodeClick runs.
+      EXPECT_EQ(tree.SelectedItem(), &n);
+      clicks.push_back(n.Key());
+    });
+    tree.MouseUp.Connect([&](int, int, float, float) { mouse.push_back("MouseUp"); });
+    tree.Click.Connect([&] { mouse.push_back("Click"); });
+    tree.UserKey(c.keyCode, c.shift);
+    ASSERT_NE(tree.SelectedItem(), nullptr);
+    EXPECT_EQ(tree.SelectedItem()->Key(), c.selected);
+    EXPECT_EQ(clicks, c.clicks);
+    EXPECT_TRUE(mouse.empty());  // a key is no mouse click
+    EXPECT_EQ(nodes("A").Expanded(), c.aOpen);
+    EXPECT_EQ(nodes("A2").Expanded(), c.a2Open);
+    EXPECT_EQ(nodes("B").Expanded(), c.bOpen);
+  }
+}
+
+TEST(TreeViewKeys, SpaceTicksAsTheBoxDoesAndEnterIsLeftToKeyPress) {
+  test::ScriptedHost host;
+  ui::Application app(host, "/opt/hyd");
+  ui::Form form(app, "frm");
+  ui::TreeView tree{"TreeView1"};
+  form.Add(tree);
+  tree.SetCheckboxes(true);
+  ui::Node& item = tree.Nodes().Add("1", "建筑工程");
+  Lines keys;
+  tree.KeyPress.Connect([&](int& keyAscii) { keys.push_back(std::to_string(keyAscii)); });
+  tree.UserKey(ui::kKeySpace);  // nothing selected: nothing to tick
+  EXPECT_FALSE(item.Checked());
+  tree.UserKey(ui::kKeyHome);
+  tree.UserKey(ui::kKeySpace);
+  EXPECT_TRUE(item.Checked());
+  tree.UserKey(ui::kKeySpace);
+  EXPECT_FALSE(item.Checked());
+  tree.UserKey(ui::kKeyReturn);
+  EXPECT_EQ(keys, (Lines{"32", "32", "32", "13"}));
+
+  tree.SetCheckboxes(false);  // a tree without boxes ticks nothing
+  tree.UserKey(ui::kKeySpace);
+  EXPECT_FALSE(item.Checked());
 }
 
 }  // namespace

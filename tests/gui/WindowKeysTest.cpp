@@ -1,0 +1,164 @@
+// hydbudget's own windows on the desktop host, keys pressed on their real widgets: a key the
+// focused box or cell editor uses stays there (Ctrl+V in the 替换 box used to paste into the
+// worksheet as well; Enter in 工程属性 used to close it and drop the cell being typed), a cell with a
+// list shows its button when current, and the function tree answers the arrows.
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include "ProgramGrabFixture.h"
+#include "gui/GridView.h"
+#include "mainwindow/frmzhuct.h"
+#include "project/ProjectCommands.h"
+#include "properties/frmgczy.h"
+#include "shared/WorksheetColumns.h"
+
+namespace {
+
+namespace col = hyd::worksheet_columns;
+
+class WindowKeysTest : public test::ProgramGrabFixture {
+ protected:
+  // The program on a new estimate, with the main window shown.
+  gui::FormWindow* StartOnNewEstimate(hyd::HydBudget& program) {
+    if (!RunToMainWindow(program)) return nullptr;
+    program.ModPubVar.ProjectState.NewProjectType = 1;
+    hyd::Xjzjxm(program.frmzhuct.Get());
+    test::Pump(100);
+    return host.WindowOf(*program.frmzhuct);
+  }
+};
+
+TEST_F(WindowKeysTest, TheReplaceBoxKeepsItsPasteAndUndoFromTheWorksheet) {
+  hyd::HydBudget program(host, ProgramFolder().Path());
+  gui::FormWindow* main = StartOnNewEstimate(program);
+  ASSERT_NE(main, nullptr);
+  hyd::frmzhuct& w = *program.frmzhuct;
+  grid::Grid& sheet = w.VSFlexGrid1;
+  int row = 0;
+  for (int r = 1; r < sheet.Rows() && row == 0; ++r)
+    if (sheet.TextMatrix(r, col::Name).find("基本预备费") != std::string::npos) row = r;
+  ASSERT_GT(row, 0);
+  sheet.Select(row, col::Name);
+  program.ModPubVar.ProjectState.CurrentRow = static_cast<int16_t>(row);
+  const std::string name = sheet.TextMatrix(row, col::Name);
+
+  // The 数据窗 tab with its search and replace frames, as its double-click shows them.
+  w.SSTab1.UserSelectTab(3);
+  w.SSTab1.UserDblClick();
+  test::Pump(50);
+  auto* box = qobject_cast<QLineEdit*>(main->WidgetOf(w.Text2));
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(box->isVisible());
+  box->setFocus();
+  test::Pump(20);
+
+  QApplication::clipboard()->setText(QStringLiteral("XYZ"));
+  QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(w.Text2.Text(), "XYZ");
+  EXPECT_EQ(box->text(), QStringLiteral("XYZ"));
+  EXPECT_EQ(sheet.TextMatrix(row, col::Name), name);
+  QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(w.Text2.Text(), "");
+  EXPECT_EQ(sheet.TextMatrix(row, col::Name), name);
+  // Selected and cut, the text goes to the clipboard and the worksheet row stays.
+  w.Text2.SetText("ABC");
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(w.Text2.Text(), "");
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("ABC"));
+  EXPECT_EQ(sheet.TextMatrix(row, col::Name), name);
+  test::SaveGrab(*main, "keys-replace-box");
+}
+
+TEST_F(WindowKeysTest, EnterInTheProjectPropertiesCommitsTheCellFirstAndAListCellShowsItsButton) {
+  hyd::HydBudget program(host, ProgramFolder().Path());
+  ASSERT_NE(StartOnNewEstimate(program), nullptr);
+  bool looked = false;
+  QTimer::singleShot(0, [&] {
+    hyd::frmgczy* w = test::WaitUntilShown<hyd::frmgczy>(program, host);
+    if (!w) {
+      ADD_FAILURE() << "工程属性 did not show";
+      return;
+    }
+    test::Pump(100);
+    gui::FormWindow& window = *host.WindowOf(*w);
+    auto* view = qobject_cast<gui::GridView*>(window.WidgetOf(w->VSFlexGrid1));
+    if (!view) {
+      ADD_FAILURE() << "no grid";
+      w->Unload();
+      return;
+    }
+    // 编制范围 (row 1) typed into, then Enter: the cell takes the text and the window stays.
+    w->VSFlexGrid1.Select(1, 1);
+    view->Table()->setFocus();
+    QTest::keyClick(view->Table(), Qt::Key_F2);
+    QTest::keyClick(view->Editor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(view->Editor(), "ABC");
+    QTest::keyClick(view->Editor(), Qt::Key_Return);
+    EXPECT_TRUE(w->IsLoaded());
+    EXPECT_FALSE(w->VSFlexGrid1.IsEditing());
+    EXPECT_EQ(w->VSFlexGrid1.TextMatrix(1, 1), "ABC");
+
+    // 其他设置: 工程类别 (row 0) has a list, its button shows without F2; 工程阶段 below has one too.
+    w->SSTab1.UserSelectTab(1);
+    test::Pump(50);
+    auto* other = qobject_cast<gui::GridView*>(window.WidgetOf(w->VSFlexGrid2));
+    if (other) {
+      other->Table()->setFocus();
+      QTest::keyClick(other->Table(), Qt::Key_Down);
+      QTest::keyClick(other->Table(), Qt::Key_Up);
+      test::Pump(20);
+      QToolButton* button = nullptr;
+      for (QToolButton* b : other->findChildren<QToolButton*>())
+        if (b->isVisible()) button = b;
+      ASSERT_NE(button, nullptr);
+      EXPECT_TRUE(other->CellRect(0, 1).contains(button->geometry().center()));
+      test::SaveGrab(window, "keys-properties-list-button");
+    } else {
+      ADD_FAILURE() << "no grid on 其他设置";
+    }
+    looked = true;
+    // The next Enter, with no cell being edited, is the window's 确定.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  });
+  program.Commands.Run("frmgczy");
+  ASSERT_TRUE(test::PumpUntil([&] { return looked && !test::LoadedForm<hyd::frmgczy>(program); }));
+  EXPECT_EQ(program.ModPubVar.ProjectRecords.ProjectProperties.CompileScope, "ABC");
+}
+
+TEST_F(WindowKeysTest, TheFunctionTreeAnswersTheKeys) {
+  hyd::HydBudget program(host, ProgramFolder().Path());
+  gui::FormWindow* main = StartOnNewEstimate(program);
+  ASSERT_NE(main, nullptr);
+  hyd::frmzhuct& w = *program.frmzhuct;
+  w.SSTab1.UserSelectTab(2);
+  test::Pump(50);
+  auto* tree = qobject_cast<QTreeWidget*>(main->WidgetOf(w.TreeView3));
+  ASSERT_NE(tree, nullptr);
+  ASSERT_TRUE(tree->isVisible());
+  ASSERT_FALSE(w.TreeView3.Nodes().Roots().empty());
+  ui::Node& group = *w.TreeView3.Nodes().Roots().front();  // a group: the keys below run no entry
+  tree->setFocus();
+  QTest::keyClick(tree, Qt::Key_Home);
+  ASSERT_EQ(w.TreeView3.SelectedItem(), &group);
+  const bool open = group.Expanded();  // what the group's click made of it
+  QTest::keyClick(tree, open ? Qt::Key_Left : Qt::Key_Right);
+  EXPECT_EQ(group.Expanded(), !open);
+  QTest::keyClick(tree, open ? Qt::Key_Right : Qt::Key_Left);
+  EXPECT_EQ(group.Expanded(), open);
+  EXPECT_EQ(w.TreeView3.SelectedItem(), &group);
+  test::Pump(20);
+  ASSERT_NE(tree->currentItem(), nullptr);
+  EXPECT_EQ(tree->currentItem()->text(0), QString::fromStdString(group.Text()));
+  test::SaveGrab(*main, "keys-function-tree");
+}
+
+}  // namespace
