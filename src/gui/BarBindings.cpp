@@ -320,13 +320,25 @@ class StatusBarBinding : public ControlBinding, public QObject {
       if (p->AutoSize() == ui::kSbrSpring) ++springs;
       else fixed += w;
     }
-    const int spare = std::max(0, q->width() - fixed - 2);
+    // Panels wider together than the bar share its width, so that the last ones stay on show.
+    const int room = std::max(0, q->width() - 2);
+    if (fixed > room && fixed > 0) {
+      int scaled = 0;
+      for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (shown[i]->AutoSize() == ui::kSbrSpring) continue;
+        widths[i] = std::max(1, widths[i] * room / fixed);
+        scaled += widths[i];
+      }
+      fixed = scaled;
+    }
+    const int spare = std::max(0, room - fixed);
     int x = 1;
     bool clockNeeded = false;
     for (std::size_t i = 0; i < shown.size(); ++i) {
       ui::StatusPanel* p = shown[i];
       int w = widths[i];
-      if (p->AutoSize() == ui::kSbrSpring) w = std::max(widths[i], spare / std::max(1, springs));
+      // A spring takes its share of what is left, also where that is less than its least width.
+      if (p->AutoSize() == ui::kSbrSpring) w = spare / std::max(1, springs);
       auto* label = new QLabel(q);
       label->setFrameStyle(p->Bevel() == ui::kSbrNoBevel ? QFrame::NoFrame
                            : p->Bevel() == ui::kSbrRaised ? (QFrame::Panel | QFrame::Raised)

@@ -44,8 +44,10 @@ class CommandButtonBinding : public ControlBinding {
     // tool tip, which the fallback tile shows.
     const QString picture = ToQString(button_.Picture());
     QIcon icon = NamedIcon(picture);
+    // A button with neither caption nor picture would stand blank: it shows the tile too.
     if (icon.isNull() && button_.Caption().empty() && !button_.ToolTipText().empty())
-      icon = PictureIcon(picture, ToQString(button_.ToolTipText()));
+      icon = PictureIcon(picture.isEmpty() ? ToQString(button_.ToolTipText()) : picture,
+                         ToQString(button_.ToolTipText()));
     push->setIcon(icon);
   }
   ui::CommandButton& button_;

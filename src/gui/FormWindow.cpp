@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QCloseEvent>
+#include <QLayout>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -121,34 +122,17 @@ void FormWindow::BindingGone(ControlBinding& binding) {
 }
 
 QMargins FormWindow::Decoration() const {
-  switch (form_.BorderStyle()) {
-    case ui::kBorderNone: return {0, 0, 0, 0};
-    case ui::kBorderFixedToolWindow:
-    case ui::kBorderSizableToolWindow: return {3, 21, 3, 3};
-    default: return {4, 26, 4, 4};
-  }
-}
-
-void FormWindow::ApplyGeometry() {
-  if (detached_) return;
-  applying_ = true;
-  const QMargins d = Decoration();
-  const QRect outer = PixelRect(form_.Left(), form_.Top(), form_.Width(), form_.Height());
-  const int w = std::max(1, outer.width() - d.left() - d.right());
-  const int h = std::max(1, outer.height() - d.top() - d.bottom());
-  move(outer.left() + d.left(), outer.top() + d.top());
-  resize(w, h);
-  if (form_.BorderStyle() != ui::kBorderSizable && form_.BorderStyle() != ui::kBorderSizableToolWindow &&
-      form_.WindowState() != ui::kWindowMaximized)
-    setFixedSize(w, h);
-  else {
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  }
-  applying_ = false;
+  if (!testAttribute(Qt::WA_WState_Created) || !isVisible()) return {};
+  const QRect f = frameGeometry(), g = geometry();
+  return QMargins(std::max(0, g.left() - f.left()), std::max(0, g.top() - f.top()), std::max(0, f.right() - g.right()),
+                  std::max(0, f.bottom() - g.bottom()));
 }
 
 namespace {
+
+bool Sizable(const ui::Form& form) {
+  return form.BorderStyle() == ui::kBorderSizable || form.BorderStyle() == ui::kBorderSizableToolWindow;
+}
 
 // The part of the screen windows may take (without the desktop's panels).
 QRect ScreenArea() {
@@ -168,17 +152,57 @@ QRect FittedInto(QRect frame, const QRect& area) {
   return frame;
 }
 
+// Shown by the model: the control and every container it stands in are visible (whatever page
+// of a tab control is current).
+bool ShownByModel(const ui::Control& control) {
+  if (!control.Visible()) return false;
+  for (const ui::Control* c = control.Container(); c && c != control.ParentForm(); c = c->Container())
+    if (!c->Visible()) return false;
+  return true;
+}
+
 }  // namespace
 
+QRect FormWindow::FreeArea() const { return ScreenArea().marginsRemoved(Decoration()); }
+
+QSize FormWindow::LeastSize() const {
+  if (form_.WindowState() != ui::kWindowNormal) return {0, 0};
+  QSize least(ToPixels(form_.DesignWidth()), ToPixels(form_.DesignHeight()));
+  least = least.expandedTo(leastSize_);
+  const QRect area = FreeArea();
+  return area.isEmpty() ? least : least.boundedTo(area.size());
+}
+
+void FormWindow::ApplyGeometry() {
+  if (detached_) return;
+  const bool wasApplying = applying_;
+  applying_ = true;
+  const QRect outer = PixelRect(form_.Left(), form_.Top(), form_.Width(), form_.Height());
+  QSize size(std::max(1, outer.width()), std::max(1, outer.height()));
+  const bool maximised = form_.WindowState() == ui::kWindowMaximized;
+  if (!Sizable(form_) && !maximised) {
+    setFixedSize(size);
+  } else {
+    // A person may enlarge the window, but not make it smaller than it was designed (its
+    // controls would be cut).
+    setMinimumSize(maximised ? QSize(0, 0) : LeastSize());
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    size = size.expandedTo(minimumSize());
+  }
+  if (!maximised) move(outer.topLeft());
+  resize(size);
+  applying_ = wasApplying;
+  // A size below the least one is the window's, not the program's: the model learns it.
+  if (!applying_ && size != outer.size()) ReportGeometry();
+}
+
 void FormWindow::PlaceForFirstShow(FormWindow* owner) {
-  const QRect area = ScreenArea();
+  const QRect area = FreeArea();
   const int pos = form_.StartUpPosition();
   if (form_.WindowState() != ui::kWindowNormal) return;
   QRect frame = PixelRect(form_.Left(), form_.Top(), form_.Width(), form_.Height());
   if (pos == ui::kStartCenterOwner && owner) {
-    const QRect o = PixelRect(owner->GetForm().Left(), owner->GetForm().Top(), owner->GetForm().Width(),
-                              owner->GetForm().Height());
-    frame.moveCenter(o.center());
+    frame.moveCenter(owner->geometry().center());
   } else if (pos == ui::kStartCenterScreen || pos == ui::kStartCenterOwner) {
     frame.moveCenter(area.center());
   }
@@ -192,9 +216,90 @@ void FormWindow::PlaceForFirstShow(FormWindow* owner) {
 }
 
 void FormWindow::FillScreenArea() {
+  const QRect area = FreeArea();
+  if (area.isEmpty()) return;
+  setGeometry(area);
+}
+
+QSize FormWindow::Overflow(std::vector<std::string>* names) const {
+  if (QLayout* l = layout()) l->activate();
+  int dx = 0, dy = 0;
+  for (const auto& [control, binding] : bindings_) {
+    QWidget* w = binding->Widget();
+    QWidget* parent = w ? w->parentWidget() : nullptr;
+    if (!parent || !ShownByModel(*control)) continue;
+    const QRect r = w->geometry();
+    if (r.width() <= 0 || r.height() <= 0) continue;
+    if (r.right() < 0 || r.bottom() < 0) continue;  // put out of the way on purpose
+    // Where the controls stand: the client under the menu bar, or the container's own area.
+    const QRect area = parent == canvas_ ? QRect(QPoint(0, 0), canvas_->size()) : parent->rect();
+    // A pixel of rounding from twips is no cut.
+    const int ox = r.right() - area.right() - 1, oy = r.bottom() - area.bottom() - 1;
+    if (ox <= 0 && oy <= 0) continue;
+    dx = std::max(dx, ox);
+    dy = std::max(dy, oy);
+    if (names)
+      names->push_back(control->Name() + (control->Index() >= 0 ? "(" + std::to_string(control->Index()) + ")" : "") +
+                       ": " + std::to_string(std::max(ox, 0)) + " right, " + std::to_string(std::max(oy, 0)) + " down");
+  }
+  return {dx, dy};
+}
+
+std::vector<std::string> FormWindow::ControlsOutside() const {
+  std::vector<std::string> names;
+  Overflow(&names);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void FormWindow::FitContent() {
+  if (detached_ || form_.WindowState() != ui::kWindowNormal) return;
+  const QRect area = FreeArea();
+  const QSize start = size();
+  QSize over = Overflow();
+  // Each round grows the window by what is cut; a direction in which the cut does not shrink
+  // (the control stands on a frame that keeps its size) is given up and its growth taken back.
+  bool growX = over.width() > 0, growY = over.height() > 0;
+  for (int round = 0; round < 4 && (growX || growY) && !detached_; ++round) {
+    const QSize before = size();
+    QSize target(before.width() + (growX ? over.width() : 0), before.height() + (growY ? over.height() : 0));
+    if (!area.isEmpty()) target = target.boundedTo(area.size());
+    if (target == before) break;
+    form_.UserResize(ToTwips(target.width()), ToTwips(target.height()));
+    if (detached_) return;
+    const QSize now = Overflow();
+    QSize keep = size();
+    if (growX && now.width() >= over.width()) {
+      keep.setWidth(before.width());
+      growX = false;
+    }
+    if (growY && now.height() >= over.height()) {
+      keep.setHeight(before.height());
+      growY = false;
+    }
+    if (keep != size()) form_.UserResize(ToTwips(keep.width()), ToTwips(keep.height()));
+    if (detached_) return;
+    over = Overflow();
+    growX = growX && over.width() > 0;
+    growY = growY && over.height() > 0;
+  }
+  // The design size, grown by what its controls needed.
+  const QSize grown = (size() - start).expandedTo(QSize(0, 0));
+  leastSize_ = leastSize_.expandedTo(QSize(ToPixels(form_.DesignWidth()), ToPixels(form_.DesignHeight())) + grown);
+  ApplyGeometry();
+  KeepOnScreen();
+}
+
+void FormWindow::KeepOnScreen() {
+  if (detached_ || form_.WindowState() != ui::kWindowNormal) return;
   const QRect area = ScreenArea();
   if (area.isEmpty()) return;
-  setGeometry(area.marginsRemoved(Decoration()));
+  const QMargins d = Decoration();
+  const QRect frame(pos(), size().grownBy(d));
+  const QRect fitted = FittedInto(frame, area);
+  if (fitted == frame) return;
+  const QSize inside = fitted.size().shrunkBy(d);
+  form_.Move(ToTwips(fitted.left()), ToTwips(fitted.top()), ToTwips(inside.width()), ToTwips(inside.height()));
 }
 
 void FormWindow::ApplyLook() {
@@ -248,10 +353,8 @@ void FormWindow::ControlAdded(ui::Control& control) {
 
 void FormWindow::ReportGeometry() {
   if (applying_ || detached_ || !isVisible()) return;
-  const QMargins d = Decoration();
   const QRect expected = PixelRect(form_.Left(), form_.Top(), form_.Width(), form_.Height());
-  const QRect outer(pos().x() - d.left(), pos().y() - d.top(), width() + d.left() + d.right(),
-                    height() + d.top() + d.bottom());
+  const QRect outer(pos(), size());
   if (outer == expected) return;  // our own placement coming back
   applying_ = true;
   if (outer.size() != expected.size())

@@ -5,6 +5,7 @@
 // input; whether the window then goes is the model's decision (the host is told).
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <QMargins>
@@ -47,7 +48,10 @@ class FormWindow : public QWidget, public ui::ControlObserver {
   void Detach();
   bool Detached() const { return detached_; }
 
-  // The frame the desktop draws round the client (the model's sizes are outer sizes).
+  // The frame the desktop draws round the window (title bar and borders), known once the window
+  // is on show; none before that, and none where no window manager draws one. The model's outer
+  // size is the window's inside: every control a form places within its size is on show whatever
+  // frame the desktop adds, and the model's left and top are those of the frame.
   QMargins Decoration() const;
   // Places and sizes the window from the model.
   void ApplyGeometry();
@@ -57,6 +61,17 @@ class FormWindow : public QWidget, public ui::ControlObserver {
   // A maximised window takes the screen's free area itself, also where no window manager
   // maximises it (a placement stored by the program may lie partly off the screen).
   void FillScreenArea();
+  // At the first show: a window whose controls reach past its inside (or past the frame or tab
+  // they stand on) is made larger until they fit, as far as the screen allows; the size reached
+  // (never less than the form's design size) is its least size from then on.
+  void FitContent();
+  // Moves the window back wholly onto the screen's free area once the desktop's frame is known.
+  void KeepOnScreen();
+  // The least inside size a person may give the window (sizable windows; none when maximised).
+  QSize LeastSize() const;
+  // The controls on show (by the model, whatever tab page is current) that do not lie wholly
+  // inside what they stand on, as "name: how far" texts; empty when every control fits.
+  std::vector<std::string> ControlsOutside() const;
   // Tells the model where the window really is and how large (the window manager may differ
   // from what the model asked for).
   void ReportGeometry();
@@ -80,11 +95,17 @@ class FormWindow : public QWidget, public ui::ControlObserver {
   void ParentAll();
   void ApplyLook();
   void ApplyTabOrder();
+  // How far (pixels) the controls on show reach past what they stand on, right and down.
+  QSize Overflow(std::vector<std::string>* names = nullptr) const;
+  // The inside of the screen's free area for this window (less its frame).
+  QRect FreeArea() const;
 
   QtHost& host_;
   ui::Form& form_;
   bool detached_ = false;
   bool applying_ = false;
+  // The least size reached by FitContent (pixels, inside), or empty before the first show.
+  QSize leastSize_;
   QWidget* canvas_ = nullptr;
   std::unique_ptr<MenuBar> menuBar_;
   std::map<const ui::Control*, std::unique_ptr<ControlBinding>> bindings_;

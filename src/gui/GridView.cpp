@@ -166,12 +166,6 @@ QWidget* GridView::Editor() const {
 
 void GridView::resizeEvent(QResizeEvent*) { Relayout(); }
 
-void GridView::ViewportResized() {
-  if (relayingOut_ || detached_) return;
-  model_->SetViewport(table_->viewport()->size());
-  PlaceScrollBars();
-}
-
 bool GridView::eventFilter(QObject* watched, QEvent* event) {
   // Keys in the drop-down editor are the grid's, but for opening the list.
   if (event->type() != QEvent::KeyPress || detached_) return false;
@@ -195,9 +189,27 @@ void GridView::Relayout() {
   hbar_->setGeometry(0, h, std::max(0, w), bar);
   vbar_->setVisible(needV);
   hbar_->setVisible(needH);
-  model_->SetViewport(table_->viewport()->size());
+  // The viewport of a table sized while hidden keeps its old size until the table is shown:
+  // count from the table's own size.
+  const int frame = table_->frameWidth();
+  SetViewportSize(QSize(std::max(0, w - 2 * frame), std::max(0, h - 2 * frame)));
   relayingOut_ = false;
   PlaceScrollBars();
+}
+
+void GridView::ViewportResized() {
+  if (detached_ || relayingOut_) return;
+  SetViewportSize(table_->viewport()->size());
+  PlaceScrollBars();
+}
+
+void GridView::SetViewportSize(QSize pixels) {
+  // The grid's scroll limits count with the cells on show, not with its outer size: the last
+  // rows and columns scroll fully into view beside the scroll bars, each counted at its drawn
+  // pixel size.
+  if (!detached_)
+    grid_.SetShownExtent(ToTwips(pixels.width()), ToTwips(pixels.height()), ui::Application::kTwipsPerPixel);
+  model_->SetViewport(pixels);
 }
 
 void GridView::WindowRebuilt() {

@@ -44,6 +44,7 @@ class GridView : public QWidget {
   void Wheel(QWheelEvent& event);
   void FocusLeft(QWidget* newFocus);
   void FocusEntered();
+  // The table's viewport took a new size.
   void ViewportResized();
 
  protected:
@@ -60,6 +61,7 @@ class GridView : public QWidget {
   // The drop-down button of the current cell (or F4, Alt+Down): the editor opens with its list.
   void DropDown();
   void Relayout();
+  void SetViewportSize(QSize pixels);
 
   grid::Grid& grid_;
   GridTableModel* model_;

@@ -1,9 +1,12 @@
 // The Qt host's printing: documents to the printer last chosen in the printer dialog (or to the
 // file chosen there), through QPrinter, without a dialog of its own. The prints made while one
-// command runs go into one job, which ends when control returns to the event loop.
+// command runs go into one job, which ends when control returns to the event loop. Where no
+// printer is set up, the job goes to a PDF file whose name is asked once for the whole job.
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTimer>
 
+#include "gui/Dialogs.h"
 #include "gui/Fonts.h"
 #include "gui/PrintPainter.h"
 #include "gui/QtHost.h"
@@ -16,6 +19,30 @@ QPrinter& QtHost::Printer() {
   return *printer_;
 }
 
+namespace {
+
+// Neither a file nor a printer the system knows: a fresh machine, or a printer since removed.
+bool NoPrinterSetUp(QPrinter& printer) {
+  if (!printer.outputFileName().isEmpty()) return false;
+  return printer.printerName().isEmpty() || !printer.isValid() ||
+         QPrinterInfo::printerInfo(printer.printerName()).isNull();
+}
+
+}  // namespace
+
+bool QtHost::StartFallbackPdf(QPrinter& printer) {
+  ui::FileDialog dialog;
+  dialog.title = "打印到文件(PDF)";
+  dialog.filter = "PDF(*.pdf)|*.pdf";
+  dialog.fileName = "报表.pdf";
+  const std::optional<std::string> path = RunFileDialog(DialogParent(), dialog, true);
+  if (!path || path->empty()) return false;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(ToQString(*path));
+  fallbackPdf_ = true;
+  return true;
+}
+
 void QtHost::Print(const print::Document& document, std::string_view printerName, int copies) {
   QPrinter& printer = Printer();
   if (!printerName.empty() && ToQString(std::string(printerName)) != printer.printerName()) {
@@ -24,6 +51,14 @@ void QtHost::Print(const print::Document& document, std::string_view printerName
     printer.setPrinterName(ToQString(std::string(printerName)));
   }
   if (!printJob_) {
+    // A file name refused once stands for the rest of the command: a walk over many sheets
+    // asks no more and prints nothing.
+    if (printRefused_) return;
+    if (NoPrinterSetUp(printer) && !StartFallbackPdf(printer)) {
+      printRefused_ = true;
+      QTimer::singleShot(0, this, [this] { printRefused_ = false; });
+      return;
+    }
     if (!printer.isValid()) throw vb::Error(482);
     printer.setCopyCount(1);  // the program asks for its copies itself
     printJob_ = std::make_unique<PrintJob>(printer);
@@ -42,6 +77,11 @@ void QtHost::FinishPrinting() {
   const bool ended = job->End();
   job.reset();
   if (!ended) RenewPrinter();
+  if (fallbackPdf_) {
+    // The file was this job's: the next print asks for its own.
+    fallbackPdf_ = false;
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  }
 }
 
 // A job whose start or page failed leaves QPrinter active for good ("Cannot be changed while

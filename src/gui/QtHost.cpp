@@ -13,6 +13,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QPrinter>
 #include <QScreen>
 #include <QTimer>
@@ -71,6 +72,7 @@ void QtHost::ShowWindow(FormWindow& window, ui::Form* owner) {
   window.ApplyGeometry();
   const int state = window.GetForm().WindowState();
   if (state == ui::kWindowMaximized) window.FillScreenArea();
+  if (first && state == ui::kWindowNormal) window.FitContent();
   if (state == ui::kWindowMaximized) window.showMaximized();
   else if (state == ui::kWindowMinimized) window.showMinimized();
   else window.show();
@@ -78,6 +80,16 @@ void QtHost::ShowWindow(FormWindow& window, ui::Form* owner) {
   window.activateWindow();
   // What is saved at exit is where the window is, not where the program last asked it to be.
   if (state != ui::kWindowMinimized) window.ReportGeometry();
+  if (first) {
+    // A modeless form lays itself out (its first Resize) after it is shown, and the desktop's
+    // frame is known only then: fit and place it again once that has happened.
+    QPointer<FormWindow> shown(&window);
+    QTimer::singleShot(0, &window, [shown] {
+      if (!shown || shown->Detached() || !shown->isVisible()) return;
+      if (shown->GetForm().WindowState() == ui::kWindowNormal) shown->FitContent();
+      else if (shown->GetForm().WindowState() == ui::kWindowMaximized) shown->FillScreenArea();
+    });
+  }
 }
 
 void QtHost::RunModal(ui::Form& form) {

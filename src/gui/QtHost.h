@@ -103,6 +103,8 @@ class QtHost : public QObject, public ui::Host {
   void Capture();
   // After a print job that failed: a fresh printer with the same choice in place of the old one.
   void RenewPrinter();
+  // No printer is set up: asks for the PDF file the job goes to; false when refused.
+  bool StartFallbackPdf(QPrinter& printer);
 
   std::map<const ui::Form*, FormWindow*> windows_;
   std::set<const ui::Form*> topMost_;
@@ -114,6 +116,8 @@ class QtHost : public QObject, public ui::Host {
   QString capturePath_;
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<PrintJob> printJob_;
+  bool fallbackPdf_ = false;   // the open job goes to a file asked for because no printer was set up
+  bool printRefused_ = false;  // that file name was refused in the command running now
 };
 
 }  // namespace gui

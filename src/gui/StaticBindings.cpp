@@ -52,8 +52,28 @@ class LabelBinding : public ControlBinding {
     ControlBinding::Apply(aspect);
     if (aspect == ui::kAspectText || aspect == ui::kAspectLook) ApplyText();
   }
+  void ApplyGeometry() override {
+    ControlBinding::ApplyGeometry();
+    FitText();
+  }
 
  private:
+  // A wrapped caption that needs more lines than the label's height holds in the desktop's font
+  // (taller than the one the window was designed with) is drawn a little smaller, so that its
+  // last lines are not cut off.
+  void FitText() {
+    auto* q = static_cast<QLabel*>(Widget());
+    QFont font = ToQFont(label_.Font());
+    if (q->wordWrap() && !q->text().isEmpty() && q->width() > 0 && q->height() > 0) {
+      const double least = std::min(font.pointSizeF(), 6.0);
+      while (font.pointSizeF() - 0.5 >= least) {
+        const QRect need = QFontMetrics(font).boundingRect(QRect(0, 0, q->width(), 100000), Qt::TextWordWrap, q->text());
+        if (need.height() <= q->height()) break;
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+      }
+    }
+    if (q->font() != font) q->setFont(font);
+  }
   void ApplyText() {
     auto* q = static_cast<QLabel*>(Widget());
     q->setText(CaptionText(label_.Caption()));
@@ -64,6 +84,7 @@ class LabelBinding : public ControlBinding {
     else a |= Qt::AlignLeft;
     q->setAlignment(a);
     q->setAutoFillBackground(label_.BackStyle() == ui::kBackOpaque);
+    FitText();
   }
   ui::Label& label_;
 };

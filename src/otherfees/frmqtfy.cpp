@@ -129,6 +129,10 @@ void frmqtfy::BuildControls() {
   button(Command4, 2940, "", "下移");
   button(Command5, 3900, "", "参考");
   button(Command6, 4860, "按编制细则", "");
+  // Picture buttons: without their pictures they would stand blank.
+  Command3.SetPicture("go-up");
+  Command4.SetPicture("go-down");
+  Command5.SetPicture("view-list-details");
 }
 
 void frmqtfy::SetUpListGrid() {

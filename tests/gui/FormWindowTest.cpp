@@ -111,9 +111,8 @@ TEST_F(FormWindowTest, ControlsStandAtTheModelsGeometryAndTheWindowGrabsAsPng) {
   EXPECT_EQ(button->text(), QStringLiteral("确定"));
   EXPECT_EQ(button->geometry(), QRect(8, 40, 80, 27));  // twips / 15, rounded
   EXPECT_EQ(WidgetOf<QLabel>(form.Label1)->text(), QStringLiteral("工程名称："));
-  // The outer size is the model's; the client is that less the frame.
-  const QMargins frame = window.Decoration();
-  EXPECT_EQ(window.width() + frame.left() + frame.right(), 480);
+  // The model's outer size is the window's inside: the desktop's frame comes round it.
+  EXPECT_EQ(window.width(), 480);
 
   const QImage image = window.grab().toImage();
   EXPECT_FALSE(test::LooksBlank(image));
@@ -309,10 +308,10 @@ TEST_F(FormWindowTest, AWindowOpensWhollyOnTheScreenAndTheModelKnowsWhere) {
     ASSERT_NE(window, nullptr);
     test::Pump(50);
     const QMargins d = window->Decoration();
-    const QRect outer(window->x() - d.left(), window->y() - d.top(), window->width() + d.left() + d.right(),
-                      window->height() + d.top() + d.bottom());
+    const QRect frame = window->frameGeometry();
+    const QRect outer(window->pos(), window->size());
     if (c.state == ui::kWindowNormal) {
-      EXPECT_TRUE(area.contains(outer)) << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height();
+      EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
     } else {  // the window manager (here the platform) may draw the frame of a maximised one or not
       EXPECT_TRUE(area.contains(window->geometry()));
       EXPECT_GE(window->width(), area.width() - d.left() - d.right());

@@ -32,7 +32,15 @@ int PdfPages(const std::filesystem::path& pdf) {
 
 QApplication& GuiApp() {
   static QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // One 1600 × 900 screen, the one the programs must fit.
+    const std::filesystem::path config = std::filesystem::temp_directory_path() / "hyd_gui_test_screen.json";
+    if (FILE* f = std::fopen(config.c_str(), "w")) {
+      std::fputs("{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": 1600, \"height\": 900,"
+                 " \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}",
+                 f);
+      std::fclose(f);
+    }
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.string()).c_str());
     if (qgetenv("XDG_RUNTIME_DIR").isEmpty()) qputenv("XDG_RUNTIME_DIR", "/tmp");
     static int argc = 1;
     static char name[] = "test_gui";

@@ -244,6 +244,17 @@ class Grid : public ui::Control {
   void SetTopRow(int r);
   int LeftCol() const { return leftCol_; }
   void SetLeftCol(int c);
+  // The area the host draws cells in (twips, within the borders and scroll bars); the scroll
+  // limits, page moves and keeping a cell in view count with it. 0 until a host says: the
+  // control's own size. A host that draws every row and column a whole number of `unit` twips
+  // high or wide (its pixel) says so, and those counts use the sizes as drawn.
+  void SetShownExtent(double width, double height, double unit = 0) {
+    shownWidth_ = width;
+    shownHeight_ = height;
+    shownUnit_ = unit;
+  }
+  double ShownWidth() const { return shownWidth_ > 0 ? shownWidth_ : Width(); }
+  double ShownHeight() const { return shownHeight_ > 0 ? shownHeight_ : Height(); }
   // Twips from the grid's left/top edge at the current scroll; hidden rows and columns are 0 wide.
   double ColPos(int c) const;
   double RowPos(int r) const;
@@ -430,6 +441,9 @@ class Grid : public ui::Control {
   bool HiddenByOutline(int r) const;
   double StoredRowHeight(int r) const;
   double DrawnColWidth(int c) const;
+  // Row r's height and column c's width as the host draws them (0 when hidden), for scrolling.
+  double ShownRowHeight(int r) const;
+  double ShownColWidth(int c) const;
   int MaxTopRow() const;
   int MaxLeftCol() const;
 
@@ -502,6 +516,7 @@ class Grid : public ui::Control {
   int selectionMode_ = kSelectionFree;
   int listAnchor_ = -1;
   int topRow_ = 1, leftCol_ = 1;
+  double shownWidth_ = 0, shownHeight_ = 0, shownUnit_ = 0;
   int mouseRow_ = -1, mouseCol_ = -1;
 
   int editable_ = kEditNone;

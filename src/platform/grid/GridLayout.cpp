@@ -1,5 +1,6 @@
 // Sizes, hidden rows and columns, the outline, scrolling and cell geometry.
 #include <algorithm>
+#include <cmath>
 
 #include "platform/grid/Grid.h"
 #include "platform/vb/Error.h"
@@ -177,15 +178,26 @@ int FirstScrolling(int fixed, int frozen, int count) {
 
 }  // namespace
 
+double Grid::ShownRowHeight(int r) const {
+  if (!IsRowShown(r)) return 0;
+  const double h = StoredRowHeight(r);
+  return shownUnit_ > 0 ? std::round(h / shownUnit_) * shownUnit_ : h;
+}
+
+double Grid::ShownColWidth(int c) const {
+  const double w = DrawnColWidth(c);
+  return shownUnit_ > 0 ? std::round(w / shownUnit_) * shownUnit_ : w;
+}
+
 int Grid::MaxTopRow() const {
   const int minTop = FirstScrolling(fixedRows_, frozenRows_, Rows());
-  if (Height() <= 0 || Rows() == 0) return std::max(minTop, Rows() - 1);
-  double room = Height();
-  for (int r = 0; r < minTop; ++r) room -= IsRowShown(r) ? StoredRowHeight(r) : 0;
+  if (ShownHeight() <= 0 || Rows() == 0) return std::max(minTop, Rows() - 1);
+  double room = ShownHeight();
+  for (int r = 0; r < minTop; ++r) room -= ShownRowHeight(r);
   int top = Rows() - 1;
-  double used = IsRowShown(top) ? StoredRowHeight(top) : 0;
+  double used = ShownRowHeight(top);
   while (top - 1 >= minTop) {
-    const double h = IsRowShown(top - 1) ? StoredRowHeight(top - 1) : 0;
+    const double h = ShownRowHeight(top - 1);
     if (used + h > room) break;
     used += h;
     --top;
@@ -195,13 +207,13 @@ int Grid::MaxTopRow() const {
 
 int Grid::MaxLeftCol() const {
   const int minLeft = FirstScrolling(fixedCols_, frozenCols_, Cols());
-  if (Width() <= 0 || Cols() == 0) return std::max(minLeft, Cols() - 1);
-  double room = Width();
-  for (int c = 0; c < minLeft; ++c) room -= DrawnColWidth(c);
+  if (ShownWidth() <= 0 || Cols() == 0) return std::max(minLeft, Cols() - 1);
+  double room = ShownWidth();
+  for (int c = 0; c < minLeft; ++c) room -= ShownColWidth(c);
   int left = Cols() - 1;
-  double used = DrawnColWidth(left);
-  while (left - 1 >= minLeft && used + DrawnColWidth(left - 1) <= room) {
-    used += DrawnColWidth(left - 1);
+  double used = ShownColWidth(left);
+  while (left - 1 >= minLeft && used + ShownColWidth(left - 1) <= room) {
+    used += ShownColWidth(left - 1);
     --left;
   }
   return std::max(left, minLeft);
@@ -276,14 +288,14 @@ float Grid::CellCentreY(int r) const {
 }
 
 int Grid::PageRows() const {
-  if (Height() <= 0) return 1;
-  double room = Height();
+  if (ShownHeight() <= 0) return 1;
+  double room = ShownHeight();
   const int first = std::min(fixedRows_ + frozenRows_, Rows());
-  for (int r = 0; r < first; ++r) room -= IsRowShown(r) ? StoredRowHeight(r) : 0;
+  for (int r = 0; r < first; ++r) room -= ShownRowHeight(r);
   int count = 0;
   for (int r = topRow_; r < Rows() && room > 0; ++r) {
     if (!IsRowShown(r)) continue;
-    room -= StoredRowHeight(r);
+    room -= ShownRowHeight(r);
     if (room >= 0) ++count;
   }
   return std::max(1, count);
@@ -292,13 +304,13 @@ int Grid::PageRows() const {
 // A person's move keeps the new cell in view; code sets TopRow itself.
 void Grid::ScrollIntoView(int r, int c) {
   const int oldTop = topRow_, oldLeft = leftCol_;
-  auto drawnRow = [this](int i) { return IsRowShown(i) ? StoredRowHeight(i) : 0; };
+  auto drawnRow = [this](int i) { return ShownRowHeight(i); };
   const int firstRow = std::min(fixedRows_ + frozenRows_, Rows());
-  if (Height() > 0 && r >= firstRow) {
+  if (ShownHeight() > 0 && r >= firstRow) {
     if (r < topRow_) {
       topRow_ = r;
     } else {
-      double room = Height();
+      double room = ShownHeight();
       for (int i = 0; i < firstRow; ++i) room -= drawnRow(i);
       // The lowest top that still shows all of row r, found walking up from r.
       int top = r;
@@ -308,16 +320,16 @@ void Grid::ScrollIntoView(int r, int c) {
     }
   }
   const int firstCol = std::min(fixedCols_ + frozenCols_, Cols());
-  if (Width() > 0 && c >= firstCol) {
+  if (ShownWidth() > 0 && c >= firstCol) {
     if (c < leftCol_) {
       leftCol_ = c;
     } else {
-      double room = Width();
-      for (int i = 0; i < firstCol; ++i) room -= DrawnColWidth(i);
+      double room = ShownWidth();
+      for (int i = 0; i < firstCol; ++i) room -= ShownColWidth(i);
       int left = c;
-      double used = DrawnColWidth(c);
-      while (left - 1 >= leftCol_ && used + DrawnColWidth(left - 1) <= room)
-        used += DrawnColWidth(--left);
+      double used = ShownColWidth(c);
+      while (left - 1 >= leftCol_ && used + ShownColWidth(left - 1) <= room)
+        used += ShownColWidth(--left);
       leftCol_ = left;
     }
   }

@@ -60,6 +60,10 @@ void Form::LoadForm() {
   state_ = State::kLoaded;
   lastWidth_ = Width();
   lastHeight_ = Height();
+  // A form maximised while it was built was designed at its normal size.
+  const bool maximised = windowState_ == kWindowMaximized;
+  designWidth_ = maximised ? normalWidth_ : Width();
+  designHeight_ = maximised ? normalHeight_ : Height();
   app_.FormLoaded(*this);
   RaiseEvent(Load);
 }

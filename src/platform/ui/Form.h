@@ -80,6 +80,10 @@ class Form : public Control {
   // control's own editor (a grid's open cell editor) are not previewed; menu shortcuts still
   // come first.
   bool KeyPreview() const { return keyPreview_; }
+  // The size the form was designed with: its size when it loaded, before its Load handler moved
+  // it. The desktop host keeps a window at least this large.
+  float DesignWidth() const { return designWidth_; }
+  float DesignHeight() const { return designHeight_; }
   void SetKeyPreview(bool b) { keyPreview_ = b; }
 
   // ---- Lifetime -------------------------------------------------------------------------
@@ -180,6 +184,7 @@ class Form : public Control {
   bool unloading_ = false;
   Form* owner_ = nullptr;
   float lastWidth_ = 0, lastHeight_ = 0;
+  float designWidth_ = 0, designHeight_ = 0;
   float normalLeft_ = 0, normalTop_ = 0, normalWidth_ = 0, normalHeight_ = 0;
 
   std::vector<Control*> controls_;

@@ -61,6 +61,38 @@ TEST(GridLayout, TopRowIsClampedAsFarAsTheGridAllows) {
   EXPECT_EQ(g.TopRow(), 1);
 }
 
+// The last row scrolls wholly into the area the host draws cells in (less than the control's own
+// size by its borders and scroll bars), with each row counted at the height the host draws it.
+TEST(GridLayout, TheLastRowScrollsWhollyIntoTheShownArea) {
+  struct Case {
+    const char* what;
+    double rowHeight, shownHeight, unit;
+    int maxTop;
+  };
+  // 2500 rows under one fixed row of the same height; the top is the lowest row from which the
+  // rows down to row 2499 fit in what is left below the fixed row.
+  const Case cases[] = {
+      // 3000 twips shown: 2700 below the fixed row hold 9 rows of 300, so rows 2491 to 2499.
+      {"twips, whole rows", 300, 3000, 0, 2491},
+      // 280-twip rows drawn 19 pixels (285 twips) high at 15 twips a pixel: 750 pixels less the
+      // fixed row's 19 leave 731, which hold 38 rows of 19 (722): rows 2462 to 2499.
+      {"pixels, rounded up", 280, 750 * 15, 15, 2462},
+      // Counted in twips the same rows fit 39 times (10970 / 280 = 39.2), rows 2461 to 2499: as
+      // drawn that is 741 pixels, and the last row would start below the 731 there are.
+      {"twips, same rows", 280, 750 * 15, 0, 2461},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Grid g;
+    g.SetRows(2500);
+    g.Move(0, 0, 5000, 20000);  // the control is larger than what is on show
+    for (int r = 0; r < g.Rows(); ++r) g.SetRowHeight(r, c.rowHeight);
+    g.SetShownExtent(4800, c.shownHeight, c.unit);
+    g.SetTopRow(g.Rows() - 1);
+    EXPECT_EQ(g.TopRow(), c.maxTop);
+  }
+}
+
 // A grid set up without fixed columns (or rows) shows its column 0 (row 0) as a movable one; it
 // used to stay scrolled past it, so the first column of such a grid was never seen.
 TEST(GridLayout, FewerFixedCellsKeepAnUnscrolledGridAtItsStart) {

@@ -1,0 +1,363 @@
+// Every window of the three programs on a 1600 × 900 screen (the one the test application runs
+// on), on every page of its tab controls: it opens wholly on the screen's free area, every
+// control it shows lies inside what it stands on, every tab of a tab strip and every panel of a
+// status bar is on show, a sizable window can be made larger but not smaller than it was
+// designed, and each grid scrolls far enough to show its last column and its last row.
+#include <functional>
+#include <memory>
+#include <sstream>
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QFileDialog>
+#include <QScreen>
+#include <QTabBar>
+#include <QTableView>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "ProgramGrabFixture.h"
+#include "adjustment/frmdetz.h"
+#include "calc/frmcdjsxx.h"
+#include "calc/frmfenxq.h"
+#include "corpnorm/CorpNorm.h"
+#include "corpnorm/frmcorpnorm.h"
+#include "corpnorm/frmdexg.h"
+#include "corpnorm/frmdezhc.h"
+#include "corpnorm/frmgljsj.h"
+#include "gui/GridView.h"
+#include "hydcalc/HydCalc.h"
+#include "hydcalc/frmMain.h"
+#include "insertion/frmdehm.h"
+#include "insertion/frmgclqd.h"
+#include "insertion/frmgcxm.h"
+#include "insertion/frmxmjm.h"
+#include "insertion/frmxmtj.h"
+#include "mainwindow/frmcolor.h"
+#include "otherfees/frmbxf.h"
+#include "otherfees/frmdjcsl.h"
+#include "otherfees/frmqtfy.h"
+#include "otherfees/frmzdyjss.h"
+#include "platform/sys/SettingsStore.h"
+#include "platform/ui/StatusBar.h"
+#include "platform/ui/TabControl.h"
+#include "priceadjust/frmdjchxsh.h"
+#include "priceadjust/frmzjtz.h"
+#include "pricing/calculators/frmcldjjs.h"
+#include "pricing/calculators/frmfcxm.h"
+#include "pricing/calculators/frmfsd.h"
+#include "pricing/calculators/frmhnttz.h"
+#include "pricing/calculators/frmphbzc.h"
+#include "pricing/calculators/frmylccsy.h"
+#include "pricing/frmysdj.h"
+#include "pricing/supplementary/frmbcde.h"
+#include "project/ProjectCommands.h"
+#include "project/workspace/frmbjdemk.h"
+#include "project/workspace/frmdkdemk.h"
+#include "project/workspace/frmdkxmmk.h"
+#include "properties/frmfljs.h"
+#include "properties/frmfxqf.h"
+#include "properties/frmgclbhf.h"
+#include "properties/frmgczy.h"
+#include "properties/frmgxflsz.h"
+#include "properties/frmqflb.h"
+#include "properties/frmszkl.h"
+#include "quotapanels/frmdezntz.h"
+#include "reports/preview/PreviewWindows.h"
+#include "reports/window/ReportWindows.h"
+#include "worksheet/dialogs/frmFlexNote.h"
+#include "worksheet/dialogs/frmbglsx.h"
+#include "worksheet/dialogs/frmbjjd.h"
+#include "worksheet/dialogs/frmcrtsfh.h"
+#include "worksheet/dialogs/frmdygsz.h"
+#include "worksheet/dialogs/frmjsq.h"
+
+namespace {
+
+// Answers every message box and file dialog a window's Load may show (the test looks at the
+// windows, not at what they say), for as long as it lives.
+class DialogAnswerer {
+ public:
+  DialogAnswerer() {
+    QObject::connect(&timer_, &QTimer::timeout, [] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible()) continue;
+        if (auto* box = qobject_cast<QMessageBox*>(w)) box->done(QMessageBox::Cancel);
+        else if (auto* dialog = qobject_cast<QFileDialog*>(w)) dialog->reject();
+      }
+    });
+    timer_.start(20);
+  }
+
+ private:
+  QTimer timer_;
+};
+
+class WindowsFitScreenTest : public test::ProgramGrabFixture {
+ protected:
+  // Everything wrong with the window as it stands, one text a fault.
+  static std::vector<std::string> Faults(gui::FormWindow& window) {
+    std::vector<std::string> faults;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    if (!area.contains(window.frameGeometry()))
+      faults.push_back("off the screen: " + Text(window.frameGeometry()));
+    for (const std::string& cut : window.ControlsOutside()) faults.push_back("cut: " + cut);
+    ui::Form& form = window.GetForm();
+    for (ui::Control* control : form.Controls()) {
+      QWidget* widget = window.WidgetOf(*control);
+      if (!widget) continue;
+      const std::string name = control->Name();
+      for (QTabBar* bar : widget->findChildren<QTabBar*>(QString(), Qt::FindDirectChildrenOnly))
+        for (int i = 0; i < bar->count(); ++i)
+          if (bar->isTabVisible(i) && bar->tabRect(i).right() > bar->width())
+            faults.push_back("tab cut: " + name + " " + bar->tabText(i).toStdString());
+      if (dynamic_cast<ui::StatusBar*>(control))
+        for (QLabel* panel : widget->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+          if (panel->geometry().right() > widget->width())
+            faults.push_back("panel cut: " + name + " " + panel->text().toStdString());
+      if (auto* view = qobject_cast<gui::GridView*>(widget)) {
+        for (const std::string& f : Unreachable(*view)) faults.push_back(name + ": " + f);
+      }
+    }
+    const bool sizable = form.BorderStyle() == ui::kBorderSizable || form.BorderStyle() == ui::kBorderSizableToolWindow;
+    if (sizable && form.WindowState() == ui::kWindowNormal &&
+        (window.maximumWidth() <= window.width() || window.maximumHeight() <= window.height()))
+      faults.push_back("sizable, but cannot be made larger");
+    if (form.WindowState() == ui::kWindowNormal && window.maximumWidth() > window.minimumWidth()) {
+      // Sizable: larger is allowed, smaller than its design is not.
+      if (window.minimumWidth() < std::min(qRound(form.DesignWidth() / 15), area.width()) ||
+          window.minimumHeight() < std::min(qRound(form.DesignHeight() / 15), area.height()))
+        faults.push_back("may be made smaller than designed");
+    }
+    return faults;
+  }
+
+  // The last column and the last row of a grid, scrolled as far as the grid goes: each must then
+  // begin inside the cells on show and, unless wider than all the room there is, end inside too.
+  static std::vector<std::string> Unreachable(gui::GridView& view) {
+    std::vector<std::string> faults;
+    grid::Grid& g = view.GetGrid();
+    if (!view.isVisibleTo(view.window()) || g.Rows() == 0 || g.Cols() == 0) return faults;
+    int lastCol = g.Cols() - 1, lastRow = g.Rows() - 1;
+    while (lastCol >= 0 && !g.IsColShown(lastCol)) --lastCol;
+    while (lastRow >= 0 && !g.IsRowShown(lastRow)) --lastRow;
+    if (lastCol < g.FixedCols() + g.FrozenCols() || lastRow < g.FixedRows() + g.FrozenRows()) return faults;
+    const int top = g.TopRow(), left = g.LeftCol();
+    g.SetLeftCol(g.Cols() - 1);
+    g.SetTopRow(g.Rows() - 1);
+    test::Pump(10);
+    const QSize room = view.Table()->viewport()->size();
+    const QRect col = view.CellRect(g.FixedRows() > 0 ? 0 : g.TopRow(), lastCol);
+    const QRect row = view.CellRect(lastRow, g.FixedCols() > 0 ? 0 : g.LeftCol());
+    const int colWidth = qRound(g.ColWidth(lastCol) / 15), rowHeight = qRound(g.RowHeight(lastRow) / 15);
+    if (col.isEmpty() || col.left() >= room.width() || (col.right() > room.width() + 1 && colWidth < room.width()))
+      faults.push_back("last column " + std::to_string(lastCol) + " out of reach " + Text(col));
+    if (row.isEmpty() || row.top() >= room.height() || (row.bottom() > room.height() + 1 && rowHeight < room.height()))
+      faults.push_back("last row " + std::to_string(lastRow) + " out of reach " + Text(row));
+    g.SetLeftCol(left);
+    g.SetTopRow(top);
+    return faults;
+  }
+
+  static std::string Text(const QRect& r) {
+    std::ostringstream s;
+    s << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    return s.str();
+  }
+
+  static bool ShownOnForm(const ui::Control& control) {
+    for (const ui::Control* c = &control; c && c != control.ParentForm(); c = c->Container())
+      if (!c->Visible()) return false;
+    return true;
+  }
+
+  static void ExpectFits(gui::FormWindow& window, const std::string& where) {
+    const std::vector<std::string> faults = Faults(window);
+    std::string all;
+    for (const std::string& f : faults) all += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << window.GetForm().Name() << " " << where << ":" << all;
+  }
+
+  // Shows the form without waiting for it, looks at it and unloads it.
+  void Check(ui::Form& form) {
+    SCOPED_TRACE(form.Name());
+    form.Show();
+    gui::FormWindow* window = host.WindowOf(form);
+    ASSERT_NE(window, nullptr) << form.Name() << " did not show";
+    test::Pump(30);  // the fit after the first layout
+    test::SaveGrab(*window, "fit-" + form.Name());
+    ExpectFits(*window, "");
+    // Every page a person can choose of every tab control: its controls and its grids too.
+    for (ui::Control* control : form.Controls()) {
+      auto* tabs = dynamic_cast<ui::TabControl*>(control);
+      if (!tabs || !ShownOnForm(*tabs)) continue;
+      const int first = tabs->Tab();
+      for (int tab = 0; tab < tabs->Tabs() && form.IsLoaded(); ++tab) {
+        if (tab == first || !tabs->TabVisible(tab) || !tabs->TabEnabled(tab)) continue;
+        tabs->UserSelectTab(tab);
+        test::Pump(10);
+        if (form.IsLoaded() && host.WindowOf(form))
+          ExpectFits(*host.WindowOf(form), tabs->Name() + " page " + std::to_string(tab));
+      }
+      if (form.IsLoaded() && tabs->Tab() != first) tabs->UserSelectTab(first);
+    }
+    if (form.IsLoaded()) form.Unload();
+    test::Pump(10);
+  }
+
+  template <class W, class... Args>
+  void CheckNew(Args&... args) {
+    auto form = std::make_unique<W>(args...);
+    Check(*form);
+  }
+
+  DialogAnswerer answers;
+};
+
+TEST_F(WindowsFitScreenTest, ScreenIs1600By900) {
+  EXPECT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(1600, 900));
+}
+
+TEST_F(WindowsFitScreenTest, EveryWindowOfTheEstimator) {
+  hyd::HydBudget program(host, ProgramFolder().Path());
+  program.Services.RegisterFileType = [](std::string_view) {};
+  program.Run();
+  if (gui::FormWindow* splash = host.WindowOf(*program.frmqdct)) {
+    const std::vector<std::string> faults = Faults(*splash);
+    EXPECT_TRUE(faults.empty()) << "frmqdct: " << (faults.empty() ? "" : faults.front());
+  }
+  ASSERT_TRUE(test::PumpUntil([&] { return program.frmzhuct.IsLoaded() && !program.frmqdct.IsLoaded(); }));
+  hyd::frmzhuct& main = *program.frmzhuct;
+  main.wjlbm(1).SetCaption((ProgramFolder().Folder() / "示例文件夹" / "示例概算.qpj").string());
+  hyd::wjlbm_Click(main, 1);
+  ASSERT_TRUE(program.Commands.Run("Gcxmjs"));
+  test::Pump(50);
+  {
+    SCOPED_TRACE("frmzhuct");
+    const std::vector<std::string> faults = Faults(*host.WindowOf(main));
+    std::string all;
+    for (const std::string& f : faults) all += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << "frmzhuct:" << all;
+    test::SaveGrab(*host.WindowOf(main), "fit-frmzhuct");
+  }
+
+  CheckNew<hyd::frmAbout>(program);
+  CheckNew<hyd::frmsuom>(program);
+  CheckNew<hyd::frmcolor>(program);
+  CheckNew<hyd::frmcrtsfh>(program);
+  CheckNew<hyd::frmbglsx>(program);
+  CheckNew<hyd::frmjsq>(program);
+  CheckNew<hyd::frmdygsz>(program);
+  CheckNew<hyd::frmbjjd>(program);
+  CheckNew<hyd::frmfenxq>(program);
+  CheckNew<hyd::frmcdjsxx>(program);
+  CheckNew<hyd::frmdkxmmk>(program);
+  CheckNew<hyd::frmbjdemk>(program);
+  CheckNew<hyd::frmdkdemk>(program);
+  CheckNew<hyd::frmdetz>(program);
+  CheckNew<hyd::frmzjtz>(program);
+  CheckNew<hyd::frmgclqd>(program);
+  CheckNew<hyd::frmdehm>(program);
+  CheckNew<hyd::frmxmtj>(program);
+  CheckNew<hyd::frmgcxm>(program);
+  CheckNew<hyd::frmxmjm>(program);
+  CheckNew<hyd::frmfxqf>(program);
+  CheckNew<hyd::frmszkl>(program);
+  CheckNew<hyd::frmsrkl>(program);
+  CheckNew<hyd::frmfljs>(program);
+  CheckNew<hyd::frmgclbhf>(program);
+  CheckNew<hyd::frmgxflsz>(program);
+  {
+    hyd::frmgczy properties(program);
+    CheckNew<hyd::frmqflb>(program, properties);
+    Check(properties);
+  }
+  CheckNew<hyd::frmqtfy>(program);
+  CheckNew<hyd::frmzdyjss>(program);
+  CheckNew<hyd::frmdjcsl>(program);
+  CheckNew<hyd::frmbxf>(program);
+  CheckNew<hyd::frmbcde>(program);
+  CheckNew<hyd::frmhnttz>(program);
+  CheckNew<hyd::frmfcxm>(program);
+  CheckNew<hyd::frmphbzc>(program);
+  CheckNew<hyd::frmfsd>(program);
+  CheckNew<hyd::frmylccsy>(program);
+  CheckNew<hyd::frmcldjjs>(program);
+  CheckNew<hyd::frmysdj>(program);
+  CheckNew<hyd::frmdezntz>(program);
+  CheckNew<hyd::frmFlexNote>(program);
+
+  // The report window, then the windows that need it: the preview and unit price × coefficient.
+  hyd::frmdywj& reports = program.Module<hyd::ReportWindows>().frmdywj.Get();
+  reports.Show();
+  test::Pump(30);
+  {
+    SCOPED_TRACE("frmdywj");
+    for (int tab = 0; tab < reports.SSTab1.Tabs(); ++tab) {
+      reports.SSTab1.UserSelectTab(tab);
+      test::Pump(10);
+      const std::vector<std::string> faults = Faults(*host.WindowOf(reports));
+      EXPECT_TRUE(faults.empty()) << "frmdywj tab " << tab << ": " << (faults.empty() ? "" : faults.front());
+    }
+    reports.SSTab1.UserSelectTab(0);
+    test::SaveGrab(*host.WindowOf(reports), "fit-frmdywj");
+  }
+  CheckNew<hyd::frmdjchxsh>(reports);
+  hyd::frmdyyl& preview = program.Module<hyd::PreviewWindows>().frmdyyl.Get();
+  Check(preview);
+  reports.Unload();
+  main.Unload();
+}
+
+TEST_F(WindowsFitScreenTest, EveryWindowOfTheLibraryEditor) {
+  corp::CorpNorm program(host, ProgramFolder().Path());
+  program.Run();
+  test::Pump(50);
+  corp::frmcorpnorm& main = *program.MainWindow;
+  gui::FormWindow* window = host.WindowOf(main);
+  ASSERT_NE(window, nullptr);
+  const std::vector<std::string> faults = Faults(*window);
+  EXPECT_TRUE(faults.empty()) << "frmcorpnorm: " << (faults.empty() ? "" : faults.front());
+  // Maximised, its grids fill the room the window gives them.
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_GE(window->width(), area.width() - 20);
+  for (grid::Grid* g : {&main.VSFlexGrid1}) {
+    auto* view = qobject_cast<gui::GridView*>(window->WidgetOf(*g));
+    ASSERT_NE(view, nullptr);
+    EXPECT_GT(view->height(), area.height() - 250);
+    g->SetRows(2500);
+    test::Pump(20);
+    const auto& shown = view->Model().RowMap();
+    int drawn = 0;
+    for (int r : shown) drawn += qRound(g->RowHeight(r) / 15);
+    EXPECT_GE(drawn, view->Table()->viewport()->height() - 40) << "rows drawn " << shown.size();
+  }
+  test::SaveGrab(*window, "fit-frmcorpnorm");
+  Check(*program.ResourceDialog);
+  Check(*program.CombinationDialog);
+  Check(*program.QuotaDialog);
+  main.Unload();
+}
+
+TEST_F(WindowsFitScreenTest, TheCalculatorWindow) {
+  const auto store = std::filesystem::path(ProgramFolder().Path()) / "settings.ini";
+  hydcalc::HydCalc program(host, ProgramFolder().Path(), sys::SettingsStore(store));
+  program.Main->Show();
+  test::Pump(50);
+  gui::FormWindow* window = host.WindowOf(*program.Main);
+  ASSERT_NE(window, nullptr);
+  const std::vector<std::string> faults = Faults(*window);
+  std::string all;
+  for (const std::string& f : faults) all += "\n  " + f;
+  EXPECT_TRUE(faults.empty()) << "frmMain:" << all;
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  grid::Grid& sheet = program.Main->VSFlexGrid1[0];
+  auto* view = qobject_cast<gui::GridView*>(window->WidgetOf(sheet));
+  ASSERT_NE(view, nullptr);
+  EXPECT_GT(view->height(), area.height() - 250);
+  test::SaveGrab(*window, "fit-hydcalc");
+}
+
+}  // namespace
