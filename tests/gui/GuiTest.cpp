@@ -2,7 +2,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <regex>
+#include <string>
+#include <system_error>
+
+#include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -32,8 +37,11 @@ int PdfPages(const std::filesystem::path& pdf) {
 
 QApplication& GuiApp() {
   static QApplication* app = [] {
-    // One 1600 × 900 screen, the one the programs must fit.
-    const std::filesystem::path config = std::filesystem::temp_directory_path() / "hyd_gui_test_screen.json";
+    // One 1600 × 900 screen, the one the programs must fit. The file is this process's own: test
+    // processes run side by side, and one truncating a shared file while another reads it aborts
+    // the reader's platform start-up.
+    const std::filesystem::path config =
+        std::filesystem::temp_directory_path() / ("hyd_gui_test_screen." + std::to_string(::getpid()) + ".json");
     if (FILE* f = std::fopen(config.c_str(), "w")) {
       std::fputs("{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": 1600, \"height\": 900,"
                  " \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}",
@@ -45,7 +53,10 @@ QApplication& GuiApp() {
     static int argc = 1;
     static char name[] = "test_gui";
     static char* argv[] = {name, nullptr};
-    return new gui::GuiApplication(argc, argv);  // lives as long as the process
+    auto* made = new gui::GuiApplication(argc, argv);  // lives as long as the process
+    std::error_code ignored;
+    std::filesystem::remove(config, ignored);  // read by the platform as it started
+    return made;
   }();
   return *app;
 }
