@@ -249,7 +249,8 @@ TEST(BoqImportFile, CaptionLinesAndLevels) {
     int level;
   };
   const Level levels[] = {{"101", 2},       {"5001", 2}, {"500101", 2}, {"500101002", 3}, {"500101002000", 3},
-                          {"Z00001", 3},    {"a", 3},    {"99", 3},     {"", 3}};
+                          {"Z00001", 3},    {"a", 3},    {"99", 3},     {"", 3},
+                          {"5d555", 3}};  // read as 5 × 10^555, beyond any number: text
   for (const Level& l : levels) EXPECT_EQ(ws::Format1Level(l.number), l.level) << l.number;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/text/Gb18030.h"
 #include "platform/text/Str.h"
 #include "platform/text/TextFile.h"
+#include "platform/vb/Error.h"
 #include "platform/vb/Numbers.h"
 #include "shared/Splitters.h"
 #include "worksheet/WorksheetCells.h"
@@ -212,8 +213,12 @@ bool IsImportHeader(const std::vector<std::string>& fields) {
 }
 
 int Format1Level(std::string_view number) {
-  const double v = vb::Val(number);
-  return v >= 100 && v < 1000000 ? 2 : 3;
+  try {
+    const double v = vb::Val(number);
+    return v >= 100 && v < 1000000 ? 2 : 3;
+  } catch (const vb::Error&) {
+    return 3;  // beyond any number ("5d555…"): text, as an item's code
+  }
 }
 
 std::string ImportSummary(const std::string& counted, const std::vector<UnreadLine>& unread) {
