@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "TempFolder.h"
+#include "platform/text/TextFile.h"
+#include "platform/text/TextFileTesting.h"
 #include "platform/vb/Error.h"
 #include "quota/QuotaDataFile.h"
 
@@ -35,6 +37,21 @@ TEST(LibraryFileCache, ARewriteIsSeenAtTheNextRead) {
     out << "10001,1,4\r\n10002,5,6\r\n";
   }
   EXPECT_EQ(FindQuotaDataLine(*cache.Read(path), 10002), "10002,5,6");
+}
+
+// A set of library files whose writer was killed between its renames is finished before the cache
+// says that a file the set was creating does not exist.
+TEST(LibraryFileCache, AFileAKilledSetWasCreatingIsThere) {
+  test::TempFolder folder;
+  const auto names = folder.Write("qydemc.dpp", {"91001,old"});
+  const auto data = names.parent_path() / "qydesj.dpp";
+  text::testing::KillFileSetAfterRenames(1);
+  EXPECT_THROW(text::WriteFilesAtomic({{names, "91001,new\r\n"}, {data, "91001,1,2\r\n"}}), text::testing::SimulatedKill);
+  LibraryFileCache cache;
+  const auto table = cache.Read(data);
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->Lines(), (std::vector<std::string>{"91001,1,2"}));
+  EXPECT_EQ(cache.Read(names)->Lines(), (std::vector<std::string>{"91001,new"}));
 }
 
 TEST(LibraryFileCache, MissingAndRemovedFilesReadAsNone) {
