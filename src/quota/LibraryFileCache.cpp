@@ -36,9 +36,18 @@ std::shared_ptr<const LineTable> LibraryFileCache::Read(const std::filesystem::p
 
   // The stamp was taken before the read: a write that lands while we read changes the stamp
   // again, so the next read catches it.
-  auto table = std::make_shared<const LineTable>(text::ReadLines(file));
-  entries_[key] = Entry{stamp, table};
+  const std::string text = text::ReadTextFile(file);
+  FileDamage damage = FileDamage::kNone;
+  if (text.empty()) damage = FileDamage::kEmpty;
+  else if (text.back() != '\r' && text.back() != '\n') damage = FileDamage::kCutInALine;
+  auto table = std::make_shared<const LineTable>(text::SplitLines(text));
+  entries_[key] = Entry{stamp, table, damage};
   return table;
+}
+
+FileDamage LibraryFileCache::DamageOf(const std::filesystem::path& path) const {
+  const auto it = entries_.find(path.string());
+  return it == entries_.end() ? FileDamage::kNone : it->second.damage;
 }
 
 }  // namespace hyd

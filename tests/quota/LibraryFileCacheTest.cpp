@@ -85,3 +85,37 @@ TEST(LibraryFileCache, LinesAreDecodedFromGb18030) {
 
 }  // namespace
 }  // namespace hyd
+
+namespace hyd {
+namespace {
+
+// A library cut inside a line, or a shipped table left empty, is named once a run at its first
+// use; the files that may be empty (an enterprise library not yet written) are not.
+TEST(DataFolderDamage, ACutOrEmptiedLibraryIsNamedOnceAtItsFirstUse) {
+  test::TempDataFolder temp;
+  std::vector<std::string> told;
+  temp.data.OnDamagedFile = [&told](const std::string& message) { told.push_back(message); };
+  const auto put = [&](const std::string& relative, const std::string& bytes) {
+    const auto path = temp.folder.Write(relative, {});
+    text::WriteFileAtomic(path, bytes);
+    return temp.data.PathText(relative);
+  };
+  const std::string cut = put("sjwjb\\dhsjz\\jxtb.dpp", "1001,2,3\r\n1002,4");
+  const std::string empty = put("sjwjb\\dhsjz\\dhmc.dpp", "");
+  put("sjwjb\\qydesj\\qydemc.dpp", "");
+  put("sjwjb\\dhsjz\\hntpb.dpp", "1,2\r\n");
+  for (int pass = 0; pass < 2; ++pass)
+    for (const char* file : {"sjwjb\\dhsjz\\jxtb.dpp", "sjwjb\\dhsjz\\dhmc.dpp", "sjwjb\\qydesj\\qydemc.dpp",
+                             "sjwjb\\dhsjz\\hntpb.dpp"})
+      ASSERT_TRUE(temp.data.Read(file)) << file;
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_EQ(told[0], "文件：" + cut +
+                         "  不完整（在最后一行中断），其最后的数据已缺失；用到它的行计算时将列在计算信息中。请恢复或重新安装该文件。");
+  EXPECT_EQ(told[1], "文件：" + empty +
+                         "  是空的，其中的数据已缺失；用到它的行计算时将列在计算信息中。请恢复或重新安装该文件。");
+  // The cut file still gives the lines it holds whole, and the partial one as it stands.
+  EXPECT_EQ(temp.data.Read("sjwjb\\dhsjz\\jxtb.dpp")->Lines(), (std::vector<std::string>{"1001,2,3", "1002,4"}));
+}
+
+}  // namespace
+}  // namespace hyd
