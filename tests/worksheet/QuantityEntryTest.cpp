@@ -113,6 +113,37 @@ TEST_F(QuantityEntry, QuotaRowQuantityIsANumberItemRowKeepsItsText) {
   EXPECT_EQ(Cell(2, col::Quantity), "12abc");
 }
 
+// A quantity or an "=" amount that is no number, or one the calculation cannot carry, is refused
+// with a word and the cell keeps what it held (a text that begins with no number would be emptied).
+TEST_F(QuantityEntry, NumbersTheCalculationCannotCarryAreRefused) {
+  Fill(1, {{col::RowId, "100"}, {col::QuotaNumber, "10001"}, {col::LibraryTag, "预算"}, {col::Quantity, "7"}});
+  Fill(2, {{col::RowId, "101"}, {col::Quantity, "3"}});
+  const std::string nines(300, '9');
+  const std::string tooLarge = "的数值太大（绝对值不能超过1000000000000），请重新输入。";
+  struct Case {
+    int row, col;
+    std::string typed, refusal;  // "" when taken
+  };
+  const Case cases[] = {
+      {1, col::Quantity, nines, "工程量" + tooLarge},
+      {1, col::Quantity, "1e400", "工程量" + tooLarge},
+      {1, col::Quantity, "NaN", "工程量必须是数字，请重新输入。"},
+      {2, col::Quantity, nines, "工程量" + tooLarge},
+      {2, col::Quantity, "约3", "工程量必须是数字，请重新输入。"},
+      {2, col::Quantity, "3m3", ""},  // an item row keeps its text
+      {2, col::UnitPrice, "=" + nines, "单价" + tooLarge},
+      {2, col::BuildInstallCost, "=1e400", "合价" + tooLarge},
+  };
+  for (const Case& c : cases) {
+    const std::string before = Cell(c.row, c.col);
+    if (!c.refusal.empty()) host.AnswerMsgBox(c.refusal, ui::kAnswerOk);
+    Type(c.row, c.col, c.typed);
+    if (!c.refusal.empty()) EXPECT_EQ(Cell(c.row, c.col), before) << c.typed;
+  }
+  EXPECT_EQ(Cell(1, col::Quantity), "7");
+  EXPECT_EQ(Cell(2, col::Quantity), "3m3");
+}
+
 TEST_F(QuantityEntry, BarsAndBlanksGoFromEveryEditedCell) {
   Fill(1, {{col::RowId, "100"}});
   Type(1, col::Name, "  a|b  ");
