@@ -150,11 +150,7 @@ void frmfljs::ConnectHandlers() {
   VSFlexGrid1.AfterRowColChange.Connect([this](int, int, int, int) { flbg1yd(); });
   VSFlexGrid1.KeyPress.Connect([this](int& keyAscii) { VSFlexGrid1_KeyPress(keyAscii); });
   VSFlexGrid1.AfterEdit.Connect([this](int r, int c) { VSFlexGrid1_AfterEdit(r, c); });
-  VSFlexGrid1.StartEdit.Connect([this](int r, int c, bool&) {
-    editRow_ = r;
-    editCol_ = c;
-    editText_ = VSFlexGrid1.TextMatrix(r, c);
-  });
+  VSFlexGrid1.StartEdit.Connect([this](int r, int c, bool&) { RememberCell(r, c); });
   Command1.Click.Connect([this] { Command1_Click(); });
   Command2.Click.Connect([this] { Unload(); });
   Command3.Click.Connect([this] { Command3_Click(); });
@@ -166,6 +162,13 @@ void frmfljs::ConnectHandlers() {
   Command13.Click.Connect([this] { Command13_Click(); });
   Command15.Click.Connect([this] { Command15_Click(); });
   Command16.Click.Connect([this] { Command16_Click(); });
+}
+
+void frmfljs::RememberCell(int row, int col) {
+  if (row < 0 || col < 0 || row >= VSFlexGrid1.Rows() || col >= VSFlexGrid1.Cols()) return;
+  editRow_ = row;
+  editCol_ = col;
+  editText_ = VSFlexGrid1.TextMatrix(row, col);
 }
 
 void frmfljs::Info(std::string_view text) { GetHost().MsgBox(text, ui::kOkOnly, ui::kInformation, kInfoTitle); }
@@ -273,6 +276,7 @@ void frmfljs::Combo1_Click() {
 void frmfljs::Label2_Click() { Text2.SetLocked(false); }
 
 void frmfljs::flbg1yd() {
+  RememberCell(VSFlexGrid1.Row(), VSFlexGrid1.Col());
   const int c = VSFlexGrid1.Col();
   const bool total = c == properties::kMeasuresTotalColumn || c == properties::kIndirectTotalColumn;
   VSFlexGrid1.SetEditable(total ? grid::kEditNone : grid::kEditKeyboard);
