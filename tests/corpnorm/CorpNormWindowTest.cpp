@@ -11,6 +11,7 @@
 #include "corpnorm/frmcorpnorm.h"
 #include "corpnorm/frmdexg.h"
 #include "platform/text/Gb18030.h"
+#include "platform/text/Str.h"
 #include "platform/text/TextFile.h"
 #include "platform/text/TextFileTesting.h"
 #include "quota/DataFolder.h"
@@ -274,6 +275,21 @@ TEST_F(CorpNormWindow, InPlaceEditingFollowsTheOwnerAndRefusesSeparators) {
   g.UserChangeEditText("石子,碎石");
   g.UserCommit();
   EXPECT_EQ(g.TextMatrix(static_cast<int>(free), rescol::kName), "石子");
+  // A price that is no number, or one no calculation can carry, is not saved as 0: it is refused.
+  g.UserClick(static_cast<int>(free), rescol::kPrice);
+  g.UserKeyDown(ui::kKeyF2);
+  g.UserChangeEditText("12");
+  g.UserCommit();
+  for (const char* typed : {"NaN", "1e400", "-3"}) {
+    SCOPED_TRACE(typed);
+    host.AnswerMsgBox(ui::kAnswerOk);
+    g.UserClick(static_cast<int>(free), rescol::kPrice);
+    g.UserKeyDown(ui::kKeyF2);
+    g.UserChangeEditText(typed);
+    g.UserCommit();
+    EXPECT_EQ(text::Trim(g.TextMatrix(static_cast<int>(free), rescol::kPrice)), "12");
+    EXPECT_EQ(host.PromptTexts().back().rfind("基价", 0), 0u) << host.PromptTexts().back();
+  }
   // A double-click on a budget row says it is not the user's to change.
   host.AnswerMsgBox("本工料机为预算所有，不能进行修改。", ui::kAnswerOk);
   g.UserDoubleClick(static_cast<int>(budget), rescol::kName);
