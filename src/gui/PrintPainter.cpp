@@ -10,6 +10,7 @@
 #include <QRawFont>
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 #include <vector>
 
@@ -296,28 +297,51 @@ void DrawLaidOut(QPainter& p, const ui::FontSpec& font, double k, const std::str
 
 // ---- Rules -------------------------------------------------------------------------------
 
-// A rule along one line of the page: at `at` (y of a horizontal rule, x of a vertical one), from
-// `from` to `to` the other way. Twips.
-struct Rule {
-  double at, from, to;
-};
-
-// The rules of adjacent cells drawn once each, joined where they meet.
-std::vector<Rule> Joined(std::vector<Rule> rules) {
-  constexpr double kSame = 0.5;  // twips: the cells' sums round apart by less than this
-  std::sort(rules.begin(), rules.end(), [](const Rule& a, const Rule& b) {
-    return a.at != b.at ? a.at < b.at : a.from < b.from;
-  });
-  std::vector<Rule> out;
-  for (const Rule& r : rules) {
-    if (!out.empty() && std::abs(out.back().at - r.at) < kSame && r.from <= out.back().to + kSame) {
-      out.back().to = std::max(out.back().to, r.to);
-      continue;
-    }
-    out.push_back(r);
+// The rules of a page along one direction, gathered per line (a row's top, a column's side) and
+// joined where the cells' rules meet, so that each is drawn once. Twips.
+class Rules {
+ public:
+  // A rule along the line at `at` (y of a horizontal rule, x of a vertical one), from `from` to
+  // `to` the other way.
+  void Add(double at, double from, double to) {
+    // The cells' sums round apart by far less than the quarter twip a line is told by.
+    auto [it, added] = lineOf_.try_emplace(std::llround(at * 4), lines_.size());
+    if (added) lines_.push_back({at, {}});
+    lines_[it->second].spans.push_back({from, to});
   }
-  return out;
-}
+
+  template <typename F>
+  void Each(F&& draw) {
+    constexpr double kMeet = 0.5;  // twips
+    for (Line& line : lines_) {
+      // Cells come row by row: a line's rules are mostly in order already.
+      auto before = [](const Span& a, const Span& b) { return a.from < b.from; };
+      if (!std::is_sorted(line.spans.begin(), line.spans.end(), before))
+        std::sort(line.spans.begin(), line.spans.end(), before);
+      Span joined = line.spans.front();
+      for (const Span& s : line.spans) {
+        if (s.from <= joined.to + kMeet) {
+          joined.to = std::max(joined.to, s.to);
+          continue;
+        }
+        draw(line.at, joined.from, joined.to);
+        joined = s;
+      }
+      draw(line.at, joined.from, joined.to);
+    }
+  }
+
+ private:
+  struct Span {
+    double from, to;
+  };
+  struct Line {
+    double at;
+    std::vector<Span> spans;
+  };
+  std::unordered_map<long long, std::size_t> lineOf_;
+  std::vector<Line> lines_;
+};
 
 }  // namespace
 
@@ -327,16 +351,16 @@ void PaintPage(QPainter& p, const print::Page& page, double k, DrawnGlyphs* draw
   for (const print::PageCell& cell : page.cells)
     if (cell.backColor) p.fillRect(QRectF(cell.x * k, cell.y * k, cell.width * k, cell.height * k), FromLegacy(*cell.backColor));
 
-  std::vector<Rule> across, down;
+  Rules across, down;
   for (const print::PageCell& c : page.cells) {
-    if (c.edges.top) across.push_back({c.y, c.x, c.x + c.width});
-    if (c.edges.bottom) across.push_back({c.y + c.height, c.x, c.x + c.width});
-    if (c.edges.left) down.push_back({c.x, c.y, c.y + c.height});
-    if (c.edges.right) down.push_back({c.x + c.width, c.y, c.y + c.height});
+    if (c.edges.top) across.Add(c.y, c.x, c.x + c.width);
+    if (c.edges.bottom) across.Add(c.y + c.height, c.x, c.x + c.width);
+    if (c.edges.left) down.Add(c.x, c.y, c.y + c.height);
+    if (c.edges.right) down.Add(c.x + c.width, c.y, c.y + c.height);
   }
   QList<QLineF> lines;
-  for (const Rule& r : Joined(std::move(across))) lines.push_back(QLineF(r.from * k, r.at * k, r.to * k, r.at * k));
-  for (const Rule& r : Joined(std::move(down))) lines.push_back(QLineF(r.at * k, r.from * k, r.at * k, r.to * k));
+  across.Each([&](double y, double from, double to) { lines.push_back(QLineF(from * k, y * k, to * k, y * k)); });
+  down.Each([&](double x, double from, double to) { lines.push_back(QLineF(x * k, from * k, x * k, to * k)); });
   QPen pen(Qt::black);
   pen.setWidthF(std::max(1.0, 15 * k));
   p.setPen(pen);
