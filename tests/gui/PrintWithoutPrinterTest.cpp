@@ -52,6 +52,22 @@ class PrintWithoutPrinterTest : public test::ProgramGrabFixture {
     answering_.start();
   }
 
+  // The sample estimate calculated and its report window shown, on a machine without a printer
+  // (one that is gone stands for none set up where this machine has printers).
+  hyd::frmdywj& OpenReportWindow(hyd::HydBudget& program) {
+    EXPECT_TRUE(RunToMainWindow(program));
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+      host.Printer().setPrinterName(QStringLiteral("hyd-test-printer-that-is-gone"));
+    hyd::frmzhuct& main = *program.frmzhuct;
+    main.wjlbm(1).SetCaption((ProgramFolder().Folder() / "示例文件夹" / "示例概算.qpj").string());
+    hyd::wjlbm_Click(main, 1);
+    EXPECT_TRUE(program.Commands.Run("Gcxmjs"));
+    hyd::frmdywj& w = program.Module<hyd::ReportWindows>().frmdywj.Get();
+    w.Show();
+    EXPECT_TRUE(test::PumpUntil([&] { return host.WindowOf(w) && host.WindowOf(w)->isVisible(); }));
+    return w;
+  }
+
   int fileDialogs = 0;
   std::string proposed;  // the name the last file dialog proposed
   std::vector<std::string> messages;
@@ -68,17 +84,9 @@ TEST_F(PrintWithoutPrinterTest, ABatchPrintGoesToOnePdfFileNamedOnce) {
     messages.clear();
     std::filesystem::remove(pdf);
     hyd::HydBudget program(host, ProgramFolder().Path());
-    ASSERT_TRUE(RunToMainWindow(program));
-    // This machine may have printers: one that is gone stands for none set up.
-    if (!QPrinterInfo::availablePrinterNames().isEmpty())
-      host.Printer().setPrinterName(QStringLiteral("hyd-test-printer-that-is-gone"));
+    hyd::frmdywj& w = OpenReportWindow(program);
+    ASSERT_FALSE(HasFailure());
     hyd::frmzhuct& main = *program.frmzhuct;
-    main.wjlbm(1).SetCaption((ProgramFolder().Folder() / "示例文件夹" / "示例概算.qpj").string());
-    hyd::wjlbm_Click(main, 1);
-    ASSERT_TRUE(program.Commands.Run("Gcxmjs"));
-    hyd::frmdywj& w = program.Module<hyd::ReportWindows>().frmdywj.Get();
-    w.Show();
-    ASSERT_TRUE(test::PumpUntil([&] { return host.WindowOf(w) && host.WindowOf(w)->isVisible(); }));
     // Three reports ticked on the batch tab.
     int ticked = 0;
     for (int i = 0; i < w.List2.ListCount() && ticked < 3; ++i) {
@@ -122,16 +130,9 @@ TEST_F(PrintWithoutPrinterTest, APdfOnAFullDiskKeepsTheOldFileAndSaysSo) {
   test::SmallDisk disk("256k");
   if (!disk.Mounted()) GTEST_SKIP() << "a small file system needs root";
   hyd::HydBudget program(host, ProgramFolder().Path());
-  ASSERT_TRUE(RunToMainWindow(program));
-  if (!QPrinterInfo::availablePrinterNames().isEmpty())
-    host.Printer().setPrinterName(QStringLiteral("hyd-test-printer-that-is-gone"));
+  hyd::frmdywj& w = OpenReportWindow(program);
+  ASSERT_FALSE(HasFailure());
   hyd::frmzhuct& main = *program.frmzhuct;
-  main.wjlbm(1).SetCaption((ProgramFolder().Folder() / "示例文件夹" / "示例概算.qpj").string());
-  hyd::wjlbm_Click(main, 1);
-  ASSERT_TRUE(program.Commands.Run("Gcxmjs"));
-  hyd::frmdywj& w = program.Module<hyd::ReportWindows>().frmdywj.Get();
-  w.Show();
-  ASSERT_TRUE(test::PumpUntil([&] { return host.WindowOf(w) && host.WindowOf(w)->isVisible(); }));
 
   const std::filesystem::path old = disk.Path() / "上次.pdf";
   const std::string before = "%PDF-1.4\n" + std::string(20000, 'o') + "\n%%EOF\n";
