@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "ProgramGrabFixture.h"
-#include "SmallDisk.h"
+#include "support/SmallDisk.h"
 #include "platform/text/TextFile.h"
 #include "platform/xlsx/Workbook.h"
 #include "project/ProjectCommands.h"
