@@ -82,6 +82,7 @@ class frmcorpnorm : public ui::Form {
   void QuotaEditEnded();
   // Puts back the text from before the edit when a name, unit or code holds a separator.
   bool RefuseSeparators(grid::Grid& g, int r, int c);
+  bool RefuseNumber(grid::Grid& g, int r, int c);
   void GridMouseDown(grid::Grid& g, ui::MenuItem* popup, int button);
   void ShowStatus(grid::Grid& g);
   // A cell of grid g, row r, was changed by an edit, a cut or a paste.

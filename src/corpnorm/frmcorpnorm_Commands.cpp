@@ -10,6 +10,7 @@
 #include "corpnorm/LibraryPaths.h"
 #include "platform/text/StaleTemporaries.h"
 #include "platform/text/Str.h"
+#include "shared/NumberEntry.h"
 
 namespace corp {
 namespace {
@@ -145,12 +146,29 @@ void frmcorpnorm::QuotaEditEnded() {
   }
 }
 
+// A price that is no number (NaN, an emoji) or one the calculation cannot carry, or a negative
+// one, would be saved as 0 or as a number its own reader refuses: it goes back to what it was.
+bool frmcorpnorm::RefuseNumber(grid::Grid& g, int r, int c) {
+  if (&g != &VSFlexGrid1 || c != rescol::kPrice) return false;
+  const std::string problem = hyd::NumberEntryProblem(g.TextMatrix(r, c), "基价", hyd::EntrySign::kNotNegative);
+  if (problem.empty()) return false;
+  Tell(problem);
+  g.SetTextMatrix(r, c, textBeforeEdit_);
+  return true;
+}
+
 bool frmcorpnorm::RefuseSeparators(grid::Grid& g, int r, int c) {
   const bool resourceText = &g == &VSFlexGrid1 && (c == rescol::kName || c == rescol::kUnit);
   const bool quotaText = &g == &VSFlexGrid2 && (c == quotacol::kCode || c == quotacol::kName || c == quotacol::kUnit);
   if (!resourceText && !quotaText) return false;
   const std::string& t = g.TextMatrix(r, c);
-  if (FieldText(t) == text::Trim(t)) return false;
+  if (FieldText(t) == text::Trim(t)) {
+    const std::string problem = hyd::NameEntryProblem(t, "名称或单位");
+    if (problem.empty()) return false;
+    Tell(problem);
+    g.SetTextMatrix(r, c, textBeforeEdit_);
+    return true;
+  }
   Tell("逗号(,，)为分隔符，请不要使用。");
   g.SetTextMatrix(r, c, textBeforeEdit_);
   return true;

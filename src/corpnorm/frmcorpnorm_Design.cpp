@@ -164,7 +164,7 @@ void frmcorpnorm::ConnectHandlers() {
   VSFlexGrid1.DblClick.Connect([this] { EditResourceRow(); });
   VSFlexGrid1.MouseDown.Connect([this](int button, int, float, float) { GridMouseDown(VSFlexGrid1, &yjcd1, button); });
   VSFlexGrid1.AfterEdit.Connect([this](int r, int c) {
-    if (!RefuseSeparators(VSFlexGrid1, r, c)) CellChanged(VSFlexGrid1, r);
+    if (!RefuseSeparators(VSFlexGrid1, r, c) && !RefuseNumber(VSFlexGrid1, r, c)) CellChanged(VSFlexGrid1, r);
   });
   VSFlexGrid2.DblClick.Connect([this] { OpenQuotaDialog(); });
   VSFlexGrid2.MouseDown.Connect([this](int button, int, float, float) { GridMouseDown(VSFlexGrid2, &yjcd2, button); });

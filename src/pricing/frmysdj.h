@@ -155,6 +155,9 @@ class frmysdj : public ui::Form {
   bool RunWindow(const char* command);
   // The failure message with the information icon.
   void Fail(const char* message, const char* title);
+  // The price cell being edited and what it held before, for an entry that is refused.
+  int editRow_ = -1, editCol_ = -1;
+  std::string editText_;
 
   ModPubVar& Pub() const;
   ResourceTables& Tables() const;

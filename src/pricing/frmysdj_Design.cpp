@@ -138,6 +138,11 @@ void frmysdj::ConnectHandlers() {
   Check4.Click.Connect([this] { Check4_Click(); });
 
   VSFlexGrid1.KeyPress.Connect([this](int& k) { VSFlexGrid1_KeyPress(k); });
+  VSFlexGrid1.StartEdit.Connect([this](int r, int c, bool&) {
+    editRow_ = r;
+    editCol_ = c;
+    editText_ = VSFlexGrid1.TextMatrix(r, c);
+  });
   VSFlexGrid1.KeyDownEdit.Connect([this](int r, int c, int& k, int s) { VSFlexGrid1_KeyDownEdit(r, c, k, s); });
   VSFlexGrid1.BeforeRowColChange.Connect(
       [this](int a, int b, int c, int d, bool& x) { VSFlexGrid1_BeforeRowColChange(a, b, c, d, x); });

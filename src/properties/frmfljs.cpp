@@ -150,6 +150,11 @@ void frmfljs::ConnectHandlers() {
   VSFlexGrid1.AfterRowColChange.Connect([this](int, int, int, int) { flbg1yd(); });
   VSFlexGrid1.KeyPress.Connect([this](int& keyAscii) { VSFlexGrid1_KeyPress(keyAscii); });
   VSFlexGrid1.AfterEdit.Connect([this](int r, int c) { VSFlexGrid1_AfterEdit(r, c); });
+  VSFlexGrid1.StartEdit.Connect([this](int r, int c, bool&) {
+    editRow_ = r;
+    editCol_ = c;
+    editText_ = VSFlexGrid1.TextMatrix(r, c);
+  });
   Command1.Click.Connect([this] { Command1_Click(); });
   Command2.Click.Connect([this] { Unload(); });
   Command3.Click.Connect([this] { Command3_Click(); });
@@ -278,6 +283,16 @@ void frmfljs::VSFlexGrid1_KeyPress(int& keyAscii) {
 }
 
 void frmfljs::VSFlexGrid1_AfterEdit(int row, int col) {
+  // A cell the table cannot hold, or the fee-rate files could not read back, goes back to what it
+  // held before the edit.
+  if (row >= 1 && row < VSFlexGrid1.Rows()) {
+    const std::string problem =
+        properties::RateCellProblem(VSFlexGrid1.TextMatrix(row, col), col, row, VSFlexGrid1.TextMatrix(0, col));
+    if (!problem.empty()) {
+      VSFlexGrid1.SetTextMatrix(row, col, row == editRow_ && col == editCol_ ? editText_ : std::string());
+      Info(problem);
+    }
+  }
   Subflbgjs();
   if (col != 1 && row >= 1 && row < VSFlexGrid1.Rows())
     VSFlexGrid1.SetTextMatrix(row, col, properties::RateTextOf(VSFlexGrid1.TextMatrix(row, col)));
@@ -299,6 +314,18 @@ bool frmfljs::RatesAreValid() {
       Info(problem);
       box->SetFocus();
       return false;
+    }
+  }
+  // Pasted cells pass no edit: the table is looked at whole before anything is stored.
+  const grid::Grid& g = VSFlexGrid1;
+  for (int r = 1; r < g.Rows(); ++r) {
+    for (int c = 1; c <= properties::kLastRateColumn && c < g.Cols(); ++c) {
+      if (const std::string problem = properties::RateCellProblem(g.TextMatrix(r, c), c, r, g.TextMatrix(0, c));
+          !problem.empty()) {
+        Info(problem);
+        VSFlexGrid1.Select(r, c);
+        return false;
+      }
     }
   }
   return true;

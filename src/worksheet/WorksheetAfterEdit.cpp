@@ -12,6 +12,7 @@
 #include "quota/QuotaNamesFile.h"
 #include "shared/CellReferences.h"
 #include "shared/WorksheetColumns.h"
+#include "shared/NumberEntry.h"
 #include "worksheet/QuantityFormula.h"
 #include "worksheet/QuotaLibraryChoice.h"
 #include "worksheet/WorksheetCells.h"
@@ -60,6 +61,7 @@ class AfterEdit {
     StyleRow();
     RefuseQuotaOnItemRow();
     if (col_ == col::Quantity && !QuantityFormulaStep()) return AfterEditOutcome::kDone;
+    if (!NumberEntryTaken()) return AfterEditOutcome::kDone;
     CleanEditedCell();
     if ((col_ == col::Level || col_ == col::ItemNumber) && level_ > 0)
       Set(col::ItemNumber, display_.LevelNamePrefix[LevelIndex(level_)] + Trimmed(col::ItemNumber));
@@ -291,6 +293,11 @@ class AfterEdit {
     }
     const std::string converted = text::Trim(ConvertFormulaCharacters(typed));
     const std::string expression = text::Mid(converted, 2);
+    if (QuantityFormulaCycles(sheet_, row_, expression)) {
+      Set(col::Quantity, ctx_.window.QuantityAtEditStart);
+      ctx_.host.MsgBox(kQuantityFormulaCycle, ui::kOkOnly, ui::kInformation, "信息提示");
+      return false;
+    }
     TextRecordBuffer& records = ctx_.pub.TextRecordBuffer;
     records.LineBuffer = expression;
     FormulaContext formula{sheet_, records, state_, ctx_.pub.ProjectCostTotals, ctx_.pub.RowCostResult,
@@ -348,6 +355,24 @@ class AfterEdit {
     Set(col_, text::Trim(records.LineBuffer));
     if (col_ == col::Name && Number(col::QuotaNumber) >= 1)
       Set(col::Name, display_.QuotaNamePrefix + text::Trim(records.LineBuffer));
+  }
+
+  // A quantity, or an amount typed as "=…", that is no number or one the calculation cannot carry
+  // is refused with a word, and the cell keeps what it held.
+  bool NumberEntryTaken() {
+    std::string typed = Trimmed(col_);
+    std::string problem;
+    if (col_ == col::Quantity && !StartsWithEquals(typed)) {
+      // A row takes the number its text begins with (an item row keeps the text): one that begins
+      // with none would be emptied, one beyond what the calculation carries would spoil the totals.
+      problem = LeadingNumberProblem(typed, "工程量");
+    } else if ((col_ == col::BuildInstallCost || col_ == col::UnitPrice) && StartsWithEquals(typed)) {
+      problem = NumberEntryProblem(text::Mid(typed, 2), col_ == col::UnitPrice ? "单价" : "合价");
+    }
+    if (problem.empty()) return true;
+    Set(col_, col_ == col::Quantity ? ctx_.window.QuantityAtEditStart : ctx_.window.AmountAtEditStart);
+    ctx_.host.MsgBox(problem, ui::kOkOnly, ui::kInformation, "信息提示");
+    return false;
   }
 
   void NormaliseQuantity() {

@@ -148,6 +148,9 @@ class frmbcde : public ui::Form {
   void ClearComposition();
   void StoreResource(bool machine);
   void StoreQuota();
+  bool RefusedEntry(const std::string& problem);
+  bool EntriesAreStorable(bool machine);
+  bool QuotaEntriesAreStorable();
   void DeleteResource(bool machine);
   void DeleteQuota();
   // The code lists share their walk over the codes 1..2499.
