@@ -103,8 +103,11 @@ class QtHost : public QObject, public ui::Host {
   void Capture();
   // After a print job that failed: a fresh printer with the same choice in place of the old one.
   void RenewPrinter();
-  // No printer is set up: asks for the PDF file the job goes to; false when refused.
-  bool StartFallbackPdf(QPrinter& printer);
+  // No printer is set up: asks for the PDF file the job goes to (named after the document); false
+  // when refused.
+  bool StartFallbackPdf(QPrinter& printer, const print::Document& document);
+  // A print job's PDF file could not be written (vb error `reason`).
+  void ShowPdfNotWritten(const std::string& path, int reason);
 
   std::map<const ui::Form*, FormWindow*> windows_;
   std::set<const ui::Form*> topMost_;

@@ -7,6 +7,7 @@
 #include "platform/text/TextFile.h"
 #include "platform/text/TextFileTesting.h"
 #include "support/ProgramFolderFixture.h"
+#include "support/SmallDisk.h"
 
 namespace {
 
@@ -105,6 +106,25 @@ TEST_F(PreviewExportTest, AFileThatCannotBeWrittenSaysSo) {
   EXPECT_EQ(host.PromptTexts().back(),
             "磁盘已满，文件：" + full.string() + "  没有保存。请腾出磁盘空间后再试试。");
   EXPECT_FALSE(std::filesystem::exists(full));
+}
+
+// On a disk that is really full (a small file system of the test's own), the RTF that was there
+// stays byte for byte and the message says so.
+TEST_F(PreviewExportTest, AFullDiskKeepsTheOldFile) {
+  test::SmallDisk disk("64k");
+  if (!disk.Mounted()) GTEST_SKIP() << "a small file system needs root";
+  const std::filesystem::path old = disk.Path() / "03表.rtf";
+  const std::string before = "{\\rtf1 " + std::string(20000, 'o') + "}";
+  text::WriteFileAtomic(old, before);
+  disk.FillLeaving(0);
+  hyd::frmdyyl& p = Preview();
+  host.AnswerSaveFile(old.string());
+  host.AnswerMsgBox(ui::kAnswerYes);  // 覆盖
+  host.AnswerMsgBox(ui::kAnswerOk);
+  p.munrtf_Click();
+  EXPECT_EQ(host.PromptTexts().back(),
+            "磁盘已满，文件：" + old.string() + "  没有保存，原有的文件没有改动。请腾出磁盘空间后再试试。");
+  EXPECT_TRUE(text::ReadFileBytes(old) == before) << "the old file was changed";
 }
 
 }  // namespace
