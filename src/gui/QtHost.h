@@ -17,6 +17,7 @@
 #include "platform/ui/Host.h"
 
 class QEventLoop;
+class QFontMetricsF;
 class QPrinter;
 class QTimer;
 class QWidget;
@@ -105,6 +106,14 @@ class QtHost : public QObject, public ui::Host {
   void RenewPrinter();
   // No printer is set up: asks for the PDF file the job goes to; false when refused.
   bool StartFallbackPdf(QPrinter& printer);
+  // The metrics of a font, made once: the page layout measures every cell's text.
+  const QFontMetricsF& MetricsOf(const ui::FontSpec& font);
+
+  struct FontMetrics {
+    ui::FontSpec font;
+    std::unique_ptr<QFontMetricsF> metrics;
+  };
+  std::vector<FontMetrics> metrics_;
 
   std::map<const ui::Form*, FormWindow*> windows_;
   std::set<const ui::Form*> topMost_;
