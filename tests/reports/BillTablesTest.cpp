@@ -352,6 +352,13 @@ TEST_F(TenderLinesTest, TheTenderPriceHasItsLinesAbove) {
     EXPECT_EQ(g.TextMatrix(last, 1), NameOf(15));
     EXPECT_EQ(Report().SheetCount, 1);
   }
+  // The 数据 tab names the chapter total as the bill names its list total.
+  EXPECT_EQ(w.Frame3.Caption(), NameOf(8));
+  // 附10 carries the day work over to 附02 in the same figure: 200 on both, not 200.00 on one.
+  hyd::frmdywj& dayWork = Choose("附10  计日工汇总表");
+  EXPECT_EQ(dayWork.VSFlexGrid1.TextMatrix(5, 1), "200");
+  EXPECT_EQ(dayWork.VSFlexGrid1.TextMatrix(2, 1), "200");
+  Choose("附01  工程量清单");
   // The chapter layouts print each chapter's own total, not the tender price: no such lines.
   w.Combo1.UserSelect(0);
   EXPECT_NE(vb::Val(g.TextMatrix(g.Rows() - 1, 7)), 1);

@@ -19,6 +19,8 @@ double Yuan(double x) { return vb::Int(x + 0.50001); }
 
 }  // namespace
 
+double TenderAmount(double x, bool cents) { return cents ? Cents(x) : Yuan(x); }
+
 BillParts BillPartsOf(const grid::Grid& ws, bool freeTable, double billItems, bool cents, const UnitPriceEdits& edits) {
   BillParts out;
   const int R = ws.Rows();
@@ -81,7 +83,7 @@ BillParts BillPartsOf(const grid::Grid& ws, bool freeTable, double billItems, bo
 }
 
 BillClosing BillClosingOf(const grid::Grid& ws, bool freeTable, double listTotal, bool cents) {
-  const auto byOption = [cents](double x) { return cents ? Cents(x) : Yuan(x); };
+  const auto byOption = [cents](double x) { return TenderAmount(x, cents); };
   BillClosing c;
   c.list = byOption(listTotal);
   c.listLessProvisional = c.list;

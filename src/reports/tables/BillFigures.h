@@ -16,6 +16,9 @@ struct BillPart {
   int headRow = 0;
   double amount = 0;
 };
+// An amount as the tender tables print it: to the cent when `cents` (保留2位小数), else in whole yuan.
+double TenderAmount(double x, bool cents);
+
 // Unit prices in place of the worksheet's, by worksheet row (those edited in the report window).
 using UnitPriceEdits = std::map<int, double>;
 

@@ -141,6 +141,13 @@ void BuildBillTable21(frmdywj& w) {
     const int R = ws.Rows();
     int last = R - 2;
     if (!freeTable && R >= 2 && Val(ws, R - 1, col::RowId) == 16) last = R - 10;
+    // The chapter total on the 数据 tab is named as the bill names its list total (the 2007
+    // bill's parts: "第一至五部分清单合计"), not after the chapters 100 to 700 of older lists.
+    std::string listTotal = "第一至五部分清单合计";
+    for (int i = last + 1; i < R && !freeTable; ++i)
+      if (Val(ws, i, col::RowId) == 8 && !text::Trim(ws.TextMatrix(i, col::Name)).empty())
+        listTotal = text::Trim(ws.TextMatrix(i, col::Name));
+    w.Frame3.SetCaption(freeTable ? std::string("合计") : listTotal);
 
     int r = 1;
     int chapters = 0;
