@@ -93,6 +93,7 @@ AppendixInputs AppendixInputsOf(frmdywj& w) {
   in.projectSubKind = pub.ProjectState.ProjectSubKind;
   in.oneSheet = w.Check6.Value() == ui::kChecked;
   in.billTotal = w.Label16.Caption();
+  in.tenderPrice = w.BillTenderText;
   in.projectGrid = &w.Program().frmzhuct->VSFlexGrid1;
   return in;
 }

@@ -63,6 +63,7 @@ struct AppendixInputs {
   // What only the bill of quantities reads.
   bool oneSheet = false;                    // Check6 "一张表格"
   std::string billTotal;                    // Label16's caption
+  std::string tenderPrice;                  // what 附01 prints under 工程总造价 and 投标价
   const grid::Grid* projectGrid = nullptr;  // the project's worksheet
 };
 

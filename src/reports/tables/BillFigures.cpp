@@ -21,6 +21,11 @@ double Yuan(double x) { return vb::Int(x + 0.50001); }
 
 double TenderAmount(double x, bool cents) { return cents ? Cents(x) : Yuan(x); }
 
+bool IsTenderLine(const grid::Grid& bill, int r) {
+  const double flag = r >= 0 && r < bill.Rows() && bill.Cols() > 8 ? Val(bill, r, 8) : 0;
+  return flag == kDayWorkLineFlag || flag == kContingencyLineFlag;
+}
+
 BillParts BillPartsOf(const grid::Grid& ws, bool freeTable, double billItems, bool cents, const UnitPriceEdits& edits) {
   BillParts out;
   const int R = ws.Rows();

@@ -19,6 +19,11 @@ struct BillPart {
 // An amount as the tender tables print it: to the cent when `cents` (保留2位小数), else in whole yuan.
 double TenderAmount(double x, bool cents);
 
+// The lines 附01's windowed layouts print below the chapters for the day work and the contingency
+// of the tender price: their flags in the report grid's column 判断 (8).
+inline constexpr double kDayWorkLineFlag = 9011, kContingencyLineFlag = 9015;
+bool IsTenderLine(const grid::Grid& bill, int r);
+
 // Unit prices in place of the worksheet's, by worksheet row (those edited in the report window).
 using UnitPriceEdits = std::map<int, double>;
 

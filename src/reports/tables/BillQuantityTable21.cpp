@@ -87,13 +87,7 @@ double ChapterSum(const grid::Grid& g, int c) {
   return s;
 }
 
-// The flags of the lines the windowed layouts print below the chapters for the day work and the
-// contingency of the tender price.
-constexpr double kDayWorkLine = 9011, kContingencyLine = 9015;
-bool IsTenderLine(const grid::Grid& g, int r) {
-  const double flag = Val(g, r, kFlag);
-  return flag == kDayWorkLine || flag == kContingencyLine;
-}
+constexpr double kDayWorkLine = kDayWorkLineFlag, kContingencyLine = kContingencyLineFlag;
 // The first tender line (the grid's row count when there is none): the bill's rows end above it.
 int BillEnd(const grid::Grid& g) {
   int end = g.Rows();
