@@ -60,7 +60,8 @@ void BM_Sheet(benchmark::State& state, int variant) {
   state.counters["pages"] = preview.vp.Doc().PageCount();
 }
 
-void RegisterAll() {
+// Registered before benchmark_main's main runs.
+[[maybe_unused]] const bool registered = [] {
   for (int64_t rows : kSizes) benchmark::RegisterBenchmark("BM_ReadAndDecodeBill", BM_ReadAndDecodeBill)->Arg(rows);
   for (int variant = 0; variant < 7; ++variant) {
     const std::string v = "_V" + std::to_string(variant);
@@ -73,15 +74,8 @@ void RegisterAll() {
     all->Unit(benchmark::kMillisecond)->Iterations(1);
     sheet->Unit(benchmark::kMillisecond);
   }
-}
+  return true;
+}();
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  RegisterAll();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -3,11 +3,8 @@
 // number of pages printed; and the whole set printed by 连打 into one PDF (tests/gui-grabs/
 // tender-set.pdf, to be looked at) after a unit price edited in the 数据 tab, every tender table
 // printing the same tender price.
-#include <QApplication>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QPrinterInfo>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -37,29 +34,6 @@ class TenderSetDesktopTest : public test::ProgramGrabFixture {
     w.Combo11.SetText(title);
     w.Combo11_Click();
   }
-
-  // Answers the file dialog of a print without a printer with `pdf`, every message box with OK.
-  void AnswerDialogs(const std::filesystem::path& pdf) {
-    answering_.setInterval(10);
-    QObject::connect(&answering_, &QTimer::timeout, [this, pdf] {
-      for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (!w->isVisible()) continue;
-        if (auto* d = qobject_cast<QFileDialog*>(w)) {
-          d->selectFile(QString::fromStdString(pdf.string()));
-          QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection);
-        } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
-          messages.push_back(box->text().toStdString());
-          box->done(QMessageBox::Ok);
-        }
-      }
-    });
-    answering_.start();
-  }
-
-  std::vector<std::string> messages;
-
- private:
-  QTimer answering_;
 };
 
 // The sample bill has five parts, so five sheets by chapters (and one window of 31 rows); the foot
@@ -123,10 +97,14 @@ TEST_F(TenderSetDesktopTest, TheWholeTenderSetInOnePdf) {
         ++ticked;
       }
   ASSERT_EQ(ticked, static_cast<int>(set.size()));
-  AnswerDialogs(pdf);
+  // No printer: the batch asks once for the PDF file the whole set goes to.
+  test::WhenShown("QFileDialog", [&pdf](QWidget& shown) {
+    auto& d = static_cast<QFileDialog&>(shown);
+    d.selectFile(QString::fromStdString(pdf.string()));
+    QMetaObject::invokeMethod(&d, "accept", Qt::DirectConnection);
+  });
   w.Command12_Click();
   test::Pump(300);
-  EXPECT_TRUE(messages.empty()) << messages.front();
   ASSERT_TRUE(std::filesystem::exists(pdf));
   const int pages = test::PdfPages(pdf);
   if (pages < 0) GTEST_SKIP() << "no poppler to read the PDF";

@@ -221,70 +221,10 @@ TEST_F(SmallBillTest, TotalPriceTableInItsLayouts) {
   EXPECT_EQ(Cell(w, 11, 2), "2000800");
 }
 
-// A small bill calculated by F5 prints one tender price wherever a table names it, by hand:
-//   甲 "DJ" 10 × 150 = 1500 and 乙 "DJ" 4 × 62.5 = 250 under 一; the all-risks row under 五 at
-//   3 ‰ of 1750: 5.25 → 5; the parts 1750 + 5 = 1755.
-//   The provisional sum 100 (RowId 9) lies inside the list; day work 普工 10 × 20 = 200 (RowId 12,
-//   so RowId 11 200); contingency 5 % of 1755 − 100 = 82.75 → 83.
-//   Tender price 1755 + 200 + 83 = 2038: on 附02 (layout 3; layout 0 prints the parts total 1755),
-//   in 附01 (under 工程总造价 and 投标价), on the cover and in 附01's one-sheet workbook.
-TEST_F(BillTablesTest, OneTenderPriceOnEveryTable) {
-  NewProject(3);
-  Insert(20, 301, {{col::Level, "2"}, {col::ItemNumber, "500101002001"}, {col::Name, "甲"}, {col::Unit, "m3"},
-                   {col::RowKind, "DJ"}, {col::Quantity, "10"}, {col::LibraryTag, "150"}});
-  Insert(301, 302, {{col::Level, "2"}, {col::ItemNumber, "500101004001"}, {col::Name, "乙"}, {col::Unit, "m3"},
-                    {col::RowKind, "DJ"}, {col::Quantity, "4"}, {col::LibraryTag, "62.5"}});
-  Insert(24, 303, {{col::Level, "2"}, {col::ItemNumber, "500801001"}, {col::Name, "按合同条款规定，提供建筑工程一切险"},
-                   {col::RowKind, "8001"}, {col::Quantity, "3"}});
-  const auto list = [&](int id, const std::string& record) {
-    Sheet().SetTextMatrix(RowOf(id), col::RowKind, "9");
-    Sheet().SetTextMatrix(RowOf(id), col::QuotaComposition, record);
-  };
-  list(9, "3,A1,101,暂定项目甲,x,100,合计,,100");
-  list(12, "3,普工,工时,10,20,200,合计,,200");
-  Sheet().SetTextMatrix(RowOf(15), col::RowKind, "2,5");
-  Calculate();
-  ASSERT_EQ(Sheet().TextMatrix(RowOf(303), col::BuildInstallCost), "5.25");
-
-  hyd::frmdywj& w = Choose("附02  工程项目总价表");
-  EXPECT_EQ(Cell(w, 24, 2), "1755");
-  EXPECT_EQ(w.BillTenderPrice, 2038);
-  w.Combo1.UserSelect(3);
-  EXPECT_EQ(Cell(w, 6, 2), "1755");
-  EXPECT_EQ(Cell(w, 9, 2), "200");
-  EXPECT_EQ(Cell(w, 10, 2), "83");
-  EXPECT_EQ(Cell(w, 11, 2), "2038");
-
-  Choose("附01  工程量清单");
-  EXPECT_EQ(w.Label16.Caption(), "1755");
-  EXPECT_EQ(w.BillTenderText, "2038");
-
-  hyd::frmdywj& cover = Choose("附30  封面");
-  EXPECT_EQ(cover.VSFlexGrid1.TextMatrix(6, 1), "        工程造价：2038元");
-
-  Choose("附01  工程量清单");
-  w.Check6.SetValue(ui::kChecked);  // one sheet: the closing lines under the table
-  const std::vector<std::string> book = ExportedWorkbook(w);
-  // The twelve-digit item numbers are text cells, not numbers.
-  EXPECT_NE(std::find_if(book.begin(), book.end(),
-                         [](const std::string& l) { return l.starts_with("cell A") && l.ends_with(" str 500101002001"); }),
-            book.end());
-  // The closing line named after RowId 16 carries the tender price in column F.
-  std::string row;
-  for (const std::string& line : book)
-    if (line.starts_with("cell B") && line.ends_with(" str 投标价")) row = line.substr(6, line.find(' ', 6) - 6);
-  ASSERT_FALSE(row.empty());
-  EXPECT_NE(std::find(book.begin(), book.end(), "cell F" + row + " int 2038"), book.end()) << row;
-  // Above it the list total 1755, the day work 200 and the contingency 83, one line each.
-  const int r = std::stoi(row);
-  for (auto [offset, amount] : {std::pair{3, "1755"}, {2, "200"}, {1, "83"}})
-    EXPECT_NE(std::find(book.begin(), book.end(), "cell F" + std::to_string(r - offset) + " int " + amount), book.end())
-        << amount;
-}
-
-// The small bill of OneTenderPriceOnEveryTable (tender 1755 + 200 + 83 = 2038): every table that
-// prints the tender price also prints the day work and the contingency it adds to the parts, so
-// that its column adds up to it: 附02 in layout 2, 附01 in the windowed layouts 2, 5 and 6.
+// The small bill of the tests below (worked out at OneTenderPriceOnEveryTable: tender 1755 + 200 +
+// 83 = 2038). Every table that prints the tender price also prints the day work and the
+// contingency it adds to the parts, so that its column adds up to it: 附02 in layout 2, 附01 in the
+// windowed layouts 2, 5 and 6.
 // Then one price per session: 甲's unit price edited in 附01 to 160 gives, by hand, 甲 10 × 160 =
 // 1600, the items 1600 + 250 = 1850, the all-risks row 3 ‰ of 1850 = 5.55 → 6, the parts 1856, the
 // contingency 5 % of 1856 − 100 = 87.8 → 88, the tender price 1856 + 200 + 88 = 2144, on 附01 in
@@ -326,6 +266,52 @@ class TenderLinesTest : public BillTablesTest {
     test::ExpectAddsUp(tender, figures, 1, "附01 " + w.Combo1.Text());
   }
 };
+
+// A small bill calculated by F5 prints one tender price wherever a table names it, by hand:
+//   甲 "DJ" 10 × 150 = 1500 and 乙 "DJ" 4 × 62.5 = 250 under 一; the all-risks row under 五 at
+//   3 ‰ of 1750: 5.25 → 5; the parts 1750 + 5 = 1755.
+//   The provisional sum 100 (RowId 9) lies inside the list; day work 普工 10 × 20 = 200 (RowId 12,
+//   so RowId 11 200); contingency 5 % of 1755 − 100 = 82.75 → 83.
+//   Tender price 1755 + 200 + 83 = 2038: on 附02 (layout 3; layout 0 prints the parts total 1755),
+//   in 附01 (under 工程总造价 and 投标价), on the cover and in 附01's one-sheet workbook.
+TEST_F(TenderLinesTest, OneTenderPriceOnEveryTable) {
+  ASSERT_EQ(Sheet().TextMatrix(RowOf(303), col::BuildInstallCost), "5.25");
+
+  hyd::frmdywj& w = Choose("附02  工程项目总价表");
+  EXPECT_EQ(Cell(w, 24, 2), "1755");
+  EXPECT_EQ(w.BillTenderPrice, 2038);
+  w.Combo1.UserSelect(3);
+  EXPECT_EQ(Cell(w, 6, 2), "1755");
+  EXPECT_EQ(Cell(w, 9, 2), "200");
+  EXPECT_EQ(Cell(w, 10, 2), "83");
+  EXPECT_EQ(Cell(w, 11, 2), "2038");
+
+  Choose("附01  工程量清单");
+  EXPECT_EQ(w.Label16.Caption(), "1755");
+  EXPECT_EQ(w.BillTenderText, "2038");
+
+  hyd::frmdywj& cover = Choose("附30  封面");
+  EXPECT_EQ(cover.VSFlexGrid1.TextMatrix(6, 1), "        工程造价：2038元");
+
+  Choose("附01  工程量清单");
+  w.Check6.SetValue(ui::kChecked);  // one sheet: the closing lines under the table
+  const std::vector<std::string> book = ExportedWorkbook(w);
+  // The twelve-digit item numbers are text cells, not numbers.
+  EXPECT_NE(std::find_if(book.begin(), book.end(),
+                         [](const std::string& l) { return l.starts_with("cell A") && l.ends_with(" str 500101002001"); }),
+            book.end());
+  // The closing line named after RowId 16 carries the tender price in column F.
+  std::string row;
+  for (const std::string& line : book)
+    if (line.starts_with("cell B") && line.ends_with(" str 投标价")) row = line.substr(6, line.find(' ', 6) - 6);
+  ASSERT_FALSE(row.empty());
+  EXPECT_NE(std::find(book.begin(), book.end(), "cell F" + row + " int 2038"), book.end()) << row;
+  // Above it the list total 1755, the day work 200 and the contingency 83, one line each.
+  const int r = std::stoi(row);
+  for (auto [offset, amount] : {std::pair{3, "1755"}, {2, "200"}, {1, "83"}})
+    EXPECT_NE(std::find(book.begin(), book.end(), "cell F" + std::to_string(r - offset) + " int " + amount), book.end())
+        << amount;
+}
 
 TEST_F(TenderLinesTest, TheTenderPriceHasItsLinesAbove) {
   hyd::frmdywj& w = Choose("附02  工程项目总价表");
