@@ -87,8 +87,11 @@ void Captions(AppendixSheet& s, const BillBook& b) {
   }
 }
 bool IsPricedBill(const AppendixInputs& in) { return in.projectKind == 3 && in.projectSubKind != 88; }
+// The layouts that print the bill in windows of rows whatever its chapters (2, 5 and 6) have it on
+// one sheet, closed by the lines from the list total to the tender price.
 bool OneSheet(const AppendixInputs& in) {
-  return in.oneSheet || text::Trim(in.variantText) == "5   变体工程量清单(一页)";
+  const std::string v = text::Trim(in.variantText);
+  return in.oneSheet || v == "2   变体工程量清单" || v == "5   变体工程量清单(一页)" || v == "6   变体工程量清单(1页)";
 }
 
 void CopyRow(AppendixSheet& s, int r, int row) {
