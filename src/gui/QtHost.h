@@ -17,6 +17,7 @@
 #include "platform/ui/Host.h"
 
 class QEventLoop;
+class QFontMetricsF;
 class QPrinter;
 class QTimer;
 class QWidget;
@@ -108,6 +109,14 @@ class QtHost : public QObject, public ui::Host {
   bool StartFallbackPdf(QPrinter& printer, const print::Document& document);
   // A print job's PDF file could not be written (vb error `reason`).
   void ShowPdfNotWritten(const std::string& path, int reason);
+  // The metrics of a font, made once: the page layout measures every cell's text.
+  const QFontMetricsF& MetricsOf(const ui::FontSpec& font);
+
+  struct FontMetrics {
+    ui::FontSpec font;
+    std::unique_ptr<QFontMetricsF> metrics;
+  };
+  std::vector<FontMetrics> metrics_;
 
   std::map<const ui::Form*, FormWindow*> windows_;
   std::set<const ui::Form*> topMost_;

@@ -111,11 +111,12 @@ TEST_F(ItemInsertionWindowTest, ABillGetsSequenceNumbersAndItsInsuranceRows) {
   Insert(w.TreeView2, " 500801001 ");
   Insert(w.TreeView2, " 500801002 ");
   Insert(w.TreeView2, "第一部分");  // a chapter is refused
-  // The first 500101002 finds no row whose number's first nine characters read 500101002 (its own
-  // carries the level prefix): 000; the second finds the first: 001.
+  // The first 500101002 finds no other row of that code: 000; the second finds the first: 001.
+  // Both keep the level prefix, as the file keeps it and a reopened project shows it.
   EXPECT_EQ(Row(2, {col::Level, col::ItemNumber, col::Name, col::Unit, col::RowKind, col::RowId}),
-            (std::vector<std::string>{"3", "500101002000", "一般土方开挖", "m3", "", "81"}));
-  EXPECT_EQ(Cell(3, col::ItemNumber), "500101002001");
+            (std::vector<std::string>{"3", Prefix(3) + "500101002000", "一般土方开挖", "m3", "", "81"}));
+  EXPECT_EQ(Cell(3, col::ItemNumber), Prefix(3) + "500101002001");
+
   // The insurance lines are marked by their names and keep their codes: no running number.
   EXPECT_EQ(Row(4, {col::Level, col::ItemNumber, col::Name, col::RowKind}),
             (std::vector<std::string>{"2", Prefix(2) + "500801001", "按合同条款规定，提供建筑工程一切险", "8001"}));
@@ -134,6 +135,24 @@ TEST_F(ItemInsertionWindowTest, ABillGetsSequenceNumbersAndItsInsuranceRows) {
   Insert(w.TreeView2, "  Z101-2 ");
   EXPECT_EQ(Row(3, {col::ItemNumber, col::RowKind}), (std::vector<std::string>{Prefix(3) + "Z101-2", "8002"}));
   EXPECT_EQ(State().ProjectCalculated, 1);
+}
+
+// A row of the same code typed or imported (nine digits, with its level prefix or without) counts
+// toward the running number like an inserted one.
+TEST_F(ItemInsertionWindowTest, ARunningNumberCountsTypedAndImportedRows) {
+  UseKind(3, 0, 5);
+  Fill(1, {{col::Fixed, "一"}, {col::Name, "建筑工程"}, {col::RowId, "20"}});
+  Fill(2, {{col::Level, "3"}, {col::Name, "导入"}, {col::RowId, "21"}});
+  Sheet().SetTextMatrix(2, col::ItemNumber, Prefix(3) + "500101002");
+  Fill(3, {{col::Level, "3"}, {col::ItemNumber, "500101002"}, {col::Name, "键入"}, {col::RowId, "22"}});
+  Fill(4, {{col::Name, "合计"}, {col::RowId, "10"}});
+  hyd::frmxmtj& w = Show();
+  Sheet().Select(3, col::Name);
+  Insert(w.TreeView2, "  500101002 ");
+  EXPECT_EQ(Cell(4, col::ItemNumber), Prefix(3) + "500101002002");
+  // The imported and typed codes stay as they came.
+  EXPECT_EQ(Cell(2, col::ItemNumber), Prefix(3) + "500101002");
+  EXPECT_EQ(Cell(3, col::ItemNumber), "500101002");
 }
 
 // A chapter of a template goes in under the part head, a level below it, in every edition.
