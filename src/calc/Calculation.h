@@ -47,6 +47,11 @@ struct CalculationState {
   bool LastRunComplete = false;
   // The row costs of the last pricing pass, for the report tables.
   RowCostMemo RowCosts;
+  // Set by a command that changed only prices and rates since the last collection (总价调整):
+  // the next collection keeps the marks of the resources in use, which only the rows decide,
+  // instead of reading every composition again; it still rewrites the rows' rates and rebuilds
+  // the derived prices. Cleared by every collection.
+  bool OnlyPricesChanged = false;
 };
 
 // The row costing of row ProjectState.CostRow into RowCostResult and RowRateVector.

@@ -1,5 +1,7 @@
 #include "calc/UnpricedRows.h"
 
+#include <algorithm>
+
 #include "platform/text/Str.h"
 
 namespace hyd::calc {
@@ -25,8 +27,20 @@ void Add(std::string& reason, const std::string& part) {
   reason += part;
 }
 
+void AppendRowText(std::string& text, const UnpricedRow& row) {
+  text += row.name;
+  text += "  第";
+  text += std::to_string(row.row);
+  text += "行  定额";
+  text += row.quotaNumber;
+  text += "：";
+  text += row.reason;
+}
+
 std::string RowText(const UnpricedRow& row) {
-  return row.name + "  第" + std::to_string(row.row) + "行  定额" + row.quotaNumber + "：" + row.reason;
+  std::string text;
+  AppendRowText(text, row);
+  return text;
 }
 
 }  // namespace
@@ -43,11 +57,25 @@ std::string UnpricedReason(const UnpricedResources& unpriced, bool adjusted, con
   return reason;
 }
 
-std::string UnpricedRowsSection(const std::vector<UnpricedRow>& rows) {
+std::string UnpricedRowsSection(const std::vector<UnpricedRow>& rows, std::size_t limit) {
   if (rows.empty()) return {};
+  const std::size_t listed = std::min(rows.size(), limit);
   std::string text = " 二）、计价不全的行（所列工料机按零计算，其费用未计入）：";
-  int n = 1;
-  for (const UnpricedRow& row : rows) text += std::string(kCrLf) + "  " + std::to_string(n++) + "、" + RowText(row);
+  std::size_t size = text.size();
+  for (std::size_t i = 0; i < listed; ++i)
+    size += rows[i].name.size() + rows[i].quotaNumber.size() + rows[i].reason.size() + 48;
+  text.reserve(size);
+  for (std::size_t i = 0; i < listed; ++i) {
+    text += kCrLf;
+    text += "  ";
+    text += std::to_string(i + 1);
+    text += "、";
+    AppendRowText(text, rows[i]);
+  }
+  if (listed < rows.size()) {
+    text += kCrLf;
+    text += "  ……共" + std::to_string(rows.size()) + "行，各行详见“计算信息”";
+  }
   return text;
 }
 

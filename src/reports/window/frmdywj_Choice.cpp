@@ -138,7 +138,7 @@ void frmdywj::Combo1_Click() {
         break;
       case 21: {
         const std::string v = text::Trim(Combo1.Text());
-        int16_t count;
+        int count;
         if (v == "2   变体工程量清单" || v == "5   变体工程量清单(一页)" || v == "6   变体工程量清单(1页)") {
           if (VSFlexGrid1.Rows() == 1) VSFlexGrid1.SetRows(2);
           count = SheetCountOf({31, 1}, VSFlexGrid1.Rows());
@@ -147,7 +147,7 @@ void frmdywj::Combo1_Click() {
           count = SheetOfPageColumn(last);
         }
         // A last row without its sheet number still leaves one sheet to print.
-        SetSheetLabels(1, count < 1 ? int16_t{1} : count);
+        SetSheetLabels(1, count < 1 ? 1 : count);
         Subbtmcsz();
         break;
       }
