@@ -110,10 +110,8 @@ void OpenReportWindow(benchmark::State& state, Kind kind) {
       shown = ShownAndPainted(slot.Get(), project.Host()) && shown;
     }
   }
-  bench::Pause(state);
-  slot->Unload();
+  slot->Unload();  // the loop is over: nothing is timed any more
   QApplication::processEvents();
-  bench::Resume(state);
   if (!shown) state.SkipWithError("the report window was not shown");
 }
 
