@@ -19,6 +19,7 @@
 
 #include "GeneratedBill.h"
 #include "GeneratedEstimate.h"
+#include "DesktopApp.h"
 #include "Instructions.h"
 #include "gui/FormWindow.h"
 #include "gui/GuiApplication.h"
@@ -31,17 +32,7 @@
 
 namespace {
 
-QApplication& App() {
-  static QApplication* app = [] {
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qgetenv("XDG_RUNTIME_DIR").isEmpty()) qputenv("XDG_RUNTIME_DIR", "/tmp");
-    static int argc = 1;
-    static char name[] = "bench_desktop_windows";
-    static char* argv[] = {name, nullptr};
-    return new gui::GuiApplication(argc, argv);  // lives as long as the process
-  }();
-  return *app;
-}
+QApplication& App() { return bench::DesktopApp(); }
 
 enum class Kind { kEstimate, kBill };
 
