@@ -33,10 +33,6 @@ namespace calc {
 // State of the main window shared by the calculation (one per program: program.Module<...>()).
 struct CalculationState {
   explicit CalculationState(HydBudget&) {}
-  // The report's list of the quota rows that the last run priced without part of their cost
-  // (an unreplaced mix placeholder, a resource without a price, no composition data), by row,
-  // name, quota number and codes; empty when there was none.
-  std::string MixCheckText;
   // Set by the costing of the row last costed: 269 / 274 as the placeholder met, else left.
   int16_t UnreplacedMixCode = 0;
   // RowInstallTotal of the last zero-quantity row costed (0.000000001 units).

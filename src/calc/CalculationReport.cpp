@@ -83,8 +83,9 @@ ReportOutput ComposeCalculationReport(RunContext& run) {
             "%";
   }
 
-  // The information box lists the first incomplete rows and their count; the report has them all.
-  const std::string& unpriced = run.state.MixCheckText;
+  // The report lists the quota rows priced without part of their cost (CalculationReport keeps
+  // it, no second copy); the information box the first of them and their count.
+  const std::string unpriced = UnpricedRowsSection(run.UnpricedRows);
   ReportOutput out{head + unpriced + text,
                    head + (run.UnpricedRows.size() > kUnpricedRowsInBox ? UnpricedRowsSection(run.UnpricedRows, kUnpricedRowsInBox)
                                                                         : unpriced) +

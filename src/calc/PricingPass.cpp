@@ -115,7 +115,6 @@ void RunPricingPass(RunContext& run) {
   // never sees a figure of an earlier run or of another kind of project.
   ProjectCostTotals& t = pub.ProjectCostTotals;
   t = ProjectCostTotals{};
-  run.state.MixCheckText.clear();
   run.UnpricedRows.clear();
   int baseCounter = 1;
   PriceAdjustment& factors = pub.ProjectRecords.PriceAdjustment;
@@ -241,7 +240,6 @@ void RunPricingPass(RunContext& run) {
     }
   }
   pub.ProjectState.CostRow = rows;
-  run.state.MixCheckText = UnpricedRowsSection(run.UnpricedRows);
 
   t.CostBase06 = t.CostBase05 + t.CostBase03 + t.CostBase10 + t.CostBase11 + t.TotalPriceDifference + t.CostBase12;
   t.CostBase07 = t.CostBase05 + t.CostBase04 + t.CostBase10 + t.CostBase11 + t.TotalPriceDifference + t.CostBase12;
