@@ -1,6 +1,7 @@
 #include "calc/UnpricedRows.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "platform/text/Str.h"
 
@@ -27,13 +28,19 @@ void Add(std::string& reason, const std::string& part) {
   reason += part;
 }
 
+void AppendNumber(std::string& text, std::size_t n) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  text.append(digits, static_cast<std::size_t>(end - digits));
+}
+
 void AppendRowText(std::string& text, const UnpricedRow& row) {
   text += row.name;
-  text += "  第";
-  text += std::to_string(row.row);
-  text += "行  定额";
+  text.append("  第");
+  AppendNumber(text, static_cast<std::size_t>(row.row));
+  text.append("行  定额");
   text += row.quotaNumber;
-  text += "：";
+  text.append("：");
   text += row.reason;
 }
 
@@ -66,10 +73,9 @@ std::string UnpricedRowsSection(const std::vector<UnpricedRow>& rows, std::size_
     size += rows[i].name.size() + rows[i].quotaNumber.size() + rows[i].reason.size() + 48;
   text.reserve(size);
   for (std::size_t i = 0; i < listed; ++i) {
-    text += kCrLf;
-    text += "  ";
-    text += std::to_string(i + 1);
-    text += "、";
+    text.append("\r\n  ");
+    AppendNumber(text, i + 1);
+    text.append("、");
     AppendRowText(text, rows[i]);
   }
   if (listed < rows.size()) {
