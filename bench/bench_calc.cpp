@@ -137,5 +137,8 @@ BENCHMARK(BM_CalculationIncomplete)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(ben
 BENCHMARK(BM_CalculationIncompleteAfresh)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculationWithCollection)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenAndCalculate)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(2);
+// A long project: the heap a row holds after open and F5 stays as at 50,000 (target 2 KB).
+BENCHMARK(BM_ReadAndDecode)->Arg(500000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAndCalculate)->Arg(500000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
