@@ -1,6 +1,6 @@
 // deps: hyd_project hyd_test_support
 // Opening and saving generated projects of 1,000, 10,000 and 50,000 quota rows, next to reading and
-// decoding the same file's bytes. Targets: open and save each at most 3 times the read-and-decode
+// decoding the same file's bytes (and opening 500,000). Targets: open and save each at most 3 times the read-and-decode
 // time of the same run; the opened worksheet at most 2 KB a row (counter bytes_per_row).
 #include <benchmark/benchmark.h>
 
@@ -134,8 +134,9 @@ void BM_Save(benchmark::State& state) {
   std::filesystem::remove(target, ignored);
 }
 
-BENCHMARK(BM_ReadAndDecode)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+// 500,000 rows: a long project opens in the same proportion (target 2.5 times at that size).
+BENCHMARK(BM_ReadAndDecode)->Arg(1000)->Arg(10000)->Arg(50000)->Arg(500000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Open)->Arg(1000)->Arg(10000)->Arg(50000)->Arg(500000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -58,6 +58,9 @@ CollectionOutcome Collect(HydBudget& program) {
                           }
                           main.ProgressBar1.SetValue(row);
                         }};
+  bool& onlyPrices = program.Module<CalculationState>().OnlyPricesChanged;
+  in.keepMarks = scans && onlyPrices;
+  onlyPrices = false;
   CollectionOutcome out;
   {
     HeldNotices held(main.VSFlexGrid1);

@@ -68,7 +68,8 @@ class Collector {
   }
 
   void ScanRows() {
-    for (long c = 1; c <= 6000; ++c) res_.ResourceInUse[c] = 0;
+    if (!in_.keepMarks)
+      for (long c = 1; c <= 6000; ++c) res_.ResourceInUse[c] = 0;
     const int last = sheet_.Rows() - 1;
     const FeeRateSet& fees = in_.pub.ProjectRecords.FeeRateSet;
     for (int r = 1; r <= last; ++r) {
@@ -87,6 +88,7 @@ class Collector {
             Set(r, col::IndirectRate, NumberText(fees.FeeRateTable[FeeRateSet::IndirectRateIndex(k)]));
           }
         }
+        if (in_.keepMarks) continue;
         const double kind = NumberOf(sheet_.TextMatrix(r, col::RowKind));
         if (sheet_.TextMatrix(r, col::QuotaComposition).empty() && kind == 0) FillComposition(r);
         const std::string& composition = sheet_.TextMatrix(r, col::QuotaComposition);

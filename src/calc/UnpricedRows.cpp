@@ -1,5 +1,8 @@
 #include "calc/UnpricedRows.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "platform/text/Str.h"
 
 namespace hyd::calc {
@@ -25,8 +28,26 @@ void Add(std::string& reason, const std::string& part) {
   reason += part;
 }
 
+void AppendNumber(std::string& text, std::size_t n) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  text.append(digits, static_cast<std::size_t>(end - digits));
+}
+
+void AppendRowText(std::string& text, const UnpricedRow& row) {
+  text += row.name;
+  text.append("  第");
+  AppendNumber(text, static_cast<std::size_t>(row.row));
+  text.append("行  定额");
+  text += row.quotaNumber;
+  text.append("：");
+  text += row.reason;
+}
+
 std::string RowText(const UnpricedRow& row) {
-  return row.name + "  第" + std::to_string(row.row) + "行  定额" + row.quotaNumber + "：" + row.reason;
+  std::string text;
+  AppendRowText(text, row);
+  return text;
 }
 
 }  // namespace
@@ -43,11 +64,24 @@ std::string UnpricedReason(const UnpricedResources& unpriced, bool adjusted, con
   return reason;
 }
 
-std::string UnpricedRowsSection(const std::vector<UnpricedRow>& rows) {
+std::string UnpricedRowsSection(const std::vector<UnpricedRow>& rows, std::size_t limit) {
   if (rows.empty()) return {};
+  const std::size_t listed = std::min(rows.size(), limit);
   std::string text = " 二）、计价不全的行（所列工料机按零计算，其费用未计入）：";
-  int n = 1;
-  for (const UnpricedRow& row : rows) text += std::string(kCrLf) + "  " + std::to_string(n++) + "、" + RowText(row);
+  std::size_t size = text.size();
+  for (std::size_t i = 0; i < listed; ++i)
+    size += rows[i].name.size() + rows[i].quotaNumber.size() + rows[i].reason.size() + 48;
+  text.reserve(size);
+  for (std::size_t i = 0; i < listed; ++i) {
+    text.append("\r\n  ");
+    AppendNumber(text, i + 1);
+    text.append("、");
+    AppendRowText(text, rows[i]);
+  }
+  if (listed < rows.size()) {
+    text += kCrLf;
+    text += "  ……共" + std::to_string(rows.size()) + "行，各行详见“计算信息”";
+  }
   return text;
 }
 

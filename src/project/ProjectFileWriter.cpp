@@ -301,7 +301,8 @@ class Composer {
     const PriceAdjustment& a = d_.Records.PriceAdjustment;
     Head(Section::kPriceAdjust);
     Line("总价调整数据tz|" + Plain(a.PriceAdjustUnitFactor) + "|" + Plain(a.PriceAdjustFeeFactor) + "|" +
-         Plain(a.PricesAdjustedFlag) + "|" + Plain(a.FeesAdjustedFlag));
+         Plain(a.PricesAdjustedFlag) + "|" + Plain(a.FeesAdjustedFlag) +
+         (a.UnadjustedTotal != 0 ? "|" + Plain(a.UnadjustedTotal) : std::string()));
     // The composite items' saved prices too: without them 恢复 could not put their prices back
     // once the project has been closed and opened again.
     if (a.PricesAdjustedFlag == 66)

@@ -613,6 +613,35 @@ TEST_F(CalculationRunTest, RowsPricedWithoutPartOfTheirCostAreListedAndTheEndSay
   EXPECT_EQ(Panel("stazt2"), "计算完成");
 }
 
+// 25 rows lacking the same price: the report lists every one, each with the one reason; the main
+// window's box the first 20 and the count, so that a long project's list never floods it.
+TEST_F(CalculationRunTest, TheBoxListsTheFirstIncompleteRowsAndTheReportAllOfThem) {
+  NewProject(1);
+  int below = 82;
+  for (int k = 1; k <= 25; ++k) {
+    Insert(below, 100 + k,
+           {{col::QuotaNumber, "40020"}, {col::Name, "止水" + std::to_string(k)}, {col::RowKind, "2"},
+            {col::QuotaComposition, "1,10,4001,2,-1"}, {col::QuotaQuantity, "100"}, {col::Quantity, "100"},
+            {col::LibraryTag, "预算"}});
+    below = 100 + k;
+  }
+  host.AnswerMsgBox([](const test::ScriptedHost::Prompt&) { return ui::kAnswerYes; });  // 4001 has no price
+  host.AnswerMsgBox(ui::kAnswerOk);                                                        // the end says so
+  RunF5();
+  const auto line = [this](int k) {
+    return std::to_string(k) + "、止水" + std::to_string(k) + "  第" + std::to_string(RowOf(100 + k)) +
+           "行  定额40020：预算单价为零（4001 沥青杉板）";
+  };
+  const std::string& report = Pub().ProjectCostTotals.CalculationReport;
+  for (int k : {1, 20, 21, 25}) EXPECT_NE(report.find("\r\n  " + line(k) + "\r\n"), std::string::npos) << k;
+  EXPECT_EQ(report.find("……共"), std::string::npos);
+  const std::string& shown = Main().Text1.Text();
+  EXPECT_NE(shown.find("\r\n  " + line(20) + "\r\n  ……共25行，各行详见“计算信息”\r\n"), std::string::npos);
+  EXPECT_EQ(shown.find(line(21)), std::string::npos);
+  // The rest of the report follows in the box as it is.
+  EXPECT_EQ(shown.substr(shown.find("\r\n\r\n 二、")), report.substr(report.find("\r\n\r\n 二、")));
+}
+
 // The message lists the first ten rows, so that it stays on the screen, and counts them all; rows
 // the run could not compute as asked are counted beside them.
 TEST(UnpricedRowsMessageTest, ListsTenRowsAndCountsTheRest) {

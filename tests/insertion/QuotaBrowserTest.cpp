@@ -587,6 +587,22 @@ TEST_F(EnterpriseLibraryTest, AnAddedQuotaBringsItsResourcesAndTakesAFeeClass) {
   EXPECT_EQ(t.ResourceName[999], "其他材料费");
 }
 
+// The enterprise list is parsed once while it stays as it is, and read again once the editor has
+// rewritten it: a resource added to the list comes with the next quota typed.
+TEST_F(EnterpriseLibraryTest, AQuotaTypedAfterTheListChangedBringsTheNewResource) {
+  Write("qydesj.dpp", {"41001,1,50,401,3,-1"});
+  Fill(1, {{col::Level, "1"}, {col::ItemNumber, "一"}, {col::Name, "混凝土"}, {col::RowId, "100"}});
+  Fill(2, {{col::LibraryTag, "企业"}, {col::RowId, "101"}});
+  Type(2, col::QuotaNumber, "41001");
+  const hyd::ResourceTables& t = Main().Program().ModPubVar.ResourceTables;
+  EXPECT_EQ(t.ResourceCodes[401], 0);  // not in the list yet
+  Write("qydeglj.dpp", {"398,企业草皮,m2,9,-1", "400,土工格栅,m2,12.5,-1", "401,企业砂浆,m3,300,-1"});
+  Fill(3, {{col::LibraryTag, "企业"}, {col::RowId, "102"}});
+  Type(3, col::QuotaNumber, "41001");
+  EXPECT_EQ(t.ResourceName[401], "企业砂浆");
+  EXPECT_EQ(t.ResourceLimitPrice[401], 300);
+}
+
 TEST_F(QuotaBrowserTest, KeywordSplitterServesOtherWindows) {
   hyd::TextRecordBuffer& buffer = Main().Program().ModPubVar.TextRecordBuffer;
   buffer.FieldArray[4] = "旧";

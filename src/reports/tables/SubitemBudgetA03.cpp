@@ -369,7 +369,7 @@ void BuildTableA03(frmdywj& w) {
     const int entries = w.Combo3.ListCount();
     const int sheets = static_cast<int>(vb::Int(entries / 2.0 + 0.50001));
     w.Report().CurrentSheetNo = 1;
-    w.SetSheetLabels(1, static_cast<int16_t>(sheets > 0 ? sheets : 1));
+    w.SetSheetLabels(1, sheets > 0 ? sheets : 1);
   } catch (const std::exception&) {
     w.NoteBuildFailure();
     w.GetHost().MsgBox("分项工程预算表（分项）有问题，请点击计算按钮后再预览或打印" + vb::Str(Pub(w).ProjectState.CostRow),

@@ -428,7 +428,7 @@ void BuildTable12Sheet(frmdywj& w) {
   RunTrapped(w, "在写入12表  单位估算表时出错，请再试试。", "信息提示", [&] {
     Sheet(w, text::Trim(w.Combo1.Text())).Build();
     ReportSettings& r = w.Report();
-    r.CurrentSheetNo = static_cast<int16_t>(SheetOfEntry(w.Combo9));
+    r.CurrentSheetNo = SheetOfEntry(w.Combo9);
     w.Label1.SetCaption(SheetIndicatorText(r.CurrentSheetNo, r.SheetCount));
   });
 }
@@ -443,7 +443,7 @@ void BuildTable12(frmdywj& w) {
     w.VSFlexGrid1.Clear();
     SetTitle(w, "单  位  估  价  表");
     BuildTable12Sheet(w);
-    w.SetSheetLabels(1, static_cast<int16_t>(std::max<std::size_t>(entries.size(), 1)));
+    w.SetSheetLabels(1, static_cast<int>(std::max<std::size_t>(entries.size(), 1)));
   });
 }
 
