@@ -1,8 +1,13 @@
 #include "gui/MenuBar.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QShortcut>
 #include <QTimer>
 
 #include "gui/Fonts.h"
@@ -105,7 +110,47 @@ class MenuBar::ItemBinding : public ui::ControlObserver {
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-MenuBar::MenuBar(FormWindow& window) : window_(window), bar_(new QMenuBar(&window)) { bar_->setNativeMenuBar(false); }
+namespace {
+
+// The desktop's own style, with the menu bar answering a lone Alt as desktops do (the style in
+// use may leave that off).
+class AltKeyMenuStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
+
+QStyle* MenuBarStyle() {
+  static QPointer<AltKeyMenuStyle> style;
+  if (!style) {
+    style = new AltKeyMenuStyle;
+    style->setParent(QCoreApplication::instance());
+  }
+  return style;
+}
+
+}  // namespace
+
+MenuBar::MenuBar(FormWindow& window) : window_(window), bar_(new QMenuBar(&window)) {
+  bar_->setNativeMenuBar(false);
+  bar_->setStyle(MenuBarStyle());
+  // F10 puts the focus on the menu bar, as a lone Alt does.
+  auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), bar_);
+  f10->setContext(Qt::WindowShortcut);
+  QObject::connect(f10, &QShortcut::activated, bar_, [this] { FocusBar(); });
+}
+
+void MenuBar::FocusBar() {
+  if (!bar_->isVisible() || bar_->actions().isEmpty()) return;
+  // The bar's own way in: Alt pressed and let go with nothing between.
+  QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+  QCoreApplication::sendEvent(&window_, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+  QCoreApplication::sendEvent(&window_, &release);
+}
 
 MenuBar::~MenuBar() {
   items_.clear();

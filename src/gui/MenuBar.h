@@ -30,6 +30,8 @@ class MenuBar {
   QMenuBar* Widget() const { return bar_; }
   void Rebuild();
   void ScheduleRebuild();
+  // The keyboard on the bar, its first menu's title marked (as after a lone Alt).
+  void FocusBar();
 
  private:
   class ItemBinding;
