@@ -37,6 +37,7 @@ bool QtHost::StartFallbackPdf(QPrinter& printer) {
   dialog.fileName = "报表.pdf";
   const std::optional<std::string> path = RunFileDialog(DialogParent(), dialog, true);
   if (!path || path->empty()) return false;
+  fallbackPrinterName_ = printer.printerName();
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(ToQString(*path));
   fallbackPdf_ = true;
@@ -78,9 +79,14 @@ void QtHost::FinishPrinting() {
   job.reset();
   if (!ended) RenewPrinter();
   if (fallbackPdf_) {
-    // The file was this job's: the next print asks for its own.
+    // The file was this job's: the next print asks for its own. The paper, orientation and
+    // margins chosen in 打印设置 stay.
     fallbackPdf_ = false;
-    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (printer_) {
+      printer_->setOutputFileName(QString());
+      printer_->setOutputFormat(QPrinter::NativeFormat);
+      if (!fallbackPrinterName_.isEmpty()) printer_->setPrinterName(fallbackPrinterName_);
+    }
   }
 }
 

@@ -63,6 +63,8 @@ TEST_F(PrintWithoutPrinterTest, ABatchPrintGoesToOnePdfFileNamedOnce) {
     // This machine may have printers: one that is gone stands for none set up.
     if (!QPrinterInfo::availablePrinterNames().isEmpty())
       host.Printer().setPrinterName(QStringLiteral("hyd-test-printer-that-is-gone"));
+    // As 打印设置 left it (each report sets its own paper): in grey.
+    host.Printer().setColorMode(QPrinter::GrayScale);
     hyd::frmzhuct& main = *program.frmzhuct;
     main.wjlbm(1).SetCaption((ProgramFolder().Folder() / "示例文件夹" / "示例概算.qpj").string());
     hyd::wjlbm_Click(main, 1);
@@ -91,7 +93,9 @@ TEST_F(PrintWithoutPrinterTest, ABatchPrintGoesToOnePdfFileNamedOnce) {
         EXPECT_GE(pages, 3);
       }
     }
-    // The next print asks again: the file was that run's.
+    // What was chosen stays for the next print, which asks again: the file was that run's.
+    EXPECT_EQ(host.Printer().colorMode(), QPrinter::GrayScale);
+    EXPECT_TRUE(host.Printer().outputFileName().isEmpty());
     const int before = fileDialogs;
     w.Command12_Click();
     test::Pump(200);
