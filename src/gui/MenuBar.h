@@ -7,7 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include "platform/ui/MenuItem.h"
 
@@ -30,6 +32,9 @@ class MenuBar {
   QMenuBar* Widget() const { return bar_; }
   void Rebuild();
   void ScheduleRebuild();
+  // The keyboard on the bar, its first menu open (F10, a lone Alt); the same key again gives it
+  // back.
+  void FocusBar();
 
  private:
   class ItemBinding;
@@ -39,6 +44,7 @@ class MenuBar {
   QMenuBar* bar_;
   std::vector<std::unique_ptr<ItemBinding>> items_;
   bool scheduled_ = false;
+  QPointer<QWidget> returnTo_;
 };
 
 }  // namespace gui

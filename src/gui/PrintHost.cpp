@@ -39,6 +39,7 @@ bool QtHost::StartFallbackPdf(QPrinter& printer, const print::Document& document
   dialog.fileName = (document.name.empty() ? std::string("报表") : document.name) + ".pdf";
   const std::optional<std::string> path = RunFileDialog(DialogParent(), dialog, true);
   if (!path || path->empty()) return false;
+  fallbackPrinterName_ = printer.printerName();
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(ToQString(*path));
   fallbackPdf_ = true;
@@ -83,9 +84,14 @@ void QtHost::FinishPrinting() {
   if (job->FileError() != 0) ShowPdfNotWritten(job->FilePath().toStdString(), job->FileError());
   job.reset();
   if (fallbackPdf_) {
-    // The file was this job's: the next print asks for its own.
+    // The file was this job's: the next print asks for its own. The paper, orientation and
+    // margins chosen in 打印设置 stay.
     fallbackPdf_ = false;
-    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (printer_) {
+      printer_->setOutputFileName(QString());
+      printer_->setOutputFormat(QPrinter::NativeFormat);
+      if (!fallbackPrinterName_.isEmpty()) printer_->setPrinterName(fallbackPrinterName_);
+    }
   }
 }
 

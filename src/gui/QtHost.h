@@ -129,6 +129,7 @@ class QtHost : public QObject, public ui::Host {
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<PrintJob> printJob_;
   bool fallbackPdf_ = false;   // the open job goes to a file asked for because no printer was set up
+  QString fallbackPrinterName_;  // the printer chosen before that file, to go back to
   bool printRefused_ = false;  // that file name was refused in the command running now
 };
 

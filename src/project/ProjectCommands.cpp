@@ -473,9 +473,27 @@ SaveOutcome Subbcwjsj(frmzhuct& main) {
   return SaveOutcome::kSaved;
 }
 
+namespace {
+
+// The menu's entries follow the list at once: a name just saved or opened is there to choose
+// without a restart.
+void ShowRecentFiles(frmzhuct& main) {
+  const std::vector<std::string> listed = ListedRecentFiles(main.App().Path());
+  for (int n = 1; n <= 5; ++n) {
+    ui::MenuItem& item = main.wjlbm(n);
+    const bool used = static_cast<std::size_t>(n) <= listed.size();
+    item.SetCaption(used ? listed[static_cast<std::size_t>(n - 1)] : std::string());
+    item.SetVisible(used);
+  }
+  main.xl27.SetVisible(!listed.empty());
+}
+
+}  // namespace
+
 void Xrwjlb(frmzhuct& main) {
   try {
     AddRecentFile(main.App().Path(), State(main).ProjectPath);
+    ShowRecentFiles(main);
   } catch (const vb::Error&) {
   }
 }

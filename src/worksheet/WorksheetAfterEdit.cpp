@@ -29,6 +29,14 @@ constexpr std::string_view kUnderUnitPriceItemMessage = "上一栏的项目设�
 constexpr std::string_view kQuotaNotFoundMessage =
     "请检查需替换的定额号码，定额库中无法找到该定额号\r\n\r\n现在更改为替换前的定额号。";
 constexpr std::string_view kItemRowMessage = "本栏为项目节号或章节小节号，不能改为定额";
+constexpr std::string_view kNotAQuantityMessage =
+    "数量应为数字，或以“=”开始的计算式，已恢复原来的数量。\r\n\r\n输入的内容：";
+
+// A quantity as Val reads it whole: digits, one point, an exponent; no thousands commas (Val stops
+// at the first one).
+bool IsQuantityNumber(std::string_view text) {
+  return text.find(',') == std::string_view::npos && vb::IsNumericText(text);
+}
 
 // One run of the handler on the grid's current cell.
 class AfterEdit {
@@ -288,6 +296,15 @@ class AfterEdit {
     const std::string typed = Trimmed(col::Quantity);
     if (typed.empty()) return true;
     if (!StartsWithEquals(typed)) {
+      // A text that is neither a number nor a formula would become its leading digits on a quota
+      // row, or an empty cell where it reads as 0: the row keeps what it had, and the user learns
+      // why. An item row keeps a text that reads as a number as it was typed.
+      const bool dropped = Number(col::QuotaNumber) >= 10000 || vb::Val(typed) == 0;
+      if (dropped && !IsQuantityNumber(typed)) {
+        Set(col::Quantity, ctx_.window.QuantityAtEditStart);
+        ctx_.host.MsgBox(std::string(kNotAQuantityMessage) + typed, ui::kOkOnly, ui::kInformation, "信息提示");
+        return false;
+      }
       Set(col::QuantityFormula, "");
       return true;
     }

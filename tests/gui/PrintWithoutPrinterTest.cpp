@@ -86,6 +86,8 @@ TEST_F(PrintWithoutPrinterTest, ABatchPrintGoesToOnePdfFileNamedOnce) {
     hyd::HydBudget program(host, ProgramFolder().Path());
     hyd::frmdywj& w = OpenReportWindow(program);
     ASSERT_FALSE(HasFailure());
+    // As 打印设置 left it (each report sets its own paper): in grey.
+    host.Printer().setColorMode(QPrinter::GrayScale);
     hyd::frmzhuct& main = *program.frmzhuct;
     // Three reports ticked on the batch tab.
     int ticked = 0;
@@ -113,7 +115,9 @@ TEST_F(PrintWithoutPrinterTest, ABatchPrintGoesToOnePdfFileNamedOnce) {
         EXPECT_EQ(text.find("\xE2\xBC\xAF"), std::string::npos) << "⼯ for 工";
       }
     }
-    // The next print asks again: the file was that run's.
+    // What was chosen stays for the next print, which asks again: the file was that run's.
+    EXPECT_EQ(host.Printer().colorMode(), QPrinter::GrayScale);
+    EXPECT_TRUE(host.Printer().outputFileName().isEmpty());
     const int before = fileDialogs;
     w.Command12_Click();
     test::Pump(200);

@@ -104,12 +104,37 @@ TEST_F(QuantityEntry, MalformedFormulaKeepsTheFormerQuantityAndSaysWhy) {
   EXPECT_EQ(Cell(1, col::QuantityFormula), "2+3: 2位");
 }
 
+// A text that is no number is never turned into one, nor emptied, without a word: a quota row
+// refuses it and keeps its quantity; an item row keeps a text that reads as a number as typed.
 TEST_F(QuantityEntry, QuotaRowQuantityIsANumberItemRowKeepsItsText) {
-  Fill(1, {{col::RowId, "100"}, {col::QuotaNumber, "10001"}, {col::LibraryTag, "预算"}});
+  const std::string refused = "数量应为数字，或以“=”开始的计算式，已恢复原来的数量。\r\n\r\n输入的内容：";
+  Fill(1, {{col::RowId, "100"}, {col::QuotaNumber, "10001"}, {col::LibraryTag, "预算"}, {col::Quantity, "1250"}});
   Fill(2, {{col::RowId, "101"}});
+  host.AnswerMsgBox(refused + "12abc", ui::kAnswerOk);
   Type(1, col::Quantity, "12abc");
+  EXPECT_EQ(Cell(1, col::Quantity), "1250");
+  // Space keeps the old text selected, so a formula typed after it replaces the number.
+  ASSERT_TRUE(Sheet().UserClick(1, col::Quantity));
+  ASSERT_TRUE(Sheet().UserKeyDown(ui::kKeySpace));
+  ASSERT_TRUE(Sheet().IsEditing());
+  EXPECT_TRUE(Sheet().EditTextSelected());
+  // 1000+250+100 = 1350, a quota row in no unit: 2位.
+  ASSERT_TRUE(Sheet().UserTypeText("=1000+250+100"));
+  EXPECT_TRUE(Main().Text5.Visible());
+  ASSERT_TRUE(Sheet().UserCommit());
+  EXPECT_EQ(Cell(1, col::Quantity), "1350");
+  EXPECT_EQ(Cell(1, col::QuantityFormula), "1000+250+100: 2位");
+  // The same formula typed after the number (F2 keeps the caret at its end) is refused aloud.
+  ASSERT_TRUE(Sheet().UserClick(1, col::Quantity));
+  ASSERT_TRUE(Sheet().UserKeyDown(ui::kKeyF2));
+  host.AnswerMsgBox(refused + "1350=1", ui::kAnswerOk);
+  ASSERT_TRUE(Sheet().UserTypeText("=1"));
+  ASSERT_TRUE(Sheet().UserCommit());
+  EXPECT_EQ(Cell(1, col::Quantity), "1350");
   Type(2, col::Quantity, "12abc");
-  EXPECT_EQ(Cell(1, col::Quantity), "12");
+  EXPECT_EQ(Cell(2, col::Quantity), "12abc");
+  host.AnswerMsgBox(refused + "abc", ui::kAnswerOk);
+  Type(2, col::Quantity, "abc");
   EXPECT_EQ(Cell(2, col::Quantity), "12abc");
 }
 
