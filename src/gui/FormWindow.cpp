@@ -37,7 +37,25 @@ FormWindow::FormWindow(QtHost& host, ui::Form& form) : QWidget(nullptr), host_(h
   SyncAll();
 }
 
-FormWindow::~FormWindow() { Detach(); }
+namespace {
+
+// What must outlive the event running now; deleteLater deletes it once control is back in the
+// event loop it was handed over in, never inside a loop nested in that event.
+class Remains : public QObject {
+ public:
+  std::vector<std::unique_ptr<ControlBinding>> bindings;
+};
+
+}  // namespace
+
+FormWindow::~FormWindow() {
+  Detach();
+  // Before the widgets go with the window: the bindings own theirs.
+  for (QPointer<QObject>& remains : gone_) delete remains.data();
+  gone_.clear();
+  bindings_.clear();
+  menuBar_.reset();
+}
 
 QMenuBar* FormWindow::MenuBarWidget() const { return menuBar_ ? menuBar_->Widget() : nullptr; }
 
@@ -45,9 +63,9 @@ void FormWindow::Detach() {
   if (detached_) return;
   detached_ = true;
   if (form_.Observer() == this) form_.SetObserver(nullptr);
-  menuBar_.reset();
-  bindings_.clear();
-  gone_.clear();
+  // Deleting a widget here would pull it from under the click, key or menu that unloads the form.
+  if (menuBar_) menuBar_->Detach();
+  for (auto& [control, binding] : bindings_) binding->Detach();
 }
 
 ControlBinding* FormWindow::BindingOf(const ui::Control* control) const {
@@ -82,7 +100,7 @@ void FormWindow::SyncAll() {
   for (ui::Control* c : form_.Controls()) Bind(*c);
   ParentAll();
   for (auto& [control, binding] : bindings_) binding->ApplyAll();
-  menuBar_->Rebuild();
+  if (menuBar_) menuBar_->Rebuild();
   ApplyLook();
   ApplyTabOrder();
   setWindowTitle(ToQString(form_.Caption()));
@@ -116,9 +134,13 @@ void FormWindow::ApplyTabOrder() {
 void FormWindow::BindingGone(ControlBinding& binding) {
   auto it = bindings_.find(&binding.GetControl());
   if (it == bindings_.end() || it->second.get() != &binding) return;
-  gone_.push_back(std::move(it->second));
+  auto* remains = new Remains;
+  remains->bindings.push_back(std::move(it->second));
   bindings_.erase(it);
-  QTimer::singleShot(0, this, [this] { gone_.clear(); });
+  gone_.erase(std::remove_if(gone_.begin(), gone_.end(), [](const QPointer<QObject>& p) { return p.isNull(); }),
+              gone_.end());
+  gone_.emplace_back(remains);
+  remains->deleteLater();
 }
 
 QMargins FormWindow::Decoration() const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QMargins>
+#include <QPointer>
 #include <QWidget>
 
 #include "platform/ui/Form.h"
@@ -44,7 +45,9 @@ class FormWindow : public QWidget, public ui::ControlObserver {
   void RefreshChildrenOf(const ui::Control& container);
   // Builds widgets for every control the form has and reads everything from the model.
   void SyncAll();
-  // The form unloads: drop every binding and stop following the model.
+  // The form unloads: every binding and the menu bar stop following the model at once; their
+  // widgets go with the window, which the host deletes once the event that unloaded it has
+  // returned (the click or key that closes a window still runs in one of its widgets).
   void Detach();
   bool Detached() const { return detached_; }
 
@@ -109,7 +112,9 @@ class FormWindow : public QWidget, public ui::ControlObserver {
   QWidget* canvas_ = nullptr;
   std::unique_ptr<MenuBar> menuBar_;
   std::map<const ui::Control*, std::unique_ptr<ControlBinding>> bindings_;
-  std::vector<std::unique_ptr<ControlBinding>> gone_;
+  // Bindings whose control went, each batch deleted by the event loop back at the level it was
+  // handed over at (a zero timer would also fire in a loop nested inside the event).
+  std::vector<QPointer<QObject>> gone_;
 };
 
 }  // namespace gui

@@ -30,6 +30,9 @@ class MenuBar {
   QMenuBar* Widget() const { return bar_; }
   void Rebuild();
   void ScheduleRebuild();
+  // The form unloads: the items stop following the model and run nothing more; the widgets
+  // stay until the window goes (a menu's own key or click may be what unloaded the form).
+  void Detach();
 
  private:
   class ItemBinding;
@@ -39,6 +42,7 @@ class MenuBar {
   QMenuBar* bar_;
   std::vector<std::unique_ptr<ItemBinding>> items_;
   bool scheduled_ = false;
+  bool detached_ = false;
 };
 
 }  // namespace gui
