@@ -9,16 +9,25 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include "GuiTest.h"
+#include "ProgramGrabFixture.h"
+#include "corpnorm/CorpNorm.h"
+#include "corpnorm/frmcorpnorm.h"
 #include "gui/FormWindow.h"
+#include "gui/PreviewWidget.h"
 #include "gui/QtHost.h"
+#include "hydcalc/HydCalc.h"
+#include "hydcalc/frmMain.h"
+#include "platform/sys/SettingsStore.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/FormSlot.h"
@@ -27,6 +36,9 @@
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/Toolbar.h"
+#include "project/ProjectCommands.h"
+#include "reports/preview/PreviewWindows.h"
+#include "reports/window/ReportWindows.h"
 
 namespace {
 
@@ -175,6 +187,180 @@ TEST_F(CloseRoutesTest, EveryRouteThatUnloadsTheWindowLeavesItsWidgetsUntilTheEv
     EXPECT_TRUE(window.isNull());
     EXPECT_TRUE(target.isNull());
   }
+}
+
+// ---- The programs' own windows ------------------------------------------------------------
+
+// Answers every message box with 否 where it has one (do not save), else with its escape button.
+class NoAnswerer {
+ public:
+  NoAnswerer() {
+    QObject::connect(&timer_, &QTimer::timeout, [] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box || !box->isVisible()) continue;
+        QAbstractButton* answer = box->escapeButton();
+        for (QAbstractButton* b : box->buttons())
+          if (box->buttonRole(b) == QMessageBox::NoRole) answer = b;
+        if (answer) answer->click();
+      }
+    });
+    timer_.start(20);
+  }
+
+ private:
+  QTimer timer_;
+};
+
+// Opens the bar's menu titled `menu` and chooses `item` in it with the keys: Down onto it, Enter.
+// False when the menu or the item is not there.
+bool ChooseByKeys(gui::FormWindow& window, const QString& menu, const QString& item) {
+  QMenuBar* bar = window.MenuBarWidget();
+  if (!bar) return false;
+  for (QAction* top : bar->actions()) {
+    if (top->text() != menu || !top->menu()) continue;
+    QPointer<QMenu> popup = top->menu();
+    bar->setActiveAction(top);
+    if (!test::PumpUntil([&] { return popup && popup->isVisible(); }, 1000)) return false;
+    for (QAction* a : popup->actions()) {
+      if (!a->text().startsWith(item)) continue;
+      popup->setActiveAction(a);
+      QTest::keyClick(popup.data(), Qt::Key_Return);
+      return true;
+    }
+  }
+  return false;
+}
+
+class ProgramCloseRoutesTest : public test::ProgramGrabFixture {
+ protected:
+  // Runs the deletes a program's event loop runs once the event has returned.
+  static void Settle() {
+    test::Pump(20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  NoAnswerer answers;
+};
+
+// Every mouse button on the preview's page (the right one pops up its menu, closed by Esc or
+// used to close the preview), each on a fresh preview of the calculated sample. First of its
+// suite: a program that ends quits the event loops of the test process for good.
+TEST_F(ProgramCloseRoutesTest, ThePreviewPageTakesEveryMouseButton) {
+  hyd::HydBudget program(host, ProgramFolder().Path());
+  ASSERT_TRUE(RunToMainWindow(program));
+  hyd::frmzhuct& main = *program.frmzhuct;
+  main.wjlbm(1).SetCaption((ProgramFolder().Folder() / "示例文件夹" / "示例概算.qpj").string());
+  hyd::wjlbm_Click(main, 1);
+  ASSERT_TRUE(program.Commands.Run("Gcxmjs"));
+  hyd::frmdywj& report = program.Module<hyd::ReportWindows>().frmdywj.Get();
+  report.Show();
+  test::Pump(30);
+  ASSERT_TRUE(report.Command3.Enabled());
+  auto& slot = program.Module<hyd::PreviewWindows>().frmdyyl;
+
+  struct Press {
+    const char* name;
+    std::function<void(QWidget& page)> act;
+    bool closes;  // the preview is gone afterwards
+  };
+  // The pop-up menu the right button opens: left with Esc, or its last item (关闭预览) chosen.
+  auto popupAnswer = [](bool closePreview) {
+    test::WhenShown("QMenu", [closePreview](QWidget& w) {
+      auto& menu = static_cast<QMenu&>(w);
+      if (!closePreview) return QTest::keyClick(&menu, Qt::Key_Escape);
+      QAction* last = nullptr;
+      for (QAction* a : menu.actions())
+        if (!a->isSeparator() && a->isVisible()) last = a;
+      menu.setActiveAction(last);
+      QTest::keyClick(&menu, Qt::Key_Return);
+    });
+  };
+  const Press presses[] = {
+      {"left", [](QWidget& p) { QTest::mouseClick(&p, Qt::LeftButton, {}, QPoint(40, 40)); }, false},
+      {"middle", [](QWidget& p) { QTest::mouseClick(&p, Qt::MiddleButton, {}, QPoint(40, 40)); }, false},
+      {"double", [](QWidget& p) { QTest::mouseDClick(&p, Qt::LeftButton, {}, QPoint(40, 40)); }, false},
+      {"right, menu left", [&](QWidget& p) {
+         popupAnswer(false);
+         QTest::mouseClick(&p, Qt::RightButton, {}, QPoint(40, 40));
+       }, false},
+      {"right, 关闭预览", [&](QWidget& p) {
+         popupAnswer(true);
+         QTest::mouseClick(&p, Qt::RightButton, {}, QPoint(40, 40));
+       }, true},
+  };
+  for (const Press& press : presses) {
+    SCOPED_TRACE(press.name);
+    bool pressed = false, closed = false;
+    std::function<void()> look = [&] {
+      gui::FormWindow* window = slot.IsLoaded() ? host.WindowOf(*slot) : nullptr;
+      auto* widget = window ? qobject_cast<gui::PreviewWidget*>(window->WidgetOf(slot->vp)) : nullptr;
+      if (!widget || !widget->isVisible()) return void(QTimer::singleShot(50, look));
+      press.act(*widget->widget());
+      pressed = true;
+      closed = !slot.IsLoaded();
+      if (slot.IsLoaded()) slot->Unload();
+    };
+    QTimer::singleShot(50, look);
+    report.Command3.UserClick();  // 预览, modal
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(closed, press.closes);
+    Settle();
+  }
+  report.Unload();
+  main.Unload();
+}
+
+TEST_F(ProgramCloseRoutesTest, TheEstimatorClosesByItsMenuFromTheKeyboardWithTheSampleOpen) {
+  hyd::HydBudget program(host, ProgramFolder().Path());
+  ASSERT_TRUE(RunToMainWindow(program));
+  hyd::frmzhuct& main = *program.frmzhuct;
+  main.wjlbm(1).SetCaption((ProgramFolder().Folder() / "示例文件夹" / "示例概算.qpj").string());
+  hyd::wjlbm_Click(main, 1);
+  test::Pump(50);
+  QPointer<gui::FormWindow> window = host.WindowOf(main);
+  ASSERT_FALSE(window.isNull());
+  ASSERT_TRUE(ChooseByKeys(*window, "文件", "退出"));
+  Settle();
+  EXPECT_FALSE(program.frmzhuct.IsLoaded());
+  EXPECT_TRUE(window.isNull());
+}
+
+TEST_F(ProgramCloseRoutesTest, TheLibraryEditorClosesByItsToolBarButtonAndByItsMenuFromTheKeyboard) {
+  for (const bool byMenu : {false, true}) {
+    SCOPED_TRACE(byMenu ? "文件 > 退出" : "退出 button");
+    corp::CorpNorm program(host, ProgramFolder().Path());
+    program.Run();
+    test::Pump(50);
+    ASSERT_TRUE(program.MainWindow.IsLoaded());
+    corp::frmcorpnorm& main = *program.MainWindow;
+    QPointer<gui::FormWindow> window = host.WindowOf(main);
+    ASSERT_FALSE(window.isNull());
+    if (byMenu) {
+      ASSERT_TRUE(ChooseByKeys(*window, "文件(&F)", "退出"));
+    } else {
+      QToolButton* exit = nullptr;
+      for (QToolButton* b : window->WidgetOf(main.Toolbar1)->findChildren<QToolButton*>())
+        if (b->isVisible() && b->text() == "退出") exit = b;
+      ASSERT_NE(exit, nullptr);
+      QTest::mouseClick(exit, Qt::LeftButton);
+    }
+    Settle();
+    EXPECT_FALSE(program.MainWindow.IsLoaded());
+    EXPECT_TRUE(window.isNull());
+  }
+}
+
+TEST_F(ProgramCloseRoutesTest, TheCalculatorClosesByItsMenuFromTheKeyboard) {
+  const auto store = std::filesystem::path(ProgramFolder().Path()) / "settings.ini";
+  hydcalc::HydCalc program(host, ProgramFolder().Path(), sys::SettingsStore(store));
+  program.Main->Show();
+  test::Pump(50);
+  QPointer<gui::FormWindow> window = host.WindowOf(*program.Main);
+  ASSERT_FALSE(window.isNull());
+  ASSERT_TRUE(ChooseByKeys(*window, "文件(&F)", "退出"));
+  Settle();
+  EXPECT_FALSE(program.Main.IsLoaded());
+  EXPECT_TRUE(window.isNull());
 }
 
 }  // namespace
