@@ -457,8 +457,15 @@ SaveOutcome Subbcwjsj(frmzhuct& main) {
   try {
     SaveProjectFile(sys::NativePath(records.SaveTargetPath), ProjectDataOf(main), stamp);
   } catch (const ProjectFileWriteError& e) {
-    HostOf(main).MsgBox(e.DiskFull ? DiskFullText(sys::DisplayPath(records.SaveTargetPath)) : SaveFailureText(e.Stage, e.Row),
+    const std::string shown = sys::DisplayPath(records.SaveTargetPath);
+    HostOf(main).MsgBox(e.OutOfMemory ? OutOfMemorySaveText(shown)
+                        : e.DiskFull  ? DiskFullText(shown)
+                                      : SaveFailureText(e.Stage, e.Row),
                         ui::kOkOnly, ui::kInformation, kSaveFailureTitle);
+    return SaveOutcome::kFailed;
+  } catch (const std::bad_alloc&) {
+    HostOf(main).MsgBox(OutOfMemorySaveText(sys::DisplayPath(records.SaveTargetPath)), ui::kOkOnly, ui::kInformation,
+                        kSaveFailureTitle);
     return SaveOutcome::kFailed;
   }
   FileCaption(main);

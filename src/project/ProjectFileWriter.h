@@ -22,11 +22,12 @@ struct ProjectFileStamp {
 // Composing stopped at `Stage` (the save stages 1 to 12; Row the worksheet row of stage 1).
 class ProjectFileWriteError : public std::runtime_error {
  public:
-  ProjectFileWriteError(int stage, int32_t row, bool diskFull = false)
-      : std::runtime_error("project file"), Stage(stage), Row(row), DiskFull(diskFull) {}
+  ProjectFileWriteError(int stage, int32_t row, bool diskFull = false, bool outOfMemory = false)
+      : std::runtime_error("project file"), Stage(stage), Row(row), DiskFull(diskFull), OutOfMemory(outOfMemory) {}
   int Stage;
   int32_t Row;
-  bool DiskFull;  // the file could not be written because the disk is full
+  bool DiskFull;     // the file could not be written because the disk is full
+  bool OutOfMemory;  // memory ran out before anything was written: no row is at fault
 };
 
 // The file's text in UTF-8, every line ended by CR LF. Throws ProjectFileWriteError.
