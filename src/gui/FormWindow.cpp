@@ -202,6 +202,13 @@ void FormWindow::ApplyGeometry() {
   const QRect outer = PixelRect(form_.Left(), form_.Top(), form_.Width(), form_.Height());
   QSize size(std::max(1, outer.width()), std::max(1, outer.height()));
   const bool maximised = form_.WindowState() == ui::kWindowMaximized;
+  if (isVisible() && (isMaximized() || isMinimized())) {
+    // The desktop places a maximised or minimised window: moving it to the model's rectangle
+    // would leave it maximised at its old corner, partly off the screen.
+    setMinimumSize(0, 0);
+    applying_ = wasApplying;
+    return;
+  }
   if (!Sizable(form_) && !maximised) {
     setFixedSize(size);
   } else {
@@ -349,7 +356,17 @@ void FormWindow::ApplyLook() {
   canvas_->setPalette(p);
   setFont(ToQFont(form_.Font()));
   ApplyGeometry();
-  if (form_.WindowState() == ui::kWindowMinimized && isVisible()) showMinimized();
+  if (!isVisible()) return;
+  // A state the program sets itself; one the person gave the window is the model's already.
+  const int state = form_.WindowState();
+  if (state == ui::kWindowMinimized && !isMinimized()) showMinimized();
+  else if (state == ui::kWindowMaximized && !isMaximized()) {
+    FillScreenArea();
+    showMaximized();
+  } else if (state == ui::kWindowNormal && (isMaximized() || isMinimized())) {
+    showNormal();
+    ApplyGeometry();
+  }
 }
 
 void FormWindow::ControlChanged(ui::Control& control, int aspect) {
@@ -389,11 +406,20 @@ void FormWindow::ReportGeometry() {
 void FormWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   ReportGeometry();
+  FrameMaybeKnown();
 }
 
 void FormWindow::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
   ReportGeometry();
+  FrameMaybeKnown();
+}
+
+void FormWindow::FrameMaybeKnown() {
+  const QMargins d = Decoration();
+  if (d == knownDecoration_ || applying_ || detached_) return;
+  knownDecoration_ = d;
+  KeepOnScreen();
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
@@ -406,6 +432,19 @@ void FormWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (detached_) return;
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) form_.UserActivate();
+  if (event->type() == QEvent::WindowStateChange) {
+    // Maximised, minimised or restored by the person: the model keeps the size to restore and
+    // learns the new state; restored, the window takes the size it had before.
+    const int state = isMinimized() ? ui::kWindowMinimized : isMaximized() ? ui::kWindowMaximized : ui::kWindowNormal;
+    if (state == form_.WindowState()) return;
+    const bool wasApplying = applying_;
+    applying_ = true;
+    form_.SetWindowState(state);
+    applying_ = wasApplying;
+    if (detached_) return;
+    if (state == ui::kWindowNormal) ApplyGeometry();
+    else ReportGeometry();
+  }
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {

@@ -109,6 +109,10 @@ class FormWindow : public QWidget, public ui::ControlObserver {
   bool applying_ = false;
   // The least size reached by FitContent (pixels, inside), or empty before the first show.
   QSize leastSize_;
+  // The desktop's frame as last seen: it becomes known only after the window is on show, and the
+  // window is kept on the screen again then.
+  QMargins knownDecoration_;
+  void FrameMaybeKnown();
   QWidget* canvas_ = nullptr;
   std::unique_ptr<MenuBar> menuBar_;
   std::map<const ui::Control*, std::unique_ptr<ControlBinding>> bindings_;
