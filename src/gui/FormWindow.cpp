@@ -156,11 +156,12 @@ bool Sizable(const ui::Form& form) {
   return form.BorderStyle() == ui::kBorderSizable || form.BorderStyle() == ui::kBorderSizableToolWindow;
 }
 
-// The part of the screen windows may take (without the desktop's panels).
-QRect ScreenArea() {
-  if (QScreen* screen = QGuiApplication::primaryScreen()) return screen->availableGeometry();
-  return {};
+QRect& FreeAreaSet() {
+  static QRect area;
+  return area;
 }
+
+QRect ScreenArea() { return ScreenFreeArea(); }
 
 // The frame moved, and shrunk where it is larger, so that all of it lies within the area.
 QRect FittedInto(QRect frame, const QRect& area) {
@@ -184,6 +185,14 @@ bool ShownByModel(const ui::Control& control) {
 }
 
 }  // namespace
+
+QRect ScreenFreeArea() {
+  if (!FreeAreaSet().isEmpty()) return FreeAreaSet();
+  if (QScreen* screen = QGuiApplication::primaryScreen()) return screen->availableGeometry();
+  return {};
+}
+
+void SetScreenFreeArea(const QRect& area) { FreeAreaSet() = area; }
 
 QRect FormWindow::FreeArea() const { return ScreenArea().marginsRemoved(Decoration()); }
 
