@@ -184,8 +184,15 @@ class WindowsFitScreenTest : public test::ProgramGrabFixture {
     const QRect col = view.CellRect(g.FixedRows() > 0 ? 0 : g.TopRow(), lastCol);
     const QRect row = view.CellRect(lastRow, g.FixedCols() > 0 ? 0 : g.LeftCol());
     const int colWidth = qRound(g.ColWidth(lastCol) / 15), rowHeight = qRound(g.RowHeight(lastRow) / 15);
-    if (col.isEmpty() || col.left() >= room.width() || (col.right() > room.width() + 1 && colWidth < room.width()))
-      faults.push_back("last column " + std::to_string(lastCol) + " out of reach " + Text(col));
+    // Grids scroll by whole columns: one wider than the room beside the columns that do not
+    // scroll can only be shown from its start.
+    int locked = 0;
+    for (int c = 0; c < std::min(g.Cols(), g.FixedCols() + g.FrozenCols()); ++c)
+      if (g.IsColShown(c)) locked += qRound(g.ColWidth(c) / 15);
+    if (col.isEmpty() || col.left() >= room.width() ||
+        (col.right() > room.width() + 1 && colWidth < room.width() - locked))
+      faults.push_back("last column " + std::to_string(lastCol) + " out of reach " + Text(col) + " in " +
+                       std::to_string(room.width()));
     if (row.isEmpty() || row.top() >= room.height() || (row.bottom() > room.height() + 1 && rowHeight < room.height()))
       faults.push_back("last row " + std::to_string(lastRow) + " out of reach " + Text(row));
     g.SetLeftCol(left);
