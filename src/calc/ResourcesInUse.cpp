@@ -1,6 +1,7 @@
 #include "calc/ResourcesInUse.h"
 
 #include <exception>
+#include <new>
 #include <memory>
 #include <string>
 
@@ -279,6 +280,9 @@ CollectionOutcome CollectResourcesInUse(const ResourceCollection& in) {
     if (in.progress) in.progress(0, 0);
     message("定额数据出错,定额号为\r\n" + in.sheet.TextMatrix(f.row, col::QuotaNumber) + "\r\n第 " +
             std::to_string(f.row) + "行请重新试试");
+  } catch (const std::bad_alloc&) {
+    if (in.progress) in.progress(0, 0);
+    throw;  // no fault of the rows: the command that collects says so
   } catch (...) {
     if (in.progress) in.progress(0, 0);
     message("在筛选材料、机械代号及名称时出错\r\n\r\n请重新试试");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <new>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -325,6 +326,8 @@ void CostWorksheetRow(const RowCostingInputs& in, int32_t row, RowCostOutcome& o
     coster.LeaveResultText();
   } catch (const CostingFailure&) {
     coster.Fail();
+  } catch (const std::bad_alloc&) {
+    throw;  // no fault of the row: the whole run stops and says so
   } catch (const std::exception&) {
     coster.Fail();
   }

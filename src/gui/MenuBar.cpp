@@ -81,7 +81,8 @@ class MenuBar::ItemBinding : public ui::ControlObserver {
       if (*alive && !window.Detached()) model->UserClick();
     });
   }
-  ~ItemBinding() override {
+  ~ItemBinding() override { Detach(); }
+  void Detach() {
     if (*alive_ && item_.Observer() == this) item_.SetObserver(nullptr);
     *alive_ = false;
   }
@@ -224,8 +225,13 @@ MenuBar::~MenuBar() {
   delete bar_;  // also drops a rebuild still scheduled on it
 }
 
+void MenuBar::Detach() {
+  detached_ = true;
+  for (auto& item : items_) item->Detach();
+}
+
 void MenuBar::ScheduleRebuild() {
-  if (scheduled_) return;
+  if (scheduled_ || detached_) return;
   scheduled_ = true;
   QTimer::singleShot(0, bar_, [this] {
     scheduled_ = false;
@@ -256,7 +262,13 @@ void MenuBar::AddItems(QMenu& target, ui::MenuItem& menu) {
 }
 
 void MenuBar::Rebuild() {
+  if (detached_) return;
   items_.clear();
+  // The old menus go once the event running now has returned: it may be one of their own keys.
+  for (QMenu* old : bar_->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+    if (old->isVisible()) QObject::connect(old, &QMenu::aboutToHide, old, &QObject::deleteLater);
+    else old->deleteLater();
+  }
   bar_->clear();
   bool any = false;
   for (ui::MenuItem* top : window_.GetForm().Menus()) {

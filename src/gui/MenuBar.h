@@ -35,6 +35,9 @@ class MenuBar {
   // The keyboard on the bar, its first menu open (F10, a lone Alt); the same key again gives it
   // back.
   void FocusBar();
+  // The form unloads: the items stop following the model and run nothing more; the widgets
+  // stay until the window goes (a menu's own key or click may be what unloaded the form).
+  void Detach();
 
  private:
   class ItemBinding;
@@ -45,6 +48,7 @@ class MenuBar {
   std::vector<std::unique_ptr<ItemBinding>> items_;
   bool scheduled_ = false;
   QPointer<QWidget> returnTo_;
+  bool detached_ = false;
 };
 
 }  // namespace gui

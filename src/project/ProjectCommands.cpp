@@ -457,8 +457,13 @@ SaveOutcome Subbcwjsj(frmzhuct& main) {
   try {
     SaveProjectFile(sys::NativePath(records.SaveTargetPath), ProjectDataOf(main), stamp);
   } catch (const ProjectFileWriteError& e) {
-    std::string why = FileWriteFailureText(sys::DisplayPath(records.SaveTargetPath), e.FileError);
-    HostOf(main).MsgBox(why.empty() ? SaveFailureText(e.Stage, e.Row) : why, ui::kOkOnly, ui::kInformation,
+    const std::string shown = sys::DisplayPath(records.SaveTargetPath);
+    const std::string why = FileWriteFailureText(shown, e.FileError);
+    HostOf(main).MsgBox(e.OutOfMemory ? OutOfMemorySaveText(shown) : !why.empty() ? why : SaveFailureText(e.Stage, e.Row),
+                        ui::kOkOnly, ui::kInformation, kSaveFailureTitle);
+    return SaveOutcome::kFailed;
+  } catch (const std::bad_alloc&) {
+    HostOf(main).MsgBox(OutOfMemorySaveText(sys::DisplayPath(records.SaveTargetPath)), ui::kOkOnly, ui::kInformation,
                         kSaveFailureTitle);
     return SaveOutcome::kFailed;
   }

@@ -23,16 +23,18 @@ struct ProjectFileStamp {
 // Composing stopped at `Stage` (the save stages 1 to 12; Row the worksheet row of stage 1).
 class ProjectFileWriteError : public std::runtime_error {
  public:
-  ProjectFileWriteError(int stage, int32_t row, int fileError = 0)
+  ProjectFileWriteError(int stage, int32_t row, int fileError = 0, bool outOfMemory = false)
       : std::runtime_error("project file"),
         Stage(stage),
         Row(row),
         DiskFull(fileError == vb::kDiskFull),
-        FileError(fileError) {}
+        FileError(fileError),
+        OutOfMemory(outOfMemory) {}
   int Stage;
   int32_t Row;
-  bool DiskFull;  // the file could not be written because the disk is full
-  int FileError;  // the file error that stopped the write (stage 20), else 0
+  bool DiskFull;     // the file could not be written because the disk is full
+  int FileError;     // the file error that stopped the write (stage 20), else 0
+  bool OutOfMemory;  // memory ran out before anything was written: no row is at fault
 };
 
 // The file's text in UTF-8, every line ended by CR LF. Throws ProjectFileWriteError.

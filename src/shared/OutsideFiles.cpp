@@ -1,6 +1,7 @@
 #include "shared/OutsideFiles.h"
 
 #include <filesystem>
+#include <new>
 
 #include "platform/text/Str.h"
 #include "platform/text/TextFile.h"
@@ -78,6 +79,10 @@ std::string FileWriteFailureText(std::string_view path, int number) {
   }
 }
 
+std::string OutOfMemorySaveText(std::string_view path) {
+  return "内存不足，文件：" + std::string(path) + "  没有保存，原有的文件没有改动。请关闭其他程序后再试试。";
+}
+
 std::string DiskFullInFolderText(std::string_view folder) {
   return "磁盘已满，文件夹：" + std::string(folder) + "  中的文件没有保存，原有的文件没有改动。请腾出磁盘空间后再试试。";
 }
@@ -88,6 +93,7 @@ bool IsDiskFull(const std::exception& e) {
 }
 
 std::string FailedSaveText(const std::exception& e, std::string_view path, std::string otherwise) {
+  if (dynamic_cast<const std::bad_alloc*>(&e)) return OutOfMemorySaveText(path);
   const auto* error = dynamic_cast<const vb::Error*>(&e);
   std::string text = error ? FileWriteFailureText(path, error->Number()) : std::string();
   return text.empty() ? std::move(otherwise) : text;

@@ -56,10 +56,13 @@ std::string FileWriteFailureText(std::string_view path, int number);
 // The same for a set of files of one folder (a library) that was not saved.
 std::string DiskFullInFolderText(std::string_view folder);
 
+// The message of a save that ran out of memory before it could write: what was not saved.
+std::string OutOfMemorySaveText(std::string_view path);
+
 // Whether a save failed because the disk is full (error 61).
 bool IsDiskFull(const std::exception& e);
-// A save's failure message: FileWriteFailureText(path, …) when the file could not be written for
-// one of its reasons, else the command's own.
+// A save's failure message: OutOfMemorySaveText(path) when memory ran out, FileWriteFailureText
+// (path, …) when the file could not be written for one of its reasons, else the command's own.
 std::string FailedSaveText(const std::exception& e, std::string_view path, std::string otherwise);
 
 // Where an export went when the folder it was meant for would not take it (`reason` the error

@@ -356,7 +356,7 @@ TEST_F(ItemInsertionWindowTest, TheQuotaTabListsAndSearchesTheLibraries) {
   EXPECT_EQ(Main().StatusBar1.Panels()(3).Text(), "x");
 }
 
-TEST_F(ItemInsertionWindowTest, DocksAtTheTopEdgeWhileTheMouseIsElsewhere) {
+TEST_F(ItemInsertionWindowTest, DocksAtTheTopEdgeOnceTheMouseHasBeenOverItAndLeft) {
   // Screen 1200 × 900 pixels = 18000 × 13500 twips; the window at left 3000, top 0 twips spans
   // pixels 200 to 200 + width / 15 across.
   host.SetScreenSize(18000, 13500);
@@ -364,6 +364,15 @@ TEST_F(ItemInsertionWindowTest, DocksAtTheTopEdgeWhileTheMouseIsElsewhere) {
   w.Move(3000, 0, w.Width(), w.Height());
   const int inside = 200 + static_cast<int>(w.Width() / 15) / 2;
   host.SetCursorPos(inside, 800);  // below the window
+  host.AdvanceTime(300);
+  // Not seen yet, and it has the keyboard: it stays.
+  EXPECT_EQ(w.Top(), 0);
+  host.SetCursorPos(inside, 100);  // over it
+  host.AdvanceTime(100);
+  host.SetCursorPos(inside, 800);
+  host.AdvanceTime(300);
+  EXPECT_EQ(w.Top(), 0);  // still the active window
+  Main().UserActivate();  // back to the worksheet
   host.AdvanceTime(100);
   EXPECT_EQ(w.Top(), -w.Height() + 50);
   host.SetCursorPos(inside, 2);  // the top screen row within its span
@@ -378,6 +387,31 @@ TEST_F(ItemInsertionWindowTest, DocksAtTheTopEdgeWhileTheMouseIsElsewhere) {
   host.SetCursorPos(inside, 100);
   host.AdvanceTime(100);
   EXPECT_EQ(w.Top(), 13500 + 50);
+}
+
+// F6 on a screen where the designed place reaches past the right edge: the host puts it wholly
+// on the screen against the edge, and there it stays until the mouse has been over it and left
+// (it used to slide away at the first tick, a strip of a few pixels left and the keys going to
+// the worksheet).
+TEST_F(ItemInsertionWindowTest, AtTheRightEdgeItStaysUntilTheMouseHasBeenOverIt) {
+  host.SetScreenSize(18000, 13500);
+  hyd::frmxmtj& w = Show();
+  const float againstEdge = 18000 - w.Width();
+  w.Move(againstEdge, 1500, w.Width(), w.Height());
+  Main().UserActivate();
+  const int left = static_cast<int>(againstEdge / 15), mid = 100 + static_cast<int>(w.Height() / 15) / 2;
+  host.SetCursorPos(300, mid);  // over the worksheet
+  host.AdvanceTime(500);
+  EXPECT_EQ(w.Left(), againstEdge);
+  host.SetCursorPos(left + 10, mid);
+  host.AdvanceTime(100);
+  host.SetCursorPos(300, mid);
+  host.AdvanceTime(100);
+  EXPECT_EQ(w.Left(), 18000 - 50);
+  // The edge touched within its span brings it back, and it waits for the mouse again.
+  host.SetCursorPos(1199, mid);
+  host.AdvanceTime(100);
+  EXPECT_EQ(w.Left(), againstEdge);
 }
 
 }  // namespace
