@@ -381,13 +381,14 @@ std::string ProjectFileBytes(const ProjectData& data, const ProjectFileStamp& st
   return text::EncodeGb18030(ComposeProjectFile(data, stamp));
 }
 
-void SaveProjectFile(const std::filesystem::path& path, const ProjectData& data, const ProjectFileStamp& stamp) {
+sys::FileStamp SaveProjectFile(const std::filesystem::path& path, const ProjectData& data, const ProjectFileStamp& stamp) {
   const std::string bytes = ProjectFileBytes(data, stamp);
   try {
     text::WriteFileAtomic(path, bytes);
   } catch (const vb::Error& e) {
     throw ProjectFileWriteError(20, 0, e.Number() == vb::kDiskFull);
   }
+  return sys::StampOfRead(path, bytes);
 }
 
 }  // namespace hyd

@@ -51,6 +51,13 @@ std::string DiskFullText(std::string_view path);
 // The same for a set of files of one folder (a library) that was not saved.
 std::string DiskFullInFolderText(std::string_view folder);
 
+// A project or library that another running program holds open, said at its opening.
+std::string HeldByAnotherProgramText(std::string_view path);
+// The question of a save over a file that another program wrote after it was read: Yes writes
+// over it, No saves nothing.
+inline constexpr std::string_view kChangedByAnotherProgramQuestion =
+    "文件在打开后已被其他程序修改，覆盖将丢失那些修改，是否覆盖？";
+
 // Whether a save failed because the disk is full (error 61).
 bool IsDiskFull(const std::exception& e);
 // A save's failure message: DiskFullText(path) when the disk is full, else the command's own.
