@@ -1,11 +1,15 @@
 #pragma once
 // The editor's main window: the resource, quota and combination grids on three tabs, the tool
 // bar and menus that list, edit, open and save them.
+#include <initializer_list>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "corpnorm/ResourceLists.h"
 #include "platform/grid/Grid.h"
+#include "platform/sys/FileClaim.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/MenuItem.h"
@@ -106,6 +110,12 @@ class frmcorpnorm : public ui::Form {
   void OpenCombinations(std::vector<std::string>& skipped, bool atStartUp);
   void TellSkipped(const std::vector<std::string>& skipped);
   bool Ask(const std::string& text);
+  // The library files as this window read them: a save asks before it writes over a file that
+  // another program has written since.
+  using Stamps = std::map<std::string_view, sys::FileStamp>;
+  Stamps StampsOf(std::initializer_list<std::string_view> files) const;
+  void Keep(const Stamps& stamps);
+  bool MayWriteOver(std::initializer_list<std::string_view> files);
   void Tell(const std::string& text);
 
   CorpNorm& program_;
@@ -113,6 +123,7 @@ class frmcorpnorm : public ui::Form {
   bool combinationsOpened_ = false;
   bool modified_[3] = {false, false, false};
   std::string textBeforeEdit_;
+  Stamps stamps_;
 };
 
 }  // namespace corp

@@ -10,6 +10,7 @@
 #include "corpnorm/LibraryPaths.h"
 #include "platform/text/StaleTemporaries.h"
 #include "platform/text/Str.h"
+#include "shared/OutsideFiles.h"
 
 namespace corp {
 namespace {
@@ -28,7 +29,13 @@ void frmcorpnorm::StartUp() {
   // Saves killed part-way in an earlier run leave their temporary files beside the library.
   for (std::string_view file : {kResourceFile, kNamesFile, kNotesFile, kDataFile, kCombinationFile})
     text::RemoveStaleTemporaries(LibraryPath(App().Path(), file));
+  // Another editor working on the library is said first; this one works on it all the same, and
+  // the saves of both ask before either replaces what the other saved.
+  const std::filesystem::path library = LibraryPath(App().Path(), kLibraryFolder);
+  if (program_.LibraryLock.Claim(library)) Tell(hyd::HeldByAnotherProgramText(library.string()));
+  const Stamps stamps = StampsOf({kResourceFile});
   const StartUpReport report = LoadResourceStore(program_.Store, App().Path());
+  Keep(stamps);
   LayOutGrids();
   if (!report.ok) {
     Tell("在启动时出错，请再试试。");

@@ -14,6 +14,7 @@
 #include "platform/text/TextFile.h"
 #include "platform/text/TextFileTesting.h"
 #include "quota/DataFolder.h"
+#include "shared/OutsideFiles.h"
 #include "quota/LibraryFileCache.h"
 #include "quota/QuotaDataFile.h"
 #include "quota/QuotaLibraries.h"
@@ -500,6 +501,91 @@ TEST_F(CorpNormWindow, AResourceTypedInPlaceIsKnownToTheQuotaEditor) {
   w.VSFlexGrid1.UserChangeEditText("");
   w.VSFlexGrid1.UserCommit();
   EXPECT_FALSE(program->Store.Exists(free));
+}
+
+}  // namespace
+}  // namespace corp
+
+namespace corp {
+namespace {
+
+// Two editors on one library: the second is told at its start, and neither save drops what the
+// other saved without a question.
+TEST_F(CorpNormWindow, TwoEditorsOnOneLibraryAskBeforeEitherReplacesTheOther) {
+  auto a = Start();
+  test::ScriptedHost otherHost;
+  const std::filesystem::path library = LibraryPath(ProgramFolder().Path(), kLibraryFolder);
+  otherHost.AnswerMsgBox(hyd::HeldByAnotherProgramText(library.string()), ui::kAnswerOk);
+  auto b = std::make_unique<CorpNorm>(otherHost, ProgramFolder().Path());
+  b->Run();
+  frmcorpnorm& wa = *a->MainWindow;
+  frmcorpnorm& wb = *b->MainWindow;
+  const long free = FreeCode(a->Store, 2);
+  auto type = [](frmcorpnorm& w, long code, const char* name) {
+    w.VSFlexGrid1.UserClick(static_cast<int>(code), rescol::kName);
+    w.VSFlexGrid1.UserTypeText(name);
+    w.VSFlexGrid1.UserCommit();
+    w.VSFlexGrid1.UserClick(static_cast<int>(code), rescol::kUnit);
+    w.VSFlexGrid1.UserTypeText("t");
+    w.VSFlexGrid1.UserCommit();
+  };
+  auto saved = [&](long code) {
+    for (const std::string& line : FileLines(kResourceFile))
+      if (line.rfind(std::to_string(code) + ",", 0) == 0) return true;
+    return false;
+  };
+  type(wa, free, "甲材料");
+  SaveAnswering(wa, {ui::kAnswerYes, ui::kAnswerOk});
+  ASSERT_TRUE(saved(free));
+
+  type(wb, free + 1, "乙材料");
+  const std::string question(hyd::kChangedByAnotherProgramQuestion);
+  otherHost.AnswerMsgBox("现在将覆盖企业定额的工料机数据，确定吗?", ui::kAnswerYes);
+  otherHost.AnswerMsgBox(question, ui::kAnswerNo);
+  wb.Toolbar1.UserClickButton(wb.Toolbar1.Buttons()("保存"));
+  EXPECT_TRUE(saved(free));
+  EXPECT_FALSE(saved(free + 1));
+  EXPECT_TRUE(wb.Modified(kResourceTab));
+
+  // The quota tab's files the same: a names file A wrote where B read none.
+  wa.SSTab1.UserSelectTab(kQuotaTab);
+  Set(wa.VSFlexGrid2, 1, {{quotacol::kCode, "10001"}, {quotacol::kName, "土方"}, {quotacol::kQuantity, "100"},
+                          {quotacol::kUnit, "m3"}});
+  wa.MarkModified(kQuotaTab);
+  SaveAnswering(wa, {ui::kAnswerYes, ui::kAnswerYes, ui::kAnswerOk});
+  ASSERT_EQ(FileLines(kNamesFile).front(), "10001,土方,100,m3");
+  wb.SSTab1.UserSelectTab(kQuotaTab);
+  Set(wb.VSFlexGrid2, 1, {{quotacol::kCode, "10002"}, {quotacol::kName, "石方"}, {quotacol::kQuantity, "100"},
+                          {quotacol::kUnit, "m3"}});
+  wb.MarkModified(kQuotaTab);
+  otherHost.AnswerMsgBox(ui::kAnswerYes);
+  otherHost.AnswerMsgBox(ui::kAnswerYes);
+  otherHost.AnswerMsgBox(question, ui::kAnswerNo);
+  otherHost.AnswerMsgBox("「工料机」页有修改的数据还没有保存，现在也保存吗?", ui::kAnswerNo);
+  wb.Toolbar1.UserClickButton(wb.Toolbar1.Buttons()("保存"));
+  EXPECT_EQ(FileLines(kNamesFile).front(), "10001,土方,100,m3");
+
+  // Yes writes over it, and after its own save B is not asked again.
+  wb.SSTab1.UserSelectTab(kResourceTab);
+  otherHost.AnswerMsgBox("现在将覆盖企业定额的工料机数据，确定吗?", ui::kAnswerYes);
+  otherHost.AnswerMsgBox(question, ui::kAnswerYes);
+  otherHost.AnswerMsgBox("企业定额的工料机数据已经保存，可以立即使用。", ui::kAnswerOk);
+  otherHost.AnswerMsgBox(ui::kAnswerNo);  // the quota tab's offer
+  wb.Toolbar1.UserClickButton(wb.Toolbar1.Buttons()("保存"));
+  EXPECT_TRUE(saved(free + 1));
+  type(wb, free + 2, "丙材料");
+  otherHost.AnswerMsgBox("现在将覆盖企业定额的工料机数据，确定吗?", ui::kAnswerYes);
+  otherHost.AnswerMsgBox("企业定额的工料机数据已经保存，可以立即使用。", ui::kAnswerOk);
+  otherHost.AnswerMsgBox(ui::kAnswerNo);
+  wb.Toolbar1.UserClickButton(wb.Toolbar1.Buttons()("保存"));
+  EXPECT_TRUE(saved(free + 2));
+
+  // The lock goes with the program: a third editor after both starts without a word.
+  a.reset();
+  b.reset();
+  host.ClearPrompts();
+  auto c = Start();
+  EXPECT_TRUE(host.Prompts().empty());
 }
 
 }  // namespace

@@ -121,9 +121,11 @@ FileStamp StampOf(const std::filesystem::path& path) {
 }
 
 bool ChangedSince(const std::filesystem::path& path, const FileStamp& stamp) {
-  if (!stamp.exists) return false;
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return false;
+  const bool there = ::stat(path.c_str(), &info) == 0;
+  // A file that was not there when it was read and is there now is another program's.
+  if (!stamp.exists) return there;
+  if (!there) return false;
   const FileStamp now = StampOf(path);
   // A file that is there but cannot be read any more is not the one that was read.
   if (!now.exists) return true;

@@ -26,8 +26,8 @@ struct FileStamp {
 FileStamp StampOfRead(const std::filesystem::path& path, std::string_view bytes);
 // The stamp of the file as it is now (read whole). A missing or unreadable file has none.
 FileStamp StampOf(const std::filesystem::path& path);
-// True when a file that was stamped is now another one: rewritten, replaced or grown. A file
-// that was never stamped, or that is gone now, holds nothing a save could lose.
+// True when a file is not the one stamped: rewritten, replaced, or made where there was none
+// (a stamp without `exists`). A file that is gone now holds nothing a save could lose.
 bool ChangedSince(const std::filesystem::path& path, const FileStamp& stamp);
 
 // Who holds a lock, as its lock file names them.
