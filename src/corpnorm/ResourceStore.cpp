@@ -79,11 +79,15 @@ StartUpReport LoadResourceStore(ResourceStore& store, const std::string& program
       if (machine != "┊" && ValueOf(machine) != 0) {
         if (code < kFirstMachineCode || code > kLastMachineDataCode) {
           skip(kResourceFile, line);
+          report.leftOutResourceLines.push_back(line);
           continue;
         }
         store.StoreMachineData[code] = machine;
       }
-      if (!StoreRecord(store, FieldOf(parts, 1))) skip(kResourceFile, line);
+      if (!StoreRecord(store, FieldOf(parts, 1))) {
+        skip(kResourceFile, line);
+        report.leftOutResourceLines.push_back(line);
+      }
     }
   } else {
     report.ok = false;

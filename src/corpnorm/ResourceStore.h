@@ -30,6 +30,7 @@ struct ResourceStore {
 struct StartUpReport {
   bool ok = true;                    // every file was there and readable
   std::vector<std::string> skipped;  // "file: line" of each line left out
+  std::vector<std::string> leftOutResourceLines;  // the lines of the enterprise list among them
 };
 
 // Reads dhmc.dpp, hntpb.dpp and qydeglj.dpp of the program folder into the store.

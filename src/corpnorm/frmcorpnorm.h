@@ -124,6 +124,10 @@ class frmcorpnorm : public ui::Form {
   bool modified_[3] = {false, false, false};
   std::string textBeforeEdit_;
   Stamps stamps_;
+  // The lines of each file that the last read of its tab did not show (damaged, or belonging to
+  // no row): a save writes them back after the tab's own, so that nothing is lost unseen.
+  std::map<std::string_view, std::vector<std::string>> unshown_;
+  std::vector<std::string> WithUnshown(std::string_view file, std::vector<std::string> lines) const;
 };
 
 }  // namespace corp

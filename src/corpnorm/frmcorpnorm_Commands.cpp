@@ -36,6 +36,7 @@ void frmcorpnorm::StartUp() {
   const Stamps stamps = StampsOf({kResourceFile});
   const StartUpReport report = LoadResourceStore(program_.Store, App().Path());
   Keep(stamps);
+  unshown_[kResourceFile] = report.leftOutResourceLines;
   LayOutGrids();
   if (!report.ok) {
     Tell("在启动时出错，请再试试。");

@@ -150,9 +150,11 @@ void frmcorpnorm::ConnectHandlers() {
       if (SSTab1.Tab() == kQuotaTab) (this->*command)(VSFlexGrid2);
     };
   };
-  yjcdjq.Click.Connect(onQuotaTab(&frmcorpnorm::CutCell));
-  yjcdfz.Click.Connect(onQuotaTab(&frmcorpnorm::CopyCell));
-  yjcdnt.Click.Connect(onQuotaTab(&frmcorpnorm::PasteCell));
+  // Ctrl+X, Ctrl+C and Ctrl+V act on the cell shown, as the tool bar's buttons do: on the resource
+  // tab too, where a name or unit is as often pasted as typed.
+  yjcdjq.Click.Connect([this] { ToolbarCommand("剪切"); });
+  yjcdfz.Click.Connect([this] { ToolbarCommand("复制"); });
+  yjcdnt.Click.Connect([this] { ToolbarCommand("粘贴"); });
   yjcdchrh.Click.Connect(onQuotaTab(&frmcorpnorm::InsertRow));
   yjcdsch.Click.Connect(onQuotaTab(&frmcorpnorm::RemoveRow));
   yjcdbj.Click.Connect([this] {

@@ -48,6 +48,11 @@ bool frmcorpnorm::MayWriteOver(std::initializer_list<std::string_view> files) {
   return true;
 }
 
+std::vector<std::string> frmcorpnorm::WithUnshown(std::string_view file, std::vector<std::string> lines) const {
+  if (const auto it = unshown_.find(file); it != unshown_.end()) lines.insert(lines.end(), it->second.begin(), it->second.end());
+  return lines;
+}
+
 void frmcorpnorm::Subbcwj() {
   const int shown = SSTab1.Tab();
   SaveTab(shown);
@@ -99,6 +104,7 @@ void frmcorpnorm::OpenResources(std::vector<std::string>& skipped) {
   }
   program_.Store = std::move(fresh);
   Keep(stamps);
+  unshown_[kResourceFile] = report.leftOutResourceLines;
   skipped.insert(skipped.end(), report.skipped.begin(), report.skipped.end());
   ListResources(ResourceList::All);
   modified_[kResourceTab] = false;
@@ -111,7 +117,7 @@ void frmcorpnorm::SaveResources() {
   ResourceStore updated = program_.Store;
   try {
     auto lines = ResourceLines(VSFlexGrid1, updated);
-    WriteLibraryFiles(App().Path(), {{kResourceFile, std::move(lines)}});
+    WriteLibraryFiles(App().Path(), {{kResourceFile, WithUnshown(kResourceFile, std::move(lines))}});
   } catch (const vb::Error& e) {
     Tell(SaveFailed(e, LibraryPath(App().Path(), kResourceFile), false));
     return;
@@ -135,9 +141,9 @@ void frmcorpnorm::SaveQuotas() {
   if (!Ask("在定额中的说明不会保存，必须输入在节中。\r\n\r\n现在将覆盖企业定额的各种数据，确定吗?")) return;
   if (!MayWriteOver({kNamesFile, kNotesFile, kDataFile})) return;
   try {
-    WriteLibraryFiles(App().Path(), {{kNamesFile, NamesLines(VSFlexGrid2)},
-                                     {kNotesFile, NotesLines(VSFlexGrid2)},
-                                     {kDataFile, DataLines(VSFlexGrid2)}});
+    WriteLibraryFiles(App().Path(), {{kNamesFile, WithUnshown(kNamesFile, NamesLines(VSFlexGrid2))},
+                                     {kNotesFile, WithUnshown(kNotesFile, NotesLines(VSFlexGrid2))},
+                                     {kDataFile, WithUnshown(kDataFile, DataLines(VSFlexGrid2))}});
   } catch (const vb::Error& e) {
     Tell(SaveFailed(e, LibraryPath(App().Path(), kNamesFile), true));
     return;
@@ -155,7 +161,7 @@ void frmcorpnorm::SaveCombinations() {
   if (!Ask("现在将覆盖企业定额的组合数据，确定吗?")) return;
   if (!MayWriteOver({kCombinationFile})) return;
   try {
-    WriteLibraryFiles(App().Path(), {{kCombinationFile, CombinationLines(VSFlexGrid3)}});
+    WriteLibraryFiles(App().Path(), {{kCombinationFile, WithUnshown(kCombinationFile, CombinationLines(VSFlexGrid3))}});
   } catch (const vb::Error& e) {
     Tell(SaveFailed(e, LibraryPath(App().Path(), kCombinationFile), false));
     return;
@@ -175,13 +181,14 @@ void frmcorpnorm::OpenQuotas(std::vector<std::string>& skipped, bool atStartUp) 
   }
   bool namesRead = false;
   const Stamps stamps = StampsOf({kNamesFile, kNotesFile, kDataFile});
+  std::vector<std::string> unshownNames, unshownNotes, unshownData;
   try {
-    std::vector<std::string> names = ReadLibraryLines(folder, kNamesFile, skipped);
+    std::vector<std::string> names = ReadLibraryLines(folder, kNamesFile, skipped, &unshownNames);
     ClearGrid(VSFlexGrid2);
     FillNames(VSFlexGrid2, names);
     namesRead = true;
-    FillData(VSFlexGrid2, ReadLibraryLines(folder, kDataFile, skipped));
-    FillNotes(VSFlexGrid2, ReadLibraryLines(folder, kNotesFile, skipped));
+    FillData(VSFlexGrid2, ReadLibraryLines(folder, kDataFile, skipped, &unshownData), &unshownData);
+    FillNotes(VSFlexGrid2, ReadLibraryLines(folder, kNotesFile, skipped, &unshownNotes), &unshownNotes);
   } catch (const vb::Error&) {
     Tell(kOpenFailed);
     // A data or notes file that is there but could not be read must not be saved over with
@@ -193,6 +200,9 @@ void frmcorpnorm::OpenQuotas(std::vector<std::string>& skipped, bool atStartUp) 
   quotasOpened_ = true;
   modified_[kQuotaTab] = false;
   Keep(stamps);
+  unshown_[kNamesFile] = std::move(unshownNames);
+  unshown_[kNotesFile] = std::move(unshownNotes);
+  unshown_[kDataFile] = std::move(unshownData);
 }
 
 void frmcorpnorm::OpenCombinations(std::vector<std::string>& skipped, bool atStartUp) {
@@ -204,11 +214,13 @@ void frmcorpnorm::OpenCombinations(std::vector<std::string>& skipped, bool atSta
   }
   try {
     const Stamps stamps = StampsOf({kCombinationFile});
-    std::vector<std::string> lines = ReadLibraryLines(folder, kCombinationFile, skipped);
+    std::vector<std::string> unshown;
+    std::vector<std::string> lines = ReadLibraryLines(folder, kCombinationFile, skipped, &unshown);
     ClearGrid(VSFlexGrid3);
     FillCombinations(VSFlexGrid3, lines);
     combinationsOpened_ = true;
     Keep(stamps);
+    unshown_[kCombinationFile] = std::move(unshown);
     modified_[kCombinationTab] = false;
     // The names only label the rows; a damaged names line was reported by the quota tab's read.
     std::vector<std::string> ignored;

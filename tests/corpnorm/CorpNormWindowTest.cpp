@@ -301,6 +301,13 @@ TEST_F(CorpNormWindow, APasteIsCheckedLikeTyping) {
   host.SetClipboard("石子");
   Press(w, "粘贴");
   EXPECT_EQ(g.TextMatrix(static_cast<int>(free), rescol::kName), "石子");
+  // Ctrl+V the same, into the unit.
+  g.UserClick(static_cast<int>(free), rescol::kUnit);
+  host.SetClipboard("m3");
+  g.UserKey('V', ui::kCtrlMask);
+  EXPECT_EQ(g.TextMatrix(static_cast<int>(free), rescol::kUnit), "m3");
+  EXPECT_EQ(program->Store.StoreUnit[free], "m3");
+  g.UserClick(static_cast<int>(free), rescol::kName);
   // Every separator a reader of the library cuts at, and a line break, is refused.
   for (const char* pasted : {"石子,碎石", "石子，碎石", "石子┊碎石", "石子\r\n碎石"}) {
     SCOPED_TRACE(pasted);
@@ -359,8 +366,10 @@ TEST_F(CorpNormWindow, ClipboardAndRowCommandsActOnTheTabShown) {
   q.SetTextMatrix(1, quotacol::kName, "土方");
   q.SetRow(1);
   q.SetCol(quotacol::kName);
-  w.yjcdfz.UserClick();  // the menu acts on the quota tab only
-  EXPECT_EQ(host.Clipboard(), "");
+  w.VSFlexGrid1.SetRow(1);
+  w.VSFlexGrid1.SetCol(rescol::kName);
+  w.yjcdfz.UserClick();  // the menu acts on the tab shown, the resource tab here
+  EXPECT_EQ(host.Clipboard(), w.VSFlexGrid1.TextMatrix(1, rescol::kName));
   w.SSTab1.UserSelectTab(kQuotaTab);
   Press(w, "剪切");
   EXPECT_EQ(host.Clipboard(), "土方");
@@ -586,6 +595,68 @@ TEST_F(CorpNormWindow, TwoEditorsOnOneLibraryAskBeforeEitherReplacesTheOther) {
   host.ClearPrompts();
   auto c = Start();
   EXPECT_TRUE(host.Prompts().empty());
+}
+
+}  // namespace
+}  // namespace corp
+
+namespace corp {
+namespace {
+
+// A user-defined character (造字, GBK 0xAAA1, read as U+E000) is text: shown, and written back
+// as it was read.
+TEST_F(CorpNormWindow, AUserDefinedCharacterIsTextAndSurvivesASave) {
+  const std::filesystem::path names = LibraryPath(ProgramFolder().Path(), kNamesFile);
+  WriteLibraryFiles(ProgramFolder().Path(), {{kDataFile, {"10001,2,1,-1"}}, {kNotesFile, {}}});
+  const std::string made = "10001," + std::string("\xAA\xA1", 2) + text::EncodeGb18030("土,100,m3\r\n");
+  std::ofstream(names, std::ios::binary) << made;
+  auto program = Start();
+  EXPECT_TRUE(host.Prompts().empty()) << host.Prompts().front().text;
+  frmcorpnorm& w = *program->MainWindow;
+  EXPECT_EQ(w.VSFlexGrid2.TextMatrix(1, quotacol::kName), "\uE000土");
+  w.SSTab1.UserSelectTab(kQuotaTab);
+  w.MarkModified(kQuotaTab);
+  SaveAnswering(w, {ui::kAnswerYes, ui::kAnswerYes, ui::kAnswerOk});
+  EXPECT_EQ(text::ReadFileBytes(names), made);
+}
+
+// Lines the grids do not show (a damaged line, data and a note of no quota of the names file, a
+// resource line the list cannot take) are written back by the save of their tab.
+TEST_F(CorpNormWindow, LinesThatAreNotShownAreWrittenBackBySaves) {
+  const std::filesystem::path names = LibraryPath(ProgramFolder().Path(), kNamesFile);
+  WriteLibraryFiles(ProgramFolder().Path(), {{kDataFile, {"10001,2,1,-1", "10077,2,7,-1"}},
+                                             {kNotesFile, {"10078  无主的说明"}},
+                                             {kResourceFile, {"999,坏机械,台时,1,-1┊50,2,1"}},
+                                             {kCombinationFile, {"10001,10002", "1000\x01"}}});
+  std::ofstream(names, std::ios::binary) << text::EncodeGb18030("10001,一类土,100,m3\r\n") << "\x07\x31\r\n";
+  host.AnswerMsgBox(ui::kAnswerOk);  // the start names the lines it could not read
+  auto program = Start();
+  frmcorpnorm& w = *program->MainWindow;
+  EXPECT_EQ(w.VSFlexGrid2.TextMatrix(2, quotacol::kCode), "");
+
+  w.SSTab1.UserSelectTab(kQuotaTab);
+  w.MarkModified(kQuotaTab);
+  SaveAnswering(w, {ui::kAnswerYes, ui::kAnswerYes, ui::kAnswerOk});
+  EXPECT_EQ(FileLines(kNamesFile), (Lines{"10001,一类土,100,m3", "\x07\x31"}));
+  EXPECT_EQ(FileLines(kDataFile), (Lines{"10001,2,1,-1", "10077,2,7,-1"}));
+  EXPECT_EQ(FileLines(kNotesFile), (Lines{"10078  无主的说明"}));
+
+  w.SSTab1.UserSelectTab(kCombinationTab);
+  w.MarkModified(kCombinationTab);
+  SaveAnswering(w, {ui::kAnswerYes, ui::kAnswerOk});
+  EXPECT_EQ(FileLines(kCombinationFile), (Lines{"10001,10002", "1000\x01"}));
+
+  const long free = FreeCode(program->Store, 2);
+  w.SSTab1.UserSelectTab(kResourceTab);
+  w.VSFlexGrid1.UserClick(static_cast<int>(free), rescol::kName);
+  w.VSFlexGrid1.UserTypeText("石子");
+  w.VSFlexGrid1.UserCommit();
+  w.VSFlexGrid1.UserClick(static_cast<int>(free), rescol::kUnit);
+  w.VSFlexGrid1.UserTypeText("m3");
+  w.VSFlexGrid1.UserCommit();
+  SaveAnswering(w, {ui::kAnswerYes, ui::kAnswerOk});
+  EXPECT_EQ(FileLines(kResourceFile),
+            (Lines{std::to_string(free) + ",石子,m3,0,-1", "999,坏机械,台时,1,-1┊50,2,1"}));
 }
 
 }  // namespace
