@@ -229,7 +229,17 @@ void frmcorpnorm::RemoveRow(grid::Grid& g) {
 
 void frmcorpnorm::AskBeforeClosing(int& cancel) {
   if (!modified_[0] && !modified_[1] && !modified_[2]) return;
-  if (!Ask("有修改的数据还没有保存，确定退出吗?")) cancel = 1;
+  const int answer = GetHost().MsgBox("有修改的数据还没有保存，退出前保存吗?", ui::kYesNoCancel, ui::kInformation, kTitle);
+  if (answer == ui::kAnswerNo) return;
+  if (answer != ui::kAnswerYes) {
+    cancel = 1;
+    return;
+  }
+  // Each changed tab is saved with its own questions; the window closes once all of them are,
+  // and stays open over any that was not (declined, refused or failed, each said).
+  for (int tab = kResourceTab; tab <= kCombinationTab; ++tab)
+    if (modified_[tab]) SaveTab(tab);
+  if (modified_[kResourceTab] || modified_[kQuotaTab] || modified_[kCombinationTab]) cancel = 1;
 }
 
 }  // namespace corp

@@ -134,6 +134,10 @@ void frmcorpnorm::ConnectHandlers() {
   Load.Connect([this] { StartUp(); });
   Resize.Connect([this] { ResizeControls(); });
   QueryUnload.Connect([this](int& cancel, int) { AskBeforeClosing(cancel); });
+  // The window closing ends the editor's work on the library: another editor may take it.
+  UnloadEvent.Connect([this](int& cancel) {
+    if (!cancel) program_.LibraryLock.Release();
+  });
   Toolbar1.ButtonClick.Connect([this](ui::ToolbarButton& b) { ToolbarCommand(b.Key()); });
 
   yjcdqbglj.Click.Connect([this] { ListResources(ResourceList::All); });

@@ -345,12 +345,37 @@ TEST_F(CorpNormWindow, ClosingWithUnsavedEditsAsksFirst) {
   w.VSFlexGrid2.UserTypeText("10001");
   w.VSFlexGrid2.UserCommit();
   EXPECT_TRUE(w.Modified(kQuotaTab));
-  host.AnswerMsgBox("有修改的数据还没有保存，确定退出吗?", ui::kAnswerNo);
+  const std::string question = "有修改的数据还没有保存，退出前保存吗?";
+  host.AnswerMsgBox(question, ui::kAnswerCancel);
   Press(w, "退出");
   EXPECT_TRUE(w.IsLoaded());
-  host.AnswerMsgBox("有修改的数据还没有保存，确定退出吗?", ui::kAnswerYes);
+  // Yes saves each changed tab with its questions; one declined keeps the window open.
+  host.AnswerMsgBox(question, ui::kAnswerYes);
+  host.AnswerMsgBox("现在将覆盖企业定额数据，确定吗?", ui::kAnswerNo);
   Press(w, "退出");
+  EXPECT_TRUE(w.IsLoaded());
+  EXPECT_TRUE(w.Modified(kQuotaTab));
+  // All saved: the window closes.
+  w.VSFlexGrid2.UserClick(1, quotacol::kQuantity);
+  w.VSFlexGrid2.UserTypeText("100");
+  w.VSFlexGrid2.UserCommit();
+  host.AnswerMsgBox(question, ui::kAnswerYes);
+  for (int a : {ui::kAnswerYes, ui::kAnswerYes, ui::kAnswerOk}) host.AnswerMsgBox(a);
+  w.exit.UserClick();
   EXPECT_FALSE(program->MainWindow.IsLoaded());
+  EXPECT_EQ(FileLines(kNamesFile).front(), "10001,,100,");
+
+  // No closes without saving.
+  program = Start();
+  frmcorpnorm& again = *program->MainWindow;
+  again.SSTab1.UserSelectTab(kQuotaTab);
+  again.VSFlexGrid2.UserClick(1, quotacol::kName);
+  again.VSFlexGrid2.UserTypeText("不存");
+  again.VSFlexGrid2.UserCommit();
+  host.AnswerMsgBox(question, ui::kAnswerNo);
+  again.exit.UserClick();
+  EXPECT_FALSE(program->MainWindow.IsLoaded());
+  EXPECT_EQ(FileLines(kNamesFile).front(), "10001,,100,");
 }
 
 }  // namespace
