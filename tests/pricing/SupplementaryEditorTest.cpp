@@ -291,6 +291,26 @@ TEST_F(SupplementaryEditorTest, NoteIsSavedUnderTheChosenQuota) {
   EXPECT_EQ(ReadFile("sjwjb\\bchde\\bcdesm.dpp"), (Lines{"90001   新说明 第二行", "90003   其三", "90002   其二"}));
 }
 
+// 定额说明 opens on the note of the quota chosen before, not on an empty box.
+TEST_F(SupplementaryEditorTest, TheNoteBoxOpensOnTheChosenQuotasNote) {
+  WriteFile("sjwjb\\bchde\\bcdesm.dpp", {"90001   甲的说明", "90003   其三"});
+  WithEditor([&](hyd::frmbcde& w) {
+    w.SSTab1.UserSelectTab(2);
+    w.VSFlexGrid6.UserClick(RowOf(w.VSFlexGrid6, "90003"), 0);
+    w.Command9.UserClick();
+    EXPECT_EQ(w.Text10.Text(), "其三");
+    w.VSFlexGrid6.UserClick(RowOf(w.VSFlexGrid6, "90002"), 0);
+    EXPECT_EQ(w.Text10.Text(), "");
+    w.VSFlexGrid6.UserClick(RowOf(w.VSFlexGrid6, "90001"), 0);
+    EXPECT_EQ(w.Text10.Text(), "甲的说明");
+    // Hidden and shown again: the chosen quota's note once more.
+    w.Command9.UserClick();
+    EXPECT_FALSE(w.Text10.Visible());
+    w.Command9.UserClick();
+    EXPECT_EQ(w.Text10.Text(), "甲的说明");
+  });
+}
+
 TEST_F(SupplementaryEditorTest, DeletingAMachineRemovesItFromBothFilesAndTheTables) {
   WriteFile("sjwjb\\bchde\\bcdejx.dpp", {"2301,760,2,2.7,91,86", "2303,100,2,1"});
   WriteFile("sjwjb\\bchde\\bcdecl.dpp", {"", "398,草皮,m2,6.5,-1", "2301,长臂液压挖掘机 1.2m3,台班,1600.1,-1",

@@ -131,6 +131,8 @@ class frmbcde : public ui::Form {
   void FillResourceLists();
   void FillQuotaList();
   void ShowMachineShift(std::string_view relative, long code, bool zeroAsText);
+  // The note box holds the stored note of quota n (empty when it has none).
+  void LoadQuotaNote(double n);
 
   // The entry boxes and the supplementary list of the material tab or the machine tab.
   struct ResourceBoxes {

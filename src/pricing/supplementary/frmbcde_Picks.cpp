@@ -76,6 +76,13 @@ void frmbcde::ShowMachineShift(std::string_view relative, long code, bool zeroAs
   }
 }
 
+void frmbcde::LoadQuotaNote(double n) {
+  Text10.SetText("");
+  if (n < 10000) return;
+  if (const auto notes = program_.Data.Read(kNotesFile))
+    if (const auto note = FindQuotaNote(*notes, n)) Text10.SetText(*note);
+}
+
 void frmbcde::VSFlexGrid6_Click() {
   try {
     const double n = vb::Val(VSFlexGrid6.TextMatrix(VSFlexGrid6.Row(), 1));
@@ -127,9 +134,7 @@ void frmbcde::VSFlexGrid6_Click() {
       if (!ended) throw vb::Error(5);
       if (text::Trim(Text9.Text()).empty()) Text9.SetText(vb::CStr(CompositionBasePrice(VSFlexGrid7, Tables())));
     }
-    Text10.SetText("");
-    if (const auto notes = program_.Data.Read(kNotesFile))
-      if (const auto note = FindQuotaNote(*notes, n)) Text10.SetText(*note);
+    LoadQuotaNote(n);
   } catch (const std::exception&) {
     Tell("在显示补充定额时出错，请再试试。");
   }

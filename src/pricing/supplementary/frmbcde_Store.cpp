@@ -226,8 +226,10 @@ void frmbcde::StoreQuota() {
 
 void frmbcde::Command9_Click() {
   try {
-    Text10.SetText("");
     const bool show = !Text10.Visible();
+    // The box opens on the note of the quota chosen in the list, the one 说明保存 stores under.
+    if (show) LoadQuotaNote(vb::Val(VSFlexGrid6.TextMatrix(VSFlexGrid6.Row(), 1)));
+    else Text10.SetText("");
     Text10.SetVisible(show);
     Command10.SetVisible(show);
   } catch (const std::exception&) {
