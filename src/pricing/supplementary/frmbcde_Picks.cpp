@@ -31,6 +31,12 @@ void frmbcde::VSFlexGrid4_Click() { PickResource(VSFlexGrid4, true, true); }
 // A pick from a supplementary list may be deleted, one from a library list not. A machine also
 // shows its shift costs, from the supplementary machine table for a supplementary machine.
 void frmbcde::PickResource(grid::Grid& list, bool machine, bool supplementary) {
+  // What a pick puts in the boxes is an entry as the lists hold it, not typing.
+  struct Kept {
+    frmbcde& w;
+    EntryGroup group;
+    ~Kept() { w.KeepAsStored(group); }
+  } kept{*this, machine ? kMachineEntries : kMaterialEntries};
   try {
     const ResourceBoxes b = BoxesOf(machine);
     const int r = list.Row();
@@ -135,6 +141,8 @@ void frmbcde::VSFlexGrid6_Click() {
       if (text::Trim(Text9.Text()).empty()) Text9.SetText(vb::CStr(CompositionBasePrice(VSFlexGrid7, Tables())));
     }
     LoadQuotaNote(n);
+    KeepAsStored(kQuotaEntries);
+    KeepAsStored(kNoteEntries);
   } catch (const std::exception&) {
     Tell("在显示补充定额时出错，请再试试。");
   }
