@@ -96,7 +96,11 @@ void frmcorpnorm::ToolbarCommand(const std::string& key) {
   }
 }
 
-void frmcorpnorm::ListResources(ResourceList list) { FillResourceList(VSFlexGrid1, program_.Store, list); }
+void frmcorpnorm::ListResources(ResourceList list) {
+  FillResourceList(VSFlexGrid1, program_.Store, list);
+  // The current cell may now hold another row: it takes typing as that row's owner allows.
+  ResourceEditRule();
+}
 
 void frmcorpnorm::EditResourceRow() {
   EditRow = VSFlexGrid1.Row();

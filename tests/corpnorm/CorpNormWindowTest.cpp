@@ -278,6 +278,16 @@ TEST_F(CorpNormWindow, InPlaceEditingFollowsTheOwnerAndRefusesSeparators) {
   // A double-click on a budget row says it is not the user's to change.
   host.AnswerMsgBox("本工料机为预算所有，不能进行修改。", ui::kAnswerOk);
   g.UserDoubleClick(static_cast<int>(budget), rescol::kName);
+  // A list that puts other rows under the current cell applies their rule: the budget list holds
+  // no row of the user's, the enterprise list its own rows.
+  g.UserClick(static_cast<int>(free), rescol::kName);
+  w.yjcdysglj.UserClick();
+  EXPECT_EQ(g.Editable(), grid::kEditNone);
+  w.yjcdqyglj.UserClick();
+  g.SetRow(1);
+  g.SetCol(rescol::kName);
+  w.yjcdqyglj.UserClick();
+  EXPECT_EQ(g.Editable(), grid::kEditKeyboard);
 }
 
 // A save killed in an earlier run left a temporary file beside a library file; the start removes it.
@@ -621,12 +631,6 @@ TEST_F(CorpNormWindow, TwoEditorsOnOneLibraryAskBeforeEitherReplacesTheOther) {
   auto c = Start();
   EXPECT_TRUE(host.Prompts().empty());
 }
-
-}  // namespace
-}  // namespace corp
-
-namespace corp {
-namespace {
 
 // A user-defined character (造字, GBK 0xAAA1, read as U+E000) is text: shown, and written back
 // as it was read.
