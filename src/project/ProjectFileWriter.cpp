@@ -386,7 +386,7 @@ sys::FileStamp SaveProjectFile(const std::filesystem::path& path, const ProjectD
   try {
     text::WriteFileAtomic(path, bytes);
   } catch (const vb::Error& e) {
-    throw ProjectFileWriteError(20, 0, e.Number() == vb::kDiskFull);
+    throw ProjectFileWriteError(20, 0, e.Number());
   }
   return sys::StampOfRead(path, bytes);
 }
