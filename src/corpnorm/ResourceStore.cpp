@@ -4,6 +4,7 @@
 
 #include "corpnorm/CorpNumbers.h"
 #include "corpnorm/CorpSplitters.h"
+#include "corpnorm/LibraryColumns.h"
 #include "corpnorm/LibraryPaths.h"
 #include "platform/text/Str.h"
 #include "platform/text/TextFile.h"
@@ -86,6 +87,8 @@ StartUpReport LoadResourceStore(ResourceStore& store, const std::string& program
       }
       if (!StoreRecord(store, FieldOf(parts, 1))) {
         skip(kResourceFile, line);
+        report.leftOutResourceLines.push_back(line);
+      } else if (code < 2 || code >= kLastListedCode) {
         report.leftOutResourceLines.push_back(line);
       }
     }

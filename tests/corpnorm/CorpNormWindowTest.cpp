@@ -655,7 +655,7 @@ TEST_F(CorpNormWindow, LinesThatAreNotShownAreWrittenBackBySaves) {
   const std::filesystem::path names = LibraryPath(ProgramFolder().Path(), kNamesFile);
   WriteLibraryFiles(ProgramFolder().Path(), {{kDataFile, {"10001,2,1,-1", "10077,2,7,-1"}},
                                              {kNotesFile, {"10078  无主的说明"}},
-                                             {kResourceFile, {"999,坏机械,台时,1,-1┊50,2,1"}},
+                                             {kResourceFile, {"999,坏机械,台时,1,-1┊50,2,1", "3000,无列的,t,1,-1"}},
                                              {kCombinationFile, {"10001,10002", "1000\x01"}}});
   std::ofstream(names, std::ios::binary) << text::EncodeGb18030("10001,一类土,100,m3\r\n") << "\x07\x31\r\n";
   host.AnswerMsgBox(ui::kAnswerOk);  // the start names the lines it could not read
@@ -685,7 +685,7 @@ TEST_F(CorpNormWindow, LinesThatAreNotShownAreWrittenBackBySaves) {
   w.VSFlexGrid1.UserCommit();
   SaveAnswering(w, {ui::kAnswerYes, ui::kAnswerOk});
   EXPECT_EQ(FileLines(kResourceFile),
-            (Lines{std::to_string(free) + ",石子,m3,0,-1", "999,坏机械,台时,1,-1┊50,2,1"}));
+            (Lines{std::to_string(free) + ",石子,m3,0,-1", "999,坏机械,台时,1,-1┊50,2,1", "3000,无列的,t,1,-1"}));
 }
 
 }  // namespace
