@@ -123,6 +123,7 @@ class frmysdj : public ui::Form {
   void VSFlexGrid2_AfterRowColChange(int oldRow, int oldCol, int newRow, int newCol);
   void VSFlexGrid2_AfterEdit(int row, int col);
   void VSFlexGrid2_DblClick();
+  void VSFlexGrid2_KeyPress(int& keyAscii);
   void VSFlexGrid2_MouseUp(int button, int shift, float x, float y);
   void VSFlexGrid3_Click();
   void VSFlexGrid3_KeyPress(int& keyAscii);

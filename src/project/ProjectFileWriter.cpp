@@ -387,7 +387,7 @@ std::string ProjectFileBytes(const ProjectData& data, const ProjectFileStamp& st
   }
 }
 
-void SaveProjectFile(const std::filesystem::path& path, const ProjectData& data, const ProjectFileStamp& stamp) {
+sys::FileStamp SaveProjectFile(const std::filesystem::path& path, const ProjectData& data, const ProjectFileStamp& stamp) {
   const std::string bytes = ProjectFileBytes(data, stamp);
   try {
     text::WriteFileAtomic(path, bytes);
@@ -396,6 +396,7 @@ void SaveProjectFile(const std::filesystem::path& path, const ProjectData& data,
   } catch (const std::bad_alloc&) {
     throw ProjectFileWriteError(20, 0, 0, true);
   }
+  return sys::StampOfRead(path, bytes);
 }
 
 }  // namespace hyd

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/sys/FileClaim.h"
 #include "platform/vb/Error.h"
 #include "project/ProjectData.h"
 
@@ -43,7 +44,8 @@ std::string ComposeProjectFile(const ProjectData& data, const ProjectFileStamp& 
 std::string ProjectFileBytes(const ProjectData& data, const ProjectFileStamp& stamp);
 
 // Writes the file whole: on any failure the file at `path` keeps its old content. Throws
-// ProjectFileWriteError (stage 20 when the file could not be written).
-void SaveProjectFile(const std::filesystem::path& path, const ProjectData& data, const ProjectFileStamp& stamp);
+// ProjectFileWriteError (stage 20 when the file could not be written). The stamp of what was
+// written comes back.
+sys::FileStamp SaveProjectFile(const std::filesystem::path& path, const ProjectData& data, const ProjectFileStamp& stamp);
 
 }  // namespace hyd

@@ -83,6 +83,10 @@ std::string OutOfMemorySaveText(std::string_view path) {
   return "内存不足，文件：" + std::string(path) + "  没有保存，原有的文件没有改动。请关闭其他程序后再试试。";
 }
 
+std::string HeldByAnotherProgramText(std::string_view path) {
+  return "文件：" + std::string(path) + "  已被另一个程序打开。";
+}
+
 std::string DiskFullInFolderText(std::string_view folder) {
   return "磁盘已满，文件夹：" + std::string(folder) + "  中的文件没有保存，原有的文件没有改动。请腾出磁盘空间后再试试。";
 }

@@ -58,6 +58,12 @@ std::string DiskFullInFolderText(std::string_view folder);
 
 // The message of a save that ran out of memory before it could write: what was not saved.
 std::string OutOfMemorySaveText(std::string_view path);
+// A project or library that another running program holds open, said at its opening.
+std::string HeldByAnotherProgramText(std::string_view path);
+// The question of a save over a file that another program wrote after it was read: Yes writes
+// over it, No saves nothing.
+inline constexpr std::string_view kChangedByAnotherProgramQuestion =
+    "文件在打开后已被其他程序修改，覆盖将丢失那些修改，是否覆盖？";
 
 // Whether a save failed because the disk is full (error 61).
 bool IsDiskFull(const std::exception& e);

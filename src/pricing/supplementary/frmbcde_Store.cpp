@@ -193,6 +193,7 @@ void frmbcde::StoreResource(bool machine) {
   SetResourceRow(b.list, b.list.Rows() - 1, machine, name, c, unit, vb::CStr(price));
   DefineSupplementary(t, c, name, unit, price);
   ClearResourceBoxes(machine);
+  KeepAsStored(machine ? kMachineEntries : kMaterialEntries);
   b.list.SetRows(b.list.Rows() + 1);
   subgljpx();
 }
@@ -246,6 +247,7 @@ void frmbcde::StoreQuota() {
     files.Rewrite(kDataFile, WithoutLeadingEmpty(LinesReplacing(files.Lines(kDataFile, true), n, width, dataLine)));
     files.Commit();
     list.SetTextMatrix(found, 0, name);
+    KeepAsStored(kQuotaEntries);
     return;
   }
 
@@ -259,13 +261,17 @@ void frmbcde::StoreQuota() {
   list.SetTextMatrix(r, 1, vb::CStr(n));
   list.SetRows(list.Rows() + 1);
   ClearQuotaBoxes();
+  KeepAsStored(kQuotaEntries);
   subgljpx();
 }
 
 void frmbcde::Command9_Click() {
   try {
-    Text10.SetText("");
     const bool show = !Text10.Visible();
+    // The box opens on the note of the quota chosen in the list, the one 说明保存 stores under.
+    if (show) LoadQuotaNote(vb::Val(VSFlexGrid6.TextMatrix(VSFlexGrid6.Row(), 1)));
+    else Text10.SetText("");
+    KeepAsStored(kNoteEntries);
     Text10.SetVisible(show);
     Command10.SetVisible(show);
   } catch (const std::exception&) {
@@ -288,6 +294,7 @@ void frmbcde::Command10_Click() {
     else
       files.Rewrite(kNotesFile, LinesWithNote(files.Lines(kNotesFile, true), number, note));
     files.Commit();
+    KeepAsStored(kNoteEntries);
     Tell("补充定额 " + number + " 的说明已保存。", "信息提示");
   } catch (const std::exception& e) {
     Tell(FailedSaveText(e, program_.Data.PathOf(kNotesFile).string(), "在保存补充定额说明时出错，请再试试。"), "信息提示");
@@ -330,6 +337,7 @@ void frmbcde::DeleteResource(bool machine) {
   }
   RemoveListRow(list, r);
   ClearResourceBoxes(machine);
+  KeepAsStored(machine ? kMachineEntries : kMaterialEntries);
 }
 
 void frmbcde::DeleteQuota() {
@@ -347,6 +355,7 @@ void frmbcde::DeleteQuota() {
   RemoveListRow(list, r);
   ClearQuotaBoxes();
   ClearComposition();
+  KeepAsStored(kQuotaEntries);
 }
 
 }  // namespace hyd
