@@ -6,6 +6,7 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
+#include "quota/ResourceKinds.h"
 
 namespace hyd::adjustment {
 
@@ -72,7 +73,7 @@ bool AddCombinedPlaceholders(::grid::Grid& mixes, const ::grid::Grid& result, co
   bool changed = false;
   for (int r = 1; r < result.Rows(); ++r) {
     const long code = Code(result, r);
-    if (code < 269 || code > 277) continue;
+    if (!quota::IsMixPlaceholder(code)) continue;
     const bool ofMainQuota = Number(result, r, rc::Quota) != 0;
     const double amount = ofMainQuota ? Number(result, r, rc::Quota) : Number(result, r, rc::Result);
     if (amount == 0) continue;

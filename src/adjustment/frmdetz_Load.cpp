@@ -5,6 +5,7 @@
 #include "platform/text/Str.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
+#include "quota/ResourceKinds.h"
 #include "quota/StoredAdjustment.h"
 #include "shared/WorksheetColumns.h"
 #include "worksheet/WorksheetCells.h"
@@ -140,7 +141,7 @@ void frmdetz::Form_Load() {
           const std::string amount = QuotaAmountText(record.fields[i]);
           VSFlexGrid5.SetTextMatrix(row, rc::Quota, amount);
           VSFlexGrid5.SetTextMatrix(row, rc::Result, vb::CStr(vb::Val(amount)));
-          if (code >= 269 && code <= 277) {
+          if (quota::IsMixPlaceholder(code)) {
             if (placeholderRow >= VSFlexGrid2.Rows()) VSFlexGrid2.AddItem();
             const std::string name = tables.ResourceName[code];
             VSFlexGrid2.SetRowTexts(placeholderRow++, {vb::CStr(static_cast<double>(code)), name, amount,

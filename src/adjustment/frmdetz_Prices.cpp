@@ -6,6 +6,7 @@
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
 #include "platform/vb/Numbers.h"
+#include "quota/ResourceKinds.h"
 #include "quotapanels/QuotaPanelHandlers.h"
 
 namespace hyd {
@@ -14,9 +15,8 @@ namespace {
 
 using adjustment::CodeAt;
 
-// 2499 is priced by its composition alone; codes above 5999 are no resources.
-bool Priceable(long code) { return code >= 1 && code <= 5999 && code != 2499; }
-bool Machine(long code) { return code >= 1000 && code <= 2498; }
+bool Priceable(long code) { return code >= 1 && code <= 5999 && code != quota::kOtherMachinesCode; }
+bool Machine(long code) { return quota::IsMachine(code) && code != quota::kOtherMachinesCode; }
 
 // The current cell takes typing on a resource's line, except the code and, on a machine's line,
 // the columns from lockedFrom to lockedTo.

@@ -1,6 +1,7 @@
 #include "calc/UnpricedRows.h"
 
 #include "platform/text/Str.h"
+#include "quota/ResourceKinds.h"
 
 namespace hyd::calc {
 namespace {
@@ -36,7 +37,7 @@ std::string UnpricedReason(const UnpricedResources& unpriced, bool adjusted, con
   if (unpriced.noResources)
     Add(reason, adjusted ? "调整后的定额组成中没有工料机" : "定额库中没有该定额的工料机数据");
   std::vector<int> concrete, mortar;
-  for (int c : unpriced.placeholders) (c <= 273 ? concrete : mortar).push_back(c);
+  for (int c : unpriced.placeholders) (quota::IsConcretePlaceholder(c) ? concrete : mortar).push_back(c);
   if (!concrete.empty()) Add(reason, "未选混凝土配合比（" + CodesText(concrete, tables) + "）");
   if (!mortar.empty()) Add(reason, "未选砂浆配合比（" + CodesText(mortar, tables) + "）");
   if (!unpriced.zeroPriced.empty()) Add(reason, "预算单价为零（" + CodesText(unpriced.zeroPriced, tables) + "）");
