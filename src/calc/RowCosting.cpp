@@ -171,6 +171,7 @@ class RowCoster {
     }
 
     unpriced.noResources = !anyResource;
+    unpriced.noFeeClass = IsBlankText(Text(col::FeeClass));
 
     r.RowLabourCost = L * Q * factors.LabourFactor / N;
     r.RowMaterialCost = M * Q * factors.MaterialFactor / N;

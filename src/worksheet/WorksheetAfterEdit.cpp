@@ -12,6 +12,7 @@
 #include "quota/QuotaNamesFile.h"
 #include "shared/CellReferences.h"
 #include "shared/WorksheetColumns.h"
+#include "worksheet/InsertedFeeClass.h"
 #include "worksheet/QuantityFormula.h"
 #include "worksheet/QuotaLibraryChoice.h"
 #include "worksheet/WorksheetCells.h"
@@ -169,6 +170,7 @@ class AfterEdit {
         Set(c, "");
     }
     Set(col::LibraryTag, choice->tag);
+    GiveFeeClass(sheet_, row_, ctx_.pub.ProjectRecords);
     if (choice->tag == "企业") BringEnterpriseResources(ctx_.pub.ResourceTables, ctx_.data, n);
     sheet_.SetCell(grid::CellAlignment, row_, col::Name, display_.LevelNameAlignment[kQuotaRowLevel]);
     sheet_.SetCell(grid::CellForeColor, row_, col::Name, row_, sheet_.Cols() - 1, display_.LevelTextColor[kQuotaRowLevel]);

@@ -224,7 +224,10 @@ TEST_F(ItemInsertionWindowTest, AModuleGoesInWithItsFeeClass) {
   w.VSFlexGrid1.SetCell(grid::CellChecked, 2, 5, 2, 5, grid::kChecked);
   Sheet().Select(4, col::Name);
   w.Command1.UserClick();
-  EXPECT_EQ(Row(4, {col::QuotaNumber, col::FeeClass, col::MeasuresRate}), (std::vector<std::string>{"10041", "", ""}));
+  // With the class box emptied a quota takes its library's class: 10041 is earth and rock work,
+  // class 10 in a project of no category; its rates are 0 in a new project, so the cells stay empty.
+  EXPECT_EQ(Row(4, {col::QuotaNumber, col::FeeClass, col::MeasuresRate}),
+            (std::vector<std::string>{"10041", "10 三类土石方工程", ""}));
   EXPECT_EQ(Cell(5, col::QuotaNumber), "10021");
   EXPECT_EQ(Cell(6, col::QuotaNumber), "");
   EXPECT_EQ(Sheet().Rows(), 7);
