@@ -423,6 +423,7 @@ void frmxmtj::VSFlexGrid2_DblClick() {
     sheet.SetTextMatrix(r, col::AdjustmentNote, "量[390:1.000→0.000 " + code + ":0→1.000]");
     sheet.SetTextMatrix(r, col::QuotaSubstitution, "0,0,0, 0, 0, 0, 0,0,0, 0,0,0,0,0,19994,390,0," + code + ",1");
     sheet.SetTextMatrix(r, col::QuotaComposition, code + ",1,390,0,-1");
+    worksheet::GiveFeeClass(sheet, r, pub.ProjectRecords);
     StyleQuotaRow(sheet, r, pub.DisplaySettings);
     if (program_.frmzhuct->QuantityLinked()) worksheet::LinkItemQuantity(sheet, r, item);
     insertion::FinishDirectRow(program_, r, true);

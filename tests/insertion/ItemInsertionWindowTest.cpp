@@ -172,6 +172,7 @@ TEST_F(ItemInsertionWindowTest, AQuotaGoesInDirectlyOrToTheSynthesiser) {
   EXPECT_EQ(Row(2, {col::QuotaNumber, col::Name, col::Unit, col::Quantity, col::QuotaQuantity, col::LibraryTag,
                     col::RowId}),
             (std::vector<std::string>{"10001", "  人工挖一般土方 Ⅰ～Ⅱ类土", "m3", "250", "100", "预算", "101"}));
+  EXPECT_EQ(Cell(2, col::FeeClass), "10 三类土石方工程");  // earth work, a project of no category
   EXPECT_EQ(State().ProjectCalculated, 0);
 
   // Concrete quota 40001 is listed: the synthesiser composes it and puts in its own rows.
@@ -250,6 +251,8 @@ TEST_F(ItemInsertionWindowTest, AResourceRowIsBuiltOnTheTemplateQuota) {
   EXPECT_EQ(Cell(2, col::AdjustmentNote), "量[390:1.000→0.000 1001:0→1.000]");
   EXPECT_EQ(Cell(2, col::QuotaSubstitution), "0,0,0, 0, 0, 0, 0,0,0, 0,0,0,0,0,19994,390,0,1001,1");
   EXPECT_EQ(Cell(2, col::QuotaComposition), "1001,1,390,0,-1");
+  // No rule classes the template quota and no classed quota stands above it: it has no class.
+  EXPECT_EQ(Cell(2, col::FeeClass), "");
   EXPECT_EQ(State().ProjectCalculated, 0);
   // A group without resources of its own lists one empty row.
   w.TreeView4.UserClickNode(*NodeStarting(w.TreeView4, "材料"));
