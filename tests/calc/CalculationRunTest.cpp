@@ -621,6 +621,39 @@ TEST_F(CalculationRunTest, RowsPricedWithoutPartOfTheirCostAreListedAndTheEndSay
   EXPECT_EQ(Panel("stazt2"), "计算完成");
 }
 
+// A quota typed under an item is priced with the fee class its number gives. 10024 "每增运1km"
+// in a 二类工程 project is earth work, class 5, here at the rates of class 1 (measures 2 %, site
+// 1 %, indirect 8 %). Its composition "10024,1043,.35": machine 1043 from jxtb.dpp
+// "1043,480,2,2.4,91,80", 480 + 2.4 × 85 + 80 × 7.1 = 1252 a shift, 0.35 × 1252 = 438.2 per
+// 100 m3, so for 100 m3: measures 8.764, site 4.382, direct 451.346, indirect 36.10768, profit 7 %
+// of 487.45368 = 34.1217576, tax 3.41 % of 521.5754376 = 17.78572242216; 539.36116002216 →
+// 539.36, unit price 5.39 (without a class it was 438.2 × 1.07 × 1.0341 = 484.86, 4.85).
+TEST_F(CalculationRunTest, ATypedQuotaIsPricedWithTheClassOfItsNumber) {
+  NewProject(1);
+  hyd::ProjectRecords& records = Pub().ProjectRecords;
+  records.ProjectProperties.ProjectCategory = "二类工程";
+  hyd::FeeRateSet& fees = records.FeeRateSet;
+  for (long i : {hyd::FeeRateSet::MeasuresRateIndex(1), hyd::FeeRateSet::SiteRateIndex(1), hyd::FeeRateSet::IndirectRateIndex(1)})
+    fees.FeeRateTable[i + 4] = fees.FeeRateTable[i];
+  Pub().ResourceTables.ResourceBudgetPrice[91] = 7.1;
+  Insert(82, 100, {{col::Level, "1"}, {col::Name, "土方"}});
+  Insert(100, 101, {});
+  grid::Grid& g = Sheet();
+  ASSERT_TRUE(g.UserClick(RowOf(101), col::QuotaNumber));
+  ASSERT_TRUE(g.UserKeyDown(ui::kKeyF2));
+  ASSERT_TRUE(g.UserChangeEditText("10024"));
+  ASSERT_TRUE(g.UserCommit());
+  ASSERT_TRUE(g.UserClick(RowOf(101), col::Quantity));
+  ASSERT_TRUE(g.UserKeyDown(ui::kKeyF2));
+  ASSERT_TRUE(g.UserChangeEditText("100"));
+  ASSERT_TRUE(g.UserCommit());
+  EXPECT_EQ(g.TextMatrix(RowOf(101), col::FeeClass), "5  二类土石方工程");
+  RunF5();
+  EXPECT_EQ(Amount(101), "539.36");
+  EXPECT_EQ(UnitPrice(101), "5.39");
+  EXPECT_EQ(Pub().ProjectCostTotals.CalculationReport.find(" 二）、"), std::string::npos);
+}
+
 // The message lists the first ten rows, so that it stays on the screen, and counts them all; rows
 // the run could not compute as asked are counted beside them.
 TEST(UnpricedRowsMessageTest, ListsTenRowsAndCountsTheRest) {
