@@ -50,23 +50,30 @@ bool BuildUnitPrice(::grid::Grid& result, const ResourceTables& tables, const Un
     double amount = 0;
     bool priced = true;
     const double budget = tables.ResourceBudgetPrice[code], limit = tables.ResourceLimitPrice[code];
+    // What a line of the estimate sheet shows, as the unit estimate table prints it: the quantity
+    // with the labour factor in it and the price the cost is taken at, so that the line multiplies.
+    double shownQuantity = q, shownPrice = budget;
     const quota::CostKind kind = quota::CostKindOf(code);
     if (kind == quota::CostKind::Labour) {
       amount = q * budget;
       if (code == 1) amount *= in.buildingLabourFactor;
       if (code == 3) amount *= in.installLabourFactor;
+      if (code == 1) shownQuantity = q * in.buildingLabourFactor;
+      if (code == 3) shownQuantity = q * in.installLabourFactor;
       out.labour += amount;
     } else if (quota::IsMaterialOrComposite(code)) {
       // Concrete transport and mixing are priced as materials but belong to the machine cost,
       // as the row costing counts them.
       const bool ofMachines = kind == quota::CostKind::Machine;
-      amount = q * (limit > 0 && budget > limit ? limit : budget);
+      if (limit > 0 && budget > limit) shownPrice = limit;
+      amount = q * shownPrice;
       (ofMachines ? out.machine : out.material) += amount;
       if (tables.OverLimitDifference[code] != 0 || tables.ExtraPriceDifference[code] != 0)
         out.H += q * tables.OverLimitDifference[code] + q * tables.ExtraPriceDifference[code];
       Append(ofMachines ? machineLines : materialLines, PriceLine(code, q, tables));
     } else if (kind == quota::CostKind::Machine) {
       if (limit > 0 && budget > limit) {
+        shownPrice = limit;
         amount = q * limit;
         out.H += q * (budget - limit);
       } else {
@@ -86,8 +93,8 @@ bool BuildUnitPrice(::grid::Grid& result, const ResourceTables& tables, const Un
       estimate->SetTextMatrix(e, 0, vb::CStr(static_cast<double>(code)));
       estimate->SetTextMatrix(e, 1, tables.ResourceName[code]);
       estimate->SetTextMatrix(e, 2, tables.ResourceUnit[code]);
-      estimate->SetTextMatrix(e, 3, vb::CStr(budget));
-      estimate->SetTextMatrix(e, 4, vb::CStr(q));
+      estimate->SetTextMatrix(e, 3, vb::CStr(shownPrice));
+      estimate->SetTextMatrix(e, 4, vb::CStr(vb::RoundUp(shownQuantity, 3, 0.50001)));
       if (priced) estimate->SetTextMatrix(e, 5, vb::CStr(R2(amount)));
     }
   }

@@ -55,6 +55,7 @@ adjustment::AdjustmentQuotaRecord frmdetz::Subdqdesj(double number) {
 }
 
 void frmdetz::Form_Load() {
+  filled_ = false;
   try {
     grid::Grid& sheet = program_.frmzhuct->VSFlexGrid1;
     ProjectState& project = program_.ModPubVar.ProjectState;
@@ -298,6 +299,8 @@ void frmdetz::Form_Load() {
     Command7.SetVisible(SSTab1.Tab() >= 5);
     RefreshEditingRules();
     FillAdjustableResources(n, tag);
+    filled_ = true;
+    if (SSTab1.Tab() == kEstimateTab) ShowEstimateSheet();
   } catch (const std::exception&) {
     GetHost().MsgBox("在启动定额调整窗体时出错，请再试试。", ui::kOkOnly, ui::kInformation, "信息提示");
   }
