@@ -188,7 +188,9 @@ TEST(QuotaLibraryChoice, CandidatesOfAnUntaggedRow) {
   EXPECT_EQ(tags("", 89999), (Tags{"预算", "补充"}));
   EXPECT_EQ(tags("", 90004), (Tags{"补充", "预算"}));
   EXPECT_EQ(tags("", 99001), (Tags{"补充"}));
-  EXPECT_EQ(tags("预算", 90004), (Tags{"预算"}));
+  EXPECT_EQ(tags("预算", 90004), (Tags{"补充", "预算"}));
+  EXPECT_EQ(tags("预算", 10001), (Tags{"预算"}));
+  EXPECT_EQ(tags("补充", 10001), (Tags{"补充"}));
   EXPECT_EQ(tags("企业", 10001), (Tags{"企业"}));
   EXPECT_EQ(tags("", 150000), (Tags{"安概"}));
   EXPECT_TRUE(tags("", 300000).empty());
