@@ -457,8 +457,9 @@ SaveOutcome Subbcwjsj(frmzhuct& main) {
   try {
     SaveProjectFile(sys::NativePath(records.SaveTargetPath), ProjectDataOf(main), stamp);
   } catch (const ProjectFileWriteError& e) {
-    HostOf(main).MsgBox(e.DiskFull ? DiskFullText(sys::DisplayPath(records.SaveTargetPath)) : SaveFailureText(e.Stage, e.Row),
-                        ui::kOkOnly, ui::kInformation, kSaveFailureTitle);
+    std::string why = FileWriteFailureText(sys::DisplayPath(records.SaveTargetPath), e.FileError);
+    HostOf(main).MsgBox(why.empty() ? SaveFailureText(e.Stage, e.Row) : why, ui::kOkOnly, ui::kInformation,
+                        kSaveFailureTitle);
     return SaveOutcome::kFailed;
   }
   FileCaption(main);

@@ -386,7 +386,7 @@ void SaveProjectFile(const std::filesystem::path& path, const ProjectData& data,
   try {
     text::WriteFileAtomic(path, bytes);
   } catch (const vb::Error& e) {
-    throw ProjectFileWriteError(20, 0, e.Number() == vb::kDiskFull);
+    throw ProjectFileWriteError(20, 0, e.Number());
   }
 }
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/vb/Error.h"
 #include "project/ProjectData.h"
 
 namespace hyd {
@@ -22,11 +23,16 @@ struct ProjectFileStamp {
 // Composing stopped at `Stage` (the save stages 1 to 12; Row the worksheet row of stage 1).
 class ProjectFileWriteError : public std::runtime_error {
  public:
-  ProjectFileWriteError(int stage, int32_t row, bool diskFull = false)
-      : std::runtime_error("project file"), Stage(stage), Row(row), DiskFull(diskFull) {}
+  ProjectFileWriteError(int stage, int32_t row, int fileError = 0)
+      : std::runtime_error("project file"),
+        Stage(stage),
+        Row(row),
+        DiskFull(fileError == vb::kDiskFull),
+        FileError(fileError) {}
   int Stage;
   int32_t Row;
   bool DiskFull;  // the file could not be written because the disk is full
+  int FileError;  // the file error that stopped the write (stage 20), else 0
 };
 
 // The file's text in UTF-8, every line ended by CR LF. Throws ProjectFileWriteError.

@@ -299,6 +299,11 @@ class AfterEdit {
     }
     const std::string converted = text::Trim(ConvertFormulaCharacters(typed));
     const std::string expression = text::Mid(converted, 2);
+    if (QuantityFormulaCycles(sheet_, row_, expression)) {
+      Set(col::Quantity, ctx_.window.QuantityAtEditStart);
+      ctx_.host.MsgBox(kQuantityFormulaCycle, ui::kOkOnly, ui::kInformation, "信息提示");
+      return false;
+    }
     TextRecordBuffer& records = ctx_.pub.TextRecordBuffer;
     records.LineBuffer = expression;
     FormulaContext formula{sheet_, records, state_, ctx_.pub.ProjectCostTotals, ctx_.pub.RowCostResult,

@@ -55,6 +55,31 @@ TEST_F(QuantityEntry, FormulaWithACellReference) {
   EXPECT_EQ(Cell(2, col::QuantityFormula), "[105,6]*2: 2位");
 }
 
+// A formula that names its own quantity, itself or through other rows' formulas, has no value:
+// it is refused with a word and the row keeps what it had.
+TEST_F(QuantityEntry, AFormulaNamingItsOwnQuantityIsRefused) {
+  Fill(1, {{col::RowId, "201"}, {col::Quantity, "4"}, {col::QuantityFormula, "[202,6]+1: 2位"}});
+  Fill(2, {{col::RowId, "202"}, {col::Quantity, "3"}, {col::QuantityFormula, "1+2: 2位"}});
+  Fill(3, {{col::RowId, "203"}, {col::Quantity, "5"}});
+  const char* refused[][2] = {
+      {"2", "=[202,6]*2+1"},       // itself
+      {"2", "=[201,6]*2"},         // 202 → 201 → 202
+      {"3", "=[201,6]+[203,6]"},   // itself, beside another
+  };
+  for (const auto& [row, typed] : refused) {
+    const int r = std::stoi(row);
+    const std::string quantity = Cell(r, col::Quantity), formula = Cell(r, col::QuantityFormula);
+    host.AnswerMsgBox("计算式引用了本行的工程量（直接或经其他行的计算式），不能计算。", ui::kAnswerOk);
+    Type(r, col::Quantity, typed);
+    EXPECT_EQ(Cell(r, col::Quantity), quantity) << typed;
+    EXPECT_EQ(Cell(r, col::QuantityFormula), formula) << typed;
+  }
+  // Other rows' quantities, and the row's own other cells, may be named.
+  Type(3, col::Quantity, "=[201,6]+[202,6]");
+  EXPECT_EQ(Cell(3, col::Quantity), "7");  // 4 + 3
+  EXPECT_EQ(host.Prompts().size(), 3u);
+}
+
 TEST_F(QuantityEntry, ZeroResultStoresNoFormulaAndPlainNumberDropsOne) {
   Fill(1, {{col::RowId, "100"}, {col::QuantityFormula, "2*3: 2位"}});
   Type(1, col::Quantity, "=1-1");
