@@ -13,6 +13,7 @@
 #include "shared/CellReferences.h"
 #include "shared/WorksheetColumns.h"
 #include "shared/NumberEntry.h"
+#include "worksheet/InsertedFeeClass.h"
 #include "worksheet/QuantityFormula.h"
 #include "worksheet/QuotaLibraryChoice.h"
 #include "worksheet/WorksheetCells.h"
@@ -154,7 +155,9 @@ class AfterEdit {
     }
     if (Number(col::QuotaNumber) > 0 && Trimmed(col::LibraryTag).empty()) Set(col::QuotaNumber, "");
     const double now = Number(col::QuotaNumber);
-    if (!found && ((searching && now > 10000) || (now > 0 && now <= 10000))) {
+    // A number that names no quota says so, on a row without a tag as well: its row would
+    // otherwise stay empty without a word.
+    if (!found && (searching || (now > 0 && now <= 10000))) {
       Tell(kQuotaNotFoundMessage);
       const double replaced = ctx_.window.ReplacedQuotaNumber;
       Set(col::QuotaNumber, replaced == 0 ? std::string() : DecimalText(replaced));
@@ -164,9 +167,13 @@ class AfterEdit {
   }
 
   bool LookUp(double n) {
-    const auto choice = ChooseQuotaLibrary(Trimmed(col::LibraryTag), n, state_.ProjectKind);
-    if (!choice) return false;
-    const auto names = ctx_.data.Read(choice->namesFile);
+    for (const LibraryChoice& choice : QuotaLibraryCandidates(Trimmed(col::LibraryTag), n, state_.ProjectKind))
+      if (LookUpIn(choice, n)) return true;
+    return false;
+  }
+
+  bool LookUpIn(const LibraryChoice& library, double n) {
+    const auto names = ctx_.data.Read(library.namesFile);
     if (!names) return false;
     const auto record = FindQuotaName(*names, n);
     if (!record) return false;
@@ -178,8 +185,9 @@ class AfterEdit {
                     col::QuotaComposition, col::PriceOverrides, col::FeeSwitches, col::QuotaProperties})
         Set(c, "");
     }
-    Set(col::LibraryTag, choice->tag);
-    if (choice->tag == "企业") BringEnterpriseResources(ctx_.pub.ResourceTables, ctx_.data, n);
+    Set(col::LibraryTag, library.tag);
+    GiveFeeClass(sheet_, row_, ctx_.pub.ProjectRecords);
+    if (library.tag == "企业") BringEnterpriseResources(ctx_.pub.ResourceTables, ctx_.data, n);
     sheet_.SetCell(grid::CellAlignment, row_, col::Name, display_.LevelNameAlignment[kQuotaRowLevel]);
     sheet_.SetCell(grid::CellForeColor, row_, col::Name, row_, sheet_.Cols() - 1, display_.LevelTextColor[kQuotaRowLevel]);
     state_.ProjectCalculated = 0;

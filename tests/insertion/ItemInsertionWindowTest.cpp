@@ -191,6 +191,7 @@ TEST_F(ItemInsertionWindowTest, AQuotaGoesInDirectlyOrToTheSynthesiser) {
   EXPECT_EQ(Row(2, {col::QuotaNumber, col::Name, col::Unit, col::Quantity, col::QuotaQuantity, col::LibraryTag,
                     col::RowId}),
             (std::vector<std::string>{"10001", "  人工挖一般土方 Ⅰ～Ⅱ类土", "m3", "250", "100", "预算", "101"}));
+  EXPECT_EQ(Cell(2, col::FeeClass), "10 三类土石方工程");  // earth work, a project of no category
   EXPECT_EQ(State().ProjectCalculated, 0);
 
   // Concrete quota 40001 is listed: the synthesiser composes it and puts in its own rows.
@@ -243,7 +244,10 @@ TEST_F(ItemInsertionWindowTest, AModuleGoesInWithItsFeeClass) {
   w.VSFlexGrid1.SetCell(grid::CellChecked, 2, 5, 2, 5, grid::kChecked);
   Sheet().Select(4, col::Name);
   w.Command1.UserClick();
-  EXPECT_EQ(Row(4, {col::QuotaNumber, col::FeeClass, col::MeasuresRate}), (std::vector<std::string>{"10041", "", ""}));
+  // With the class box emptied a quota takes its library's class: 10041 is earth and rock work,
+  // class 10 in a project of no category; its rates are 0 in a new project, so the cells stay empty.
+  EXPECT_EQ(Row(4, {col::QuotaNumber, col::FeeClass, col::MeasuresRate}),
+            (std::vector<std::string>{"10041", "10 三类土石方工程", ""}));
   EXPECT_EQ(Cell(5, col::QuotaNumber), "10021");
   EXPECT_EQ(Cell(6, col::QuotaNumber), "");
   EXPECT_EQ(Sheet().Rows(), 7);
@@ -266,6 +270,8 @@ TEST_F(ItemInsertionWindowTest, AResourceRowIsBuiltOnTheTemplateQuota) {
   EXPECT_EQ(Cell(2, col::AdjustmentNote), "量[390:1.000→0.000 1001:0→1.000]");
   EXPECT_EQ(Cell(2, col::QuotaSubstitution), "0,0,0, 0, 0, 0, 0,0,0, 0,0,0,0,0,19994,390,0,1001,1");
   EXPECT_EQ(Cell(2, col::QuotaComposition), "1001,1,390,0,-1");
+  // No rule classes the template quota and no classed quota stands above it: it has no class.
+  EXPECT_EQ(Cell(2, col::FeeClass), "");
   EXPECT_EQ(State().ProjectCalculated, 0);
   // A group without resources of its own lists one empty row.
   w.TreeView4.UserClickNode(*NodeStarting(w.TreeView4, "材料"));

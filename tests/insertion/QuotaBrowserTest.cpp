@@ -270,6 +270,8 @@ TEST_F(QuotaBrowserTest, AddsThreeQuotasOfASectionBelowTheItem) {
     EXPECT_EQ(Cell(r, col::QuotaQuantity), rows[i].quotaQuantity) << r;
     EXPECT_EQ(Cell(r, col::RowId), rows[i].rowId) << r;
     EXPECT_EQ(Cell(r, col::LibraryTag), "预算") << r;
+    // Rock work (the budget's 20000 to 39999) in a project of no category: class 10.
+    EXPECT_EQ(Cell(r, col::FeeClass), "10 三类土石方工程") << r;
     EXPECT_EQ(Cell(r, col::Serial), std::to_string(r)) << r;
     EXPECT_EQ(Sheet().Cell(grid::CellForeColor, r, col::Level), 0x808000) << r;
   }
@@ -550,7 +552,7 @@ TEST_F(EnterpriseLibraryTest, ChapterLinesMakeTheChapterList) {
 
 // An added enterprise quota brings its enterprise resources into the project, where their codes
 // are free; the shipped library's code and the user's own supplementary one keep their meaning.
-// 自动取费 then classes it as the budget quota of its number.
+// It comes in with the class of the budget quota of its number, as 自动取费 gives it.
 TEST_F(EnterpriseLibraryTest, AnAddedQuotaBringsItsResourcesAndTakesAFeeClass) {
   Fill(1, {{col::Level, "1"}, {col::ItemNumber, "一"}, {col::Name, "土方"}, {col::RowId, "100"}});
   Sheet().Select(1, col::Name);
@@ -561,6 +563,7 @@ TEST_F(EnterpriseLibraryTest, AnAddedQuotaBringsItsResourcesAndTakesAFeeClass) {
   });
   EXPECT_EQ(Cell(2, col::QuotaNumber), "12001");
   EXPECT_EQ(Cell(2, col::LibraryTag), "企业");
+  EXPECT_EQ(Cell(2, col::FeeClass), "10 三类土石方工程");
   const hyd::ResourceTables& t = Main().Program().ModPubVar.ResourceTables;
   EXPECT_EQ(t.ResourceCodes[400], 400);
   EXPECT_EQ(t.ResourceName[400], "土工格栅");

@@ -62,6 +62,9 @@ TEST_F(BoqImport, Format2ReplacesTheWorksheetWithChaptersItemsAndQuotas) {
   EXPECT_EQ(Cell(4, col::Unit), "m3");
   EXPECT_EQ(Cell(4, col::LibraryTag), "预算");
   EXPECT_EQ(Cell(4, col::QuotaQuantity), "100");
+  // Earth work in a project of no category: class 10. 99001 is not looked up and gets none.
+  EXPECT_EQ(Cell(4, col::FeeClass), "10 三类土石方工程");
+  EXPECT_EQ(Cell(7, col::FeeClass), "");
   EXPECT_EQ(Cell(5, col::Level), "150");
   EXPECT_EQ(Cell(6, col::RowKind), "8001");
   EXPECT_EQ(Cell(7, col::QuotaNumber), "99001");

@@ -14,6 +14,7 @@
 #include "quota/QuotaNamesFile.h"
 #include "shared/Splitters.h"
 #include "shared/WorksheetColumns.h"
+#include "worksheet/InsertedFeeClass.h"
 #include "worksheet/WorksheetCells.h"
 
 namespace hyd {
@@ -205,6 +206,7 @@ void menuqdgs2_Click(frmzhuct& main) {
           g.SetTextMatrix(j, col::Unit, record->unit);
           g.SetTextMatrix(j, col::LibraryTag, "预算");
           g.SetTextMatrix(j, col::QuotaQuantity, record->quotaQuantity);
+          worksheet::GiveFeeClass(g, j, pub.ProjectRecords);
           pub.ProjectState.ProjectCalculated = 0;
         }
       }
