@@ -112,7 +112,7 @@ class QuantityWalk {
       }
       // A priced resource that no item uses (a pump of the water price, say) is no quantity of
       // this table.
-      if (!used) {
+      if (!used && !g.TextMatrix(r, 0).empty()) {
         g.RemoveItem(r);
         continue;
       }
