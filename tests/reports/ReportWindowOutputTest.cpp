@@ -163,6 +163,20 @@ TEST_F(ReportWindowOutput, TheFirstOutputAfterAnIncompleteCalculationSaysSo) {
   EXPECT_FALSE(state.IncompleteNoticeDue);
 }
 
+// The page foot and the cover print the compile date of 工程属性 when the project has one; a
+// project without one prints the day of printing.
+TEST_F(ReportWindowOutput, TheDateChoiceFollowsTheProjectsCompileDate) {
+  RegisterTable(3, "t", {"t"});
+  Pub().ProjectRecords.ProjectProperties.CompileDate = "2025-3-2 10:20:00";
+  EXPECT_EQ(Open().Combo10.Text(), "打印编制日期");
+}
+
+TEST_F(ReportWindowOutput, WithoutACompileDateTheDayOfPrinting) {
+  RegisterTable(3, "t", {"t"});
+  Pub().ProjectRecords.ProjectProperties.CompileDate = " ";
+  EXPECT_EQ(Open().Combo10.Text(), "打印当前日期");
+}
+
 TEST_F(ReportWindowOutput, SelectAllBuildsNothingAndClearResetsTheCopies) {
   RegisterTable(3, "t", {"t"});
   RegisterTable(5, "a", {"a"});
