@@ -609,6 +609,29 @@ TEST_F(EnterpriseLibraryTest, AnAddedQuotaBringsItsResourcesAndTakesAFeeClass) {
   EXPECT_EQ(t.ResourceName[999], "其他材料费");
 }
 
+// The enterprise editor saves a resource after its quota came in, while this program runs: the
+// next collection of the resources in use (预算单价, F5) takes it from the list as it now stands.
+TEST_F(EnterpriseLibraryTest, AResourceSavedLaterArrivesWithoutARestart) {
+  Write("qydeglj.dpp", {"398,企业草皮,m2,9,-1", "999,企业其他费,元,1,-1"});
+  Fill(1, {{col::Level, "1"}, {col::ItemNumber, "一"}, {col::Name, "土方"}, {col::RowId, "100"}});
+  Sheet().Select(1, col::Name);
+  OpenToAdd([&](hyd::frmgcxm& w) {
+    w.Combo1.UserSelect(Entry(w.Combo1, "企业定额"));
+    Choose(w, "12001");
+    w.Command1.UserClick();
+  });
+  const hyd::ResourceTables& t = Main().Program().ModPubVar.ResourceTables;
+  EXPECT_EQ(t.ResourceName[400], "");
+  Write("qydeglj.dpp", {"398,企业草皮,m2,9,-1", "400,土工格栅,m2,12.5,-1", "999,企业其他费,元,1,-1",
+                        "2302,履带式挖掘机 1m3,台班,850,-1┊320,2,1.5,91,40"});
+  Main().Program().Commands.Run("Ysdjsx");
+  EXPECT_EQ(t.ResourceName[400], "土工格栅");
+  EXPECT_EQ(t.ResourceUnit[400], "m2");
+  EXPECT_EQ(t.ResourceLimitPrice[400], 12.5);
+  EXPECT_EQ(t.ResourceName[2302], "履带式挖掘机 1m3");
+  EXPECT_EQ(t.ResourceName[999], "其他材料费");  // the shipped library's code keeps its meaning
+}
+
 TEST_F(QuotaBrowserTest, KeywordSplitterServesOtherWindows) {
   hyd::TextRecordBuffer& buffer = Main().Program().ModPubVar.TextRecordBuffer;
   buffer.FieldArray[4] = "旧";
