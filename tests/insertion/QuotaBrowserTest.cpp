@@ -493,6 +493,16 @@ class EnterpriseLibraryTest : public QuotaBrowserTest {
   void Write(const char* file, const std::vector<std::string>& lines) {
     text::WriteLines(ProgramFolder().File(std::string("sjwjb\\qydesj\\") + file), lines);
   }
+  // The enterprise quota 12001 added by the browser under an item in row 1.
+  void AddQuota12001UnderAnItem() {
+    Fill(1, {{col::Level, "1"}, {col::ItemNumber, "一"}, {col::Name, "土方"}, {col::RowId, "100"}});
+    Sheet().Select(1, col::Name);
+    OpenToAdd([&](hyd::frmgcxm& w) {
+      w.Combo1.UserSelect(Entry(w.Combo1, "企业定额"));
+      Choose(w, "12001");
+      w.Command1.UserClick();
+    });
+  }
   static constexpr const char* kHint =
       "    企业定额及其工料机在企业定额程序中编辑；添加企业定额时，它用到的企业工料机随定额一起加入本工程，不必先在“补充”中添加。";
 };
@@ -574,13 +584,7 @@ TEST_F(EnterpriseLibraryTest, TheEditorsChapterAndSectionRowsAreReadAsSuch) {
 // are free; the shipped library's code and the user's own supplementary one keep their meaning.
 // 自动取费 then classes it as the budget quota of its number.
 TEST_F(EnterpriseLibraryTest, AnAddedQuotaBringsItsResourcesAndTakesAFeeClass) {
-  Fill(1, {{col::Level, "1"}, {col::ItemNumber, "一"}, {col::Name, "土方"}, {col::RowId, "100"}});
-  Sheet().Select(1, col::Name);
-  OpenToAdd([&](hyd::frmgcxm& w) {
-    w.Combo1.UserSelect(Entry(w.Combo1, "企业定额"));
-    Choose(w, "12001");
-    w.Command1.UserClick();
-  });
+  AddQuota12001UnderAnItem();
   EXPECT_EQ(Cell(2, col::QuotaNumber), "12001");
   EXPECT_EQ(Cell(2, col::LibraryTag), "企业");
   const hyd::ResourceTables& t = Main().Program().ModPubVar.ResourceTables;
@@ -613,13 +617,7 @@ TEST_F(EnterpriseLibraryTest, AnAddedQuotaBringsItsResourcesAndTakesAFeeClass) {
 // next collection of the resources in use (预算单价, F5) takes it from the list as it now stands.
 TEST_F(EnterpriseLibraryTest, AResourceSavedLaterArrivesWithoutARestart) {
   Write("qydeglj.dpp", {"398,企业草皮,m2,9,-1", "999,企业其他费,元,1,-1"});
-  Fill(1, {{col::Level, "1"}, {col::ItemNumber, "一"}, {col::Name, "土方"}, {col::RowId, "100"}});
-  Sheet().Select(1, col::Name);
-  OpenToAdd([&](hyd::frmgcxm& w) {
-    w.Combo1.UserSelect(Entry(w.Combo1, "企业定额"));
-    Choose(w, "12001");
-    w.Command1.UserClick();
-  });
+  AddQuota12001UnderAnItem();
   const hyd::ResourceTables& t = Main().Program().ModPubVar.ResourceTables;
   EXPECT_EQ(t.ResourceName[400], "");
   Write("qydeglj.dpp", {"398,企业草皮,m2,9,-1", "400,土工格栅,m2,12.5,-1", "999,企业其他费,元,1,-1",
