@@ -190,9 +190,11 @@ void frmxmtj::Combo4_Click() {
       for (const std::string& line : insertion::ListSupplementaryChapter(*names, k)) List2.AddItem(line);
       return;
     }
-    // The enterprise library is read here exactly as the budget library.
-    const int last = title == "预算定额" || title == "企业定额" ? 9 : 18;
-    const ChapterListing listing = ListChapter(*names, k, last);
+    // The enterprise library is read as the browser reads it: its chapter lines as its editor
+    // stores them, its numbered sections apart from its quotas.
+    const int last = title == "预算定额" ? 9 : 18;
+    const ChapterListing listing =
+        title == "企业定额" ? insertion::ListEnterpriseChapter(*names, k) : ListChapter(*names, k, last);
     for (const std::string& line : listing.titles) List1.AddItem(line);
     for (const std::string& line : listing.quotas) List2.AddItem(line);
   } catch (const std::exception&) {

@@ -464,6 +464,9 @@ class frmzhuct : public ui::Form {
   void cdshdh();
   // Deletes up to `count` rows as that many runs of shchh would; returns how many went.
   int DeleteRows(int count);
+  // Before rows first to last go: when an item among them would leave its rows to the item above,
+  // asks; true to delete.
+  bool ConfirmStrandingDeletion(int first, int last);
   void VSFlexGrid1_BeforeMoveRow(int row, int& position);
   void cdtddoh_Click();
   void cdqxtd_Click();

@@ -45,6 +45,8 @@ struct WorksheetWindowState {
 
   // 撤消 and 恢复 of row deletions.
   RowHistory History;
+  // Set while a block deletion that has asked once removes its rows one by one.
+  bool DeletionConfirmed = false;
   // The node clipboard (项目节复制, List1) and the block clipboard (行块复制, List2): whole rows,
   // top row first. They outlive the project, so a copy can go into another one.
   std::vector<RowCells> NodeClipboard;

@@ -294,7 +294,7 @@ TEST_P(MissingPriceTest, AskedOnceAndAnsweredEitherWay) {
   NewProject(1);
   Insert(82, 101, Quota("10042", "蛙式打夯机夯实", "200"));
   Pub().ResourceTables.ResourceBudgetPrice[500] = 0;
-  host.AnswerMsgBox("共有1种材料或砼未输入预算单价，将按零值计算。\r\n\r\n按是继续计算、否则输入单价后计算。", GetParam());
+  host.AnswerMsgBox("共有1种材料或砼未输入预算单价，将按零值计算。\r\n  材料或砼：500 电\r\n\r\n按是继续计算、否则输入单价后计算。", GetParam());
   if (GetParam() == ui::kAnswerNo) host.OnModal("frmysdj", [](ui::Form& w) { w.UserKey(ui::kKeyEscape); });
   RunF5();
   EXPECT_EQ(Pub().ResourceTables.ResourceBudgetPrice[1023], 182);
@@ -607,6 +607,12 @@ TEST_F(CalculationRunTest, RowsPricedWithoutPartOfTheirCostAreListedAndTheEndSay
   EXPECT_EQ(end.title, "问题提示");
   EXPECT_EQ(end.text, "计算完成，但有6行定额计价不全，所列工料机按零计算，其费用未计入造价：\r\n" + listed +
                           "\r\n\r\n请选择配合比、输入预算单价、设置费率号或检查定额后再计算。\r\n各行详见“计算信息”。");
+  // The printed tables after this run will say so once.
+  const hyd::calc::CalculationState& state = Main().Program().Module<hyd::calc::CalculationState>();
+  EXPECT_TRUE(state.IncompleteNoticeDue);
+  EXPECT_EQ(state.IncompleteRowCount, 6u);
+  ASSERT_EQ(state.IncompleteRowLines.size(), 6u);
+  EXPECT_EQ(state.IncompleteRowLines[0], "底板混凝土  第" + std::to_string(RowOf(101)) + "行  定额40002");
 
   // 4001 priced at 46, the rows with placeholders and the quota without data gone, class 0 chosen
   // for the rest: the run ends as any other, with "计算完成" and no message. 止水 now costs labour 722.5 + 2 × 46 = 814.5,
@@ -619,6 +625,7 @@ TEST_F(CalculationRunTest, RowsPricedWithoutPartOfTheirCostAreListedAndTheEndSay
   EXPECT_EQ(Amount(104), "901.23");
   EXPECT_EQ(Pub().ProjectCostTotals.CalculationReport.find(" 二）、"), std::string::npos);
   EXPECT_EQ(Panel("stazt2"), "计算完成");
+  EXPECT_FALSE(state.IncompleteNoticeDue);
 }
 
 // 25 rows lacking the same price: the report lists every one, each with the one reason; the main

@@ -155,6 +155,33 @@ TEST_F(ItemInsertionWindowTest, ARunningNumberCountsTypedAndImportedRows) {
   EXPECT_EQ(Cell(3, col::ItemNumber), "500101002");
 }
 
+// Each edition's two insurance lines are marked, so that F5 prices them once 保险费设置 has set
+// them up; the lines are the shipped templates'.
+TEST_F(ItemInsertionWindowTest, TheInsuranceLinesOfEveryEditionAreMarked) {
+  struct Case {
+    int edition;
+    const char* allRisks;
+    const char* thirdParty;
+  };
+  const Case cases[] = {{0, " 500801001 ", " 500801002 "}, {1, "  Z101-1 ", "  Z101-2 "}, {2, "  Z101-1 ", "  Z101-2 "}};
+  UseKind(3, 0, 2);
+  hyd::frmxmtj& w = Show();
+  for (const Case& c : cases) {
+    UseKind(3, 0, 2);
+    Fill(1, {{col::Fixed, "一"}, {col::Name, "建筑工程"}, {col::RowId, "20"}});
+    Fill(2, {{col::Name, "合计"}, {col::RowId, "10"}});
+    w.Combo2.UserSelect(c.edition);
+    Sheet().Select(1, col::Name);
+    Insert(w.TreeView2, c.allRisks);
+    Insert(w.TreeView2, c.thirdParty);
+    EXPECT_EQ(Row(2, {col::Name, col::RowKind}),
+              (std::vector<std::string>{"按合同条款规定，提供建筑工程一切险", "8001"}))
+        << c.edition;
+    EXPECT_EQ(Row(3, {col::Name, col::RowKind}), (std::vector<std::string>{"按合同条款规定，提供第三方责任险", "8002"}))
+        << c.edition;
+  }
+}
+
 // A chapter of a template goes in under the part head, a level below it, in every edition.
 TEST_F(ItemInsertionWindowTest, AChapterOfATemplateNestsUnderItsPart) {
   struct Case {

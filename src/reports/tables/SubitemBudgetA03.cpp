@@ -15,6 +15,7 @@
 #include "quota/ResourceKinds.h"
 #include "reports/tables/AnalysisFrame.h"
 #include "reports/tables/AnalysisTables.h"
+#include "reports/tables/CombinedQuotas.h"
 #include "reports/tables/FeeLadder.h"
 #include "reports/tables/RowPricing.h"
 #include "reports/tables/RowResources.h"
@@ -42,7 +43,7 @@ std::string EntryOf(const grid::Grid& ws, int r) {
 std::string MarkedQuota(const grid::Grid& ws, int r) {
   std::string s = ws.TextMatrix(r, col::QuotaNumber);
   const double kind = At(ws, r, col::RowKind);
-  if (kind == 2 || kind == 4) s += "[H]";
+  if (kind == 2 || kind == 4) s += "[H]" + CombinedQuotasText(ws.TextMatrix(r, col::QuotaCombination));
   return s + " [" + text::Left(ws.TextMatrix(r, col::LibraryTag), 1) + "]";
 }
 

@@ -16,6 +16,7 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Math.h"
 #include "quota/ResourceKinds.h"
+#include "reports/tables/CombinedQuotas.h"
 #include "reports/tables/EstimateTables.h"
 #include "reports/tables/FeeLadder.h"
 #include "reports/tables/RowPricing.h"
@@ -208,7 +209,8 @@ class Sheet {
 
   void WriteHeader(int itemRow, int quotaRow) {
     std::string quota = ws_.TextMatrix(quotaRow, col::QuotaNumber);
-    if (NumberAt(ws_, quotaRow, col::RowKind) != 0) quota += "[H]";
+    if (NumberAt(ws_, quotaRow, col::RowKind) != 0)
+      quota += "[H]" + CombinedQuotasText(ws_.TextMatrix(quotaRow, col::QuotaCombination));
     const std::string unit = text::Trim(ws_.TextMatrix(quotaRow, col::Unit));
     g_.SetTextMatrix(1, 0, itemRow >= 1 ? text::Trim(ws_.TextMatrix(itemRow, col::Name)) : std::string());
     g_.SetTextMatrix(1, 1, quota);
