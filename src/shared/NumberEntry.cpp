@@ -61,13 +61,22 @@ std::string NumberEntryProblem(std::string_view typed, std::string_view name, En
   return {};
 }
 
-std::string LeadingNumberProblem(std::string_view typed, std::string_view name) {
-  const std::string t = text::Trim(typed);
-  if (t.empty()) return {};
-  std::size_t i = 0, digits = 0;
+namespace {
+
+// Whether the text begins with a number (a sign, digits with perhaps a point).
+bool BeginsWithNumber(std::string_view t) {
+  std::size_t i = 0;
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-  for (; i < t.size() && (IsDigit(t[i]) || t[i] == '.'); ++i) digits += IsDigit(t[i]) ? 1 : 0;
-  if (digits == 0) return std::string(name) + "必须是数字，请重新输入。";
+  for (; i < t.size() && (IsDigit(t[i]) || t[i] == '.'); ++i)
+    if (IsDigit(t[i])) return true;
+  return false;
+}
+
+}  // namespace
+
+std::string TooLargeProblem(std::string_view typed, std::string_view name) {
+  const std::string t = text::Trim(typed);
+  if (!BeginsWithNumber(t)) return {};
   try {
     const double v = vb::Val(t);
     if (std::isfinite(v) && std::fabs(v) <= kLargestEntry) return {};

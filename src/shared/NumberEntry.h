@@ -19,9 +19,9 @@ inline constexpr double kLargestEntry = 1e12;
 // The message that refuses `typed` for the field called `name`, or "" when it may be taken.
 std::string NumberEntryProblem(std::string_view typed, std::string_view name, EntrySign sign = EntrySign::kAny);
 
-// The same for a field read, as the worksheet reads a quota row's quantity, by the number its text
-// begins with ("12m3" is 12): refused when it begins with none, or with one beyond kLargestEntry.
-std::string LeadingNumberProblem(std::string_view typed, std::string_view name);
+// For a field read by the number its text begins with ("12m3" is 12, as the worksheet reads a
+// quantity): the message for a text that begins with a number beyond kLargestEntry, else "".
+std::string TooLargeProblem(std::string_view typed, std::string_view name);
 
 // Whether the trimmed text is one plain number (no thousands commas) that a double holds.
 bool IsPlainNumberText(std::string_view trimmed);

@@ -33,12 +33,6 @@ constexpr std::string_view kItemRowMessage = "本栏为项目节号或章节小�
 constexpr std::string_view kNotAQuantityMessage =
     "数量应为数字，或以“=”开始的计算式，已恢复原来的数量。\r\n\r\n输入的内容：";
 
-// A quantity as Val reads it whole: digits, one point, an exponent; no thousands commas (Val stops
-// at the first one).
-bool IsQuantityNumber(std::string_view text) {
-  return text.find(',') == std::string_view::npos && vb::IsNumericText(text);
-}
-
 // One run of the handler on the grid's current cell.
 class AfterEdit {
  public:
@@ -307,8 +301,14 @@ class AfterEdit {
       // A text that is neither a number nor a formula would become its leading digits on a quota
       // row, or an empty cell where it reads as 0: the row keeps what it had, and the user learns
       // why. An item row keeps a text that reads as a number as it was typed.
+      // A number beyond what the calculation carries would spoil every total above the row.
+      if (const std::string problem = TooLargeProblem(typed, "工程量"); !problem.empty()) {
+        Set(col::Quantity, ctx_.window.QuantityAtEditStart);
+        ctx_.host.MsgBox(problem, ui::kOkOnly, ui::kInformation, "信息提示");
+        return false;
+      }
       const bool dropped = Number(col::QuotaNumber) >= 10000 || vb::Val(typed) == 0;
-      if (dropped && !IsQuantityNumber(typed)) {
+      if (dropped && !IsPlainNumberText(typed)) {
         Set(col::Quantity, ctx_.window.QuantityAtEditStart);
         ctx_.host.MsgBox(std::string(kNotAQuantityMessage) + typed, ui::kOkOnly, ui::kInformation, "信息提示");
         return false;
@@ -382,20 +382,16 @@ class AfterEdit {
       Set(col::Name, display_.QuotaNamePrefix + text::Trim(records.LineBuffer));
   }
 
-  // A quantity, or an amount typed as "=…", that is no number or one the calculation cannot carry
-  // is refused with a word, and the cell keeps what it held.
+  // An amount typed as "=…" that is no number or one the calculation cannot carry is refused with
+  // a word, and the cell keeps what it held (a quantity is looked at with its formula).
   bool NumberEntryTaken() {
     std::string typed = Trimmed(col_);
     std::string problem;
-    if (col_ == col::Quantity && !StartsWithEquals(typed)) {
-      // A row takes the number its text begins with (an item row keeps the text): one that begins
-      // with none would be emptied, one beyond what the calculation carries would spoil the totals.
-      problem = LeadingNumberProblem(typed, "工程量");
-    } else if ((col_ == col::BuildInstallCost || col_ == col::UnitPrice) && StartsWithEquals(typed)) {
+    if ((col_ == col::BuildInstallCost || col_ == col::UnitPrice) && StartsWithEquals(typed)) {
       problem = NumberEntryProblem(text::Mid(typed, 2), col_ == col::UnitPrice ? "单价" : "合价");
     }
     if (problem.empty()) return true;
-    Set(col_, col_ == col::Quantity ? ctx_.window.QuantityAtEditStart : ctx_.window.AmountAtEditStart);
+    Set(col_, ctx_.window.AmountAtEditStart);
     ctx_.host.MsgBox(problem, ui::kOkOnly, ui::kInformation, "信息提示");
     return false;
   }

@@ -40,10 +40,11 @@ TEST(NumberEntry, WhatAFieldTakesAndWhatItRefuses) {
     EXPECT_EQ(hyd::NumberEntryProblem(c.typed, "限价"), c.any) << c.typed;
     EXPECT_EQ(hyd::NumberEntryProblem(c.typed, "限价", hyd::EntrySign::kNotNegative), c.notNegative) << c.typed;
   }
-  // Read by its leading number, as a quota row's quantity is: "12abc" is 12.
-  EXPECT_EQ(hyd::LeadingNumberProblem("12abc", "限价"), "");
-  EXPECT_EQ(hyd::LeadingNumberProblem("abc", "限价"), kNotNumber);
-  EXPECT_EQ(hyd::LeadingNumberProblem(nines, "限价"), kTooLarge);
+  // Read by its leading number, as a quantity is: "12abc" is 12, and only its size is looked at.
+  EXPECT_EQ(hyd::TooLargeProblem("12abc", "限价"), "");
+  EXPECT_EQ(hyd::TooLargeProblem("abc", "限价"), "");
+  EXPECT_EQ(hyd::TooLargeProblem(nines + "m3", "限价"), kTooLarge);
+  EXPECT_EQ(hyd::TooLargeProblem("-1e400", "限价"), kTooLarge);
   EXPECT_EQ(hyd::NameEntryProblem("土工\x1F布", "名称"), "名称中不能有控制字符，请重新输入。");
   EXPECT_EQ(hyd::NameEntryProblem("土工布", "名称"), "");
 }

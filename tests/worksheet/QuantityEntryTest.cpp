@@ -152,9 +152,9 @@ TEST_F(QuantityEntry, NumbersTheCalculationCannotCarryAreRefused) {
   const Case cases[] = {
       {1, col::Quantity, nines, "工程量" + tooLarge},
       {1, col::Quantity, "1e400", "工程量" + tooLarge},
-      {1, col::Quantity, "NaN", "工程量必须是数字，请重新输入。"},
+      {1, col::Quantity, "NaN", "数量应为数字，或以“=”开始的计算式，已恢复原来的数量。\r\n\r\n输入的内容：NaN"},
       {2, col::Quantity, nines, "工程量" + tooLarge},
-      {2, col::Quantity, "约3", "工程量必须是数字，请重新输入。"},
+      {2, col::Quantity, "约3", "数量应为数字，或以“=”开始的计算式，已恢复原来的数量。\r\n\r\n输入的内容：约3"},
       {2, col::Quantity, "3m3", ""},  // an item row keeps its text
       {2, col::UnitPrice, "=" + nines, "单价" + tooLarge},
       {2, col::BuildInstallCost, "=1e400", "合价" + tooLarge},
