@@ -103,12 +103,10 @@ class AfterEdit {
       return;
     }
     auto rateText = [&fees](long at) { return fees.FeeRateTable[at] == 0 ? std::string() : DecimalText(fees.FeeRateTable[at]); };
-    if (index > 0) {
-      Set(col::FeeClass, fees.FeeClassNames[index]);
-      if (display_.ShowFeeRatesInFeeMode == 0) ShowFeeRateView(sheet_);
-    } else {
-      Set(col::FeeClass, "");
-    }
+    // Class 0 is written by its name too ("0  不计综合费率", read as 0 = no fees): a row the user
+    // chose to charge no fees is told apart from one that never got a class.
+    Set(col::FeeClass, fees.FeeClassNames[index]);
+    if (index > 0 && display_.ShowFeeRatesInFeeMode == 0) ShowFeeRateView(sheet_);
     // Class 0 writes its own rates too, so the row is not charged with the former class's.
     Set(col::MeasuresRate, rateText(FeeRateSet::MeasuresRateIndex(index)));
     Set(col::SiteFundsRate, rateText(FeeRateSet::SiteRateIndex(index)));

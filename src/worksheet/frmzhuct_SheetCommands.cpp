@@ -232,7 +232,8 @@ void frmzhuct::fl_Click(int index) {
     const int r = sheet.Row();
     if (r < 1 || r >= sheet.Rows() || index < 0 || index > 30) return;
     if (worksheet::CellNumber(sheet, r, col::QuotaNumber) <= worksheet::kFirstQuotaNumber) return;
-    sheet.SetTextMatrix(r, col::FeeClass, index == 0 ? std::string() : fees.FeeClassNames[index]);
+    // Class 0 by its name, as a typed 0: chosen, not missing.
+    sheet.SetTextMatrix(r, col::FeeClass, fees.FeeClassNames[index]);
     auto rate = [&fees](int column, long k) {
       switch (column) {
         case col::MeasuresRate: return fees.FeeRateTable[FeeRateSet::MeasuresRateIndex(k)];
@@ -244,7 +245,8 @@ void frmzhuct::fl_Click(int index) {
     for (int c : rateColumns) sheet.SetTextMatrix(r, c, worksheet::DecimalText(rate(c, index)));
     const std::string chosen = worksheet::CellTrimmed(sheet, r, col::FeeClass);
     const int lastRow = sheet.Rows() - 1;
-    if (menubfthf.Checked() && !chosen.empty() && r + 1 < lastRow) {
+    // Class 0 walks no further, as when it left the cell empty.
+    if (menubfthf.Checked() && index != 0 && !chosen.empty() && r + 1 < lastRow) {
       const long k = std::lround(vb::Val(chosen));
       const double standardUpTo = project.ProjectKind == 3 ? 80 : 99;
       for (int w = r + 1; w <= lastRow; ++w) {

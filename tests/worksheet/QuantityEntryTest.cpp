@@ -278,6 +278,8 @@ TEST_F(FeeClassEntry, ClassNumberBringsNameAndRates) {
   EXPECT_EQ(State().ProjectModified, 1);
 }
 
+// Class 0 clears the rates and is kept by its name, so that F5 takes the row as chosen to charge
+// no fees rather than as one without a class; a class out of range clears all.
 TEST_F(FeeClassEntry, ClassZeroAndOutOfRangeClassesClearTheRates) {
   const char* typed[] = {"0", "31", "-2", "7"};  // 7 has no name
   for (const char* text : typed) {
@@ -285,7 +287,8 @@ TEST_F(FeeClassEntry, ClassZeroAndOutOfRangeClassesClearTheRates) {
     Type(1, col::FeeClass, "3");
     host.ChoosePopupItem("");  // the left click opens the fee-class menu
     Type(1, col::FeeClass, text);
-    EXPECT_EQ(Cell(1, col::FeeClass), "") << text;
+    EXPECT_EQ(Cell(1, col::FeeClass), std::string(text) == "0" ? Main().Pub().ProjectRecords.FeeRateSet.FeeClassNames[0] : "")
+        << text;
     EXPECT_EQ(Cell(1, col::MeasuresRate), "") << text;
     EXPECT_EQ(Cell(1, col::IndirectRate), "") << text;
   }

@@ -321,10 +321,11 @@ TEST_F(SheetCommands, FeeClassMenuOpensOnALeftClickAndWalksTheSection) {
   EXPECT_EQ(Cell(7, col::FeeClass), "");
   EXPECT_EQ(State().ProjectModified, 1);
 
-  // Class 0 empties the class, writes its own rates and touches no row below.
+  // Class 0 is written by its name (chosen, not missing: F5 does not list the row), writes its own
+  // rates and touches no row below.
   host.ChoosePopupItem("fl(0)");
   ASSERT_TRUE(Sheet().UserClick(2, col::FeeClass));
-  EXPECT_EQ(Cell(2, col::FeeClass), "");
+  EXPECT_EQ(Cell(2, col::FeeClass), "0  不计综合费率");
   EXPECT_EQ(Cell(2, col::MeasuresRate), "1");
   EXPECT_EQ(Cell(3, col::FeeClass), "3  基础处理工程");
 
