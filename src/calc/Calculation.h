@@ -34,10 +34,6 @@ namespace calc {
 // State of the main window shared by the calculation (one per program: program.Module<...>()).
 struct CalculationState {
   explicit CalculationState(HydBudget&) {}
-  // The report's list of the quota rows that the last run priced without part of their cost
-  // (an unreplaced mix placeholder, a resource without a price, no composition data), by row,
-  // name, quota number and codes; empty when there was none.
-  std::string MixCheckText;
   // Set by the costing of the row last costed: 269 / 274 as the placeholder met, else left.
   int16_t UnreplacedMixCode = 0;
   // RowInstallTotal of the last zero-quantity row costed (0.000000001 units).
@@ -48,6 +44,11 @@ struct CalculationState {
   bool LastRunComplete = false;
   // The row costs of the last pricing pass, for the report tables.
   RowCostMemo RowCosts;
+  // Set by a command that changed only prices and rates since the last collection (总价调整):
+  // the next collection keeps the marks of the resources in use, which only the rows decide,
+  // instead of reading every composition again; it still rewrites the rows' rates and rebuilds
+  // the derived prices. Cleared by every collection.
+  bool OnlyPricesChanged = false;
   // The last completed run's rows priced without part of their cost: how many, and the first ones
   // as "name  第r行  定额q" lines. The first printed, previewed or exported table after that run
   // says so once and clears `IncompleteNoticeDue`.

@@ -1,5 +1,6 @@
 // The project calculation (F5) and the collection of resources in use, on the main window.
 #include <exception>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ namespace {
 namespace col = worksheet_columns;
 
 constexpr std::string_view kIncomplete = "计算未完成";
+constexpr std::string_view kOutOfMemory = "计算时内存不足，计算未完成；项目文件没有改动。请关闭其他程序后再试试。";
 
 void SetPanel(frmzhuct& main, std::string_view key, std::string_view text) {
   main.StatusBar1.Panels()(std::string(key)).SetText(std::string(text));
@@ -60,6 +62,9 @@ CollectionOutcome Collect(HydBudget& program) {
                           }
                           main.ProgressBar1.SetValue(row);
                         }};
+  bool& onlyPrices = program.Module<CalculationState>().OnlyPricesChanged;
+  in.keepMarks = scans && onlyPrices;
+  onlyPrices = false;
   CollectionOutcome out;
   {
     HeldNotices held(main.VSFlexGrid1);
@@ -167,6 +172,11 @@ void Gcxmjs(HydBudget& program) {
     return;
   } catch (const IncompleteRun& e) {
     reason = e.reason;
+  } catch (const std::bad_alloc&) {
+    // No row is at fault: the project is too large for the memory there is.
+    reason = "内存不足";
+    program.GetHost().MsgBox(std::string(kOutOfMemory), ui::kOkOnly, ui::kInformation, "问题提示");
+    messageShown = true;
   } catch (const std::exception& e) {
     const int32_t row = pub.ProjectState.CostRow;
     grid::Grid& sheet = main.VSFlexGrid1;

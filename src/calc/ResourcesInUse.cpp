@@ -1,6 +1,7 @@
 #include "calc/ResourcesInUse.h"
 
 #include <exception>
+#include <new>
 #include <map>
 #include <memory>
 #include <string>
@@ -73,7 +74,8 @@ class Collector {
   }
 
   void ScanRows() {
-    for (long c = 1; c <= 6000; ++c) res_.ResourceInUse[c] = 0;
+    if (!in_.keepMarks)
+      for (long c = 1; c <= 6000; ++c) res_.ResourceInUse[c] = 0;
     const int last = sheet_.Rows() - 1;
     const FeeRateSet& fees = in_.pub.ProjectRecords.FeeRateSet;
     for (int r = 1; r <= last; ++r) {
@@ -92,6 +94,7 @@ class Collector {
             Set(r, col::IndirectRate, NumberText(fees.FeeRateTable[FeeRateSet::IndirectRateIndex(k)]));
           }
         }
+        if (in_.keepMarks) continue;
         const double kind = NumberOf(sheet_.TextMatrix(r, col::RowKind));
         if (sheet_.TextMatrix(r, col::QuotaComposition).empty() && kind == 0) FillComposition(r);
         const std::string& composition = sheet_.TextMatrix(r, col::QuotaComposition);
@@ -314,6 +317,9 @@ CollectionOutcome CollectResourcesInUse(const ResourceCollection& in) {
     if (in.progress) in.progress(0, 0);
     message("定额数据出错,定额号为\r\n" + in.sheet.TextMatrix(f.row, col::QuotaNumber) + "\r\n第 " +
             std::to_string(f.row) + "行请重新试试");
+  } catch (const std::bad_alloc&) {
+    if (in.progress) in.progress(0, 0);
+    throw;  // no fault of the rows: the command that collects says so
   } catch (...) {
     if (in.progress) in.progress(0, 0);
     message("在筛选材料、机械代号及名称时出错\r\n\r\n请重新试试");

@@ -34,6 +34,8 @@ struct WorksheetWindowState {
   std::string FormulaBoxQuantity;
   // The quantity cell's text when its edit began, given back when a formula cannot be evaluated.
   std::string QuantityAtEditStart;
+  // The unit price and amount cells' text when their edit began, given back when an entry is refused.
+  std::string AmountAtEditStart;
   // The cell whose note pop-up was shown last; -1 while none is.
   int32_t LastNoteRow = -1;
   int32_t LastNoteCol = -1;

@@ -270,6 +270,8 @@ TEST_F(QuotaBrowserTest, AddsThreeQuotasOfASectionBelowTheItem) {
     EXPECT_EQ(Cell(r, col::QuotaQuantity), rows[i].quotaQuantity) << r;
     EXPECT_EQ(Cell(r, col::RowId), rows[i].rowId) << r;
     EXPECT_EQ(Cell(r, col::LibraryTag), "预算") << r;
+    // Rock work (the budget's 20000 to 39999) in a project of no category: class 10.
+    EXPECT_EQ(Cell(r, col::FeeClass), "10 三类土石方工程") << r;
     EXPECT_EQ(Cell(r, col::Serial), std::to_string(r)) << r;
     EXPECT_EQ(Sheet().Cell(grid::CellForeColor, r, col::Level), 0x808000) << r;
   }
@@ -582,11 +584,12 @@ TEST_F(EnterpriseLibraryTest, TheEditorsChapterAndSectionRowsAreReadAsSuch) {
 
 // An added enterprise quota brings its enterprise resources into the project, where their codes
 // are free; the shipped library's code and the user's own supplementary one keep their meaning.
-// 自动取费 then classes it as the budget quota of its number.
+// It comes in with the class of the budget quota of its number, as 自动取费 gives it.
 TEST_F(EnterpriseLibraryTest, AnAddedQuotaBringsItsResourcesAndTakesAFeeClass) {
   AddQuota12001UnderAnItem();
   EXPECT_EQ(Cell(2, col::QuotaNumber), "12001");
   EXPECT_EQ(Cell(2, col::LibraryTag), "企业");
+  EXPECT_EQ(Cell(2, col::FeeClass), "10 三类土石方工程");
   const hyd::ResourceTables& t = Main().Program().ModPubVar.ResourceTables;
   EXPECT_EQ(t.ResourceCodes[400], 400);
   EXPECT_EQ(t.ResourceName[400], "土工格栅");
@@ -611,6 +614,22 @@ TEST_F(EnterpriseLibraryTest, AnAddedQuotaBringsItsResourcesAndTakesAFeeClass) {
   Type(3, col::QuotaNumber, "11001");
   EXPECT_EQ(Cell(3, col::Name), Prefixed("人工挖土方 Ⅰ～Ⅱ类土"));
   EXPECT_EQ(t.ResourceName[999], "其他材料费");
+}
+
+// The enterprise list is parsed once while it stays as it is, and read again once the editor has
+// rewritten it: a resource added to the list comes with the next quota typed.
+TEST_F(EnterpriseLibraryTest, AQuotaTypedAfterTheListChangedBringsTheNewResource) {
+  Write("qydesj.dpp", {"41001,1,50,401,3,-1"});
+  Fill(1, {{col::Level, "1"}, {col::ItemNumber, "一"}, {col::Name, "混凝土"}, {col::RowId, "100"}});
+  Fill(2, {{col::LibraryTag, "企业"}, {col::RowId, "101"}});
+  Type(2, col::QuotaNumber, "41001");
+  const hyd::ResourceTables& t = Main().Program().ModPubVar.ResourceTables;
+  EXPECT_EQ(t.ResourceCodes[401], 0);  // not in the list yet
+  Write("qydeglj.dpp", {"398,企业草皮,m2,9,-1", "400,土工格栅,m2,12.5,-1", "401,企业砂浆,m3,300,-1"});
+  Fill(3, {{col::LibraryTag, "企业"}, {col::RowId, "102"}});
+  Type(3, col::QuotaNumber, "41001");
+  EXPECT_EQ(t.ResourceName[401], "企业砂浆");
+  EXPECT_EQ(t.ResourceLimitPrice[401], 300);
 }
 
 // The enterprise editor saves a resource after its quota came in, while this program runs: the

@@ -9,6 +9,7 @@
 #include "calc/CalcCells.h"
 #include "mainwindow/HydBudget.h"
 #include "platform/vb/Format.h"
+#include "quota/ResourceKinds.h"
 #include "reports/tables/EstimateTables.h"
 #include "reports/tables/TableFrame.h"
 #include "reports/window/ReportSheets.h"
@@ -39,9 +40,10 @@ constexpr const char* kAmount = "####0.00######";
 
 std::string Amount(double v) { return vb::Format(v, kAmount); }
 
-bool IsMaterialOrComposite(long code) { return code < 1000 || (code >= 4001 && code <= 5999); }
-bool IsMix(long code) { return code >= 550 && code <= 950; }
-bool IsMachine(long code) { return code >= 1000 && code <= 2499; }
+using quota::IsMachine;
+using quota::IsMix;
+// Labour shows its limit price as materials do.
+bool IsMaterialOrComposite(long code) { return quota::IsLabour(code) || quota::IsMaterialOrComposite(code); }
 
 // The remark of a listed code; a later rule that applies replaces an earlier one.
 std::string Remark(const ResourceTables& t, long code) {

@@ -89,7 +89,7 @@ void frmdywj::Command10_Click() {
     nav->Clear();
     for (const std::string& entry : ticked) nav->AddItem(entry);
     nav->SetText(nav->List(0));
-    SetSheetLabels(1, static_cast<int16_t>(nav->ListCount()));
+    SetSheetLabels(1, nav->ListCount());
     Label35.SetCaption("完成");
   });
   if (!ok) Problem("在将选定的单价分析表添加到列表框时出错，请再试试。", "信息提示");

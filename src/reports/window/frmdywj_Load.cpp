@@ -41,6 +41,8 @@ void frmdywj::FormLoad() {
     Text7.SetText("");
     for (ui::Label* l : {&Label1, &Label2, &Label3, &Label4, &Label16}) l->SetCaption("");
     BillTenderText.clear();
+    EditedUnitPrices.clear();
+    BillGridRows.clear();
     for (ui::Control* c : {static_cast<ui::Control*>(&Frame3), static_cast<ui::Control*>(&Label11),
                            static_cast<ui::Control*>(&Frame9), static_cast<ui::Control*>(&Frame10),
                            static_cast<ui::Control*>(&Frame12), static_cast<ui::Control*>(&Text8),
