@@ -467,6 +467,9 @@ class frmzhuct : public ui::Form {
   // Before rows first to last go: when an item among them would leave its rows to the item above,
   // asks; true to delete.
   bool ConfirmStrandingDeletion(int first, int last);
+  // Rows top to bottom deleted one by one from the top, as that many runs of shchh, after one
+  // question for the whole block; stops at a row that is not deleted.
+  void DeleteBlockRowByRow(int top, int bottom);
   void VSFlexGrid1_BeforeMoveRow(int row, int& position);
   void cdtddoh_Click();
   void cdqxtd_Click();

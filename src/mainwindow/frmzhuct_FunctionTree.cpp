@@ -259,11 +259,7 @@ void frmzhuct::CutRowBlock() {
   ProjectState& project = Pub().ProjectState;
   project.ProjectCalculated = 0;
   project.ProjectModified = 1;
-  const int count = SelectedBlockBottom - SelectedBlockTop + 1;
-  for (int i = 0; i < count; ++i) {
-    VSFlexGrid1.SetRow(SelectedBlockTop);
-    program_.Commands.Run("shchh");
-  }
+  DeleteBlockRowByRow(SelectedBlockTop, SelectedBlockBottom);
 }
 
 }  // namespace hyd

@@ -154,6 +154,20 @@ bool frmzhuct::ConfirmStrandingDeletion(int first, int last) {
                           "问题提示") == ui::kAnswerYes;
 }
 
+void frmzhuct::DeleteBlockRowByRow(int top, int bottom) {
+  // The block is asked about once, as a whole: its own item rows take their rows along.
+  if (!ConfirmStrandingDeletion(top, std::min(bottom, VSFlexGrid1.Rows() - 1))) return;
+  struct Confirmed {
+    bool& flag;
+    explicit Confirmed(bool& f) : flag(f) { flag = true; }
+    ~Confirmed() { flag = false; }
+  } confirmed(Worksheet().DeletionConfirmed);
+  for (int i = top; i <= bottom && top < VSFlexGrid1.Rows(); ++i) {
+    VSFlexGrid1.SetRow(top);
+    if (!program_.Commands.Run("shchh")) break;
+  }
+}
+
 int frmzhuct::DeleteRows(int count) {
   ProjectState& project = Pub().ProjectState;
   RowHistory& history = Worksheet().History;
