@@ -13,6 +13,7 @@
 #include "pricing/frmysdj.h"
 #include "quota/FieldNumbers.h"
 #include "quota/QuotaLibraries.h"
+#include "quota/ResourceKinds.h"
 #include "quotapanels/QuotaPanelState.h"
 #include "shared/Splitters.h"
 
@@ -47,7 +48,7 @@ void frmysdj::Subjxtbzc() {
     int r = g.Row();
     if (r < g2::FirstRow) return;
     const long code = CodeAt(g, r, g2::Code);
-    if (code < 1000 || code > 2499 || !program_.Commands.Has("frmphbzc")) return;
+    if (!quota::IsMachine(code) || !program_.Commands.Has("frmphbzc")) return;
     ResourceTables& t = Tables();
     std::string composition = std::to_string(code) + "," + vb::StrTrim(Num(g, r, g2::FixedCost));
     for (const ShiftInput& input : kShiftInputTable) {

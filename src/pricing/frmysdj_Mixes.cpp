@@ -8,6 +8,7 @@
 #include "pricing/PriceGrids.h"
 #include "pricing/frmysdj.h"
 #include "quota/FieldNumbers.h"
+#include "quota/ResourceKinds.h"
 #include "quotapanels/QuotaPanelState.h"
 #include "shared/Splitters.h"
 
@@ -21,7 +22,7 @@ void frmysdj::Subphbzc() {
     int r = g.Row();
     if (r < 1) return;
     const long c = CodeAt(g, r, g4::Code);
-    if (c < 550 || c > 950 || !program_.Commands.Has("frmphbzc")) return;
+    if (!quota::IsMix(c) || !program_.Commands.Has("frmphbzc")) return;
     ResourceTables& t = Tables();
     QuotaPanelState& state = program_.Module<QuotaPanelState>();
     state.CompositionCode = static_cast<int16_t>(c);

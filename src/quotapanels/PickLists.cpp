@@ -6,6 +6,7 @@
 #include "mainwindow/frmzhuct.h"
 #include "platform/text/Str.h"
 #include "quota/FieldNumbers.h"
+#include "quota/ResourceKinds.h"
 #include "quotapanels/PanelCells.h"
 #include "quotapanels/QuotaPanelHandlers.h"
 #include "quotapanels/QuotaPanelState.h"
@@ -104,7 +105,7 @@ void RefillMixList(frmzhuct& main, int filter) {
     list.SetRows(1);
     list.SetRows(6);
     int n = 1;
-    for (long c = 550; c <= 950; ++c) {
+    for (long c = quota::kFirstMixCode; c <= quota::kLastMixCode; ++c) {
       const bool named = c >= f.namedFirst && c <= f.namedLast && !text::Trim(tables.ResourceName[c]).empty();
       const bool any = c >= f.allFirst && c <= f.allLast;
       if (!named && !any) continue;
@@ -149,7 +150,7 @@ void ChooseMix(frmzhuct& main) {
       const int b = g.Row();
       if (b >= 1 && b < g.Rows()) {
         const long placeholder = Code(g, b, kCode);
-        if (placeholder >= 269 && placeholder <= 277) g.SetTextMatrix(b, kReplacedCode, DecimalText(placeholder));
+        if (quota::IsMixPlaceholder(placeholder)) g.SetTextMatrix(b, kReplacedCode, DecimalText(placeholder));
         FillResourceLine(g, b, tables, m);
         g.SetCell(grid::CellBackColor, b, 0, b, g.Cols() - 1, kAddedLineColor);
         list.SetVisible(false);
@@ -168,7 +169,7 @@ void MixComposition(frmzhuct& main) {
     const int r = list.Row();
     if (r < 1 || r >= list.Rows()) return;
     const long m = Code(list, r, 1);
-    if (m < 550 || m > 950) return;
+    if (!quota::IsMix(m)) return;
     main.Program().Module<QuotaPanelState>().CompositionCode = static_cast<int16_t>(m);
     main.Program().Commands.Run("frmphbzc");
     if (Blank(list, r, 2)) list.SetTextMatrix(r, 2, main.Pub().ResourceTables.ResourceName[m]);

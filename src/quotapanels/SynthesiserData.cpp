@@ -3,6 +3,7 @@
 #include "platform/text/Str.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
+#include "quota/ResourceKinds.h"
 
 namespace hyd::synthesiser {
 
@@ -49,7 +50,7 @@ SynthesisTexts BuildSynthesisTexts(const SynthesisInput& in) {
   // Every other placeholder of the quota is named as its own replacement.
   std::string identity;
   for (const SynthesisRow& row : in.rows) {
-    if (row.code < 269 || row.code > 277 || row.code == m1) continue;
+    if (!quota::IsMixPlaceholder(row.code) || row.code == m1) continue;
     const std::string c = StrTrim(row.code), r = StrTrim(vb::Val(row.quotaAmount));
     if (!identity.empty()) identity += ",";
     identity += c + "," + r + "," + c + "," + r;
@@ -92,13 +93,13 @@ SynthesisTexts BuildSynthesisTexts(const SynthesisInput& in) {
 
   if (m1 >= 0 && m2 > 0 && m2 != m1) {
     out.note += ",配[";
-    if (m1 >= 274 && m1 <= 277) out.note += "砂浆";
-    if (m1 >= 269 && m1 <= 273) out.note += "砼";
+    if (quota::IsMortarPlaceholder(m1)) out.note += "砂浆";
+    if (quota::IsConcretePlaceholder(m1)) out.note += "砼";
     auto grade = [&](double code) {
       return in.resourceName ? MixGrade(in.resourceName(static_cast<long>(code))) : std::string();
     };
-    if (m1 >= 550 && m1 <= 950) out.note += grade(m1) + " ";
-    if (m2 >= 550 && m2 <= 950) out.note += "→" + grade(m2) + " ";
+    if (quota::IsMix(m1)) out.note += grade(m1) + " ";
+    if (quota::IsMix(m2)) out.note += "→" + grade(m2) + " ";
     out.note = text::Trim(out.note) + "]";
   }
 

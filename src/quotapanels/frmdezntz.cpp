@@ -11,6 +11,7 @@
 #include "platform/vb/Numbers.h"
 #include "quota/QuotaDataFile.h"
 #include "quota/QuotaRecordLookup.h"
+#include "quota/ResourceKinds.h"
 #include "quotapanels/SynthesiserChoices.h"
 #include "quotapanels/SynthesiserData.h"
 #include "shared/Splitters.h"
@@ -112,8 +113,8 @@ void frmdezntz::LoadSteps() {
 
 void frmdezntz::OfferCodeChoices(long code) {
   const ResourceTables& resources = program_.ModPubVar.ResourceTables;
-  const bool mortar = code >= 274 && code <= 277;
-  const bool concrete = code >= 269 && code <= 273;
+  const bool mortar = quota::IsMortarPlaceholder(code);
+  const bool concrete = quota::IsConcretePlaceholder(code);
   if (mortar || concrete) {
     Combo1.SetVisible(true);
     Combo2.SetVisible(true);

@@ -10,6 +10,7 @@
 #include "platform/text/Str.h"
 #include "platform/vb/Math.h"
 #include "quota/FieldNumbers.h"
+#include "quota/ResourceKinds.h"
 #include "quota/StoredAdjustment.h"
 #include "quota/StoredPaneAdjustment.h"
 #include "quotapanels/GradeMarks.h"
@@ -104,7 +105,7 @@ std::string MarkedName(frmzhuct& main, int row) {
   MixGrade grade;
   for (int r = 1; r < g.Rows(); ++r) {
     const long c = Code(g, r, kCode);
-    if (c < 550 || c > 950) continue;
+    if (!quota::IsMix(c)) continue;
     const MixGrade line = ReadMixGrade(g.TextMatrix(r, kResourceName));
     if (line.letter != 0) grade = line;
   }

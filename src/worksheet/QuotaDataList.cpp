@@ -3,6 +3,7 @@
 #include "platform/text/Str.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
+#include "quota/ResourceKinds.h"
 #include "shared/Splitters.h"
 #include "shared/WorksheetColumns.h"
 #include "worksheet/WorksheetCells.h"
@@ -20,7 +21,7 @@ std::optional<double> Amount(long code, double x, const ResourceTables& t, const
   if (code == 1) v = in.buildingLabourFactor * p * x;
   else if (code == 3) v = in.installLabourFactor * p * x;
   else if (code == 2 || (code >= 4 && code <= 9)) v = x * p;
-  else if ((code >= 10 && code <= 999) || (code >= 4001 && code <= 5999) || (code >= 1000 && code <= 2499))
+  else if (quota::IsMaterialOrComposite(code) || quota::IsMachine(code))
     v = lim > 0 && p - lim > 0 ? x * lim : x * p;
   else
     return std::nullopt;

@@ -8,6 +8,7 @@
 #include "mainwindow/HydBudget.h"
 #include "platform/vb/Error.h"
 #include "quota/LineTable.h"
+#include "quota/ResourceKinds.h"
 #include "reports/tables/CompositionLines.h"
 #include "reports/tables/ResourceReportTables.h"
 #include "reports/tables/ResourceTableFrame.h"
@@ -69,7 +70,7 @@ class MachineAnalysis {
   int Build(grid::Grid& g) {
     LayOutGrid(g);
     int row = 2;
-    for (long k = 1000; k <= 2499; ++k) {
+    for (long k = quota::kFirstMachineCode; k <= quota::kLastMachineCode; ++k) {
       if (!(res_.ResourceBudgetPrice[k] > 0) || res_.ResourceCodes[k] == 2499) continue;
       if (row + 2 > g.Rows()) g.SetRows(row + 2);
       Fill(g, row, row - 1, k);

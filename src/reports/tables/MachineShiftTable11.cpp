@@ -15,6 +15,7 @@
 #include "quota/DataFolder.h"
 #include "quota/MachineTableFile.h"
 #include "quota/QuotaLibraries.h"
+#include "quota/ResourceKinds.h"
 #include "reports/tables/EstimateTables.h"
 #include "reports/tables/TableFrame.h"
 #include "reports/window/ReportSheets.h"
@@ -57,9 +58,9 @@ class MachineTable {
   void Build(grid::Grid& g) {
     SetUp(g);
     int row = 2;
-    for (long code = 1000; code <= 2499; ++code) {
+    for (long code = quota::kFirstMachineCode; code <= quota::kLastMachineCode; ++code) {
       const long defined = res_.ResourceCodes[code];
-      if (!(res_.ResourceBudgetPrice[code] > 0) || defined < 1000 || defined > 2499) continue;
+      if (!(res_.ResourceBudgetPrice[code] > 0) || !quota::IsMachine(defined)) continue;
       if (row >= g.Rows()) g.SetRows(row + 1);
       Fill(g, row, row - 1, code);
       ++row;
@@ -164,8 +165,8 @@ class MachineTable {
         g.SetTextMatrix(row, shown->column, Plain(u));
         g.SetTextMatrix(row, shown->column + 1, Plain(Cents(amount)));
       }
-      // A machine coded 2499 shows its components without adding them up.
-      if (code >= 1000 && code < 2499) sum += amount;
+      // The other machines' line shows its components without adding them up.
+      if (quota::IsMachine(code) && code != quota::kOtherMachinesCode) sum += amount;
     }
     g.SetTextMatrix(row, 23, Plain(Cents(calc::NumberOf(roadTaxText) + sum)));
     const double difference = res_.OverLimitDifference[code];

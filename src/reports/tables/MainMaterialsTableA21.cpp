@@ -12,6 +12,7 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Math.h"
 #include "quota/LineTable.h"
+#include "quota/ResourceKinds.h"
 #include "reports/tables/CompositionLines.h"
 #include "reports/tables/ResourceReportTables.h"
 #include "reports/tables/ResourceTableFrame.h"
@@ -95,7 +96,7 @@ class MaterialDemand {
   }
 
   void ExpandMachines() {
-    for (long c = 1000; c <= 2499; ++c) {
+    for (long c = quota::kFirstMachineCode; c <= quota::kLastMachineCode; ++c) {
       const double m = demand_[c];
       if (!(m > 0)) continue;
       const std::string line = lines_.Machine(c);

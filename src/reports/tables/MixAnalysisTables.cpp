@@ -14,6 +14,7 @@
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 #include "quota/LineTable.h"
+#include "quota/ResourceKinds.h"
 #include "reports/tables/CompositionLines.h"
 #include "reports/tables/ResourceReportTables.h"
 #include "reports/tables/ResourceTableFrame.h"
@@ -32,7 +33,7 @@ constexpr int kMixPairs = 8;  // fields 3 to 18 of a composition
 void ForEachListedMix(frmdywj& w, const std::function<void(long, const std::string&)>& list) {
   ResourceTables& res = Pub(w).ResourceTables;
   CompositionLines lines(res, w.Program().Data);
-  for (long c = 550; c <= 950; ++c) {
+  for (long c = quota::kFirstMixCode; c <= quota::kLastMixCode; ++c) {
     if (!(res.ResourceBudgetPrice[c] > 0)) continue;
     const std::string& composition = lines.Mix(c, res.ResourceInUse[c]);
     if (text::Trim(composition).empty() || LineTable::LeadingNumber(composition) != res.ResourceCodes[c]) continue;
