@@ -3,11 +3,13 @@
 // worksheet as well; Enter in 工程属性 used to close it and drop the cell being typed), a cell with a
 // list shows its button when current, and the function tree answers the arrows.
 #include <functional>
+#include <set>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -20,7 +22,11 @@
 #include "gui/GridView.h"
 #include "mainwindow/frmzhuct.h"
 #include "project/ProjectCommands.h"
+#include "pricing/frmysdj.h"
+#include "pricing/supplementary/frmbcde.h"
+#include "properties/frmfljs.h"
 #include "properties/frmgczy.h"
+#include "worksheet/dialogs/frmjsq.h"
 #include "shared/WorksheetColumns.h"
 
 namespace {
@@ -253,6 +259,62 @@ TEST_F(WindowKeysTest, F10AndALoneAltReachTheMenuBar) {
     test::Pump(10);
     EXPECT_TRUE(view->Table()->hasFocus());
   }
+}
+
+// Tab from the first control goes round every control a person can reach by it, once each, and
+// comes back: no grid, box or list keeps Tab to itself, in the windows of daily work.
+TEST_F(WindowKeysTest, TabGoesRoundEveryControlOfTheWindowsOfDailyWork) {
+  hyd::HydBudget program(host, ProgramFolder().Path());
+  ASSERT_NE(StartOnNewEstimate(program), nullptr);
+  QTimer answers;  // a window's Load may say something: the test looks at its keys
+  QObject::connect(&answers, &QTimer::timeout, [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) box->done(QMessageBox::Ok);
+  });
+  answers.start(20);
+  auto check = [&](ui::Form& form) {
+    SCOPED_TRACE(form.Name());
+    form.Show();
+    test::Pump(100);
+    gui::FormWindow* window = host.WindowOf(form);
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    test::Pump(20);
+    // What Tab should reach: the controls on show that take the focus by the keyboard.
+    std::set<std::string> reachable;
+    for (ui::Control* c : form.Controls()) {
+      QWidget* w = window->WidgetOf(*c);
+      QWidget* target = w;
+      while (target && target->focusProxy()) target = target->focusProxy();
+      if (w && c->Visible() && c->Enabled() && c->CanFocus() && w->isVisibleTo(window) && w->isEnabled() &&
+          (target->focusPolicy() & Qt::TabFocus))
+        reachable.insert(c->Name() + "(" + std::to_string(c->Index()) + ")");
+    }
+    ASSERT_NE(form.ActiveControl(), nullptr);
+    const ui::Control* first = form.ActiveControl();
+    std::set<std::string> seen;
+    std::size_t presses = 0;
+    do {
+      const ui::Control* at = form.ActiveControl();
+      ASSERT_NE(at, nullptr);
+      EXPECT_TRUE(seen.insert(at->Name() + "(" + std::to_string(at->Index()) + ")").second) << "twice: " << at->Name();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    } while (form.ActiveControl() != first && ++presses <= reachable.size());
+    EXPECT_EQ(form.ActiveControl(), first) << "Tab did not come round";
+    EXPECT_EQ(seen, reachable);
+    form.Unload();
+    test::Pump(20);
+  };
+  hyd::frmfljs fees(program);
+  check(fees);
+  hyd::frmysdj prices(program);
+  check(prices);
+  hyd::frmbcde supplementary(program);
+  check(supplementary);
+  hyd::frmjsq calculator(program);
+  check(calculator);
+  hyd::frmgczy properties(program);
+  check(properties);
 }
 
 }  // namespace
