@@ -352,8 +352,6 @@ TEST_F(WindowKeysTest, TabGoesRoundTheOtherProgramsMainWindows) {
   test::Pump(100);
   SCOPED_TRACE("hydcalc frmMain");
   ExpectTabGoesRound(*program.Main);
-  program.Main->Unload();
-  test::Pump(20);
 }
 
 }  // namespace
