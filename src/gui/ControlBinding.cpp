@@ -180,6 +180,9 @@ void ControlBinding::Apply(int aspect) {
     case ui::kAspectEnabled: widget_->setEnabled(control_.Enabled()); break;
     case ui::kAspectLook: ApplyLook(); break;
     case ui::kAspectFocus:
+      // Only the model's own focus moves Qt's: a box that is being left also reports its caret
+      // (the selection it drops), and that must not pull the focus back from the next control.
+      if (const ui::Form* form = control_.ParentForm(); form && form->ActiveControl() != &control_) break;
       // Also while the window is not the active one (no window manager has activated it yet, or
       // a key is still being handled): Qt keeps the focus child for the window, and the keys that
       // follow go where the program put the focus.

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QShortcut>
+#include <QTabBar>
 #include <QWidget>
 
 #include "gui/FormWindow.h"
@@ -49,8 +50,11 @@ void AddInReadingOrder(const ui::Form& form, const ui::Control* container, std::
   }
 }
 
-// The widget that takes the focus for a control's widget.
+// The widget that takes the focus for a control's widget: a tab control's strip, or the end of
+// its focus proxies (a grid's table).
 QWidget* FocusTarget(QWidget* widget) {
+  if (widget && !(widget->focusPolicy() & Qt::TabFocus))
+    if (auto* strip = widget->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly)) return strip;
   while (widget && widget->focusProxy()) widget = widget->focusProxy();
   return widget;
 }

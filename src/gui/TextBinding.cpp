@@ -59,7 +59,9 @@ class TextBoxBinding : public ControlBinding, public QObject {
 
  protected:
   void Apply(int aspect) override {
-    ControlBinding::Apply(aspect);
+    // The box's own caret report comes back as a focus notice: the box that is losing the focus
+    // (and drops its selection) must not take it back from the control that gets it.
+    if (!(reporting_ && aspect == ui::kAspectFocus)) ControlBinding::Apply(aspect);
     if (aspect == ui::kAspectLook) ApplyOptions();
     if ((aspect == ui::kAspectText || aspect == ui::kAspectFocus) && !reporting_) ApplyText();
   }

@@ -2,12 +2,16 @@
 // focused box or cell editor uses stays there (Ctrl+V in the 替换 box used to paste into the
 // worksheet as well; Enter in 工程属性 used to close it and drop the cell being typed), a cell with a
 // list shows its button when current, and the function tree answers the arrows.
+#include <filesystem>
 #include <functional>
+#include <set>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QTabBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -17,10 +21,19 @@
 #include <gtest/gtest.h>
 
 #include "ProgramGrabFixture.h"
+#include "corpnorm/CorpNorm.h"
+#include "corpnorm/frmcorpnorm.h"
 #include "gui/GridView.h"
+#include "hydcalc/HydCalc.h"
+#include "hydcalc/frmMain.h"
+#include "platform/sys/SettingsStore.h"
 #include "mainwindow/frmzhuct.h"
 #include "project/ProjectCommands.h"
+#include "pricing/frmysdj.h"
+#include "pricing/supplementary/frmbcde.h"
+#include "properties/frmfljs.h"
 #include "properties/frmgczy.h"
+#include "worksheet/dialogs/frmjsq.h"
 #include "shared/WorksheetColumns.h"
 
 namespace {
@@ -29,6 +42,42 @@ namespace col = hyd::worksheet_columns;
 
 class WindowKeysTest : public test::ProgramGrabFixture {
  protected:
+  // Tab from the control that has the focus goes round every control a person can reach by it,
+  // once each, and comes back to it.
+  void ExpectTabGoesRound(ui::Form& form) {
+    gui::FormWindow* window = host.WindowOf(form);
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    test::Pump(20);
+    // What Tab should reach: the controls on show that take the focus by the keyboard.
+    std::set<std::string> reachable;
+    for (ui::Control* c : form.Controls()) {
+      QWidget* w = window->WidgetOf(*c);
+      QWidget* target = w;
+      if (w && !(w->focusPolicy() & Qt::TabFocus))
+        if (auto* strip = w->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly)) target = strip;
+      while (target && target->focusProxy()) target = target->focusProxy();
+      if (w && c->Visible() && c->Enabled() && c->CanFocus() && w->isVisibleTo(window) && w->isEnabled() &&
+          (target->focusPolicy() & Qt::TabFocus))
+        reachable.insert(NameOf(*c));
+    }
+    ASSERT_NE(form.ActiveControl(), nullptr);
+    const ui::Control* first = form.ActiveControl();
+    std::set<std::string> seen;
+    std::size_t presses = 0;
+    do {
+      const ui::Control* at = form.ActiveControl();
+      ASSERT_NE(at, nullptr);
+      EXPECT_TRUE(seen.insert(NameOf(*at)).second) << "twice: " << NameOf(*at);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    } while (form.ActiveControl() != first && ++presses <= reachable.size());
+    EXPECT_EQ(form.ActiveControl(), first) << "Tab did not come round";
+    EXPECT_EQ(seen, reachable);
+  }
+  static std::string NameOf(const ui::Control& c) {
+    return c.Index() < 0 ? c.Name() : c.Name() + "(" + std::to_string(c.Index()) + ")";
+  }
+
   // The program on a new estimate, with the main window shown.
   gui::FormWindow* StartOnNewEstimate(hyd::HydBudget& program) {
     if (!RunToMainWindow(program)) return nullptr;
@@ -253,6 +302,56 @@ TEST_F(WindowKeysTest, F10AndALoneAltReachTheMenuBar) {
     test::Pump(10);
     EXPECT_TRUE(view->Table()->hasFocus());
   }
+}
+
+// Tab from the first control goes round every control a person can reach by it, once each, and
+// comes back: no grid, box or list keeps Tab to itself, in the windows of daily work.
+TEST_F(WindowKeysTest, TabGoesRoundEveryControlOfTheWindowsOfDailyWork) {
+  hyd::HydBudget program(host, ProgramFolder().Path());
+  ASSERT_NE(StartOnNewEstimate(program), nullptr);
+  QTimer answers;  // a window's Load may say something: the test looks at its keys
+  QObject::connect(&answers, &QTimer::timeout, [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) box->done(QMessageBox::Ok);
+  });
+  answers.start(20);
+  auto check = [&](ui::Form& form) {
+    SCOPED_TRACE(form.Name());
+    form.Show();
+    test::Pump(100);
+    ExpectTabGoesRound(form);
+    form.Unload();
+    test::Pump(20);
+  };
+  hyd::frmfljs fees(program);
+  check(fees);
+  hyd::frmysdj prices(program);
+  check(prices);
+  hyd::frmbcde supplementary(program);
+  check(supplementary);
+  hyd::frmjsq calculator(program);
+  check(calculator);
+  hyd::frmgczy properties(program);
+  check(properties);
+}
+
+// The library editor's and the calculator's main windows, as they open.
+TEST_F(WindowKeysTest, TabGoesRoundTheOtherProgramsMainWindows) {
+  {
+    corp::CorpNorm program(host, ProgramFolder().Path());
+    program.Run();
+    test::Pump(100);
+    SCOPED_TRACE("frmcorpnorm");
+    ExpectTabGoesRound(*program.MainWindow);
+    program.MainWindow->Unload();
+    test::Pump(20);
+  }
+  const auto store = std::filesystem::path(ProgramFolder().Path()) / "settings.ini";
+  hydcalc::HydCalc program(host, ProgramFolder().Path(), sys::SettingsStore(store));
+  program.Main->Show();
+  test::Pump(100);
+  SCOPED_TRACE("hydcalc frmMain");
+  ExpectTabGoesRound(*program.Main);
 }
 
 }  // namespace
