@@ -154,6 +154,10 @@ class WindowsFitScreenTest : public test::ProgramGrabFixture {
       }
     }
     const bool sizable = form.BorderStyle() == ui::kBorderSizable || form.BorderStyle() == ui::kBorderSizableToolWindow;
+    if (!sizable && (window.windowFlags() & Qt::WindowMaximizeButtonHint)) faults.push_back("fixed size, but a maximise box");
+    if ((window.windowFlags() & Qt::Tool) &&
+        (window.windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)))
+      faults.push_back("a tool window with a minimise or maximise box");
     if (sizable && form.WindowState() == ui::kWindowNormal &&
         (window.maximumWidth() <= window.width() || window.maximumHeight() <= window.height()))
       faults.push_back("sizable, but cannot be made larger");
