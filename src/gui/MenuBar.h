@@ -7,12 +7,13 @@
 #include <memory>
 #include <vector>
 
+#include <QMenu>
+#include <QPointer>
 #include <QString>
 
 #include "platform/ui/MenuItem.h"
 
 class QAction;
-class QMenu;
 class QMenuBar;
 
 namespace gui {
@@ -41,6 +42,7 @@ class MenuBar {
   FormWindow& window_;
   QMenuBar* bar_;
   std::vector<std::unique_ptr<ItemBinding>> items_;
+  std::vector<QPointer<QMenu>> menus_;  // the bar's menus as built last
   bool scheduled_ = false;
   bool detached_ = false;
 };
