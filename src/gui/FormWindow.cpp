@@ -15,6 +15,7 @@
 #include "gui/ControlBinding.h"
 #include "gui/Fonts.h"
 #include "gui/KeyInput.h"
+#include "gui/KeyboardNavigation.h"
 #include "gui/MenuBar.h"
 #include "gui/QtHost.h"
 #include "gui/Twips.h"
@@ -35,6 +36,7 @@ FormWindow::FormWindow(QtHost& host, ui::Form& form) : QWidget(nullptr), host_(h
   layout->addWidget(canvas_, 1);
   form_.SetObserver(this);
   SyncAll();
+  InstallTabPageKeys(*this);
 }
 
 namespace {
@@ -462,6 +464,10 @@ void FormWindow::changeEvent(QEvent* event) {
 void FormWindow::keyPressEvent(QKeyEvent* event) {
   if (detached_) return;
   DeliverKey(form_, *event);
+}
+
+bool FormWindow::focusNextPrevChild(bool next) {
+  return FocusNextInReadingOrder(*this, next) || QWidget::focusNextPrevChild(next);
 }
 
 }  // namespace gui

@@ -98,6 +98,8 @@ class FormWindow : public QWidget, public ui::ControlObserver {
   void moveEvent(QMoveEvent* event) override;
   void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // Tab and Shift+Tab from any control of the window: the next control in reading order.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void Bind(ui::Control& control);

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include "platform/ui/MenuItem.h"
 
@@ -31,6 +32,9 @@ class MenuBar {
   QMenuBar* Widget() const { return bar_; }
   void Rebuild();
   void ScheduleRebuild();
+  // The keyboard on the bar, its first menu open (F10, a lone Alt); the same key again gives it
+  // back.
+  void FocusBar();
   // The form unloads: the items stop following the model and run nothing more; the widgets
   // stay until the window goes (a menu's own key or click may be what unloaded the form).
   void Detach();
@@ -44,6 +48,7 @@ class MenuBar {
   std::vector<std::unique_ptr<ItemBinding>> items_;
   std::vector<QPointer<QMenu>> menus_;  // the bar's menus as built last
   bool scheduled_ = false;
+  QPointer<QWidget> returnTo_;
   bool detached_ = false;
 };
 
