@@ -253,25 +253,29 @@ class WindowsFitScreenTest : public test::ProgramGrabFixture {
       }
       if (form.IsLoaded() && tabs->Tab() != first) tabs->UserSelectTab(first);
     }
-    CloseThroughTheWidgets(form);
-    if (form.IsLoaded()) form.Unload();
+    // A window its program holds in a slot is gone with its form once unloaded: only the
+    // application's list, which names no form that went, is asked after the close.
+    ui::Application& app = form.App();
+    CloseThroughTheWidgets(app, form);
+    if (app.IsLoaded(form)) form.Unload();
     test::Pump(10);
   }
 
   // Esc in the widget with the focus, then the close box, as a person closes the window: a window
   // that goes is deleted only once the event has returned (the deletes the program's loop runs
   // are run here), never from under the key or the close.
-  void CloseThroughTheWidgets(ui::Form& form) {
+  void CloseThroughTheWidgets(ui::Application& app, ui::Form& form) {
     QPointer<gui::FormWindow> window = host.WindowOf(form);
-    if (!window || !form.IsLoaded()) return;
+    if (!window || !app.IsLoaded(form)) return;
+    const std::string name = form.Name();
     QWidget* focus = QApplication::focusWidget();
     QPointer<QWidget> keys = focus && focus->window() == window ? focus : window.data();
     QTest::keyClick(keys.data(), Qt::Key_Escape);
     test::Pump(10);
-    if (form.IsLoaded() && window && window->isVisible()) window->close();
+    if (app.IsLoaded(form) && window && window->isVisible()) window->close();
     test::Pump(10);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (!form.IsLoaded()) EXPECT_TRUE(window.isNull()) << form.Name() << " unloaded, its window still there";
+    if (!app.IsLoaded(form)) EXPECT_TRUE(window.isNull()) << name << " unloaded, its window still there";
   }
 
   template <class W, class... Args>
