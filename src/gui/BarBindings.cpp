@@ -260,7 +260,9 @@ class PanelLabel : public QLabel {
   void SetContent(const QString& text, const QString& picture, Qt::Alignment align) {
     if (picture != picturePath_) {
       picturePath_ = picture;
-      picture_ = picture.isEmpty() ? QPixmap() : PicturePixmap(picture.toStdString());
+      // A picture file or an icon name, as the image lists name their pictures.
+      const QIcon icon = NamedIcon(picture);
+      picture_ = icon.isNull() ? QPixmap() : icon.pixmap(QSize(16, 16));
     }
     align_ = align;
     SetText(text);

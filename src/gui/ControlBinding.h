@@ -34,7 +34,7 @@ class ControlBinding : public ui::ControlObserver {
 
   // The form unloads: stop following the control and handing it a person's actions; the widget
   // stays until the window goes.
-  void Detach();
+  virtual void Detach();
   // Reads everything from the model again.
   virtual void ApplyAll();
   // Recomputes whether the widget is on show (model, container, form).

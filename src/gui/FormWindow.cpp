@@ -351,8 +351,11 @@ void FormWindow::ApplyLook() {
     flags |= Qt::WindowTitleHint | Qt::CustomizeWindowHint;
     if (form_.ControlBox()) {
       flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-      if (form_.MinButton()) flags |= Qt::WindowMinimizeButtonHint;
-      if (form_.MaxButton()) flags |= Qt::WindowMaximizeButtonHint;
+      // Tool windows and fixed dialogs have neither box; a window of fixed size cannot be
+      // maximised, so it has no maximise box.
+      const bool boxes = style != ui::kBorderFixedDialog && !(flags & Qt::Tool);
+      if (boxes && form_.MinButton()) flags |= Qt::WindowMinimizeButtonHint;
+      if (boxes && form_.MaxButton() && Sizable(form_)) flags |= Qt::WindowMaximizeButtonHint;
     }
   }
   if (host_.IsTopMost(form_)) flags |= Qt::WindowStaysOnTopHint;

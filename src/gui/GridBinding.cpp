@@ -23,6 +23,11 @@ class GridBinding : public ControlBinding {
     view_->Detach();
     ControlBinding::ControlDestroyed(control);
   }
+  // The view reads the grid itself: it lets go too.
+  void Detach() override {
+    view_->Detach();
+    ControlBinding::Detach();
+  }
 
  protected:
   void Apply(int aspect) override {

@@ -265,10 +265,12 @@ void MenuBar::Rebuild() {
   if (detached_) return;
   items_.clear();
   // The old menus go once the event running now has returned: it may be one of their own keys.
-  for (QMenu* old : bar_->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+  for (const QPointer<QMenu>& old : menus_) {
+    if (!old) continue;
     if (old->isVisible()) QObject::connect(old, &QMenu::aboutToHide, old, &QObject::deleteLater);
     else old->deleteLater();
   }
+  menus_.clear();
   bar_->clear();
   bool any = false;
   for (ui::MenuItem* top : window_.GetForm().Menus()) {
@@ -283,6 +285,7 @@ void MenuBar::Rebuild() {
       continue;
     }
     QMenu* menu = bar_->addMenu(ToQString(top->Caption()));
+    menus_.emplace_back(menu);
     items_.push_back(std::make_unique<ItemBinding>(*this, *top, menu->menuAction()));
     AddItems(*menu, *top);
     // Opening a menu of the bar is its Click, as the form's code expects (it updates its items).

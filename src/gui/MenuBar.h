@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include <QMenu>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -14,7 +15,6 @@
 #include "platform/ui/MenuItem.h"
 
 class QAction;
-class QMenu;
 class QMenuBar;
 
 namespace gui {
@@ -46,6 +46,7 @@ class MenuBar {
   FormWindow& window_;
   QMenuBar* bar_;
   std::vector<std::unique_ptr<ItemBinding>> items_;
+  std::vector<QPointer<QMenu>> menus_;  // the bar's menus as built last
   bool scheduled_ = false;
   QPointer<QWidget> returnTo_;
   bool detached_ = false;

@@ -1,11 +1,12 @@
 // A window closed from inside an event of one of its own widgets: the menu item chosen by key or
-// mouse, a tool-bar button, a command button, a status panel, the mouse on a picture and the
-// close box. The widget whose event unloads the form (and the form object itself, which goes when
+// mouse, a tool-bar button, a command button, a status panel, the mouse on a picture, a list and
+// a tree (the widgets that filter their mouse events), and the close box. The widget whose event unloads the form (and the form object itself, which goes when
 // the outermost event returns) used to be deleted while that event still ran in it: heap
 // corruption in QMenu::keyPressEvent, QAbstractButton::clicked running on in a freed button. The
 // window and its widgets now go only once the event has returned.
 #include <functional>
 
+#include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -32,10 +33,12 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/FormSlot.h"
 #include "platform/ui/Keys.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/Toolbar.h"
+#include "platform/ui/TreeView.h"
 #include "project/ProjectCommands.h"
 #include "reports/preview/PreviewWindows.h"
 #include "reports/window/ReportWindows.h"
@@ -67,6 +70,16 @@ class frmclose : public ui::Form {
     StatusBar1.Add(-1, "p1", "状态");
     StatusBar1.PanelClick.Connect([this](ui::StatusPanel&) { Unload(); });
     StatusBar1.PanelDblClick.Connect([this](ui::StatusPanel&) { Unload(); });
+    Add(List1);
+    List1.Move(4700, 600, 2000, 1000);
+    List1.AddItem("土方开挖");
+    Add(TreeView1);
+    TreeView1.Move(4700, 1700, 2000, 1000);
+    TreeView1.Nodes().Add("A", "建筑工程");
+    List1.Click.Connect([this] { Unload(); });
+    TreeView1.MouseDown.Connect([this](int button, int, float, float) {
+      if (button == 2) Unload();
+    });
     KeyDown.Connect([this](int& key, int) {
       if (key == ui::kKeyEscape) Unload();
     });
@@ -79,6 +92,8 @@ class frmclose : public ui::Form {
   ui::CommandButton Command1{"Command1"};
   ui::PictureBox Picture1{"Picture1"};
   ui::StatusBar StatusBar1{"StatusBar1"};
+  ui::ListBox List1{"List1"};
+  ui::TreeView TreeView1{"TreeView1"};
 };
 
 class CloseRoutesTest : public ::testing::Test {
@@ -132,6 +147,12 @@ QWidget* PanelOf(gui::FormWindow& window, frmclose& form) {
 
 QWidget* WidgetOfControl(gui::FormWindow& window, const ui::Control& control) { return window.WidgetOf(control); }
 
+// Where a scrolling control takes the mouse: its viewport.
+QWidget* ViewportOf(gui::FormWindow& window, const ui::Control& control) {
+  auto* area = qobject_cast<QAbstractScrollArea*>(window.WidgetOf(control));
+  return area ? area->viewport() : window.WidgetOf(control);
+}
+
 void Key(QWidget& w, Qt::Key key) { QTest::keyClick(&w, key); }
 
 TEST_F(CloseRoutesTest, EveryRouteThatUnloadsTheWindowLeavesItsWidgetsUntilTheEventHasReturned) {
@@ -165,6 +186,10 @@ TEST_F(CloseRoutesTest, EveryRouteThatUnloadsTheWindowLeavesItsWidgetsUntilTheEv
        [](QWidget& p) { QTest::mousePress(&p, Qt::RightButton); }},
       {"middle press on a picture", [](auto& w, auto& f) { return WidgetOfControl(w, f.Picture1); },
        [](QWidget& p) { QTest::mousePress(&p, Qt::MiddleButton); }},
+      {"left press on a list entry", [](auto& w, auto& f) { return ViewportOf(w, f.List1); },
+       [](QWidget& v) { QTest::mousePress(&v, Qt::LeftButton, {}, QPoint(10, 8)); }},
+      {"right press on a tree", [](auto& w, auto& f) { return ViewportOf(w, f.TreeView1); },
+       [](QWidget& v) { QTest::mousePress(&v, Qt::RightButton, {}, QPoint(30, 8)); }},
       {"click on a status panel", PanelOf, [](QWidget& p) { QTest::mouseClick(&p, Qt::LeftButton); }},
       {"double click on a status panel", PanelOf, [](QWidget& p) { QTest::mouseDClick(&p, Qt::LeftButton); }},
       {"close box", [](auto& w, auto&) -> QWidget* { return &w; }, [](QWidget& w) { w.close(); }},

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLabel>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -180,6 +181,39 @@ TEST_F(MainWindowTest, ButtonsOfMissingCommandsLookGreyed) {
   EXPECT_NE(supplementary->palette().color(QPalette::Disabled, QPalette::ButtonText),
             calculate->palette().color(QPalette::Active, QPalette::ButtonText));
   main->grab().toImage().save(QString::fromStdString(test::GrabPath("main-window-greyed-buttons").string()), "PNG");
+}
+
+}  // namespace
+
+namespace {
+
+// Panel 6 of the status bar in the 相关 state shows its text and its picture side by side (the
+// picture used to replace the text, and a picture that did not load left the panel blank).
+TEST_F(MainWindowTest, TheQuantityLinkPanelShowsItsTextAndPicture) {
+  gui::FormWindow* window = StartMainWindow();
+  ASSERT_NE(window, nullptr);
+  hyd::frmzhuct& main = *program->frmzhuct;
+  QWidget* bar = window->WidgetOf(main.StatusBar1);
+  ASSERT_NE(bar, nullptr);
+  auto panelSaying = [&](const QString& text) -> QLabel* {
+    for (QLabel* l : bar->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+      if (l->isVisible() && l->text() == text) return l;
+    return nullptr;
+  };
+  main.SetQuantityLinked(true);
+  test::Pump(20);
+  QLabel* linked = panelSaying("相关");
+  ASSERT_NE(linked, nullptr);
+  const QImage shot = test::SaveGrab(*linked, "status-panel-linked");
+  // The same text without the picture looks otherwise.
+  main.StatusBar1.Panels()("stazt6").SetPicture("");
+  test::Pump(20);
+  ASSERT_EQ(panelSaying("相关"), linked);
+  EXPECT_NE(linked->grab().toImage(), shot);
+  main.SetQuantityLinked(false);
+  test::Pump(20);
+  EXPECT_NE(panelSaying("不相关"), nullptr);
+  EXPECT_EQ(panelSaying("相关"), nullptr);
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // of its tab controls: it opens wholly on the screen's free area, every
 // control it shows lies inside what it stands on, every tab of a tab strip and every panel of a
 // status bar is on show, a sizable window can be made larger but not smaller than it was
-// designed, and each grid scrolls far enough to show its last column and its last row.
+// designed, and each grid scrolls far enough to show its last column and its last row; each is
+// closed by Esc or its close box through the real widgets.
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -11,7 +12,11 @@
 #include <sstream>
 #include <system_error>
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTest>
 #include <QLabel>
 #include <QMessageBox>
 #include <QFileDialog>
@@ -154,6 +159,10 @@ class WindowsFitScreenTest : public test::ProgramGrabFixture {
       }
     }
     const bool sizable = form.BorderStyle() == ui::kBorderSizable || form.BorderStyle() == ui::kBorderSizableToolWindow;
+    if (!sizable && (window.windowFlags() & Qt::WindowMaximizeButtonHint)) faults.push_back("fixed size, but a maximise box");
+    if ((window.windowFlags() & Qt::Tool) &&
+        (window.windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)))
+      faults.push_back("a tool window with a minimise or maximise box");
     if (sizable && form.WindowState() == ui::kWindowNormal &&
         (window.maximumWidth() <= window.width() || window.maximumHeight() <= window.height()))
       faults.push_back("sizable, but cannot be made larger");
@@ -244,8 +253,29 @@ class WindowsFitScreenTest : public test::ProgramGrabFixture {
       }
       if (form.IsLoaded() && tabs->Tab() != first) tabs->UserSelectTab(first);
     }
-    if (form.IsLoaded()) form.Unload();
+    // A window its program holds in a slot is gone with its form once unloaded: only the
+    // application's list, which names no form that went, is asked after the close.
+    ui::Application& app = form.App();
+    CloseThroughTheWidgets(app, form);
+    if (app.IsLoaded(form)) form.Unload();
     test::Pump(10);
+  }
+
+  // Esc in the widget with the focus, then the close box, as a person closes the window: a window
+  // that goes is deleted only once the event has returned (the deletes the program's loop runs
+  // are run here), never from under the key or the close.
+  void CloseThroughTheWidgets(ui::Application& app, ui::Form& form) {
+    QPointer<gui::FormWindow> window = host.WindowOf(form);
+    if (!window || !app.IsLoaded(form)) return;
+    const std::string name = form.Name();
+    QWidget* focus = QApplication::focusWidget();
+    QPointer<QWidget> keys = focus && focus->window() == window ? focus : window.data();
+    QTest::keyClick(keys.data(), Qt::Key_Escape);
+    test::Pump(10);
+    if (app.IsLoaded(form) && window && window->isVisible()) window->close();
+    test::Pump(10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!app.IsLoaded(form)) EXPECT_TRUE(window.isNull()) << name << " unloaded, its window still there";
   }
 
   template <class W, class... Args>
