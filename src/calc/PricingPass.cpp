@@ -25,7 +25,7 @@ constexpr const char* kBaseCheckHeading = " 一）、基价与直接费相差1.5
 class UnpricedReasons {
  public:
   explicit UnpricedReasons(const ResourceTables& tables) : tables_(tables) {}
-  const std::string& Of(const UnpricedResources& unpriced, bool adjusted) {
+  const SharedReason& Of(const UnpricedResources& unpriced, bool adjusted) {
     if (last_ != reasons_.end() && last_->first.adjusted == adjusted && last_->first.unpriced == unpriced)
       return last_->second;
     Key key{unpriced, adjusted};
@@ -45,8 +45,8 @@ class UnpricedReasons {
     }
   };
   const ResourceTables& tables_;
-  std::map<Key, std::string> reasons_;
-  std::map<Key, std::string>::iterator last_ = reasons_.end();
+  std::map<Key, SharedReason> reasons_;
+  std::map<Key, SharedReason>::iterator last_ = reasons_.end();
 };
 
 void Prepare(RunContext& run, int r) {
@@ -173,6 +173,8 @@ void RunPricingPass(RunContext& run) {
     run.state.UnreplacedMixCode = 0;
     const RowCostMemo::Factors factorsInForce{factors.LabourFactor, factors.MaterialFactor, factors.MachineFactor};
     messaged = false;
+    // What the row was priced without: the kept costing's own, not copied for every row.
+    const UnpricedResources* lacking = &out.unpriced;
     if (const RowCostMemo::Outcome* kept = memo.Find(in, r)) {
       // A row the last pass priced, as it was then: its costing gives what it gave.
       out.cost = kept->cost;
@@ -181,7 +183,7 @@ void RunPricingPass(RunContext& run) {
       else out.zeroQuantityInstallTotal.reset();
       out.priced = true;
       out.failedFormulas.clear();
-      out.unpriced = kept->unpriced;
+      lacking = &kept->unpriced;
       if (factors.LabourFactor == 0) factors.LabourFactor = 1.0;
       if (factors.MaterialFactor == 0) factors.MaterialFactor = 1.0;
       if (factors.MachineFactor == 0) factors.MachineFactor = 1.0;
@@ -207,8 +209,7 @@ void RunPricingPass(RunContext& run) {
       continue;
     }
     if (!out.failedFormulas.empty()) run.AddProblem(r, "自定义费用公式出错");
-    if (out.unpriced.Any())
-      run.AddUnpriced(r, reasons.Of(out.unpriced, run.Value(r, col::RowKind) > 0));
+    if (lacking->Any()) run.AddUnpriced(r, reasons.Of(*lacking, run.Value(r, col::RowKind) > 0));
 
     const RowCostResult& c = out.cost;
     t.TotalLabourCost += c.RowLabourCost;
