@@ -21,6 +21,7 @@
 
 #include "GeneratedEstimate.h"
 #include "calc/Calculation.h"
+#include "HeapInUse.h"
 #include "Instructions.h"
 
 namespace {
@@ -112,7 +113,7 @@ void BM_OpenAndCalculate(benchmark::State& state) {
   for (auto _ : state) {
     bench::Pause(state);
     auto e = std::make_unique<GeneratedEstimate>(GeneratedEstimate::Empty{});
-    const size_t before = mallinfo2().uordblks;
+    const size_t before = bench::HeapInUse();
     bench::Resume(state);
     bench::Counted counted;
     const hyd::ProjectFileReadResult read = hyd::ReadProjectBytes(bytes, e->Data(), {});
@@ -120,7 +121,7 @@ void BM_OpenAndCalculate(benchmark::State& state) {
     bench::Pause(state);
     if (read.Reason != hyd::ProjectFileReason::kRead) state.SkipWithError("not read");
     completed = completed && e->Completed();
-    bytesPerRow = static_cast<double>(mallinfo2().uordblks - before) / e->Rows();
+    bytesPerRow = static_cast<double>(bench::HeapInUse() - before) / e->Rows();
     e.reset();
     bench::Resume(state);
   }

@@ -4,6 +4,7 @@
 // time of the same run; the opened worksheet at most 2 KB a row (counter bytes_per_row).
 #include <benchmark/benchmark.h>
 
+#include "HeapInUse.h"
 #include "Instructions.h"
 
 #include <malloc.h>
@@ -106,13 +107,13 @@ void BM_Open(benchmark::State& state) {
     bench::Pause(state);
     auto d = std::make_unique<Document>();
     d->display.QuotaNamePrefix = "  ";
-    const size_t before = mallinfo2().uordblks;
+    const size_t before = bench::HeapInUse();
     bench::Resume(state);
     const hyd::ProjectFileReadResult result =
         hyd::ReadProjectBytes(text::ReadFileBytes(p.Path()), d->Data(), {});
     bench::Pause(state);
     if (result.Reason != hyd::ProjectFileReason::kRead) state.SkipWithError("not read");
-    bytesPerRow = static_cast<double>(mallinfo2().uordblks - before) / p.Rows();
+    bytesPerRow = static_cast<double>(bench::HeapInUse() - before) / p.Rows();
     d.reset();
     bench::Resume(state);
   }

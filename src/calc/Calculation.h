@@ -18,6 +18,7 @@
 // information box and the status bar and asks nothing. A run that completes with rows priced
 // without part of their cost (or rows it could not compute as asked) ends with a message that
 // says so (title "问题提示"), beside the status bar's "计算完成".
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -48,6 +49,12 @@ struct CalculationState {
   // instead of reading every composition again; it still rewrites the rows' rates and rebuilds
   // the derived prices. Cleared by every collection.
   bool OnlyPricesChanged = false;
+  // The last completed run's rows priced without part of their cost: how many, and the first ones
+  // as "name  第r行  定额q" lines. The first printed, previewed or exported table after that run
+  // says so once and clears `IncompleteNoticeDue`.
+  std::size_t IncompleteRowCount = 0;
+  std::vector<std::string> IncompleteRowLines;
+  bool IncompleteNoticeDue = false;
 };
 
 // The row costing of row ProjectState.CostRow into RowCostResult and RowRateVector.

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "platform/text/Str.h"
+#include "quota/ResourceKinds.h"
 
 namespace hyd::calc {
 namespace {
@@ -57,10 +58,11 @@ std::string UnpricedReason(const UnpricedResources& unpriced, bool adjusted, con
   if (unpriced.noResources)
     Add(reason, adjusted ? "调整后的定额组成中没有工料机" : "定额库中没有该定额的工料机数据");
   std::vector<int> concrete, mortar;
-  for (int c : unpriced.placeholders) (c <= 273 ? concrete : mortar).push_back(c);
+  for (int c : unpriced.placeholders) (quota::IsConcretePlaceholder(c) ? concrete : mortar).push_back(c);
   if (!concrete.empty()) Add(reason, "未选混凝土配合比（" + CodesText(concrete, tables) + "）");
   if (!mortar.empty()) Add(reason, "未选砂浆配合比（" + CodesText(mortar, tables) + "）");
   if (!unpriced.zeroPriced.empty()) Add(reason, "预算单价为零（" + CodesText(unpriced.zeroPriced, tables) + "）");
+  if (unpriced.noFeeClass) Add(reason, "未设费率号（按不计综合费率计算）");
   return reason;
 }
 
@@ -92,7 +94,7 @@ std::string UnpricedRowsMessage(const std::vector<UnpricedRow>& rows, std::size_
            kCrLf;
     for (std::size_t i = 0; i < rows.size() && i < kRowsInMessage; ++i) text += std::string(kCrLf) + "  " + RowText(rows[i]);
     if (rows.size() > kRowsInMessage) text += std::string(kCrLf) + "  ……共" + std::to_string(rows.size()) + "行";
-    text += std::string(kCrLf) + kCrLf + "请选择配合比、输入预算单价或检查定额后再计算。";
+    text += std::string(kCrLf) + kCrLf + "请选择配合比、输入预算单价、设置费率号或检查定额后再计算。";
     if (otherProblemRows > 0)
       text += std::string(kCrLf) + "另有" + std::to_string(otherProblemRows) + "行未能按要求计算。";
     text += std::string(kCrLf) + "各行详见“计算信息”。";

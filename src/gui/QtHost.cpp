@@ -22,6 +22,7 @@
 #include "gui/Dialogs.h"
 #include "gui/Fonts.h"
 #include "gui/FormWindow.h"
+#include "gui/KeyboardNavigation.h"
 #include "gui/MenuBar.h"
 #include "gui/PrintPainter.h"
 #include "gui/Twips.h"
@@ -78,6 +79,7 @@ void QtHost::ShowWindow(FormWindow& window, ui::Form* owner) {
   else window.show();
   window.raise();
   window.activateWindow();
+  if (first) GiveFirstFocus(window);
   // What is saved at exit is where the window is, not where the program last asked it to be.
   if (state != ui::kWindowMinimized) window.ReportGeometry();
   if (first) {
@@ -279,19 +281,35 @@ void QtHost::StopTimer(int id) {
   timers_.erase(it);
 }
 
+const QFontMetricsF& QtHost::MetricsOf(const ui::FontSpec& font) {
+  const auto same = [&font](const FontMetrics& m) {
+    return m.font.size == font.size && m.font.bold == font.bold && m.font.italic == font.italic &&
+           m.font.underline == font.underline && m.font.name == font.name;
+  };
+  const auto it = std::find_if(metrics_.begin(), metrics_.end(), same);
+  if (it != metrics_.end()) return *it->metrics;
+  if (metrics_.size() >= 64) metrics_.clear();  // the reports use a handful of fonts
+  metrics_.push_back({font, std::make_unique<QFontMetricsF>(ToQFont(font))});
+  return *metrics_.back().metrics;
+}
+
 double QtHost::TextWidth(const ui::FontSpec& font, std::string_view text) {
-  const QFontMetricsF metrics(ToQFont(font));
-  QString s = ToQString(std::string(text));
-  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  const QFontMetricsF& metrics = MetricsOf(font);
+  const QString s = ToQString(std::string(text));
   double widest = 0;
-  for (const QString& line : s.split(QLatin1Char('\n'))) widest = std::max(widest, metrics.horizontalAdvance(line));
+  if (!s.contains(QLatin1Char('\r')) && !s.contains(QLatin1Char('\n'))) {
+    widest = metrics.horizontalAdvance(s);
+  } else {
+    QString lines = s;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    for (const QString& line : lines.split(QLatin1Char('\n'))) widest = std::max(widest, metrics.horizontalAdvance(line));
+  }
   return std::ceil(widest) * ui::Application::kTwipsPerPixel;
 }
 
 double QtHost::TextHeight(const ui::FontSpec& font) {
-  const QFontMetricsF metrics(ToQFont(font));
-  return std::ceil(metrics.height()) * ui::Application::kTwipsPerPixel;
+  return std::ceil(MetricsOf(font).height()) * ui::Application::kTwipsPerPixel;
 }
 
 void QtHost::CaptureAfter(int delayMs, QString path) {

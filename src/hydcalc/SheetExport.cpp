@@ -2,6 +2,9 @@
 
 #include "hydcalc/PricingSheet.h"
 
+#include <string>
+#include <string_view>
+
 #include "platform/xlsx/Range.h"
 #include "platform/xlsx/Style.h"
 #include "platform/xlsx/Worksheet.h"
@@ -17,6 +20,18 @@ xlsx::Style Centred() {
   return s;
 }
 
+// The worksheet is named after the sheet's quota number (the value of its head row 定额编号), as
+// a spreadsheet tab can carry it; a sheet without one takes the title.
+std::string SheetName(const grid::Grid& sheet) {
+  std::string name = sheet.Rows() > 1 && sheet.Cols() > 3 ? sheet.TextMatrix(1, 3) : std::string();
+  for (char& c : name)
+    if (std::string_view("[]:*?/\\").find(c) != std::string_view::npos) c = '_';
+  const std::size_t first = name.find_first_not_of(' '), last = name.find_last_not_of(' ');
+  name = first == std::string::npos ? std::string() : name.substr(first, last - first + 1);
+  if (name.empty()) return "单位估价表";
+  return name.size() > 31 ? name.substr(0, 31) : name;
+}
+
 }  // namespace
 
 xlsx::Workbook SheetWorkbook(const grid::Grid& sheet) {
@@ -25,7 +40,12 @@ xlsx::Workbook SheetWorkbook(const grid::Grid& sheet) {
   // or sent along by mistake.
   xlsx::Workbook book;
   xlsx::Worksheet& ws = book.Sheet(1);
-  book.Rename(ws, "0");
+  book.Rename(ws, SheetName(sheet));
+  // The resource codes (column A) and the quota number are codes, kept as text cells.
+  xlsx::Style code;
+  code.numberFormat = xlsx::kTextFormat;
+  ws.SetStyle(Range::Columns(1, 1), code);
+  ws.SetStyle(Range::Parse("D5:F5"), code);
 
   for (const char* address : {"A4:C4", "A5:C5", "A6:C6", "A7:C7", "D4:F4", "D5:F5", "D6:F6", "D7:F7"}) {
     ws.Merge(Range::Parse(address));

@@ -165,20 +165,22 @@ void frmxmtj::Subsjqd() {
     sheet.SetTextMatrix(r, col::Name, item.name);
     sheet.SetTextMatrix(r, col::Unit, item.unit);
     StyleItemRow(sheet, r, item.level, display);
-    // A nine-character bill item of the 2007 list gets its running number among the rows that
-    // carry the same code already.
+    // A nine-character bill item of the 2007 list gets its running number among the other rows
+    // that carry the same code already (typed, imported or inserted, whatever their level
+    // prefix). The number keeps its level's prefix as every other route writes it, so the
+    // worksheet shows what the file keeps and a reopened project reads back.
     if (text::Trim(Combo2.Text()) == insertion::BoqEditionOf(insertion::BoqEdition::k2007).choice &&
         text::Len(item.field3) == 9) {
       const double code = vb::Val(item.field3);
       long k = 0;
       for (int i = 1; i < sheet.Rows(); ++i)
-        if (vb::Val(text::Left(sheet.TextMatrix(i, col::ItemNumber), 9)) == code) ++k;
+        if (i != r && vb::Val(text::Left(text::Trim(sheet.TextMatrix(i, col::ItemNumber)), 9)) == code) ++k;
       const std::string serial = std::to_string(k);
-      number = item.field3 + (k < 10 ? "00" : k < 100 ? "0" : "") + serial;
+      number = display.LevelNamePrefix[item.level] + item.field3 + (k < 10 ? "00" : k < 100 ? "0" : "") + serial;
       sheet.SetTextMatrix(r, col::ItemNumber, number);
     }
     if (program_.frmzhuct->Menuxsjdxs.Checked()) worksheet::MakeOutlineNode(sheet, r);
-    if (const int kind = insertion::InsuranceRowKind(item.name)) sheet.SetTextMatrix(r, col::RowKind, std::to_string(kind));
+    if (const int kind = insertion::InsuranceRowKind(item)) sheet.SetTextMatrix(r, col::RowKind, std::to_string(kind));
     insertion::FinishDirectRow(program_, r, true);
     node->SetExpanded(true);
   } catch (const std::exception&) {

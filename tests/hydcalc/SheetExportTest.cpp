@@ -53,12 +53,15 @@ class SheetExportTest : public CalcFixture {
   std::string exportRoot_;
 };
 
-TEST_F(SheetExportTest, TheShownSheetBecomesWorksheetZero) {
+TEST_F(SheetExportTest, TheShownSheetBecomesTheWorksheetOfItsQuota) {
   PriceOnSecondTab();
   const xlsx::Workbook book = SheetWorkbook(window->ShownSheet());
   ASSERT_EQ(book.Count(), 1);  // the sheet alone, no empty one beside it
   const xlsx::Worksheet& ws = book.Sheet(1);
-  EXPECT_EQ(ws.Name(), "0");
+  // Named after the sheet's quota number; codes are text cells, as in every workbook.
+  EXPECT_EQ(ws.Name(), "20001");
+  EXPECT_EQ(ws.StyleAt(15, 1).numberFormat, "@");
+  EXPECT_EQ(ws.StyleAt(5, 4).numberFormat, "@");
 
   EXPECT_EQ(ws.Value(1, 1), "单  位  估  价  表");
   EXPECT_EQ(ws.Value(2, 1), "");
@@ -113,6 +116,7 @@ TEST_F(SheetExportTest, AnEmptySheetStillHasItsLabelsAndRules) {
   EXPECT_EQ(ws.Value(41, 4), "5");
   EXPECT_EQ(ws.Value(9, 1), "");
   EXPECT_EQ(ws.StyleAt(9, 1).left, xlsx::kLineContinuous);
+  EXPECT_EQ(ws.Name(), "单位估价表");  // no quota number to name it after
 }
 
 TEST_F(SheetExportTest, TheMenuSavesAFreshWorkbookAndOpensIt) {
@@ -133,13 +137,14 @@ TEST_F(SheetExportTest, TheMenuSavesAFreshWorkbookAndOpensIt) {
   const std::vector<std::string> lines = test::DumpWorkbook(first);
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("sheet ", 0) == 0; }),
             1);
-  EXPECT_THAT(lines, Contains("sheet 0"));
+  EXPECT_THAT(lines, Contains("sheet 20001"));
+  EXPECT_THAT(lines, Contains("cell A15 str 999"));
   EXPECT_THAT(lines, Contains("cell A1 str 单  位  估  价  表"));
   EXPECT_THAT(lines, Contains("cell F10 float 273.6"));
   EXPECT_THAT(lines, Contains("numfmt F10 0.00"));
   EXPECT_THAT(lines, Contains("cell F15 int 18"));
   EXPECT_THAT(lines, Contains("numfmt F15 0.00"));
-  EXPECT_THAT(lines, Contains("cell D5 int 20001"));
+  EXPECT_THAT(lines, Contains("cell D5 str 20001"));
   EXPECT_THAT(lines, Contains("merge A1:F1"));
   EXPECT_THAT(lines, Contains("titles $1:$7 None"));
 }

@@ -156,6 +156,30 @@ TEST(ProjectFileRoundTrip, EverySectionComesBackAndWritesTheSameBytes) {
   EXPECT_EQ(copy.records.ProjectProperties.PropertyFileValues[3], 7);
 }
 
+// Item codes as every route writes them (the level's prefix in front: inserted with a running
+// number, imported, typed) come back from the file as they were saved, twelve digits beside nine,
+// and are written again unchanged.
+TEST(ProjectFileRoundTrip, ItemCodesComeBackAsSaved) {
+  const struct {
+    const char* level;
+    const char* number;
+  } rows[] = {{"1", "一"}, {"3", "  500101002000"}, {"3", "  500101002"}, {"2", " 500801001"}};
+  ProjectDocument original;
+  for (int level = 1; level <= 10; ++level) original.display.LevelNamePrefix[level] = std::string(level - 1, ' ');
+  original.sheet.SetRows(static_cast<int>(std::size(rows)) + 1);
+  for (int r = 1; r <= static_cast<int>(std::size(rows)); ++r) {
+    original.sheet.SetTextMatrix(r, 1, rows[r - 1].level);
+    original.sheet.SetTextMatrix(r, 2, rows[r - 1].number);
+    original.sheet.SetTextMatrix(r, 3, "项" + std::to_string(r));
+  }
+  const std::string first = Compose(original);
+  ProjectDocument copy;
+  copy.display = original.display;
+  ASSERT_EQ(Read(copy, first).Reason, hyd::ProjectFileReason::kRead);
+  for (int r = 1; r <= static_cast<int>(std::size(rows)); ++r) EXPECT_EQ(copy.sheet.TextMatrix(r, 2), rows[r - 1].number) << r;
+  EXPECT_EQ(Compose(copy), first);
+}
+
 TEST(ProjectFileRoundTrip, LayoutOfTheFrameAndTheFixedLines) {
   ProjectDocument d;
   FillEverySection(d);

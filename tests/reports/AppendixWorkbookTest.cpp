@@ -116,7 +116,9 @@ TEST_F(AppendixWorkbookTest, HeadRowsByKind) {
       {AppendixHead::kProjectWide, {{"A2", "建设项目名称：渠道"}, {"A3", "编 制  范 围：全部"}}, {"A2:D2", "A3:D3"}, true},
       {AppendixHead::kBoxesPaged, {{"A2", "h0h1"}, {"A3", "h2h3"}, {"D3", "第1页 共1页"}}, {"A2:C2", "A3:C3"}, false},
       {AppendixHead::kBoxRow3Merged, {{"A2", ""}, {"A3", "h2h3"}}, {"A3:B3"}, false},
-      {AppendixHead::kBoxRow3, {{"A2", ""}, {"A3", "h2h3"}}, {}, false},
+      // The tender tables' boxes 0+1 (合同编号) above the project's line, as their pages print them.
+      {AppendixHead::kBoxRow3, {{"A2", "h0h1"}, {"A3", "h2h3"}}, {}, false},
+      {AppendixHead::kBoxRow3Across, {{"A2", "h0h1"}, {"A3", "h2h3"}}, {"A2:H2", "A3:H3"}, false},
       {AppendixHead::kBoxRow3AndG3, {{"A3", "h2h3"}, {"G3", "h4h5"}}, {}, false},
       {AppendixHead::kProjectNameRow3, {{"A2", ""}, {"A3", "建设项目名称：渠道"}}, {"A3:B3"}, false},
       {AppendixHead::kNone, {{"A2", ""}, {"A3", ""}}, {}, false},

@@ -22,7 +22,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/Str.h"
+#include "platform/vb/Numbers.h"
+#include "priceadjust/frmdjchxsh.h"
 #include "reports/TableFixture.h"
+#include "support/LinesAddUp.h"
 
 namespace {
 
@@ -217,6 +221,52 @@ TEST_F(SmallBillTest, TotalPriceTableInItsLayouts) {
   EXPECT_EQ(Cell(w, 11, 2), "2000800");
 }
 
+// The small bill of the tests below (worked out at OneTenderPriceOnEveryTable: tender 1755 + 200 +
+// 83 = 2038). Every table that prints the tender price also prints the day work and the
+// contingency it adds to the parts, so that its column adds up to it: 附02 in layout 2, 附01 in the
+// windowed layouts 2, 5 and 6.
+// Then one price per session: 甲's unit price edited in 附01 to 160 gives, by hand, 甲 10 × 160 =
+// 1600, the items 1600 + 250 = 1850, the all-risks row 3 ‰ of 1850 = 5.55 → 6, the parts 1856, the
+// contingency 5 % of 1856 − 100 = 87.8 → 88, the tender price 1856 + 200 + 88 = 2144, on 附01 in
+// every layout, on 附02 and on the cover; 单价×系数 × 0.5 of chapter 一 on top of it: 甲 80, 乙
+// 31.25, items 800 + 125 = 925, the premium 2.775 → 3, parts 928, contingency 5 % of 828 = 41.4 → 41,
+// tender 928 + 200 + 41 = 1169. Opening the window afresh drops the edits: 2038 again.
+class TenderLinesTest : public BillTablesTest {
+ protected:
+  void SetUp() override {
+    BillTablesTest::SetUp();
+    NewProject(3);
+    Insert(20, 301, {{col::Level, "2"}, {col::ItemNumber, "500101002001"}, {col::Name, "甲"}, {col::Unit, "m3"},
+                     {col::RowKind, "DJ"}, {col::Quantity, "10"}, {col::LibraryTag, "150"}});
+    Insert(301, 302, {{col::Level, "2"}, {col::ItemNumber, "500101004001"}, {col::Name, "乙"}, {col::Unit, "m3"},
+                      {col::RowKind, "DJ"}, {col::Quantity, "4"}, {col::LibraryTag, "62.5"}});
+    Insert(24, 303, {{col::Level, "2"}, {col::ItemNumber, "500801001"}, {col::Name, "按合同条款规定，提供建筑工程一切险"},
+                     {col::RowKind, "8001"}, {col::Quantity, "3"}});
+    const auto list = [&](int id, const std::string& record) {
+      Sheet().SetTextMatrix(RowOf(id), col::RowKind, "9");
+      Sheet().SetTextMatrix(RowOf(id), col::QuotaComposition, record);
+    };
+    list(9, "3,A1,101,暂定项目甲,x,100,合计,,100");
+    list(12, "3,普工,工时,10,20,200,合计,,200");
+    Sheet().SetTextMatrix(RowOf(15), col::RowKind, "2,5");
+    Calculate();
+  }
+  std::string NameOf(int rowId) { return text::Trim(Sheet().TextMatrix(RowOf(rowId), col::Name)); }
+
+  // 附01's chapter amounts and its tender lines (flags 9011 and 9015) against the tender price.
+  void ExpectBillAddsUp(hyd::frmdywj& w, double tender) {
+    const grid::Grid& g = w.VSFlexGrid1;
+    std::vector<double> figures;
+    for (int r = 1; r < g.Rows(); ++r) {
+      const double flag = vb::Val(g.TextMatrix(r, 8));
+      if (vb::Val(g.TextMatrix(r, 7)) >= 1000 || flag == 9011 || flag == 9015)
+        figures.push_back(vb::Val(g.TextMatrix(r, 5)));
+    }
+    EXPECT_EQ(vb::Val(w.BillTenderText), tender);
+    test::ExpectAddsUp(tender, figures, 1, "附01 " + w.Combo1.Text());
+  }
+};
+
 // A small bill calculated by F5 prints one tender price wherever a table names it, by hand:
 //   甲 "DJ" 10 × 150 = 1500 and 乙 "DJ" 4 × 62.5 = 250 under 一; the all-risks row under 五 at
 //   3 ‰ of 1750: 5.25 → 5; the parts 1750 + 5 = 1755.
@@ -224,22 +274,7 @@ TEST_F(SmallBillTest, TotalPriceTableInItsLayouts) {
 //   so RowId 11 200); contingency 5 % of 1755 − 100 = 82.75 → 83.
 //   Tender price 1755 + 200 + 83 = 2038: on 附02 (layout 3; layout 0 prints the parts total 1755),
 //   in 附01 (under 工程总造价 and 投标价), on the cover and in 附01's one-sheet workbook.
-TEST_F(BillTablesTest, OneTenderPriceOnEveryTable) {
-  NewProject(3);
-  Insert(20, 301, {{col::Level, "2"}, {col::ItemNumber, "500101002001"}, {col::Name, "甲"}, {col::Unit, "m3"},
-                   {col::RowKind, "DJ"}, {col::Quantity, "10"}, {col::LibraryTag, "150"}});
-  Insert(301, 302, {{col::Level, "2"}, {col::ItemNumber, "500101004001"}, {col::Name, "乙"}, {col::Unit, "m3"},
-                    {col::RowKind, "DJ"}, {col::Quantity, "4"}, {col::LibraryTag, "62.5"}});
-  Insert(24, 303, {{col::Level, "2"}, {col::ItemNumber, "500801001"}, {col::Name, "按合同条款规定，提供建筑工程一切险"},
-                   {col::RowKind, "8001"}, {col::Quantity, "3"}});
-  const auto list = [&](int id, const std::string& record) {
-    Sheet().SetTextMatrix(RowOf(id), col::RowKind, "9");
-    Sheet().SetTextMatrix(RowOf(id), col::QuotaComposition, record);
-  };
-  list(9, "3,A1,101,暂定项目甲,x,100,合计,,100");
-  list(12, "3,普工,工时,10,20,200,合计,,200");
-  Sheet().SetTextMatrix(RowOf(15), col::RowKind, "2,5");
-  Calculate();
+TEST_F(TenderLinesTest, OneTenderPriceOnEveryTable) {
   ASSERT_EQ(Sheet().TextMatrix(RowOf(303), col::BuildInstallCost), "5.25");
 
   hyd::frmdywj& w = Choose("附02  工程项目总价表");
@@ -276,6 +311,95 @@ TEST_F(BillTablesTest, OneTenderPriceOnEveryTable) {
   for (auto [offset, amount] : {std::pair{3, "1755"}, {2, "200"}, {1, "83"}})
     EXPECT_NE(std::find(book.begin(), book.end(), "cell F" + std::to_string(r - offset) + " int " + amount), book.end())
         << amount;
+}
+
+TEST_F(TenderLinesTest, TheTenderPriceHasItsLinesAbove) {
+  hyd::frmdywj& w = Choose("附02  工程项目总价表");
+  w.Combo1.UserSelect(2);
+  const grid::Grid& g = w.VSFlexGrid1;
+  const test::LabelledTable table{g, 1, 2, 1, 1};
+  const int tender = table.RowOf(NameOf(16));
+  ASSERT_GT(tender, 0);
+  EXPECT_EQ(g.TextMatrix(tender, 2), "2038");
+  EXPECT_EQ(g.TextMatrix(tender - 2, 1), NameOf(11));
+  EXPECT_EQ(g.TextMatrix(tender - 2, 2), "200");
+  EXPECT_EQ(g.TextMatrix(tender - 1, 1), NameOf(15));
+  EXPECT_EQ(g.TextMatrix(tender - 1, 2), "83");
+  test::ExpectLinesAddUp(table, {{NameOf(16), {".." + NameOf(16)}}});
+
+  Choose("附01  工程量清单");
+  for (int variant : {2, 5, 6}) {
+    SCOPED_TRACE(variant);
+    w.Combo1.UserSelect(variant);
+    ExpectBillAddsUp(w, 2038);
+    // The lines close the bill, named as the worksheet names them, on its last sheet.
+    const int last = g.Rows() - 1;
+    EXPECT_EQ(g.TextMatrix(last - 1, 1), NameOf(11));
+    EXPECT_EQ(g.TextMatrix(last, 1), NameOf(15));
+    EXPECT_EQ(Report().SheetCount, 1);
+  }
+  // The 数据 tab names the chapter total as the bill names its list total.
+  EXPECT_EQ(w.Frame3.Caption(), NameOf(8));
+  // 附10 carries the day work over to 附02 in the same figure: 200 on both, not 200.00 on one.
+  hyd::frmdywj& dayWork = Choose("附10  计日工汇总表");
+  EXPECT_EQ(dayWork.VSFlexGrid1.TextMatrix(5, 1), "200");
+  EXPECT_EQ(dayWork.VSFlexGrid1.TextMatrix(2, 1), "200");
+  Choose("附01  工程量清单");
+  // The chapter layouts print each chapter's own total, not the tender price: no such lines.
+  w.Combo1.UserSelect(0);
+  EXPECT_NE(vb::Val(g.TextMatrix(g.Rows() - 1, 7)), 1);
+  for (int r = 1; r < g.Rows(); ++r) EXPECT_NE(g.TextMatrix(r, 1), NameOf(11));
+}
+
+TEST_F(TenderLinesTest, OneTenderPricePerSession) {
+  hyd::frmdywj& w = Choose("附01  工程量清单");
+  const int item = ReportRow(w, "甲");
+  w.VSFlexGrid1.SetTextMatrix(item, 4, "160");
+  w.VSFlexGrid1_AfterEdit();
+  EXPECT_EQ(Cell(w, item, 5), "1600");
+  EXPECT_EQ(w.BillTenderText, "2144");
+  const auto everyTable = [&](double tender) {
+    for (int variant = 0; variant < 7; ++variant) {
+      SCOPED_TRACE(variant);
+      w.Combo1.UserSelect(variant);
+      EXPECT_EQ(vb::Val(w.BillTenderText), tender);
+      if (variant == 2 || variant == 5 || variant == 6) ExpectBillAddsUp(w, tender);
+    }
+    Choose("附02  工程项目总价表");
+    w.Combo1.UserSelect(3);
+    EXPECT_EQ(vb::Val(Cell(w, w.VSFlexGrid1.Rows() - 1, 2)), tender);
+    EXPECT_EQ(w.BillTenderPrice, tender);
+    w.Combo1.UserSelect(2);
+    EXPECT_EQ(vb::Val(Cell(w, w.VSFlexGrid1.Rows() - 1, 2)), tender);
+    hyd::frmdywj& cover = Choose("附30  封面");
+    EXPECT_EQ(cover.VSFlexGrid1.TextMatrix(6, 1), "        工程造价：" + vb::CStr(tender) + "元");
+    Choose("附01  工程量清单");
+  };
+  everyTable(2144);
+  EXPECT_EQ(Cell(w, ReportRow(w, "甲"), 4), "160");
+
+  host.OnModal<hyd::frmdjchxsh>("frmdjchxsh", [](hyd::frmdjchxsh& d) {
+    d.VSFlexGrid1.SetTextMatrix(1, 2, "0.5");
+    d.Command1.UserClick();
+  });
+  w.Combo1.UserSelect(0);
+  w.Command9_Click();
+  EXPECT_EQ(Cell(w, ReportRow(w, "甲"), 4), "80");
+  EXPECT_EQ(w.BillTenderText, "1169");
+  everyTable(1169);
+
+  // The workbook of 附01 on one sheet closes with the same price.
+  w.Check6.SetValue(ui::kChecked);
+  const std::vector<std::string> book = ExportedWorkbook(w);
+  EXPECT_NE(std::find_if(book.begin(), book.end(), [](const std::string& l) { return l.starts_with("cell F") && l.ends_with(" int 1169"); }),
+            book.end());
+  w.Check6.SetValue(ui::kUnchecked);
+
+  // Opened afresh, the window prices the bill as the worksheet does.
+  w.Unload();
+  Choose("附01  工程量清单");
+  EXPECT_EQ(Open().BillTenderText, "2038");
+  EXPECT_EQ(vb::Val(Cell(Open(), ReportRow(Open(), "甲"), 4)), 150);
 }
 
 // A chapter of 70 rows spans three sheets: the chapter row and 32 rows, 32 rows, 6 rows.

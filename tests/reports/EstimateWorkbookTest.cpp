@@ -128,13 +128,13 @@ TEST_F(UnitEstimateWorkbookTest, TheSheetOnScreenOrEverySheet) {
   EXPECT_EQ(host.Prompts()[0].title, "问题提示");
   EXPECT_EQ(host.ShellOpened().size(), opened);  // Cancel writes nothing
 
-  // Yes on sheet 3: one worksheet named "3" before the new workbook's own, the window untouched.
+  // Yes on sheet 3: the new workbook's own worksheet, named "3", the window untouched.
   w.Combo9.SetText(w.Combo9.List(2));
   const std::string third = w.VSFlexGrid1.TextMatrix(1, 5);
   host.ClearPrompts();
   host.AnswerMsgBox(ui::kAnswerYes);
   std::vector<std::string> dump = ExportedWorkbook(w);
-  EXPECT_EQ(Sheets(dump), (std::vector<std::string>{"3", "Sheet1"}));
+  EXPECT_EQ(Sheets(dump), (std::vector<std::string>{"3"}));
   EXPECT_THAT(dump, Contains("active 3"));
   EXPECT_THAT(dump, Contains("cell D4 str " + third));
   EXPECT_EQ(w.Combo9.Text(), w.Combo9.List(2));
@@ -144,7 +144,7 @@ TEST_F(UnitEstimateWorkbookTest, TheSheetOnScreenOrEverySheet) {
   host.ClearPrompts();
   host.AnswerMsgBox(ui::kAnswerNo);
   dump = ExportedWorkbook(w);
-  EXPECT_EQ(Sheets(dump), (std::vector<std::string>{"1", "2", "3", "Sheet1"}));
+  EXPECT_EQ(Sheets(dump), (std::vector<std::string>{"1", "2", "3"}));
   EXPECT_THAT(dump, Contains("cell D4 str " + third));
   EXPECT_EQ(w.Combo9.Text(), w.Combo9.List(2));
   EXPECT_EQ(host.Prompts().size(), 1u);
@@ -188,8 +188,8 @@ TEST_F(UnitEstimateWorkbookTest, OneSheetWithoutAQuestionAndAtMost250) {
     bool asked;
     std::vector<std::string> first, last;  // the first and last sheets of the workbook
   } cases[] = {
-      {1, false, {"1"}, {"Sheet1"}},
-      {300, true, {"1", "2"}, {"249", "250", "Sheet1"}},
+      {1, false, {"1"}, {}},
+      {300, true, {"1", "2"}, {"249", "250"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.items);
@@ -202,7 +202,7 @@ TEST_F(UnitEstimateWorkbookTest, OneSheetWithoutAQuestionAndAtMost250) {
     ASSERT_GE(sheets.size(), c.first.size() + c.last.size());
     EXPECT_EQ(std::vector<std::string>(sheets.begin(), sheets.begin() + c.first.size()), c.first);
     EXPECT_EQ(std::vector<std::string>(sheets.end() - c.last.size(), sheets.end()), c.last);
-    EXPECT_EQ(sheets.size(), c.asked ? 251u : 2u);
+    EXPECT_EQ(sheets.size(), c.asked ? 250u : 1u);
     EXPECT_THAT(dump, Contains("cell D4 str 项1"));
     if (c.asked) {
       EXPECT_THAT(dump, Contains("cell D4 str 项250"));
@@ -213,8 +213,8 @@ TEST_F(UnitEstimateWorkbookTest, OneSheetWithoutAQuestionAndAtMost250) {
 }
 
 // A sheet that fails to build ends the walk: the sheets before it are written, and its number is
-// never given to the sheet of another item. The sheets added for the walk keep the new
-// workbook's names (each added before the last), the one for page 1 renamed.
+// never given to the sheet of another item. The sheets of the walk keep the new workbook's names
+// (each added before the last, the workbook's own one last), the one for page 1 renamed.
 TEST_F(UnitEstimateWorkbookTest, ASheetThatFailsToBuildEndsTheExport) {
   auto& builders = Program().Module<hyd::ReportWindows>().Builders;
   hyd::ReportBuilder b = *builders.Find(12);
@@ -229,7 +229,7 @@ TEST_F(UnitEstimateWorkbookTest, ASheetThatFailsToBuildEndsTheExport) {
   hyd::frmdywj& w = Choose12("0   默认估价表");
   for (int answer : {ui::kAnswerNo, ui::kAnswerOk, ui::kAnswerOk}) host.AnswerMsgBox(answer);
   const std::vector<std::string> dump = ExportedWorkbook(w);
-  EXPECT_EQ(Sheets(dump), (std::vector<std::string>{"1", "Sheet3", "Sheet2", "Sheet1"}));
+  EXPECT_EQ(Sheets(dump), (std::vector<std::string>{"1", "Sheet2", "Sheet1"}));
   EXPECT_EQ(host.PromptTexts(), (std::vector<std::string>{kQuestion, "在写入12表  单位估算表时出错，请再试试。",
                                                           "打印到EXCEL出错，因EXCEL版本问题或打印机未安装。"}));
 }

@@ -88,8 +88,8 @@ TEST_F(ResourceOutputTest, UsageWorkbookOfAllSheets) {
   host.AnswerMsgBox(ui::kAnswerNo);
   const std::vector<std::string> dump = ExportedWorkbook(w);
   EXPECT_EQ(host.Prompts().size(), 1u);
-  // The frame's own empty worksheet stays behind the three, as with every paged workbook.
-  EXPECT_EQ(Sheets(dump), (std::vector<std::string>{"1", "2", "3", "Sheet1"}));
+  // The last page takes the frame's own worksheet: no empty sheet is left behind.
+  EXPECT_EQ(Sheets(dump), (std::vector<std::string>{"1", "2", "3"}));
   std::vector<std::string> names, units;
   for (const std::string& l : dump) {
     if (l.rfind("cell A3 str ", 0) == 0) names.push_back(l.substr(12));

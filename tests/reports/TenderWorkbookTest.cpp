@@ -57,7 +57,7 @@ TEST_F(TenderWorkbookTest, EachTenderTableInItsOwnLayout) {
   }
 }
 
-// 附01 on one sheet (一张表格 ticked, or variant 5) and one sheet per chapter (every other variant).
+// 附01 on one sheet (一张表格 ticked, or variant 5) and one sheet per chapter (variant 0).
 TEST_F(TenderWorkbookTest, TheBillOnOneSheetOrOneSheetPerChapter) {
   const struct {
     const char* variant;
@@ -67,7 +67,6 @@ TEST_F(TenderWorkbookTest, TheBillOnOneSheetOrOneSheetPerChapter) {
       {"0   默认工程量清单", true, "workbook-A01"},
       {"5   变体工程量清单(一页)", false, "workbook-A01"},
       {"0   默认工程量清单", false, "workbook-A01-chapters"},
-      {"6   变体工程量清单(1页)", false, "workbook-A01-chapters"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.variant);
@@ -80,6 +79,37 @@ TEST_F(TenderWorkbookTest, TheBillOnOneSheetOrOneSheetPerChapter) {
     ExpectDescription(dump, c.golden);
     if (std::string(c.golden) != "workbook-A01")
       EXPECT_EQ(Sheets(dump), (std::vector<std::string>{"一", "二", "三", "四", "五"}));
+    EXPECT_TRUE(host.Prompts().empty()) << host.Prompts().front().text;
+  }
+}
+
+// Each variant's workbook as its print: variants 6 and 2 the whole bill on one sheet with the
+// tender price 41205 on its own row "工程总造价" under the captions, the rows one lower; variant 3 the
+// two caption rows under 投标报价 and that row below them; variant 4 the two caption rows and no
+// such row; variant 1 its chapter totals named 小计. (The sample: chapter 一 with 土方开挖 41205.)
+TEST_F(TenderWorkbookTest, EachBillVariantInTheLayoutOfItsPrint) {
+  const struct {
+    int variant;
+    bool oneSheet;
+    std::vector<std::string> has, hasNot;
+  } cases[] = {
+      {6, false, {"sheet Sheet1", "cell B5 str 工程总造价", "cell E5 int 41205", "merge E5:F5", "cell B7 str 土方开挖",
+                  "cell A4 str 项目号"}, {"sheet 一"}},
+      {2, true, {"cell B5 str 工程总造价", "cell E5 int 41205", "cell B7 str 土方开挖"}, {"cell B6 str 土方开挖"}},
+      {3, true, {"cell E4 str 投标报价", "merge E4:F4", "cell E5 str 单价(元)", "cell F5 str 合  价(元)", "merge A4:A5",
+                 "cell B6 str 工程总造价", "cell E6 int 41205", "cell B8 str 土方开挖"}, {"cell A4 str 项目号"}},
+      {4, false, {"cell E4 str 投标报价", "cell E5 str 单价(元)", "cell B6 str 土方开挖"}, {"cell B6 str 工程总造价"}},
+      {1, false, {"cell B5 str 土方开挖", "cell B33 str 小计"}, {"cell B33 str 合计"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.variant);
+    host.ClearPrompts();
+    hyd::frmdywj& w = Choose("附01  工程量清单");
+    w.Combo1.UserSelect(c.variant);
+    w.Check6.SetValue(c.oneSheet ? ui::kChecked : ui::kUnchecked);
+    const std::vector<std::string> dump = ExportedWorkbook(w);
+    for (const std::string& l : c.has) EXPECT_THAT(dump, Contains(l));
+    for (const std::string& l : c.hasNot) EXPECT_THAT(dump, Not(Contains(l)));
     EXPECT_TRUE(host.Prompts().empty()) << host.Prompts().front().text;
   }
 }

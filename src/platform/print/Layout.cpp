@@ -189,6 +189,11 @@ std::vector<std::string> WrapText(ui::Host& host, const ui::FontSpec& font, std:
     size_t brk = s.find_first_of("\r\n", start);
     std::string_view line = s.substr(start, brk == s.npos ? s.npos : brk - start);
     std::string current;
+    // Most cells fit their width: one measure instead of one a character.
+    if (host.TextWidth(font, line) <= width) {
+      current = std::string(line);
+      line = {};
+    }
     for (size_t i = 0; i < line.size();) {
       size_t n = text::utf8::CharBytes(line, i);
       std::string next = current + std::string(line.substr(i, n));

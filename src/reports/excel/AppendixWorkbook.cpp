@@ -48,10 +48,19 @@ void WriteHead(AppendixSheet& s, AppendixHead head) {
       ws.SetValue(Range::Parse("D3"), "第1页 共1页");
       break;
     case AppendixHead::kBoxRow3Merged: mergedLeft(Range::Parse("A3:B3"), in.head[2] + in.head[3]); break;
+    // The tender tables print the head boxes 0+1 (合同编号) above the project's line, as here.
     case AppendixHead::kBoxRow3Across:
+      if (!(in.head[0] + in.head[1]).empty())
+        mergedLeft(Range::Cells(2, 1, 2, std::max(1, s.lastColumn)), in.head[0] + in.head[1]);
       mergedLeft(Range::Cells(3, 1, 3, std::max(1, s.lastColumn)), in.head[2] + in.head[3]);
       break;
-    case AppendixHead::kBoxRow3: ws.SetValue(Range::Parse("A3"), in.head[2] + in.head[3]); break;
+    case AppendixHead::kBoxRow3:
+      if (!(in.head[0] + in.head[1]).empty()) {
+        ws.SetValue(Range::Parse("A2"), in.head[0] + in.head[1]);
+        Align(ws, Range::Parse("A2"), xlsx::kHAlignLeft, true);
+      }
+      ws.SetValue(Range::Parse("A3"), in.head[2] + in.head[3]);
+      break;
     case AppendixHead::kBoxRow3AndG3:
       ws.SetValue(Range::Parse("A3"), in.head[2] + in.head[3]);
       ws.SetValue(Range::Parse("G3"), in.head[4] + in.head[5]);
@@ -84,6 +93,7 @@ AppendixInputs AppendixInputsOf(frmdywj& w) {
   in.projectSubKind = pub.ProjectState.ProjectSubKind;
   in.oneSheet = w.Check6.Value() == ui::kChecked;
   in.billTotal = w.Label16.Caption();
+  in.tenderPrice = w.BillTenderText;
   in.projectGrid = &w.Program().frmzhuct->VSFlexGrid1;
   return in;
 }

@@ -63,6 +63,7 @@ struct AppendixInputs {
   // What only the bill of quantities reads.
   bool oneSheet = false;                    // Check6 "一张表格"
   std::string billTotal;                    // Label16's caption
+  std::string tenderPrice;                  // what 附01 prints under 工程总造价 and 投标价
   const grid::Grid* projectGrid = nullptr;  // the project's worksheet
 };
 
@@ -89,8 +90,8 @@ enum class AppendixHead {
   kProjectWide,      // A2:E2 and A3:E3 merged first, then as kProject, whose merges replace them
   kBoxesPaged,       // A2:C2 T(0) + T(1), A3:C3 T(2) + T(3), D3 "第1页 共1页"; no foot
   kBoxRow3Merged,    // A3:B3 merged, left: T(2) + T(3); no foot
-  kBoxRow3Across,    // row 3 merged over the copied columns, left: T(2) + T(3); no foot
-  kBoxRow3,          // A3 = T(2) + T(3); no foot
+  kBoxRow3Across,    // rows 2 and 3 merged over the copied columns, left: T(0) + T(1), T(2) + T(3); no foot
+  kBoxRow3,          // A2 = T(0) + T(1) (left), A3 = T(2) + T(3); no foot
   kBoxRow3AndG3,     // A3 = T(2) + T(3), G3 = T(4) + T(5); no foot
   kProjectNameRow3,  // A3:B3 merged, left: "建设项目名称：" + project name; no foot
   kNone,

@@ -24,9 +24,74 @@ constexpr int kShortestTable = 32;
 constexpr const char* kBillTitle = "工 程 量 清 单";
 
 bool IsChapter(const grid::Grid& g, int r) { return vb::Val(g.TextMatrix(r, kPage)) >= 1000; }
+
+void SetLook(xlsx::Worksheet& ws, const Range& range, bool bold, bool italic) {
+  xlsx::Style st;
+  if (bold) st.bold = true;
+  if (italic) st.italic = true;
+  ws.SetStyle(range, st);
+}
+
+// The grid rows of the bill itself: the windowed layouts' lines of the tender price at its end are
+// left to the workbook's own closing rows.
+int BillRows(const AppendixSheet& s) {
+  int rows = s.R;
+  while (rows > 1 && tables::IsTenderLine(s.grid, rows - 1)) --rows;
+  return rows;
+}
+
+// Each layout variant's workbook lays the bill out as its print does: the tender price on a row of
+// its own under the captions (variants 2, 3 and 6), the two caption rows under 投标报价 (3 and 4),
+// the chapter totals of variant 1 named 小计.
+struct BillBook {
+  bool grandTotalRow = false;
+  bool tenderHeads = false;
+  const char* chapterTotal = "合计";
+  int HeadRows() const { return tenderHeads ? 2 : 1; }
+  // The worksheet row of grid row 1.
+  int FirstBody() const { return 4 + HeadRows() + (grandTotalRow ? 1 : 0); }
+};
+
+BillBook BookOf(const AppendixInputs& in) {
+  BillBook b;
+  b.grandTotalRow = in.variant == 2 || in.variant == 3 || in.variant == 6;
+  b.tenderHeads = in.variant == 3 || in.variant == 4;
+  if (in.variant == 1) b.chapterTotal = "小计";
+  return b;
+}
+
+// The caption rows from row 4 (the grid's captions, or the two rows under 投标报价) and the
+// tender price's row under them.
+void Captions(AppendixSheet& s, const BillBook& b) {
+  xlsx::Worksheet& ws = s.ws();
+  if (!b.tenderHeads) {
+    for (int c = 0; c < kColumns; ++c) ws.SetValue(Range::Cell(4, c + 1), s.grid.TextMatrix(0, c));
+  } else {
+    static const struct {
+      const char* range;
+      const char* text;
+    } kHeads[] = {{"A4:A5", "项目编号"}, {"B4:B5", "项  目  名  称"}, {"C4:C5", "单 位"}, {"D4:D5", "估算数量"},
+                  {"E4:F4", "投标报价"}, {"E5", "单价(元)"},        {"F5", "合  价(元)"}, {"G4:G5", "备  注"}};
+    for (const auto& h : kHeads) {
+      const Range r = Range::Parse(h.range);
+      if (r.row2 > r.row1 || r.col2 > r.col1) ws.Merge(r);
+      ws.SetValue(Range::Cell(r.row1, r.col1), h.text);
+    }
+  }
+  if (b.grandTotalRow) {
+    const int row = 4 + b.HeadRows();
+    ws.SetValue(Range::Cell(row, 2), "工程总造价");
+    ws.Merge(Range::Cells(row, 5, row, 6));
+    ws.SetValue(Range::Cell(row, 5), s.in.tenderPrice);
+    SetLook(ws, Range::Cells(row, 1, row, kColumns), true, false);
+  }
+}
 bool IsPricedBill(const AppendixInputs& in) { return in.projectKind == 3 && in.projectSubKind != 88; }
+// The layouts that print the bill in windows of rows whatever its chapters (2, 5 and 6) have it on
+// one sheet, closed by the lines from the list total to the tender price.
 bool OneSheet(const AppendixInputs& in) {
-  return in.oneSheet || text::Trim(in.variantText) == "5   变体工程量清单(一页)";
+  const std::string v = text::Trim(in.variantText);
+  return in.oneSheet || v == "2   变体工程量清单" || v == "5   变体工程量清单(一页)" || v == "6   变体工程量清单(1页)";
 }
 
 void CopyRow(AppendixSheet& s, int r, int row) {
@@ -36,12 +101,6 @@ void CopyRow(AppendixSheet& s, int r, int row) {
   }
 }
 
-void SetLook(xlsx::Worksheet& ws, const Range& range, bool bold, bool italic) {
-  xlsx::Style st;
-  if (bold) st.bold = true;
-  if (italic) st.italic = true;
-  ws.SetStyle(range, st);
-}
 
 // What both modes lay out alike: page, widths, the title range and font, the item numbers as text.
 void PageAndTitle(AppendixSheet& s) {
@@ -78,20 +137,24 @@ void WriteOneSheet(AppendixSheet& s) {
       closingRows ? tables::BillClosingOf(*in.projectGrid, false, total, false) : tables::BillClosing{};
   const bool summary = closingRows && closing.standardRows;
   const int dayWorkLine = summary && closing.dayWork != 0 ? 1 : 0;
-  for (int r = 0; r < s.R; ++r) {
-    CopyRow(s, r, r + 4);
-    if (IsChapter(s.grid, r)) SetLook(ws, Range::Cells(r + 4, 1, r + 4, kColumns), true, true);
+  const BillBook b = BookOf(in);
+  const int rows = BillRows(s), shift = b.FirstBody() - 5;  // rows the captions take beyond one
+  Captions(s, b);
+  for (int r = 1; r < rows; ++r) {
+    const int row = r + 4 + shift;
+    CopyRow(s, r, row);
+    if (IsChapter(s.grid, r)) SetLook(ws, Range::Cells(row, 1, row, kColumns), true, true);
   }
   PageAndTitle(s);
   ws.SetValue(Range::Cell(1, 1), kBillTitle);
-  SetLook(ws, Range::Cells(4, 1, 4, kColumns), true, false);
-  Centre(ws, Range::Rows(3, 4));
+  SetLook(ws, Range::Cells(4, 1, 3 + b.HeadRows(), kColumns), true, false);
+  Centre(ws, Range::Rows(3, 3 + b.HeadRows()));
   Centre(ws, Range::Columns(1, 1));
   Align(ws, Range::Columns(2, 2), 0, true);
   Centre(ws, Range::Columns(3, 3));
   Align(ws, Range::Columns(4, 6), 0, true);
 
-  const int k = std::max(s.R + 5 + dayWorkLine, kShortestTable);
+  const int k = std::max(rows + 5 + shift + dayWorkLine, kShortestTable);
   TableRows(ws, k);
   ws.SetBorders(Range::Cells(4, 1, k + 1, kColumns), xlsx::kLineContinuous);
 
@@ -144,8 +207,9 @@ std::string FreeSheetName(const xlsx::Workbook& book, const xlsx::Worksheet& she
 
 struct ChapterWalk {
   AppendixSheet& s;
+  BillBook b = BookOf(s.in);
   int sheetNo = 1;
-  int line = 4;        // the last worksheet row written
+  int line = b.FirstBody() - 1;  // the last worksheet row written
   int chapterRow = 0;  // the grid row of this sheet's chapter
 
   void Name(const std::string& name) {
@@ -155,16 +219,16 @@ struct ChapterWalk {
 
   void Finish() {
     xlsx::Worksheet& ws = s.ws();
-    for (int c = 0; c < kColumns; ++c) ws.SetValue(Range::Cell(4, c + 1), s.grid.TextMatrix(0, c));
+    Captions(s, b);
     PageAndTitle(s);
-    Centre(ws, Range::Rows(4, 4));
+    Centre(ws, Range::Rows(4, 3 + b.HeadRows()));
     CentreColumns(ws, "AC");
     const int k = std::max(line + 1, kShortestTable);
     TableRows(ws, k);
     Centre(ws, Range::Cells(k + 1, 1, k + 1, kColumns));
     ws.SetBorders(Range::Cells(4, 1, k + 1, kColumns), xlsx::kLineContinuous);
     const std::string& amount = s.grid.TextMatrix(chapterRow, kAmount);
-    ws.SetValue(Range::Cell(k + 1, 2), "合计");
+    ws.SetValue(Range::Cell(k + 1, 2), chapterRow > 0 ? b.chapterTotal : "合计");
     ws.SetValue(Range::Cell(k + 1, 3), "元");
     ws.SetValue(Range::Cell(k + 1, 6), vb::Val(amount) != 0 ? amount : "0");
     for (int row = 2; row <= 3; ++row) {
@@ -178,18 +242,19 @@ struct ChapterWalk {
     const grid::Grid& g = s.grid;
     // One sheet for every chapter, and one before the first for the rows above it; added up front
     // so that the n-th sheet by position is the n-th chapter's (each added sheet goes first).
+    const int rows = BillRows(s);
     int sheets = 0;
-    for (int r = 1; r < s.R; ++r)
+    for (int r = 1; r < rows; ++r)
       if (IsChapter(g, r) || r == 1) ++sheets;
     for (int i = 1; i < sheets; ++i) s.book.AddSheet();
     s.sheet = &s.book.Sheet(1);
 
     const AppendixInputs& in = s.in;
-    if (in.projectKind == 3 && in.projectSubKind == 88 && s.R >= 2 && !IsChapter(g, 1)) {
+    if (in.projectKind == 3 && in.projectSubKind == 88 && rows >= 2 && !IsChapter(g, 1)) {
       s.ws().SetValue(Range::Cell(1, 1), kBillTitle);
       Name("清单");
     }
-    for (int i = 1; i < s.R; ++i) {
+    for (int i = 1; i < rows; ++i) {
       if (IsChapter(g, i)) {
         s.ws().SetValue(Range::Cell(1, 1), g.TextMatrix(i, 1));
         Name(g.TextMatrix(i, 0));
@@ -197,11 +262,11 @@ struct ChapterWalk {
       } else {
         CopyRow(s, i, ++line);
       }
-      const bool last = i == s.R - 1;
+      const bool last = i == rows - 1;
       if (!last && !IsChapter(g, i + 1)) continue;
       Finish();
       if (last) break;
-      line = 4;
+      line = b.FirstBody() - 1;
       s.sheet = &s.book.Sheet(++sheetNo);
       s.ws().pageSetup.centerHorizontally = true;
     }

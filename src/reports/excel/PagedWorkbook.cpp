@@ -63,7 +63,8 @@ void ExportSheets(frmdywj& w, ItemBox pageList, int entriesPerSheet,
   const int last = all ? std::min(count, kMostExportedSheets) : current;
   ui::ComboBox& list = PageListOf(w, pageList);
   RunExport(w, [&](xlsx::Workbook& book) {
-    for (int n = first; n <= last; ++n) book.AddSheet();
+    // The new workbook's own sheet takes the last page: no empty "Sheet1" is left behind.
+    for (int n = first; n < last; ++n) book.AddSheet();
     for (int n = first; n <= last; ++n) {
       xlsx::Worksheet& ws = all ? book.Sheet(n) : book.ActiveSheet();
       if (all) {

@@ -11,8 +11,8 @@ namespace hyd::excel {
 // The layout of one of these reports, or nullptr.
 const AppendixLayout* TenderWorkbookLayoutOf(int16_t reportNo);
 
-// The bill's own copy: the whole bill on the current sheet, or one sheet per chapter, by the
-// window's 一张表格 and variant.
+// The bill's own copy: the whole bill on the current sheet (一张表格, or a layout of row windows), or
+// one sheet per chapter, in the layout of the variant's print.
 void CopyBillOfQuantities(AppendixSheet& s);
 
 }  // namespace hyd::excel

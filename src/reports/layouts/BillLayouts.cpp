@@ -4,12 +4,16 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
 #include "platform/grid/Grid.h"
 #include "platform/print/Document.h"
+#include "platform/print/Layout.h"
 #include "platform/text/Str.h"
+#include "platform/ui/Host.h"
+#include "platform/vb/Error.h"
 #include "platform/vb/Numbers.h"
 #include "reports/layouts/BillPageParts.h"
 #include "reports/preview/SheetTableLayout.h"
@@ -31,26 +35,89 @@ constexpr int kPageColumn = 7;
 constexpr int kBodyRows = 32;    // a chapter sheet's rows besides its chapter row
 constexpr int kWindowRows = 31;  // grid rows a sheet in the windowed variants
 constexpr long kLongName = 23;
+constexpr double kWindowRowHeight = 370;
 constexpr const char* kBillError = "在预览附01 工程量清单时出错，请您检查后再试";
 
-double PageOf(const grid::Grid& g, int r) { return vb::Val(GridCell(g, r, kPageColumn)); }
-bool IsChapter(const grid::Grid& g, int r) { return PageOf(g, r) >= 1000; }
+// What every sheet drawn of one build of the report grid reads: column 7 as numbers, the rows of
+// each sheet, the chapter row of each and the widest item number in a font. Worked out once for
+// a build (the grid's text version) rather than on every sheet: a long bill prints hundreds.
+class BillGridIndex {
+ public:
+  static const BillGridIndex& Of(const grid::Grid& g) {
+    static std::unique_ptr<BillGridIndex> last;
+    if (!last || !last->Indexes(g)) last = std::make_unique<BillGridIndex>(g);
+    return *last;
+  }
 
-// The chapter row of sheet n: the row that opens it, or for a sheet that continues a chapter the
-// nearest chapter row above its first row; 0 (the caption row) when there is none.
-int ChapterRowOf(const grid::Grid& g, int n) {
-  const double opening = 1000.0 * n;
-  for (int r = 1; r < g.Rows(); ++r) {
-    const double v = PageOf(g, r);
-    if (v == opening) return r;
-    if (v == n) {
-      for (int up = r; up >= 1; --up)
-        if (IsChapter(g, up)) return up;
-      return 0;
+  explicit BillGridIndex(const grid::Grid& g)
+      : grid_(&g), version_(g.TextVersion()), rows_(g.Rows()), cols_(g.Cols()), page_(std::max(g.Rows(), 1)),
+        chapterAbove_(std::max(g.Rows(), 1)) {
+    int chapter = 0;
+    for (int r = 1; r < g.Rows(); ++r) {
+      const double v = vb::Val(GridCell(g, r, kPageColumn));
+      page_[r] = v;
+      if (v >= 1000) chapter = r;
+      chapterAbove_[r] = chapter;
+      firstRowOf_.try_emplace(v, r);
+      rowsOf_[v].push_back(r);
     }
   }
-  return 0;
-}
+
+  bool Indexes(const grid::Grid& g) const {
+    return grid_ == &g && version_ == g.TextVersion() && rows_ == g.Rows() && cols_ == g.Cols();
+  }
+  double Page(int r) const { return r >= 1 && r < rows_ ? page_[r] : 0; }
+  bool IsChapter(int r) const { return Page(r) >= 1000; }
+
+  // The chapter row of sheet n: the row that opens it, or for a sheet that continues a chapter
+  // the nearest chapter row above its first row; 0 (the caption row) when there is none.
+  int ChapterRowOf(int n) const {
+    const int opening = FirstRowOf(1000.0 * n), continued = FirstRowOf(n);
+    if (opening > 0 && (continued == 0 || opening < continued)) return opening;
+    return continued > 0 ? chapterAbove_[continued] : 0;
+  }
+  // The rows of sheet n in grid order.
+  const std::vector<int>& RowsOf(int n) const {
+    static const std::vector<int> kNone;
+    const auto it = rowsOf_.find(static_cast<double>(n));
+    return it == rowsOf_.end() ? kNone : it->second;
+  }
+
+  // The widest item number (column 0) of the bill in `font`, measured once a font and host.
+  double WidestNumber(ui::Host& host, const ui::FontSpec& font) const {
+    for (const Widest& w : widest_)
+      if (w.host == &host && w.font.name == font.name && w.font.size == font.size && w.font.bold == font.bold &&
+          w.font.italic == font.italic)
+        return w.width;
+    double widest = 0;
+    for (int r = 1; r < rows_; ++r) {
+      const std::string& number = grid_->TextMatrix(r, 0);
+      if (!number.empty()) widest = std::max(widest, host.TextWidth(font, number));
+    }
+    widest_.push_back({&host, font, widest});
+    return widest;
+  }
+
+ private:
+  int FirstRowOf(double v) const {
+    const auto it = firstRowOf_.find(v);
+    return it == firstRowOf_.end() ? 0 : it->second;
+  }
+
+  struct Widest {
+    const ui::Host* host;
+    ui::FontSpec font;
+    double width;
+  };
+  const grid::Grid* grid_;
+  uint64_t version_;
+  int rows_, cols_;
+  std::vector<double> page_;
+  std::vector<int> chapterAbove_;
+  std::unordered_map<double, int> firstRowOf_;
+  std::unordered_map<double, std::vector<int>> rowsOf_;
+  mutable std::vector<Widest> widest_;
+};
 
 bool EndsWith(const std::string& s, std::string_view tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -79,11 +146,9 @@ std::vector<double> FitNumberColumn(std::vector<double> widths, const print::Doc
   font.name = o.bodyFontName;
   font.size = vb::Val(o.bodyFontSize);
   font.bold = true;
-  double widest = 0;
-  for (int r = 1; r < g.Rows(); ++r) {
-    const std::string number = GridCell(g, r, 0);
-    if (!number.empty()) widest = std::max(widest, doc.Host().TextWidth(font, number));
-  }
+  font.italic = false;
+  font.underline = false;
+  const double widest = g.Cols() > 0 ? BillGridIndex::Of(g).WidestNumber(doc.Host(), font) : 0;
   const double need = std::ceil(widest + 2 * print::kCellPadX + 15);
   const double grow = std::min(need - widths[0], widths[1] - kNarrowestName);
   if (grow > 0) {
@@ -91,6 +156,73 @@ std::vector<double> FitNumberColumn(std::vector<double> widths, const print::Doc
     widths[1] -= grow;
   }
   return widths;
+}
+
+const print::Table& LastTable(const print::Document& doc) {
+  for (auto it = doc.Blocks().rbegin(); it != doc.Blocks().rend(); ++it)
+    if (const auto* t = std::get_if<print::Table>(&*it)) return *t;
+  throw vb::Error(vb::kSubscriptOutOfRange);
+}
+
+// A name that does not fit its cell wraps onto more lines of its row: the row grows to hold them.
+void WrapNames(print::Document& doc, int firstRow, int lastRow, int nameCol, double nameWidth, double rowHeight) {
+  const print::Table& t = LastTable(doc);
+  ui::Host& host = doc.Host();
+  for (int r = firstRow; r <= std::min(lastRow, t.Rows()); ++r) {
+    const print::Cell& cell = t.At(r, nameCol);
+    if (cell.text.empty() || cell.colSpan > 1) continue;
+    const double inner = nameWidth - 2 * print::kCellPadX;
+    if (host.TextWidth(cell.font, cell.text) <= inner) continue;
+    const std::size_t lines = print::WrapText(host, cell.font, cell.text, inner).size();
+    const double need = static_cast<double>(lines) * host.TextHeight(cell.font) + 2 * print::kCellPadY;
+    if (need > rowHeight) doc.SetTableCell(TableSetting::kRowHeight, need, {r, 1, r, t.Cols()});
+  }
+}
+
+double BottomOf(const print::Page& page) {
+  double bottom = 0;
+  for (const print::PageText& t : page.texts) bottom = std::max(bottom, t.y + t.height);
+  for (const print::PageCell& c : page.cells) bottom = std::max(bottom, c.y + c.height);
+  return bottom;
+}
+
+// A sheet prints on one page, its foot with it: when the foot (or a grown row) would spill onto a
+// page of its own, the table's empty rows give up their room, the lowest first; a sheet without
+// empty rows left lets its body rows shrink toward the height of one line of text.
+void FitOnePage(print::Document& doc, const std::vector<int>& padding, int firstBody, int lastBody) {
+  std::size_t hidden = 0;
+  bool shrunk = false;
+  while (true) {
+    const std::vector<print::Page> pages = doc.Pages();
+    if (pages.size() <= 1) return;
+    double spill = 0;
+    for (std::size_t p = 1; p < pages.size(); ++p) spill += std::max(0.0, BottomOf(pages[p]) - doc.marginTop);
+    spill = std::max(spill, 1.0);
+    const print::Table& t = LastTable(doc);
+    if (hidden < padding.size()) {
+      for (double freed = 0; freed < spill && hidden < padding.size();) {
+        const int r = padding[padding.size() - 1 - hidden++];
+        freed += t.RowHeight(r).value_or(0);
+        doc.SetTableCell(TableSetting::kRowHeight, 0.0, {r, 1, r, t.Cols()});
+      }
+      continue;
+    }
+    if (shrunk) return;
+    shrunk = true;
+    std::vector<int> rows;
+    double height = 0;
+    for (int r = firstBody; r <= std::min(lastBody, t.Rows()); ++r)
+      if (t.RowHeight(r).value_or(0) > 0) {
+        rows.push_back(r);
+        height += *t.RowHeight(r);
+      }
+    if (rows.empty() || height <= spill) return;
+    const double factor = (height - spill) / height;
+    for (int r : rows) {
+      const double line = doc.Host().TextHeight(t.At(r, 1).font) + 2 * print::kCellPadY;
+      doc.SetTableCell(TableSetting::kRowHeight, std::max(line, std::floor(*t.RowHeight(r) * factor)), {r, 1, r, t.Cols()});
+    }
+  }
 }
 
 // The page line right-aligned so that it ends inside the table's right edge rather than at the
@@ -145,13 +277,17 @@ void ChapterBillLayout::Draw(frmdyyl& preview) const {
   const int cols = static_cast<int>(s.widths.size());
   const int firstBody = s.headerRows + (s.grandTotalRow ? 1 : 0) + 1;
   const int rows = firstBody - 1 + kBodyRows;
-  const int chapter = ChapterRowOf(source.ReportGrid(), n);
+  const BillGridIndex& index = BillGridIndex::Of(source.ReportGrid());
+  const int chapter = index.ChapterRowOf(n);
   const double tableWidth = Sum(s.widths);
+  std::vector<int> padding;  // the empty body rows, top to bottom
+  int lastBody = rows;
 
   EstimatePageSpec page = BillPage(cols, rows);
   page.title = [&](const ReportPageOptions& o, const grid::Grid& g) {
     return ChapterTitle(s.title, o, g, chapter) + "\r\n\r\n";
   };
+  page.fit = [&](print::Document& doc) { FitOnePage(doc, padding, firstBody, lastBody); };
   if (s.ownHead)
     page.head = [&](print::Document& doc, const ReportPageOptions& o) {
       doc.font.bold = false;
@@ -179,8 +315,8 @@ void ChapterBillLayout::Draw(frmdyyl& preview) const {
 
     int r = firstBody;
     int lastFilled = 0;
-    for (int i = 1; i < g.Rows() && r <= rows; ++i) {
-      if (PageOf(g, i) != n) continue;
+    for (const int i : index.RowsOf(n)) {
+      if (r > rows) break;
       for (int c = 1; c <= cols && c - 1 < g.Cols(); ++c) doc.SetTableCell(TableSetting::kText, GridCell(g, i, c - 1), {r, c});
       if (o.lumpSumsWithoutPrices && IsLumpSum(GridCell(g, i, 2))) {
         doc.SetTableCell(TableSetting::kText, std::string(), {r, 4});
@@ -194,7 +330,7 @@ void ChapterBillLayout::Draw(frmdyyl& preview) const {
     int lastRow = rows;
     // A sheet without rows of its own closes when the grid's first row opens a chapter.
     const int next = lastFilled > 0 ? lastFilled + 1 : 1;
-    const bool closes = (next < g.Rows() && IsChapter(g, next)) || (lastFilled > 0 && lastFilled == g.Rows() - 1);
+    const bool closes = (next < g.Rows() && index.IsChapter(next)) || (lastFilled > 0 && lastFilled == g.Rows() - 1);
     int totalRow = 0;
     if (s.closesChapter && closes) {
       totalRow = rows;
@@ -212,6 +348,10 @@ void ChapterBillLayout::Draw(frmdyyl& preview) const {
     if (totalRow > 0 && s.closingLabelCentred)
       doc.SetTableCell(TableSetting::kAlign, static_cast<double>(kAlignCenter), {totalRow, 2});
     doc.SetTableCell(TableSetting::kRowHeight, s.rowHeight, {1, 1, lastRow, cols});
+    WrapNames(doc, firstBody, lastRow, 2, widths[1], s.rowHeight);
+    for (int e = r; e <= rows; ++e)
+      if (e != totalRow) padding.push_back(e);
+    lastBody = lastRow;
   });
 }
 
@@ -225,8 +365,12 @@ void WindowBillLayout::Draw(frmdyyl& preview) const {
   static const char* const kCaptions[cols] = {"编号", "项  目  名  称", "单 位", "数 量", "单 价", "合  价", "备  注"};
   static const int kAlign[cols] = {kAlignCenter, kAlignLeft, kAlignCenter, kAlignRight, kAlignRight, kAlignRight, kAlignLeft};
 
-  DrawEstimatePage(preview, BillPage(cols, s.tableRows), [&](print::Document& doc, const ReportPageOptions& o,
-                                                             const grid::Grid& g) {
+  const BillGridIndex& index = BillGridIndex::Of(source.ReportGrid());
+  std::vector<int> padding;  // the empty body rows, top to bottom
+  int lastBody = s.tableRows;
+  EstimatePageSpec page = BillPage(cols, s.tableRows);
+  page.fit = [&](print::Document& doc) { FitOnePage(doc, padding, 2, lastBody); };
+  DrawEstimatePage(preview, page, [&](print::Document& doc, const ReportPageOptions& o, const grid::Grid& g) {
     const std::vector<double> widths = FitNumberColumn(kWidths, doc, o, g);
     for (int c = 1; c <= cols; ++c) doc.SetTableCell(TableSetting::kColWidth, widths[c - 1], {0, c});
     ShadeAndBold(doc, o, 1, cols);
@@ -244,10 +388,11 @@ void WindowBillLayout::Draw(frmdyyl& preview) const {
       for (int c = 1; c <= copied; ++c) doc.SetTableCell(TableSetting::kText, GridCell(g, gi, c - 1), {r, c});
       // The long-text rule of these variants acts on the names, as in the chapter variants.
       if (s.shortensNames) LongText(doc, o, GridCell(g, gi, 1), r, 2, kLongName, 9);
-      if (IsChapter(g, gi)) doc.SetTableCell(TableSetting::kFontBold, true, {r, 1, r, cols});
+      if (index.IsChapter(gi)) doc.SetTableCell(TableSetting::kFontBold, true, {r, 1, r, cols});
     }
 
     int lastRow = s.tableRows;
+    int totalRow = 0;
     if (s.closingTotal && n == source.SheetCount()) {
       bool occupied = false;
       for (int c = 1; c <= 4; ++c) occupied = occupied || !TableText(doc, lastRow, c).empty();
@@ -264,10 +409,15 @@ void WindowBillLayout::Draw(frmdyyl& preview) const {
       doc.SetTableCell(TableSetting::kColSpan, 2.0, {lastRow, 5});
       doc.SetTableCell(TableSetting::kText, o.tenderPrice, {lastRow, 5});
       doc.SetTableCell(TableSetting::kFontBold, true, {lastRow, 1, lastRow, cols});
+      totalRow = lastRow;
     }
     for (int c = 1; c <= cols; ++c)
       doc.SetTableCell(TableSetting::kAlign, static_cast<double>(kAlign[c - 1]), {2, c, lastRow, c});
-    doc.SetTableCell(TableSetting::kRowHeight, 370.0, {1, 1, lastRow, cols});
+    doc.SetTableCell(TableSetting::kRowHeight, kWindowRowHeight, {1, 1, lastRow, cols});
+    WrapNames(doc, offset + 1, lastRow, 2, widths[1], kWindowRowHeight);
+    for (int e = static_cast<int>(std::max(0LL, last - first + 1)) + 1 + offset; e <= s.tableRows; ++e)
+      if (e != totalRow) padding.push_back(e);
+    lastBody = lastRow;
   });
 }
 

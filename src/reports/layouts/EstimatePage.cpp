@@ -39,6 +39,7 @@ void DrawEstimatePage(frmdyyl& preview, const EstimatePageSpec& shape, int table
       doc.EndTable();
       preview.Bjztsz();
     }
+    if (shape.fit) shape.fit(doc);
     doc.EndDoc();
   } catch (const std::exception&) {
     const std::string text = shape.errorTail ? shape.errorText + "\r\n" + "请稍后试试" : shape.errorText;

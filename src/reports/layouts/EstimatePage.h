@@ -29,6 +29,9 @@ struct EstimatePageSpec {
   std::function<std::string(const ReportPageOptions&, const grid::Grid&)> title;
   // The page head under the title; none: the page frame's head lines (Btwbzt).
   std::function<void(print::Document&, const ReportPageOptions&)> head;
+  // Run after the page foot, before the document ends: a layout whose sheet must stay one page
+  // makes room there (the foot is only known once printed).
+  std::function<void(print::Document&)> fit;
 };
 
 // A header cell: its top-left cell, how far it spans, its text (lines joined by CR LF) and, when

@@ -19,9 +19,36 @@ double Yuan(double x) { return vb::Int(x + 0.50001); }
 
 }  // namespace
 
-BillParts BillPartsOf(const grid::Grid& ws, bool freeTable, double billItems, bool cents) {
+double TenderAmount(double x, bool cents) { return cents ? Cents(x) : Yuan(x); }
+
+bool IsTenderLine(const grid::Grid& bill, int r) {
+  const double flag = r >= 0 && r < bill.Rows() && bill.Cols() > 8 ? Val(bill, r, 8) : 0;
+  return flag == kDayWorkLineFlag || flag == kContingencyLineFlag;
+}
+
+BillParts BillPartsOf(const grid::Grid& ws, bool freeTable, double billItems, bool cents, const UnitPriceEdits& edits) {
   BillParts out;
   const int R = ws.Rows();
+  const auto priceOf = [&](int j) {
+    const auto it = edits.find(j);
+    return it != edits.end() ? it->second : Val(ws, j, col::UnitPrice);
+  };
+  const auto amountOf = [&](int j) {
+    const auto it = edits.find(j);
+    const double q = Val(ws, j, col::Quantity);
+    return it != edits.end() && q != 0 ? q * it->second : Val(ws, j, col::BuildInstallCost);
+  };
+  if (!edits.empty()) {
+    // The premium's base as the calculation sums it (lowest items and "DJ" rows), at the prices
+    // as edited.
+    billItems = 0;
+    for (int j = 1; j + 2 <= R; ++j) {
+      const bool lowest = Val(ws, j, col::Level) >= 1 && Val(ws, j + 1, col::QuotaNumber) >= 10000;
+      if (!lowest && text::Trim(ws.TextMatrix(j, col::RowKind)) != "DJ") continue;
+      const double q = Val(ws, j, col::Quantity);
+      billItems += q != 0 ? q * priceOf(j) : amountOf(j);
+    }
+  }
   // The last three closing rows of a bill are never part of a part.
   const int n = freeTable ? R - 2 : R - 4;
   int head = 0;
@@ -30,8 +57,8 @@ BillParts BillPartsOf(const grid::Grid& ws, bool freeTable, double billItems, bo
     const double level = Val(ws, j, col::Level);
     if (level == 1) head = j;
     if (level > 1) {
-      const double q = Val(ws, j, col::Quantity), p = Val(ws, j, col::UnitPrice);
-      const double a = Val(ws, j, col::BuildInstallCost);
+      const double q = Val(ws, j, col::Quantity), p = priceOf(j);
+      const double a = amountOf(j);
       const std::string kind = text::Trim(ws.TextMatrix(j, col::RowKind));
       double add = 0;
       bool rounded = false;
@@ -61,7 +88,7 @@ BillParts BillPartsOf(const grid::Grid& ws, bool freeTable, double billItems, bo
 }
 
 BillClosing BillClosingOf(const grid::Grid& ws, bool freeTable, double listTotal, bool cents) {
-  const auto byOption = [cents](double x) { return cents ? Cents(x) : Yuan(x); };
+  const auto byOption = [cents](double x) { return TenderAmount(x, cents); };
   BillClosing c;
   c.list = byOption(listTotal);
   c.listLessProvisional = c.list;
@@ -79,6 +106,8 @@ BillClosing BillClosingOf(const grid::Grid& ws, bool freeTable, double listTotal
   c.provisional = cents ? provisional : Yuan(provisional);
   c.listLessProvisional = byOption(listTotal - c.provisional);
   c.dayWork = byOption(Val(ws, R - 6, col::BuildInstallCost));
+  c.dayWorkRow = R - 6;
+  c.contingencyRow = R - 2;
   const std::vector<std::string> record = SplitRecord(ws.TextMatrix(R - 2, col::RowKind), Splitter::QuotaRecord);
   const double method = vb::Val(FieldOf(record, 1)), value = vb::Val(FieldOf(record, 2));
   if (method == 1) {

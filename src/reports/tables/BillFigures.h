@@ -3,6 +3,7 @@
 // amounts as 附02 adds them up, and the closing figures from a list total to the tender price as
 // 附02's layout 3 lists them. 附02, the cover, 附01 and 附01's workbook all take the tender price
 // from here, so that one figure stands under 投标价 and 工程造价 wherever it is printed.
+#include <map>
 #include <vector>
 
 #include "platform/grid/Grid.h"
@@ -15,6 +16,17 @@ struct BillPart {
   int headRow = 0;
   double amount = 0;
 };
+// An amount as the tender tables print it: to the cent when `cents` (保留2位小数), else in whole yuan.
+double TenderAmount(double x, bool cents);
+
+// The lines 附01's windowed layouts print below the chapters for the day work and the contingency
+// of the tender price: their flags in the report grid's column 判断 (8).
+inline constexpr double kDayWorkLineFlag = 9011, kContingencyLineFlag = 9015;
+bool IsTenderLine(const grid::Grid& bill, int r);
+
+// Unit prices in place of the worksheet's, by worksheet row (those edited in the report window).
+using UnitPriceEdits = std::map<int, double>;
+
 struct BillParts {
   std::vector<BillPart> parts;
   double total = 0;  // the sum of the parts, unrounded
@@ -22,7 +34,10 @@ struct BillParts {
 // The parts of worksheet `ws`: each lowest item (followed by a quota row), "DJ" row and
 // insurance row of a level above 1 adds to its part, rounded to whole yuan unless `cents`;
 // the all-risks premium is its rate in per mille of `billItems` (BillItemsTotal) when that is set.
-BillParts BillPartsOf(const grid::Grid& ws, bool freeTable, double billItems, bool cents);
+// With `edits` the edited rows are priced at quantity × the edited price, and the premium's
+// base is the priced items as edited.
+BillParts BillPartsOf(const grid::Grid& ws, bool freeTable, double billItems, bool cents,
+                      const UnitPriceEdits& edits = {});
 
 // The closing figures below a list total, each rounded as 附02 prints it (to cents when `cents`,
 // else to whole yuan).
@@ -35,6 +50,7 @@ struct BillClosing {
   bool contingencySet = false;     // RowId 15 holds a method (1 a sum, 2 a percentage)
   double contingency = 0;          // RowId 15
   double tender = 0;               // the tender price: list + day work + contingency
+  int dayWorkRow = 0, contingencyRow = 0;  // their worksheet rows (RowId 11 and 15), 0 without
 };
 // A free table has no closing rows: its tender price is its list total to the cent. A bill whose
 // last row is not its tender-price row (RowId 16) has none either: its tender price is the list.

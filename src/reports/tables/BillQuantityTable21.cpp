@@ -8,6 +8,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
@@ -86,13 +87,29 @@ double ChapterSum(const grid::Grid& g, int c) {
   return s;
 }
 
+constexpr double kDayWorkLine = kDayWorkLineFlag, kContingencyLine = kContingencyLineFlag;
+// The first tender line (the grid's row count when there is none): the bill's rows end above it.
+int BillEnd(const grid::Grid& g) {
+  int end = g.Rows();
+  while (end > 1 && IsTenderLine(g, end - 1)) --end;
+  return end;
+}
+
 // The tender price the bill prints under 投标价 and 工程总造价: its chapter total with the day work
-// and the contingency, as 附02 works them out from a list total; empty for an empty bill, as its
-// total is.
-std::string TenderText(frmdywj& w, double grand, bool cents) {
+// and the contingency, as 附02 works them out from a list total; the window keeps it as text
+// (empty for an empty bill, as its total is) and as the figure the cover prints.
+BillClosing TenderOf(frmdywj& w, double grand, bool cents) {
   const bool freeTable = Pub(w).ProjectState.ProjectSubKind == 88;
-  const double tender = BillClosingOf(Worksheet(w), freeTable, grand, cents).tender;
-  return tender != 0 ? Plain(tender) : std::string();
+  const BillClosing closing = BillClosingOf(Worksheet(w), freeTable, grand, cents);
+  w.BillTenderText = closing.tender != 0 ? Plain(closing.tender) : std::string();
+  w.BillTenderPrice = closing.tender;
+  return closing;
+}
+
+// The day work and the contingency amounts of the tender lines, as the closing figures now are.
+void PriceTenderLines(grid::Grid& g, const BillClosing& c) {
+  for (int r = BillEnd(g); r < g.Rows(); ++r)
+    g.SetTextMatrix(r, kAmount, Plain(Val(g, r, kFlag) == kDayWorkLine ? c.dayWork : c.contingency));
 }
 
 bool OnePerRowWindow(const std::string& variant) {
@@ -118,18 +135,28 @@ void BuildBillTable21(frmdywj& w) {
     const int R = ws.Rows();
     int last = R - 2;
     if (!freeTable && R >= 2 && Val(ws, R - 1, col::RowId) == 16) last = R - 10;
+    // The chapter total on the 数据 tab is named as the bill names its list total (the 2007
+    // bill's parts: "第一至五部分清单合计"), not after the chapters 100 to 700 of older lists.
+    std::string listTotal = "第一至五部分清单合计";
+    for (int i = last + 1; i < R && !freeTable; ++i)
+      if (Val(ws, i, col::RowId) == 8 && !text::Trim(ws.TextMatrix(i, col::Name)).empty())
+        listTotal = text::Trim(ws.TextMatrix(i, col::Name));
+    w.Frame3.SetCaption(freeTable ? std::string("合计") : listTotal);
 
     int r = 1;
     int chapters = 0;
     double priced = 0;
+    w.BillGridRows.assign(1, 0);
     for (int i = 1; i <= last; ++i) {
       if (IsQuotaRow(ws, i)) continue;
+      w.BillGridRows.push_back(i);
       if (Val(ws, i, col::Level) == 1) g.SetTextMatrix(r, kPage, std::to_string(1000 * ++chapters));
       g.SetTextMatrix(r, 0, text::Trim(ws.TextMatrix(i, col::ItemNumber)));
       g.SetTextMatrix(r, 1, ws.TextMatrix(i, col::Name));
       g.SetTextMatrix(r, 2, ws.TextMatrix(i, col::Unit));
       g.SetTextMatrix(r, kQuantity, Plain(Val(ws, i, col::Quantity)));
-      g.SetTextMatrix(r, kPrice, ws.TextMatrix(i, col::UnitPrice));
+      const auto edited = w.EditedUnitPrices.find(i);
+      g.SetTextMatrix(r, kPrice, edited != w.EditedUnitPrices.end() ? Plain(edited->second) : ws.TextMatrix(i, col::UnitPrice));
       g.SetTextMatrix(r, 6, ws.TextMatrix(i, col::Remark));
       if (Val(g, r, kQuantity) == 0) g.SetTextMatrix(r, kQuantity, "");
       if (Val(g, r, kPrice) == 0) g.SetTextMatrix(r, kPrice, "");
@@ -167,6 +194,23 @@ void BuildBillTable21(frmdywj& w) {
       if (c < g.Rows() - 1) g.SetTextMatrix(c, kAmount, Plain(ChapterSum(g, c)));
       grand += Val(g, c, kAmount);
     }
+    const BillClosing closing = TenderOf(w, grand, cents);
+    w.BillGridWindowed = OnePerRowWindow(w.Combo1.Text());
+    // The windowed layouts print the tender price (工程总造价, or the closing row) below the
+    // chapters: what it adds to them, the day work and the contingency, gets lines of its own
+    // after them, so that the column adds up to it.
+    if (w.BillGridWindowed && closing.standardRows) {
+      for (const auto& [flag, row, amount] : {std::tuple{kDayWorkLine, closing.dayWorkRow, closing.dayWork},
+                                              std::tuple{kContingencyLine, closing.contingencyRow, closing.contingency}}) {
+        if (amount == 0) continue;
+        const int line = g.Rows();
+        g.SetRows(line + 1);
+        g.SetTextMatrix(line, 1, text::Trim(ws.TextMatrix(row, col::Name)));
+        g.SetTextMatrix(line, kFlag, Plain(flag));
+        w.BillGridRows.push_back(row);
+      }
+      PriceTenderLines(g, closing);
+    }
 
     // Sheets: a chapter opens one; a sheet holds the chapter row and at most 32 rows besides.
     // Rows ahead of the first chapter row start on sheet 1, not on a sheet 0 that is never
@@ -192,7 +236,6 @@ void BuildBillTable21(frmdywj& w) {
 
     // Written at every build: a bill without chapter amounts must not show an old total.
     w.Label16.SetCaption(grand != 0 ? Plain(Cents(grand)) : std::string());
-    w.BillTenderText = TenderText(w, grand, cents);
     for (int i = 1; i < g.Rows(); ++i)
       for (int c : {kQuantity, kPrice, kAmount}) {
         const std::string& cell = g.TextMatrix(i, c);
@@ -227,25 +270,35 @@ void RecalculateBill(frmdywj& w) {
     }
     if (report != 21) return;
     const bool cents = w.Check12.Value() == ui::kChecked;
+    const grid::Grid& ws = Worksheet(w);
+    const int end = BillEnd(g);
     double priced = 0;
-    for (row = 1; row < g.Rows(); ++row) {
+    for (row = 1; row < end; ++row) {
       const double q = Val(g, row, kQuantity), p = Val(g, row, kPrice);
       if (q != 0 && p != 0) g.SetTextMatrix(row, kAmount, Plain(cents ? vb::Int(q * p * 100 + 0.50001) / 100 : Yuan(q * p)));
-      if (IsChapter(g, row) && row + 1 < g.Rows() && !IsChapter(g, row + 1)) g.SetTextMatrix(row, kAmount, "");
-      if (Val(g, row, kFlag) == 2) priced += Val(g, row, kAmount);
+      if (IsChapter(g, row) && row + 1 < end && !IsChapter(g, row + 1)) g.SetTextMatrix(row, kAmount, "");
+      if (Val(g, row, kFlag) == 2) {
+        priced += Val(g, row, kAmount);
+        // The price as edited, for the other tender tables built while the window is open.
+        const int source = row < static_cast<int>(w.BillGridRows.size()) ? w.BillGridRows[row] : 0;
+        if (source > 0 && source < ws.Rows()) {
+          if (p != Val(ws, source, col::UnitPrice)) w.EditedUnitPrices[source] = p;
+          else w.EditedUnitPrices.erase(source);
+        }
+      }
     }
     // The liability premium keeps its cents here, whatever the option: the builder's own rule
     // differs, and a recalculation has always shown it so.
-    PriceInsurance(g, Worksheet(w), priced, cents, true);
+    PriceInsurance(g, ws, priced, cents, true);
     double grand = 0;
-    for (row = 1; row < g.Rows(); ++row) {
-      if (IsChapter(g, row) && row < g.Rows() - 1) g.SetTextMatrix(row, kAmount, Plain(ChapterSum(g, row)));
+    for (row = 1; row < end; ++row) {
+      if (IsChapter(g, row) && row < end - 1) g.SetTextMatrix(row, kAmount, Plain(ChapterSum(g, row)));
       for (int c : {kQuantity, kPrice, kAmount})
         if (!g.TextMatrix(row, c).empty() && Val(g, row, c) == 0) g.SetTextMatrix(row, c, "");
       if (IsChapter(g, row)) grand += Val(g, row, kAmount);
     }
     w.Label16.SetCaption(Short(Cents(grand)));
-    w.BillTenderText = TenderText(w, grand, cents);
+    PriceTenderLines(g, TenderOf(w, grand, cents));
   } catch (const std::exception&) {
     w.GetHost().MsgBox("在变更单价时，计算出错。" + vb::Str(static_cast<double>(row)), ui::kOkOnly, ui::kInformation,
                        "问题提示");

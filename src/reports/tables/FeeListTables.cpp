@@ -10,6 +10,9 @@
 
 #include "mainwindow/HydBudget.h"
 #include "platform/vb/Numbers.h"
+#include "platform/text/Str.h"
+#include "platform/ui/CheckBox.h"
+#include "reports/tables/BillFigures.h"
 #include "reports/tables/BillTables.h"
 #include "reports/tables/TableFrame.h"
 #include "reports/window/frmdywj.h"
@@ -188,12 +191,18 @@ void BuildDayWorkTable30(frmdywj& w) {
     g.SetRowHeight(0, 400);
     const char* names[] = {"  计日工：", "    1.劳务", "    2.材料", "    3.施工机械", "    计日工合计（结转工程项目总价表）"};
     for (int i = 0; i < 5; ++i) g.SetTextMatrix(i + 1, 0, names[i]);
-    // The amounts follow the rows around the labour row by place, not by their RowIds.
+    // The amounts follow the rows around the labour row by place, not by their RowIds; each as
+    // 附02 prints the day work it carries over (whole yuan, or cents with 保留2位小数).
+    const bool cents = w.Check12.Value() == ui::kChecked;
+    const auto amount = [&](int r) {
+      const std::string& text = ws.TextMatrix(r, col::BuildInstallCost);
+      return text::Trim(text).empty() ? std::string() : Plain(TenderAmount(vb::Val(text), cents));
+    };
     for (int r = 1; r < ws.Rows(); ++r) {
       if (Val(ws, r, col::RowId) != 12) continue;
       for (int k = 0; k < 3; ++k)
-        if (r + k < ws.Rows()) g.SetTextMatrix(2 + k, 1, ws.TextMatrix(r + k, col::BuildInstallCost));
-      g.SetTextMatrix(5, 1, ws.TextMatrix(r - 1, col::BuildInstallCost));
+        if (r + k < ws.Rows()) g.SetTextMatrix(2 + k, 1, amount(r + k));
+      g.SetTextMatrix(5, 1, amount(r - 1));
     }
     LeadZero(g, 1);
     w.SetSheetLabels(1, 1);

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
@@ -69,7 +71,7 @@ void BuildTotalPriceTable22(frmdywj& w) {
     if (!freeTable)
       for (int j = 1; j <= n; ++j)
         if (Val(ws, j, col::RowId) == 8) listTotalRow = j;
-    const BillParts parts = BillPartsOf(ws, freeTable, pub.ProjectCostTotals.BillItemsTotal, cents);
+    const BillParts parts = BillPartsOf(ws, freeTable, pub.ProjectCostTotals.BillItemsTotal, cents, w.EditedUnitPrices);
     int r = 1;
     for (const BillPart& part : parts.parts) {
       g.SetTextMatrix(r, 0, ws.TextMatrix(part.headRow, col::ItemNumber));
@@ -87,10 +89,26 @@ void BuildTotalPriceTable22(frmdywj& w) {
       g.SetTextMatrix(totalRow, 0, "");
       g.SetTextMatrix(totalRow, 1, "合计");
       g.SetTextMatrix(totalRow, 2, byOption(total));
-      // Named as the tender price, the row holds the tender price.
+      // Named as the tender price, the row holds the tender price; what it adds to the parts,
+      // the day work and the contingency, stands on lines of its own above it.
       if (text::Trim(w.Combo1.Text()) == "2   变体工程项目总价表") {
-        g.SetTextMatrix(totalRow, 1, freeTable ? std::string("投标总价") : text::Trim(ws.TextMatrix(R - 1, col::Name)));
-        g.SetTextMatrix(totalRow, 2, Plain(closing.tender));
+        std::vector<std::pair<int, double>> lines;
+        if (closing.standardRows)
+          for (const auto& [row, amount] : {std::pair{closing.dayWorkRow, closing.dayWork},
+                                            std::pair{closing.contingencyRow, closing.contingency}})
+            if (amount != 0) lines.emplace_back(row, amount);
+        const int tenderRow = std::max(totalRow, r + static_cast<int>(lines.size()));
+        g.SetRows(tenderRow + 1);
+        g.SetTextMatrix(totalRow, 1, "");
+        g.SetTextMatrix(totalRow, 2, "");
+        int line = tenderRow - static_cast<int>(lines.size());
+        for (const auto& [row, amount] : lines) {
+          g.SetTextMatrix(line, 1, text::Trim(ws.TextMatrix(row, col::Name)));
+          g.SetTextMatrix(line++, 2, byOption(amount));
+        }
+        g.SetTextMatrix(tenderRow, 0, "");
+        g.SetTextMatrix(tenderRow, 1, freeTable ? std::string("投标总价") : text::Trim(ws.TextMatrix(R - 1, col::Name)));
+        g.SetTextMatrix(tenderRow, 2, Plain(closing.tender));
       }
     } else {
       int i = 1;

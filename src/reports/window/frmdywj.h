@@ -16,9 +16,11 @@
 //   (layout variant), Combo9/Combo3/Combo8 (item navigators), Label4, Label16
 //   NavigatorToFirstEntry()     what the preview's closing does to the item navigator
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/grid/Grid.h"
 #include "platform/ui/CheckBox.h"
@@ -113,6 +115,13 @@ class frmdywj : public ui::Form {
   // The tender price 附01 prints under 投标价 and 工程总造价, as its last build or recalculation
   // worked it out from its chapter total (Label16), the day work and the contingency.
   std::string BillTenderText;
+  // The unit prices of 附01 changed in the 数据 tab (typed, or by 单价×系数), by worksheet row: while
+  // the window holds them, every tender table built in it (附01 in each layout, 附02, 附30 and
+  // their workbooks) prices the bill with them. Opening the window afresh drops them.
+  std::map<int, double> EditedUnitPrices;
+  // The worksheet row of each row of 附01's grid, as its last build laid them out.
+  std::vector<int> BillGridRows;
+  bool BillGridWindowed = false;  // built for a layout of 31-row windows (2, 5, 6)
 
   // ---- Item resource totals ------------------------------------------------------------------
   // The worksheet row whose composition Subgljtj totals (rows from 1); set before every call. It

@@ -3,6 +3,7 @@
 #include "platform/text/Str.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
+#include "reports/window/IncompleteCalculationNotice.h"
 #include "reports/window/ReportBuilderTable.h"
 #include "reports/window/ReportCatalogue.h"
 #include "reports/window/ReportWindowCommands.h"
@@ -21,6 +22,7 @@ int FindEntry(const ui::ComboBox& combo, const std::string& text) {
 }  // namespace
 
 void frmdywj::Command12_Click() {
+  NoticeIncompleteCalculation(program_);
   const bool ok = Trapped([&] {
     const int16_t copies = vb::CInt(vb::Val(Text13.Text()));
     for (int copy = 1; copy <= copies; ++copy)

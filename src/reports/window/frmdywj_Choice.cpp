@@ -138,8 +138,17 @@ void frmdywj::Combo1_Click() {
         break;
       case 21: {
         const std::string v = text::Trim(Combo1.Text());
+        const bool windowed = v == "2   变体工程量清单" || v == "5   变体工程量清单(一页)" || v == "6   变体工程量清单(1页)";
+        // The windowed layouts print the tender price below the chapters, with the lines of what
+        // it adds to them; the chapter layouts print chapter totals only: the grid is built again
+        // when the choice passes from one kind to the other (edited unit prices are kept).
+        if (windowed != BillGridWindowed) {
+          RunBuild();
+          Subbtmcsz();
+          break;
+        }
         int count;
-        if (v == "2   变体工程量清单" || v == "5   变体工程量清单(一页)" || v == "6   变体工程量清单(1页)") {
+        if (windowed) {
           if (VSFlexGrid1.Rows() == 1) VSFlexGrid1.SetRows(2);
           count = SheetCountOf({31, 1}, VSFlexGrid1.Rows());
         } else {
