@@ -2,11 +2,12 @@
 // quantity rows priced, every quota row costed with the section multipliers of its item and
 // summed into ProjectCostTotals, and the rows priced without part of their cost listed.
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "calc/CalcCells.h"
 #include "calc/CalculationRun.h"
@@ -26,12 +27,12 @@ class UnpricedReasons {
  public:
   explicit UnpricedReasons(const ResourceTables& tables) : tables_(tables) {}
   const SharedReason& Of(const UnpricedResources& unpriced, bool adjusted) {
-    if (last_ != reasons_.end() && last_->first.adjusted == adjusted && last_->first.unpriced == unpriced)
-      return last_->second;
+    if (last_ && last_->first.adjusted == adjusted && last_->first.unpriced == unpriced) return last_->second;
     Key key{unpriced, adjusted};
-    last_ = reasons_.find(key);
-    if (last_ == reasons_.end())
-      last_ = reasons_.emplace(std::move(key), UnpricedReason(unpriced, adjusted, tables_)).first;
+    auto found = reasons_.find(key);
+    if (found == reasons_.end())
+      found = reasons_.emplace(std::move(key), UnpricedReason(unpriced, adjusted, tables_)).first;
+    last_ = &*found;  // an element stays where it is as the map grows
     return last_->second;
   }
 
@@ -39,14 +40,21 @@ class UnpricedReasons {
   struct Key {
     UnpricedResources unpriced;
     bool adjusted = false;
-    bool operator<(const Key& o) const {
-      return std::tie(adjusted, unpriced.noResources, unpriced.placeholders, unpriced.zeroPriced) <
-             std::tie(o.adjusted, o.unpriced.noResources, o.unpriced.placeholders, o.unpriced.zeroPriced);
+    bool operator==(const Key&) const = default;  // every member of the set, whatever it holds
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const {
+      std::size_t h = (k.adjusted ? 1u : 0u) | (k.unpriced.noResources ? 2u : 0u) | (k.unpriced.noFeeClass ? 4u : 0u);
+      for (const std::vector<int>* codes : {&k.unpriced.placeholders, &k.unpriced.zeroPriced}) {
+        h = h * 1000003u + codes->size();
+        for (int c : *codes) h = h * 1000003u + static_cast<std::size_t>(c);
+      }
+      return h;
     }
   };
   const ResourceTables& tables_;
-  std::map<Key, SharedReason> reasons_;
-  std::map<Key, SharedReason>::iterator last_ = reasons_.end();
+  std::unordered_map<Key, SharedReason, KeyHash> reasons_;
+  const std::pair<const Key, SharedReason>* last_ = nullptr;
 };
 
 void Prepare(RunContext& run, int r) {
