@@ -637,7 +637,7 @@ TEST_F(CalculationRunTest, TheBoxListsTheFirstIncompleteRowsAndTheReportAllOfThe
     Insert(below, 100 + k,
            {{col::QuotaNumber, "40020"}, {col::Name, "止水" + std::to_string(k)}, {col::RowKind, "2"},
             {col::QuotaComposition, "1,10,4001,2,-1"}, {col::QuotaQuantity, "100"}, {col::Quantity, "100"},
-            {col::LibraryTag, "预算"}});
+            {col::LibraryTag, "预算"}, {col::FeeClass, "1"}});
     below = 100 + k;
   }
   host.AnswerMsgBox([](const test::ScriptedHost::Prompt&) { return ui::kAnswerYes; });  // 4001 has no price
