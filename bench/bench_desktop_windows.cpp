@@ -4,10 +4,13 @@
 // from their files into a started program on the desktop host and calculated, then
 //   BM_OpenReportWindowDesktop: the report window shown, laid out and painted (it builds the
 //     kind's first report and fills its item list, one entry per item);
-//   BM_OpenPriceAdjustDesktop: 总价调整 (bill only) shown over the bill, its item grid filled.
+//   BM_OpenPriceAdjustDesktop: 总价调整 (bill only) shown over the bill, its item grid filled;
+//   BM_OpenCalculationInformationDesktop: 计算信息 over the estimate calculated with every quota
+//     row incomplete (the machine 1101 of every composition without a price), its report in full.
 // Target: each under 100 ms at 50,000 rows on X. Yardstick: reading and decoding the same
 // project's file in the same run (ReadAndDecode, ReadAndDecodeBill).
 #include <QApplication>
+#include <QTimer>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
@@ -26,6 +29,7 @@
 #include "gui/QtHost.h"
 #include "mainwindow/frmqdct.h"
 #include "mainwindow/frmzhuct.h"
+#include "calc/frmcdjsxx.h"
 #include "priceadjust/frmzjtz.h"
 #include "project/ProjectCommands.h"
 #include "reports/window/ReportWindows.h"
@@ -128,10 +132,56 @@ void BM_OpenPriceAdjustDesktop(benchmark::State& state) {
   if (!shown) state.SkipWithError("the window was not shown");
 }
 
+// F5 with the machine every composition uses unpriced: every quota row is listed as incomplete.
+// The message that ends the run is closed as it shows.
+void CalculateIncomplete(DesktopProject& project) {
+  project.Program().ModPubVar.ResourceTables.ResourceBudgetPrice[1101] = 0;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [] {
+    if (QWidget* box = QApplication::activeModalWidget()) box->close();
+  });
+  closer.start(20);
+  project.Program().Commands.Run("Gcxmjs");
+  closer.stop();
+  QApplication::processEvents();
+}
+
+void BM_OpenCalculationInformationDesktop(benchmark::State& state) {
+  DesktopProject& project = Desktop(Kind::kEstimate, state.range(0));
+  static std::map<int64_t, bool> incomplete;
+  if (!incomplete[state.range(0)]) {
+    CalculateIncomplete(project);
+    incomplete[state.range(0)] = true;
+  }
+  const std::string& report = project.Program().ModPubVar.ProjectCostTotals.CalculationReport;
+  if (report.find("计价不全的行") == std::string::npos) state.SkipWithError("no incomplete rows listed");
+  bool shown = true;
+  for (auto _ : state) {
+    {
+      bench::Counted counted;
+      project.Program().Commands.Run("frmcdjsxx");
+      QApplication::processEvents();
+      QApplication::processEvents();
+    }
+    bench::Pause(state);
+    for (ui::Form* form : project.Program().App.Forms())
+      if (auto* w = dynamic_cast<hyd::frmcdjsxx*>(form); w && w->IsLoaded()) {
+        shown = shown && project.Host().WindowOf(*w) && project.Host().WindowOf(*w)->isVisible();
+        w->Unload();
+      }
+    QApplication::processEvents();
+    bench::Resume(state);
+  }
+  state.counters["report_bytes"] = static_cast<double>(report.size());
+  if (!shown) state.SkipWithError("the window was not shown");
+}
+
 BENCHMARK(BM_ReadAndDecode)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndDecodeBill)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenReportWindowDesktop)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OpenReportWindowDesktopBill)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OpenPriceAdjustDesktop)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Last: it leaves the estimate's rows incomplete.
+BENCHMARK(BM_OpenCalculationInformationDesktop)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -2,11 +2,12 @@
 // quantity rows priced, every quota row costed with the section multipliers of its item and
 // summed into ProjectCostTotals, and the rows priced without part of their cost listed.
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "calc/CalcCells.h"
 #include "calc/CalculationRun.h"
@@ -25,13 +26,13 @@ constexpr const char* kBaseCheckHeading = " 一）、基价与直接费相差1.5
 class UnpricedReasons {
  public:
   explicit UnpricedReasons(const ResourceTables& tables) : tables_(tables) {}
-  const std::string& Of(const UnpricedResources& unpriced, bool adjusted) {
-    if (last_ != reasons_.end() && last_->first.adjusted == adjusted && last_->first.unpriced == unpriced)
-      return last_->second;
+  const SharedReason& Of(const UnpricedResources& unpriced, bool adjusted) {
+    if (last_ && last_->first.adjusted == adjusted && last_->first.unpriced == unpriced) return last_->second;
     Key key{unpriced, adjusted};
-    last_ = reasons_.find(key);
-    if (last_ == reasons_.end())
-      last_ = reasons_.emplace(std::move(key), UnpricedReason(unpriced, adjusted, tables_)).first;
+    auto found = reasons_.find(key);
+    if (found == reasons_.end())
+      found = reasons_.emplace(std::move(key), UnpricedReason(unpriced, adjusted, tables_)).first;
+    last_ = &*found;  // an element stays where it is as the map grows
     return last_->second;
   }
 
@@ -39,14 +40,21 @@ class UnpricedReasons {
   struct Key {
     UnpricedResources unpriced;
     bool adjusted = false;
-    bool operator<(const Key& o) const {
-      return std::tie(adjusted, unpriced.noResources, unpriced.placeholders, unpriced.zeroPriced) <
-             std::tie(o.adjusted, o.unpriced.noResources, o.unpriced.placeholders, o.unpriced.zeroPriced);
+    bool operator==(const Key&) const = default;  // every member of the set, whatever it holds
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const {
+      std::size_t h = (k.adjusted ? 1u : 0u) | (k.unpriced.noResources ? 2u : 0u) | (k.unpriced.noFeeClass ? 4u : 0u);
+      for (const std::vector<int>* codes : {&k.unpriced.placeholders, &k.unpriced.zeroPriced}) {
+        h = h * 1000003u + codes->size();
+        for (int c : *codes) h = h * 1000003u + static_cast<std::size_t>(c);
+      }
+      return h;
     }
   };
   const ResourceTables& tables_;
-  std::map<Key, std::string> reasons_;
-  std::map<Key, std::string>::iterator last_ = reasons_.end();
+  std::unordered_map<Key, SharedReason, KeyHash> reasons_;
+  const std::pair<const Key, SharedReason>* last_ = nullptr;
 };
 
 void Prepare(RunContext& run, int r) {
@@ -173,6 +181,8 @@ void RunPricingPass(RunContext& run) {
     run.state.UnreplacedMixCode = 0;
     const RowCostMemo::Factors factorsInForce{factors.LabourFactor, factors.MaterialFactor, factors.MachineFactor};
     messaged = false;
+    // What the row was priced without: the kept costing's own, not copied for every row.
+    const UnpricedResources* lacking = &out.unpriced;
     if (const RowCostMemo::Outcome* kept = memo.Find(in, r)) {
       // A row the last pass priced, as it was then: its costing gives what it gave.
       out.cost = kept->cost;
@@ -181,7 +191,7 @@ void RunPricingPass(RunContext& run) {
       else out.zeroQuantityInstallTotal.reset();
       out.priced = true;
       out.failedFormulas.clear();
-      out.unpriced = kept->unpriced;
+      lacking = &kept->unpriced;
       if (factors.LabourFactor == 0) factors.LabourFactor = 1.0;
       if (factors.MaterialFactor == 0) factors.MaterialFactor = 1.0;
       if (factors.MachineFactor == 0) factors.MachineFactor = 1.0;
@@ -207,8 +217,7 @@ void RunPricingPass(RunContext& run) {
       continue;
     }
     if (!out.failedFormulas.empty()) run.AddProblem(r, "自定义费用公式出错");
-    if (out.unpriced.Any())
-      run.AddUnpriced(r, reasons.Of(out.unpriced, run.Value(r, col::RowKind) > 0));
+    if (lacking->Any()) run.AddUnpriced(r, reasons.Of(*lacking, run.Value(r, col::RowKind) > 0));
 
     const RowCostResult& c = out.cost;
     t.TotalLabourCost += c.RowLabourCost;

@@ -1,9 +1,11 @@
 #include "calc/ResourcesInUse.h"
 
+#include <array>
 #include <exception>
 #include <new>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,6 +80,16 @@ class Collector {
       for (long c = 1; c <= 6000; ++c) res_.ResourceInUse[c] = 0;
     const int last = sheet_.Rows() - 1;
     const FeeRateSet& fees = in_.pub.ProjectRecords.FeeRateSet;
+    // The three rate texts of each class, written once for all its rows.
+    std::vector<std::optional<std::array<std::string, 3>>> rateTexts(FeeRateSet::kMaxClass + 1);
+    const auto ratesOf = [&](long k) -> const std::array<std::string, 3>& {
+      std::optional<std::array<std::string, 3>>& texts = rateTexts[static_cast<std::size_t>(k)];
+      if (!texts)
+        texts = std::array<std::string, 3>{NumberText(fees.FeeRateTable[FeeRateSet::MeasuresRateIndex(k)]),
+                                           NumberText(fees.FeeRateTable[FeeRateSet::SiteRateIndex(k)]),
+                                           NumberText(fees.FeeRateTable[FeeRateSet::IndirectRateIndex(k)])};
+      return *texts;
+    };
     for (int r = 1; r <= last; ++r) {
       if (in_.progress && (r % 256 == 1 || r == last)) in_.progress(r, last);
       if (NumberOf(sheet_.TextMatrix(r, col::QuotaNumber)) < 10000) continue;
@@ -89,9 +101,10 @@ class Collector {
             // A class the fee table does not have: the row keeps its rates and is reported.
             out_.problemRows.push_back(Name(r) + "  第" + std::to_string(r) + "行（取费类别超出0至35）");
           } else {
-            Set(r, col::MeasuresRate, NumberText(fees.FeeRateTable[FeeRateSet::MeasuresRateIndex(k)]));
-            Set(r, col::SiteFundsRate, NumberText(fees.FeeRateTable[FeeRateSet::SiteRateIndex(k)]));
-            Set(r, col::IndirectRate, NumberText(fees.FeeRateTable[FeeRateSet::IndirectRateIndex(k)]));
+            const std::array<std::string, 3>& rates = ratesOf(k);
+            Set(r, col::MeasuresRate, rates[0]);
+            Set(r, col::SiteFundsRate, rates[1]);
+            Set(r, col::IndirectRate, rates[2]);
           }
         }
         if (in_.keepMarks) continue;

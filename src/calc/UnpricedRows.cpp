@@ -42,7 +42,7 @@ void AppendRowText(std::string& text, const UnpricedRow& row) {
   text.append("行  定额");
   text += row.quotaNumber;
   text.append("：");
-  text += row.reason;
+  text += row.reason.Text();
 }
 
 std::string RowText(const UnpricedRow& row) {
@@ -72,7 +72,7 @@ std::string UnpricedRowsSection(const std::vector<UnpricedRow>& rows, std::size_
   std::string text = " 二）、计价不全的行（所列工料机按零计算，其费用未计入）：";
   std::size_t size = text.size();
   for (std::size_t i = 0; i < listed; ++i)
-    size += rows[i].name.size() + rows[i].quotaNumber.size() + rows[i].reason.size() + 48;
+    size += rows[i].name.size() + rows[i].quotaNumber.size() + rows[i].reason.Text().size() + 48;
   text.reserve(size);
   for (std::size_t i = 0; i < listed; ++i) {
     text.append("\r\n  ");

@@ -5,6 +5,7 @@
 // the end of the run says that the total is short, so nothing is left out in silence.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,11 +14,25 @@
 
 namespace hyd::calc {
 
+// What a row was priced without, one text for all the rows that lack the same: a long project
+// whose rows all lack one price lists that reason for every row without a copy a row.
+class SharedReason {
+ public:
+  SharedReason() = default;
+  SharedReason(std::string text) : text_(std::make_shared<const std::string>(std::move(text))) {}
+  SharedReason(const char* text) : SharedReason(std::string(text)) {}
+  const std::string& Text() const { return text_ ? *text_ : kNone; }
+
+ private:
+  static inline const std::string kNone;
+  std::shared_ptr<const std::string> text_;
+};
+
 struct UnpricedRow {
   int row = 0;
   std::string name;         // trimmed
   std::string quotaNumber;  // trimmed
-  std::string reason;       // what the row was priced without
+  SharedReason reason;      // what the row was priced without
 };
 
 // What a costing counted at 0, in words, with the codes and names; empty when nothing. `adjusted`:

@@ -1,5 +1,7 @@
 #include "priceadjust/PriceFactors.h"
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,6 +91,8 @@ void ScaleFeeRates(PriceTables& t, double feeFactor) {
 void WriteRowRates(PriceTables& t, bool clearOtherRows) {
   grid::Grid& sheet = t.sheet;
   const FeeRateSet& fees = t.fees;
+  // The three rate texts of each class, written once for all its rows.
+  std::vector<std::optional<std::array<std::string, 3>>> rateTexts(FeeRateSet::kMaxClass + 1);
   for (int r = 1; r < sheet.Rows(); ++r) {
     if (calc::CellValue(sheet, r, col::QuotaNumber) < 10000) {
       if (clearOtherRows)
@@ -98,9 +102,14 @@ void WriteRowRates(PriceTables& t, bool clearOtherRows) {
     const double k = vb::Val(text::Left(sheet.TextMatrix(r, col::FeeClass), 3));
     if (k < 0 || k > FeeRateSet::kMaxClass) throw vb::Error(vb::kSubscriptOutOfRange);
     const long cls = vb::CLng(k);
-    sheet.SetTextMatrix(r, col::MeasuresRate, RateText(fees.FeeRateTable[FeeRateSet::MeasuresRateIndex(cls)]));
-    sheet.SetTextMatrix(r, col::SiteFundsRate, RateText(fees.FeeRateTable[FeeRateSet::SiteRateIndex(cls)]));
-    sheet.SetTextMatrix(r, col::IndirectRate, RateText(fees.FeeRateTable[FeeRateSet::IndirectRateIndex(cls)]));
+    std::optional<std::array<std::string, 3>>& rates = rateTexts[static_cast<std::size_t>(cls)];
+    if (!rates)
+      rates = std::array<std::string, 3>{RateText(fees.FeeRateTable[FeeRateSet::MeasuresRateIndex(cls)]),
+                                         RateText(fees.FeeRateTable[FeeRateSet::SiteRateIndex(cls)]),
+                                         RateText(fees.FeeRateTable[FeeRateSet::IndirectRateIndex(cls)])};
+    sheet.SetTextMatrix(r, col::MeasuresRate, (*rates)[0]);
+    sheet.SetTextMatrix(r, col::SiteFundsRate, (*rates)[1]);
+    sheet.SetTextMatrix(r, col::IndirectRate, (*rates)[2]);
   }
 }
 

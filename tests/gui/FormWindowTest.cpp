@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -26,6 +27,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/TabControl.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Timer.h"
@@ -136,6 +138,37 @@ TEST_F(FormWindowTest, AComboBoxListIsAsWideAsItsLongestEntry) {
   ASSERT_EQ(box->count(), 2);
   EXPECT_LT(box->width(), QFontMetrics(box->view()->font()).horizontalAdvance(QString::fromUtf8(longest)));
   EXPECT_GE(box->view()->minimumWidth(), QFontMetrics(box->view()->font()).horizontalAdvance(QString::fromUtf8(longest)));
+}
+
+// A long check-box list follows the model without refilling itself: a move, a tick or a new
+// current entry keeps the widget's entries (a bill's thousands of items are not laid out again),
+// while new entries, ticks and the top entry reach it.
+TEST_F(FormWindowTest, AListBoxFollowsTheModelWithoutRefilling) {
+  ui::ListBox list;
+  form.Add(list);
+  list.SetStyle(ui::kListCheckbox);
+  list.Move(120, 3000, 2000, 1200);
+  for (int i = 0; i < 200; ++i) list.AddItem("项目" + std::to_string(i));
+  gui::FormWindow& window = Shown();
+  test::Pump(20);
+  auto* q = qobject_cast<QListWidget*>(window.WidgetOf(list));
+  ASSERT_NE(q, nullptr);
+  ASSERT_EQ(q->count(), 200);
+  EXPECT_TRUE(q->uniformItemSizes());
+  QListWidgetItem* first = q->item(0);
+  list.SetSelected(3, true);
+  list.Move(240, 3000, 2000, 1200);
+  list.SetListIndex(5);
+  EXPECT_EQ(q->item(0), first);  // the same entries: no refill
+  EXPECT_EQ(q->item(3)->checkState(), Qt::Checked);
+  EXPECT_EQ(q->item(4)->checkState(), Qt::Unchecked);
+  EXPECT_EQ(q->currentRow(), 5);
+  list.SetTopIndex(100);
+  EXPECT_EQ(q->indexAt(QPoint(2, 2)).row(), 100);
+  list.AddItem("最后");
+  ASSERT_EQ(q->count(), 201);
+  EXPECT_EQ(q->item(200)->text(), QStringLiteral("最后"));
+  EXPECT_EQ(q->item(3)->checkState(), Qt::Checked);  // the ticks come with the new entries
 }
 
 TEST_F(FormWindowTest, ModelChangesReachTheWidgetsAtOnce) {
