@@ -9,7 +9,9 @@
 // program and calculates it, and counts the heap it then holds a worksheet row.
 // Targets on 50,000 rows, against figures of the same run: F5 at most 2 times reading and decoding
 // the estimate's file (BM_ReadAndDecode) in time; custom formulas at most 1.5 times the built-in
-// chain (each against its own kind of run); at most 2 KB a row after open and F5.
+// chain (each against its own kind of run); at most 2 KB a row after open and F5; with every quota
+// row priced without part of its cost (BM_CalculationIncomplete: the machine 1101 that every
+// composition uses has no price) at most 1.1 times the same kind of run with none.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -19,6 +21,7 @@
 
 #include "GeneratedEstimate.h"
 #include "calc/Calculation.h"
+#include "HeapInUse.h"
 #include "Instructions.h"
 
 namespace {
@@ -35,15 +38,34 @@ GeneratedEstimate& Estimate(int quotas, GeneratedEstimate::Fees chain = Generate
 
 void BM_ReadAndDecode(benchmark::State& state) { bench::ReadAndDecode(state, Estimate(static_cast<int>(state.range(0)))); }
 
+constexpr long kUnpricedMachine = 1101;  // in every generated composition
+
+// The estimate with every quota row incomplete: the machine's price 0 after the collection.
+GeneratedEstimate& IncompleteEstimate(int quotas) {
+  static std::map<int, std::unique_ptr<GeneratedEstimate>> estimates;
+  std::unique_ptr<GeneratedEstimate>& e = estimates[quotas];
+  if (!e) {
+    e = std::make_unique<GeneratedEstimate>(quotas);
+    e->Pub().ResourceTables.ResourceBudgetPrice[kUnpricedMachine] = 0;
+    e->Host().AnswerMsgBox(ui::kAnswerOk);  // the run ends saying that rows are incomplete
+    e->Run();
+  }
+  return *e;
+}
+
 // `afresh`: with nothing kept from the run before, every row costed, as in the first run after
 // opening a project.
-void Calculate(benchmark::State& state, GeneratedEstimate& estimate, bool afresh = false) {
+void Calculate(benchmark::State& state, GeneratedEstimate& estimate, bool afresh = false, bool incomplete = false) {
   auto& kept = estimate.Program().Module<hyd::calc::CalculationState>().RowCosts;
   for (auto _ : state) {
     bench::Counted counted;
-    if (afresh) {
+    if (afresh || incomplete) {
       bench::Pause(state);
-      kept = {};
+      if (afresh) kept = {};
+      if (incomplete) {
+        estimate.Host().ClearPrompts();
+        estimate.Host().AnswerMsgBox(ui::kAnswerOk);
+      }
       bench::Resume(state);
     }
     estimate.Run();
@@ -62,6 +84,14 @@ void BM_CalculationAfresh(benchmark::State& state) { Calculate(state, Estimate(s
 
 void BM_CalculationCustomFormulasAfresh(benchmark::State& state) {
   Calculate(state, Estimate(static_cast<int>(state.range(0)), GeneratedEstimate::Fees::kCustomFormulas), true);
+}
+
+void BM_CalculationIncomplete(benchmark::State& state) {
+  Calculate(state, IncompleteEstimate(static_cast<int>(state.range(0))), false, true);
+}
+
+void BM_CalculationIncompleteAfresh(benchmark::State& state) {
+  Calculate(state, IncompleteEstimate(static_cast<int>(state.range(0))), true, true);
 }
 
 void BM_CalculationWithCollection(benchmark::State& state) {
@@ -83,7 +113,7 @@ void BM_OpenAndCalculate(benchmark::State& state) {
   for (auto _ : state) {
     bench::Pause(state);
     auto e = std::make_unique<GeneratedEstimate>(GeneratedEstimate::Empty{});
-    const size_t before = mallinfo2().uordblks;
+    const size_t before = bench::HeapInUse();
     bench::Resume(state);
     bench::Counted counted;
     const hyd::ProjectFileReadResult read = hyd::ReadProjectBytes(bytes, e->Data(), {});
@@ -91,7 +121,7 @@ void BM_OpenAndCalculate(benchmark::State& state) {
     bench::Pause(state);
     if (read.Reason != hyd::ProjectFileReason::kRead) state.SkipWithError("not read");
     completed = completed && e->Completed();
-    bytesPerRow = static_cast<double>(mallinfo2().uordblks - before) / e->Rows();
+    bytesPerRow = static_cast<double>(bench::HeapInUse() - before) / e->Rows();
     e.reset();
     bench::Resume(state);
   }
@@ -104,7 +134,12 @@ BENCHMARK(BM_Calculation)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kM
 BENCHMARK(BM_CalculationCustomFormulas)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculationAfresh)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculationCustomFormulasAfresh)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalculationIncomplete)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalculationIncompleteAfresh)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculationWithCollection)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenAndCalculate)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(2);
+// A long project: the heap a row holds after open and F5 stays as at 50,000 (target 2 KB).
+BENCHMARK(BM_ReadAndDecode)->Arg(500000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAndCalculate)->Arg(500000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

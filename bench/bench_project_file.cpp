@@ -1,9 +1,10 @@
 // deps: hyd_project hyd_test_support
 // Opening and saving generated projects of 1,000, 10,000 and 50,000 quota rows, next to reading and
-// decoding the same file's bytes. Targets: open and save each at most 3 times the read-and-decode
+// decoding the same file's bytes (and opening 500,000). Targets: open and save each at most 3 times the read-and-decode
 // time of the same run; the opened worksheet at most 2 KB a row (counter bytes_per_row).
 #include <benchmark/benchmark.h>
 
+#include "HeapInUse.h"
 #include "Instructions.h"
 
 #include <malloc.h>
@@ -106,13 +107,13 @@ void BM_Open(benchmark::State& state) {
     bench::Pause(state);
     auto d = std::make_unique<Document>();
     d->display.QuotaNamePrefix = "  ";
-    const size_t before = mallinfo2().uordblks;
+    const size_t before = bench::HeapInUse();
     bench::Resume(state);
     const hyd::ProjectFileReadResult result =
         hyd::ReadProjectBytes(text::ReadFileBytes(p.Path()), d->Data(), {});
     bench::Pause(state);
     if (result.Reason != hyd::ProjectFileReason::kRead) state.SkipWithError("not read");
-    bytesPerRow = static_cast<double>(mallinfo2().uordblks - before) / p.Rows();
+    bytesPerRow = static_cast<double>(bench::HeapInUse() - before) / p.Rows();
     d.reset();
     bench::Resume(state);
   }
@@ -133,8 +134,9 @@ void BM_Save(benchmark::State& state) {
   std::filesystem::remove(target, ignored);
 }
 
-BENCHMARK(BM_ReadAndDecode)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+// 500,000 rows: a long project opens in the same proportion (target 2.5 times at that size).
+BENCHMARK(BM_ReadAndDecode)->Arg(1000)->Arg(10000)->Arg(50000)->Arg(500000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Open)->Arg(1000)->Arg(10000)->Arg(50000)->Arg(500000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

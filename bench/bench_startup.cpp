@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "DesktopApp.h"
 #include "Instructions.h"
 #include "gui/FormWindow.h"
 #include "gui/GuiApplication.h"
@@ -20,17 +21,7 @@
 
 namespace {
 
-QApplication& App() {
-  static QApplication* app = [] {
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qgetenv("XDG_RUNTIME_DIR").isEmpty()) qputenv("XDG_RUNTIME_DIR", "/tmp");
-    static int argc = 1;
-    static char name[] = "bench_startup";
-    static char* argv[] = {name, nullptr};
-    return new gui::GuiApplication(argc, argv);  // lives as long as the process
-  }();
-  return *app;
-}
+QApplication& App() { return bench::DesktopApp(); }
 
 void BM_FirstTickToMainWindow(benchmark::State& state) {
   App();

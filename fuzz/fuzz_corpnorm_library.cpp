@@ -45,8 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     grid::Grid quotas("VSFlexGrid2");
     Shape(quotas);
     corp::FillNames(quotas, lines);
-    corp::FillData(quotas, lines);
-    corp::FillNotes(quotas, lines);
+    std::vector<std::string> unshown;
+    corp::FillData(quotas, lines, &unshown);
+    corp::FillNotes(quotas, lines, &unshown);
     corp::CheckQuotaRows(quotas);
     grid::Grid combinations("VSFlexGrid3");
     Shape(combinations);
@@ -60,6 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   corp::ResourceStore store;
   try {
     corp::LoadResourceStore(store, ProgramFolder());
+    // The lines a tab does not show, as its Open keeps them for the save.
+    std::vector<std::string> skipped, damaged;
+    corp::ReadLibraryLines(ProgramFolder(), corp::kResourceFile, skipped, &damaged);
   } catch (const vb::Error&) {
   }
   return 0;

@@ -1,8 +1,9 @@
 // deps: hyd_project
 // seeds:
 // The files the workspace reads from outside: bill-of-quantities imports (either format) and quota
-// module files. Both are read from the input as a file on disk, as the program reads them; a file
-// the readers cannot take raises vb::Error or gives nullopt, never a crash.
+// module files. Both are read from the input as a file on disk, as the program reads them. The
+// import's readers list a line they cannot take, so any error escaping them is a finding; a
+// module file the reader cannot take raises vb::Error.
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -19,21 +20,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   namespace ws = hyd::workspace;
   if (const std::optional<std::vector<std::string>> lines = ws::ReadImportLines(path)) {
-    try {
-      ws::ParseFormat2(*lines);
-    } catch (const vb::Error&) {
-      // A number beyond any number: the import says it failed, as it does for any reading error.
-    }
+    ws::ParseFormat2(*lines);
     for (const std::string& line : *lines) {
       const std::vector<std::string> fields = ws::SplitImportLine(line);
       ws::IsFormat1Chapter(ws::ImportField(fields, 1));
       ws::InsuranceKind(ws::ImportField(fields, 2));
       ws::Format1Level(ws::ImportField(fields, 1));
-      try {
-        ws::IsImportHeader(fields);
-        ws::ImportQuantity(fields, 4);
-      } catch (const vb::Error&) {
-      }
+      ws::IsImportHeader(fields);
+      ws::ReadQuantity(fields, 4);
+      ws::LineRefusal(line);
     }
   }
   try {

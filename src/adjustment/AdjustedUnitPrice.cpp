@@ -4,6 +4,7 @@
 #include "platform/text/Str.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
+#include "quota/ResourceKinds.h"
 #include "quota/StoredAdjustment.h"
 
 namespace hyd::adjustment {
@@ -14,14 +15,6 @@ namespace {
 
 double R2(double x) { return vb::RoundUp(x, 2, 0.50001); }
 
-enum class ResourceClass { None, Labour, Material, Machine };
-
-ResourceClass ClassOf(long code) {
-  if (code >= 1 && code <= 9) return ResourceClass::Labour;
-  if ((code >= 10 && code <= 999) || (code >= 4001 && code <= 5999)) return ResourceClass::Material;
-  if (code >= 1000 && code <= 2499) return ResourceClass::Machine;
-  return ResourceClass::None;
-}
 
 std::string PriceLine(long code, double q, const ResourceTables& tables) {
   return "  " + vb::StrTrim(static_cast<double>(code)) + ")" + text::Left(tables.ResourceName[code], 14) + "＝" +
@@ -57,34 +50,40 @@ bool BuildUnitPrice(::grid::Grid& result, const ResourceTables& tables, const Un
     double amount = 0;
     bool priced = true;
     const double budget = tables.ResourceBudgetPrice[code], limit = tables.ResourceLimitPrice[code];
-    switch (code <= 5999 ? ClassOf(code) : ResourceClass::None) {
-      case ResourceClass::Labour:
+    // What a line of the estimate sheet shows, as the unit estimate table prints it: the quantity
+    // with the labour factor in it and the price the cost is taken at, so that the line multiplies.
+    double shownQuantity = q, shownPrice = budget;
+    const quota::CostKind kind = quota::CostKindOf(code);
+    if (kind == quota::CostKind::Labour) {
+      amount = q * budget;
+      if (code == 1) amount *= in.buildingLabourFactor;
+      if (code == 3) amount *= in.installLabourFactor;
+      if (code == 1) shownQuantity = q * in.buildingLabourFactor;
+      if (code == 3) shownQuantity = q * in.installLabourFactor;
+      out.labour += amount;
+    } else if (quota::IsMaterialOrComposite(code)) {
+      // Concrete transport and mixing are priced as materials but belong to the machine cost,
+      // as the row costing counts them.
+      const bool ofMachines = kind == quota::CostKind::Machine;
+      if (limit > 0 && budget > limit) shownPrice = limit;
+      amount = q * shownPrice;
+      (ofMachines ? out.machine : out.material) += amount;
+      if (tables.OverLimitDifference[code] != 0 || tables.ExtraPriceDifference[code] != 0)
+        out.H += q * tables.OverLimitDifference[code] + q * tables.ExtraPriceDifference[code];
+      Append(ofMachines ? machineLines : materialLines, PriceLine(code, q, tables));
+    } else if (kind == quota::CostKind::Machine) {
+      if (limit > 0 && budget > limit) {
+        shownPrice = limit;
+        amount = q * limit;
+        out.H += q * (budget - limit);
+      } else {
         amount = q * budget;
-        if (code == 1) amount *= in.buildingLabourFactor;
-        if (code == 3) amount *= in.installLabourFactor;
-        out.labour += amount;
-        break;
-      case ResourceClass::Material:
-        amount = q * (limit > 0 && budget > limit ? limit : budget);
-        out.material += amount;
-        if (tables.OverLimitDifference[code] != 0 || tables.ExtraPriceDifference[code] != 0)
-          out.H += q * tables.OverLimitDifference[code] + q * tables.ExtraPriceDifference[code];
-        Append(materialLines, PriceLine(code, q, tables));
-        break;
-      case ResourceClass::Machine:
-        if (limit > 0 && budget > limit) {
-          amount = q * limit;
-          out.H += q * (budget - limit);
-        } else {
-          amount = q * budget;
-        }
-        out.machine += amount;
-        if (tables.OverLimitDifference[code] > 0) out.H += q * tables.OverLimitDifference[code];
-        Append(machineLines, PriceLine(code, q, tables));
-        break;
-      case ResourceClass::None:
-        priced = false;
-        break;
+      }
+      out.machine += amount;
+      if (tables.OverLimitDifference[code] > 0) out.H += q * tables.OverLimitDifference[code];
+      Append(machineLines, PriceLine(code, q, tables));
+    } else {
+      priced = false;
     }
     if (vb::Val(result.TextMatrix(r, rc::Quota)) == 0)
       result.SetCell(::grid::CellBackColor, r, 1, r, result.Cols() - 1, kAddedResourceColor);
@@ -94,8 +93,8 @@ bool BuildUnitPrice(::grid::Grid& result, const ResourceTables& tables, const Un
       estimate->SetTextMatrix(e, 0, vb::CStr(static_cast<double>(code)));
       estimate->SetTextMatrix(e, 1, tables.ResourceName[code]);
       estimate->SetTextMatrix(e, 2, tables.ResourceUnit[code]);
-      estimate->SetTextMatrix(e, 3, vb::CStr(budget));
-      estimate->SetTextMatrix(e, 4, vb::CStr(q));
+      estimate->SetTextMatrix(e, 3, vb::CStr(shownPrice));
+      estimate->SetTextMatrix(e, 4, vb::CStr(vb::RoundUp(shownQuantity, 3, 0.50001)));
       if (priced) estimate->SetTextMatrix(e, 5, vb::CStr(R2(amount)));
     }
   }

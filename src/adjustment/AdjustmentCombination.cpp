@@ -6,6 +6,7 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
+#include "quota/ResourceKinds.h"
 
 namespace hyd::adjustment {
 
@@ -72,7 +73,7 @@ bool AddCombinedPlaceholders(::grid::Grid& mixes, const ::grid::Grid& result, co
   bool changed = false;
   for (int r = 1; r < result.Rows(); ++r) {
     const long code = Code(result, r);
-    if (code < 269 || code > 277) continue;
+    if (!quota::IsMixPlaceholder(code)) continue;
     const bool ofMainQuota = Number(result, r, rc::Quota) != 0;
     const double amount = ofMainQuota ? Number(result, r, rc::Quota) : Number(result, r, rc::Result);
     if (amount == 0) continue;
@@ -106,6 +107,39 @@ bool AddCombinedPlaceholders(::grid::Grid& mixes, const ::grid::Grid& result, co
     changed = true;
   }
   return changed;
+}
+
+bool ListAuxiliaryPlaceholders(const CombinationInputs& inputs, const ::grid::Grid& result, ::grid::Grid& mixes,
+                               const QuotaRecordFetch& fetch, const ResourceTables& tables) {
+  // A scratch copy of the quota's own consumptions takes the auxiliary quotas, so the dialog's
+  // grids keep what the last computation left in them.
+  ::grid::Grid scratch;
+  scratch.SetCols(rc::Count);
+  scratch.SetRows(1);
+  for (int r = 1; r < result.Rows(); ++r) {
+    if (Code(result, r) == 0) continue;
+    scratch.AddItem();
+    const int s = scratch.Rows() - 1;
+    for (int c : {rc::Code, rc::Name, rc::Unit, rc::Quota}) scratch.SetTextMatrix(s, c, result.TextMatrix(r, c));
+  }
+  bool any = false;
+  for (int n = 0; n < 3; ++n) {
+    const double number = vb::Val(inputs.auxiliaryNumbers[n]);
+    const double coefficient = vb::Val(inputs.auxiliaryCoefficients[n]);
+    if (number <= 10000 || coefficient == 0) continue;
+    const AdjustmentQuotaRecord record = fetch(number);
+    if (!record.found || record.FirstNumber() != number) continue;
+    if (!MergeAuxiliaryQuota(scratch, record.fields, coefficient, rc::Aux1 + n, tables)) return false;
+    any = true;
+  }
+  if (!any) return false;
+  for (int r = 1; r < scratch.Rows(); ++r) {
+    double sum = Number(scratch, r, rc::Quota);
+    for (int c = rc::Aux1; c < rc::Aux1 + 3; ++c) sum += Number(scratch, r, c);
+    scratch.SetTextMatrix(r, rc::Result, vb::CStr(sum));
+  }
+  SortByCode(scratch);
+  return AddCombinedPlaceholders(mixes, scratch, tables);
 }
 
 CombinationResult CombineAdjustment(const CombinationInputs& inputs, ::grid::Grid& result, ::grid::Grid& mixes,

@@ -116,6 +116,13 @@ CombinationResult CombineAdjustment(const CombinationInputs& inputs, ::grid::Gri
 // changed.
 bool AddCombinedPlaceholders(::grid::Grid& mixes, const ::grid::Grid& result, const ResourceTables& tables);
 
+// The same, as soon as the auxiliary quotas are entered: their placeholders are listed from the
+// quota's own consumptions and theirs, without computing the adjustment and without a message.
+// An auxiliary quota not found, or without a coefficient, brings nothing yet. True when a row of
+// the mix grid was added or changed.
+bool ListAuxiliaryPlaceholders(const CombinationInputs& inputs, const ::grid::Grid& result, ::grid::Grid& mixes,
+                               const QuotaRecordFetch& fetch, const ResourceTables& tables);
+
 // The special rules and the coefficients, in their fixed order, on column 6.
 void ApplySpecialRules(const SpecialRules& rules, ::grid::Grid& result, const ::grid::Grid& mixes,
                        const ResourceTables& tables);

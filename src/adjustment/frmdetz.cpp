@@ -306,6 +306,13 @@ frmdetz::frmdetz(HydBudget& program) : Form(program.App, "frmdetz"), program_(pr
   VSFlexGrid2.BeforeEdit.Connect([](int, int c, bool& cancel) { cancel = c != adjustment::mix_col::Amount; });
   SetUpMixMenu();
   Text8.Change.Connect([this] { Text8_Change(); });
+  for (ui::TextBox* box : {&Text2, &Text3, &Text4, &Text5, &Text6, &Text7}) {
+    box->LostFocus.Connect([this] { OfferAuxiliaryPlaceholders(); });
+    // Filled by the quota picker or the program rather than typed.
+    box->Change.Connect([this, box] {
+      if (ActiveControl() != box) OfferAuxiliaryPlaceholders();
+    });
+  }
   VSFlexGrid1.AfterEdit.Connect([this](int r, int c) { VSFlexGrid1_AfterEdit(r, c); });
   VSFlexGrid5.AfterEdit.Connect([this](int r, int c) { VSFlexGrid5_AfterEdit(r, c); });
   SetUpResourceLists();
@@ -384,7 +391,16 @@ void frmdetz::Form_KeyPress(int& keyAscii) {
   else if (keyAscii == 27) Command2_Click();
 }
 
-void frmdetz::SSTab1_Click() { Command7.SetVisible(SSTab1.Tab() >= 5); }
+void frmdetz::SSTab1_Click() {
+  Command7.SetVisible(SSTab1.Tab() >= 5);
+  if (SSTab1.Tab() == kEstimateTab && filled_) ShowEstimateSheet();
+}
+
+// The estimate sheet shows the adjustment as it stands, not only after 综合计算.
+void frmdetz::ShowEstimateSheet() {
+  TakeTypedFeeClass();
+  if (Subzhtzjs()) Subgljjs();
+}
 
 void frmdetz::Check1_Click() {
   if (Check1.Value() == 1) Check2.SetValue(0);

@@ -194,6 +194,10 @@ class frmdetz : public ui::Form {
   // The combination and the build-up, as 确定, 综合调整 and 综合计算 run them: false when the
   // combination refused or the build-up failed (its messages shown).
   bool Subzhtzjs();
+  // The placeholders of the auxiliary quotas offered in the mix lists as soon as they are entered.
+  void OfferAuxiliaryPlaceholders();
+  // The estimate sheet (and the fee information) of the adjustment as it stands.
+  void ShowEstimateSheet();
   bool Subgljjs();
   void GetSelection1(int32_t& row1, int32_t& col1, int32_t& row2, int32_t& col2);
 
@@ -234,6 +238,9 @@ class frmdetz : public ui::Form {
   HydBudget& program_;
   std::unique_ptr<Evaluator> evaluator_;  // made at its first use, shared by both grids
   bool feeClassTyped_ = false;
+  // False while Form_Load fills the controls: what it sets is no entry of the user's.
+  bool filled_ = false;
+  static constexpr int kEstimateTab = 7;  // 估价表
 };
 
 }  // namespace hyd

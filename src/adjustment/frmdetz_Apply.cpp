@@ -70,6 +70,20 @@ bool frmdetz::Subzhtzjs() {
   }
 }
 
+void frmdetz::OfferAuxiliaryPlaceholders() {
+  if (!filled_) return;
+  try {
+    adjustment::CombinationInputs in;
+    in.auxiliaryNumbers = {Text2.Text(), Text4.Text(), Text6.Text()};
+    in.auxiliaryCoefficients = {Text3.Text(), Text5.Text(), Text7.Text()};
+    if (adjustment::ListAuxiliaryPlaceholders(in, VSFlexGrid5, VSFlexGrid2, [this](double number) { return Subdqdesj(number); },
+                                              program_.ModPubVar.ResourceTables))
+      RefreshMixLists();
+  } catch (const std::exception&) {
+    // What cannot be read yet is offered by the computation, which says why.
+  }
+}
+
 bool frmdetz::Subgljjs() {
   const ModPubVar& shared = program_.ModPubVar;
   adjustment::UnitPriceInputs in;
@@ -104,8 +118,10 @@ void frmdetz::WriteRow() {
   AdjustmentNoteParts note;
   note.combination.auxiliaryNumbers = {Text2.Text(), Text4.Text(), Text6.Text()};
   note.combination.auxiliaryCoefficients = {Text3.Text(), Text5.Text(), Text7.Text()};
+  // Only the chosen replacements: a placeholder left as it is stays in the composition.
   for (int r : MixRows(VSFlexGrid2))
-    note.combination.mixes.push_back({CodeAt(VSFlexGrid2, r, mc::QuotaCode), vb::Val(VSFlexGrid2.TextMatrix(r, mc::QuotaAmount)),
+    if (CodeAt(VSFlexGrid2, r, mc::Code) != CodeAt(VSFlexGrid2, r, mc::QuotaCode))
+      note.combination.mixes.push_back({CodeAt(VSFlexGrid2, r, mc::QuotaCode), vb::Val(VSFlexGrid2.TextMatrix(r, mc::QuotaAmount)),
                                       CodeAt(VSFlexGrid2, r, mc::Code), vb::Val(VSFlexGrid2.TextMatrix(r, mc::Amount))});
   QuotaSubstitution& s = note.substitution;
   s.labourCoefficient = vb::Val(Text9.Text());

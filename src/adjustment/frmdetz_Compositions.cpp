@@ -6,6 +6,7 @@
 #include "platform/text/Str.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
+#include "quota/ResourceKinds.h"
 #include "quotapanels/QuotaPanelState.h"
 
 namespace hyd {
@@ -31,7 +32,7 @@ void frmdetz::CompositionOfGridLine(grid::Grid& g) {
     const int r = g.Row();
     if (r < 1) return;
     const long code = CodeAt(g, r);
-    if ((code >= 550 && code <= 950) || (code >= 1000 && code <= 2500)) ShowComposition(code);
+    if (quota::IsMix(code) || quota::IsMachine(code)) ShowComposition(code);
   } catch (const std::exception&) {
   }
 }
@@ -41,7 +42,7 @@ void frmdetz::VSFlexGrid2_DblClick() {
     const int r = VSFlexGrid2.Row(), c = VSFlexGrid2.Col();
     if (r < 1 || c < 0 || c > 4) return;
     const long code = CodeAt(VSFlexGrid2, r, c >= 2 ? mc::Code : mc::QuotaCode);
-    if (code < 550 || code > 950) return;
+    if (!quota::IsMix(code)) return;
     if (!ShowComposition(code)) return;
     // A new mix named in the composition window joins the replacement list by its name.
     if (!text::Trim(VSFlexGrid2.TextMatrix(r, mc::Name)).empty()) return;

@@ -5,6 +5,7 @@
 #include "platform/text/Str.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
+#include "quota/ResourceKinds.h"
 #include "quota/StoredAdjustment.h"
 #include "shared/WorksheetColumns.h"
 #include "worksheet/WorksheetCells.h"
@@ -54,6 +55,7 @@ adjustment::AdjustmentQuotaRecord frmdetz::Subdqdesj(double number) {
 }
 
 void frmdetz::Form_Load() {
+  filled_ = false;
   try {
     grid::Grid& sheet = program_.frmzhuct->VSFlexGrid1;
     ProjectState& project = program_.ModPubVar.ProjectState;
@@ -140,7 +142,7 @@ void frmdetz::Form_Load() {
           const std::string amount = QuotaAmountText(record.fields[i]);
           VSFlexGrid5.SetTextMatrix(row, rc::Quota, amount);
           VSFlexGrid5.SetTextMatrix(row, rc::Result, vb::CStr(vb::Val(amount)));
-          if (code >= 269 && code <= 277) {
+          if (quota::IsMixPlaceholder(code)) {
             if (placeholderRow >= VSFlexGrid2.Rows()) VSFlexGrid2.AddItem();
             const std::string name = tables.ResourceName[code];
             VSFlexGrid2.SetRowTexts(placeholderRow++, {vb::CStr(static_cast<double>(code)), name, amount,
@@ -297,6 +299,8 @@ void frmdetz::Form_Load() {
     Command7.SetVisible(SSTab1.Tab() >= 5);
     RefreshEditingRules();
     FillAdjustableResources(n, tag);
+    filled_ = true;
+    if (SSTab1.Tab() == kEstimateTab) ShowEstimateSheet();
   } catch (const std::exception&) {
     GetHost().MsgBox("在启动定额调整窗体时出错，请再试试。", ui::kOkOnly, ui::kInformation, "信息提示");
   }

@@ -5,6 +5,7 @@
 #include "platform/text/Str.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
+#include "quota/ResourceKinds.h"
 
 namespace hyd {
 
@@ -59,10 +60,10 @@ void frmdetz::BuildMixLists() {
   for (int r = 1; r < VSFlexGrid2.Rows(); ++r) {
     const long code = LeadingCode(VSFlexGrid2.TextMatrix(r, mc::QuotaCode));
     if (code == 0) break;
-    if (code < 269 || code > 277) continue;
+    if (!quota::IsMixPlaceholder(code)) continue;
     Combo2.AddItem(vb::StrTrim(static_cast<double>(code)) + ",  " + text::Trim(tables.ResourceName[code]));
-    concrete = concrete || code <= 273;
-    mortar = mortar || code >= 274;
+    concrete = concrete || quota::IsConcretePlaceholder(code);
+    mortar = mortar || quota::IsMortarPlaceholder(code);
   }
   if (concrete || mortar) {
     const long from = concrete ? 550 : 930, to = mortar ? 950 : 929;

@@ -6,6 +6,7 @@
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
 #include "platform/vb/Numbers.h"
+#include "quota/ResourceKinds.h"
 #include "quotapanels/QuotaPanelHandlers.h"
 
 namespace hyd {
@@ -14,9 +15,8 @@ namespace {
 
 using adjustment::CodeAt;
 
-// 2499 is priced by its composition alone; codes above 5999 are no resources.
-bool Priceable(long code) { return code >= 1 && code <= 5999 && code != 2499; }
-bool Machine(long code) { return code >= 1000 && code <= 2498; }
+bool Priceable(long code) { return code >= 1 && code <= 5999 && code != quota::kOtherMachinesCode; }
+bool Machine(long code) { return quota::IsMachine(code) && code != quota::kOtherMachinesCode; }
 
 // The current cell takes typing on a resource's line, except the code and, on a machine's line,
 // the columns from lockedFrom to lockedTo.
@@ -29,14 +29,16 @@ void ApplyEditingRule(grid::Grid& g, int lockedFrom, int lockedTo) {
   g.SetEditable(grid::kEditKeyboardMouse);
 }
 
-// Name, unit and budget price of the estimate sheet's line, for the whole project.
-void StoreSheetLine(ModPubVar& shared, const grid::Grid& g, int r) {
+// Name, unit and budget price of the estimate sheet's line, for the whole project. The line shows
+// the price the cost is taken at (a material's limit price when its budget price is above it), so
+// the budget price is taken only when the price itself was typed.
+void StoreSheetLine(ModPubVar& shared, const grid::Grid& g, int r, int c) {
   const long k = CodeAt(g, r);
   if (!Priceable(k)) return;
   ResourceTables& tables = shared.ResourceTables;
   tables.ResourceName[k] = text::Trim(g.TextMatrix(r, 1));
   tables.ResourceUnit[k] = text::Trim(g.TextMatrix(r, 2));
-  tables.ResourceBudgetPrice[k] = vb::Val(g.TextMatrix(r, 3));
+  if (c == 3) tables.ResourceBudgetPrice[k] = vb::Val(g.TextMatrix(r, 3));
   const double limit = tables.ResourceLimitPrice[k], budget = tables.ResourceBudgetPrice[k];
   // A budget price back at or below the limit leaves no over-limit difference.
   if (limit > 0 && budget > limit) tables.OverLimitDifference[k] = budget - limit;
@@ -83,9 +85,9 @@ void frmdetz::VSFlexGrid7_AfterRowColChange() {
 }
 
 // Shown by the next build-up: the sheet is not recomputed here.
-void frmdetz::VSFlexGrid7_AfterEdit(int r, int) {
+void frmdetz::VSFlexGrid7_AfterEdit(int r, int c) {
   try {
-    StoreSheetLine(program_.ModPubVar, VSFlexGrid7, r);
+    StoreSheetLine(program_.ModPubVar, VSFlexGrid7, r, c);
   } catch (const std::exception&) {
   }
 }

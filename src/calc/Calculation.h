@@ -18,6 +18,7 @@
 // information box and the status bar and asks nothing. A run that completes with rows priced
 // without part of their cost (or rows it could not compute as asked) ends with a message that
 // says so (title "问题提示"), beside the status bar's "计算完成".
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,10 +34,6 @@ namespace calc {
 // State of the main window shared by the calculation (one per program: program.Module<...>()).
 struct CalculationState {
   explicit CalculationState(HydBudget&) {}
-  // The report's list of the quota rows that the last run priced without part of their cost
-  // (an unreplaced mix placeholder, a resource without a price, no composition data), by row,
-  // name, quota number and codes; empty when there was none.
-  std::string MixCheckText;
   // Set by the costing of the row last costed: 269 / 274 as the placeholder met, else left.
   int16_t UnreplacedMixCode = 0;
   // RowInstallTotal of the last zero-quantity row costed (0.000000001 units).
@@ -47,6 +44,17 @@ struct CalculationState {
   bool LastRunComplete = false;
   // The row costs of the last pricing pass, for the report tables.
   RowCostMemo RowCosts;
+  // Set by a command that changed only prices and rates since the last collection (总价调整):
+  // the next collection keeps the marks of the resources in use, which only the rows decide,
+  // instead of reading every composition again; it still rewrites the rows' rates and rebuilds
+  // the derived prices. Cleared by every collection.
+  bool OnlyPricesChanged = false;
+  // The last completed run's rows priced without part of their cost: how many, and the first ones
+  // as "name  第r行  定额q" lines. The first printed, previewed or exported table after that run
+  // says so once and clears `IncompleteNoticeDue`.
+  std::size_t IncompleteRowCount = 0;
+  std::vector<std::string> IncompleteRowLines;
+  bool IncompleteNoticeDue = false;
 };
 
 // The row costing of row ProjectState.CostRow into RowCostResult and RowRateVector.

@@ -4,6 +4,7 @@
 
 #include "calc/CalcCells.h"
 #include "calc/CalculationRun.h"
+#include "calc/UnpricedRows.h"
 #include "platform/vb/Math.h"
 #include "shared/WorksheetColumns.h"
 
@@ -13,6 +14,7 @@ namespace {
 namespace col = worksheet_columns;
 
 constexpr const char* kCrLf = "\r\n";
+constexpr std::size_t kUnpricedRowsInBox = 20;
 
 std::string S(double x) { return vb::StrTrim(x); }
 std::string W(double x) { return S(vb::Int(x + 0.50001)); }
@@ -21,7 +23,9 @@ std::string W(double x) { return S(vb::Int(x + 0.50001)); }
 
 ReportOutput ComposeCalculationReport(RunContext& run) {
   const ProjectCostTotals& t = run.pub.ProjectCostTotals;
-  std::string text = std::string(" 一、有问题的行：") + kCrLf + t.CalculationReport + kCrLf + run.state.MixCheckText;
+  const std::string head = std::string(" 一、有问题的行：") + kCrLf + t.CalculationReport + kCrLf;
+  // What follows the list of incompletely priced rows.
+  std::string text;
   if (!run.ProblemRows.empty()) {
     text += std::string(kCrLf) + " 三）、未能按要求计算的行：";
     int n = 1;
@@ -79,7 +83,13 @@ ReportOutput ComposeCalculationReport(RunContext& run) {
             "%";
   }
 
-  ReportOutput out{text, text};
+  // The report lists the quota rows priced without part of their cost (CalculationReport keeps
+  // it, no second copy); the information box the first of them and their count.
+  const std::string unpriced = UnpricedRowsSection(run.UnpricedRows);
+  ReportOutput out{head + unpriced + text,
+                   head + (run.UnpricedRows.size() > kUnpricedRowsInBox ? UnpricedRowsSection(run.UnpricedRows, kUnpricedRowsInBox)
+                                                                        : unpriced) +
+                       text};
   if (!TrimmedView(emptyRows).empty())
     out.shown += std::string(kCrLf) + kCrLf + " 四、请删除下列空行后再计算：" + kCrLf + emptyRows;
   return out;

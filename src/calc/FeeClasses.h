@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/grid/Grid.h"
+#include "quota/FeeClassRules.h"
 
 namespace hyd {
 class HydBudget;
@@ -15,16 +16,10 @@ struct ProjectState;
 
 namespace hyd::calc {
 
-enum class WorkType { kNone, kEarthRock, kConcrete, kFoundation, kInstallation };
-
-// The first matching rule of the library tag (trimmed) and the quota number.
-WorkType WorkTypeOf(std::string_view libraryTag, double quotaNumber);
-
-// 1, 5 or 10 for 一类工程, 二类工程, 三类工程 (or an empty category); nothing for any other text.
-std::optional<int> CategoryBase(std::string_view projectCategory);
-
-// The class number the work type gives with the category base; -1 for kNone.
-int FeeClassOf(WorkType type, int categoryBase);
+using quota::CategoryBase;
+using quota::FeeClassOf;
+using quota::WorkType;
+using quota::WorkTypeOf;
 
 struct FeeClassRun {
   bool onlyRowsWithoutClass = false;  // the answer Yes

@@ -1,6 +1,8 @@
 // The project calculation (F5) and the collection of resources in use, on the main window.
 #include <exception>
+#include <new>
 #include <string>
+#include <vector>
 
 #include "calc/CalcProgram.h"
 #include "calc/Calculation.h"
@@ -9,6 +11,7 @@
 #include "calc/UnpricedRows.h"
 #include "mainwindow/HydBudget.h"
 #include "platform/vb/Error.h"
+#include "quota/NamedCodes.h"
 #include "shared/WorksheetColumns.h"
 
 namespace hyd::calc {
@@ -17,6 +20,7 @@ namespace {
 namespace col = worksheet_columns;
 
 constexpr std::string_view kIncomplete = "计算未完成";
+constexpr std::string_view kOutOfMemory = "计算时内存不足，计算未完成；项目文件没有改动。请关闭其他程序后再试试。";
 
 void SetPanel(frmzhuct& main, std::string_view key, std::string_view text) {
   main.StatusBar1.Panels()(std::string(key)).SetText(std::string(text));
@@ -58,6 +62,9 @@ CollectionOutcome Collect(HydBudget& program) {
                           }
                           main.ProgressBar1.SetValue(row);
                         }};
+  bool& onlyPrices = program.Module<CalculationState>().OnlyPricesChanged;
+  in.keepMarks = scans && onlyPrices;
+  onlyPrices = false;
   CollectionOutcome out;
   {
     HeldNotices held(main.VSFlexGrid1);
@@ -73,14 +80,15 @@ CollectionOutcome Collect(HydBudget& program) {
 // The question of resources in use without a budget price; true to go on at once.
 void AskForMissingPrices(HydBudget& program) {
   const ResourceTables& res = program.ModPubVar.ResourceTables;
-  int materials = 0, machines = 0;
+  std::vector<long> materialCodes, machineCodes;
   for (long code = 1; code <= 6000; ++code) {
     if (res.ResourceBudgetPrice[code] != 0) continue;
     const long c = res.ResourceInUse[code];
     if (c == 0) continue;
-    if ((c > 0 && c < 1000) || (c > 4000 && c < 6000)) ++materials;
-    else if (c > 999 && c < 2501) ++machines;
+    if ((c > 0 && c < 1000) || (c > 4000 && c < 6000)) materialCodes.push_back(code);
+    else if (c > 999 && c < 2501) machineCodes.push_back(code);
   }
+  const std::size_t materials = materialCodes.size(), machines = machineCodes.size();
   if (materials == 0 && machines == 0) return;
   std::string text;
   if (materials != 0 && machines != 0)
@@ -89,6 +97,9 @@ void AskForMissingPrices(HydBudget& program) {
     text = "共有" + std::to_string(materials) + "种材料或砼未输入预算单价，将按零值计算。";
   else
     text = "共有" + std::to_string(machines) + "种机械未输入预算单价，将按零值计算。";
+  // Which ones, so that the user knows what to price.
+  if (materials != 0) text += "\r\n  材料或砼：" + NamedCodes(materialCodes, res);
+  if (machines != 0) text += "\r\n  机械：" + NamedCodes(machineCodes, res);
   text += "\r\n\r\n按是继续计算、否则输入单价后计算。";
   const int answer = program.GetHost().MsgBox(text, ui::kYesNo, ui::kExclamation, "问题提示");
   if (answer == ui::kAnswerNo) {
@@ -96,6 +107,16 @@ void AskForMissingPrices(HydBudget& program) {
     Collect(program);
     program.Commands.Run("frmysdj");
   }
+}
+
+// What the printed tables of this run must say: their unit prices lack these rows' unpriced part.
+void RememberIncompleteRows(CalculationState& state, const std::vector<UnpricedRow>& rows) {
+  constexpr std::size_t kLinesKept = 10;
+  state.IncompleteRowCount = rows.size();
+  state.IncompleteNoticeDue = !rows.empty();
+  for (std::size_t i = 0; i < rows.size() && i < kLinesKept; ++i)
+    state.IncompleteRowLines.push_back(rows[i].name + "  第" + std::to_string(rows[i].row) + "行  定额" +
+                                       rows[i].quotaNumber);
 }
 
 }  // namespace
@@ -107,6 +128,9 @@ void Gcxmjs(HydBudget& program) {
   ModPubVar& pub = program.ModPubVar;
   CalculationState& state = program.Module<CalculationState>();
   state.LastRunComplete = false;
+  state.IncompleteNoticeDue = false;
+  state.IncompleteRowCount = 0;
+  state.IncompleteRowLines.clear();
   const CustomFormulaServices formulas = FormulaServices(program);
   RunContext run{main.VSFlexGrid1, pub, state, formulas, CostingMessage(program), FormulaMessage(program)};
   bool messageShown = false;
@@ -141,12 +165,18 @@ void Gcxmjs(HydBudget& program) {
     SetPanel(main, "stazt1", StatePanelText(pub));
     SetPanel(main, "stazt2", "计算完成");
     state.LastRunComplete = true;
+    RememberIncompleteRows(state, run.UnpricedRows);
     // A total that lacks the cost of some rows must not pass for a finished estimate.
     const std::string shortfall = UnpricedRowsMessage(run.UnpricedRows, run.ProblemRows.size());
     if (!shortfall.empty()) program.GetHost().MsgBox(shortfall, ui::kOkOnly, ui::kExclamation, "问题提示");
     return;
   } catch (const IncompleteRun& e) {
     reason = e.reason;
+  } catch (const std::bad_alloc&) {
+    // No row is at fault: the project is too large for the memory there is.
+    reason = "内存不足";
+    program.GetHost().MsgBox(std::string(kOutOfMemory), ui::kOkOnly, ui::kInformation, "问题提示");
+    messageShown = true;
   } catch (const std::exception& e) {
     const int32_t row = pub.ProjectState.CostRow;
     grid::Grid& sheet = main.VSFlexGrid1;

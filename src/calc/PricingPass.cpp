@@ -2,9 +2,11 @@
 // quantity rows priced, every quota row costed with the section multipliers of its item and
 // summed into ProjectCostTotals, and the rows priced without part of their cost listed.
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "calc/CalcCells.h"
 #include "calc/CalculationRun.h"
@@ -17,6 +19,35 @@ namespace {
 namespace col = worksheet_columns;
 
 constexpr const char* kBaseCheckHeading = " 一）、基价与直接费相差1.5倍以上，请检查以下各行定额：";
+
+// The words for what a row was priced without, made once per distinct set of resources: the rows
+// of a long project that all lack the same prices would otherwise name them again for every row.
+class UnpricedReasons {
+ public:
+  explicit UnpricedReasons(const ResourceTables& tables) : tables_(tables) {}
+  const std::string& Of(const UnpricedResources& unpriced, bool adjusted) {
+    if (last_ != reasons_.end() && last_->first.adjusted == adjusted && last_->first.unpriced == unpriced)
+      return last_->second;
+    Key key{unpriced, adjusted};
+    last_ = reasons_.find(key);
+    if (last_ == reasons_.end())
+      last_ = reasons_.emplace(std::move(key), UnpricedReason(unpriced, adjusted, tables_)).first;
+    return last_->second;
+  }
+
+ private:
+  struct Key {
+    UnpricedResources unpriced;
+    bool adjusted = false;
+    bool operator<(const Key& o) const {
+      return std::tie(adjusted, unpriced.noResources, unpriced.placeholders, unpriced.zeroPriced) <
+             std::tie(o.adjusted, o.unpriced.noResources, o.unpriced.placeholders, o.unpriced.zeroPriced);
+    }
+  };
+  const ResourceTables& tables_;
+  std::map<Key, std::string> reasons_;
+  std::map<Key, std::string>::iterator last_ = reasons_.end();
+};
 
 void Prepare(RunContext& run, int r) {
   // A quota row's amount and price difference are written by the pricing pass right after.
@@ -84,7 +115,6 @@ void RunPricingPass(RunContext& run) {
   // never sees a figure of an earlier run or of another kind of project.
   ProjectCostTotals& t = pub.ProjectCostTotals;
   t = ProjectCostTotals{};
-  run.state.MixCheckText.clear();
   run.UnpricedRows.clear();
   int baseCounter = 1;
   PriceAdjustment& factors = pub.ProjectRecords.PriceAdjustment;
@@ -106,6 +136,7 @@ void RunPricingPass(RunContext& run) {
   RowCostMemo& memo = run.state.RowCosts;
   memo.Begin(in);
   RowCostOutcome out;
+  UnpricedReasons reasons(pub.ResourceTables);
   // The last row priced from the memo, whose rates RowRateVector still lacks. However the pass
   // ends, RowRateVector (and under custom formulas the evaluator's result) is left as the last
   // row's costing leaves it: that row is costed once more, on a copy of the factors it had.
@@ -177,7 +208,7 @@ void RunPricingPass(RunContext& run) {
     }
     if (!out.failedFormulas.empty()) run.AddProblem(r, "自定义费用公式出错");
     if (out.unpriced.Any())
-      run.AddUnpriced(r, UnpricedReason(out.unpriced, run.Value(r, col::RowKind) > 0, pub.ResourceTables));
+      run.AddUnpriced(r, reasons.Of(out.unpriced, run.Value(r, col::RowKind) > 0));
 
     const RowCostResult& c = out.cost;
     t.TotalLabourCost += c.RowLabourCost;
@@ -209,7 +240,6 @@ void RunPricingPass(RunContext& run) {
     }
   }
   pub.ProjectState.CostRow = rows;
-  run.state.MixCheckText = UnpricedRowsSection(run.UnpricedRows);
 
   t.CostBase06 = t.CostBase05 + t.CostBase03 + t.CostBase10 + t.CostBase11 + t.TotalPriceDifference + t.CostBase12;
   t.CostBase07 = t.CostBase05 + t.CostBase04 + t.CostBase10 + t.CostBase11 + t.TotalPriceDifference + t.CostBase12;

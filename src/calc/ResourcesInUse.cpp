@@ -1,13 +1,18 @@
 #include "calc/ResourcesInUse.h"
 
 #include <exception>
+#include <new>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "calc/CalcCells.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Math.h"
+#include "platform/vb/Numbers.h"
 #include "quota/DataFolder.h"
+#include "quota/EnterpriseResources.h"
 #include "quota/LineTable.h"
 #include "quota/MachineTableFile.h"
 #include "quota/MixTableFile.h"
@@ -40,6 +45,7 @@ class Collector {
 
   void Run() {
     if (in_.pub.ProjectState.ProjectCalculated == 0) ScanRows();
+    EnterpriseResources();
     SelfProduced();
     Mixes();
     Utilities();
@@ -68,7 +74,8 @@ class Collector {
   }
 
   void ScanRows() {
-    for (long c = 1; c <= 6000; ++c) res_.ResourceInUse[c] = 0;
+    if (!in_.keepMarks)
+      for (long c = 1; c <= 6000; ++c) res_.ResourceInUse[c] = 0;
     const int last = sheet_.Rows() - 1;
     const FeeRateSet& fees = in_.pub.ProjectRecords.FeeRateSet;
     for (int r = 1; r <= last; ++r) {
@@ -87,6 +94,7 @@ class Collector {
             Set(r, col::IndirectRate, NumberText(fees.FeeRateTable[FeeRateSet::IndirectRateIndex(k)]));
           }
         }
+        if (in_.keepMarks) continue;
         const double kind = NumberOf(sheet_.TextMatrix(r, col::RowKind));
         if (sheet_.TextMatrix(r, col::QuotaComposition).empty() && kind == 0) FillComposition(r);
         const std::string& composition = sheet_.TextMatrix(r, col::QuotaComposition);
@@ -105,6 +113,38 @@ class Collector {
       }
     }
     if (in_.progress) in_.progress(0, 0);
+  }
+
+  // An enterprise quota brings its resources when it comes in; a resource the enterprise editor
+  // saved after that (while this program ran) is taken now, from the list as it stands, so that it
+  // has its name, unit and price without a restart.
+  void EnterpriseResources() {
+    std::vector<long> wanted;
+    for (int r = 1; r < sheet_.Rows(); ++r) {
+      if (TrimmedView(sheet_.TextMatrix(r, col::LibraryTag)) != "企业") continue;
+      if (NumberOf(sheet_.TextMatrix(r, col::QuotaNumber)) < 10000) continue;
+      const double kind = NumberOf(sheet_.TextMatrix(r, col::RowKind));
+      const FieldList f(sheet_.TextMatrix(r, col::QuotaComposition), kLongRecordFields);
+      for (int k = kind > 0 ? 1 : 2; k < f.Count() && k < 200; k += 2) {
+        const double c = f.Value(k);
+        if (c < 0) break;
+        const long code = WholeNumber(c);
+        if (EnterpriseQuotaBrings(res_, code)) wanted.push_back(code);
+      }
+    }
+    if (wanted.empty()) return;
+    std::map<long, EnterpriseResource> list;
+    try {
+      list = EnterpriseResourcesByCode(in_.data);
+    } catch (const std::exception&) {
+      return;  // an unreadable list leaves the codes as they are, as no list does
+    }
+    for (long c : wanted) {
+      const auto it = list.find(c);
+      if (it == list.end() || !EnterpriseQuotaBrings(res_, c)) continue;
+      const EnterpriseResource& e = it->second;
+      TakeEnterpriseResource(res_, c, e.name, e.unit, vb::Val(e.price), e.machineData);
+    }
   }
 
   void FillComposition(int r) {
@@ -277,6 +317,9 @@ CollectionOutcome CollectResourcesInUse(const ResourceCollection& in) {
     if (in.progress) in.progress(0, 0);
     message("定额数据出错,定额号为\r\n" + in.sheet.TextMatrix(f.row, col::QuotaNumber) + "\r\n第 " +
             std::to_string(f.row) + "行请重新试试");
+  } catch (const std::bad_alloc&) {
+    if (in.progress) in.progress(0, 0);
+    throw;  // no fault of the rows: the command that collects says so
   } catch (...) {
     if (in.progress) in.progress(0, 0);
     message("在筛选材料、机械代号及名称时出错\r\n\r\n请重新试试");

@@ -24,6 +24,9 @@ struct ResourceCollection {
   std::function<void(std::string_view prompt)> message;
   // The progress of the row scan: (row, last row); (0, 0) hides it.
   std::function<void(int row, int last)> progress;
+  // The rows did not change since the last collection: their marks stand, and the scan writes
+  // only their rates.
+  bool keepMarks = false;
 };
 
 struct CollectionOutcome {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <new>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
+#include "quota/ResourceKinds.h"
 #include "shared/CellReferences.h"
 #include "shared/Evaluator.h"
 #include "shared/FeeTokens.h"
@@ -131,20 +133,20 @@ class RowCoster {
       const double budget = Budget(c);
       const double limit = res_.ResourceLimitPrice[c];
       const double P = limit > 0 && budget - limit > 0 ? limit : budget;
-      const bool costed = (c >= 1 && c <= 2499) || (c >= 4001 && c <= 5999);
+      const bool costed = quota::IsResource(c);
       if (A != 0 && costed) {
         anyResource = true;
         // A placeholder stands for the mix to be chosen; any other resource without a price is
         // simply missing from the row's cost.
-        if (c >= 269 && c <= 277) NoteOnce(unpriced.placeholders, c);
+        if (quota::IsMixPlaceholder(c)) NoteOnce(unpriced.placeholders, c);
         else if (budget == 0) NoteOnce(unpriced.zeroPriced, c);
       }
-      if (c >= 1 && c <= 9) {
+      if (quota::IsLabour(c)) {
         if (c == 1) L += A * buildingLabour * budget;
         else if (c == 3) L += A * NumberOf(in_.properties.InstallLabourFactorText) * budget;
         else L += A * budget;
-      } else if ((c >= 10 && c <= 999) || (c >= 4001 && c <= 5999)) {
-        if (c >= 505 && c <= 509) S += A * P;
+      } else if (quota::IsMaterialOrComposite(c)) {
+        if (quota::IsCostedWithMachines(c)) S += A * P;
         else M += A * P;
         const double over = res_.OverLimitDifference[c];
         const double extra = res_.ExtraPriceDifference[c];
@@ -154,7 +156,7 @@ class RowCoster {
           if (A != 0) ++r.PriceDifferenceLineCount;
         }
         if (A != 0 && (c == 269 || c == 274)) out_.unreplacedMixCode = c;
-      } else if (c >= 1000 && c <= 2499) {
+      } else if (quota::IsMachine(c)) {
         if (limit > 0 && budget - limit > 0) {
           J += A * limit;
           D += (budget - limit) * A * factors.MachineFactor;
@@ -170,6 +172,7 @@ class RowCoster {
     }
 
     unpriced.noResources = !anyResource;
+    unpriced.noFeeClass = IsBlankText(Text(col::FeeClass));
 
     r.RowLabourCost = L * Q * factors.LabourFactor / N;
     r.RowMaterialCost = M * Q * factors.MaterialFactor / N;
@@ -325,6 +328,8 @@ void CostWorksheetRow(const RowCostingInputs& in, int32_t row, RowCostOutcome& o
     coster.LeaveResultText();
   } catch (const CostingFailure&) {
     coster.Fail();
+  } catch (const std::bad_alloc&) {
+    throw;  // no fault of the row: the whole run stops and says so
   } catch (const std::exception&) {
     coster.Fail();
   }

@@ -83,7 +83,9 @@ struct UnpricedResources {
   std::vector<int> zeroPriced;
   // The composition names no resource with a consumption: the row costs nothing at all.
   bool noResources = false;
-  bool Any() const { return noResources || !placeholders.empty() || !zeroPriced.empty(); }
+  // The row has no fee class: it is priced without measures, site and indirect fees.
+  bool noFeeClass = false;
+  bool Any() const { return noResources || noFeeClass || !placeholders.empty() || !zeroPriced.empty(); }
   bool operator==(const UnpricedResources&) const = default;
 };
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "calc/CalcCells.h"
@@ -139,6 +140,9 @@ void RunContext::AddProblem(int r, std::string_view reason) {
 }
 
 void RunContext::AddUnpriced(int r, std::string reason) {
+  // Rows that lack a price mostly lack it together: room for the rows left (up to 65,536) at the
+  // first one, so that a long list is not moved again and again as it grows.
+  if (UnpricedRows.empty()) UnpricedRows.reserve(static_cast<std::size_t>(std::clamp(Rows() - r, 1, 65536)));
   UnpricedRows.push_back({r, Trimmed(r, col::Name), Trimmed(r, col::QuotaNumber), std::move(reason)});
 }
 

@@ -1,6 +1,10 @@
 #include "calc/UnpricedRows.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "platform/text/Str.h"
+#include "quota/ResourceKinds.h"
 
 namespace hyd::calc {
 namespace {
@@ -25,8 +29,26 @@ void Add(std::string& reason, const std::string& part) {
   reason += part;
 }
 
+void AppendNumber(std::string& text, std::size_t n) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  text.append(digits, static_cast<std::size_t>(end - digits));
+}
+
+void AppendRowText(std::string& text, const UnpricedRow& row) {
+  text += row.name;
+  text.append("  第");
+  AppendNumber(text, static_cast<std::size_t>(row.row));
+  text.append("行  定额");
+  text += row.quotaNumber;
+  text.append("：");
+  text += row.reason;
+}
+
 std::string RowText(const UnpricedRow& row) {
-  return row.name + "  第" + std::to_string(row.row) + "行  定额" + row.quotaNumber + "：" + row.reason;
+  std::string text;
+  AppendRowText(text, row);
+  return text;
 }
 
 }  // namespace
@@ -36,18 +58,32 @@ std::string UnpricedReason(const UnpricedResources& unpriced, bool adjusted, con
   if (unpriced.noResources)
     Add(reason, adjusted ? "调整后的定额组成中没有工料机" : "定额库中没有该定额的工料机数据");
   std::vector<int> concrete, mortar;
-  for (int c : unpriced.placeholders) (c <= 273 ? concrete : mortar).push_back(c);
+  for (int c : unpriced.placeholders) (quota::IsConcretePlaceholder(c) ? concrete : mortar).push_back(c);
   if (!concrete.empty()) Add(reason, "未选混凝土配合比（" + CodesText(concrete, tables) + "）");
   if (!mortar.empty()) Add(reason, "未选砂浆配合比（" + CodesText(mortar, tables) + "）");
   if (!unpriced.zeroPriced.empty()) Add(reason, "预算单价为零（" + CodesText(unpriced.zeroPriced, tables) + "）");
+  if (unpriced.noFeeClass) Add(reason, "未设费率号（按不计综合费率计算）");
   return reason;
 }
 
-std::string UnpricedRowsSection(const std::vector<UnpricedRow>& rows) {
+std::string UnpricedRowsSection(const std::vector<UnpricedRow>& rows, std::size_t limit) {
   if (rows.empty()) return {};
+  const std::size_t listed = std::min(rows.size(), limit);
   std::string text = " 二）、计价不全的行（所列工料机按零计算，其费用未计入）：";
-  int n = 1;
-  for (const UnpricedRow& row : rows) text += std::string(kCrLf) + "  " + std::to_string(n++) + "、" + RowText(row);
+  std::size_t size = text.size();
+  for (std::size_t i = 0; i < listed; ++i)
+    size += rows[i].name.size() + rows[i].quotaNumber.size() + rows[i].reason.size() + 48;
+  text.reserve(size);
+  for (std::size_t i = 0; i < listed; ++i) {
+    text.append("\r\n  ");
+    AppendNumber(text, i + 1);
+    text.append("、");
+    AppendRowText(text, rows[i]);
+  }
+  if (listed < rows.size()) {
+    text += kCrLf;
+    text += "  ……共" + std::to_string(rows.size()) + "行，各行详见“计算信息”";
+  }
   return text;
 }
 
@@ -58,7 +94,7 @@ std::string UnpricedRowsMessage(const std::vector<UnpricedRow>& rows, std::size_
            kCrLf;
     for (std::size_t i = 0; i < rows.size() && i < kRowsInMessage; ++i) text += std::string(kCrLf) + "  " + RowText(rows[i]);
     if (rows.size() > kRowsInMessage) text += std::string(kCrLf) + "  ……共" + std::to_string(rows.size()) + "行";
-    text += std::string(kCrLf) + kCrLf + "请选择配合比、输入预算单价或检查定额后再计算。";
+    text += std::string(kCrLf) + kCrLf + "请选择配合比、输入预算单价、设置费率号或检查定额后再计算。";
     if (otherProblemRows > 0)
       text += std::string(kCrLf) + "另有" + std::to_string(otherProblemRows) + "行未能按要求计算。";
     text += std::string(kCrLf) + "各行详见“计算信息”。";

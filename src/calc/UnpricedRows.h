@@ -4,6 +4,7 @@
 // costing that failed. The run keeps one list of them; the calculation report lists every row and
 // the end of the run says that the total is short, so nothing is left out in silence.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,9 @@ struct UnpricedRow {
 std::string UnpricedReason(const UnpricedResources& unpriced, bool adjusted, const ResourceTables& tables);
 
 // The report's list: its heading, then one numbered line per row; empty when there is no row.
-std::string UnpricedRowsSection(const std::vector<UnpricedRow>& rows);
+// With `limit`, the first `limit` rows and a line with the count of them all (for the main
+// window's information box, which the whole list of a long project would only slow down).
+std::string UnpricedRowsSection(const std::vector<UnpricedRow>& rows, std::size_t limit = SIZE_MAX);
 
 // The message that ends a completed run with unpriced rows, or with `otherProblemRows` rows that
 // could not be computed as asked; empty when there is neither.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "corpnorm/ResourceStore.h"
+#include "platform/sys/FileClaim.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/FormSlot.h"
 
@@ -25,6 +26,8 @@ class CorpNorm {
   void Run();
 
   ui::Application App;
+  // The enterprise library this editor works on, claimed at start-up.
+  sys::FileLock LibraryLock;
   ResourceStore Store;
   ui::FormSlot<frmcorpnorm> MainWindow;
   ui::FormSlot<frmgljsj> ResourceDialog;

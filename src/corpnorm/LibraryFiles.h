@@ -48,18 +48,19 @@ void WriteLibraryFiles(const std::string& programFolder,
 // have been written by the editor: it is reported and left out rather than shown as data.
 bool IsDamagedLine(std::string_view line);
 // The lines of a library file without its damaged ones; each left-out line is added to `skipped`
-// as "<file> 第<n>行". Raises vb::Error as text::ReadLines does.
+// as "<file> 第<n>行", and itself to `damaged` when given. Raises vb::Error as text::ReadLines does.
 std::vector<std::string> ReadLibraryLines(const std::string& programFolder, std::string_view relative,
-                                          std::vector<std::string>& skipped);
+                                          std::vector<std::string>& skipped,
+                                          std::vector<std::string>* damaged = nullptr);
 // Empties a grid to its caption row and 9 empty rows, as it stands before it is first filled.
 void ClearGrid(grid::Grid& g);
 // The names lines into rows 1..n (then n + 2 rows); an empty list leaves the grid as it was.
 void FillNames(grid::Grid& quotas, const std::vector<std::string>& lines);
 // Each data / notes line goes to the row of its number, looked for from the row the previous
 // line matched and then from the top, so lines out of the names order are kept too. The
-// number of lines that matched no row comes back.
-int FillData(grid::Grid& quotas, const std::vector<std::string>& lines);
-int FillNotes(grid::Grid& quotas, const std::vector<std::string>& lines);
+// number of lines that matched no row comes back, and the lines themselves in `left` when given.
+int FillData(grid::Grid& quotas, const std::vector<std::string>& lines, std::vector<std::string>* left = nullptr);
+int FillNotes(grid::Grid& quotas, const std::vector<std::string>& lines, std::vector<std::string>* left = nullptr);
 void FillCombinations(grid::Grid& combinations, const std::vector<std::string>& lines);
 int FillCombinationNames(grid::Grid& combinations, const std::vector<std::string>& namesLines);
 

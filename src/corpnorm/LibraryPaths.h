@@ -20,6 +20,8 @@ inline constexpr std::string_view kNamesFile = kEnterpriseLibrary.namesFile;
 inline constexpr std::string_view kNotesFile = kEnterpriseLibrary.notesFile;
 inline constexpr std::string_view kDataFile = kEnterpriseLibrary.dataFile;
 inline constexpr std::string_view kCombinationFile = "sjwjb\\qydesj\\qydezh.dpp";
+// The folder of the enterprise library, which the editor claims as a whole.
+inline constexpr std::string_view kLibraryFolder = "sjwjb\\qydesj";
 
 // The file's path on this system ("\" in the relative name stands between folders).
 std::filesystem::path LibraryPath(const std::string& programFolder, std::string_view relative);

@@ -22,13 +22,14 @@ int FindRow(const grid::Grid& g, int from, Match match) {
 
 // Lines matched to the row whose trimmed code equals the line's trimmed first five characters.
 template <typename Put>
-int FillByKey(grid::Grid& g, const std::vector<std::string>& lines, Put put) {
+int FillByKey(grid::Grid& g, const std::vector<std::string>& lines, Put put, std::vector<std::string>* left) {
   int position = 1, unmatched = 0;
   for (const auto& line : lines) {
     const std::string key = text::Trim(text::Left(line, 5));
     int r = FindRow(g, position, [&](int row) { return text::Trim(g.TextMatrix(row, 1)) == key; });
     if (r == 0) {
       ++unmatched;
+      if (left) left->push_back(line);
       continue;
     }
     put(r, line);
@@ -42,21 +43,26 @@ int FillByKey(grid::Grid& g, const std::vector<std::string>& lines, Put put) {
 bool IsDamagedLine(std::string_view line) {
   for (char32_t c : text::ToU32(line)) {
     if (c == U'\t') continue;
-    // Undecodable bytes, C0 and C1 controls, and the private-use area, which no typed text reaches.
-    if (c == 0xFFFD || c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0xE000 && c <= 0xF8FF)) return true;
+    // Undecodable bytes and C0 and C1 controls. The private-use area is text: the user-defined
+    // characters of GBK (造字) decode into it.
+    if (c == 0xFFFD || c < 0x20 || (c >= 0x7F && c <= 0x9F)) return true;
   }
   return false;
 }
 
 std::vector<std::string> ReadLibraryLines(const std::string& programFolder, std::string_view relative,
-                                          std::vector<std::string>& skipped) {
+                                          std::vector<std::string>& skipped, std::vector<std::string>* damaged) {
   std::vector<std::string> lines = text::ReadLines(LibraryPath(programFolder, relative));
   std::vector<std::string> kept;
   kept.reserve(lines.size());
   const std::string file = LibraryPath(programFolder, relative).filename().string();
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (IsDamagedLine(lines[i])) skipped.push_back(file + " 第" + std::to_string(i + 1) + "行");
-    else kept.push_back(std::move(lines[i]));
+    if (!IsDamagedLine(lines[i])) {
+      kept.push_back(std::move(lines[i]));
+      continue;
+    }
+    skipped.push_back(file + " 第" + std::to_string(i + 1) + "行");
+    if (damaged) damaged->push_back(std::move(lines[i]));
   }
   return kept;
 }
@@ -82,13 +88,14 @@ void FillNames(grid::Grid& quotas, const std::vector<std::string>& lines) {
   }
 }
 
-int FillData(grid::Grid& quotas, const std::vector<std::string>& lines) {
+int FillData(grid::Grid& quotas, const std::vector<std::string>& lines, std::vector<std::string>* left) {
   int position = 1, unmatched = 0;
   for (const auto& line : lines) {
     const double number = ValueOf(text::Left(line, 5));
     int r = FindRow(quotas, position, [&](int row) { return ValueOf(quotas.TextMatrix(row, quotacol::kCode)) == number; });
     if (r == 0) {
       ++unmatched;
+      if (left) left->push_back(line);
       continue;
     }
     quotas.SetTextMatrix(r, quotacol::kData, text::Mid(line, 7));
@@ -97,10 +104,11 @@ int FillData(grid::Grid& quotas, const std::vector<std::string>& lines) {
   return unmatched;
 }
 
-int FillNotes(grid::Grid& quotas, const std::vector<std::string>& lines) {
-  return FillByKey(quotas, lines, [&](int r, const std::string& line) {
-    quotas.SetTextMatrix(r, quotacol::kNote, text::Trim(text::Mid(line, 6)));
-  });
+int FillNotes(grid::Grid& quotas, const std::vector<std::string>& lines, std::vector<std::string>* left) {
+  return FillByKey(
+      quotas, lines,
+      [&](int r, const std::string& line) { quotas.SetTextMatrix(r, quotacol::kNote, text::Trim(text::Mid(line, 6))); },
+      left);
 }
 
 void FillCombinations(grid::Grid& combinations, const std::vector<std::string>& lines) {
@@ -121,9 +129,10 @@ void FillCombinations(grid::Grid& combinations, const std::vector<std::string>& 
 }
 
 int FillCombinationNames(grid::Grid& combinations, const std::vector<std::string>& namesLines) {
-  return FillByKey(combinations, namesLines, [&](int r, const std::string& line) {
-    combinations.SetTextMatrix(r, combcol::kName, text::Mid(line, 7));
-  });
+  return FillByKey(
+      combinations, namesLines,
+      [&](int r, const std::string& line) { combinations.SetTextMatrix(r, combcol::kName, text::Mid(line, 7)); },
+      nullptr);
 }
 
 }  // namespace corp

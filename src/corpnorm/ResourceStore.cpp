@@ -4,6 +4,7 @@
 
 #include "corpnorm/CorpNumbers.h"
 #include "corpnorm/CorpSplitters.h"
+#include "corpnorm/LibraryColumns.h"
 #include "corpnorm/LibraryPaths.h"
 #include "platform/text/Str.h"
 #include "platform/text/TextFile.h"
@@ -79,11 +80,17 @@ StartUpReport LoadResourceStore(ResourceStore& store, const std::string& program
       if (machine != "┊" && ValueOf(machine) != 0) {
         if (code < kFirstMachineCode || code > kLastMachineDataCode) {
           skip(kResourceFile, line);
+          report.leftOutResourceLines.push_back(line);
           continue;
         }
         store.StoreMachineData[code] = machine;
       }
-      if (!StoreRecord(store, FieldOf(parts, 1))) skip(kResourceFile, line);
+      if (!StoreRecord(store, FieldOf(parts, 1))) {
+        skip(kResourceFile, line);
+        report.leftOutResourceLines.push_back(line);
+      } else if (code < 2 || code >= kLastListedCode) {
+        report.leftOutResourceLines.push_back(line);
+      }
     }
   } else {
     report.ok = false;

@@ -30,6 +30,9 @@ struct ResourceStore {
 struct StartUpReport {
   bool ok = true;                    // every file was there and readable
   std::vector<std::string> skipped;  // "file: line" of each line left out
+  // The lines of the enterprise list that no list shows and Save does not write from the store:
+  // those left out, and those of codes outside 2..2499. Save writes them back as they are.
+  std::vector<std::string> leftOutResourceLines;
 };
 
 // Reads dhmc.dpp, hntpb.dpp and qydeglj.dpp of the program folder into the store.

@@ -1,11 +1,15 @@
 #pragma once
 // The editor's main window: the resource, quota and combination grids on three tabs, the tool
 // bar and menus that list, edit, open and save them.
+#include <initializer_list>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "corpnorm/ResourceLists.h"
 #include "platform/grid/Grid.h"
+#include "platform/sys/FileClaim.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/MenuItem.h"
@@ -82,6 +86,7 @@ class frmcorpnorm : public ui::Form {
   void QuotaEditEnded();
   // Puts back the text from before the edit when a name, unit or code holds a separator.
   bool RefuseSeparators(grid::Grid& g, int r, int c);
+  bool RefuseNumber(grid::Grid& g, int r, int c);
   void GridMouseDown(grid::Grid& g, ui::MenuItem* popup, int button);
   void ShowStatus(grid::Grid& g);
   // A cell of grid g, row r, was changed by an edit, a cut or a paste.
@@ -106,6 +111,12 @@ class frmcorpnorm : public ui::Form {
   void OpenCombinations(std::vector<std::string>& skipped, bool atStartUp);
   void TellSkipped(const std::vector<std::string>& skipped);
   bool Ask(const std::string& text);
+  // The library files as this window read them: a save asks before it writes over a file that
+  // another program has written since.
+  using Stamps = std::map<std::string_view, sys::FileStamp>;
+  Stamps StampsOf(std::initializer_list<std::string_view> files) const;
+  void Keep(const Stamps& stamps);
+  bool MayWriteOver(std::initializer_list<std::string_view> files);
   void Tell(const std::string& text);
 
   CorpNorm& program_;
@@ -113,6 +124,11 @@ class frmcorpnorm : public ui::Form {
   bool combinationsOpened_ = false;
   bool modified_[3] = {false, false, false};
   std::string textBeforeEdit_;
+  Stamps stamps_;
+  // The lines of each file that the last read of its tab did not show (damaged, or belonging to
+  // no row): a save writes them back after the tab's own, so that nothing is lost unseen.
+  std::map<std::string_view, std::vector<std::string>> unshown_;
+  std::vector<std::string> WithUnshown(std::string_view file, std::vector<std::string> lines) const;
 };
 
 }  // namespace corp

@@ -10,6 +10,8 @@
 #include "corpnorm/LibraryPaths.h"
 #include "platform/text/StaleTemporaries.h"
 #include "platform/text/Str.h"
+#include "shared/NumberEntry.h"
+#include "shared/OutsideFiles.h"
 
 namespace corp {
 namespace {
@@ -28,7 +30,14 @@ void frmcorpnorm::StartUp() {
   // Saves killed part-way in an earlier run leave their temporary files beside the library.
   for (std::string_view file : {kResourceFile, kNamesFile, kNotesFile, kDataFile, kCombinationFile})
     text::RemoveStaleTemporaries(LibraryPath(App().Path(), file));
+  // Another editor working on the library is said first; this one works on it all the same, and
+  // the saves of both ask before either replaces what the other saved.
+  const std::filesystem::path library = LibraryPath(App().Path(), kLibraryFolder);
+  if (program_.LibraryLock.Claim(library)) Tell(hyd::HeldByAnotherProgramText(library.string()));
+  const Stamps stamps = StampsOf({kResourceFile});
   const StartUpReport report = LoadResourceStore(program_.Store, App().Path());
+  Keep(stamps);
+  unshown_[kResourceFile] = report.leftOutResourceLines;
   LayOutGrids();
   if (!report.ok) {
     Tell("在启动时出错，请再试试。");
@@ -88,7 +97,11 @@ void frmcorpnorm::ToolbarCommand(const std::string& key) {
   }
 }
 
-void frmcorpnorm::ListResources(ResourceList list) { FillResourceList(VSFlexGrid1, program_.Store, list); }
+void frmcorpnorm::ListResources(ResourceList list) {
+  FillResourceList(VSFlexGrid1, program_.Store, list);
+  // The current cell may now hold another row: it takes typing as that row's owner allows.
+  ResourceEditRule();
+}
 
 void frmcorpnorm::EditResourceRow() {
   EditRow = VSFlexGrid1.Row();
@@ -145,12 +158,29 @@ void frmcorpnorm::QuotaEditEnded() {
   }
 }
 
+// A price that is no number (NaN, an emoji) or one the calculation cannot carry, or a negative
+// one, would be saved as 0 or as a number its own reader refuses: it goes back to what it was.
+bool frmcorpnorm::RefuseNumber(grid::Grid& g, int r, int c) {
+  if (&g != &VSFlexGrid1 || c != rescol::kPrice) return false;
+  const std::string problem = hyd::NumberEntryProblem(g.TextMatrix(r, c), "基价", hyd::EntrySign::kNotNegative);
+  if (problem.empty()) return false;
+  Tell(problem);
+  g.SetTextMatrix(r, c, textBeforeEdit_);
+  return true;
+}
+
 bool frmcorpnorm::RefuseSeparators(grid::Grid& g, int r, int c) {
   const bool resourceText = &g == &VSFlexGrid1 && (c == rescol::kName || c == rescol::kUnit);
   const bool quotaText = &g == &VSFlexGrid2 && (c == quotacol::kCode || c == quotacol::kName || c == quotacol::kUnit);
   if (!resourceText && !quotaText) return false;
   const std::string& t = g.TextMatrix(r, c);
-  if (FieldText(t) == text::Trim(t)) return false;
+  if (FieldText(t) == text::Trim(t)) {
+    const std::string problem = hyd::NameEntryProblem(t, "名称或单位");
+    if (problem.empty()) return false;
+    Tell(problem);
+    g.SetTextMatrix(r, c, textBeforeEdit_);
+    return true;
+  }
   Tell("逗号(,，)为分隔符，请不要使用。");
   g.SetTextMatrix(r, c, textBeforeEdit_);
   return true;
@@ -221,7 +251,17 @@ void frmcorpnorm::RemoveRow(grid::Grid& g) {
 
 void frmcorpnorm::AskBeforeClosing(int& cancel) {
   if (!modified_[0] && !modified_[1] && !modified_[2]) return;
-  if (!Ask("有修改的数据还没有保存，确定退出吗?")) cancel = 1;
+  const int answer = GetHost().MsgBox("有修改的数据还没有保存，退出前保存吗?", ui::kYesNoCancel, ui::kInformation, kTitle);
+  if (answer == ui::kAnswerNo) return;
+  if (answer != ui::kAnswerYes) {
+    cancel = 1;
+    return;
+  }
+  // Each changed tab is saved with its own questions; the window closes once all of them are,
+  // and stays open over any that was not (declined, refused or failed, each said).
+  for (int tab = kResourceTab; tab <= kCombinationTab; ++tab)
+    if (modified_[tab]) SaveTab(tab);
+  if (modified_[kResourceTab] || modified_[kQuotaTab] || modified_[kCombinationTab]) cancel = 1;
 }
 
 }  // namespace corp

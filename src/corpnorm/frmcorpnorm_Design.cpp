@@ -134,6 +134,10 @@ void frmcorpnorm::ConnectHandlers() {
   Load.Connect([this] { StartUp(); });
   Resize.Connect([this] { ResizeControls(); });
   QueryUnload.Connect([this](int& cancel, int) { AskBeforeClosing(cancel); });
+  // The window closing ends the editor's work on the library: another editor may take it.
+  UnloadEvent.Connect([this](int& cancel) {
+    if (!cancel) program_.LibraryLock.Release();
+  });
   Toolbar1.ButtonClick.Connect([this](ui::ToolbarButton& b) { ToolbarCommand(b.Key()); });
 
   yjcdqbglj.Click.Connect([this] { ListResources(ResourceList::All); });
@@ -150,9 +154,11 @@ void frmcorpnorm::ConnectHandlers() {
       if (SSTab1.Tab() == kQuotaTab) (this->*command)(VSFlexGrid2);
     };
   };
-  yjcdjq.Click.Connect(onQuotaTab(&frmcorpnorm::CutCell));
-  yjcdfz.Click.Connect(onQuotaTab(&frmcorpnorm::CopyCell));
-  yjcdnt.Click.Connect(onQuotaTab(&frmcorpnorm::PasteCell));
+  // Ctrl+X, Ctrl+C and Ctrl+V act on the cell shown, as the tool bar's buttons do: on the resource
+  // tab too, where a name or unit is as often pasted as typed.
+  yjcdjq.Click.Connect([this] { ToolbarCommand("剪切"); });
+  yjcdfz.Click.Connect([this] { ToolbarCommand("复制"); });
+  yjcdnt.Click.Connect([this] { ToolbarCommand("粘贴"); });
   yjcdchrh.Click.Connect(onQuotaTab(&frmcorpnorm::InsertRow));
   yjcdsch.Click.Connect(onQuotaTab(&frmcorpnorm::RemoveRow));
   yjcdbj.Click.Connect([this] {
@@ -164,7 +170,7 @@ void frmcorpnorm::ConnectHandlers() {
   VSFlexGrid1.DblClick.Connect([this] { EditResourceRow(); });
   VSFlexGrid1.MouseDown.Connect([this](int button, int, float, float) { GridMouseDown(VSFlexGrid1, &yjcd1, button); });
   VSFlexGrid1.AfterEdit.Connect([this](int r, int c) {
-    if (!RefuseSeparators(VSFlexGrid1, r, c)) CellChanged(VSFlexGrid1, r);
+    if (!RefuseSeparators(VSFlexGrid1, r, c) && !RefuseNumber(VSFlexGrid1, r, c)) CellChanged(VSFlexGrid1, r);
   });
   VSFlexGrid2.DblClick.Connect([this] { OpenQuotaDialog(); });
   VSFlexGrid2.MouseDown.Connect([this](int button, int, float, float) { GridMouseDown(VSFlexGrid2, &yjcd2, button); });

@@ -29,6 +29,30 @@ std::string SaveFailed(const vb::Error& e, const std::filesystem::path& file, bo
 
 }  // namespace
 
+frmcorpnorm::Stamps frmcorpnorm::StampsOf(std::initializer_list<std::string_view> files) const {
+  Stamps stamps;
+  for (std::string_view file : files) stamps[file] = sys::StampOf(LibraryPath(App().Path(), file));
+  return stamps;
+}
+
+void frmcorpnorm::Keep(const Stamps& stamps) {
+  for (const auto& [file, stamp] : stamps) stamps_[file] = stamp;
+}
+
+bool frmcorpnorm::MayWriteOver(std::initializer_list<std::string_view> files) {
+  for (std::string_view file : files) {
+    const auto it = stamps_.find(file);
+    if (it != stamps_.end() && sys::ChangedSince(LibraryPath(App().Path(), file), it->second))
+      return Ask(std::string(hyd::kChangedByAnotherProgramQuestion));
+  }
+  return true;
+}
+
+std::vector<std::string> frmcorpnorm::WithUnshown(std::string_view file, std::vector<std::string> lines) const {
+  if (const auto it = unshown_.find(file); it != unshown_.end()) lines.insert(lines.end(), it->second.begin(), it->second.end());
+  return lines;
+}
+
 void frmcorpnorm::Subbcwj() {
   const int shown = SSTab1.Tab();
   SaveTab(shown);
@@ -72,12 +96,15 @@ void frmcorpnorm::OpenResources(std::vector<std::string>& skipped) {
   // The store is read from the files again, so that edits given up and files rewritten meanwhile
   // show as they are on disk.
   ResourceStore fresh;
+  const Stamps stamps = StampsOf({kResourceFile});
   const StartUpReport report = LoadResourceStore(fresh, App().Path());
   if (!report.ok) {
     Tell(kOpenFailed);
     return;
   }
   program_.Store = std::move(fresh);
+  Keep(stamps);
+  unshown_[kResourceFile] = report.leftOutResourceLines;
   skipped.insert(skipped.end(), report.skipped.begin(), report.skipped.end());
   ListResources(ResourceList::All);
   modified_[kResourceTab] = false;
@@ -85,15 +112,17 @@ void frmcorpnorm::OpenResources(std::vector<std::string>& skipped) {
 
 void frmcorpnorm::SaveResources() {
   if (!Ask("现在将覆盖企业定额的工料机数据，确定吗?")) return;
+  if (!MayWriteOver({kResourceFile})) return;
   // The store is changed only once the file is in place.
   ResourceStore updated = program_.Store;
   try {
     auto lines = ResourceLines(VSFlexGrid1, updated);
-    WriteLibraryFiles(App().Path(), {{kResourceFile, std::move(lines)}});
+    WriteLibraryFiles(App().Path(), {{kResourceFile, WithUnshown(kResourceFile, std::move(lines))}});
   } catch (const vb::Error& e) {
     Tell(SaveFailed(e, LibraryPath(App().Path(), kResourceFile), false));
     return;
   }
+  Keep(StampsOf({kResourceFile}));
   program_.Store = std::move(updated);
   modified_[kResourceTab] = false;
   Tell("企业定额的工料机数据已经保存，可以立即使用。");
@@ -110,14 +139,16 @@ void frmcorpnorm::SaveQuotas() {
     return;
   }
   if (!Ask("在定额中的说明不会保存，必须输入在节中。\r\n\r\n现在将覆盖企业定额的各种数据，确定吗?")) return;
+  if (!MayWriteOver({kNamesFile, kNotesFile, kDataFile})) return;
   try {
-    WriteLibraryFiles(App().Path(), {{kNamesFile, NamesLines(VSFlexGrid2)},
-                                     {kNotesFile, NotesLines(VSFlexGrid2)},
-                                     {kDataFile, DataLines(VSFlexGrid2)}});
+    WriteLibraryFiles(App().Path(), {{kNamesFile, WithUnshown(kNamesFile, NamesLines(VSFlexGrid2))},
+                                     {kNotesFile, WithUnshown(kNotesFile, NotesLines(VSFlexGrid2))},
+                                     {kDataFile, WithUnshown(kDataFile, DataLines(VSFlexGrid2))}});
   } catch (const vb::Error& e) {
     Tell(SaveFailed(e, LibraryPath(App().Path(), kNamesFile), true));
     return;
   }
+  Keep(StampsOf({kNamesFile, kNotesFile, kDataFile}));
   modified_[kQuotaTab] = false;
   Tell("企业定额的各种数据已经保存，可以立即使用。");
 }
@@ -128,12 +159,14 @@ void frmcorpnorm::SaveCombinations() {
     return;
   }
   if (!Ask("现在将覆盖企业定额的组合数据，确定吗?")) return;
+  if (!MayWriteOver({kCombinationFile})) return;
   try {
-    WriteLibraryFiles(App().Path(), {{kCombinationFile, CombinationLines(VSFlexGrid3)}});
+    WriteLibraryFiles(App().Path(), {{kCombinationFile, WithUnshown(kCombinationFile, CombinationLines(VSFlexGrid3))}});
   } catch (const vb::Error& e) {
     Tell(SaveFailed(e, LibraryPath(App().Path(), kCombinationFile), false));
     return;
   }
+  Keep(StampsOf({kCombinationFile}));
   modified_[kCombinationTab] = false;
   Tell("企业定额的组合数据已经保存，可以立即使用。");
 }
@@ -143,16 +176,19 @@ void frmcorpnorm::OpenQuotas(std::vector<std::string>& skipped, bool atStartUp) 
   // At start-up a library not written yet is an empty one; an Open the user asks for reports it.
   if (atStartUp && !std::filesystem::exists(LibraryPath(folder, kNamesFile))) {
     quotasOpened_ = true;
+    Keep(StampsOf({kNamesFile, kNotesFile, kDataFile}));
     return;
   }
   bool namesRead = false;
+  const Stamps stamps = StampsOf({kNamesFile, kNotesFile, kDataFile});
+  std::vector<std::string> unshownNames, unshownNotes, unshownData;
   try {
-    std::vector<std::string> names = ReadLibraryLines(folder, kNamesFile, skipped);
+    std::vector<std::string> names = ReadLibraryLines(folder, kNamesFile, skipped, &unshownNames);
     ClearGrid(VSFlexGrid2);
     FillNames(VSFlexGrid2, names);
     namesRead = true;
-    FillData(VSFlexGrid2, ReadLibraryLines(folder, kDataFile, skipped));
-    FillNotes(VSFlexGrid2, ReadLibraryLines(folder, kNotesFile, skipped));
+    FillData(VSFlexGrid2, ReadLibraryLines(folder, kDataFile, skipped, &unshownData), &unshownData);
+    FillNotes(VSFlexGrid2, ReadLibraryLines(folder, kNotesFile, skipped, &unshownNotes), &unshownNotes);
   } catch (const vb::Error&) {
     Tell(kOpenFailed);
     // A data or notes file that is there but could not be read must not be saved over with
@@ -163,19 +199,28 @@ void frmcorpnorm::OpenQuotas(std::vector<std::string>& skipped, bool atStartUp) 
   }
   quotasOpened_ = true;
   modified_[kQuotaTab] = false;
+  Keep(stamps);
+  unshown_[kNamesFile] = std::move(unshownNames);
+  unshown_[kNotesFile] = std::move(unshownNotes);
+  unshown_[kDataFile] = std::move(unshownData);
 }
 
 void frmcorpnorm::OpenCombinations(std::vector<std::string>& skipped, bool atStartUp) {
   const std::string folder = App().Path();
   if (atStartUp && !std::filesystem::exists(LibraryPath(folder, kCombinationFile))) {
     combinationsOpened_ = true;
+    Keep(StampsOf({kCombinationFile}));
     return;
   }
   try {
-    std::vector<std::string> lines = ReadLibraryLines(folder, kCombinationFile, skipped);
+    const Stamps stamps = StampsOf({kCombinationFile});
+    std::vector<std::string> unshown;
+    std::vector<std::string> lines = ReadLibraryLines(folder, kCombinationFile, skipped, &unshown);
     ClearGrid(VSFlexGrid3);
     FillCombinations(VSFlexGrid3, lines);
     combinationsOpened_ = true;
+    Keep(stamps);
+    unshown_[kCombinationFile] = std::move(unshown);
     modified_[kCombinationTab] = false;
     // The names only label the rows; a damaged names line was reported by the quota tab's read.
     std::vector<std::string> ignored;

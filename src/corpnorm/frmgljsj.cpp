@@ -7,6 +7,7 @@
 #include "corpnorm/frmcorpnorm.h"
 #include "platform/text/Str.h"
 #include "platform/ui/Keys.h"
+#include "shared/NumberEntry.h"
 
 namespace corp {
 namespace {
@@ -154,6 +155,15 @@ void frmgljsj::Command1Click() {
       GetHost().MsgBox("逗号(,，)为分隔符，请不要使用。", ui::kOkOnly, ui::kInformation, "信息提示");
       return;
     }
+  }
+  // A price or a quantity that is no number would be stored as 0 without a word.
+  std::string problem = hyd::NumberEntryProblem(Text4.Text(), "基价", hyd::EntrySign::kNotNegative);
+  if (problem.empty()) problem = hyd::NameEntryProblem(name + unit, "名称或单位");
+  for (int row = 1; problem.empty() && IsMachine(Code()) && row < VSFlexGrid1.Rows(); ++row)
+    problem = hyd::NumberEntryProblem(VSFlexGrid1.TextMatrix(row, kQuantityCol), "第" + std::to_string(row) + "行的数量");
+  if (!problem.empty()) {
+    GetHost().MsgBox(problem, ui::kOkOnly, ui::kInformation, "信息提示");
+    return;
   }
   grid::Grid& g = main_.VSFlexGrid1;
   const int r = main_.EditRow;

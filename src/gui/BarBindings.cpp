@@ -66,7 +66,11 @@ class ToolbarBinding : public ControlBinding {
     scheduled_ = false;
     if (!Alive()) return;
     QWidget* q = Widget();
-    for (QToolButton* b : buttons_) delete b;
+    // The old buttons go once the event running now has returned: it may be one of their clicks.
+    for (QToolButton* b : buttons_) {
+      b->hide();
+      b->deleteLater();
+    }
     buttons_.clear();
     const bool vertical = q->height() > q->width() * 1.5;
     const int size = vertical ? q->width() : q->height();
@@ -249,6 +253,44 @@ class CoolBarBinding : public ControlBinding {
 
 // ---- Status bar -------------------------------------------------------------------------------
 
+// One panel: its picture at the left, then its text (a panel may show both).
+class PanelLabel : public QLabel {
+ public:
+  explicit PanelLabel(QWidget* parent) : QLabel(parent) {}
+  void SetContent(const QString& text, const QString& picture, Qt::Alignment align) {
+    if (picture != picturePath_) {
+      picturePath_ = picture;
+      picture_ = picture.isEmpty() ? QPixmap() : PicturePixmap(picture.toStdString());
+    }
+    align_ = align;
+    SetText(text);
+    update();
+  }
+  void SetText(const QString& text) {
+    if (text == this->text()) return;
+    setText(text);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QFrame::paintEvent(e);
+    QPainter p(this);
+    QRect area = contentsRect().adjusted(2, 0, -2, 0);
+    if (!picture_.isNull()) {
+      const QSize size = picture_.size().scaled(area.size().boundedTo(picture_.size()), Qt::KeepAspectRatio);
+      p.drawPixmap(QRect(QPoint(area.left(), area.top() + (area.height() - size.height()) / 2), size), picture_);
+      area.setLeft(area.left() + size.width() + 2);
+    }
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(area, int(align_ | Qt::AlignVCenter) | Qt::TextSingleLine, text());
+  }
+
+ private:
+  QString picturePath_;
+  QPixmap picture_;
+  Qt::Alignment align_ = Qt::AlignLeft;
+};
+
 class StatusBarBinding : public ControlBinding, public QObject {
  public:
   StatusBarBinding(FormWindow& w, ui::StatusBar& s) : ControlBinding(w, s), bar_(s) {
@@ -303,9 +345,6 @@ class StatusBarBinding : public ControlBinding, public QObject {
   void Rebuild() {
     if (!Alive()) return;
     QWidget* q = Widget();
-    for (QLabel* l : labels_) delete l;
-    labels_.clear();
-    panelIndex_.clear();
     std::vector<ui::StatusPanel*> shown;
     for (const auto& p : bar_.Panels())
       if (p->Visible()) shown.push_back(p.get());
@@ -315,7 +354,8 @@ class StatusBarBinding : public ControlBinding, public QObject {
     for (ui::StatusPanel* p : shown) {
       int w = std::max(ToPixels(p->Width()), ToPixels(p->MinWidth()));
       if (p->AutoSize() == ui::kSbrContents)
-        w = std::max(ToPixels(p->MinWidth()), q->fontMetrics().horizontalAdvance(PanelText(*p)) + 12);
+        w = std::max(ToPixels(p->MinWidth()), q->fontMetrics().horizontalAdvance(PanelText(*p)) + 12 +
+                                                   (p->Picture().empty() ? 0 : q->height()));
       widths.push_back(w);
       if (p->AutoSize() == ui::kSbrSpring) ++springs;
       else fixed += w;
@@ -331,6 +371,20 @@ class StatusBarBinding : public ControlBinding, public QObject {
       }
       fixed = scaled;
     }
+    // The labels are kept and written over: a calculation sets a panel's text for every step, and
+    // only a change in the number of panels makes or drops one.
+    while (labels_.size() < shown.size()) {
+      auto* label = new PanelLabel(q);
+      label->installEventFilter(this);
+      labels_.push_back(label);
+    }
+    while (labels_.size() > shown.size()) {
+      PanelLabel* extra = labels_.back();
+      labels_.pop_back();
+      extra->hide();
+      extra->deleteLater();  // it may be the panel whose click runs now
+    }
+    panelIndex_.clear();
     const int spare = std::max(0, room - fixed);
     int x = 1;
     bool clockNeeded = false;
@@ -339,20 +393,16 @@ class StatusBarBinding : public ControlBinding, public QObject {
       int w = widths[i];
       // A spring takes its share of what is left, also where that is less than its least width.
       if (p->AutoSize() == ui::kSbrSpring) w = spare / std::max(1, springs);
-      auto* label = new QLabel(q);
+      PanelLabel* label = labels_[i];
       label->setFrameStyle(p->Bevel() == ui::kSbrNoBevel ? QFrame::NoFrame
                            : p->Bevel() == ui::kSbrRaised ? (QFrame::Panel | QFrame::Raised)
                                                           : (QFrame::Panel | QFrame::Sunken));
-      label->setText(PanelText(*p));
+      label->SetContent(PanelText(*p), ToQString(p->Picture()),
+                        p->Alignment() == 1 ? Qt::AlignHCenter : p->Alignment() == 2 ? Qt::AlignRight : Qt::AlignLeft);
       label->setToolTip(ToQString(p->ToolTipText()));
       label->setEnabled(p->Enabled());
-      label->setAlignment(Qt::AlignVCenter | (p->Alignment() == 1 ? Qt::AlignHCenter
-                                              : p->Alignment() == 2 ? Qt::AlignRight : Qt::AlignLeft));
-      if (!p->Picture().empty()) label->setPixmap(PicturePixmap(p->Picture()));
       label->setGeometry(x, 1, std::max(1, w - 2), std::max(1, q->height() - 2));
-      label->installEventFilter(this);
       label->show();
-      labels_.push_back(label);
       panelIndex_.push_back(p->Index());
       clockNeeded = clockNeeded || p->Style() == ui::kSbrTime || p->Style() == ui::kSbrDate;
       x += w;
@@ -374,12 +424,12 @@ class StatusBarBinding : public ControlBinding, public QObject {
     for (std::size_t i = 0; i < labels_.size(); ++i) {
       if (panelIndex_[i] > bar_.Panels().Count()) continue;
       const ui::StatusPanel& p = bar_.Panels()(panelIndex_[i]);
-      if (p.Style() == ui::kSbrTime || p.Style() == ui::kSbrDate) labels_[i]->setText(PanelText(p));
+      if (p.Style() == ui::kSbrTime || p.Style() == ui::kSbrDate) labels_[i]->SetText(PanelText(p));
     }
   }
 
   ui::StatusBar& bar_;
-  std::vector<QLabel*> labels_;
+  std::vector<PanelLabel*> labels_;
   std::vector<int> panelIndex_;
   QTimer* clock_;
 };

@@ -124,8 +124,13 @@ ControlBinding::ControlBinding(FormWindow& window, ui::Control& control) : windo
 }
 
 ControlBinding::~ControlBinding() {
-  if (alive_ && control_.Observer() == this) control_.SetObserver(nullptr);
+  Detach();
   delete widget_.data();
+}
+
+void ControlBinding::Detach() {
+  if (alive_ && control_.Observer() == this) control_.SetObserver(nullptr);
+  alive_ = false;
 }
 
 void ControlBinding::SetWidget(QWidget* widget) {

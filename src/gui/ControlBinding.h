@@ -32,6 +32,9 @@ class ControlBinding : public ui::ControlObserver {
   // children); nullopt: at the child's own geometry.
   virtual std::optional<QRect> ChildRect(const ui::Control& child) const { return std::nullopt; }
 
+  // The form unloads: stop following the control and handing it a person's actions; the widget
+  // stays until the window goes.
+  void Detach();
   // Reads everything from the model again.
   virtual void ApplyAll();
   // Recomputes whether the widget is on show (model, container, form).

@@ -15,6 +15,7 @@
 #include "gui/ControlBinding.h"
 #include "gui/Fonts.h"
 #include "gui/KeyInput.h"
+#include "gui/KeyboardNavigation.h"
 #include "gui/MenuBar.h"
 #include "gui/QtHost.h"
 #include "gui/Twips.h"
@@ -35,9 +36,28 @@ FormWindow::FormWindow(QtHost& host, ui::Form& form) : QWidget(nullptr), host_(h
   layout->addWidget(canvas_, 1);
   form_.SetObserver(this);
   SyncAll();
+  InstallTabPageKeys(*this);
 }
 
-FormWindow::~FormWindow() { Detach(); }
+namespace {
+
+// What must outlive the event running now; deleteLater deletes it once control is back in the
+// event loop it was handed over in, never inside a loop nested in that event.
+class Remains : public QObject {
+ public:
+  std::vector<std::unique_ptr<ControlBinding>> bindings;
+};
+
+}  // namespace
+
+FormWindow::~FormWindow() {
+  Detach();
+  // Before the widgets go with the window: the bindings own theirs.
+  for (QPointer<QObject>& remains : gone_) delete remains.data();
+  gone_.clear();
+  bindings_.clear();
+  menuBar_.reset();
+}
 
 QMenuBar* FormWindow::MenuBarWidget() const { return menuBar_ ? menuBar_->Widget() : nullptr; }
 
@@ -45,9 +65,9 @@ void FormWindow::Detach() {
   if (detached_) return;
   detached_ = true;
   if (form_.Observer() == this) form_.SetObserver(nullptr);
-  menuBar_.reset();
-  bindings_.clear();
-  gone_.clear();
+  // Deleting a widget here would pull it from under the click, key or menu that unloads the form.
+  if (menuBar_) menuBar_->Detach();
+  for (auto& [control, binding] : bindings_) binding->Detach();
 }
 
 ControlBinding* FormWindow::BindingOf(const ui::Control* control) const {
@@ -82,7 +102,7 @@ void FormWindow::SyncAll() {
   for (ui::Control* c : form_.Controls()) Bind(*c);
   ParentAll();
   for (auto& [control, binding] : bindings_) binding->ApplyAll();
-  menuBar_->Rebuild();
+  if (menuBar_) menuBar_->Rebuild();
   ApplyLook();
   ApplyTabOrder();
   setWindowTitle(ToQString(form_.Caption()));
@@ -116,9 +136,13 @@ void FormWindow::ApplyTabOrder() {
 void FormWindow::BindingGone(ControlBinding& binding) {
   auto it = bindings_.find(&binding.GetControl());
   if (it == bindings_.end() || it->second.get() != &binding) return;
-  gone_.push_back(std::move(it->second));
+  auto* remains = new Remains;
+  remains->bindings.push_back(std::move(it->second));
   bindings_.erase(it);
-  QTimer::singleShot(0, this, [this] { gone_.clear(); });
+  gone_.erase(std::remove_if(gone_.begin(), gone_.end(), [](const QPointer<QObject>& p) { return p.isNull(); }),
+              gone_.end());
+  gone_.emplace_back(remains);
+  remains->deleteLater();
 }
 
 QMargins FormWindow::Decoration() const {
@@ -134,11 +158,12 @@ bool Sizable(const ui::Form& form) {
   return form.BorderStyle() == ui::kBorderSizable || form.BorderStyle() == ui::kBorderSizableToolWindow;
 }
 
-// The part of the screen windows may take (without the desktop's panels).
-QRect ScreenArea() {
-  if (QScreen* screen = QGuiApplication::primaryScreen()) return screen->availableGeometry();
-  return {};
+QRect& FreeAreaSet() {
+  static QRect area;
+  return area;
 }
+
+QRect ScreenArea() { return ScreenFreeArea(); }
 
 // The frame moved, and shrunk where it is larger, so that all of it lies within the area.
 QRect FittedInto(QRect frame, const QRect& area) {
@@ -163,6 +188,14 @@ bool ShownByModel(const ui::Control& control) {
 
 }  // namespace
 
+QRect ScreenFreeArea() {
+  if (!FreeAreaSet().isEmpty()) return FreeAreaSet();
+  if (QScreen* screen = QGuiApplication::primaryScreen()) return screen->availableGeometry();
+  return {};
+}
+
+void SetScreenFreeArea(const QRect& area) { FreeAreaSet() = area; }
+
 QRect FormWindow::FreeArea() const { return ScreenArea().marginsRemoved(Decoration()); }
 
 QSize FormWindow::LeastSize() const {
@@ -180,6 +213,13 @@ void FormWindow::ApplyGeometry() {
   const QRect outer = PixelRect(form_.Left(), form_.Top(), form_.Width(), form_.Height());
   QSize size(std::max(1, outer.width()), std::max(1, outer.height()));
   const bool maximised = form_.WindowState() == ui::kWindowMaximized;
+  if (isVisible() && (isMaximized() || isMinimized())) {
+    // The desktop places a maximised or minimised window: moving it to the model's rectangle
+    // would leave it maximised at its old corner, partly off the screen.
+    setMinimumSize(0, 0);
+    applying_ = wasApplying;
+    return;
+  }
   if (!Sizable(form_) && !maximised) {
     setFixedSize(size);
   } else {
@@ -327,7 +367,17 @@ void FormWindow::ApplyLook() {
   canvas_->setPalette(p);
   setFont(ToQFont(form_.Font()));
   ApplyGeometry();
-  if (form_.WindowState() == ui::kWindowMinimized && isVisible()) showMinimized();
+  if (!isVisible()) return;
+  // A state the program sets itself; one the person gave the window is the model's already.
+  const int state = form_.WindowState();
+  if (state == ui::kWindowMinimized && !isMinimized()) showMinimized();
+  else if (state == ui::kWindowMaximized && !isMaximized()) {
+    FillScreenArea();
+    showMaximized();
+  } else if (state == ui::kWindowNormal && (isMaximized() || isMinimized())) {
+    showNormal();
+    ApplyGeometry();
+  }
 }
 
 void FormWindow::ControlChanged(ui::Control& control, int aspect) {
@@ -367,11 +417,20 @@ void FormWindow::ReportGeometry() {
 void FormWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   ReportGeometry();
+  FrameMaybeKnown();
 }
 
 void FormWindow::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
   ReportGeometry();
+  FrameMaybeKnown();
+}
+
+void FormWindow::FrameMaybeKnown() {
+  const QMargins d = Decoration();
+  if (d == knownDecoration_ || applying_ || detached_) return;
+  knownDecoration_ = d;
+  KeepOnScreen();
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
@@ -384,11 +443,28 @@ void FormWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (detached_) return;
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) form_.UserActivate();
+  if (event->type() == QEvent::WindowStateChange) {
+    // Maximised, minimised or restored by the person: the model keeps the size to restore and
+    // learns the new state; restored, the window takes the size it had before.
+    const int state = isMinimized() ? ui::kWindowMinimized : isMaximized() ? ui::kWindowMaximized : ui::kWindowNormal;
+    if (state == form_.WindowState()) return;
+    const bool wasApplying = applying_;
+    applying_ = true;
+    form_.SetWindowState(state);
+    applying_ = wasApplying;
+    if (detached_) return;
+    if (state == ui::kWindowNormal) ApplyGeometry();
+    else ReportGeometry();
+  }
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
   if (detached_) return;
   DeliverKey(form_, *event);
+}
+
+bool FormWindow::focusNextPrevChild(bool next) {
+  return FocusNextInReadingOrder(*this, next) || QWidget::focusNextPrevChild(next);
 }
 
 }  // namespace gui

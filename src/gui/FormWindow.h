@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QMargins>
+#include <QPointer>
 #include <QWidget>
 
 #include "platform/ui/Form.h"
@@ -16,6 +17,12 @@
 class QMenuBar;
 
 namespace gui {
+
+// The part of the screen windows may take: the primary screen without the desktop's panels.
+QRect ScreenFreeArea();
+// Stands in for a desktop panel where the platform reports none (the tests' screens); an empty
+// rectangle goes back to the screen's own.
+void SetScreenFreeArea(const QRect& area);
 
 class ControlBinding;
 class MenuBar;
@@ -44,7 +51,9 @@ class FormWindow : public QWidget, public ui::ControlObserver {
   void RefreshChildrenOf(const ui::Control& container);
   // Builds widgets for every control the form has and reads everything from the model.
   void SyncAll();
-  // The form unloads: drop every binding and stop following the model.
+  // The form unloads: every binding and the menu bar stop following the model at once; their
+  // widgets go with the window, which the host deletes once the event that unloaded it has
+  // returned (the click or key that closes a window still runs in one of its widgets).
   void Detach();
   bool Detached() const { return detached_; }
 
@@ -89,6 +98,8 @@ class FormWindow : public QWidget, public ui::ControlObserver {
   void moveEvent(QMoveEvent* event) override;
   void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // Tab and Shift+Tab from any control of the window: the next control in reading order.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void Bind(ui::Control& control);
@@ -106,10 +117,16 @@ class FormWindow : public QWidget, public ui::ControlObserver {
   bool applying_ = false;
   // The least size reached by FitContent (pixels, inside), or empty before the first show.
   QSize leastSize_;
+  // The desktop's frame as last seen: it becomes known only after the window is on show, and the
+  // window is kept on the screen again then.
+  QMargins knownDecoration_;
+  void FrameMaybeKnown();
   QWidget* canvas_ = nullptr;
   std::unique_ptr<MenuBar> menuBar_;
   std::map<const ui::Control*, std::unique_ptr<ControlBinding>> bindings_;
-  std::vector<std::unique_ptr<ControlBinding>> gone_;
+  // Bindings whose control went, each batch deleted by the event loop back at the level it was
+  // handed over at (a zero timer would also fire in a loop nested inside the event).
+  std::vector<QPointer<QObject>> gone_;
 };
 
 }  // namespace gui

@@ -49,7 +49,11 @@ class GridTable : public QTableView {
     QTableView::focusOutEvent(e);
     view_.FocusLeft(QApplication::focusWidget());
   }
-  bool focusNextPrevChild(bool) override { return false; }  // Tab belongs to the grid
+  // Tab leaves the grid for the window's next control, as from any control; while a cell is
+  // being edited the editor has it (it commits and moves on).
+  bool focusNextPrevChild(bool next) override {
+    return !view_.Detached() && !view_.GetGrid().IsEditing() && QWidget::focusNextPrevChild(next);
+  }
   void inputMethodEvent(QInputMethodEvent* e) override {
     if (!view_.Detached() && !e->commitString().isEmpty()) view_.GetGrid().UserTypeText(ToStd(e->commitString()));
   }
@@ -429,6 +433,11 @@ void GridView::Key(QKeyEvent& e) {
   const bool dropKey = e.key() == Qt::Key_F4 || (e.key() == Qt::Key_Down && (e.modifiers() & Qt::AltModifier));
   if (dropKey && !grid_.IsEditing() && grid_.ShowsDropDownButton()) {
     DropDown();
+    return;
+  }
+  // The list closed by Esc leaves its editor open: the key drops the list again.
+  if (dropKey && grid_.IsEditing() && comboEditor_->isVisible()) {
+    comboEditor_->showPopup();
     return;
   }
   DeliverGridKey(grid_, e);

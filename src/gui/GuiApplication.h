@@ -1,10 +1,14 @@
 #pragma once
 // The programs' QApplication. A run-time error that no handler trapped reaches the event loop
 // here; it is shown the way the legacy run time showed it, and the program goes on (rather than
-// ending and losing the open project).
+// ending and losing the open project). So is a command that ran out of memory: a reserve of memory
+// given up at the failing allocation leaves room to say so.
 #include <QApplication>
 
 namespace gui {
+
+// What the program says when a command ran out of memory and no handler said why.
+inline constexpr const char* kOutOfMemoryText = "内存不足，本项操作没有完成；已保存的文件没有改动。请关闭其他程序后再试试。";
 
 class GuiApplication : public QApplication {
  public:

@@ -5,6 +5,7 @@
 #include <QStandardItemModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMouseEvent>
 
@@ -23,19 +24,50 @@ namespace gui {
 
 namespace {
 
-void FillList(QListWidget& list, const std::vector<std::string>& items, bool checkable) {
-  bool same = list.count() == static_cast<int>(items.size());
-  for (int i = 0; same && i < list.count(); ++i) same = list.item(i)->text() == ToQString(items[static_cast<std::size_t>(i)]);
-  if (!same) {
-    list.clear();
-    for (const std::string& s : items) list.addItem(ToQString(s));
+// The entries a widget was last given, so that a notice which did not change them (a move, a
+// new current entry, a tick) costs a comparison of the model's texts, not a refill of the widget
+// nor a reading of its texts back.
+class ShownEntries {
+ public:
+  // True (and remembered) when `items` or `checkable` differ from what the widget was given.
+  bool Changed(const std::vector<std::string>& items, bool checkable = false) {
+    if (given_ && checkable == checkable_ && items == items_) return false;
+    items_ = items;
+    checkable_ = checkable;
+    given_ = true;
+    return true;
   }
-  for (int i = 0; i < list.count(); ++i) {
-    QListWidgetItem* item = list.item(i);
-    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (checkable) flags |= Qt::ItemIsUserCheckable;
-    item->setFlags(flags);
-  }
+
+ private:
+  std::vector<std::string> items_;
+  bool checkable_ = false;
+  bool given_ = false;
+};
+
+QStringList ToQStrings(const std::vector<std::string>& items) {
+  QStringList texts;
+  texts.reserve(static_cast<qsizetype>(items.size()));
+  for (const std::string& s : items) texts.push_back(ToQString(s));
+  return texts;
+}
+
+// A list of one line a entry: uniform sizes, so that a long list (a bill's thousands of items) is
+// laid out without measuring every entry.
+QListWidget* NewListWidget() {
+  auto* q = new QListWidget();
+  q->setUniformItemSizes(true);
+  return q;
+}
+
+// Refills the list in one go when its entries changed; true when it did.
+bool FillList(QListWidget& list, ShownEntries& shown, const std::vector<std::string>& items, bool checkable) {
+  if (!shown.Changed(items, checkable)) return false;
+  list.clear();
+  list.addItems(ToQStrings(items));
+  Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  if (checkable) flags |= Qt::ItemIsUserCheckable;
+  for (int i = 0; i < list.count(); ++i) list.item(i)->setFlags(flags);
+  return true;
 }
 
 // The list's mouse: a press on an entry (or its box) is the model's click.
@@ -71,7 +103,7 @@ class ListMouse : public QObject {
 class ListBoxBinding : public ControlBinding {
  public:
   ListBoxBinding(FormWindow& w, ui::ListBox& l) : ControlBinding(w, l), list_(l) {
-    auto* q = new QListWidget();
+    auto* q = NewListWidget();
     q->setSelectionMode(QAbstractItemView::SingleSelection);
     SetWidget(q);
     new ListMouse(q, [this](int row, bool onBox, bool dbl) {
@@ -94,31 +126,48 @@ class ListBoxBinding : public ControlBinding {
  protected:
   void Apply(int aspect) override {
     ControlBinding::Apply(aspect);
-    if (aspect == ui::kAspectContent || aspect == ui::kAspectLook || aspect == ui::kAspectGeometry) ApplyContent();
+    if (aspect == ui::kAspectContent || aspect == ui::kAspectLook) ApplyContent();
+    else if (aspect == ui::kAspectGeometry) ApplyTopIndex();  // a move or TopIndex, not the entries
   }
 
  private:
   void ApplyContent() {
     auto* q = static_cast<QListWidget*>(Widget());
     const bool boxes = list_.Style() == ui::kListCheckbox;
-    FillList(*q, list_.Items(), boxes);
-    for (int i = 0; i < q->count(); ++i) {
-      if (boxes) q->item(i)->setCheckState(list_.Selected(i) ? Qt::Checked : Qt::Unchecked);
-      else q->item(i)->setData(Qt::CheckStateRole, QVariant());
+    if (FillList(*q, shown_, list_.Items(), boxes)) {
+      shownTop_ = 0;  // a refilled list shows its first entry
+      if (!boxes)
+        for (int i = 0; i < q->count(); ++i) q->item(i)->setData(Qt::CheckStateRole, QVariant());
     }
+    if (boxes)
+      for (int i = 0; i < q->count(); ++i) {
+        const Qt::CheckState state = list_.Selected(i) ? Qt::Checked : Qt::Unchecked;
+        QListWidgetItem* item = q->item(i);
+        if (item->checkState() != state) item->setCheckState(state);
+      }
     const int index = list_.ListIndex();
-    q->setCurrentRow(index >= 0 && index < q->count() ? index : -1);
+    const int current = index >= 0 && index < q->count() ? index : -1;
+    if (q->currentRow() != current) q->setCurrentRow(current);
     if (index < 0) q->clearSelection();
-    if (list_.TopIndex() >= 0 && list_.TopIndex() < q->count())
-      q->scrollToItem(q->item(list_.TopIndex()), QAbstractItemView::PositionAtTop);
+    ApplyTopIndex();
+  }
+  // Scrolls only when the model's top entry changed: scrolling lays the whole list out.
+  void ApplyTopIndex() {
+    auto* q = static_cast<QListWidget*>(Widget());
+    const int top = list_.TopIndex();
+    if (top == shownTop_ || top < 0 || top >= q->count()) return;
+    shownTop_ = top;
+    q->scrollToItem(q->item(top), QAbstractItemView::PositionAtTop);
   }
   ui::ListBox& list_;
+  ShownEntries shown_;
+  int shownTop_ = 0;
 };
 
 class FileListBoxBinding : public ControlBinding {
  public:
   FileListBoxBinding(FormWindow& w, ui::FileListBox& l) : ControlBinding(w, l), list_(l) {
-    auto* q = new QListWidget();
+    auto* q = NewListWidget();
     SetWidget(q);
     new ListMouse(q, [this](int row, bool, bool dbl) {
       if (!Alive()) return;
@@ -145,10 +194,11 @@ class FileListBoxBinding : public ControlBinding {
  private:
   void ApplyContent() {
     auto* q = static_cast<QListWidget*>(Widget());
-    FillList(*q, list_.Items(), false);
-    q->setCurrentRow(list_.ListIndex());
+    FillList(*q, shown_, list_.Items(), false);
+    if (q->currentRow() != list_.ListIndex()) q->setCurrentRow(list_.ListIndex());
   }
   ui::FileListBox& list_;
+  ShownEntries shown_;
 };
 
 class ComboBoxBinding : public ControlBinding, public QObject {
@@ -157,6 +207,7 @@ class ComboBoxBinding : public ControlBinding, public QObject {
     auto* q = new QComboBox();
     q->setInsertPolicy(QComboBox::NoInsert);
     q->setMaxVisibleItems(16);
+    if (auto* view = qobject_cast<QListView*>(q->view())) view->setUniformItemSizes(true);
     SetWidget(q);
     ApplyStyle();
     QObject::connect(q, qOverload<int>(&QComboBox::activated), q, [this](int i) {
@@ -249,20 +300,18 @@ class ComboBoxBinding : public ControlBinding, public QObject {
     if (applying_) return;
     applying_ = true;
     auto* q = static_cast<QComboBox*>(Widget());
-    const auto& items = combo_.Items();
-    bool same = q->count() == static_cast<int>(items.size());
-    for (int i = 0; same && i < q->count(); ++i) same = q->itemText(i) == ToQString(items[static_cast<std::size_t>(i)]);
-    if (!same) {
+    if (shown_.Changed(combo_.Items())) {
       q->clear();
-      for (const std::string& s : items) q->addItem(ToQString(s));
+      q->addItems(ToQStrings(combo_.Items()));
       // The report window's layout names, in a narrow box, could not be told apart in the list.
       WidenPopupToEntries(*q, 0);
     }
     // Entries that cannot be chosen are greyed in the list.
     if (auto* entries = qobject_cast<QStandardItemModel*>(q->model()))
       for (int i = 0; i < q->count(); ++i)
-        if (QStandardItem* entry = entries->item(i)) entry->setEnabled(combo_.ItemEnabled(i));
-    q->setCurrentIndex(combo_.ListIndex());
+        if (QStandardItem* entry = entries->item(i); entry && entry->isEnabled() != combo_.ItemEnabled(i))
+          entry->setEnabled(combo_.ItemEnabled(i));
+    if (q->currentIndex() != combo_.ListIndex()) q->setCurrentIndex(combo_.ListIndex());
     if (q->isEditable()) {
       const QString text = ToQString(combo_.Text());
       if (q->lineEdit()->text() != text) q->lineEdit()->setText(text);
@@ -274,6 +323,7 @@ class ComboBoxBinding : public ControlBinding, public QObject {
     applying_ = false;
   }
   ui::ComboBox& combo_;
+  ShownEntries shown_;
   bool applying_ = false;
 };
 

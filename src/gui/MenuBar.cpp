@@ -1,8 +1,15 @@
 #include "gui/MenuBar.h"
 
+#include <functional>
+
 #include <QAction>
+#include <QApplication>
+#include <QPointer>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QTimer>
 
 #include "gui/Fonts.h"
@@ -74,7 +81,8 @@ class MenuBar::ItemBinding : public ui::ControlObserver {
       if (*alive && !window.Detached()) model->UserClick();
     });
   }
-  ~ItemBinding() override {
+  ~ItemBinding() override { Detach(); }
+  void Detach() {
     if (*alive_ && item_.Observer() == this) item_.SetObserver(nullptr);
     *alive_ = false;
   }
@@ -105,15 +113,125 @@ class MenuBar::ItemBinding : public ui::ControlObserver {
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-MenuBar::MenuBar(FormWindow& window) : window_(window), bar_(new QMenuBar(&window)) { bar_->setNativeMenuBar(false); }
+namespace {
+
+// A lone Alt (pressed and let go with nothing between) on any widget of the bar's window.
+class LoneAltWatch : public QObject {
+ public:
+  // done(whether the bar had the keys when Alt went down).
+  LoneAltWatch(QWidget& bar, std::function<void(bool)> done) : QObject(&bar), bar_(bar), done_(std::move(done)) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool alt = key->key() == Qt::Key_Alt && !key->isAutoRepeat();
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!alt) armed_ = false;
+        else if (widget && widget->window() == bar_.window() && (key->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier) {
+          armed_ = true;
+          onBar_ = bar_.hasFocus();
+        }
+        break;
+      }
+      case QEvent::KeyRelease: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (armed_ && key->key() == Qt::Key_Alt) {
+          armed_ = false;
+          // Once the key's own events are through: an Alt release reaching the menu just
+          // opened would close it again.
+          QTimer::singleShot(0, this, [this, onBar = onBar_] { done_(onBar); });
+        }
+        break;
+      }
+      case QEvent::MouseButtonPress:
+      case QEvent::Wheel:
+        armed_ = false;
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  QWidget& bar_;
+  std::function<void(bool)> done_;
+  bool armed_ = false;
+  bool onBar_ = false;
+};
+
+// Esc on the bar itself (no menu open): once the bar has done with it, the keys go back to where
+// they were before F10 or Alt.
+class EscapeWatch : public QObject {
+ public:
+  EscapeWatch(QWidget& bar, std::function<void()> back) : QObject(&bar), back_(std::move(back)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        !QApplication::activePopupWidget())
+      QTimer::singleShot(0, this, back_);
+    (void)watched;
+    return false;
+  }
+
+ private:
+  std::function<void()> back_;
+};
+
+}  // namespace
+
+MenuBar::MenuBar(FormWindow& window) : window_(window), bar_(new QMenuBar(&window)) {
+  bar_->setNativeMenuBar(false);
+  // F10 and a lone Alt put the keyboard on the menu bar.
+  auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), bar_);
+  f10->setContext(Qt::WindowShortcut);
+  QObject::connect(f10, &QShortcut::activated, bar_, [this] { FocusBar(); });
+  // The style may already answer a lone Alt itself: then the bar has the keys, and it is left so.
+  new LoneAltWatch(*bar_, [this](bool wasOnBar) {
+    if (wasOnBar) {
+      if (bar_->hasFocus() && returnTo_) returnTo_->setFocus(Qt::MenuBarFocusReason);
+    } else if (!bar_->hasFocus()) {
+      FocusBar();
+    }
+  });
+  bar_->installEventFilter(new EscapeWatch(*bar_, [this] {
+    if (bar_->hasFocus() && returnTo_) returnTo_->setFocus(Qt::MenuBarFocusReason);
+  }));
+}
+
+void MenuBar::FocusBar() {
+  if (!bar_->isVisible()) return;
+  if (bar_->hasFocus()) {
+    // Again: back to where the keys were.
+    if (returnTo_) returnTo_->setFocus(Qt::MenuBarFocusReason);
+    return;
+  }
+  for (QAction* action : bar_->actions()) {
+    if (!action->isVisible() || !action->isEnabled() || action->isSeparator()) continue;
+    returnTo_ = QApplication::focusWidget();
+    bar_->setFocus(Qt::MenuBarFocusReason);
+    bar_->setActiveAction(action);
+    return;
+  }
+}
 
 MenuBar::~MenuBar() {
   items_.clear();
   delete bar_;  // also drops a rebuild still scheduled on it
 }
 
+void MenuBar::Detach() {
+  detached_ = true;
+  for (auto& item : items_) item->Detach();
+}
+
 void MenuBar::ScheduleRebuild() {
-  if (scheduled_) return;
+  if (scheduled_ || detached_) return;
   scheduled_ = true;
   QTimer::singleShot(0, bar_, [this] {
     scheduled_ = false;
@@ -144,7 +262,13 @@ void MenuBar::AddItems(QMenu& target, ui::MenuItem& menu) {
 }
 
 void MenuBar::Rebuild() {
+  if (detached_) return;
   items_.clear();
+  // The old menus go once the event running now has returned: it may be one of their own keys.
+  for (QMenu* old : bar_->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+    if (old->isVisible()) QObject::connect(old, &QMenu::aboutToHide, old, &QObject::deleteLater);
+    else old->deleteLater();
+  }
   bar_->clear();
   bool any = false;
   for (ui::MenuItem* top : window_.GetForm().Menus()) {

@@ -7,7 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include "platform/ui/MenuItem.h"
 
@@ -30,6 +32,12 @@ class MenuBar {
   QMenuBar* Widget() const { return bar_; }
   void Rebuild();
   void ScheduleRebuild();
+  // The keyboard on the bar, its first menu open (F10, a lone Alt); the same key again gives it
+  // back.
+  void FocusBar();
+  // The form unloads: the items stop following the model and run nothing more; the widgets
+  // stay until the window goes (a menu's own key or click may be what unloaded the form).
+  void Detach();
 
  private:
   class ItemBinding;
@@ -39,6 +47,8 @@ class MenuBar {
   QMenuBar* bar_;
   std::vector<std::unique_ptr<ItemBinding>> items_;
   bool scheduled_ = false;
+  QPointer<QWidget> returnTo_;
+  bool detached_ = false;
 };
 
 }  // namespace gui

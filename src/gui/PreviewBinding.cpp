@@ -15,6 +15,7 @@ class PreviewBinding : public ControlBinding {
     auto* widget = new PreviewWidget();
     SetWidget(widget);
     QObject::connect(widget, &PreviewWidget::MouseDown, widget, [this](int button, int shift, float x, float y) {
+      if (!Alive()) return;
       ReportZoom();
       view_.UserMouseDown(button, shift, x, y);
     });

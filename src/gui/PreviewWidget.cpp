@@ -148,7 +148,8 @@ bool PreviewWidget::eventFilter(QObject* watched, QEvent* event) {
     int button = m->button() == Qt::RightButton ? 2 : m->button() == Qt::MiddleButton ? 4 : 1;
     int shift = (m->modifiers() & Qt::ShiftModifier ? 1 : 0) | (m->modifiers() & Qt::ControlModifier ? 2 : 0) |
                 (m->modifiers() & Qt::AltModifier ? 4 : 0);
-    QPointF at = viewport()->mapFrom(canvas_, m->position().toPoint());
+    // The page canvas stands inside the viewport: its point on the visible area.
+    const QPointF at = canvas_->mapTo(viewport(), m->position().toPoint());
     emit MouseDown(button, shift, static_cast<float>(at.x() * 15), static_cast<float>(at.y() * 15));
   }
   return QScrollArea::eventFilter(watched, event);

@@ -6,6 +6,8 @@
 #include <QPrinterInfo>
 #include <QTimer>
 
+#include <filesystem>
+
 #include "gui/Dialogs.h"
 #include "gui/Fonts.h"
 #include "gui/PrintPainter.h"
@@ -30,13 +32,14 @@ bool NoPrinterSetUp(QPrinter& printer) {
 
 }  // namespace
 
-bool QtHost::StartFallbackPdf(QPrinter& printer) {
+bool QtHost::StartFallbackPdf(QPrinter& printer, const print::Document& document) {
   ui::FileDialog dialog;
   dialog.title = "打印到文件(PDF)";
   dialog.filter = "PDF(*.pdf)|*.pdf";
-  dialog.fileName = "报表.pdf";
+  dialog.fileName = (document.name.empty() ? std::string("报表") : document.name) + ".pdf";
   const std::optional<std::string> path = RunFileDialog(DialogParent(), dialog, true);
   if (!path || path->empty()) return false;
+  fallbackPrinterName_ = printer.printerName();
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(ToQString(*path));
   fallbackPdf_ = true;
@@ -54,14 +57,16 @@ void QtHost::Print(const print::Document& document, std::string_view printerName
     // A file name refused once stands for the rest of the command: a walk over many sheets
     // asks no more and prints nothing.
     if (printRefused_) return;
-    if (NoPrinterSetUp(printer) && !StartFallbackPdf(printer)) {
+    if (NoPrinterSetUp(printer) && !StartFallbackPdf(printer, document)) {
       printRefused_ = true;
       QTimer::singleShot(0, this, [this] { printRefused_ = false; });
       return;
     }
     if (!printer.isValid()) throw vb::Error(482);
     printer.setCopyCount(1);  // the program asks for its copies itself
-    printJob_ = std::make_unique<PrintJob>(printer);
+    // A file is painted apart and written over the name chosen only when the job ends well.
+    printJob_ = printer.outputFileName().isEmpty() ? std::make_unique<PrintJob>(printer)
+                                                   : std::make_unique<PrintJob>(printer.outputFileName());
     QTimer::singleShot(0, this, [this] { FinishPrinting(); });
   }
   if (!printJob_->Add(document, std::max(1, copies))) {
@@ -75,13 +80,30 @@ void QtHost::FinishPrinting() {
   if (!printJob_) return;
   std::unique_ptr<PrintJob> job = std::move(printJob_);
   const bool ended = job->End();
+  if (!ended && job->FilePath().isEmpty()) RenewPrinter();
+  if (job->FileError() != 0) ShowPdfNotWritten(job->FilePath().toStdString(), job->FileError());
   job.reset();
-  if (!ended) RenewPrinter();
   if (fallbackPdf_) {
-    // The file was this job's: the next print asks for its own.
+    // The file was this job's: the next print asks for its own. The paper, orientation and
+    // margins chosen in 打印设置 stay.
     fallbackPdf_ = false;
-    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (printer_) {
+      printer_->setOutputFileName(QString());
+      printer_->setOutputFormat(QPrinter::NativeFormat);
+      if (!fallbackPrinterName_.isEmpty()) printer_->setPrinterName(fallbackPrinterName_);
+    }
   }
+}
+
+// Said as the workbook exports say it; the file that was there before is as it was.
+void QtHost::ShowPdfNotWritten(const std::string& path, int reason) {
+  std::error_code error;
+  const bool kept = std::filesystem::exists(std::filesystem::u8path(path), error);
+  const std::string old = kept ? "，原有的文件没有改动" : "";
+  const std::string text = reason == vb::kDiskFull
+                               ? "磁盘已满，PDF文件：" + path + "  没有保存" + old + "。请腾出磁盘空间后再试试。"
+                               : "PDF文件：" + path + "  无法写入" + old + "，请检查该文件夹是否存在并可以写入。";
+  MsgBox(text, ui::kOkOnly, ui::kInformation, "信息提示");
 }
 
 // A job whose start or page failed leaves QPrinter active for good ("Cannot be changed while

@@ -22,6 +22,7 @@
 #include "gui/Dialogs.h"
 #include "gui/Fonts.h"
 #include "gui/FormWindow.h"
+#include "gui/KeyboardNavigation.h"
 #include "gui/MenuBar.h"
 #include "gui/PrintPainter.h"
 #include "gui/Twips.h"
@@ -78,6 +79,7 @@ void QtHost::ShowWindow(FormWindow& window, ui::Form* owner) {
   else window.show();
   window.raise();
   window.activateWindow();
+  if (first) GiveFirstFocus(window);
   // What is saved at exit is where the window is, not where the program last asked it to be.
   if (state != ui::kWindowMinimized) window.ReportGeometry();
   if (first) {

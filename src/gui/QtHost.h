@@ -104,8 +104,11 @@ class QtHost : public QObject, public ui::Host {
   void Capture();
   // After a print job that failed: a fresh printer with the same choice in place of the old one.
   void RenewPrinter();
-  // No printer is set up: asks for the PDF file the job goes to; false when refused.
-  bool StartFallbackPdf(QPrinter& printer);
+  // No printer is set up: asks for the PDF file the job goes to (named after the document); false
+  // when refused.
+  bool StartFallbackPdf(QPrinter& printer, const print::Document& document);
+  // A print job's PDF file could not be written (vb error `reason`).
+  void ShowPdfNotWritten(const std::string& path, int reason);
   // The metrics of a font, made once: the page layout measures every cell's text.
   const QFontMetricsF& MetricsOf(const ui::FontSpec& font);
 
@@ -126,6 +129,7 @@ class QtHost : public QObject, public ui::Host {
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<PrintJob> printJob_;
   bool fallbackPdf_ = false;   // the open job goes to a file asked for because no printer was set up
+  QString fallbackPrinterName_;  // the printer chosen before that file, to go back to
   bool printRefused_ = false;  // that file name was refused in the command running now
 };
 

@@ -25,6 +25,9 @@ class TabPanel : public QWidget {
     bar->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 2px; min-width: 0px; }"));
     bar->setDrawBase(false);
     bar->setFocusPolicy(Qt::TabFocus);
+    // Tab reaches the control at its strip.
+    setFocusPolicy(Qt::TabFocus);
+    setFocusProxy(bar);
     setAutoFillBackground(true);
   }
   QTabBar* bar;

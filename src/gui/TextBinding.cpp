@@ -4,8 +4,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 
 #include "gui/Bindings.h"
 #include "gui/Fonts.h"
@@ -80,6 +82,14 @@ class TextBoxBinding : public ControlBinding, public QObject {
           // survive the click that brought the focus, which would put the caret where it landed.
           keepFocusSelection_ = Alive() && static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason &&
                                 box_.SelLength() > 0 && (box_.SelStart() != start || box_.SelLength() != length);
+          // Only the press that brought the focus comes in the same turn of the event loop; a
+          // focus by the mouse with no press to follow must not swallow the next real click.
+          if (keepFocusSelection_) {
+            QPointer<QWidget> widget(Widget());
+            QTimer::singleShot(0, widget, [this, widget] {
+              if (widget) keepFocusSelection_ = false;
+            });
+          }
         }
         return false;
       case QEvent::MouseButtonPress:

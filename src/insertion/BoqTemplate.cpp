@@ -21,6 +21,11 @@ int InsuranceRowKind(std::string_view text) {
   return 0;
 }
 
+int InsuranceRowKind(const BoqItem& item) {
+  if (const int kind = InsuranceRowKind(item.name)) return kind;
+  return InsuranceRowKind(item.field3);
+}
+
 std::vector<std::string> BoqChapterLines(const std::vector<std::string>& lines, std::string_view chapter) {
   std::vector<std::string> found;
   const std::string head = text::Left(text::Trim(chapter), 5);

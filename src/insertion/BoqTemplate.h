@@ -20,6 +20,9 @@ const std::vector<std::string>& BoqChapterNames();
 // The insurance rows of a bill: 8001 construction all-risks, 8002 third-party liability, 0 for
 // any other text. The texts must match exactly.
 int InsuranceRowKind(std::string_view text);
+// The insurance mark of a template line, the same in every picker and edition: the 2007 template
+// repeats the text in its third field, the 2005 and 2003 ones name their "Z" sub-items by it.
+int InsuranceRowKind(const BoqItem& item);
 
 // The non-blank lines, as stored, between the chapter line the entry names (its first five
 // characters, trimmed) and the next line beginning with "第".

@@ -57,11 +57,35 @@ constexpr std::string_view kSupplementaryChapters[] = {
     "第1章  土方工程",     "第2章  石方工程",     "第3章  堆砌石工程", "第4章  混凝土工程", "第5章  砂石备料工程",
     "第6章  基础处理工程", "第7章  堤岸防护工程", "第8章  临时建筑工程", "第9章  其他工程"};
 
-// A chapter line's title: its first field after the numeral and the marks that follow it.
+// The enterprise editor keeps a chapter line as the user typed it: "一、泵站工程" or
+// "第一章,泵站工程" (its number column holds "第一章", its name column the title).
+int EnterpriseChapterNumeral(std::string_view line) {
+  if (LineTable::LeadingNumber(line) != 0) return 0;
+  if (!line.starts_with(kChapterMark)) return ChapterNumeral(line, 9);
+  const std::string_view rest = line.substr(kChapterMark.size());
+  const int chapter = ChapterNumeral(rest, 9);
+  return chapter > 0 && rest.substr(ChapterNumeralText(chapter).size()).starts_with("章") ? chapter : 0;
+}
+
+// A chapter line's title: its first field after the numeral (and the "第…章" around it) and the
+// marks that follow it; the second field when the first holds the numeral alone.
 std::string ChapterTitle(std::string_view line, int chapter) {
-  std::string rest(line.substr(ChapterNumeralText(chapter).size()));
+  std::string rest(line);
+  if (rest.starts_with(kChapterMark)) {
+    rest.erase(0, kChapterMark.size());
+    rest.erase(0, ChapterNumeralText(chapter).size());
+    if (rest.starts_with("章")) rest.erase(0, std::string_view("章").size());
+  } else {
+    rest.erase(0, ChapterNumeralText(chapter).size());
+  }
+  std::string second;
   for (std::string_view cut : {",", "，"})
-    if (const std::size_t at = rest.find(cut); at != std::string::npos) rest.erase(at);
+    if (const std::size_t at = rest.find(cut); at != std::string::npos) {
+      second = rest.substr(at + cut.size());
+      rest.erase(at);
+    }
+  for (std::string_view cut : {",", "，"})
+    if (const std::size_t at = second.find(cut); at != std::string::npos) second.erase(at);
   bool trimmed = true;
   while (trimmed) {
     trimmed = false;
@@ -72,6 +96,7 @@ std::string ChapterTitle(std::string_view line, int chapter) {
       }
     }
   }
+  if (text::Trim(rest).empty()) return text::Trim(second);
   return text::Trim(rest);
 }
 
@@ -86,10 +111,13 @@ std::vector<ChapterEntry> LibraryChapters(const BrowserLibrary& library, const L
     return entries;
   }
   const int last = library.files.lastChapterNumeral;
+  const bool enterprise = library.files.tag == "企业";
   if (names) {
     for (const std::string& line : names->Lines()) {
-      if (ClassifyNamesLine(line, last) != NamesLineKind::Chapter) continue;
-      const int chapter = ChapterNumeral(line, last);
+      const int chapter = enterprise ? EnterpriseChapterNumeral(line)
+                          : ClassifyNamesLine(line, last) == NamesLineKind::Chapter ? ChapterNumeral(line, last)
+                                                                                   : 0;
+      if (chapter == 0) continue;
       bool listed = false;
       for (const ChapterEntry& e : entries) listed = listed || e.number == chapter;
       if (listed) continue;  // a second line of the same numeral goes on with that chapter
@@ -111,16 +139,29 @@ ChapterListing ListEnterpriseChapter(const LineTable& names, int chapter) {
   int current = 0;
   for (const std::string& line : names.Lines()) {
     if (text::Trim(line).empty()) continue;
-    if (const int numeral = ChapterNumeral(line, 9); numeral > 0) current = numeral;
+    if (const int numeral = EnterpriseChapterNumeral(line); numeral > 0) current = numeral;
     if (current > chapter) break;
     if (current != chapter) continue;
     const double number = LineTable::LeadingNumber(line);
     if (number == 0 && line.substr(0, kChapterMark.size()) != kChapterMark) listing.titles.push_back(line);
-    // The enterprise editor numbers its headings and sections: they are this library's sections.
-    if (number >= 10000 && IsWholeMultiple(number, 1000)) listing.titles.push_back(line);
-    if (number >= 10000) listing.quotas.push_back(line);
+    // The enterprise editor numbers its headings and sections by whole thousands: they are this
+    // library's sections, shown by number and name; only the other numbers are quotas.
+    if (number >= 10000 && IsWholeMultiple(number, 1000)) listing.titles.push_back(NumberedSectionText(line));
+    else if (number >= 10000) listing.quotas.push_back(line);
   }
   return listing;
+}
+
+std::string NumberedSectionText(std::string_view line) {
+  const std::vector<std::string> fields = SplitRecord(line, Splitter::ResourceRecord);
+  const std::string number = text::Trim(FieldOf(fields, 1)), name = text::Trim(FieldOf(fields, 2));
+  return name.empty() ? number : number + "  " + name;
+}
+
+std::string SectionKeyOf(std::string_view heading) {
+  const double number = LineTable::LeadingNumber(heading);
+  if (number >= 10000 && IsWholeMultiple(number, 1000)) return vb::CStr(number);
+  return text::Trim(heading).empty() ? std::string() : SectionKey(heading);
 }
 
 std::vector<std::string> ListSupplementaryChapter(const LineTable& names, int chapter) {
@@ -157,7 +198,8 @@ std::vector<std::string> ListHeadingQuotas(const LineTable& names, std::string_v
     // Tested before the heading's own line is recognised, so that line does not end the list.
     if (number == 0 && found) break;
     if (found && numbered && number >= 10000 && IsWholeMultiple(number, rank)) break;
-    if (!found && text::Trim(line) == wanted) {
+    // A numbered heading is listed by number and name, not as its line stands.
+    if (!found && (numbered ? number == headingNumber : text::Trim(line) == wanted)) {
       found = true;
       continue;
     }

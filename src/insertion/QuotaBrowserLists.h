@@ -45,9 +45,15 @@ std::vector<ChapterEntry> LibraryChapters(const BrowserLibrary& library, const L
 // whole multiples of 10000, in neither).
 ChapterListing ListNumeralChapter(const LineTable& names, int chapter, int lastChapter);
 // Enterprise library: its sections, the untitled lines that do not begin with "第" and the lines
-// numbered as whole multiples of 1000 (the enterprise editor's heading and section rows), and
-// every line numbered 10000 or more (headings included).
+// numbered as whole multiples of 1000 (the enterprise editor's heading and section rows, shown as
+// NumberedSectionText gives them), and its quotas, the other lines numbered 10000 or more. A
+// chapter line begins with its numeral ("一、…") or is "第…章" as the enterprise editor stores it.
 ChapterListing ListEnterpriseChapter(const LineTable& names, int chapter);
+// A numbered heading or section line ("91000,泵站土建工程,0,") as a list shows it: "91000  泵站土建工程".
+std::string NumberedSectionText(std::string_view line);
+// The key of a heading chosen in a list, by which its notes are found: a numbered one's number, else
+// the first field of the line.
+std::string SectionKeyOf(std::string_view heading);
 // Supplementary library, one chapter: the lines whose first four characters read from
 // 1000 × chapter up to below 1000 × (chapter + 1), from the whole file, in number order;
 // chapter 0 is the whole library.

@@ -252,7 +252,7 @@ void frmgclqd::Command1_Click() {
       row.itemNumber = display.LevelNamePrefix[item.level] + item.code;
       row.name = item.name;
       row.unit = item.unit;
-      if (const int kind = insertion::InsuranceRowKind(item.field3)) row.rowKind = std::to_string(kind);
+      if (const int kind = insertion::InsuranceRowKind(item)) row.rowKind = std::to_string(kind);
       const std::vector<std::string> fields = SplitRecord(line, Splitter::SectionName);
       row.treeText = text::Trim(FieldOf(fields, 1)) + text::Trim(FieldOf(fields, 2)) + text::Trim(FieldOf(fields, 3)) +
                      " " + FieldOf(fields, 4);

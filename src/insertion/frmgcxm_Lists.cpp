@@ -15,9 +15,10 @@ namespace hyd {
 namespace {
 
 constexpr const char* kProblemTitle = "问题提示";
-// Shown with the enterprise library as soon as it is chosen, not only with a chapter.
+// Shown with the enterprise library as soon as it is chosen, not only with a chapter. An added
+// enterprise quota brings its enterprise resources along, so nothing has to be added first.
 constexpr const char* kEnterpriseHint =
-    "    在采用企业定额前，先点击工具栏中“补充”按钮，在“企业工料机”页中添加企业的补充工料机；然后再添加企业定额。";
+    "    企业定额及其工料机在企业定额程序中编辑；添加企业定额时，它用到的企业工料机随定额一起加入本工程，不必先在“补充”中添加。";
 
 void Append(ui::ListBox& list, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) list.AddItem(line);
@@ -175,7 +176,7 @@ void frmgcxm::List1_Click() {
       if (!names) vb::Raise(53);
       Append(List2, insertion::ListHeadingQuotas(*names, selected));
     }
-    const std::string key = text::Trim(selected).empty() ? std::string() : SectionKey(selected);
+    const std::string key = insertion::SectionKeyOf(selected);
     Text1.SetText("");
     // Section notes: the budget and the enterprise library only.
     if (library && (library->files.tag == "预算" || library->files.tag == "企业")) {

@@ -12,6 +12,7 @@
 #include "quota/EnterpriseResources.h"
 #include "shared/Splitters.h"
 #include "shared/WorksheetColumns.h"
+#include "worksheet/InsertedFeeClass.h"
 #include "worksheet/QuantityLink.h"
 #include "worksheet/RowInsertion.h"
 #include "worksheet/WorksheetCells.h"
@@ -73,6 +74,7 @@ void frmgcxm::Command1_Click() {
       project.ProjectModified = 1;
       WriteQuotaCells(sheet, w, fields, FieldOf(fields, 5), pub.DisplaySettings);
       sheet.SetTextMatrix(w, col::QuotaComposition, "");
+      worksheet::GiveFeeClass(sheet, w, pub.ProjectRecords);
       if (text::Trim(FieldOf(fields, 5)) == "企业") BringEnterpriseResources(pub.ResourceTables, program_.Data, vb::Val(FieldOf(fields, 1)));
       if (linked) worksheet::LinkItemQuantity(sheet, w, item);
       j = w;
@@ -102,6 +104,7 @@ void frmgcxm::Command2_Click() {
       const insertion::BrowserLibrary* library = ChosenLibrary();
       const std::string tag = library ? std::string(library->files.tag) : sheet.TextMatrix(row, col::LibraryTag);
       WriteQuotaCells(sheet, row, fields, tag, pub.DisplaySettings);
+      worksheet::GiveFeeClass(sheet, row, pub.ProjectRecords);
       if (text::Trim(tag) == "企业") BringEnterpriseResources(pub.ResourceTables, program_.Data, vb::Val(FieldOf(fields, 1)));
       for (int c : {col::RowKind, col::AdjustmentNote, col::QuotaSubstitution, col::QuotaCombination,
                     col::QuotaComposition, col::PriceOverrides})

@@ -368,32 +368,42 @@ void frmxmtj::Timer1_Timer() {
     } catch (const std::exception&) {
     }
   };
+  // It slides away only once the mouse has been over it and left, and never while it has the
+  // keyboard: the user has seen it and is not typing into it.
+  if (l() <= x && x <= l() + w() && t() <= y && y <= t() + h()) mouseWasOver_ = true;
+  if (!Visible()) mouseWasOver_ = false;
+  const bool mayHide = mouseWasOver_ && App().ActiveForm() != this;
+  const float left = Left(), top = Top();
   step([&] {
-    if (Top() <= 0 && (y > t() + h() || x > l() + w() || x < l())) SetTop(-Height() + 50);
+    if (mayHide && Top() <= 0 && (y > t() + h() || x > l() + w() || x < l())) SetTop(-Height() + 50);
   });
   step([&] {
     if (Top() <= 0 && l() < x && x < l() + w() && y < 3) SetTop(0);
   });
   step([&] {
-    if (Left() <= 0 && (y > t() + h() || y < t() || x > l() + w())) SetLeft(-Width() + 50);
+    if (mayHide && Left() <= 0 && (y > t() + h() || y < t() || x > l() + w())) SetLeft(-Width() + 50);
   });
   step([&] {
     if (Left() <= 0 && t() < y && y < t() + h() && x < 3) SetLeft(0);
   });
   step([&] {
-    if (Left() >= sw - Width() && (y > t() + h() || y < t() || x < l())) SetLeft(static_cast<float>(sw - 50));
+    if (mayHide && Left() >= sw - Width() && (y > t() + h() || y < t() || x < l()))
+      SetLeft(static_cast<float>(sw - 50));
   });
   step([&] {
     if (Left() >= sw - Width() && x > sw / 15 - 3 && t() < y && y < t() + h())
       SetLeft(static_cast<float>(sw - Width()));
   });
   step([&] {
-    if (Top() >= sh - Height() && (y < t() || x > l() + w() || x < l())) SetTop(static_cast<float>(sh + 50));
+    if (mayHide && Top() >= sh - Height() && (y < t() || x > l() + w() || x < l()))
+      SetTop(static_cast<float>(sh + 50));
   });
   step([&] {
     if (Top() >= sh - Height() && l() < x && x < l() + w() && y > sh / 15 - 3)
       SetTop(static_cast<float>(sh - Height()));
   });
+  // Moved either way, it waits for the mouse again.
+  if (Left() != left || Top() != top) mouseWasOver_ = false;
 }
 
 }  // namespace hyd

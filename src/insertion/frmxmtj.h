@@ -111,6 +111,9 @@ class frmxmtj : public ui::Form {
   std::vector<insertion::CatalogueNode> catalogue_;  // the nodes of TreeView3, in order
   std::vector<ui::Node*> catalogueNodes_;
   int lastCursorX_ = 0, lastCursorY_ = 0;
+  // The mouse has been over the window since it was last shown or came back from an edge: only
+  // then may leaving it slide the window away (a window that hid before it was seen was lost).
+  bool mouseWasOver_ = false;
   std::vector<int> quotaChapters_;  // the chapter of each entry of Combo4
 };
 

@@ -180,7 +180,7 @@ void frmxmtj::Subsjqd() {
       sheet.SetTextMatrix(r, col::ItemNumber, number);
     }
     if (program_.frmzhuct->Menuxsjdxs.Checked()) worksheet::MakeOutlineNode(sheet, r);
-    if (const int kind = insertion::InsuranceRowKind(item.name)) sheet.SetTextMatrix(r, col::RowKind, std::to_string(kind));
+    if (const int kind = insertion::InsuranceRowKind(item)) sheet.SetTextMatrix(r, col::RowKind, std::to_string(kind));
     insertion::FinishDirectRow(program_, r, true);
     node->SetExpanded(true);
   } catch (const std::exception&) {

@@ -21,6 +21,7 @@
 #include "quotapanels/SynthesiserCommands.h"
 #include "shared/Splitters.h"
 #include "shared/WorksheetColumns.h"
+#include "worksheet/InsertedFeeClass.h"
 #include "worksheet/QuantityLink.h"
 #include "worksheet/WorksheetCells.h"
 
@@ -189,9 +190,11 @@ void frmxmtj::Combo4_Click() {
       for (const std::string& line : insertion::ListSupplementaryChapter(*names, k)) List2.AddItem(line);
       return;
     }
-    // The enterprise library is read here exactly as the budget library.
-    const int last = title == "预算定额" || title == "企业定额" ? 9 : 18;
-    const ChapterListing listing = ListChapter(*names, k, last);
+    // The enterprise library is read as the browser reads it: its chapter lines as its editor
+    // stores them, its numbered sections apart from its quotas.
+    const int last = title == "预算定额" ? 9 : 18;
+    const ChapterListing listing =
+        title == "企业定额" ? insertion::ListEnterpriseChapter(*names, k) : ListChapter(*names, k, last);
     for (const std::string& line : listing.titles) List1.AddItem(line);
     for (const std::string& line : listing.quotas) List2.AddItem(line);
   } catch (const std::exception&) {
@@ -259,6 +262,7 @@ void frmxmtj::Subsjdeh() {
     sheet.SetTextMatrix(r, col::QuotaQuantity, worksheet::DecimalText(vb::Val(FieldOf(fields, 3))));
     const insertion::BrowserLibrary* chosen = TabLibrary(library);
     sheet.SetTextMatrix(r, col::LibraryTag, chosen ? std::string(chosen->files.tag) : "");
+    worksheet::GiveFeeClass(sheet, r, pub.ProjectRecords);
     if (chosen && chosen->files.tag == "企业")
       BringEnterpriseResources(pub.ResourceTables, program_.Data, vb::Val(FieldOf(fields, 1)));
     StyleQuotaRow(sheet, r, pub.DisplaySettings);
@@ -354,6 +358,8 @@ void frmxmtj::Command1_Click() {
       for (int i = 0; i < 3; ++i)
         sheet.SetTextMatrix(target, rateCols[i], classed ? worksheet::DecimalText(fees.FeeRateTable[rates[i]]) : "");
       sheet.SetTextMatrix(target, col::QuotaComposition, "");
+      // With the class box emptied the quotas take the class of their library.
+      worksheet::GiveFeeClass(sheet, target, pub.ProjectRecords);
       StyleQuotaRow(sheet, target, pub.DisplaySettings);
       sheet.SetRow(target == current ? current : current + 1);
       project.ProjectModified = 1;
@@ -419,6 +425,7 @@ void frmxmtj::VSFlexGrid2_DblClick() {
     sheet.SetTextMatrix(r, col::AdjustmentNote, "量[390:1.000→0.000 " + code + ":0→1.000]");
     sheet.SetTextMatrix(r, col::QuotaSubstitution, "0,0,0, 0, 0, 0, 0,0,0, 0,0,0,0,0,19994,390,0," + code + ",1");
     sheet.SetTextMatrix(r, col::QuotaComposition, code + ",1,390,0,-1");
+    worksheet::GiveFeeClass(sheet, r, pub.ProjectRecords);
     StyleQuotaRow(sheet, r, pub.DisplaySettings);
     if (program_.frmzhuct->QuantityLinked()) worksheet::LinkItemQuantity(sheet, r, item);
     insertion::FinishDirectRow(program_, r, true);

@@ -42,6 +42,11 @@ HydBudget::HydBudget(ui::Host& host, std::string programFolder)
   ModPubVar.TextRecordBuffer.SetMessageSink([&host](std::string_view prompt, std::string_view title) {
     host.MsgBox(prompt, ui::kOkOnly, ui::kInformation, title);
   });
+  // A damaged library is named once, at its first use; what it could not price is listed by the
+  // calculation that uses it.
+  Data.OnDamagedFile = [&host](const std::string& message) {
+    host.MsgBox(message, ui::kOkOnly, ui::kInformation, "问题提示");
+  };
   Services.Qdsbgsz = [](hyd::frmzhuct& window) { window.SetUpWorksheet(); };
   // The main window's own commands that other parts run by name, and the options dialog.
   InstallMainWindowCommands(*this);

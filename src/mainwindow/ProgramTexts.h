@@ -11,5 +11,7 @@ inline constexpr std::string_view kHelpFileName = "hydbudget.chm";
 inline constexpr std::string_view kHomePageAddress = "https://www.example.com/quarvelvoze/";
 inline constexpr std::string_view kContactMail = "support@example.com";
 inline constexpr std::string_view kMakerCredit = "Quarvelvoze 开发组 编制";
+// Asked when Enter would close a window over entries typed and not yet stored.
+inline constexpr std::string_view kDiscardTypingQuestion = "输入的内容还没有保存，是否放弃？";
 
 }  // namespace hyd

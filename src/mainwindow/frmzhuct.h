@@ -360,6 +360,9 @@ class frmzhuct : public ui::Form {
   void Toolbar2_ButtonClick(ui::ToolbarButton& button);
   void Toolbar2_ButtonMenuClick(ui::ButtonMenu& menu);
   void TreeView3_NodeClick(ui::Node& node);
+  void TreeView3_KeyPress(int& keyAscii);
+  // Runs the function tree's selected entry, or opens or closes its group.
+  void RunSelectedFunction();
   void TreeView3_MouseMove(int button, int shift, float x, float y);
   // The commands of the menus whose steps are the main window's own.
   void gcbb_Click();          // renumber when asked, calculate, then the report window
@@ -461,6 +464,9 @@ class frmzhuct : public ui::Form {
   void cdshdh();
   // Deletes up to `count` rows as that many runs of shchh would; returns how many went.
   int DeleteRows(int count);
+  // Before rows first to last go: when an item among them would leave its rows to the item above,
+  // asks; true to delete.
+  bool ConfirmStrandingDeletion(int first, int last);
   void VSFlexGrid1_BeforeMoveRow(int row, int& position);
   void cdtddoh_Click();
   void cdqxtd_Click();

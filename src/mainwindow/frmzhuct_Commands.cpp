@@ -269,6 +269,10 @@ void frmzhuct::cdqtfysz_Click() {
       program_.Commands.Run("frmbxf");
     } else if (CellNumber(sheet, row, 24) == 111) {
       program_.Commands.Run("frmqtfy");
+    } else {
+      // A command that does nothing says where it does something.
+      GetHost().MsgBox("本行不能设置其他费用。\r\n保险费和不可预见费在其所在行设置，其他费用在其他费用行设置。", ui::kOkOnly,
+                       ui::kInformation, kInfoTitle);
     }
     return;
   }
@@ -282,7 +286,12 @@ void frmzhuct::cdqtfysz_Click() {
     }
     if (above <= 7) break;
   }
-  if ((id > 80 && underPartFive) || CellNumber(sheet, row, 24) == 111) program_.Commands.Run("frmqtfy");
+  if ((id > 80 && underPartFive) || CellNumber(sheet, row, 24) == 111) {
+    program_.Commands.Run("frmqtfy");
+  } else {
+    GetHost().MsgBox("其他费用只能在“第五部分  独立费用”下的项目中设置，请选定该部分下的项目后再设置。", ui::kOkOnly,
+                     ui::kInformation, kInfoTitle);
+  }
 }
 
 void frmzhuct::cdsfysz_Click() {

@@ -469,6 +469,7 @@ void frmzhuct::ConnectHandlers() {
   Toolbar2.ButtonClick.Connect([this](ui::ToolbarButton& b) { Toolbar2_ButtonClick(b); });
   Toolbar2.ButtonMenuClick.Connect([this](ui::ButtonMenu& m) { Toolbar2_ButtonMenuClick(m); });
   TreeView3.NodeClick.Connect([this](ui::Node& node) { TreeView3_NodeClick(node); });
+  TreeView3.KeyPress.Connect([this](int& keyAscii) { TreeView3_KeyPress(keyAscii); });
   TreeView3.MouseMove.Connect([this](int b, int s, float x, float y) { TreeView3_MouseMove(b, s, x, y); });
   for (const CommandEntry& entry : MenuCommandEntries()) {
     if (ui::MenuItem* item = FindMenuItem(entry.name)) item->Click.Connect([this, &entry] { RunCommandEntry(entry); });

@@ -41,6 +41,19 @@ constexpr std::string_view kSupplementaryNames = "sjwjb\\bchde\\bcdemc.dpp";
 }  // namespace
 
 void frmzhuct::TreeView3_NodeClick(ui::Node& /*node*/) {
+  // The arrow keys only move the selection: walking the tree must not open one window after
+  // another. Enter and Space run the entry the keys reached.
+  if (TreeView3.NodeClickByKey()) return;
+  RunSelectedFunction();
+}
+
+void frmzhuct::TreeView3_KeyPress(int& keyAscii) {
+  if (keyAscii != ui::kKeyReturn && keyAscii != ui::kKeySpace) return;
+  keyAscii = 0;
+  RunSelectedFunction();
+}
+
+void frmzhuct::RunSelectedFunction() {
   // The item is the tree's selected node, which the click has made the clicked one.
   ui::Node* selected = TreeView3.SelectedItem();
   if (!selected) return;

@@ -1,10 +1,12 @@
 // The clicks of the two tool bars and their drop-down items: each is dispatched on the key alone,
 // most to a command of the program's command table; a key that names nothing does nothing.
+#include <algorithm>
 #include <exception>
 
 #include "mainwindow/CommandCatalogue.h"
 #include "mainwindow/HydBudget.h"
 #include "mainwindow/frmzhuct.h"
+#include "worksheet/WorksheetWindowState.h"
 
 namespace hyd {
 
@@ -76,10 +78,15 @@ void frmzhuct::DeleteSelectedRows() {
   int top = 0, left = 0, bottom = 0, right = 0;
   GetSelection1(top, left, bottom, right);
   if (bottom < top || top < 1) return;
+  // The block is asked about once, as a whole: its own item rows take their rows along.
+  if (!ConfirmStrandingDeletion(top, std::min(bottom, VSFlexGrid1.Rows() - 1))) return;
+  bool& confirmed = Worksheet().DeletionConfirmed;
+  confirmed = true;
   VSFlexGrid1.SetRow(top);
   for (int i = top; i <= bottom; ++i) {
-    if (!program_.Commands.Run("shchh")) return;
+    if (!program_.Commands.Run("shchh")) break;
   }
+  confirmed = false;
 }
 
 void frmzhuct::InputMethodButtonClick(ui::ToolbarButton& button) {

@@ -8,6 +8,7 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
+#include "quota/ResourceKinds.h"
 #include "shared/Splitters.h"
 #include "shared/WorksheetColumns.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 constexpr long kLastFeeClass = 29;
 
-bool AdjustedCode(long c) { return (c >= 1 && c <= 999) || (c >= 4001 && c <= 5999); }
+bool AdjustedCode(long c) { return quota::IsLabour(c) || quota::IsMaterialOrComposite(c); }
 
 bool PricedInPercent(const std::string& unit) {
   const std::string u = text::Trim(unit);
@@ -28,7 +29,7 @@ bool PricedInPercent(const std::string& unit) {
 
 template <class F>
 void ForEachAdjustedCode(F&& f) {
-  for (long c = 1; c <= 5999; ++c)
+  for (long c = quota::kFirstLabourCode; c <= quota::kLastCompositeCode; ++c)
     if (AdjustedCode(c)) f(c);
 }
 
@@ -40,7 +41,7 @@ void SetClassRates(FeeRateSet& fees, long k, double measures, double indirect) {
 
 std::string RateText(double rate) { return rate == 0 ? std::string() : vb::CStr(rate); }
 
-bool IsMix(long c) { return c >= 550 && c <= 950; }
+using quota::IsMix;
 
 // A material's new budget price with the over-limit difference that goes with it, as the
 // unit-price window keeps the two: the excess over a limit price, else none. A mix's price and
@@ -62,7 +63,7 @@ void ScalePrices(PriceTables& t, double unitFactor) {
   ForEachAdjustedCode([&](long c) {
     if (res.ResourceBudgetPrice[c] == 0) return;
     if (a.AdjustedPrices[c] == 0 && a.PricesAdjustedFlag == 1) a.AdjustedPrices[c] = res.ResourceBudgetPrice[c];
-    if (c >= 10 && !PricedInPercent(res.ResourceUnit[c]) && a.AdjustedPrices[c] != 0)
+    if (!quota::IsLabour(c) && !PricedInPercent(res.ResourceUnit[c]) && a.AdjustedPrices[c] != 0)
       SetMaterialPrice(res, c, RoundRate(unitFactor * a.AdjustedPrices[c]));
   });
 }
@@ -118,7 +119,7 @@ void RestorePrices(PriceTables& t) {
   ForEachAdjustedCode([&](long c) {
     if (a.AdjustedPrices[c] == 0) return;
     // Labour and percent-priced resources were never scaled: only their price is put back.
-    if (c >= 10 && !PricedInPercent(res.ResourceUnit[c])) SetMaterialPrice(res, c, a.AdjustedPrices[c]);
+    if (!quota::IsLabour(c) && !PricedInPercent(res.ResourceUnit[c])) SetMaterialPrice(res, c, a.AdjustedPrices[c]);
     else res.ResourceBudgetPrice[c] = a.AdjustedPrices[c];
     a.AdjustedPrices[c] = 0;
   });

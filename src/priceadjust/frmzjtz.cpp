@@ -189,17 +189,22 @@ void frmzjtz::Form_Load() {
     const PriceAdjustment& a = pub_.ProjectRecords.PriceAdjustment;
     const grid::Grid& sheet = program_.frmzhuct->VSFlexGrid1;
     for (ui::TextBox* box : {&Text1, &Text2, &Text3, &Text4}) box->SetText("");
-    Text1.SetText(vb::StrTrim(a.PriceAdjustUnitFactor));
-    Text2.SetText(vb::StrTrim(a.PriceAdjustFeeFactor));
-    Text3.SetText(vb::CStr(Value(sheet, sheet.Rows() - 1, col::BuildInstallCost)));
+    // The factors as typed ("0.93", never ".93").
+    Text1.SetText(vb::CStr(a.PriceAdjustUnitFactor));
+    Text2.SetText(vb::CStr(a.PriceAdjustFeeFactor));
+    // A factor left at 1 by a later 计算 must not hide an adjustment still in force: the flags say.
+    const bool inForce = a.PriceAdjustUnitFactor != 1 || a.PriceAdjustFeeFactor != 1 ||
+                         a.PricesAdjustedFlag == 66 || a.FeesAdjustedFlag == 66;
+    // While an adjustment is in force the worksheet shows the adjusted price: the one before it
+    // was kept when it was made.
+    const double before = inForce && a.UnadjustedTotal != 0 ? a.UnadjustedTotal
+                                                            : Value(sheet, sheet.Rows() - 1, col::BuildInstallCost);
+    Text3.SetText(vb::CStr(before));
     Text5.SetText(pub_.ProjectCostTotals.CalculationReport);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&Command4, &Command5, &Command7, &Label6})
       c->SetVisible(false);
     Label6.SetCaption("求和=");
     for (int i = 0; i <= 6; ++i) Text6(i).SetText("");
-    // A factor left at 1 by a later 计算 must not hide an adjustment still in force: the flags say.
-    const bool inForce = a.PriceAdjustUnitFactor != 1 || a.PriceAdjustFeeFactor != 1 ||
-                         a.PricesAdjustedFlag == 66 || a.FeesAdjustedFlag == 66;
     Command2.SetEnabled(inForce);
     SetUpItemGrid();
     FillItemRows();

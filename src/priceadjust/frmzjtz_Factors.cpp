@@ -42,7 +42,9 @@ void frmzjtz::Subjxtbtz() {
 void frmzjtz::ShowCalculation() {
   // The prices changed under the mixes and machines in use, which the collection of resources
   // builds from their components: the calculation collects afresh, as F5 does after any change,
-  // so that the project is left as F5 on these prices leaves it.
+  // so that the project is left as F5 on these prices leaves it. Only prices and rates changed:
+  // the resources in use, which the rows decide, stay as the last collection marked them.
+  if (pub_.ProjectState.ProjectCalculated != 0) program_.Module<calc::CalculationState>().OnlyPricesChanged = true;
   pub_.ProjectState.ProjectCalculated = 0;
   calc::Gcxmjs(program_);
   Text5.SetText("");
@@ -69,6 +71,11 @@ bool frmzjtz::ApplyFactors() {
     a.PriceAdjustFeeFactor = feeFactor;
     if (unitFactor == 1 && feeFactor == 1) return true;
     Command2.SetEnabled(true);
+    // The first adjustment keeps the tender price it starts from (the last calculation's).
+    if (a.PricesAdjustedFlag != 66 && a.FeesAdjustedFlag != 66) {
+      const grid::Grid& sheet = program_.frmzhuct->VSFlexGrid1;
+      a.UnadjustedTotal = vb::Val(sheet.TextMatrix(sheet.Rows() - 1, col::BuildInstallCost));
+    }
     priceadjust::PriceTables t = TablesOf(program_);
     priceadjust::ScalePrices(t, unitFactor);
     Subjxtbtz();
@@ -91,6 +98,7 @@ void frmzjtz::Command2_Click() {
     Text2.SetText("1");
     priceadjust::PriceTables t = TablesOf(program_);
     priceadjust::RestorePrices(t);
+    pub_.ProjectRecords.PriceAdjustment.UnadjustedTotal = 0;
     Subjxtbtz();
     priceadjust::RestoreFeeRates(t);
     priceadjust::WriteRowRates(t, true);

@@ -123,6 +123,7 @@ class frmysdj : public ui::Form {
   void VSFlexGrid2_AfterRowColChange(int oldRow, int oldCol, int newRow, int newCol);
   void VSFlexGrid2_AfterEdit(int row, int col);
   void VSFlexGrid2_DblClick();
+  void VSFlexGrid2_KeyPress(int& keyAscii);
   void VSFlexGrid2_MouseUp(int button, int shift, float x, float y);
   void VSFlexGrid3_Click();
   void VSFlexGrid3_KeyPress(int& keyAscii);
@@ -155,6 +156,9 @@ class frmysdj : public ui::Form {
   bool RunWindow(const char* command);
   // The failure message with the information icon.
   void Fail(const char* message, const char* title);
+  // The price cell being edited and what it held before, for an entry that is refused.
+  int editRow_ = -1, editCol_ = -1;
+  std::string editText_;
 
   ModPubVar& Pub() const;
   ResourceTables& Tables() const;

@@ -7,6 +7,9 @@
 // main-machine marks) those are kept too.
 #include <exception>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
@@ -16,6 +19,7 @@
 #include "pricing/PriceGrids.h"
 #include "pricing/frmysdj.h"
 #include "quota/FieldNumbers.h"
+#include "quota/NamedCodes.h"
 #include "shared/Splitters.h"
 
 namespace hyd {
@@ -45,7 +49,7 @@ void ShowFirstZero(grid::Grid& g, int first, int col) {
 
 void frmysdj::Command3_Click() {
   ResourceTables work = Tables();
-  int materials = 0, machines = 0, mixes = 0;
+  std::vector<long> materials, machines, mixes;
   try {
     // Labour and materials, the spare row included (it writes only to code 0).
     const std::string oldMaterials = work.MainMaterialCodes;
@@ -60,7 +64,7 @@ void frmysdj::Command3_Click() {
       const double limit = work.ResourceLimitPrice[code], budget = work.ResourceBudgetPrice[code];
       if (limit > 0 && budget - limit > 0) work.OverLimitDifference[code] = budget - limit;
       const bool zero = Num(l, r, g1::Budget) == 0 && !l.TextMatrix(r, g1::Serial).empty();
-      if (zero) ++materials;
+      if (zero) materials.push_back(code);
       l.SetCell(grid::CellFontBold, r, g1::Name, zero);
       if (Ticked(l, r, g1::Main)) Append(work.MainMaterialCodes, code);
     }
@@ -81,7 +85,7 @@ void frmysdj::Command3_Click() {
       work.OverLimitDifference[code] = Num(g, r, g2::Difference);
       if (code >= 1000 && code <= 2500) work.MachineRoadTax[ResourceTables::MachineIndex(code)] = 0;
       if (code >= 1000 && code < 2500) {
-        if (work.ResourceBudgetPrice[code] == 0) ++machines;
+        if (work.ResourceBudgetPrice[code] == 0) machines.push_back(code);
         const long index = ResourceTables::MachineIndex(code);
         work.MachineRoadTax[index] = Num(g, r, g2::RoadTax);
         std::string composition = MachineCompositionText(g, r);
@@ -105,7 +109,7 @@ void frmysdj::Command3_Click() {
         work.ResourceInUse[code] = static_cast<int16_t>(code);
         work.ResourceBudgetPrice[code] = Num(m, r, g4::Price);
         work.OverLimitDifference[code] = Num(m, r, g4::Difference);
-        if (work.ResourceBudgetPrice[code] == 0) ++mixes;
+        if (work.ResourceBudgetPrice[code] == 0) mixes.push_back(code);
       }
       if (Ticked(m, r, g4::Code)) Append(work.MainMaterialCodes, code);
     }
@@ -125,13 +129,17 @@ void frmysdj::Command3_Click() {
     return;
   }
 
-  if (materials > 0 || machines > 0 || mixes > 0) {
-    const std::string question = "共有" + std::to_string(materials) + "个材料、" + std::to_string(machines) + "个机械、" +
-                                 std::to_string(mixes) + "个砼单价为零，是否保持这样？";
+  if (!materials.empty() || !machines.empty() || !mixes.empty()) {
+    std::string question = "共有" + std::to_string(materials.size()) + "个材料、" + std::to_string(machines.size()) +
+                           "个机械、" + std::to_string(mixes.size()) + "个砼单价为零，是否保持这样？";
+    // Which ones, so that the user knows what is left at zero.
+    for (const auto& [kind, codes] : {std::pair<const char*, const std::vector<long>*>{"材料", &materials},
+                                      {"机械", &machines}, {"砼", &mixes}})
+      if (!codes->empty()) question += std::string("\r\n  ") + kind + "：" + NamedCodes(*codes, work);
     if (GetHost().MsgBox(question, ui::kOkCancel, ui::kQuestion, "单价问题") != ui::kAnswerOk) {
-      if (materials > 0) {
+      if (!materials.empty()) {
         ShowFirstZero(VSFlexGrid1, 1, g1::Budget);
-      } else if (machines > 0) {
+      } else if (!machines.empty()) {
         SSTab1.SetTab(1);
         ShowFirstZero(VSFlexGrid2, g2::FirstRow, g2::Budget);
       } else {

@@ -138,6 +138,11 @@ void frmysdj::ConnectHandlers() {
   Check4.Click.Connect([this] { Check4_Click(); });
 
   VSFlexGrid1.KeyPress.Connect([this](int& k) { VSFlexGrid1_KeyPress(k); });
+  VSFlexGrid1.StartEdit.Connect([this](int r, int c, bool&) {
+    editRow_ = r;
+    editCol_ = c;
+    editText_ = VSFlexGrid1.TextMatrix(r, c);
+  });
   VSFlexGrid1.KeyDownEdit.Connect([this](int r, int c, int& k, int s) { VSFlexGrid1_KeyDownEdit(r, c, k, s); });
   VSFlexGrid1.BeforeRowColChange.Connect(
       [this](int a, int b, int c, int d, bool& x) { VSFlexGrid1_BeforeRowColChange(a, b, c, d, x); });
@@ -149,6 +154,7 @@ void frmysdj::ConnectHandlers() {
   VSFlexGrid2.AfterRowColChange.Connect([this](int a, int b, int c, int d) { VSFlexGrid2_AfterRowColChange(a, b, c, d); });
   VSFlexGrid2.AfterEdit.Connect([this](int r, int c) { VSFlexGrid2_AfterEdit(r, c); });
   VSFlexGrid2.DblClick.Connect([this] { VSFlexGrid2_DblClick(); });
+  VSFlexGrid2.KeyPress.Connect([this](int& k) { VSFlexGrid2_KeyPress(k); });
   VSFlexGrid2.MouseUp.Connect([this](int b, int s, float x, float y) { VSFlexGrid2_MouseUp(b, s, x, y); });
   VSFlexGrid3.Click.Connect([this] { VSFlexGrid3_Click(); });
   VSFlexGrid3.KeyPress.Connect([this](int& k) { VSFlexGrid3_KeyPress(k); });

@@ -14,6 +14,7 @@
 #include "pricing/SaveTarget.h"
 #include "pricing/UnitPriceFiles.h"
 #include "pricing/frmysdj.h"
+#include "shared/NumberEntry.h"
 #include "shared/OutsideFiles.h"
 
 namespace hyd {
@@ -35,10 +36,23 @@ void frmysdj::Command13_Click() {
   }
   try {
     if (!pricing::ConfirmSaveTarget(GetHost(), path, ".gdj")) return;
+    // A price its own 打开 would refuse (pasted, or brought by a calculator) is named, and nothing
+    // is written.
+    const grid::Grid& g = VSFlexGrid1;
+    for (int r = 1; r < g.Rows(); ++r) {
+      for (int c : {g1::Limit, g1::Budget, g1::Extra}) {
+        const std::string field = text::Trim(g.TextMatrix(r, g1::Name)) + "（" + text::Trim(g.TextMatrix(r, g1::Code)) +
+                                  "）的" + text::Trim(g.TextMatrix(0, c));
+        if (const std::string problem = NumberEntryProblem(g.TextMatrix(r, c), field); !problem.empty()) {
+          GetHost().MsgBox(problem + "单价文件没有保存。", ui::kOkOnly, ui::kInformation, "问题提示");
+          return;
+        }
+      }
+    }
     text::WriteLines(sys::NativePath(path), UnitPriceFileLines(VSFlexGrid1, Tables()));
   } catch (const vb::Error& e) {
-    if (e.Number() == vb::kDiskFull)
-      GetHost().MsgBox(DiskFullText(sys::DisplayPath(path)), ui::kOkOnly, ui::kInformation, "问题提示");
+    const std::string why = FileWriteFailureText(sys::DisplayPath(path), e.Number());
+    if (!why.empty()) GetHost().MsgBox(why, ui::kOkOnly, ui::kInformation, "问题提示");
     else Fail("在保存为单价文件时出错，请再试试。", "问题提示");
   } catch (const std::exception&) {
     Fail("在保存为单价文件时出错，请再试试。", "问题提示");

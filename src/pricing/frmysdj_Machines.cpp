@@ -77,6 +77,21 @@ void frmysdj::VSFlexGrid2_AfterEdit(int, int) {
   }
 }
 
+namespace {
+
+// The columns of a machine row that the pricing works out from its shift inputs.
+bool IsWorkedOutColumn(int col) {
+  return col == g2::Budget || col == g2::FixedAdjusted || (col > g2::FirstInput && col < g2::SecondClass && col % 2 == 0) ||
+         col == g2::SecondClass || col == g2::Difference;
+}
+
+constexpr const char* kGridTip = "定额数量可修改";  // the grid's own, on every other cell
+constexpr const char* kWorkedOutTip = "本列由台班组成算出，不能直接输入：双击或在此输入，打开机械台班组成修改";
+constexpr const char* kAdjustedTip =
+    "调整值 = 一类费用定额 × 系数（下方“调整”），不能直接输入：双击或在此输入，打开机械台班组成修改";
+
+}  // namespace
+
 void frmysdj::VSFlexGrid2_AfterRowColChange(int, int, int row, int col) {
   try {
     grid::Grid& g = VSFlexGrid2;
@@ -84,6 +99,10 @@ void frmysdj::VSFlexGrid2_AfterRowColChange(int, int, int row, int col) {
     const long code = row >= 0 ? CodeAt(g, row, g2::Code) : 0;
     if (ResourceTables::IsCode(code) && text::Trim(Tables().ResourceUnit[code]) == "元") editable = col == g2::Budget;
     g.SetEditable(editable ? grid::kEditKeyboardMouse : grid::kEditNone);
+    // A cell that takes no typing says where its value is changed.
+    g.SetToolTipText(editable || !IsWorkedOutColumn(col) ? kGridTip
+                     : col == g2::FixedAdjusted             ? kAdjustedTip
+                                                            : kWorkedOutTip);
     MarkCurrentCell(g, row, col, g2::FirstRow, 2, true);
   } catch (const std::exception&) {
     Fail("在移动表格2时出错，请再试试。", "问题提示");
@@ -95,6 +114,20 @@ void frmysdj::VSFlexGrid2_BeforeRowColChange(int row, int col, int, int, bool&) 
     MarkCurrentCell(VSFlexGrid2, row, col, g2::FirstRow, 2, false);
   } catch (const std::exception&) {
     Fail("在移动表格2时出错，请再试试。", "问题提示");
+  }
+}
+
+// Typing on a worked-out cell of a machine opens the machine's composition, where its value is
+// changed, rather than doing nothing and leaving Enter to close the window.
+void frmysdj::VSFlexGrid2_KeyPress(int& keyAscii) {
+  try {
+    grid::Grid& g = VSFlexGrid2;
+    if (keyAscii < 32 || g.Editable() != grid::kEditNone || g.Row() < g2::FirstRow || !IsWorkedOutColumn(g.Col())) return;
+    const long code = CodeAt(g, g.Row(), g2::Code);
+    if (code < 1000 || code > 2499) return;
+    keyAscii = 0;
+    Subjxtbzc();
+  } catch (const std::exception&) {
   }
 }
 

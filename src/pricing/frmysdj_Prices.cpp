@@ -12,6 +12,7 @@
 #include "pricing/frmysdj.h"
 #include "quota/FieldNumbers.h"
 #include "quota/LineTable.h"
+#include "shared/NumberEntry.h"
 #include "shared/Splitters.h"
 
 namespace hyd {
@@ -32,7 +33,11 @@ void ColourBudget(grid::Grid& g, int r) {
 
 void frmysdj::VSFlexGrid1_KeyPress(int& keyAscii) {
   const int col = VSFlexGrid1.Col();
-  if ((col == g1::Limit || col == g1::Budget || col == g1::Extra) && !IsDigitKey(keyAscii)) keyAscii = 0;
+  // A sign or a point starts the edit too: dropped, "-5" would become 5 without a word (the edit
+  // then refuses what a price cannot be).
+  if ((col == g1::Limit || col == g1::Budget || col == g1::Extra) && !IsDigitKey(keyAscii) && keyAscii != '-' &&
+      keyAscii != '.')
+    keyAscii = 0;
 }
 
 // Enter in the editor takes the cursor down, but never onto the spare row.
@@ -65,9 +70,21 @@ void frmysdj::VSFlexGrid1_AfterRowColChange(int, int, int row, int col) {
 }
 
 // The edited row goes into the tables at once.
-void frmysdj::VSFlexGrid1_AfterEdit(int row, int) {
+void frmysdj::VSFlexGrid1_AfterEdit(int row, int col) {
   try {
     grid::Grid& g = VSFlexGrid1;
+    // A price that is no number, or one the calculation cannot carry, or a negative limit or
+    // budget price, is refused before it reaches the tables.
+    if (col == g1::Limit || col == g1::Budget || col == g1::Extra) {
+      const char* field = col == g1::Limit ? "限价" : col == g1::Budget ? "预算价" : "另补差";
+      const std::string problem = NumberEntryProblem(g.TextMatrix(row, col), text::Trim(g.TextMatrix(row, g1::Name)) + "的" + field,
+                                                     col == g1::Extra ? EntrySign::kAny : EntrySign::kNotNegative);
+      if (!problem.empty()) {
+        g.SetTextMatrix(row, col, row == editRow_ && col == editCol_ ? editText_ : std::string());
+        GetHost().MsgBox(problem, ui::kOkOnly, ui::kInformation, "信息提示");
+        return;
+      }
+    }
     ResourceTables& t = Tables();
     const long c = CodeAt(g, row, g1::Code);
     const double budget = Num(g, row, g1::Budget);

@@ -16,6 +16,7 @@
 #include "platform/vb/DateTime.h"
 #include "platform/vb/Error.h"
 #include "project/ProjectDefaults.h"
+#include "project/ProjectFileClaim.h"
 #include "project/ProjectFileReader.h"
 #include "project/ProjectFileWriter.h"
 #include "project/RecentFiles.h"
@@ -33,6 +34,7 @@ constexpr std::string_view kLineBreakInNameText = "文件名中不能有回车�
 ProjectRecords& Records(frmzhuct& main) { return main.Pub().ProjectRecords; }
 ProjectState& State(frmzhuct& main) { return main.Pub().ProjectState; }
 ui::Host& HostOf(frmzhuct& main) { return main.Program().GetHost(); }
+ProjectFileClaim& ClaimOf(frmzhuct& main) { return main.Program().Module<ProjectFileClaim>(); }
 
 void SetStatus(frmzhuct& main, std::string text) { main.StatusBar1.Panels()(1).SetText(std::move(text)); }
 
@@ -245,6 +247,8 @@ bool ReadOpenedFile(frmzhuct& main, const ProjectData& data) {
       return false;
     }
     content = text::DecodeGb18030(bytes, replaced);
+    // What a later save checks the file against; dropped again when the read does not hold.
+    ClaimOf(main).Take(sys::NativePath(path), sys::StampOfRead(sys::NativePath(path), bytes));
   }
   // Random bytes, a table of another program or nothing at all: not read, and said so, so that
   // the user does not take the empty project for the file.
@@ -298,6 +302,14 @@ void Qddkwj(frmzhuct& main) {
   const ProjectData data = ProjectDataOf(main);
   const std::string folder = main.App().Path();
   bool failurePathArmed = false;
+  // The file that was open is let go; a project left without a name holds no file at the end.
+  ClaimOf(main).Drop();
+  struct DropWhenUnnamed {
+    frmzhuct& main;
+    ~DropWhenUnnamed() {
+      if (State(main).ProjectPath.empty()) ClaimOf(main).Drop();
+    }
+  } dropWhenUnnamed{main};
   // Whatever the worksheet holds after a failure is not the file: it must not be saved under its
   // name, whatever the failure was.
   auto leaveUnnamed = [&] {
@@ -321,6 +333,10 @@ void Qddkwj(frmzhuct& main) {
     const bool exists = sys::FileExists(records.OpenedFilePath);
     bool readWhole = false;
     if (exists) {
+      // Another program working on the file is said before it is read; the user opens it all
+      // the same, and the saves of both ask before either replaces the other's.
+      if (ClaimOf(main).lock.Claim(sys::NativePath(records.OpenedFilePath)))
+        Tell(main, HeldByAnotherProgramText(sys::DisplayPath(records.OpenedFilePath)));
       readWhole = ReadOpenedFile(main, data);
     } else if (sys::NameExists(records.OpenedFilePath)) {
       // A folder, or a link to nothing: there is no file to read, and none to save over.
@@ -374,6 +390,7 @@ void Qddkwj(frmzhuct& main) {
 void Xjzjxm(frmzhuct& main) {
   if (!AskToSaveChanges(main)) return;
   ProjectState& state = State(main);
+  ClaimOf(main).Drop();
   try {
     state.ProjectLoaded = 1;
     state.ProjectPath.clear();
@@ -454,11 +471,25 @@ SaveOutcome Subbcwjsj(frmzhuct& main) {
   const ProjectFileStamp stamp{std::to_string(app.Major()) + "." + std::to_string(app.Minor()) + "." +
                                    std::to_string(app.Revision()),
                                vb::ShortDateText(now), vb::TimeText(now)};
+  const std::filesystem::path target = sys::NativePath(records.SaveTargetPath);
+  ProjectFileClaim& claim = ClaimOf(main);
+  if (claim.ChangedOutside(target) &&
+      HostOf(main).MsgBox(kChangedByAnotherProgramQuestion, ui::kYesNo, ui::kExclamation, "问题提示") != ui::kAnswerYes)
+    return SaveOutcome::kCancelled;
   try {
-    SaveProjectFile(sys::NativePath(records.SaveTargetPath), ProjectDataOf(main), stamp);
+    const sys::FileStamp written = SaveProjectFile(target, ProjectDataOf(main), stamp);
+    // A file saved under a new name is this program's from now on.
+    if (claim.lock.LockFile() != sys::FileLock::LockFileOf(target)) claim.lock.Claim(target);
+    claim.Take(target, written);
   } catch (const ProjectFileWriteError& e) {
-    HostOf(main).MsgBox(e.DiskFull ? DiskFullText(sys::DisplayPath(records.SaveTargetPath)) : SaveFailureText(e.Stage, e.Row),
+    const std::string shown = sys::DisplayPath(records.SaveTargetPath);
+    const std::string why = FileWriteFailureText(shown, e.FileError);
+    HostOf(main).MsgBox(e.OutOfMemory ? OutOfMemorySaveText(shown) : !why.empty() ? why : SaveFailureText(e.Stage, e.Row),
                         ui::kOkOnly, ui::kInformation, kSaveFailureTitle);
+    return SaveOutcome::kFailed;
+  } catch (const std::bad_alloc&) {
+    HostOf(main).MsgBox(OutOfMemorySaveText(sys::DisplayPath(records.SaveTargetPath)), ui::kOkOnly, ui::kInformation,
+                        kSaveFailureTitle);
     return SaveOutcome::kFailed;
   }
   FileCaption(main);
@@ -472,9 +503,27 @@ SaveOutcome Subbcwjsj(frmzhuct& main) {
   return SaveOutcome::kSaved;
 }
 
+namespace {
+
+// The menu's entries follow the list at once: a name just saved or opened is there to choose
+// without a restart.
+void ShowRecentFiles(frmzhuct& main) {
+  const std::vector<std::string> listed = ListedRecentFiles(main.App().Path());
+  for (int n = 1; n <= 5; ++n) {
+    ui::MenuItem& item = main.wjlbm(n);
+    const bool used = static_cast<std::size_t>(n) <= listed.size();
+    item.SetCaption(used ? listed[static_cast<std::size_t>(n - 1)] : std::string());
+    item.SetVisible(used);
+  }
+  main.xl27.SetVisible(!listed.empty());
+}
+
+}  // namespace
+
 void Xrwjlb(frmzhuct& main) {
   try {
     AddRecentFile(main.App().Path(), State(main).ProjectPath);
+    ShowRecentFiles(main);
   } catch (const vb::Error&) {
   }
 }

@@ -130,6 +130,7 @@ std::string ResetProjectDefaults(const ProjectData& d, std::string_view programF
   a.PricesAdjustedFlag = 1;
   a.FeesAdjustedFlag = 1;
   a.LabourFactor = a.MaterialFactor = a.MachineFactor = 1;
+  a.UnadjustedTotal = 0;
   f.ChargeUnclassedQuotas = 1;
   for (int k = 0; k < 15; ++k) f.FeeClassNames[k] = std::string(kFeeClassNames[k]);
   t.SelfProducedSiteFeeRate = 0;

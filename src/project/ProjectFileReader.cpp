@@ -487,6 +487,7 @@ class Reader {
       a.PriceAdjustFeeFactor = Num(F(3));
       a.PricesAdjustedFlag = Whole(F(4));
       a.FeesAdjustedFlag = Whole(F(5));
+      a.UnadjustedTotal = Num(F(6));  // absent before the amount was kept
     } else if (label == "工料机价格tz") {
       a.AdjustedPrices[CheckedIndex(Num(F(2)), 0, ResourceTables::kMaxCode)] = Num(F(3));
     } else if (label == "费率数据tz") {

@@ -301,7 +301,8 @@ class Composer {
     const PriceAdjustment& a = d_.Records.PriceAdjustment;
     Head(Section::kPriceAdjust);
     Line("总价调整数据tz|" + Plain(a.PriceAdjustUnitFactor) + "|" + Plain(a.PriceAdjustFeeFactor) + "|" +
-         Plain(a.PricesAdjustedFlag) + "|" + Plain(a.FeesAdjustedFlag));
+         Plain(a.PricesAdjustedFlag) + "|" + Plain(a.FeesAdjustedFlag) +
+         (a.UnadjustedTotal != 0 ? "|" + Plain(a.UnadjustedTotal) : std::string()));
     // The composite items' saved prices too: without them 恢复 could not put their prices back
     // once the project has been closed and opened again.
     if (a.PricesAdjustedFlag == 66)
@@ -373,21 +374,29 @@ std::string ComposeProjectFile(const ProjectData& data, const ProjectFileStamp& 
   } catch (const vb::Error&) {
     throw ProjectFileWriteError(composer.Stage(), composer.Row());
   } catch (const std::bad_alloc&) {
-    throw ProjectFileWriteError(composer.Stage(), composer.Row());
+    throw ProjectFileWriteError(composer.Stage(), composer.Row(), 0, true);
   }
 }
 
 std::string ProjectFileBytes(const ProjectData& data, const ProjectFileStamp& stamp) {
-  return text::EncodeGb18030(ComposeProjectFile(data, stamp));
+  const std::string text = ComposeProjectFile(data, stamp);
+  try {
+    return text::EncodeGb18030(text);
+  } catch (const std::bad_alloc&) {
+    throw ProjectFileWriteError(20, 0, 0, true);
+  }
 }
 
-void SaveProjectFile(const std::filesystem::path& path, const ProjectData& data, const ProjectFileStamp& stamp) {
+sys::FileStamp SaveProjectFile(const std::filesystem::path& path, const ProjectData& data, const ProjectFileStamp& stamp) {
   const std::string bytes = ProjectFileBytes(data, stamp);
   try {
     text::WriteFileAtomic(path, bytes);
   } catch (const vb::Error& e) {
-    throw ProjectFileWriteError(20, 0, e.Number() == vb::kDiskFull);
+    throw ProjectFileWriteError(20, 0, e.Number());
+  } catch (const std::bad_alloc&) {
+    throw ProjectFileWriteError(20, 0, 0, true);
   }
+  return sys::StampOfRead(path, bytes);
 }
 
 }  // namespace hyd

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/sys/FileClaim.h"
+#include "platform/vb/Error.h"
 #include "project/ProjectData.h"
 
 namespace hyd {
@@ -22,11 +24,18 @@ struct ProjectFileStamp {
 // Composing stopped at `Stage` (the save stages 1 to 12; Row the worksheet row of stage 1).
 class ProjectFileWriteError : public std::runtime_error {
  public:
-  ProjectFileWriteError(int stage, int32_t row, bool diskFull = false)
-      : std::runtime_error("project file"), Stage(stage), Row(row), DiskFull(diskFull) {}
+  ProjectFileWriteError(int stage, int32_t row, int fileError = 0, bool outOfMemory = false)
+      : std::runtime_error("project file"),
+        Stage(stage),
+        Row(row),
+        DiskFull(fileError == vb::kDiskFull),
+        FileError(fileError),
+        OutOfMemory(outOfMemory) {}
   int Stage;
   int32_t Row;
-  bool DiskFull;  // the file could not be written because the disk is full
+  bool DiskFull;     // the file could not be written because the disk is full
+  int FileError;     // the file error that stopped the write (stage 20), else 0
+  bool OutOfMemory;  // memory ran out before anything was written: no row is at fault
 };
 
 // The file's text in UTF-8, every line ended by CR LF. Throws ProjectFileWriteError.
@@ -35,7 +44,8 @@ std::string ComposeProjectFile(const ProjectData& data, const ProjectFileStamp& 
 std::string ProjectFileBytes(const ProjectData& data, const ProjectFileStamp& stamp);
 
 // Writes the file whole: on any failure the file at `path` keeps its old content. Throws
-// ProjectFileWriteError (stage 20 when the file could not be written).
-void SaveProjectFile(const std::filesystem::path& path, const ProjectData& data, const ProjectFileStamp& stamp);
+// ProjectFileWriteError (stage 20 when the file could not be written). The stamp of what was
+// written comes back.
+sys::FileStamp SaveProjectFile(const std::filesystem::path& path, const ProjectData& data, const ProjectFileStamp& stamp);
 
 }  // namespace hyd

@@ -66,6 +66,9 @@ struct PriceAdjustment {
   vb::Array<double> AdjustedPrices = vb::Array<double>(0, 6010);
   vb::Array<std::string> AdjustedFeeData = vb::Array<std::string>(0, 35);
   double LabourFactor = 1, MaterialFactor = 1, MachineFactor = 1;
+  // The tender price before the adjustment in force, for 调整前金额 once the worksheet shows
+  // the adjusted one; 0 when none is known.
+  double UnadjustedTotal = 0;
 };
 
 struct ReportSettings {
@@ -77,8 +80,8 @@ struct ReportSettings {
   std::string HeaderShadeColor = "0";
   // Report window: live from start to exit, never saved with the project.
   int16_t CurrentReportNo = 1000;  // 1000 while no report is chosen
-  int16_t CurrentSheetNo = 0;      // 0 reads as 1
-  int16_t SheetCount = 0;
+  int32_t CurrentSheetNo = 0;      // 0 reads as 1
+  int32_t SheetCount = 0;
 };
 
 struct ProjectRecords {

@@ -52,6 +52,14 @@ void AddRecentFile(std::string_view programFolder, std::string_view path) {
   WriteSlots(list, slots);
 }
 
+std::vector<std::string> ListedRecentFiles(std::string_view programFolder) {
+  const std::string list = RecentFileListPath(programFolder);
+  std::vector<std::string> slots;
+  if (sys::FileExists(list)) ReadSlots(list, slots);
+  if (slots.size() > kListed) slots.resize(kListed);
+  return slots;
+}
+
 void RemoveRecentFile(std::string_view programFolder, std::string_view path) {
   const std::string list = RecentFileListPath(programFolder);
   if (!sys::FileExists(list)) return;

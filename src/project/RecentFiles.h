@@ -2,6 +2,7 @@
 // The recent-file list sjwjb\dhsjz\wjlb.dtp: at most five project paths, the oldest first.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace hyd {
 
@@ -14,5 +15,8 @@ void AddRecentFile(std::string_view programFolder, std::string_view path);
 
 // Rewrites the list without `path` (and without its empty lines).
 void RemoveRecentFile(std::string_view programFolder, std::string_view path);
+
+// The paths listed, oldest first (at most five; none when the file is missing).
+std::vector<std::string> ListedRecentFiles(std::string_view programFolder);
 
 }  // namespace hyd

@@ -20,7 +20,11 @@ std::string RateLine(const grid::Grid& grid, int r) {
 }
 
 std::string NamedRateLine(const grid::Grid& grid, int r) {
-  const std::string name = text::Trim(grid.TextMatrix(r, 1));
+  // The name is the line's first field: a separator in it would shift every rate after it, so the
+  // file keeps it as a blank (the window refuses one being typed).
+  std::string name = text::Trim(grid.TextMatrix(r, 1));
+  for (std::string_view separator : {std::string_view(","), std::string_view("，")})
+    for (std::size_t at; (at = name.find(separator)) != std::string::npos;) name.replace(at, separator.size(), " ");
   return name.empty() ? RateLine(grid, r) : name + "," + RateLine(grid, r);
 }
 

@@ -150,6 +150,7 @@ void frmfljs::ConnectHandlers() {
   VSFlexGrid1.AfterRowColChange.Connect([this](int, int, int, int) { flbg1yd(); });
   VSFlexGrid1.KeyPress.Connect([this](int& keyAscii) { VSFlexGrid1_KeyPress(keyAscii); });
   VSFlexGrid1.AfterEdit.Connect([this](int r, int c) { VSFlexGrid1_AfterEdit(r, c); });
+  VSFlexGrid1.StartEdit.Connect([this](int r, int c, bool&) { RememberCell(r, c); });
   Command1.Click.Connect([this] { Command1_Click(); });
   Command2.Click.Connect([this] { Unload(); });
   Command3.Click.Connect([this] { Command3_Click(); });
@@ -161,6 +162,13 @@ void frmfljs::ConnectHandlers() {
   Command13.Click.Connect([this] { Command13_Click(); });
   Command15.Click.Connect([this] { Command15_Click(); });
   Command16.Click.Connect([this] { Command16_Click(); });
+}
+
+void frmfljs::RememberCell(int row, int col) {
+  if (row < 0 || col < 0 || row >= VSFlexGrid1.Rows() || col >= VSFlexGrid1.Cols()) return;
+  editRow_ = row;
+  editCol_ = col;
+  editText_ = VSFlexGrid1.TextMatrix(row, col);
 }
 
 void frmfljs::Info(std::string_view text) { GetHost().MsgBox(text, ui::kOkOnly, ui::kInformation, kInfoTitle); }
@@ -268,6 +276,7 @@ void frmfljs::Combo1_Click() {
 void frmfljs::Label2_Click() { Text2.SetLocked(false); }
 
 void frmfljs::flbg1yd() {
+  RememberCell(VSFlexGrid1.Row(), VSFlexGrid1.Col());
   const int c = VSFlexGrid1.Col();
   const bool total = c == properties::kMeasuresTotalColumn || c == properties::kIndirectTotalColumn;
   VSFlexGrid1.SetEditable(total ? grid::kEditNone : grid::kEditKeyboard);
@@ -278,6 +287,16 @@ void frmfljs::VSFlexGrid1_KeyPress(int& keyAscii) {
 }
 
 void frmfljs::VSFlexGrid1_AfterEdit(int row, int col) {
+  // A cell the table cannot hold, or the fee-rate files could not read back, goes back to what it
+  // held before the edit.
+  if (row >= 1 && row < VSFlexGrid1.Rows()) {
+    const std::string problem =
+        properties::RateCellProblem(VSFlexGrid1.TextMatrix(row, col), col, row, VSFlexGrid1.TextMatrix(0, col));
+    if (!problem.empty()) {
+      VSFlexGrid1.SetTextMatrix(row, col, row == editRow_ && col == editCol_ ? editText_ : std::string());
+      Info(problem);
+    }
+  }
   Subflbgjs();
   if (col != 1 && row >= 1 && row < VSFlexGrid1.Rows())
     VSFlexGrid1.SetTextMatrix(row, col, properties::RateTextOf(VSFlexGrid1.TextMatrix(row, col)));
@@ -299,6 +318,18 @@ bool frmfljs::RatesAreValid() {
       Info(problem);
       box->SetFocus();
       return false;
+    }
+  }
+  // Pasted cells pass no edit: the table is looked at whole before anything is stored.
+  const grid::Grid& g = VSFlexGrid1;
+  for (int r = 1; r < g.Rows(); ++r) {
+    for (int c = 1; c <= properties::kLastRateColumn && c < g.Cols(); ++c) {
+      if (const std::string problem = properties::RateCellProblem(g.TextMatrix(r, c), c, r, g.TextMatrix(0, c));
+          !problem.empty()) {
+        Info(problem);
+        VSFlexGrid1.Select(r, c);
+        return false;
+      }
     }
   }
   return true;

@@ -71,6 +71,10 @@ class frmfljs : public ui::Form {
   void FillClasses(const std::vector<properties::LoadedClass>& classes, bool extraEmptyRow = false);
   // The typed rate of a box: nullopt (with the message shown) when it is not a percentage.
   bool RatesAreValid();
+  // The cell being edited (or made current) and what it held before, for an entry that is refused.
+  void RememberCell(int row, int col);
+  int editRow_ = -1, editCol_ = -1;
+  std::string editText_;
   void Info(std::string_view text);
 
   HydBudget& program_;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +12,11 @@
 #include "quota/LibraryFileCache.h"
 
 namespace hyd {
+
+// The message for a library file that ends inside a line, or that is empty where the program
+// needs its records (the shipped libraries and tables: an enterprise library may be empty, and
+// the user's own files are empty until something is stored); empty when the file is whole.
+std::string DamagedFileText(std::string_view relative, std::string_view pathText, FileDamage damage);
 
 class DataFolder {
  public:
@@ -27,8 +33,12 @@ class DataFolder {
   // The same path for the running system.
   std::filesystem::path PathOf(std::string_view relative) const;
 
-  // The file's lines; nullptr when it does not exist. vb::Error when it cannot be read.
+  // The file's lines; nullptr when it does not exist. vb::Error when it cannot be read. A file
+  // found damaged (DamagedFileText) is told to OnDamagedFile at its first read of the run.
   std::shared_ptr<const LineTable> Read(std::string_view relative) const;
+
+  // Where the program says that a library file is damaged; nothing is said while it is unset.
+  std::function<void(const std::string& message)> OnDamagedFile;
 
  private:
   struct Paths {
@@ -41,6 +51,7 @@ class DataFolder {
   std::string programFolder_;
   LibraryFileCache& cache_;
   mutable std::map<std::string, Paths, std::less<>> paths_;
+  mutable std::set<std::string, std::less<>> toldDamaged_;
 };
 
 }  // namespace hyd

@@ -1,6 +1,7 @@
 #include "quota/EnterpriseResources.h"
 
 #include <exception>
+#include <memory>
 
 #include "platform/text/Str.h"
 #include "platform/vb/Numbers.h"
@@ -72,15 +73,34 @@ bool EnterpriseQuotaBrings(const ResourceTables& t, long c) {
   return ResourceTables::IsCode(c) && (Placeholder(text::Trim(t.ResourceName[c])) || Vacant(t, c));
 }
 
-std::map<long, EnterpriseResource> EnterpriseResourcesByCode(const DataFolder& data) {
-  std::map<long, EnterpriseResource> byCode;
-  const auto list = data.Read(kEnterpriseResourceFile);
-  if (!list) return byCode;
-  for (EnterpriseResource& e : ReadEnterpriseResources(list->Lines(), kEnterpriseProvince)) {
-    const long c = WholeNumber(e.code);
-    byCode.emplace(c, std::move(e));  // the first line of a code counts
+namespace {
+
+using ResourcesByCode = std::map<long, EnterpriseResource>;
+
+// The list parsed once per version of the file: the data folder's cache hands out the same lines
+// until the file changes, so the lines' identity stamps the parse (an enterprise quota brought in
+// row by row, as a paste or 项目添加 does, would otherwise parse the whole list for every row).
+std::shared_ptr<const ResourcesByCode> CachedResourcesByCode(const DataFolder& data) {
+  static std::shared_ptr<const LineTable> parsedLines;
+  static std::shared_ptr<const ResourcesByCode> parsed;
+  const std::shared_ptr<const LineTable> list = data.Read(kEnterpriseResourceFile);
+  if (!list) return std::make_shared<const ResourcesByCode>();
+  if (list != parsedLines) {
+    auto byCode = std::make_shared<ResourcesByCode>();
+    for (EnterpriseResource& e : ReadEnterpriseResources(list->Lines(), kEnterpriseProvince)) {
+      const long c = WholeNumber(e.code);
+      byCode->emplace(c, std::move(e));  // the first line of a code counts
+    }
+    parsed = std::move(byCode);
+    parsedLines = list;
   }
-  return byCode;
+  return parsed;
+}
+
+}  // namespace
+
+std::map<long, EnterpriseResource> EnterpriseResourcesByCode(const DataFolder& data) {
+  return *CachedResourcesByCode(data);
 }
 
 std::vector<long> BringEnterpriseResources(ResourceTables& t, const DataFolder& data, double quotaNumber) {
@@ -91,7 +111,8 @@ std::vector<long> BringEnterpriseResources(ResourceTables& t, const DataFolder& 
     if (!table) return taken;
     const std::optional<std::string> line = FindQuotaDataLine(*table, quotaNumber);
     if (!line) return taken;
-    const std::map<long, EnterpriseResource> resources = EnterpriseResourcesByCode(data);
+    const std::shared_ptr<const ResourcesByCode> byCode = CachedResourcesByCode(data);
+    const ResourcesByCode& resources = *byCode;
     for (const ResourcePair& pair : ParseQuotaDataLine(*line).pairs) {
       const long c = pair.code;
       const auto it = resources.find(c);

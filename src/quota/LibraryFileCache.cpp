@@ -11,8 +11,11 @@ namespace hyd {
 
 std::shared_ptr<const LineTable> LibraryFileCache::Read(const std::filesystem::path& path) {
   const std::string key = path.string();
+  // A set of library files being replaced may still be creating this one: the set is finished (or
+  // read through its journal) before the file is said to be missing.
+  const std::filesystem::path file = text::FileToRead(path);
   struct stat info {};
-  if (::stat(key.c_str(), &info) != 0) {
+  if (::stat(file.c_str(), &info) != 0) {
     entries_.erase(key);
     if (errno == ENOENT || errno == ENOTDIR) return nullptr;
     vb::Raise(vb::kPathFileAccess);
@@ -33,9 +36,18 @@ std::shared_ptr<const LineTable> LibraryFileCache::Read(const std::filesystem::p
 
   // The stamp was taken before the read: a write that lands while we read changes the stamp
   // again, so the next read catches it.
-  auto table = std::make_shared<const LineTable>(text::ReadLines(path));
-  entries_[key] = Entry{stamp, table};
+  const std::string text = text::ReadTextFile(file);
+  FileDamage damage = FileDamage::kNone;
+  if (text.empty()) damage = FileDamage::kEmpty;
+  else if (text.back() != '\r' && text.back() != '\n') damage = FileDamage::kCutInALine;
+  auto table = std::make_shared<const LineTable>(text::SplitLines(text));
+  entries_[key] = Entry{stamp, table, damage};
   return table;
+}
+
+FileDamage LibraryFileCache::DamageOf(const std::filesystem::path& path) const {
+  const auto it = entries_.find(path.string());
+  return it == entries_.end() ? FileDamage::kNone : it->second.damage;
 }
 
 }  // namespace hyd

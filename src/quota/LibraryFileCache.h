@@ -13,11 +13,18 @@
 
 namespace hyd {
 
+// How a file read was found: whole, empty, or ending inside a line (cut off by a full disk or an
+// interrupted copy: its last record is missing or partial).
+enum class FileDamage { kNone, kEmpty, kCutInALine };
+
 class LibraryFileCache {
  public:
   // The file's lines; nullptr when no file of that name exists. A file that exists but cannot be
   // read raises vb::Error (75 for a folder or a denied file, 53/76 as the file layer reports).
   std::shared_ptr<const LineTable> Read(const std::filesystem::path& path);
+
+  // What the last read of the file found (kNone for a file not read or not there).
+  FileDamage DamageOf(const std::filesystem::path& path) const;
 
   void Clear() { entries_.clear(); }
   std::size_t CachedFileCount() const { return entries_.size(); }
@@ -34,6 +41,7 @@ class LibraryFileCache {
   struct Entry {
     Stamp stamp;
     std::shared_ptr<const LineTable> table;
+    FileDamage damage = FileDamage::kNone;
   };
 
   std::unordered_map<std::string, Entry> entries_;

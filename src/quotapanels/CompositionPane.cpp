@@ -9,6 +9,7 @@
 #include "mainwindow/frmzhuct.h"
 #include "platform/text/Str.h"
 #include "quota/FieldNumbers.h"
+#include "quota/ResourceKinds.h"
 #include "quotapanels/PanelCells.h"
 #include "quotapanels/QuotaPanelHandlers.h"
 #include "quotapanels/QuotaPanelState.h"
@@ -40,7 +41,7 @@ bool CellEditable(long code, int col) {
   }
 }
 
-bool IsMixLine(long code) { return (code >= 269 && code <= 277) || (code >= 550 && code <= 950); }
+bool IsMixLine(long code) { return quota::IsMixPlaceholder(code) || quota::IsMix(code); }
 
 void EnterCode(frmzhuct& main, int r) {
   grid::Grid& g = main.VSFlexGrid5;
@@ -174,13 +175,13 @@ void CompositionCellButtonClick(frmzhuct& main) {
 void FillMixListFor(frmzhuct& main, long c) {
   grid::Grid& mixes = main.VSFlexGrid7;
   const ResourceTables& tables = main.Pub().ResourceTables;
-  const bool mortar = (c >= 274 && c <= 277) || (c >= 930 && c <= 950);
-  const bool concrete = (c >= 269 && c <= 273) || (c >= 550 && c <= 929);
+  const bool mortar = quota::IsMortarPlaceholder(c) || quota::IsMortarMix(c);
+  const bool concrete = quota::IsConcretePlaceholder(c) || quota::IsConcreteMix(c);
   if (!mortar && !concrete) return;
   mixes.SetRows(1);
   int n = 1;
-  const long first = mortar ? 930 : 550;
-  const long last = mortar ? 950 : 929;
+  const long first = mortar ? quota::kFirstMortarMixCode : quota::kFirstMixCode;
+  const long last = mortar ? quota::kLastMixCode : quota::kLastConcreteMixCode;
   for (long code = first; code <= last; ++code) {
     if (concrete && text::Trim(tables.ResourceName[code]).empty() && !(code >= 922 && code <= 929)) continue;
     mixes.SetRows(n + 1);
@@ -190,7 +191,7 @@ void FillMixListFor(frmzhuct& main, long c) {
     mixes.SetRows(n + 2);
     ++n;
   }
-  if (c >= 550 && c <= 950) {
+  if (quota::IsMix(c)) {
     for (int r = 1; r < mixes.Rows(); ++r) {
       if (Code(mixes, r, 1) == c) {
         mixes.SetRow(r);
@@ -249,7 +250,9 @@ void CompositionDblClick(frmzhuct& main) {
     const int row = g.Row();
     if (row < 1 || row >= g.Rows() || g.Col() == kChoice) return;
     const long c = Code(g, row, kCode);
-    if (!((c >= 550 && c <= 950) || (c >= 1001 && c <= 2498))) return;
+    // Machine 1000 and the other machines' line 2499 have no composition of their own.
+    const bool machine = quota::IsMachine(c) && c != quota::kFirstMachineCode && c != quota::kOtherMachinesCode;
+    if (!quota::IsMix(c) && !machine) return;
     main.Program().Module<QuotaPanelState>().CompositionCode = static_cast<int16_t>(c);
     main.Program().Commands.Run("frmphbzc");
     g.SetTextMatrix(row, kResourceName, main.Pub().ResourceTables.ResourceName[c]);

@@ -13,6 +13,7 @@
 #include "quotapanels/frmdezntz.h"
 #include "shared/Splitters.h"
 #include "shared/WorksheetColumns.h"
+#include "worksheet/InsertedFeeClass.h"
 #include "worksheet/QuantityLink.h"
 #include "worksheet/RowInsertion.h"
 #include "worksheet/WorksheetCells.h"
@@ -91,7 +92,10 @@ void frmdezntz::Command2_Click() {
     const worksheet::RowInsertionRules rules{project.ProjectKind, project.ProjectSubKind,
                                              static_cast<double>(display.RowHeight)};
     const bool linked = main.QuantityLinked();
+    const bool classChosen = !text::Trim(Combo8.Text()).empty();
     auto style = [&](int row) {
+      // Without a chosen class the rows take their library's.
+      if (!classChosen) worksheet::GiveFeeClass(sheet, row, pub.ProjectRecords);
       sheet.SetCell(grid::CellAlignment, row, col::Name, display.LevelNameAlignment[kQuotaRowLevel]);
       if (sheet.Cols() > 1)
         sheet.SetCell(grid::CellForeColor, row, col::Level, row, sheet.Cols() - 1, display.LevelTextColor[kQuotaRowLevel]);

@@ -1,5 +1,8 @@
 #include "shared/OutsideFiles.h"
 
+#include <filesystem>
+#include <new>
+
 #include "platform/text/Str.h"
 #include "platform/text/TextFile.h"
 #include "platform/vb/Error.h"
@@ -46,8 +49,42 @@ std::string FileTooLargeToReadText(std::string_view path) {
   return "文件：" + std::string(path) + "  太大（超过256MB），本软件无法打开。";
 }
 
+namespace {
+
+// A failed write leaves the file as it was: whether there is one now says whether there was.
+std::string KeptText(std::string_view path) {
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::path(std::string(path)), ec) ? "，原有的文件没有改动" : "";
+}
+
+}  // namespace
+
 std::string DiskFullText(std::string_view path) {
-  return "磁盘已满，文件：" + std::string(path) + "  没有保存，原有的文件没有改动。请腾出磁盘空间后再试试。";
+  return "磁盘已满，文件：" + std::string(path) + "  没有保存" + KeptText(path) + "。请腾出磁盘空间后再试试。";
+}
+
+std::string FileWriteFailureText(std::string_view path, int number) {
+  const std::string folder = std::filesystem::path(std::string(path)).parent_path().string();
+  switch (number) {
+    case vb::kDiskFull:
+      return DiskFullText(path);
+    case vb::kPathNotFound:
+      return "文件夹：" + folder + "  已不存在（可能已被删除或移走），文件：" + std::string(path) +
+             "  没有保存。请另存为到其他文件夹。";
+    case vb::kPathFileAccess:
+      return "文件：" + std::string(path) + "  不能写入（文件夹不允许写入，或文件是只读的），没有保存" + KeptText(path) +
+             "。请另存为到其他文件夹。";
+    default:
+      return {};
+  }
+}
+
+std::string OutOfMemorySaveText(std::string_view path) {
+  return "内存不足，文件：" + std::string(path) + "  没有保存，原有的文件没有改动。请关闭其他程序后再试试。";
+}
+
+std::string HeldByAnotherProgramText(std::string_view path) {
+  return "文件：" + std::string(path) + "  已被另一个程序打开。";
 }
 
 std::string DiskFullInFolderText(std::string_view folder) {
@@ -60,7 +97,10 @@ bool IsDiskFull(const std::exception& e) {
 }
 
 std::string FailedSaveText(const std::exception& e, std::string_view path, std::string otherwise) {
-  return IsDiskFull(e) ? DiskFullText(path) : std::move(otherwise);
+  if (dynamic_cast<const std::bad_alloc*>(&e)) return OutOfMemorySaveText(path);
+  const auto* error = dynamic_cast<const vb::Error*>(&e);
+  std::string text = error ? FileWriteFailureText(path, error->Number()) : std::string();
+  return text.empty() ? std::move(otherwise) : text;
 }
 
 std::string ExportDetourText(std::string_view meant, int reason, std::string_view saved) {

@@ -46,14 +46,29 @@ std::string DamageText(const DamagedFileError& e);
 // A file larger than kLargestReadFile, as the reader's message shows it.
 std::string FileTooLargeToReadText(std::string_view path);
 
-// The message of a save or an export that failed because the disk is full: what was not saved.
+// The message of a save or an export that failed because the disk is full: what was not saved,
+// and that the file there is as it was (where there is one: a new file has nothing to keep).
 std::string DiskFullText(std::string_view path);
+// The message of a write of `path` that failed with file error `number`: the full disk (61), a
+// folder that is gone (76) or that may not be written, or a read-only file (75); empty for any
+// other number.
+std::string FileWriteFailureText(std::string_view path, int number);
 // The same for a set of files of one folder (a library) that was not saved.
 std::string DiskFullInFolderText(std::string_view folder);
 
+// The message of a save that ran out of memory before it could write: what was not saved.
+std::string OutOfMemorySaveText(std::string_view path);
+// A project or library that another running program holds open, said at its opening.
+std::string HeldByAnotherProgramText(std::string_view path);
+// The question of a save over a file that another program wrote after it was read: Yes writes
+// over it, No saves nothing.
+inline constexpr std::string_view kChangedByAnotherProgramQuestion =
+    "文件在打开后已被其他程序修改，覆盖将丢失那些修改，是否覆盖？";
+
 // Whether a save failed because the disk is full (error 61).
 bool IsDiskFull(const std::exception& e);
-// A save's failure message: DiskFullText(path) when the disk is full, else the command's own.
+// A save's failure message: OutOfMemorySaveText(path) when memory ran out, FileWriteFailureText
+// (path, …) when the file could not be written for one of its reasons, else the command's own.
 std::string FailedSaveText(const std::exception& e, std::string_view path, std::string otherwise);
 
 // Where an export went when the folder it was meant for would not take it (`reason` the error

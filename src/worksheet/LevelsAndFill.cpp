@@ -37,6 +37,15 @@ int LevelBlockEnd(const grid::Grid& sheet, int anchor, double anchorLevel) {
   return sheet.Rows();
 }
 
+bool DeletionStrandsRows(const grid::Grid& sheet, int first, int last) {
+  for (int r = first; r <= last && r < sheet.Rows(); ++r) {
+    if (IsQuotaRow(sheet, r)) continue;
+    const double level = CellNumber(sheet, r, col::Level);
+    if (level >= 1 && LevelBlockEnd(sheet, r, level) > last + 1) return true;
+  }
+  return false;
+}
+
 void RestyleRowForLevel(grid::Grid& sheet, int row, int level, const DisplaySettings& display, bool outlineForm) {
   if (level >= 1 && level <= 79) {
     sheet.SetCell(grid::CellAlignment, row, col::Name, display.LevelNameAlignment[level]);

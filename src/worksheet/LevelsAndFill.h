@@ -12,6 +12,10 @@ namespace hyd::worksheet {
 // has a level of a or less; Rows() when the block reaches the last row.
 int LevelBlockEnd(const grid::Grid& sheet, int anchor, double anchorLevel);
 
+// Whether removing rows first to last leaves rows of an item among them behind, to fall under the
+// item above: an item row (a level, no quota number) whose block goes on past `last`.
+bool DeletionStrandsRows(const grid::Grid& sheet, int first, int last);
+
 // Moves the anchor and every row of its block deeper than the anchor by `delta` (−1 promote, +1
 // demote) and restyles them and the row that ended the block. Refuses, writing nothing, when the
 // move is not allowed (promote below level 2, demote of a row without level) or when a restyled

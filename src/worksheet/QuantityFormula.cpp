@@ -1,9 +1,16 @@
 #include "worksheet/QuantityFormula.h"
 
 #include <array>
+#include <unordered_set>
+#include <vector>
 #include <utility>
 
+#include "platform/grid/Grid.h"
 #include "platform/text/Str.h"
+#include "platform/vb/Error.h"
+#include "shared/CellReferences.h"
+#include "shared/WorksheetColumns.h"
+#include "shared/WorksheetRowLookup.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 
@@ -50,5 +57,40 @@ double RoundQuantity(double x, std::string_view decimals) {
 }
 
 std::string QuantityText(double value) { return vb::CStr(value); }
+
+bool QuantityFormulaCycles(const grid::Grid& sheet, int row, std::string_view expression) {
+  namespace col = worksheet_columns;
+  if (expression.find('[') == std::string_view::npos) return false;
+  // The row's identifier as a reference reads one; an identifier no reference can hold is named by
+  // none.
+  int own = -1;
+  try {
+    own = ReadCellReference("[" + sheet.TextMatrix(row, col::RowId) + ",0]").row;
+  } catch (const vb::Error&) {
+  }
+  std::unordered_set<int> seen;
+  std::vector<std::string> pending{std::string(expression)};
+  while (!pending.empty()) {
+    const std::string formula = std::move(pending.back());
+    pending.pop_back();
+    for (const std::string& entry : ScanBracketTexts(formula, kResolverListLimit).entries) {
+      CellReferenceParts parts;
+      int found = 0;
+      try {
+        parts = ReadCellReference(entry);
+        if (parts.row == 0 || parts.col != col::Quantity) continue;
+        if (parts.row == own) return true;
+        // The row a reference finds: the first one holding its identifier.
+        found = FindRowById(sheet, parts.row);
+      } catch (const vb::Error&) {
+        continue;  // no row can have such a number
+      }
+      if (found == 0 || !seen.insert(found).second) continue;
+      const std::string next = sheet.TextMatrix(found, col::QuantityFormula);
+      if (next.find('[') != std::string::npos) pending.push_back(SplitQuantityFormula(next).expression);
+    }
+  }
+  return false;
+}
 
 }  // namespace hyd::worksheet

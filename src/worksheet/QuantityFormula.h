@@ -3,6 +3,10 @@
 #include <string>
 #include <string_view>
 
+namespace grid {
+class Grid;
+}
+
 namespace hyd::worksheet {
 
 struct QuantityFormulaParts {
@@ -24,5 +28,13 @@ double RoundQuantity(double x, std::string_view decimals);
 
 // A value between 0 and 1 keeps its "0" before the point.
 std::string QuantityText(double value);
+
+// True when a formula for the quantity of worksheet row `row` would name that quantity itself:
+// directly ([202,6] on the row whose RowId is 202) or through the quantity formulas of the rows it
+// names (202 → 203 → 202). Such a formula has no value: each refresh would change it again.
+bool QuantityFormulaCycles(const grid::Grid& sheet, int row, std::string_view expression);
+
+// What the worksheet and the calculator say when they refuse such a formula.
+inline constexpr std::string_view kQuantityFormulaCycle = "计算式引用了本行的工程量（直接或经其他行的计算式），不能计算。";
 
 }  // namespace hyd::worksheet

@@ -15,6 +15,16 @@ std::optional<LibraryChoice> ChooseQuotaLibrary(std::string_view oldTag, double 
   return choice;
 }
 
+std::vector<LibraryChoice> QuotaLibraryCandidates(std::string_view oldTag, double n, int projectKind) {
+  const std::optional<LibraryChoice> choice = ChooseQuotaLibrary(oldTag, n, projectKind);
+  if (!choice) return {};
+  if (choice->tag != "预算") return {*choice};
+  const LibraryChoice supplementary = *ChooseQuotaLibrary("补充", n, projectKind);
+  if (n >= 90000) return {supplementary, *choice};
+  if (!oldTag.empty()) return {*choice};
+  return {*choice, supplementary};
+}
+
 namespace {
 
 struct Dash {

@@ -12,6 +12,8 @@
 #include "quota/QuotaNamesFile.h"
 #include "shared/CellReferences.h"
 #include "shared/WorksheetColumns.h"
+#include "shared/NumberEntry.h"
+#include "worksheet/InsertedFeeClass.h"
 #include "worksheet/QuantityFormula.h"
 #include "worksheet/QuotaLibraryChoice.h"
 #include "worksheet/WorksheetCells.h"
@@ -28,6 +30,8 @@ constexpr std::string_view kUnderUnitPriceItemMessage = "上一栏的项目设�
 constexpr std::string_view kQuotaNotFoundMessage =
     "请检查需替换的定额号码，定额库中无法找到该定额号\r\n\r\n现在更改为替换前的定额号。";
 constexpr std::string_view kItemRowMessage = "本栏为项目节号或章节小节号，不能改为定额";
+constexpr std::string_view kNotAQuantityMessage =
+    "数量应为数字，或以“=”开始的计算式，已恢复原来的数量。\r\n\r\n输入的内容：";
 
 // One run of the handler on the grid's current cell.
 class AfterEdit {
@@ -60,6 +64,7 @@ class AfterEdit {
     StyleRow();
     RefuseQuotaOnItemRow();
     if (col_ == col::Quantity && !QuantityFormulaStep()) return AfterEditOutcome::kDone;
+    if (!NumberEntryTaken()) return AfterEditOutcome::kDone;
     CleanEditedCell();
     if ((col_ == col::Level || col_ == col::ItemNumber) && level_ > 0)
       Set(col::ItemNumber, display_.LevelNamePrefix[LevelIndex(level_)] + Trimmed(col::ItemNumber));
@@ -144,7 +149,9 @@ class AfterEdit {
     }
     if (Number(col::QuotaNumber) > 0 && Trimmed(col::LibraryTag).empty()) Set(col::QuotaNumber, "");
     const double now = Number(col::QuotaNumber);
-    if (!found && ((searching && now > 10000) || (now > 0 && now <= 10000))) {
+    // A number that names no quota says so, on a row without a tag as well: its row would
+    // otherwise stay empty without a word.
+    if (!found && (searching || (now > 0 && now <= 10000))) {
       Tell(kQuotaNotFoundMessage);
       const double replaced = ctx_.window.ReplacedQuotaNumber;
       Set(col::QuotaNumber, replaced == 0 ? std::string() : DecimalText(replaced));
@@ -154,9 +161,13 @@ class AfterEdit {
   }
 
   bool LookUp(double n) {
-    const auto choice = ChooseQuotaLibrary(Trimmed(col::LibraryTag), n, state_.ProjectKind);
-    if (!choice) return false;
-    const auto names = ctx_.data.Read(choice->namesFile);
+    for (const LibraryChoice& choice : QuotaLibraryCandidates(Trimmed(col::LibraryTag), n, state_.ProjectKind))
+      if (LookUpIn(choice, n)) return true;
+    return false;
+  }
+
+  bool LookUpIn(const LibraryChoice& library, double n) {
+    const auto names = ctx_.data.Read(library.namesFile);
     if (!names) return false;
     const auto record = FindQuotaName(*names, n);
     if (!record) return false;
@@ -168,8 +179,9 @@ class AfterEdit {
                     col::QuotaComposition, col::PriceOverrides, col::FeeSwitches, col::QuotaProperties})
         Set(c, "");
     }
-    Set(col::LibraryTag, choice->tag);
-    if (choice->tag == "企业") BringEnterpriseResources(ctx_.pub.ResourceTables, ctx_.data, n);
+    Set(col::LibraryTag, library.tag);
+    GiveFeeClass(sheet_, row_, ctx_.pub.ProjectRecords);
+    if (library.tag == "企业") BringEnterpriseResources(ctx_.pub.ResourceTables, ctx_.data, n);
     sheet_.SetCell(grid::CellAlignment, row_, col::Name, display_.LevelNameAlignment[kQuotaRowLevel]);
     sheet_.SetCell(grid::CellForeColor, row_, col::Name, row_, sheet_.Cols() - 1, display_.LevelTextColor[kQuotaRowLevel]);
     state_.ProjectCalculated = 0;
@@ -286,11 +298,31 @@ class AfterEdit {
     const std::string typed = Trimmed(col::Quantity);
     if (typed.empty()) return true;
     if (!StartsWithEquals(typed)) {
+      // A text that is neither a number nor a formula would become its leading digits on a quota
+      // row, or an empty cell where it reads as 0: the row keeps what it had, and the user learns
+      // why. An item row keeps a text that reads as a number as it was typed.
+      // A number beyond what the calculation carries would spoil every total above the row.
+      if (const std::string problem = TooLargeProblem(typed, "工程量"); !problem.empty()) {
+        Set(col::Quantity, ctx_.window.QuantityAtEditStart);
+        ctx_.host.MsgBox(problem, ui::kOkOnly, ui::kInformation, "信息提示");
+        return false;
+      }
+      const bool dropped = Number(col::QuotaNumber) >= 10000 || vb::Val(typed) == 0;
+      if (dropped && !IsPlainNumberText(typed)) {
+        Set(col::Quantity, ctx_.window.QuantityAtEditStart);
+        ctx_.host.MsgBox(std::string(kNotAQuantityMessage) + typed, ui::kOkOnly, ui::kInformation, "信息提示");
+        return false;
+      }
       Set(col::QuantityFormula, "");
       return true;
     }
     const std::string converted = text::Trim(ConvertFormulaCharacters(typed));
     const std::string expression = text::Mid(converted, 2);
+    if (QuantityFormulaCycles(sheet_, row_, expression)) {
+      Set(col::Quantity, ctx_.window.QuantityAtEditStart);
+      ctx_.host.MsgBox(kQuantityFormulaCycle, ui::kOkOnly, ui::kInformation, "信息提示");
+      return false;
+    }
     TextRecordBuffer& records = ctx_.pub.TextRecordBuffer;
     records.LineBuffer = expression;
     FormulaContext formula{sheet_, records, state_, ctx_.pub.ProjectCostTotals, ctx_.pub.RowCostResult,
@@ -348,6 +380,20 @@ class AfterEdit {
     Set(col_, text::Trim(records.LineBuffer));
     if (col_ == col::Name && Number(col::QuotaNumber) >= 1)
       Set(col::Name, display_.QuotaNamePrefix + text::Trim(records.LineBuffer));
+  }
+
+  // An amount typed as "=…" that is no number or one the calculation cannot carry is refused with
+  // a word, and the cell keeps what it held (a quantity is looked at with its formula).
+  bool NumberEntryTaken() {
+    std::string typed = Trimmed(col_);
+    std::string problem;
+    if ((col_ == col::BuildInstallCost || col_ == col::UnitPrice) && StartsWithEquals(typed)) {
+      problem = NumberEntryProblem(text::Mid(typed, 2), col_ == col::UnitPrice ? "单价" : "合价");
+    }
+    if (problem.empty()) return true;
+    Set(col_, ctx_.window.AmountAtEditStart);
+    ctx_.host.MsgBox(problem, ui::kOkOnly, ui::kInformation, "信息提示");
+    return false;
   }
 
   void NormaliseQuantity() {

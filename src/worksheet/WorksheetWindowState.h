@@ -34,6 +34,8 @@ struct WorksheetWindowState {
   std::string FormulaBoxQuantity;
   // The quantity cell's text when its edit began, given back when a formula cannot be evaluated.
   std::string QuantityAtEditStart;
+  // The unit price and amount cells' text when their edit began, given back when an entry is refused.
+  std::string AmountAtEditStart;
   // The cell whose note pop-up was shown last; -1 while none is.
   int32_t LastNoteRow = -1;
   int32_t LastNoteCol = -1;
@@ -43,6 +45,8 @@ struct WorksheetWindowState {
 
   // 撤消 and 恢复 of row deletions.
   RowHistory History;
+  // Set while a block deletion that has asked once removes its rows one by one.
+  bool DeletionConfirmed = false;
   // The node clipboard (项目节复制, List1) and the block clipboard (行块复制, List2): whole rows,
   // top row first. They outlive the project, so a copy can go into another one.
   std::vector<RowCells> NodeClipboard;

@@ -100,8 +100,9 @@ void frmzhuct::VSFlexGrid1_KeyPress(int& keyAscii) {
         expression = formula.substr(0, colon);
         state.FormulaDecimalsText = text::Trim(formula.substr(colon + 1));
       }
+      // The formula lives in the box alone: the quantity cell keeps its number, so a command run
+      // while the box is open (F5, 保存, a tool-bar button) reads the quantity, never "=" + text.
       OpenFormulaBox(VSFlexGrid1, state, row);
-      VSFlexGrid1.SetTextMatrix(row, col::Quantity, "=" + expression);
       Text5.SetText(expression);
       Text5.SetVisible(true);
       Text5.SetFocus();
@@ -259,8 +260,7 @@ void frmzhuct::Text5_KeyDown(int& keyCode, int /*shift*/) {
       VSFlexGrid1.Select(row, col::Quantity);
       VSFlexGrid1.CellBorder(Pub().DisplaySettings.GridLineColor, 0, 0, 0, 0, 0, 0);
     };
-    // Opening the box from a formula put "=" + the expression into the cell; a closing without a
-    // formula must not leave that text, which would price as 0.
+    // A closing without a formula never leaves "=" text in the quantity cell (it would price as 0).
     auto giveQuantityBack = [this, row, &state] {
       if (worksheet::StartsWithEquals(text::Trim(VSFlexGrid1.TextMatrix(row, col::Quantity))))
         VSFlexGrid1.SetTextMatrix(row, col::Quantity, state.FormulaBoxQuantity);

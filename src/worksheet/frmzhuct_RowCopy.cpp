@@ -9,6 +9,7 @@
 #include "platform/vb/Math.h"
 #include "shared/WorksheetColumns.h"
 #include "worksheet/BoqPaste.h"
+#include "worksheet/InsertedFeeClass.h"
 #include "worksheet/RowClipboard.h"
 #include "worksheet/RowInsertion.h"
 #include "worksheet/RowStyle.h"
@@ -43,6 +44,7 @@ std::vector<int> PasteRows(frmzhuct& window, const std::vector<RowCells>& lines)
     const int row = first + static_cast<int>(i);
     // The row keeps the RowId it was given; a row that was there keeps its own.
     worksheet::WriteRowCells(sheet, row, lines[i], col::RowId);
+    worksheet::GiveFeeClass(sheet, row, window.Pub().ProjectRecords);
     written.push_back(row);
   }
   return written;

@@ -11,6 +11,7 @@
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 #include "shared/WorksheetColumns.h"
+#include "worksheet/LevelsAndFill.h"
 #include "worksheet/RowHistory.h"
 #include "worksheet/RowInsertion.h"
 #include "worksheet/RowStyle.h"
@@ -147,6 +148,12 @@ bool frmzhuct::shchh() {
   return deleted;
 }
 
+bool frmzhuct::ConfirmStrandingDeletion(int first, int last) {
+  if (Worksheet().DeletionConfirmed || !worksheet::DeletionStrandsRows(VSFlexGrid1, first, last)) return true;
+  return GetHost().MsgBox("所选行中有项目节，删除后其下的行将归入上一项目节。是否删除？", ui::kYesNo, ui::kQuestion,
+                          "问题提示") == ui::kAnswerYes;
+}
+
 int frmzhuct::DeleteRows(int count) {
   ProjectState& project = Pub().ProjectState;
   RowHistory& history = Worksheet().History;
@@ -184,6 +191,7 @@ int frmzhuct::DeleteRows(int count) {
     --rowsLeft;
   }
   if (records.empty()) return 0;
+  if (!ConfirmStrandingDeletion(first, last)) return 0;
 
   if (history.UndoList.Empty()) history.RedoList.Clear();
   for (UndoRecord& record : records) history.UndoList.PushDroppingOldest(std::move(record));

@@ -137,6 +137,7 @@ void frmzhuct::VSFlexGrid1_StartEdit(int row, int col, bool& /*cancel*/) {
     state.ReplacedQuotaNumber = number >= 10000 ? number : 0;
   }
   if (col == col::Quantity) state.QuantityAtEditStart = VSFlexGrid1.TextMatrix(row, col);
+  if (col == col::UnitPrice || col == col::BuildInstallCost) state.AmountAtEditStart = VSFlexGrid1.TextMatrix(row, col);
   // Text columns switch the input method on for typing Chinese while the button 输入法 is down.
   if ((col < col::Quantity || col == col::Remark) && InputMethodFlag != 0) GetHost().ToggleInputMethod();
 }

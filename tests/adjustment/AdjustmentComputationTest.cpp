@@ -296,6 +296,46 @@ TEST_F(AdjustmentComputationTest, UnitPriceRoundsAndPricesTheResult) {
   EXPECT_EQ(summary.TextMatrix(12, 5), "0.81");
 }
 
+// Every line of the estimate sheet multiplies, as the unit estimate table prints it: the labour
+// quantity carries the building factor, an over-limit material and machine show the limit price
+// they are costed at, and concrete transport and mixing count with the machines.
+//   labour 1: 10 × 0.85 = 8.5 at 8 → 68;
+//   410: 0.50001 t at the limit 10 (budget 12) → 5.0001 → 5;
+//   505 transport: 2 at 14.5 → 29, 508 mixing: 2 at 16.4 → 32.8 (machine cost, not material);
+//   1001: 0.1 at its limit 90 (budget 100) → 9; machine total 29 + 32.8 + 9 = 70.8.
+TEST_F(AdjustmentComputationTest, EstimateSheetLinesMultiply) {
+  LabourMaterialMachine();
+  tables.ResourceLimitPrice[1001] = 90;
+  tables.ResourceBudgetPrice[505] = 14.5;
+  tables.ResourceBudgetPrice[508] = 16.4;
+  Row(505, "2");
+  Row(508, "2");
+  for (int r = 1; r < result.Rows(); ++r) result.SetTextMatrix(r, rc::Result, result.TextMatrix(r, rc::Quota));
+  result.SetTextMatrix(2, rc::Result, "0.50001");
+  adj::UnitPriceInputs in;
+  in.buildingLabourFactor = 0.85;
+  adj::UnitPriceBuildUp out;
+  grid::Grid estimate, summary;
+  estimate.SetCols(7);
+  summary.SetCols(7);
+  ASSERT_TRUE(adj::BuildUnitPrice(result, tables, in, out, &estimate, &summary));
+  const std::vector<std::vector<std::string>> lines = {
+      {"1", "8", "8.5", "68"}, {"410", "10", "0.5", "5"}, {"1001", "90", "0.1", "9"},
+      {"505", "14.5", "2", "29"}, {"508", "16.4", "2", "32.8"}};
+  ASSERT_EQ(estimate.Rows(), 6);
+  for (int r = 1; r <= 5; ++r) {
+    const auto& want = lines[static_cast<std::size_t>(r - 1)];
+    EXPECT_EQ((std::vector<std::string>{estimate.TextMatrix(r, 0), estimate.TextMatrix(r, 3), estimate.TextMatrix(r, 4),
+                                        estimate.TextMatrix(r, 5)}),
+              want)
+        << r;
+  }
+  EXPECT_DOUBLE_EQ(out.material, 5.0001);
+  EXPECT_NEAR(out.machine, 70.8, 1e-9);
+  EXPECT_EQ(summary.TextMatrix(1, 5), "5");
+  EXPECT_EQ(summary.TextMatrix(2, 5), "70.8");
+}
+
 // The estimate sheet's summary with every rate set: each step of the build-up on a line of its
 // own, in its order, the lines adding up to 合计 (a quota quantity's worth) and the adjusted unit
 // price below. Worked by hand: labour 10 × 8 × 0.85 = 68; material 0.5 t at its limit 10 = 5, its

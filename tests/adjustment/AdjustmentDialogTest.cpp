@@ -189,8 +189,9 @@ TEST_F(AdjustmentDialogTest, AnUnadjustedMixQuotaStoresNoCombination) {
 // 269 at 103.5 ("40010,1,165,269,103.5,502,65,505,103.5,508,103.5,999,45,1102,12"); 40011 × 0.5
 // brings fine-aggregate concrete 273 at 102 × 0.5 = 51 ("40011,1,52,273,102,502,20,505,102,508,
 // 102,999,10,1102,3"). Combined: labour 165 + 26 = 191, 502 65 + 10 = 75, 505 and 508 103.5 + 51 =
-// 154.5, 999 45 + 5 = 50, 1102 12 + 1.5 = 13.5. Left unchosen, 273 is stored and F5 lists it beside
-// 269; chosen, it hands its 51 to the mix.
+// 154.5, 999 45 + 5 = 50, 1102 12 + 1.5 = 13.5. It is offered as soon as the auxiliary quota is
+// entered. Left unchosen, 273 stays in the composition, the combination stores no replacement for
+// it, and F5 lists it beside 269; chosen, it hands its 51 to the mix.
 TEST_F(AdjustmentDialogTest, AnAuxiliaryQuotasPlaceholderIsReplaceable) {
   const int r = RowOf(101);
   Sheet().SetTextMatrix(r, col::QuotaNumber, "40010");
@@ -198,7 +199,10 @@ TEST_F(AdjustmentDialogTest, AnAuxiliaryQuotasPlaceholderIsReplaceable) {
   Adjust([&](hyd::frmdetz& w) {
     ASSERT_EQ(w.Combo2.ListCount(), 1);
     w.Text2.SetText("40011");
+    EXPECT_EQ(w.Combo2.ListCount(), 1);  // no coefficient yet: the quota brings nothing
     w.Text3.SetText("0.5");
+    EXPECT_EQ(w.VSFlexGrid2.TextMatrix(2, 0), "273");
+    ASSERT_EQ(w.Combo2.ListCount(), 2);
     w.Command12.UserClick();
     EXPECT_EQ(w.VSFlexGrid2.TextMatrix(2, 0), "273");
     EXPECT_EQ(w.VSFlexGrid2.TextMatrix(2, 2), "51");
@@ -211,7 +215,7 @@ TEST_F(AdjustmentDialogTest, AnAuxiliaryQuotasPlaceholderIsReplaceable) {
     EXPECT_EQ(w.VSFlexGrid2.TextMatrix(3, 0), "");
     w.Command1.UserClick();
   });
-  EXPECT_EQ(Cell(col::QuotaCombination), "40011,0.5,,,,,0,0,0,0,0,19998,269,103.5,269,103.5,273,51,273,51");
+  EXPECT_EQ(Cell(col::QuotaCombination), "40011,0.5,,,,");
   EXPECT_EQ(Cell(col::QuotaComposition), "1,191,269,103.5,273,51,502,75,505,154.5,508,154.5,999,50,1102,13.5,-1");
 
   hyd::ResourceTables& res = Pub().ResourceTables;
@@ -313,8 +317,11 @@ TEST_F(AdjustmentDialogTest, SwitchesOfTheDialog) {
     w.VSFlexGrid1.Select(1, 3, 2, 3);
     w.VSFlexGrid1.UserMouseUp(2, 3);
     EXPECT_EQ(w.Label24.Caption(), "求和=14");
-    // 综合计算 prices the adjusted quota for display: a 10042 budget quota has 1023 2.8 shifts.
+    // The estimate sheet shows the quota as it stands when its tab is chosen, and 综合计算 prices
+    // it again: a 10042 budget quota has 1023 2.8 shifts.
     w.SSTab1.SetTab(7);
+    EXPECT_EQ(w.VSFlexGrid7.TextMatrix(2, 0), "1023");
+    EXPECT_NE(w.Text22.Text().find("M、调整后单价"), std::string::npos);
     EXPECT_TRUE(w.Command7.Visible());
     w.Command7.UserClick();
     EXPECT_NE(w.Text22.Text().find("M、调整后单价"), std::string::npos);

@@ -17,6 +17,9 @@
 
 namespace {
 
+// A fee class chosen as 0: priced without fees, and not a row left without a class.
+constexpr const char* kClassZero = "0  不计综合费率";
+
 namespace col = hyd::worksheet_columns;
 using Cells = std::map<int, std::string>;
 
@@ -291,7 +294,7 @@ TEST_P(MissingPriceTest, AskedOnceAndAnsweredEitherWay) {
   NewProject(1);
   Insert(82, 101, Quota("10042", "蛙式打夯机夯实", "200"));
   Pub().ResourceTables.ResourceBudgetPrice[500] = 0;
-  host.AnswerMsgBox("共有1种材料或砼未输入预算单价，将按零值计算。\r\n\r\n按是继续计算、否则输入单价后计算。", GetParam());
+  host.AnswerMsgBox("共有1种材料或砼未输入预算单价，将按零值计算。\r\n  材料或砼：500 电\r\n\r\n按是继续计算、否则输入单价后计算。", GetParam());
   if (GetParam() == ui::kAnswerNo) host.OnModal("frmysdj", [](ui::Form& w) { w.UserKey(ui::kKeyEscape); });
   RunF5();
   EXPECT_EQ(Pub().ResourceTables.ResourceBudgetPrice[1023], 182);
@@ -442,7 +445,7 @@ TEST_P(PricedItemsTest, ItemsByRoundedUnitPrice) {
   NewProject(1);
   Pub().DisplaySettings.PriceItemsByUnitPrice = byUnitPrice ? 1 : 0;
   Pub().ProjectRecords.FeeRateSet.ChargeUnclassedQuotas = 0;
-  const Cells quota{{col::QuotaNumber, "10001"}, {col::Name, "材料"}, {col::RowKind, "2"},
+  const Cells quota{{col::QuotaNumber, "10001"}, {col::Name, "材料"}, {col::RowKind, "2"}, {col::FeeClass, kClassZero},
                     {col::QuotaComposition, "999,100,-1"}, {col::QuotaQuantity, "1"}, {col::Quantity, "1"}};
   Insert(82, 100, {{col::Level, "1"}, {col::Name, "甲"}});
   Insert(100, 101, {{col::Level, "2"}, {col::Name, "乙"}, {col::Quantity, "3"}});
@@ -510,9 +513,9 @@ namespace {
 // still holds the concrete placeholder 269 is listed as priced without its concrete.
 TEST_F(CalculationRunTest, ProblemRowsOfTheReport) {
   NewProject(1);
-  Insert(82, 101, {{col::QuotaNumber, "10001"}, {col::Name, " 负数 "}, {col::RowKind, "2"},
+  Insert(82, 101, {{col::QuotaNumber, "10001"}, {col::Name, " 负数 "}, {col::RowKind, "2"}, {col::FeeClass, kClassZero},
                    {col::QuotaComposition, "999,-100,-1"}, {col::QuotaQuantity, "100"}, {col::Quantity, "1"}});
-  Insert(101, 102, {{col::QuotaNumber, "40001"}, {col::Name, "混凝土"}, {col::RowKind, "2"},
+  Insert(101, 102, {{col::QuotaNumber, "40001"}, {col::Name, "混凝土"}, {col::RowKind, "2"}, {col::FeeClass, kClassZero},
                     {col::QuotaComposition, "269,103,999,35,-1"}, {col::QuotaQuantity, "100"}, {col::Quantity, "1"}});
   host.AnswerMsgBox([](const test::ScriptedHost::Prompt&) { return ui::kAnswerYes; });  // 269 has no price
   host.AnswerMsgBox(ui::kAnswerOk);                                                        // and the end says so
@@ -533,8 +536,9 @@ namespace {
 // Every way a quota row is priced without part of its cost, one row each in a new estimate under
 // part head 82. The run completes, the report lists each row by name, row, quota number and what
 // it lacks, and the end of the run says so. Labour 85 at the building factor 0.85; the adjusted
-// rows have no fee class (no measures, site or indirect fee; a new project charges profit 7 % and
-// tax 3.41 % on them). The amounts, by hand, are the rows without what they lack:
+// rows have no fee class, which is listed too (no measures, site or indirect fee; a new project
+// charges profit 7 % and tax 3.41 % on them). The amounts, by hand, are the rows without what
+// they lack:
 //   40002 底板混凝土, 1800 m3, fee class 1, as the library has it ("40002,1,88.4,269,103,502,40,
 //     505,103,508,103,999,42,1101,9.2,1102,2.5"), every price given but the concrete's (269):
 //     labour 88.4 × 0.85 × 85 = 6386.9; material 40 × 0.65 + 42 × 1 = 68 (269 at 0); 505 and 508
@@ -546,6 +550,7 @@ namespace {
 //   each adjusted row, 100 units of "1,10,…" per 100 (what it lacks costs 0): labour 722.5,
 //     × 1.07 = 773.075, + 3.41 % = 799.4368575 → 799.44.
 //   90004, a supplementary quota that has no line in bcdesj.dpp: nothing to price, no amount.
+//   10001 人工, every resource priced: listed for its empty fee class alone.
 TEST_F(CalculationRunTest, RowsPricedWithoutPartOfTheirCostAreListedAndTheEndSaysSo) {
   NewProject(1);
   hyd::ResourceTables& res = Pub().ResourceTables;
@@ -578,15 +583,17 @@ TEST_F(CalculationRunTest, RowsPricedWithoutPartOfTheirCostAreListedAndTheEndSay
   EXPECT_EQ(Amount(105), "");
   EXPECT_EQ(Panel("stazt2"), "计算完成");
 
+  const std::string noClass = "未设费率号（按不计综合费率计算）";
   const auto line = [this](int id, const std::string& name, const std::string& number, const std::string& reason) {
     return name + "  第" + std::to_string(RowOf(id)) + "行  定额" + number + "：" + reason;
   };
   const std::vector<std::string> lines = {
       line(101, "底板混凝土", "40002", "未选混凝土配合比（269 混凝土）"),
-      line(102, "浆砌块石", "30001", "未选砂浆配合比（274 砂浆）"),
-      line(103, "渠道衬砌混凝土", "40010", "未选混凝土配合比（273 细石混凝土）"),
-      line(104, "止水", "40020", "预算单价为零（4001 沥青杉板）"),
-      line(105, "补充护坡", "90004", "定额库中没有该定额的工料机数据"),
+      line(102, "浆砌块石", "30001", "未选砂浆配合比（274 砂浆）；" + noClass),
+      line(103, "渠道衬砌混凝土", "40010", "未选混凝土配合比（273 细石混凝土）；" + noClass),
+      line(104, "止水", "40020", "预算单价为零（4001 沥青杉板）；" + noClass),
+      line(105, "补充护坡", "90004", "定额库中没有该定额的工料机数据；" + noClass),
+      line(106, "人工", "10001", noClass),
   };
   std::string section = " 二）、计价不全的行（所列工料机按零计算，其费用未计入）：";
   std::string listed;
@@ -598,19 +605,89 @@ TEST_F(CalculationRunTest, RowsPricedWithoutPartOfTheirCostAreListedAndTheEndSay
   EXPECT_EQ(report.substr(0, report.find("\r\n\r\n 二、")), " 一、有问题的行：\r\n\r\n" + section);
 
   EXPECT_EQ(end.title, "问题提示");
-  EXPECT_EQ(end.text, "计算完成，但有5行定额计价不全，所列工料机按零计算，其费用未计入造价：\r\n" + listed +
-                          "\r\n\r\n请选择配合比、输入预算单价或检查定额后再计算。\r\n各行详见“计算信息”。");
+  EXPECT_EQ(end.text, "计算完成，但有6行定额计价不全，所列工料机按零计算，其费用未计入造价：\r\n" + listed +
+                          "\r\n\r\n请选择配合比、输入预算单价、设置费率号或检查定额后再计算。\r\n各行详见“计算信息”。");
+  // The printed tables after this run will say so once.
+  const hyd::calc::CalculationState& state = Main().Program().Module<hyd::calc::CalculationState>();
+  EXPECT_TRUE(state.IncompleteNoticeDue);
+  EXPECT_EQ(state.IncompleteRowCount, 6u);
+  ASSERT_EQ(state.IncompleteRowLines.size(), 6u);
+  EXPECT_EQ(state.IncompleteRowLines[0], "底板混凝土  第" + std::to_string(RowOf(101)) + "行  定额40002");
 
-  // 4001 priced at 46, the rows with placeholders and the quota without data gone: the run ends as
-  // any other, with "计算完成" and no message. 止水 now costs labour 722.5 + 2 × 46 = 814.5,
+  // 4001 priced at 46, the rows with placeholders and the quota without data gone, class 0 chosen
+  // for the rest: the run ends as any other, with "计算完成" and no message. 止水 now costs labour 722.5 + 2 × 46 = 814.5,
   // × 1.07 = 871.515, + 3.41 % = 901.2336615 → 901.23. (A placeholder stays listed whatever its
   // price: it stands for a mix still to be chosen.)
   res.ResourceBudgetPrice[4001] = 46;
   for (int id : {101, 102, 103, 105}) Sheet().RemoveItem(RowOf(id));
+  for (int id : {104, 106}) Sheet().SetTextMatrix(RowOf(id), col::FeeClass, kClassZero);
   RunF5();
   EXPECT_EQ(Amount(104), "901.23");
   EXPECT_EQ(Pub().ProjectCostTotals.CalculationReport.find(" 二）、"), std::string::npos);
   EXPECT_EQ(Panel("stazt2"), "计算完成");
+  EXPECT_FALSE(state.IncompleteNoticeDue);
+}
+
+// 25 rows lacking the same price: the report lists every one, each with the one reason; the main
+// window's box the first 20 and the count, so that a long project's list never floods it.
+TEST_F(CalculationRunTest, TheBoxListsTheFirstIncompleteRowsAndTheReportAllOfThem) {
+  NewProject(1);
+  int below = 82;
+  for (int k = 1; k <= 25; ++k) {
+    Insert(below, 100 + k,
+           {{col::QuotaNumber, "40020"}, {col::Name, "止水" + std::to_string(k)}, {col::RowKind, "2"},
+            {col::QuotaComposition, "1,10,4001,2,-1"}, {col::QuotaQuantity, "100"}, {col::Quantity, "100"},
+            {col::LibraryTag, "预算"}, {col::FeeClass, kClassZero}});
+    below = 100 + k;
+  }
+  host.AnswerMsgBox([](const test::ScriptedHost::Prompt&) { return ui::kAnswerYes; });  // 4001 has no price
+  host.AnswerMsgBox(ui::kAnswerOk);                                                        // the end says so
+  RunF5();
+  const auto line = [this](int k) {
+    return std::to_string(k) + "、止水" + std::to_string(k) + "  第" + std::to_string(RowOf(100 + k)) +
+           "行  定额40020：预算单价为零（4001 沥青杉板）";
+  };
+  const std::string& report = Pub().ProjectCostTotals.CalculationReport;
+  for (int k : {1, 20, 21, 25}) EXPECT_NE(report.find("\r\n  " + line(k) + "\r\n"), std::string::npos) << k;
+  EXPECT_EQ(report.find("……共"), std::string::npos);
+  const std::string& shown = Main().Text1.Text();
+  EXPECT_NE(shown.find("\r\n  " + line(20) + "\r\n  ……共25行，各行详见“计算信息”\r\n"), std::string::npos);
+  EXPECT_EQ(shown.find(line(21)), std::string::npos);
+  // The rest of the report follows in the box as it is.
+  EXPECT_EQ(shown.substr(shown.find("\r\n\r\n 二、")), report.substr(report.find("\r\n\r\n 二、")));
+}
+
+// A quota typed under an item is priced with the fee class its number gives. 10024 "每增运1km"
+// in a 二类工程 project is earth work, class 5, here at the rates of class 1 (measures 2 %, site
+// 1 %, indirect 8 %). Its composition "10024,1043,.35": machine 1043 from jxtb.dpp
+// "1043,480,2,2.4,91,80", 480 + 2.4 × 85 + 80 × 7.1 = 1252 a shift, 0.35 × 1252 = 438.2 per
+// 100 m3, so for 100 m3: measures 8.764, site 4.382, direct 451.346, indirect 36.10768, profit 7 %
+// of 487.45368 = 34.1217576, tax 3.41 % of 521.5754376 = 17.78572242216; 539.36116002216 →
+// 539.36, unit price 5.39 (without a class it was 438.2 × 1.07 × 1.0341 = 484.86, 4.85).
+TEST_F(CalculationRunTest, ATypedQuotaIsPricedWithTheClassOfItsNumber) {
+  NewProject(1);
+  hyd::ProjectRecords& records = Pub().ProjectRecords;
+  records.ProjectProperties.ProjectCategory = "二类工程";
+  hyd::FeeRateSet& fees = records.FeeRateSet;
+  for (long i : {hyd::FeeRateSet::MeasuresRateIndex(1), hyd::FeeRateSet::SiteRateIndex(1), hyd::FeeRateSet::IndirectRateIndex(1)})
+    fees.FeeRateTable[i + 4] = fees.FeeRateTable[i];
+  Pub().ResourceTables.ResourceBudgetPrice[91] = 7.1;
+  Insert(82, 100, {{col::Level, "1"}, {col::Name, "土方"}});
+  Insert(100, 101, {});
+  grid::Grid& g = Sheet();
+  ASSERT_TRUE(g.UserClick(RowOf(101), col::QuotaNumber));
+  ASSERT_TRUE(g.UserKeyDown(ui::kKeyF2));
+  ASSERT_TRUE(g.UserChangeEditText("10024"));
+  ASSERT_TRUE(g.UserCommit());
+  ASSERT_TRUE(g.UserClick(RowOf(101), col::Quantity));
+  ASSERT_TRUE(g.UserKeyDown(ui::kKeyF2));
+  ASSERT_TRUE(g.UserChangeEditText("100"));
+  ASSERT_TRUE(g.UserCommit());
+  EXPECT_EQ(g.TextMatrix(RowOf(101), col::FeeClass), "5  二类土石方工程");
+  RunF5();
+  EXPECT_EQ(Amount(101), "539.36");
+  EXPECT_EQ(UnitPrice(101), "5.39");
+  EXPECT_EQ(Pub().ProjectCostTotals.CalculationReport.find(" 二）、"), std::string::npos);
 }
 
 // The message lists the first ten rows, so that it stays on the screen, and counts them all; rows
@@ -631,8 +708,8 @@ TEST(UnpricedRowsMessageTest, ListsTenRowsAndCountsTheRest) {
 
 namespace {
 
-// Quota rows whose costing fails, in a new estimate under part head 82. The rows have no fee
-// class: no measures, site or indirect fee, and a new project charges profit and tax on them.
+// Quota rows whose costing fails, in a new estimate under part head 82. The rows are of class 0
+// (不计综合费率): no measures, site or indirect fee, and a new project charges profit and tax on them.
 // An adjusted composition "1,10,-1" per quota quantity 100: labour 10 × 0.85 × 85 = 722.5, so
 // 7.225 for one unit; profit 7 % = 0.50575; tax 3.41 % of 7.73075 = 0.263618575; one unit costs
 // 7.994368575 → 7.99.
@@ -641,7 +718,8 @@ class FailedCostingTest : public CalculationRunTest {
   static Cells Adjusted(const std::string& number, const std::string& name, const std::string& composition,
                         const std::string& quantity) {
     return {{col::QuotaNumber, number},          {col::Name, name},           {col::RowKind, "2"},
-            {col::QuotaComposition, composition}, {col::QuotaQuantity, "100"}, {col::Quantity, quantity}};
+            {col::QuotaComposition, composition}, {col::QuotaQuantity, "100"}, {col::Quantity, quantity},
+            {col::FeeClass, kClassZero}};
   }
   // The costing's own message for the row with RowId `id`.
   void ExpectCostingMessage(int id, const std::string& name, const std::string& number) {

@@ -11,9 +11,11 @@
 #include "corpnorm/frmcorpnorm.h"
 #include "corpnorm/frmdexg.h"
 #include "platform/text/Gb18030.h"
+#include "platform/text/Str.h"
 #include "platform/text/TextFile.h"
 #include "platform/text/TextFileTesting.h"
 #include "quota/DataFolder.h"
+#include "shared/OutsideFiles.h"
 #include "quota/LibraryFileCache.h"
 #include "quota/QuotaDataFile.h"
 #include "quota/QuotaLibraries.h"
@@ -274,9 +276,34 @@ TEST_F(CorpNormWindow, InPlaceEditingFollowsTheOwnerAndRefusesSeparators) {
   g.UserChangeEditText("石子,碎石");
   g.UserCommit();
   EXPECT_EQ(g.TextMatrix(static_cast<int>(free), rescol::kName), "石子");
+  // A price that is no number, or one no calculation can carry, is not saved as 0: it is refused.
+  g.UserClick(static_cast<int>(free), rescol::kPrice);
+  g.UserKeyDown(ui::kKeyF2);
+  g.UserChangeEditText("12");
+  g.UserCommit();
+  for (const char* typed : {"NaN", "1e400", "-3"}) {
+    SCOPED_TRACE(typed);
+    host.AnswerMsgBox(ui::kAnswerOk);
+    g.UserClick(static_cast<int>(free), rescol::kPrice);
+    g.UserKeyDown(ui::kKeyF2);
+    g.UserChangeEditText(typed);
+    g.UserCommit();
+    EXPECT_EQ(text::Trim(g.TextMatrix(static_cast<int>(free), rescol::kPrice)), "12");
+    EXPECT_EQ(host.PromptTexts().back().rfind("基价", 0), 0u) << host.PromptTexts().back();
+  }
   // A double-click on a budget row says it is not the user's to change.
   host.AnswerMsgBox("本工料机为预算所有，不能进行修改。", ui::kAnswerOk);
   g.UserDoubleClick(static_cast<int>(budget), rescol::kName);
+  // A list that puts other rows under the current cell applies their rule: the budget list holds
+  // no row of the user's, the enterprise list its own rows.
+  g.UserClick(static_cast<int>(free), rescol::kName);
+  w.yjcdysglj.UserClick();
+  EXPECT_EQ(g.Editable(), grid::kEditNone);
+  w.yjcdqyglj.UserClick();
+  g.SetRow(1);
+  g.SetCol(rescol::kName);
+  w.yjcdqyglj.UserClick();
+  EXPECT_EQ(g.Editable(), grid::kEditKeyboard);
 }
 
 // A save killed in an earlier run left a temporary file beside a library file; the start removes it.
@@ -300,6 +327,13 @@ TEST_F(CorpNormWindow, APasteIsCheckedLikeTyping) {
   host.SetClipboard("石子");
   Press(w, "粘贴");
   EXPECT_EQ(g.TextMatrix(static_cast<int>(free), rescol::kName), "石子");
+  // Ctrl+V the same, into the unit.
+  g.UserClick(static_cast<int>(free), rescol::kUnit);
+  host.SetClipboard("m3");
+  g.UserKey('V', ui::kCtrlMask);
+  EXPECT_EQ(g.TextMatrix(static_cast<int>(free), rescol::kUnit), "m3");
+  EXPECT_EQ(program->Store.StoreUnit[free], "m3");
+  g.UserClick(static_cast<int>(free), rescol::kName);
   // Every separator a reader of the library cuts at, and a line break, is refused.
   for (const char* pasted : {"石子,碎石", "石子，碎石", "石子┊碎石", "石子\r\n碎石"}) {
     SCOPED_TRACE(pasted);
@@ -337,12 +371,37 @@ TEST_F(CorpNormWindow, ClosingWithUnsavedEditsAsksFirst) {
   w.VSFlexGrid2.UserTypeText("10001");
   w.VSFlexGrid2.UserCommit();
   EXPECT_TRUE(w.Modified(kQuotaTab));
-  host.AnswerMsgBox("有修改的数据还没有保存，确定退出吗?", ui::kAnswerNo);
+  const std::string question = "有修改的数据还没有保存，退出前保存吗?";
+  host.AnswerMsgBox(question, ui::kAnswerCancel);
   Press(w, "退出");
   EXPECT_TRUE(w.IsLoaded());
-  host.AnswerMsgBox("有修改的数据还没有保存，确定退出吗?", ui::kAnswerYes);
+  // Yes saves each changed tab with its questions; one declined keeps the window open.
+  host.AnswerMsgBox(question, ui::kAnswerYes);
+  host.AnswerMsgBox("现在将覆盖企业定额数据，确定吗?", ui::kAnswerNo);
   Press(w, "退出");
+  EXPECT_TRUE(w.IsLoaded());
+  EXPECT_TRUE(w.Modified(kQuotaTab));
+  // All saved: the window closes.
+  w.VSFlexGrid2.UserClick(1, quotacol::kQuantity);
+  w.VSFlexGrid2.UserTypeText("100");
+  w.VSFlexGrid2.UserCommit();
+  host.AnswerMsgBox(question, ui::kAnswerYes);
+  for (int a : {ui::kAnswerYes, ui::kAnswerYes, ui::kAnswerOk}) host.AnswerMsgBox(a);
+  w.exit.UserClick();
   EXPECT_FALSE(program->MainWindow.IsLoaded());
+  EXPECT_EQ(FileLines(kNamesFile).front(), "10001,,100,");
+
+  // No closes without saving.
+  program = Start();
+  frmcorpnorm& again = *program->MainWindow;
+  again.SSTab1.UserSelectTab(kQuotaTab);
+  again.VSFlexGrid2.UserClick(1, quotacol::kName);
+  again.VSFlexGrid2.UserTypeText("不存");
+  again.VSFlexGrid2.UserCommit();
+  host.AnswerMsgBox(question, ui::kAnswerNo);
+  again.exit.UserClick();
+  EXPECT_FALSE(program->MainWindow.IsLoaded());
+  EXPECT_EQ(FileLines(kNamesFile).front(), "10001,,100,");
 }
 
 }  // namespace
@@ -358,8 +417,10 @@ TEST_F(CorpNormWindow, ClipboardAndRowCommandsActOnTheTabShown) {
   q.SetTextMatrix(1, quotacol::kName, "土方");
   q.SetRow(1);
   q.SetCol(quotacol::kName);
-  w.yjcdfz.UserClick();  // the menu acts on the quota tab only
-  EXPECT_EQ(host.Clipboard(), "");
+  w.VSFlexGrid1.SetRow(1);
+  w.VSFlexGrid1.SetCol(rescol::kName);
+  w.yjcdfz.UserClick();  // the menu acts on the tab shown, the resource tab here
+  EXPECT_EQ(host.Clipboard(), w.VSFlexGrid1.TextMatrix(1, rescol::kName));
   w.SSTab1.UserSelectTab(kQuotaTab);
   Press(w, "剪切");
   EXPECT_EQ(host.Clipboard(), "土方");
@@ -500,6 +561,147 @@ TEST_F(CorpNormWindow, AResourceTypedInPlaceIsKnownToTheQuotaEditor) {
   w.VSFlexGrid1.UserChangeEditText("");
   w.VSFlexGrid1.UserCommit();
   EXPECT_FALSE(program->Store.Exists(free));
+}
+
+}  // namespace
+}  // namespace corp
+
+namespace corp {
+namespace {
+
+// Two editors on one library: the second is told at its start, and neither save drops what the
+// other saved without a question.
+TEST_F(CorpNormWindow, TwoEditorsOnOneLibraryAskBeforeEitherReplacesTheOther) {
+  auto a = Start();
+  test::ScriptedHost otherHost;
+  const std::filesystem::path library = LibraryPath(ProgramFolder().Path(), kLibraryFolder);
+  otherHost.AnswerMsgBox(hyd::HeldByAnotherProgramText(library.string()), ui::kAnswerOk);
+  auto b = std::make_unique<CorpNorm>(otherHost, ProgramFolder().Path());
+  b->Run();
+  frmcorpnorm& wa = *a->MainWindow;
+  frmcorpnorm& wb = *b->MainWindow;
+  const long free = FreeCode(a->Store, 2);
+  auto type = [](frmcorpnorm& w, long code, const char* name) {
+    w.VSFlexGrid1.UserClick(static_cast<int>(code), rescol::kName);
+    w.VSFlexGrid1.UserTypeText(name);
+    w.VSFlexGrid1.UserCommit();
+    w.VSFlexGrid1.UserClick(static_cast<int>(code), rescol::kUnit);
+    w.VSFlexGrid1.UserTypeText("t");
+    w.VSFlexGrid1.UserCommit();
+  };
+  auto saved = [&](long code) {
+    for (const std::string& line : FileLines(kResourceFile))
+      if (line.rfind(std::to_string(code) + ",", 0) == 0) return true;
+    return false;
+  };
+  type(wa, free, "甲材料");
+  SaveAnswering(wa, {ui::kAnswerYes, ui::kAnswerOk});
+  ASSERT_TRUE(saved(free));
+
+  type(wb, free + 1, "乙材料");
+  const std::string question(hyd::kChangedByAnotherProgramQuestion);
+  otherHost.AnswerMsgBox("现在将覆盖企业定额的工料机数据，确定吗?", ui::kAnswerYes);
+  otherHost.AnswerMsgBox(question, ui::kAnswerNo);
+  wb.Toolbar1.UserClickButton(wb.Toolbar1.Buttons()("保存"));
+  EXPECT_TRUE(saved(free));
+  EXPECT_FALSE(saved(free + 1));
+  EXPECT_TRUE(wb.Modified(kResourceTab));
+
+  // The quota tab's files the same: a names file A wrote where B read none.
+  wa.SSTab1.UserSelectTab(kQuotaTab);
+  Set(wa.VSFlexGrid2, 1, {{quotacol::kCode, "10001"}, {quotacol::kName, "土方"}, {quotacol::kQuantity, "100"},
+                          {quotacol::kUnit, "m3"}});
+  wa.MarkModified(kQuotaTab);
+  SaveAnswering(wa, {ui::kAnswerYes, ui::kAnswerYes, ui::kAnswerOk});
+  ASSERT_EQ(FileLines(kNamesFile).front(), "10001,土方,100,m3");
+  wb.SSTab1.UserSelectTab(kQuotaTab);
+  Set(wb.VSFlexGrid2, 1, {{quotacol::kCode, "10002"}, {quotacol::kName, "石方"}, {quotacol::kQuantity, "100"},
+                          {quotacol::kUnit, "m3"}});
+  wb.MarkModified(kQuotaTab);
+  otherHost.AnswerMsgBox(ui::kAnswerYes);
+  otherHost.AnswerMsgBox(ui::kAnswerYes);
+  otherHost.AnswerMsgBox(question, ui::kAnswerNo);
+  otherHost.AnswerMsgBox("「工料机」页有修改的数据还没有保存，现在也保存吗?", ui::kAnswerNo);
+  wb.Toolbar1.UserClickButton(wb.Toolbar1.Buttons()("保存"));
+  EXPECT_EQ(FileLines(kNamesFile).front(), "10001,土方,100,m3");
+
+  // Yes writes over it, and after its own save B is not asked again.
+  wb.SSTab1.UserSelectTab(kResourceTab);
+  otherHost.AnswerMsgBox("现在将覆盖企业定额的工料机数据，确定吗?", ui::kAnswerYes);
+  otherHost.AnswerMsgBox(question, ui::kAnswerYes);
+  otherHost.AnswerMsgBox("企业定额的工料机数据已经保存，可以立即使用。", ui::kAnswerOk);
+  otherHost.AnswerMsgBox(ui::kAnswerNo);  // the quota tab's offer
+  wb.Toolbar1.UserClickButton(wb.Toolbar1.Buttons()("保存"));
+  EXPECT_TRUE(saved(free + 1));
+  type(wb, free + 2, "丙材料");
+  otherHost.AnswerMsgBox("现在将覆盖企业定额的工料机数据，确定吗?", ui::kAnswerYes);
+  otherHost.AnswerMsgBox("企业定额的工料机数据已经保存，可以立即使用。", ui::kAnswerOk);
+  otherHost.AnswerMsgBox(ui::kAnswerNo);
+  wb.Toolbar1.UserClickButton(wb.Toolbar1.Buttons()("保存"));
+  EXPECT_TRUE(saved(free + 2));
+
+  // The lock goes with the program: a third editor after both starts without a word.
+  a.reset();
+  b.reset();
+  host.ClearPrompts();
+  auto c = Start();
+  EXPECT_TRUE(host.Prompts().empty());
+}
+
+// A user-defined character (造字, GBK 0xAAA1, read as U+E000) is text: shown, and written back
+// as it was read.
+TEST_F(CorpNormWindow, AUserDefinedCharacterIsTextAndSurvivesASave) {
+  const std::filesystem::path names = LibraryPath(ProgramFolder().Path(), kNamesFile);
+  WriteLibraryFiles(ProgramFolder().Path(), {{kDataFile, {"10001,2,1,-1"}}, {kNotesFile, {}}});
+  const std::string made = "10001," + std::string("\xAA\xA1", 2) + text::EncodeGb18030("土,100,m3\r\n");
+  std::ofstream(names, std::ios::binary) << made;
+  auto program = Start();
+  EXPECT_TRUE(host.Prompts().empty()) << host.Prompts().front().text;
+  frmcorpnorm& w = *program->MainWindow;
+  EXPECT_EQ(w.VSFlexGrid2.TextMatrix(1, quotacol::kName), "\uE000土");
+  w.SSTab1.UserSelectTab(kQuotaTab);
+  w.MarkModified(kQuotaTab);
+  SaveAnswering(w, {ui::kAnswerYes, ui::kAnswerYes, ui::kAnswerOk});
+  EXPECT_EQ(text::ReadFileBytes(names), made);
+}
+
+// Lines the grids do not show (a damaged line, data and a note of no quota of the names file, a
+// resource line the list cannot take) are written back by the save of their tab.
+TEST_F(CorpNormWindow, LinesThatAreNotShownAreWrittenBackBySaves) {
+  const std::filesystem::path names = LibraryPath(ProgramFolder().Path(), kNamesFile);
+  WriteLibraryFiles(ProgramFolder().Path(), {{kDataFile, {"10001,2,1,-1", "10077,2,7,-1"}},
+                                             {kNotesFile, {"10078  无主的说明"}},
+                                             {kResourceFile, {"999,坏机械,台时,1,-1┊50,2,1", "3000,无列的,t,1,-1"}},
+                                             {kCombinationFile, {"10001,10002", "1000\x01"}}});
+  std::ofstream(names, std::ios::binary) << text::EncodeGb18030("10001,一类土,100,m3\r\n") << "\x07\x31\r\n";
+  host.AnswerMsgBox(ui::kAnswerOk);  // the start names the lines it could not read
+  auto program = Start();
+  frmcorpnorm& w = *program->MainWindow;
+  EXPECT_EQ(w.VSFlexGrid2.TextMatrix(2, quotacol::kCode), "");
+
+  w.SSTab1.UserSelectTab(kQuotaTab);
+  w.MarkModified(kQuotaTab);
+  SaveAnswering(w, {ui::kAnswerYes, ui::kAnswerYes, ui::kAnswerOk});
+  EXPECT_EQ(FileLines(kNamesFile), (Lines{"10001,一类土,100,m3", "\x07\x31"}));
+  EXPECT_EQ(FileLines(kDataFile), (Lines{"10001,2,1,-1", "10077,2,7,-1"}));
+  EXPECT_EQ(FileLines(kNotesFile), (Lines{"10078  无主的说明"}));
+
+  w.SSTab1.UserSelectTab(kCombinationTab);
+  w.MarkModified(kCombinationTab);
+  SaveAnswering(w, {ui::kAnswerYes, ui::kAnswerOk});
+  EXPECT_EQ(FileLines(kCombinationFile), (Lines{"10001,10002", "1000\x01"}));
+
+  const long free = FreeCode(program->Store, 2);
+  w.SSTab1.UserSelectTab(kResourceTab);
+  w.VSFlexGrid1.UserClick(static_cast<int>(free), rescol::kName);
+  w.VSFlexGrid1.UserTypeText("石子");
+  w.VSFlexGrid1.UserCommit();
+  w.VSFlexGrid1.UserClick(static_cast<int>(free), rescol::kUnit);
+  w.VSFlexGrid1.UserTypeText("m3");
+  w.VSFlexGrid1.UserCommit();
+  SaveAnswering(w, {ui::kAnswerYes, ui::kAnswerOk});
+  EXPECT_EQ(FileLines(kResourceFile),
+            (Lines{std::to_string(free) + ",石子,m3,0,-1", "999,坏机械,台时,1,-1┊50,2,1", "3000,无列的,t,1,-1"}));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gui/FormWindow.h"
 #include "gui/GuiApplication.h"
 
 namespace test {
@@ -37,17 +38,22 @@ int PdfPages(const std::filesystem::path& pdf) {
 
 QApplication& GuiApp() {
   static QApplication* app = [] {
-    // One 1600 × 900 screen, the one the programs must fit. The file is this process's own: test
-    // processes run side by side, and one truncating a shared file while another reads it aborts
-    // the reader's platform start-up.
+    // One 1600 × 900 screen, the one the programs must fit; or the smaller one with a desktop
+    // panel that kSmallScreenVariable asks for. The file is this process's own: test processes
+    // run side by side, and one truncating a shared file while another reads it aborts the
+    // reader's platform start-up.
+    const bool small = !qgetenv(kSmallScreenVariable).isEmpty();
     const std::filesystem::path config =
         std::filesystem::temp_directory_path() / ("hyd_gui_test_screen." + std::to_string(::getpid()) + ".json");
     if (FILE* f = std::fopen(config.c_str(), "w")) {
-      std::fputs("{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": 1600, \"height\": 900,"
-                 " \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}",
-                 f);
+      std::fprintf(f,
+                   "{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": %d, \"height\": %d,"
+                   " \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}",
+                   small ? kSmallScreen.width() : 1600, small ? kSmallScreen.height() : 900);
       std::fclose(f);
     }
+    if (small)
+      gui::SetScreenFreeArea(QRect(0, 0, kSmallScreen.width(), kSmallScreen.height() - kSmallScreenPanel));
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.string()).c_str());
     if (qgetenv("XDG_RUNTIME_DIR").isEmpty()) qputenv("XDG_RUNTIME_DIR", "/tmp");
     static int argc = 1;

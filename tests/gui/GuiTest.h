@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QSize>
 
 namespace gui {
 class QtHost;
@@ -16,7 +17,12 @@ class QtHost;
 
 namespace test {
 
-// The application, created at the first call (offscreen, no display needed).
+// The application, created at the first call (offscreen, no display needed): a 1600 × 900
+// screen, or, where the environment variable kSmallScreenVariable is set, a kSmallScreen one of
+// which a desktop panel takes the bottom kSmallScreenPanel pixels.
+inline constexpr const char* kSmallScreenVariable = "HYD_GUI_TEST_SMALL_SCREEN";
+inline constexpr QSize kSmallScreen{1280, 720};
+inline constexpr int kSmallScreenPanel = 40;
 QApplication& GuiApp();
 // Runs the event loop until `done` holds or timeoutMs passes; true when it held.
 bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 5000);

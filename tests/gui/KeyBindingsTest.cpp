@@ -362,4 +362,82 @@ TEST_F(KeyBindingsTest, ATreeAnswersTheKeysWithTheEventsOfAClick) {
   EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("工程"));
 }
 
+// Tab and Shift+Tab walk every control in reading order, round the window, out of a grid as out
+// of any control: Text1 and the grid beside it, then the boxes below, the tree last.
+TEST_F(KeyBindingsTest, TabWalksTheControlsInReadingOrder) {
+  WidgetOf<QLineEdit>(form.Text1)->setFocus();
+  test::Pump(10);
+  ASSERT_EQ(form.ActiveControl(), &form.Text1);
+  const Lines forward = {"VSFlexGrid1", "Text2", "Combo1", "Text3", "TreeView1", "Text1"};
+  Lines seen;
+  for (std::size_t i = 0; i < forward.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    seen.push_back(form.ActiveControl() ? form.ActiveControl()->Name() : "");
+  }
+  EXPECT_EQ(seen, forward);
+  seen.clear();
+  for (std::size_t i = 0; i < 2; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    seen.push_back(form.ActiveControl() ? form.ActiveControl()->Name() : "");
+  }
+  EXPECT_EQ(seen, (Lines{"TreeView1", "Text3"}));
+  // In a cell being edited Tab is the editor's: it commits and moves on within the grid.
+  form.VSFlexGrid1.Select(1, 0);
+  Grid().Table()->setFocus();
+  QTest::keyClick(Grid().Table(), Qt::Key_F2);
+  ASSERT_TRUE(form.VSFlexGrid1.IsEditing());
+  QTest::keyClicks(Grid().Editor(), "7");
+  QTest::keyClick(Grid().Editor(), Qt::Key_Tab);
+  EXPECT_FALSE(form.VSFlexGrid1.IsEditing());
+  EXPECT_EQ(form.VSFlexGrid1.TextMatrix(1, 0), "7");
+  EXPECT_EQ(form.ActiveControl(), &form.VSFlexGrid1);
+  EXPECT_TRUE(form.log.empty());
+}
+
+// The list closed by Esc comes back on F4 and on Alt+Down.
+TEST_F(KeyBindingsTest, F4DropsTheListAgainAfterEsc) {
+  gui::GridView& view = Grid();
+  grid::Grid& g = form.VSFlexGrid1;
+  g.SetComboList(2, 1, "|一类工程|二类工程");
+  g.Select(2, 1);
+  view.Table()->setFocus();
+  test::Pump(10);
+  for (const auto& [key, modifiers] : {std::pair{Qt::Key_F4, Qt::KeyboardModifiers()}, std::pair{Qt::Key_Down, Qt::KeyboardModifiers(Qt::AltModifier)}}) {
+    QTest::keyClick(view.Table(), Qt::Key_F4);
+    auto* combo = qobject_cast<QComboBox*>(view.Editor());
+    ASSERT_NE(combo, nullptr);
+    ASSERT_TRUE(test::PumpUntil([&] { return combo->view()->isVisible(); }));
+    QTest::keyClick(combo->view(), Qt::Key_Escape);
+    ASSERT_TRUE(test::PumpUntil([&] { return !combo->view()->isVisible(); }));
+    ASSERT_TRUE(g.IsEditing());
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : view.Table(), key, modifiers);
+    EXPECT_TRUE(test::PumpUntil([&] { return combo->view()->isVisible(); }, 1000)) << QKeySequence(key | modifiers).toString().toStdString();
+    QTest::keyClick(combo->view(), Qt::Key_Escape);
+    test::PumpUntil([&] { return !combo->view()->isVisible(); });
+    g.FinishEditing(false);
+    test::Pump(10);
+  }
+}
+
+// A box whose GotFocus takes its whole text keeps that selection through the click that brought
+// the focus; a focus by the mouse that no press follows leaves the next click its own.
+TEST_F(KeyBindingsTest, AFocusByTheMouseWithoutAPressSwallowsNoLaterClick) {
+  form.Text1.SetText("12345");
+  form.Text1.GotFocus.Connect([this] {
+    form.Text1.SetSelStart(0);
+    form.Text1.SetSelLength(5);
+  });
+  auto* box = WidgetOf<QLineEdit>(form.Text1);
+  WidgetOf<QLineEdit>(form.Text3)->setFocus();
+  test::Pump(10);
+  box->setFocus(Qt::MouseFocusReason);
+  test::Pump(20);
+  ASSERT_EQ(form.Text1.SelLength(), 5);
+  QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(2, box->height() / 2));
+  test::Pump(10);
+  EXPECT_EQ(form.Text1.SelLength(), 0);  // the click put the caret at the start
+  EXPECT_EQ(form.Text1.SelStart(), 0);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // every report into that one file. Refusing the name prints nothing and says nothing more.
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -11,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include "ProgramGrabFixture.h"
+#include "support/SmallDisk.h"
+#include "platform/text/TextFile.h"
+#include "platform/xlsx/Workbook.h"
 #include "project/ProjectCommands.h"
 #include "reports/window/ReportWindows.h"
 #include "reports/window/frmdywj.h"
@@ -29,10 +33,14 @@ class PrintWithoutPrinterTest : public test::ProgramGrabFixture {
         if (!w->isVisible()) continue;
         if (auto* d = qobject_cast<QFileDialog*>(w)) {
           ++fileDialogs;
+          proposed = d->selectedFiles().isEmpty() ? std::string() : d->selectedFiles().front().toStdString();
           if (pdf.empty()) {
             d->reject();
           } else {
             d->selectFile(QString::fromStdString(pdf.string()));
+            // A name typed over the one proposed (selectFile leaves a focused name box alone).
+            if (auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+              edit->setText(QString::fromStdString(pdf.string()));
             QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection);
           }
         } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
@@ -44,7 +52,24 @@ class PrintWithoutPrinterTest : public test::ProgramGrabFixture {
     answering_.start();
   }
 
+  // The sample estimate calculated and its report window shown, on a machine without a printer
+  // (one that is gone stands for none set up where this machine has printers).
+  hyd::frmdywj& OpenReportWindow(hyd::HydBudget& program) {
+    EXPECT_TRUE(RunToMainWindow(program));
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+      host.Printer().setPrinterName(QStringLiteral("hyd-test-printer-that-is-gone"));
+    hyd::frmzhuct& main = *program.frmzhuct;
+    main.wjlbm(1).SetCaption((ProgramFolder().Folder() / "示例文件夹" / "示例概算.qpj").string());
+    hyd::wjlbm_Click(main, 1);
+    EXPECT_TRUE(program.Commands.Run("Gcxmjs"));
+    hyd::frmdywj& w = program.Module<hyd::ReportWindows>().frmdywj.Get();
+    w.Show();
+    EXPECT_TRUE(test::PumpUntil([&] { return host.WindowOf(w) && host.WindowOf(w)->isVisible(); }));
+    return w;
+  }
+
   int fileDialogs = 0;
+  std::string proposed;  // the name the last file dialog proposed
   std::vector<std::string> messages;
 
  private:
@@ -59,17 +84,11 @@ TEST_F(PrintWithoutPrinterTest, ABatchPrintGoesToOnePdfFileNamedOnce) {
     messages.clear();
     std::filesystem::remove(pdf);
     hyd::HydBudget program(host, ProgramFolder().Path());
-    ASSERT_TRUE(RunToMainWindow(program));
-    // This machine may have printers: one that is gone stands for none set up.
-    if (!QPrinterInfo::availablePrinterNames().isEmpty())
-      host.Printer().setPrinterName(QStringLiteral("hyd-test-printer-that-is-gone"));
+    hyd::frmdywj& w = OpenReportWindow(program);
+    ASSERT_FALSE(HasFailure());
+    // As 打印设置 left it (each report sets its own paper): in grey.
+    host.Printer().setColorMode(QPrinter::GrayScale);
     hyd::frmzhuct& main = *program.frmzhuct;
-    main.wjlbm(1).SetCaption((ProgramFolder().Folder() / "示例文件夹" / "示例概算.qpj").string());
-    hyd::wjlbm_Click(main, 1);
-    ASSERT_TRUE(program.Commands.Run("Gcxmjs"));
-    hyd::frmdywj& w = program.Module<hyd::ReportWindows>().frmdywj.Get();
-    w.Show();
-    ASSERT_TRUE(test::PumpUntil([&] { return host.WindowOf(w) && host.WindowOf(w)->isVisible(); }));
     // Three reports ticked on the batch tab.
     int ticked = 0;
     for (int i = 0; i < w.List2.ListCount() && ticked < 3; ++i) {
@@ -79,7 +98,8 @@ TEST_F(PrintWithoutPrinterTest, ABatchPrintGoesToOnePdfFileNamedOnce) {
     ASSERT_EQ(ticked, 3);
     AnswerDialogs(refused ? std::filesystem::path() : pdf);
     w.Command12_Click();
-    test::Pump(200);  // the job ends when control is back in the event loop
+    // The job ends when control is back in the event loop.
+    test::PumpUntil([&] { return std::filesystem::exists(pdf); }, refused ? 200 : 5000);
     EXPECT_EQ(fileDialogs, 1);
     EXPECT_TRUE(messages.empty()) << messages.front();
     if (refused) {
@@ -89,9 +109,15 @@ TEST_F(PrintWithoutPrinterTest, ABatchPrintGoesToOnePdfFileNamedOnce) {
       const int pages = test::PdfPages(pdf);
       if (pages >= 0) {
         EXPECT_GE(pages, 3);
+        // Its text as search finds it: the ideographs as themselves, not as radicals.
+        const std::string text = test::CommandOutput("pdftotext '" + pdf.string() + "' - 2>/dev/null");
+        EXPECT_NE(text.find("示例渠道工程"), std::string::npos) << text;
+        EXPECT_EQ(text.find("\xE2\xBC\xAF"), std::string::npos) << "⼯ for 工";
       }
     }
-    // The next print asks again: the file was that run's.
+    // What was chosen stays for the next print, which asks again: the file was that run's.
+    EXPECT_EQ(host.Printer().colorMode(), QPrinter::GrayScale);
+    EXPECT_TRUE(host.Printer().outputFileName().isEmpty());
     const int before = fileDialogs;
     w.Command12_Click();
     test::Pump(200);
@@ -99,6 +125,43 @@ TEST_F(PrintWithoutPrinterTest, ABatchPrintGoesToOnePdfFileNamedOnce) {
     w.Unload();
     main.Unload();
   }
+}
+
+// Printed to a PDF file on a full disk: the file that was there stays byte for byte, a new name
+// leaves no file at all, and both say so, as the workbook exports do. The file is proposed under
+// the report's title.
+TEST_F(PrintWithoutPrinterTest, APdfOnAFullDiskKeepsTheOldFileAndSaysSo) {
+  test::SmallDisk disk("256k");
+  if (!disk.Mounted()) GTEST_SKIP() << "a small file system needs root";
+  hyd::HydBudget program(host, ProgramFolder().Path());
+  hyd::frmdywj& w = OpenReportWindow(program);
+  ASSERT_FALSE(HasFailure());
+  hyd::frmzhuct& main = *program.frmzhuct;
+
+  const std::filesystem::path old = disk.Path() / "上次.pdf";
+  const std::string before = "%PDF-1.4\n" + std::string(20000, 'o') + "\n%%EOF\n";
+  text::WriteFileAtomic(old, before);
+  disk.FillLeaving(8192);
+  for (const bool existed : {true, false}) {
+    SCOPED_TRACE(existed ? "over the old file" : "a new name");
+    const std::filesystem::path pdf = existed ? old : disk.Path() / "新.pdf";
+    messages.clear();
+    AnswerDialogs(pdf);
+    w.Command2.UserClick();  // 打印
+    test::Pump(300);
+    EXPECT_EQ(std::filesystem::path(proposed).filename().string(), xlsx::FileTitle(w.Text7.Text()) + ".pdf");
+    if (existed) EXPECT_EQ(text::ReadFileBytes(old), before);
+    else EXPECT_FALSE(std::filesystem::exists(pdf));
+    ASSERT_EQ(messages.size(), 1u);
+    const std::string kept = existed ? "，原有的文件没有改动" : "";
+    EXPECT_EQ(messages[0], "磁盘已满，PDF文件：" + pdf.string() + "  没有保存" + kept + "。请腾出磁盘空间后再试试。");
+  }
+  // Nothing is left behind on the disk: the old file and the filler.
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(disk.Path())) ++files;
+  EXPECT_EQ(files, 2);
+  w.Unload();
+  main.Unload();
 }
 
 }  // namespace

@@ -5,8 +5,6 @@
 // pdftotext gives it, for the tests to check.
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -40,20 +38,9 @@ class TablePdfFixture : public TableFixture {
     std::filesystem::remove(pdf);
     WritePdf(pdf, before);
     EXPECT_TRUE(std::filesystem::exists(pdf));
-    return Readable(CommandOutput("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null"));
+    return CommandOutput("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
   }
 
-  // pdftotext gives some characters of the painted font as radicals (⼯ for 工, ⻚ for 页): those
-  // folded back (and nothing else), so that the tests compare the texts the tables hold.
-  static std::string Readable(const std::string& text) {
-    QString out;
-    for (const QChar ch : QString::fromStdString(text)) {
-      if (ch.unicode() >= 0x2F00 && ch.unicode() <= 0x2FDF) out += QString(ch).normalized(QString::NormalizationForm_KC);
-      else if (ch.unicode() == 0x2EDA) out += QChar(0x9875);  // ⻚ → 页, which has no compatibility mapping
-      else out += ch;
-    }
-    return out.toStdString();
-  }
   std::string PrintToPdf(const std::string& title, const std::string& file, std::size_t prints = 1) {
     return PrintToPdf(Choose(title), file, prints);
   }
@@ -74,7 +61,8 @@ class TablePdfFixture : public TableFixture {
     return text.empty() ? 0 : (text.back() == '\f' ? pages - 1 : pages);
   }
 
-  // The pages printed from call `from` on, A4 each the way its page is turned, into the file.
+  // The pages printed from call `from` on, A4 each the way its page is turned, into the file as
+  // the program writes its PDF files.
   void WritePdf(const std::filesystem::path& path, std::size_t from) {
     auto layoutOf = [](const print::Page& page) {
       QPageLayout layout(QPageSize(QPageSize::A4),
@@ -82,21 +70,10 @@ class TablePdfFixture : public TableFixture {
       layout.setMode(QPageLayout::FullPageMode);
       return layout;
     };
-    QPdfWriter writer(QString::fromStdString(path.string()));
-    writer.setResolution(720);
-    if (from < host.Printed().size() && !host.Printed()[from].pages.empty())
-      writer.setPageLayout(layoutOf(host.Printed()[from].pages.front()));
-    QPainter painter(&writer);
-    bool first = true;
+    gui::PrintJob job(QString::fromStdString(path.string()));
     for (std::size_t i = from; i < host.Printed().size(); ++i)
-      for (const print::Page& page : host.Printed()[i].pages) {
-        if (!first) {
-          writer.setPageLayout(layoutOf(page));
-          writer.newPage();
-        }
-        first = false;
-        gui::PaintPage(painter, page, writer.logicalDpiX() / 1440.0);
-      }
+      for (const print::Page& page : host.Printed()[i].pages) EXPECT_TRUE(job.Add({page}, layoutOf(page)));
+    EXPECT_TRUE(job.End());
   }
 };
 

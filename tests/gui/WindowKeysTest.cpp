@@ -2,9 +2,12 @@
 // focused box or cell editor uses stays there (Ctrl+V in the 替换 box used to paste into the
 // worksheet as well; Enter in 工程属性 used to close it and drop the cell being typed), a cell with a
 // list shows its button when current, and the function tree answers the arrows.
+#include <functional>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -159,6 +162,97 @@ TEST_F(WindowKeysTest, TheFunctionTreeAnswersTheKeys) {
   ASSERT_NE(tree->currentItem(), nullptr);
   EXPECT_EQ(tree->currentItem()->text(0), QString::fromStdString(group.Text()));
   test::SaveGrab(*main, "keys-function-tree");
+}
+
+// 工程属性 by the keyboard alone: it opens with the focus in its grid (the first Ctrl+V pastes into
+// the current cell), Tab reaches the 说明 box, the buttons and the tab strip and comes back,
+// Ctrl+Tab and Ctrl+Shift+Tab turn the pages.
+TEST_F(WindowKeysTest, TheProjectPropertiesByTheKeyboard) {
+  hyd::HydBudget program(host, ProgramFolder().Path());
+  ASSERT_NE(StartOnNewEstimate(program), nullptr);
+  bool looked = false;
+  QTimer::singleShot(0, [&] {
+    hyd::frmgczy* w = test::WaitUntilShown<hyd::frmgczy>(program, host);
+    if (!w) {
+      ADD_FAILURE() << "工程属性 did not show";
+      return;
+    }
+    test::Pump(100);
+    gui::FormWindow& window = *host.WindowOf(*w);
+    auto name = [&] { return w->ActiveControl() ? w->ActiveControl()->Name() : std::string(); };
+    EXPECT_EQ(name(), "VSFlexGrid1");
+    auto* view = qobject_cast<gui::GridView*>(window.WidgetOf(w->VSFlexGrid1));
+    EXPECT_TRUE(view && view->Table()->hasFocus());
+    QApplication::clipboard()->setText(QStringLiteral("引水工程"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w->VSFlexGrid1.EditText(), "引水工程");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // the cell's, not 确定
+    EXPECT_EQ(w->VSFlexGrid1.TextMatrix(0, 1), "引水工程");
+    EXPECT_TRUE(w->IsLoaded());
+
+    std::vector<std::string> seen;
+    for (int i = 0; i < 5; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      seen.push_back(name());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"Text1", "Command1", "Command2", "SSTab1", "VSFlexGrid1"}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(w->SSTab1.Tab(), 1);
+    EXPECT_TRUE(w->Command3.Visible());  // 工程类别 comes with 其他设置
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(name(), "VSFlexGrid2");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(w->SSTab1.Tab(), 0);
+    // 可行估算 is disabled for an estimate: Ctrl+Tab goes round the two others.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(w->SSTab1.Tab(), 0);
+    test::SaveGrab(window, "keys-properties-tab-order");
+    looked = true;
+    w->Unload();
+  });
+  program.Commands.Run("frmgczy");
+  ASSERT_TRUE(test::PumpUntil([&] { return looked && !test::LoadedForm<hyd::frmgczy>(program); }));
+}
+
+// F10 and a lone Alt put the keyboard on the main window's menu bar; Esc gives it back.
+TEST_F(WindowKeysTest, F10AndALoneAltReachTheMenuBar) {
+  hyd::HydBudget program(host, ProgramFolder().Path());
+  gui::FormWindow* main = StartOnNewEstimate(program);
+  ASSERT_NE(main, nullptr);
+  hyd::frmzhuct& w = *program.frmzhuct;
+  auto* view = qobject_cast<gui::GridView*>(main->WidgetOf(w.VSFlexGrid1));
+  ASSERT_NE(view, nullptr);
+  QMenuBar* bar = main->MenuBarWidget();
+  ASSERT_NE(bar, nullptr);
+  const std::function<void()> presses[] = {
+      [&] { QTest::keyClick(view->Table(), Qt::Key_F10); },
+      [&] {
+        QTest::keyPress(view->Table(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(view->Table(), Qt::Key_Alt, Qt::NoModifier);
+      },
+  };
+  for (const auto& press : presses) {
+    main->activateWindow();
+    view->Table()->setFocus();
+    test::Pump(10);
+
+    press();
+    test::Pump(10);
+    ASSERT_NE(bar->activeAction(), nullptr);
+    EXPECT_EQ(bar->activeAction(), bar->actions().front());
+    // The first menu marked, or open as some desktops have it: Esc closes it and leaves the bar,
+    // the next Esc gives the keys back to the worksheet.
+    if (QWidget* menu = QApplication::activePopupWidget()) {
+      QTest::keyClick(menu, Qt::Key_Escape);
+      test::Pump(10);
+      EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), bar);
+    QTest::keyClick(bar, Qt::Key_Escape);
+    test::Pump(10);
+    EXPECT_TRUE(view->Table()->hasFocus());
+  }
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 // Every window of the three programs on a 1600 × 900 screen (the one the test application runs
-// on), on every page of its tab controls: it opens wholly on the screen's free area, every
+// on), and again on a 1280 × 720 one whose bottom 40 pixels a desktop panel takes, on every page
+// of its tab controls: it opens wholly on the screen's free area, every
 // control it shows lies inside what it stands on, every tab of a tab strip and every panel of a
 // status bar is on show, a sizable window can be made larger but not smaller than it was
 // designed, and each grid scrolls far enough to show its last column and its last row.
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <system_error>
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -97,10 +101,38 @@ class DialogAnswerer {
 
 class WindowsFitScreenTest : public test::ProgramGrabFixture {
  protected:
+  static bool OnSmallScreen() { return !qgetenv(test::kSmallScreenVariable).isEmpty(); }
+  static std::string GrabName(const std::string& name) { return (OnSmallScreen() ? "fit-small-" : "fit-") + name; }
+
+  // A sizable window with a maximise box, maximised and restored as the person does it: it
+  // covers the screen's free area from its corner, its controls fit there, and restored it has
+  // its size and place again.
+  static void ExpectMaximiseAndRestore(gui::FormWindow& window) {
+    ui::Form& form = window.GetForm();
+    const bool sizable = form.BorderStyle() == ui::kBorderSizable || form.BorderStyle() == ui::kBorderSizableToolWindow;
+    if (!sizable || !form.MaxButton() || form.WindowState() != ui::kWindowNormal) return;
+    const QRect before = window.geometry();
+    window.showMaximized();
+    test::Pump(30);
+    EXPECT_EQ(form.WindowState(), ui::kWindowMaximized) << form.Name();
+    // From the free area's corner over all of it (the test's platform, with no window manager,
+    // lays it over the panel as well).
+    const QRect area = gui::ScreenFreeArea();
+    EXPECT_EQ(window.frameGeometry().topLeft(), area.topLeft()) << form.Name() << " maximised: " << Text(window.frameGeometry());
+    EXPECT_TRUE(window.frameGeometry().contains(area)) << form.Name() << " maximised: " << Text(window.frameGeometry());
+    ExpectFits(window, "maximised");
+    window.showNormal();
+    test::Pump(30);
+    EXPECT_EQ(form.WindowState(), ui::kWindowNormal) << form.Name();
+    EXPECT_EQ(window.geometry(), before) << form.Name() << " restored: " << Text(window.geometry());
+  }
+
   // Everything wrong with the window as it stands, one text a fault.
   static std::vector<std::string> Faults(gui::FormWindow& window) {
     std::vector<std::string> faults;
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // A maximised window is the window manager's to lay out (the test's platform has none, and
+    // lays it over the whole screen).
+    const QRect area = window.isMaximized() ? QGuiApplication::primaryScreen()->geometry() : gui::ScreenFreeArea();
     if (!area.contains(window.frameGeometry()))
       faults.push_back("off the screen: " + Text(window.frameGeometry()));
     for (const std::string& cut : window.ControlsOutside()) faults.push_back("cut: " + cut);
@@ -152,8 +184,15 @@ class WindowsFitScreenTest : public test::ProgramGrabFixture {
     const QRect col = view.CellRect(g.FixedRows() > 0 ? 0 : g.TopRow(), lastCol);
     const QRect row = view.CellRect(lastRow, g.FixedCols() > 0 ? 0 : g.LeftCol());
     const int colWidth = qRound(g.ColWidth(lastCol) / 15), rowHeight = qRound(g.RowHeight(lastRow) / 15);
-    if (col.isEmpty() || col.left() >= room.width() || (col.right() > room.width() + 1 && colWidth < room.width()))
-      faults.push_back("last column " + std::to_string(lastCol) + " out of reach " + Text(col));
+    // Grids scroll by whole columns: one wider than the room beside the columns that do not
+    // scroll can only be shown from its start.
+    int locked = 0;
+    for (int c = 0; c < std::min(g.Cols(), g.FixedCols() + g.FrozenCols()); ++c)
+      if (g.IsColShown(c)) locked += qRound(g.ColWidth(c) / 15);
+    if (col.isEmpty() || col.left() >= room.width() ||
+        (col.right() > room.width() + 1 && colWidth < room.width() - locked))
+      faults.push_back("last column " + std::to_string(lastCol) + " out of reach " + Text(col) + " in " +
+                       std::to_string(room.width()));
     if (row.isEmpty() || row.top() >= room.height() || (row.bottom() > room.height() + 1 && rowHeight < room.height()))
       faults.push_back("last row " + std::to_string(lastRow) + " out of reach " + Text(row));
     g.SetLeftCol(left);
@@ -186,9 +225,11 @@ class WindowsFitScreenTest : public test::ProgramGrabFixture {
     form.Show();
     gui::FormWindow* window = host.WindowOf(form);
     ASSERT_NE(window, nullptr) << form.Name() << " did not show";
-    test::Pump(30);  // the fit after the first layout
-    test::SaveGrab(*window, "fit-" + form.Name());
+    // The fit after the first layout; a docking window's timer ticks a few times, the mouse away.
+    test::Pump(form.Name() == "frmxmtj" ? 400 : 30);
+    test::SaveGrab(*window, GrabName(form.Name()));
     ExpectFits(*window, "");
+    ExpectMaximiseAndRestore(*window);
     // Every page a person can choose of every tab control: its controls and its grids too.
     for (ui::Control* control : form.Controls()) {
       auto* tabs = dynamic_cast<ui::TabControl*>(control);
@@ -217,7 +258,24 @@ class WindowsFitScreenTest : public test::ProgramGrabFixture {
 };
 
 TEST_F(WindowsFitScreenTest, ScreenIs1600By900) {
+  if (OnSmallScreen()) GTEST_SKIP() << "the run on the small screen";
   EXPECT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(1600, 900));
+}
+
+// The tests of every window again, each in a process of its own on the small screen with its
+// panel (the screen is the application's, made once a process).
+TEST_F(WindowsFitScreenTest, EveryWindowFitsA1280By720ScreenWithAPanel) {
+  if (OnSmallScreen()) GTEST_SKIP() << "the run on the small screen";
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  ASSERT_FALSE(error);
+  for (const char* name : {"EveryWindowOfTheEstimator", "EveryWindowOfTheLibraryEditor", "TheCalculatorWindow"}) {
+    SCOPED_TRACE(name);
+    const std::filesystem::path log = test::GrabPath(std::string("fit-small-") + name).replace_extension(".log");
+    const std::string command = std::string(test::kSmallScreenVariable) + "=1 '" + self.string() +
+                                "' --gtest_filter=WindowsFitScreenTest." + name + " > '" + log.string() + "' 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << "see " << log;
+  }
 }
 
 TEST_F(WindowsFitScreenTest, EveryWindowOfTheEstimator) {
@@ -240,7 +298,7 @@ TEST_F(WindowsFitScreenTest, EveryWindowOfTheEstimator) {
     std::string all;
     for (const std::string& f : faults) all += "\n  " + f;
     EXPECT_TRUE(faults.empty()) << "frmzhuct:" << all;
-    test::SaveGrab(*host.WindowOf(main), "fit-frmzhuct");
+    test::SaveGrab(*host.WindowOf(main), GrabName("frmzhuct"));
   }
 
   CheckNew<hyd::frmAbout>(program);
@@ -302,7 +360,7 @@ TEST_F(WindowsFitScreenTest, EveryWindowOfTheEstimator) {
       EXPECT_TRUE(faults.empty()) << "frmdywj tab " << tab << ": " << (faults.empty() ? "" : faults.front());
     }
     reports.SSTab1.UserSelectTab(0);
-    test::SaveGrab(*host.WindowOf(reports), "fit-frmdywj");
+    test::SaveGrab(*host.WindowOf(reports), GrabName("frmdywj"));
   }
   CheckNew<hyd::frmdjchxsh>(reports);
   hyd::frmdyyl& preview = program.Module<hyd::PreviewWindows>().frmdyyl.Get();
@@ -321,7 +379,7 @@ TEST_F(WindowsFitScreenTest, EveryWindowOfTheLibraryEditor) {
   const std::vector<std::string> faults = Faults(*window);
   EXPECT_TRUE(faults.empty()) << "frmcorpnorm: " << (faults.empty() ? "" : faults.front());
   // Maximised, its grids fill the room the window gives them.
-  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const QRect area = gui::ScreenFreeArea();
   EXPECT_GE(window->width(), area.width() - 20);
   for (grid::Grid* g : {&main.VSFlexGrid1}) {
     auto* view = qobject_cast<gui::GridView*>(window->WidgetOf(*g));
@@ -334,7 +392,7 @@ TEST_F(WindowsFitScreenTest, EveryWindowOfTheLibraryEditor) {
     for (int r : shown) drawn += qRound(g->RowHeight(r) / 15);
     EXPECT_GE(drawn, view->Table()->viewport()->height() - 40) << "rows drawn " << shown.size();
   }
-  test::SaveGrab(*window, "fit-frmcorpnorm");
+  test::SaveGrab(*window, GrabName("frmcorpnorm"));
   Check(*program.ResourceDialog);
   Check(*program.CombinationDialog);
   Check(*program.QuotaDialog);
@@ -352,12 +410,12 @@ TEST_F(WindowsFitScreenTest, TheCalculatorWindow) {
   std::string all;
   for (const std::string& f : faults) all += "\n  " + f;
   EXPECT_TRUE(faults.empty()) << "frmMain:" << all;
-  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const QRect area = gui::ScreenFreeArea();
   grid::Grid& sheet = program.Main->VSFlexGrid1[0];
   auto* view = qobject_cast<gui::GridView*>(window->WidgetOf(sheet));
   ASSERT_NE(view, nullptr);
   EXPECT_GT(view->height(), area.height() - 250);
-  test::SaveGrab(*window, "fit-hydcalc");
+  test::SaveGrab(*window, GrabName("hydcalc"));
 }
 
 }  // namespace

@@ -155,6 +155,33 @@ TEST_F(ItemInsertionWindowTest, ARunningNumberCountsTypedAndImportedRows) {
   EXPECT_EQ(Cell(3, col::ItemNumber), "500101002");
 }
 
+// Each edition's two insurance lines are marked, so that F5 prices them once 保险费设置 has set
+// them up; the lines are the shipped templates'.
+TEST_F(ItemInsertionWindowTest, TheInsuranceLinesOfEveryEditionAreMarked) {
+  struct Case {
+    int edition;
+    const char* allRisks;
+    const char* thirdParty;
+  };
+  const Case cases[] = {{0, " 500801001 ", " 500801002 "}, {1, "  Z101-1 ", "  Z101-2 "}, {2, "  Z101-1 ", "  Z101-2 "}};
+  UseKind(3, 0, 2);
+  hyd::frmxmtj& w = Show();
+  for (const Case& c : cases) {
+    UseKind(3, 0, 2);
+    Fill(1, {{col::Fixed, "一"}, {col::Name, "建筑工程"}, {col::RowId, "20"}});
+    Fill(2, {{col::Name, "合计"}, {col::RowId, "10"}});
+    w.Combo2.UserSelect(c.edition);
+    Sheet().Select(1, col::Name);
+    Insert(w.TreeView2, c.allRisks);
+    Insert(w.TreeView2, c.thirdParty);
+    EXPECT_EQ(Row(2, {col::Name, col::RowKind}),
+              (std::vector<std::string>{"按合同条款规定，提供建筑工程一切险", "8001"}))
+        << c.edition;
+    EXPECT_EQ(Row(3, {col::Name, col::RowKind}), (std::vector<std::string>{"按合同条款规定，提供第三方责任险", "8002"}))
+        << c.edition;
+  }
+}
+
 // A chapter of a template goes in under the part head, a level below it, in every edition.
 TEST_F(ItemInsertionWindowTest, AChapterOfATemplateNestsUnderItsPart) {
   struct Case {
@@ -191,6 +218,7 @@ TEST_F(ItemInsertionWindowTest, AQuotaGoesInDirectlyOrToTheSynthesiser) {
   EXPECT_EQ(Row(2, {col::QuotaNumber, col::Name, col::Unit, col::Quantity, col::QuotaQuantity, col::LibraryTag,
                     col::RowId}),
             (std::vector<std::string>{"10001", "  人工挖一般土方 Ⅰ～Ⅱ类土", "m3", "250", "100", "预算", "101"}));
+  EXPECT_EQ(Cell(2, col::FeeClass), "10 三类土石方工程");  // earth work, a project of no category
   EXPECT_EQ(State().ProjectCalculated, 0);
 
   // Concrete quota 40001 is listed: the synthesiser composes it and puts in its own rows.
@@ -243,7 +271,10 @@ TEST_F(ItemInsertionWindowTest, AModuleGoesInWithItsFeeClass) {
   w.VSFlexGrid1.SetCell(grid::CellChecked, 2, 5, 2, 5, grid::kChecked);
   Sheet().Select(4, col::Name);
   w.Command1.UserClick();
-  EXPECT_EQ(Row(4, {col::QuotaNumber, col::FeeClass, col::MeasuresRate}), (std::vector<std::string>{"10041", "", ""}));
+  // With the class box emptied a quota takes its library's class: 10041 is earth and rock work,
+  // class 10 in a project of no category; its rates are 0 in a new project, so the cells stay empty.
+  EXPECT_EQ(Row(4, {col::QuotaNumber, col::FeeClass, col::MeasuresRate}),
+            (std::vector<std::string>{"10041", "10 三类土石方工程", ""}));
   EXPECT_EQ(Cell(5, col::QuotaNumber), "10021");
   EXPECT_EQ(Cell(6, col::QuotaNumber), "");
   EXPECT_EQ(Sheet().Rows(), 7);
@@ -266,6 +297,8 @@ TEST_F(ItemInsertionWindowTest, AResourceRowIsBuiltOnTheTemplateQuota) {
   EXPECT_EQ(Cell(2, col::AdjustmentNote), "量[390:1.000→0.000 1001:0→1.000]");
   EXPECT_EQ(Cell(2, col::QuotaSubstitution), "0,0,0, 0, 0, 0, 0,0,0, 0,0,0,0,0,19994,390,0,1001,1");
   EXPECT_EQ(Cell(2, col::QuotaComposition), "1001,1,390,0,-1");
+  // No rule classes the template quota and no classed quota stands above it: it has no class.
+  EXPECT_EQ(Cell(2, col::FeeClass), "");
   EXPECT_EQ(State().ProjectCalculated, 0);
   // A group without resources of its own lists one empty row.
   w.TreeView4.UserClickNode(*NodeStarting(w.TreeView4, "材料"));
@@ -356,7 +389,7 @@ TEST_F(ItemInsertionWindowTest, TheQuotaTabListsAndSearchesTheLibraries) {
   EXPECT_EQ(Main().StatusBar1.Panels()(3).Text(), "x");
 }
 
-TEST_F(ItemInsertionWindowTest, DocksAtTheTopEdgeWhileTheMouseIsElsewhere) {
+TEST_F(ItemInsertionWindowTest, DocksAtTheTopEdgeOnceTheMouseHasBeenOverItAndLeft) {
   // Screen 1200 × 900 pixels = 18000 × 13500 twips; the window at left 3000, top 0 twips spans
   // pixels 200 to 200 + width / 15 across.
   host.SetScreenSize(18000, 13500);
@@ -364,6 +397,15 @@ TEST_F(ItemInsertionWindowTest, DocksAtTheTopEdgeWhileTheMouseIsElsewhere) {
   w.Move(3000, 0, w.Width(), w.Height());
   const int inside = 200 + static_cast<int>(w.Width() / 15) / 2;
   host.SetCursorPos(inside, 800);  // below the window
+  host.AdvanceTime(300);
+  // Not seen yet, and it has the keyboard: it stays.
+  EXPECT_EQ(w.Top(), 0);
+  host.SetCursorPos(inside, 100);  // over it
+  host.AdvanceTime(100);
+  host.SetCursorPos(inside, 800);
+  host.AdvanceTime(300);
+  EXPECT_EQ(w.Top(), 0);  // still the active window
+  Main().UserActivate();  // back to the worksheet
   host.AdvanceTime(100);
   EXPECT_EQ(w.Top(), -w.Height() + 50);
   host.SetCursorPos(inside, 2);  // the top screen row within its span
@@ -378,6 +420,31 @@ TEST_F(ItemInsertionWindowTest, DocksAtTheTopEdgeWhileTheMouseIsElsewhere) {
   host.SetCursorPos(inside, 100);
   host.AdvanceTime(100);
   EXPECT_EQ(w.Top(), 13500 + 50);
+}
+
+// F6 on a screen where the designed place reaches past the right edge: the host puts it wholly
+// on the screen against the edge, and there it stays until the mouse has been over it and left
+// (it used to slide away at the first tick, a strip of a few pixels left and the keys going to
+// the worksheet).
+TEST_F(ItemInsertionWindowTest, AtTheRightEdgeItStaysUntilTheMouseHasBeenOverIt) {
+  host.SetScreenSize(18000, 13500);
+  hyd::frmxmtj& w = Show();
+  const float againstEdge = 18000 - w.Width();
+  w.Move(againstEdge, 1500, w.Width(), w.Height());
+  Main().UserActivate();
+  const int left = static_cast<int>(againstEdge / 15), mid = 100 + static_cast<int>(w.Height() / 15) / 2;
+  host.SetCursorPos(300, mid);  // over the worksheet
+  host.AdvanceTime(500);
+  EXPECT_EQ(w.Left(), againstEdge);
+  host.SetCursorPos(left + 10, mid);
+  host.AdvanceTime(100);
+  host.SetCursorPos(300, mid);
+  host.AdvanceTime(100);
+  EXPECT_EQ(w.Left(), 18000 - 50);
+  // The edge touched within its span brings it back, and it waits for the mouse again.
+  host.SetCursorPos(1199, mid);
+  host.AdvanceTime(100);
+  EXPECT_EQ(w.Left(), againstEdge);
 }
 
 }  // namespace

@@ -424,20 +424,24 @@ TEST_F(ItemPickersTest, TheInsuranceRowsOfTheTemplateArePricedInABill) {
   EXPECT_EQ(Cell(allRisks + 1, col::BuildInstallCost), "5000.00");
 }
 
-TEST_F(ItemPickersTest, TheInsuranceMarkIsReadFromTheThirdCodeColumn) {
-  // The picker marks the insurance rows by the level-3 column, as the lines of a template that
-  // carry the marker there read.
+TEST_F(ItemPickersTest, TheInsuranceMarkIsTheSameRuleAsTheItemInsertionWindows) {
+  // The insurance rows are marked by the text in the name or in the level-3 column: the 2007 lines
+  // repeat it in the third field, the 2005 and 2003 lines carry a "Z" code there and name the row by it.
   UseKind(3, 0, 2);
   Fill(1, {{col::Fixed, "四"}, {col::Name, "其他项目"}, {col::RowId, "23"}});
   Sheet().Select(1, col::Name);
   OpenTemplate([&](hyd::frmgclqd& w) {
     w.List2.AddItem("  按合同条款规定，提供建筑工程一切险 保险费 项");
     w.List2.AddItem("  按合同条款规定提供建筑工程一切险 保险费 项");
+    w.List2.AddItem("  Z101-1 按合同条款规定，提供建筑工程一切险 总额");
+    w.List2.AddItem("  Z101-2 按合同条款规定，提供第三方责任险 总额");
     w.Command1.SetEnabled(true);  // as adding a line enables it
     w.Command1.UserClick();
   });
   EXPECT_EQ(Cell(2, col::RowKind), "8001");
   EXPECT_EQ(Cell(3, col::RowKind), "");
+  EXPECT_EQ(Cell(4, col::RowKind), "8001");
+  EXPECT_EQ(Cell(5, col::RowKind), "8002");
 }
 
 TEST_F(ItemPickersTest, TheTemplateSearchNarrowsByEachKeyword) {

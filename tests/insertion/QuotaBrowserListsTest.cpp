@@ -47,13 +47,23 @@ TEST(ChapterLists, BudgetChapterHoldsItsUntitledLinesAndQuotas) {
   }
 }
 
-TEST(ChapterLists, EnterpriseListsHeadingsAsQuotasAndLeavesOutLinesOfDi) {
+TEST(ChapterLists, EnterpriseListsHeadingsAsSectionsAndLeavesOutLinesOfDi) {
   const hyd::ChapterListing listing = ins::ListEnterpriseChapter(Table(kBudget), 2);
-  // 20000 is a numbered heading (a whole multiple of 1000): a section as well as a quota line.
-  EXPECT_EQ(listing.titles, (Lines{"二、石方工程", "20000,石方工程总目,1,项", "石1,一般石方"}));
-  EXPECT_EQ(listing.quotas, (Lines{"20000,石方工程总目,1,项", "20001,一般石方开挖,100,m3"}));
+  // 20000 is a numbered heading (a whole multiple of 1000): a section by number and name, no quota.
+  EXPECT_EQ(listing.titles, (Lines{"二、石方工程", "20000  石方工程总目", "石1,一般石方"}));
+  EXPECT_EQ(listing.quotas, (Lines{"20001,一般石方开挖,100,m3"}));
   EXPECT_EQ(ins::ListEnterpriseChapter(Table(kBudget), 1).titles,
             (Lines{"一、土方工程", "土1,人工挖土", "土2,机械挖土"}));
+  // "第…章" opens a chapter as the enterprise editor stores it; "第一节" does not.
+  const hyd::LineTable typed = Table({"第一章,泵站工程", "91000,泵站土建工程,0,", "91001,泵房,100,m3", "第一节 说明",
+                                      "第二章 渠道工程", "92001,渠道,100,m3"});
+  EXPECT_EQ(ins::ListEnterpriseChapter(typed, 1).titles, (Lines{"91000  泵站土建工程"}));
+  EXPECT_EQ(ins::ListEnterpriseChapter(typed, 1).quotas, (Lines{"91001,泵房,100,m3"}));
+  EXPECT_EQ(ins::ListEnterpriseChapter(typed, 2).quotas, (Lines{"92001,渠道,100,m3"}));
+  // A numbered heading's key is its number; another heading's its first field.
+  EXPECT_EQ(ins::SectionKeyOf("91000  泵站土建工程"), "91000");
+  EXPECT_EQ(ins::SectionKeyOf("土1,人工挖土"), "土1");
+  EXPECT_EQ(ins::SectionKeyOf("  "), "");
 }
 
 TEST(ChapterLists, InstallationNumeralsUpToEighteen) {

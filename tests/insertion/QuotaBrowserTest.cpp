@@ -270,6 +270,8 @@ TEST_F(QuotaBrowserTest, AddsThreeQuotasOfASectionBelowTheItem) {
     EXPECT_EQ(Cell(r, col::QuotaQuantity), rows[i].quotaQuantity) << r;
     EXPECT_EQ(Cell(r, col::RowId), rows[i].rowId) << r;
     EXPECT_EQ(Cell(r, col::LibraryTag), "预算") << r;
+    // Rock work (the budget's 20000 to 39999) in a project of no category: class 10.
+    EXPECT_EQ(Cell(r, col::FeeClass), "10 三类土石方工程") << r;
     EXPECT_EQ(Cell(r, col::Serial), std::to_string(r)) << r;
     EXPECT_EQ(Sheet().Cell(grid::CellForeColor, r, col::Level), 0x808000) << r;
   }
@@ -493,8 +495,18 @@ class EnterpriseLibraryTest : public QuotaBrowserTest {
   void Write(const char* file, const std::vector<std::string>& lines) {
     text::WriteLines(ProgramFolder().File(std::string("sjwjb\\qydesj\\") + file), lines);
   }
+  // The enterprise quota 12001 added by the browser under an item in row 1.
+  void AddQuota12001UnderAnItem() {
+    Fill(1, {{col::Level, "1"}, {col::ItemNumber, "一"}, {col::Name, "土方"}, {col::RowId, "100"}});
+    Sheet().Select(1, col::Name);
+    OpenToAdd([&](hyd::frmgcxm& w) {
+      w.Combo1.UserSelect(Entry(w.Combo1, "企业定额"));
+      Choose(w, "12001");
+      w.Command1.UserClick();
+    });
+  }
   static constexpr const char* kHint =
-      "    在采用企业定额前，先点击工具栏中“补充”按钮，在“企业工料机”页中添加企业的补充工料机；然后再添加企业定额。";
+      "    企业定额及其工料机在企业定额程序中编辑；添加企业定额时，它用到的企业工料机随定额一起加入本工程，不必先在“补充”中添加。";
 };
 
 TEST_F(EnterpriseLibraryTest, ListsItsHeadingsSectionsAndQuotasUnderOneChapter) {
@@ -503,19 +515,20 @@ TEST_F(EnterpriseLibraryTest, ListsItsHeadingsSectionsAndQuotasUnderOneChapter) 
     // No chapter line: one chapter holding every line; the hint shows with the library.
     EXPECT_EQ(w.Combo2.Items(), (std::vector<std::string>{"全部定额"}));
     EXPECT_EQ(w.Text1.Text(), kHint);
-    EXPECT_EQ(w.List1.Items(), (std::vector<std::string>{"10000,土方工程", "11000,人工挖土方,1,m3",
-                                                         "12000,机械挖土方,1,m3", "40000,混凝土工程"}));
-    EXPECT_EQ(w.List2.ListCount(), 8);  // every numbered line, headings included
+    // Headings and sections by number and name; the quotas alone are offered as quotas.
+    EXPECT_EQ(w.List1.Items(), (std::vector<std::string>{"10000  土方工程", "11000  人工挖土方", "12000  机械挖土方",
+                                                         "40000  混凝土工程"}));
+    EXPECT_EQ(w.List2.ListCount(), 4);
     w.Combo2.UserSelect(0);
-    EXPECT_EQ(w.List2.ListCount(), 8);
+    EXPECT_EQ(w.List2.ListCount(), 4);
     EXPECT_EQ(w.Text1.Text(), kHint);
 
     // A section lists its quotas and shows its note, the text after the five-digit key.
-    w.List1.UserClickItem(Entry(w.List1, "12000,"));
+    w.List1.UserClickItem(Entry(w.List1, "12000 "));
     EXPECT_EQ(w.List2.Items(), (std::vector<std::string>{"12001,挖掘机挖土 土工格栅护面,100,m3"}));
     EXPECT_EQ(w.Text1.Text(), "适用范围和工作内容：\r\n适用于挖掘机挖土。");
     // A heading lists the quotas of its sections, to the next heading.
-    w.List1.UserClickItem(Entry(w.List1, "10000,"));
+    w.List1.UserClickItem(Entry(w.List1, "10000 "));
     EXPECT_EQ(w.List2.Items(), (std::vector<std::string>{"11001,人工挖土方 Ⅰ～Ⅱ类土,100,m3", "11002,人工挖土方 Ⅲ类土,100,m3",
                                                          "12001,挖掘机挖土 土工格栅护面,100,m3"}));
     EXPECT_EQ(w.Text1.Text(), "");
@@ -539,28 +552,44 @@ TEST_F(EnterpriseLibraryTest, ChapterLinesMakeTheChapterList) {
     w.Combo1.UserSelect(Entry(w.Combo1, "企业定额"));
     EXPECT_EQ(w.Combo2.Items(), (std::vector<std::string>{"第1章  土方工程", "第4章  混凝土工程"}));
     // The chapter's own line first, as in the budget library.
-    EXPECT_EQ(w.List1.Items(), (std::vector<std::string>{"一、土方工程,", "10000,土方工程"}));
+    EXPECT_EQ(w.List1.Items(), (std::vector<std::string>{"一、土方工程,", "10000  土方工程"}));
     w.Combo2.UserSelect(1);
-    EXPECT_EQ(w.List1.Items(), (std::vector<std::string>{"四、混凝土工程,", "40000,混凝土工程"}));
-    EXPECT_EQ(w.List2.Items(), (std::vector<std::string>{"40000,混凝土工程", "41001,现浇混凝土 墙,100,m3"}));
+    EXPECT_EQ(w.List1.Items(), (std::vector<std::string>{"四、混凝土工程,", "40000  混凝土工程"}));
+    EXPECT_EQ(w.List2.Items(), (std::vector<std::string>{"41001,现浇混凝土 墙,100,m3"}));
     EXPECT_EQ(w.Text1.Text(), kHint);
+    w.Command3.UserClick();
+  });
+}
+
+// The lines as the enterprise editor stores what the user typed: a chapter row "第一章" with its
+// title in the name column, a heading, and a section row with the editor's quantity 0.
+TEST_F(EnterpriseLibraryTest, TheEditorsChapterAndSectionRowsAreReadAsSuch) {
+  Write("qydemc.dpp", {"第一章,泵站工程", "90000,泵站工程", "91000,泵站土建工程,0,", "91001,泵房 土方开挖,100,m3",
+                       "第二章,渠道工程", "92000,渠道衬砌,0,", "92001,渠道 混凝土衬砌,100,m3"});
+  Write("qydesm.dpp", {"91000  适用于泵站土建。"});
+  Open([this] { Main().dell_Click(); }, [&](hyd::frmgcxm& w) {
+    w.Combo1.UserSelect(Entry(w.Combo1, "企业定额"));
+    EXPECT_EQ(w.Combo2.Items(), (std::vector<std::string>{"第1章  泵站工程", "第2章  渠道工程"}));
+    EXPECT_EQ(w.List1.Items(), (std::vector<std::string>{"90000  泵站工程", "91000  泵站土建工程"}));
+    EXPECT_EQ(w.List2.Items(), (std::vector<std::string>{"91001,泵房 土方开挖,100,m3"}));
+    w.List1.UserClickItem(Entry(w.List1, "91000 "));
+    EXPECT_EQ(w.List2.Items(), (std::vector<std::string>{"91001,泵房 土方开挖,100,m3"}));
+    EXPECT_EQ(w.Text1.Text(), "适用范围和工作内容：\r\n适用于泵站土建。");
+    w.Combo2.UserSelect(1);
+    EXPECT_EQ(w.List1.Items(), (std::vector<std::string>{"92000  渠道衬砌"}));
+    EXPECT_EQ(w.List2.Items(), (std::vector<std::string>{"92001,渠道 混凝土衬砌,100,m3"}));
     w.Command3.UserClick();
   });
 }
 
 // An added enterprise quota brings its enterprise resources into the project, where their codes
 // are free; the shipped library's code and the user's own supplementary one keep their meaning.
-// 自动取费 then classes it as the budget quota of its number.
+// It comes in with the class of the budget quota of its number, as 自动取费 gives it.
 TEST_F(EnterpriseLibraryTest, AnAddedQuotaBringsItsResourcesAndTakesAFeeClass) {
-  Fill(1, {{col::Level, "1"}, {col::ItemNumber, "一"}, {col::Name, "土方"}, {col::RowId, "100"}});
-  Sheet().Select(1, col::Name);
-  OpenToAdd([&](hyd::frmgcxm& w) {
-    w.Combo1.UserSelect(Entry(w.Combo1, "企业定额"));
-    Choose(w, "12001");
-    w.Command1.UserClick();
-  });
+  AddQuota12001UnderAnItem();
   EXPECT_EQ(Cell(2, col::QuotaNumber), "12001");
   EXPECT_EQ(Cell(2, col::LibraryTag), "企业");
+  EXPECT_EQ(Cell(2, col::FeeClass), "10 三类土石方工程");
   const hyd::ResourceTables& t = Main().Program().ModPubVar.ResourceTables;
   EXPECT_EQ(t.ResourceCodes[400], 400);
   EXPECT_EQ(t.ResourceName[400], "土工格栅");
@@ -585,6 +614,39 @@ TEST_F(EnterpriseLibraryTest, AnAddedQuotaBringsItsResourcesAndTakesAFeeClass) {
   Type(3, col::QuotaNumber, "11001");
   EXPECT_EQ(Cell(3, col::Name), Prefixed("人工挖土方 Ⅰ～Ⅱ类土"));
   EXPECT_EQ(t.ResourceName[999], "其他材料费");
+}
+
+// The enterprise list is parsed once while it stays as it is, and read again once the editor has
+// rewritten it: a resource added to the list comes with the next quota typed.
+TEST_F(EnterpriseLibraryTest, AQuotaTypedAfterTheListChangedBringsTheNewResource) {
+  Write("qydesj.dpp", {"41001,1,50,401,3,-1"});
+  Fill(1, {{col::Level, "1"}, {col::ItemNumber, "一"}, {col::Name, "混凝土"}, {col::RowId, "100"}});
+  Fill(2, {{col::LibraryTag, "企业"}, {col::RowId, "101"}});
+  Type(2, col::QuotaNumber, "41001");
+  const hyd::ResourceTables& t = Main().Program().ModPubVar.ResourceTables;
+  EXPECT_EQ(t.ResourceCodes[401], 0);  // not in the list yet
+  Write("qydeglj.dpp", {"398,企业草皮,m2,9,-1", "400,土工格栅,m2,12.5,-1", "401,企业砂浆,m3,300,-1"});
+  Fill(3, {{col::LibraryTag, "企业"}, {col::RowId, "102"}});
+  Type(3, col::QuotaNumber, "41001");
+  EXPECT_EQ(t.ResourceName[401], "企业砂浆");
+  EXPECT_EQ(t.ResourceLimitPrice[401], 300);
+}
+
+// The enterprise editor saves a resource after its quota came in, while this program runs: the
+// next collection of the resources in use (预算单价, F5) takes it from the list as it now stands.
+TEST_F(EnterpriseLibraryTest, AResourceSavedLaterArrivesWithoutARestart) {
+  Write("qydeglj.dpp", {"398,企业草皮,m2,9,-1", "999,企业其他费,元,1,-1"});
+  AddQuota12001UnderAnItem();
+  const hyd::ResourceTables& t = Main().Program().ModPubVar.ResourceTables;
+  EXPECT_EQ(t.ResourceName[400], "");
+  Write("qydeglj.dpp", {"398,企业草皮,m2,9,-1", "400,土工格栅,m2,12.5,-1", "999,企业其他费,元,1,-1",
+                        "2302,履带式挖掘机 1m3,台班,850,-1┊320,2,1.5,91,40"});
+  Main().Program().Commands.Run("Ysdjsx");
+  EXPECT_EQ(t.ResourceName[400], "土工格栅");
+  EXPECT_EQ(t.ResourceUnit[400], "m2");
+  EXPECT_EQ(t.ResourceLimitPrice[400], 12.5);
+  EXPECT_EQ(t.ResourceName[2302], "履带式挖掘机 1m3");
+  EXPECT_EQ(t.ResourceName[999], "其他材料费");  // the shipped library's code keeps its meaning
 }
 
 TEST_F(QuotaBrowserTest, KeywordSplitterServesOtherWindows) {

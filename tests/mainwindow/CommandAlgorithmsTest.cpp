@@ -121,6 +121,8 @@ TEST_F(CommandAlgorithms, OtherCostsOpenTheDialogOfTheRow) {
   Kind(1);
   Sheet(6, {{1, "7"}, {2, "84"}, {3, "90"}, {4, "86"}, {5, "91"}});
   EXPECT_EQ(RunOn(5, &hyd::frmzhuct::cdqtfysz_Click), Strings{"frmqtfy"});
+  // Elsewhere nothing opens, and the message says where other costs are set.
+  host.AnswerMsgBox("其他费用只能在“第五部分  独立费用”下的项目中设置，请选定该部分下的项目后再设置。", ui::kAnswerOk);
   EXPECT_EQ(RunOn(3, &hyd::frmzhuct::cdqtfysz_Click), Strings{});
   Cell(3, 24, "111");
   EXPECT_EQ(RunOn(3, &hyd::frmzhuct::cdqtfysz_Click), Strings{"frmqtfy"});

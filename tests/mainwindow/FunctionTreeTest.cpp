@@ -243,6 +243,33 @@ TEST_F(FunctionTree, TreeLinesShowWhileTheMouseIsOverTheTree) {
   EXPECT_EQ(main.TreeView3.Style(), 7);
 }
 
+// The arrow keys walk the entries without running them; Enter and Space run the one reached, a
+// group's caption opening or closing as its click does.
+TEST_F(FunctionTree, ArrowKeysMoveTheSelectionAndEnterOrSpaceRunsIt) {
+  hyd::frmzhuct& main = StartWith({"frmgczy", "frmgcxm"});
+  ui::TreeView& tree = main.TreeView3;
+  ui::TreeNodes& nodes = tree.Nodes();
+  Click("gongnj1");
+  ASSERT_TRUE(nodes("gongnj1").Expanded());
+  Click("gzgnj1");
+  ran.clear();
+  for (int key : {ui::kKeyDown, ui::kKeyDown, ui::kKeyUp, ui::kKeyDown}) tree.UserKey(key);
+  EXPECT_TRUE(ran.empty());
+  EXPECT_EQ(tree.SelectedItem()->Key(), "gzgnj3");
+  tree.UserKey(ui::kKeyReturn);
+  EXPECT_EQ(ran, std::vector<std::string>{"frmgcxm"});
+  tree.UserKey(ui::kKeyUp);
+  tree.UserKey(ui::kKeyUp);
+  tree.UserType(" ");
+  EXPECT_EQ(ran, (std::vector<std::string>{"frmgcxm", "frmgczy"}));
+  // Home reaches the group's caption; Space closes the group.
+  tree.UserKey(ui::kKeyHome);
+  ASSERT_EQ(tree.SelectedItem()->Key(), "gongnj1");
+  tree.UserType(" ");
+  EXPECT_FALSE(nodes("gongnj1").Expanded());
+  EXPECT_EQ(ran.size(), 2u);
+}
+
 // Tree entries cannot be greyed: one whose command nobody provides says so in the status bar
 // instead of doing nothing without a word.
 TEST_F(FunctionTree, AnEntryWhoseCommandIsMissingSaysSo) {

@@ -74,25 +74,31 @@ TEST_F(PriceFactorWindowTest, AdjustedCalculatedAndRestoredToTheExactFormerPrice
   const std::string path = InFolder("调价.qpj");
   host.AnswerSaveFile(path);
   ASSERT_EQ(hyd::SaveAs(Main()), hyd::SaveOutcome::kSaved);
+  // The tender price before the adjustment rides as a sixth field of the record's line.
+  const std::vector<std::string> lines = text::ReadLines(path);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "总价调整数据tz|1.1|.9|66|66|3320.65"), lines.end());
   host.AnswerOpenFile(path);
   hyd::Subdkwj(Main());
   ASSERT_EQ(Pub().ProjectState.ProjectPath, path);
   EXPECT_EQ(Price(500), 0.946);
   EXPECT_EQ(Adjustment().PricesAdjustedFlag, 66);
   OpenAdjustment([](hyd::frmzjtz& w) {
+    // The factors as typed, and the tender price before the adjustment, kept with the file.
     EXPECT_EQ(w.Text1.Text(), "1.1");
-    EXPECT_EQ(w.Text2.Text(), ".9");
-    EXPECT_EQ(w.Text3.Text(), "3298.57");
+    EXPECT_EQ(w.Text2.Text(), "0.9");
+    EXPECT_EQ(w.Text3.Text(), "3320.65");
     EXPECT_TRUE(w.Command2.Enabled());
     w.Command2.UserClick();
     EXPECT_EQ(w.Text1.Text(), "1");
     EXPECT_EQ(w.Text2.Text(), "1");
     EXPECT_EQ(w.Text4.Text(), "3320.65");
     // The machine's over-limit difference goes with its rebuilt price: the former total is back.
-    EXPECT_EQ(w.Text3.Text(), "3298.57");  // the amount at the window's opening
+    EXPECT_EQ(w.Text3.Text(), "3320.65");  // as the window opened
     EXPECT_FALSE(w.Command2.Enabled());
     w.UserKey(ui::kKeyEscape);
   });
+  // Restored, no amount before an adjustment is kept: the next opening shows the worksheet's.
+  EXPECT_EQ(Adjustment().UnadjustedTotal, 0);
   EXPECT_EQ(Price(1), 85);
   EXPECT_EQ(Price(500), 0.86);
   EXPECT_EQ(Pub().ResourceTables.OverLimitDifference[500], 0);

@@ -146,4 +146,32 @@ TEST_F(MachineWindowTest, EditableMachineCells) {
   });
 }
 
+// A worked-out cell says how its value is changed, and typing on it opens the machine's
+// composition instead of doing nothing and leaving Enter to run 确定 over it.
+TEST_F(MachineWindowTest, TypingOnAWorkedOutCellOpensTheComposition) {
+  NewProjectUsing({1001});
+  WithPriceWindow([this](hyd::frmysdj& w) {
+    grid::Grid& g = w.VSFlexGrid2;
+    w.SSTab1.UserSelectTab(1);
+    g.UserClick(2, g2::FixedAdjusted);
+    EXPECT_NE(g.ToolTipText().find("调整值 = 一类费用定额 × 系数"), std::string::npos);
+    g.UserClick(2, g2::SecondClass);
+    EXPECT_NE(g.ToolTipText().find("打开机械台班组成"), std::string::npos);
+    g.UserClick(2, g2::FixedCost);
+    EXPECT_EQ(g.ToolTipText(), "定额数量可修改");
+
+    g.UserClick(2, g2::FixedAdjusted);
+    int opened = 0;
+    host.OnModal<ui::Form>("frmphbzc", [&](ui::Form& c) {
+      ++opened;
+      c.Unload();
+    });
+    g.UserTypeText("6");
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(w.IsLoaded());
+    EXPECT_EQ(g.TextMatrix(2, g2::FixedCost), "520");
+    w.Unload();
+  });
+}
+
 }  // namespace

@@ -39,7 +39,7 @@ class MaterialCalculatorTest : public test::MaterialCalculatorFixture {
 TEST_F(MaterialCalculatorTest, TwoRoutesAndTwoSourcesBuildThePriceThatF5Uses) {
   SampleQuotaWithSteel();
   // Steel has no price yet: the first calculation goes on at zero.
-  host.AnswerMsgBox("共有1种材料或砼未输入预算单价，将按零值计算。\r\n\r\n按是继续计算、否则输入单价后计算。", ui::kAnswerYes);
+  host.AnswerMsgBox("共有1种材料或砼未输入预算单价，将按零值计算。\r\n  材料或砼：14 钢筋\r\n\r\n按是继续计算、否则输入单价后计算。", ui::kAnswerYes);
   // and ends by naming the row priced without its steel.
   host.AnswerMsgBox([](const test::ScriptedHost::Prompt& p) {
     EXPECT_NE(p.text.find("定额10001：预算单价为零（14 钢筋）"), std::string::npos) << p.text;

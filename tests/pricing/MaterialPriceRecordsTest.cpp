@@ -107,12 +107,18 @@ TEST(MaterialPriceRecordTest, BuildUpEntryAndItsCells) {
   EXPECT_EQ(BuildUpCells(BuildUpEntry(cells))[bu::Budget], "3644.08");
   cells[bu::Budget] = "0";
   EXPECT_EQ(BuildUpCells(BuildUpEntry(cells))[bu::Budget], "");
-  // An entry that ends early leaves the later cells empty.
+  // An entry that ends early leaves the later cells empty; its last field keeps the closing "┊",
+  // which storing it again keeps.
   const std::vector<std::string> short_ = BuildUpCells("2┊ 水泥 32.5 ┊10┊t┊");
   EXPECT_EQ(short_[bu::Name], "水泥 32.5");
-  EXPECT_EQ(short_[bu::Unit], "t");
+  EXPECT_EQ(short_[bu::Unit], "t┊");
   EXPECT_EQ(short_[bu::Price], "");
   EXPECT_EQ(short_[bu::Budget], "");
+  const std::string again = BuildUpEntry(short_);
+  EXPECT_TRUE(again.starts_with("2┊水泥 32.5┊10┊t┊┊┊")) << again;
+  EXPECT_EQ(BuildUpCells(again)[bu::Unit], "t");
+  // A short entry whose last field is empty ("┊" alone) reads that cell as empty.
+  EXPECT_EQ(BuildUpCells("2┊水泥┊10┊┊")[bu::Unit], "");
 }
 
 TEST(MaterialPriceRecordTest, SelfProducedEntries) {

@@ -56,7 +56,7 @@ TEST_F(PriceCommandsTest, MaterialGridEditing) {
       int col;
       char32_t key;
       bool edits;
-    } keys[] = {{g1::Budget, '.', false}, {g1::Budget, 'a', false}, {g1::Limit, '-', false},
+    } keys[] = {{g1::Budget, '.', true}, {g1::Budget, 'a', false}, {g1::Limit, '-', true},
                 {g1::Budget, '7', true},  {g1::Name, 'a', true},    {g1::Code, '1', false}};
     for (const auto& k : keys) {
       SCOPED_TRACE(k.col);
@@ -66,6 +66,18 @@ TEST_F(PriceCommandsTest, MaterialGridEditing) {
       EXPECT_EQ(g.IsEditing(), k.edits);
       if (g.IsEditing()) g.UserEscape();
     }
+    // A negative limit or budget price, or one that is no number the calculation can carry, is
+    // refused with a word and the cell keeps its price.
+    Type(g, r, g1::Budget, "335");
+    const std::string nines(300, '9');
+    for (const char* typed : {"-5", "1e400", nines.c_str()}) {
+      SCOPED_TRACE(typed);
+      host.AnswerMsgBox(ui::kAnswerOk);
+      Type(g, r, g1::Budget, typed);
+      EXPECT_EQ(g.TextMatrix(r, g1::Budget), "335");
+      EXPECT_EQ(Tables().ResourceBudgetPrice[10], 335);
+    }
+    EXPECT_NE(host.PromptTexts().front().find("的预算价不能为负数"), std::string::npos) << host.PromptTexts().front();
     const struct {
       const char* typed;
       const char* shown;

@@ -62,7 +62,7 @@ TEST_F(PriceWindowTest, ZeroPriceQuestionCancelChangesNothing) {
   OpenSample();
   const std::string mainBefore = Tables().MainMaterialCodes;
   const double factorBefore = Tables().FixedCostFactor;
-  host.AnswerMsgBox("共有1个材料、0个机械、0个砼单价为零，是否保持这样？", ui::kAnswerCancel);
+  host.AnswerMsgBox("共有1个材料、0个机械、0个砼单价为零，是否保持这样？\r\n  材料：999 其他材料费", ui::kAnswerCancel);
   WithPriceWindow([&](hyd::frmysdj& w) {
     grid::Grid& g = w.VSFlexGrid1;
     const int other = RowOfCode(g, g1::Code, 999);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "mainwindow/ProgramTexts.h"
 #include "platform/text/TextFileTesting.h"
 #include "pricing/SupplementaryEditorFixture.h"
 #include "shared/OutsideFiles.h"
@@ -291,6 +292,26 @@ TEST_F(SupplementaryEditorTest, NoteIsSavedUnderTheChosenQuota) {
   EXPECT_EQ(ReadFile("sjwjb\\bchde\\bcdesm.dpp"), (Lines{"90001   新说明 第二行", "90003   其三", "90002   其二"}));
 }
 
+// 定额说明 opens on the note of the quota chosen before, not on an empty box.
+TEST_F(SupplementaryEditorTest, TheNoteBoxOpensOnTheChosenQuotasNote) {
+  WriteFile("sjwjb\\bchde\\bcdesm.dpp", {"90001   甲的说明", "90003   其三"});
+  WithEditor([&](hyd::frmbcde& w) {
+    w.SSTab1.UserSelectTab(2);
+    w.VSFlexGrid6.UserClick(RowOf(w.VSFlexGrid6, "90003"), 0);
+    w.Command9.UserClick();
+    EXPECT_EQ(w.Text10.Text(), "其三");
+    w.VSFlexGrid6.UserClick(RowOf(w.VSFlexGrid6, "90002"), 0);
+    EXPECT_EQ(w.Text10.Text(), "");
+    w.VSFlexGrid6.UserClick(RowOf(w.VSFlexGrid6, "90001"), 0);
+    EXPECT_EQ(w.Text10.Text(), "甲的说明");
+    // Hidden and shown again: the chosen quota's note once more.
+    w.Command9.UserClick();
+    EXPECT_FALSE(w.Text10.Visible());
+    w.Command9.UserClick();
+    EXPECT_EQ(w.Text10.Text(), "甲的说明");
+  });
+}
+
 TEST_F(SupplementaryEditorTest, DeletingAMachineRemovesItFromBothFilesAndTheTables) {
   WriteFile("sjwjb\\bchde\\bcdejx.dpp", {"2301,760,2,2.7,91,86", "2303,100,2,1"});
   WriteFile("sjwjb\\bchde\\bcdecl.dpp", {"", "398,草皮,m2,6.5,-1", "2301,长臂液压挖掘机 1.2m3,台班,1600.1,-1",
@@ -357,24 +378,56 @@ TEST_F(SupplementaryEditorTest, AFailedDeletionChangesNothing) {
   EXPECT_EQ(Tables().ResourceCodes[398], 398);
 }
 
-TEST_F(SupplementaryEditorTest, EnterAndEscCloseTheWindowWithoutStoring) {
+// Enter closes the window, but not over typing that 生效 has not stored: it asks first. Esc
+// closes at once.
+TEST_F(SupplementaryEditorTest, EnterAsksBeforeItClosesOverUnstoredTyping) {
   const std::vector<std::string> before = LibraryBytes();
+  const std::string question(hyd::kDiscardTypingQuestion);
   WithEditor([&](hyd::frmbcde& w) {
-    w.Text1.SetText("未存");
-    w.Text2.SetText("406");
-    w.Combo1.SetText("m");
-    w.Text2.SetFocus();
+    // A material typed, Enter in 限价: No keeps the window and every box.
+    w.Text1.UserType("草垫");
+    w.Text2.UserType("397");
+    w.Combo1.SetText("m2");
+    w.Text3.SetFocus();
+    w.Text3.UserType("32");
+    host.AnswerMsgBox(question, ui::kAnswerNo);
+    w.Text3.UserKey(ui::kKeyReturn);
+    ASSERT_TRUE(w.IsLoaded());
+    EXPECT_EQ(w.Text1.Text(), "草垫");
+    EXPECT_EQ(w.Text3.Text(), "32");
+    // Stored with 生效, Enter closes without a question.
+    w.Command1.UserClick();
+    EXPECT_EQ(Tables().ResourceCodes[397], 397);
+    w.Text3.SetFocus();
+    w.Text3.UserKey(ui::kKeyReturn);
+    EXPECT_FALSE(w.IsLoaded());
+  });
+  WithEditor([&](hyd::frmbcde& w) {
+    // A stored entry picked from a list is no typing; a consumption typed into a shown quota is.
+    w.VSFlexGrid2.UserClick(1, 0);
+    w.SSTab1.UserSelectTab(2);
+    w.VSFlexGrid6.UserClick(RowOf(w.VSFlexGrid6, "90001"), 0);
+    Type(w.VSFlexGrid7, 1, 3, "9");
+    host.AnswerMsgBox(question, ui::kAnswerYes);
     w.UserKey(ui::kKeyReturn);
     EXPECT_FALSE(w.IsLoaded());
   });
   WithEditor([&](hyd::frmbcde& w) {
-    // Opened again: tab 0 whatever was shown before.
+    // Opened again: tab 0 whatever was shown before; nothing typed, Enter closes at once.
     EXPECT_EQ(w.SSTab1.Tab(), 0);
+    w.VSFlexGrid4.UserClick(1, 0);
+    w.UserKey(ui::kKeyReturn);
+    EXPECT_FALSE(w.IsLoaded());
+  });
+  WithEditor([&](hyd::frmbcde& w) {
+    w.Text1.UserType("未存");
     w.UserKey(ui::kKeyEscape);
     EXPECT_FALSE(w.IsLoaded());
   });
-  EXPECT_EQ(LibraryBytes(), before);
+  EXPECT_EQ(host.PromptTexts(), (Lines{question, question}));
   EXPECT_EQ(Tables().ResourceCodes[406], 0);
+  EXPECT_NE(LibraryBytes(), before);  // 397 only
+  EXPECT_EQ(ReadFile("sjwjb\\bchde\\bcdecl.dpp").back(), "397,草垫,m2,32,-1");
 }
 
 TEST_F(SupplementaryEditorTest, ToolbarButtonOpensTheEditorOverTheMainWindow) {

@@ -90,6 +90,40 @@ TEST_F(SupplementaryStoreTest, QuotaStoresItsCompositionInCodeOrder) {
   EXPECT_EQ(ReadFile("sjwjb\\bchde\\bcdesj.dpp").back(), "90004,1,2.4,399,107,-1");
 }
 
+// A consumption, a price or a name the library cannot hold or read back is refused before any
+// file is written, whatever the field.
+TEST_F(SupplementaryStoreTest, EntriesNoFileCanHoldWriteNothing) {
+  const std::vector<std::string> before = LibraryBytes();
+  const std::string nines(300, '9');
+  const char* numbers[] = {"NaN", "inf", "😀", "0x1F", "1e308", "-1e400", nines.c_str(), "=[201,6]"};
+  WithEditor([&](hyd::frmbcde& w) {
+    for (const char* typed : numbers) {
+      SCOPED_TRACE(typed);
+      EnterQuota(w, "土工布铺设", "90004", "100,m2");
+      Type(w.VSFlexGrid7, 1, 1, "399");
+      Type(w.VSFlexGrid7, 1, 3, typed);
+      host.ClearPrompts();
+      host.AnswerMsgBox(ui::kAnswerOk);
+      w.Command1.UserClick();
+      ASSERT_FALSE(host.PromptTexts().empty());
+      EXPECT_NE(host.PromptTexts().back().find("定额组成第1行（399）的消耗量"), std::string::npos);
+
+      host.ClearPrompts();
+      host.AnswerMsgBox(ui::kAnswerOk);
+      StoreMaterial(w, "土工格栅", "405", "m2", typed);
+      ASSERT_FALSE(host.PromptTexts().empty());
+      EXPECT_EQ(host.PromptTexts().back().rfind("材料限价", 0), 0u) << host.PromptTexts().back();
+    }
+    host.ClearPrompts();
+    EnterQuota(w, "土工布\x01铺设", "90004", "100,m2");
+    Type(w.VSFlexGrid7, 1, 3, "107");
+    host.AnswerMsgBox(ui::kAnswerOk);
+    w.Command1.UserClick();
+    EXPECT_EQ(host.PromptTexts(), std::vector<std::string>{"补充定额名称中不能有控制字符，请重新输入。"});
+  });
+  EXPECT_EQ(LibraryBytes(), before);
+}
+
 // What each wrong entry is told, and that it writes nothing.
 struct Refusal {
   int tab;

@@ -48,6 +48,12 @@ TEST_F(FileMenu, SaveAsAlwaysAsksAndTheToolBarSavesToTheProjectFile) {
   ASSERT_TRUE(std::filesystem::exists(second));
   EXPECT_EQ(Pub().ProjectState.ProjectPath, second);
 
+  // Both names are in the recent-file list, and in the menu at once.
+  EXPECT_EQ(ReadFile("sjwjb\\dhsjz\\wjlb.dtp"), (std::vector<std::string>{first, second}));
+  EXPECT_EQ(main.wjlbm(1).Caption(), first);
+  EXPECT_EQ(main.wjlbm(2).Caption(), second);
+  EXPECT_TRUE(main.wjlbm(2).Visible());
+
   // The tool bar's 保存 now writes to that file without a dialog.
   std::filesystem::remove(second);
   const size_t dialogs = host.FileDialogs().size();

@@ -43,7 +43,7 @@ TEST_F(BoqImport, Format2ReplacesTheWorksheetWithChaptersItemsAndQuotas) {
   // alone.
   host.AnswerMsgBox(
       "清单导入完成，共导入 7 行：章 1 个，清单项目 4 项，定额 2 条。\r\n\r\n以下 1 行未能读入，没有导入：\r\n"
-      "第 10 行：乱行",
+      "第 10 行：乱行（没有名称）",
       ui::kAnswerOk);
   ASSERT_TRUE(Program().Commands.Run("menuqdgs2"));
   grid::Grid& g = Sheet();
@@ -62,6 +62,9 @@ TEST_F(BoqImport, Format2ReplacesTheWorksheetWithChaptersItemsAndQuotas) {
   EXPECT_EQ(Cell(4, col::Unit), "m3");
   EXPECT_EQ(Cell(4, col::LibraryTag), "预算");
   EXPECT_EQ(Cell(4, col::QuotaQuantity), "100");
+  // Earth work in a project of no category: class 10. 99001 is not looked up and gets none.
+  EXPECT_EQ(Cell(4, col::FeeClass), "10 三类土石方工程");
+  EXPECT_EQ(Cell(7, col::FeeClass), "");
   EXPECT_EQ(Cell(5, col::Level), "150");
   EXPECT_EQ(Cell(6, col::RowKind), "8001");
   EXPECT_EQ(Cell(7, col::QuotaNumber), "99001");
@@ -125,7 +128,7 @@ TEST_F(BoqImport, Format1PutsItemsUnderTheirChapterRows) {
   host.AnswerOpenFile(path);
   host.AnswerMsgBox("请问在当前的工程项目中导入清单吗？", ui::kAnswerYes);
   // Six items (lines 2 to 6 and 8); line 7 names no item.
-  host.AnswerMsgBox("清单导入完成，共导入清单项目 6 项。\r\n\r\n以下 1 行未能读入，没有导入：\r\n第 7 行：没有逗号的行",
+  host.AnswerMsgBox("清单导入完成，共导入清单项目 6 项。\r\n\r\n以下 1 行未能读入，没有导入：\r\n第 7 行：没有逗号的行（没有名称）",
                     ui::kAnswerOk);
   ASSERT_TRUE(Program().Commands.Run("menuqdgs1"));
   const hyd::DisplaySettings& d = Pub().DisplaySettings;
@@ -150,20 +153,25 @@ TEST_F(BoqImport, Format1PutsItemsUnderTheirChapterRows) {
   EXPECT_EQ(Pub().ProjectState.ProjectModified, 1);
 }
 
-// A file as a spreadsheet saves a bill: a caption line, codes of the template, quantities with
-// digit-group commas (quoted, or cut into fields by them) and one quantity that is no number.
-TEST_F(BoqImport, Format1SkipsTheCaptionReadsGroupedQuantitiesAndLevelsCodesAsTheTemplate) {
+// A file as a spreadsheet saves a bill: a caption line, codes of the template, a quantity with
+// its digit-group comma in quotes, and lines the import must not read as something they may not
+// be: a quantity that is no number, one beyond any number, and numbers cut by their commas.
+TEST_F(BoqImport, Format1SkipsTheCaptionLevelsCodesAsTheTemplateAndListsWhatItCannotRead) {
   StartNew(3);
   SetRow(3, {{col::Fixed, "第100章"}});
   const std::string path =
       ImportFile("清单.csv", {"项目编码 项目名称 单位 数量", "第100章,建筑工程,,", "500101002,一般土方开挖,m3,\"1,045.6\"",
-                              "500101004,沟槽土方开挖,m3,1,045.6", "500301001000,坝体混凝土,m3,2,500", "500101,土方开挖,,",
-                              " 5001,土方开挖工程,,", "500201001,一般石方开挖,m3,约100"});
+                              "500101004,沟槽土方开挖,m3,1,045.6", "500301001000,坝体混凝土,m3,12,250", "500101,土方开挖,,",
+                              " 5001,土方开挖工程,,", "500201001,一般石方开挖,m3,约100", "500201002,石方,m3,1e999",
+                              "500201003,后一项,m3,3"});
   host.AnswerOpenFile(path);
   host.AnswerMsgBox("请问在当前的工程项目中导入清单吗？", ui::kAnswerYes);
-  host.AnswerMsgBox(
-      "清单导入完成，共导入清单项目 5 项。\r\n\r\n以下 1 行未能读入，没有导入：\r\n第 8 行：500201001,一般石方开挖,m3,约100",
-      ui::kAnswerOk);
+  host.AnswerMsgBox("清单导入完成，共导入清单项目 4 项。\r\n\r\n以下 4 行未能读入，没有导入：\r\n"
+                    "第 4 行：500101004,沟槽土方开挖,m3,1,045.6（数量后的字段也是三位数字，不能断定数量，带千位分隔符的数量请加引号）\r\n"
+                    "第 5 行：500301001000,坝体混凝土,m3,12,250（数量后的字段也是三位数字，不能断定数量，带千位分隔符的数量请加引号）\r\n"
+                    "第 8 行：500201001,一般石方开挖,m3,约100（数量不是数字）\r\n"
+                    "第 9 行：500201002,石方,m3,1e999（数量超出可计算的范围）",
+                    ui::kAnswerOk);
   ASSERT_TRUE(Program().Commands.Run("menuqdgs1"));
   const hyd::DisplaySettings& d = Pub().DisplaySettings;
   struct Row {
@@ -172,18 +180,42 @@ TEST_F(BoqImport, Format1SkipsTheCaptionReadsGroupedQuantitiesAndLevelsCodesAsTh
     const char* number;
     const char* quantity;
   };
-  // Items (nine digits and more) on level 3 as the template's, its chapters and sections on 2.
+  // Items (nine digits and more) on level 3 as the template's, its chapters and sections on 2; the
+  // line after the one beyond any number is read as any other.
   const Row rows[] = {{4, "3", "500101002", "1045.6"},
-                      {5, "3", "500101004", "1045.6"},
-                      {6, "3", "500301001000", "2500"},
-                      {7, "2", "500101", ""},
-                      {8, "2", "5001", ""}};
+                      {5, "2", "500101", ""},
+                      {6, "2", "5001", ""},
+                      {7, "3", "500201003", "3"}};
   for (const Row& r : rows) {
     EXPECT_EQ(Cell(r.row, col::Level), r.level) << r.number;
     EXPECT_EQ(Cell(r.row, col::ItemNumber), d.LevelNamePrefix[std::stoi(r.level)] + r.number);
     EXPECT_EQ(Cell(r.row, col::Quantity), r.quantity) << r.number;
   }
-  EXPECT_THAT(Names(), ::testing::Not(::testing::HasSubstr("一般石方开挖")));
+  for (const char* name : {"沟槽土方开挖", "坝体混凝土", "一般石方开挖", "|石方|"})
+    EXPECT_THAT(Names(), ::testing::Not(::testing::HasSubstr(name)));
+}
+
+// A file saved with TABs between its fields is not a comma-separated bill: no line of it becomes a
+// row whose item number is the whole line, in either format.
+TEST_F(BoqImport, ATabSeparatedFileImportsNothingAndSaysWhy) {
+  const std::vector<std::string> lines = {"500101001\t土方开挖\tm3\t\"1,045.6\"", "500101002\t石方开挖\tm3\t12",
+                                          "10001\t100"};
+  const std::string reason = "（行中有制表符：各字段须以逗号分隔）";
+  StartNew(3);
+  const std::string before = Names();
+  host.AnswerOpenFile(ImportFile("清单.txt", lines));
+  host.AnswerMsgBox(ui::kAnswerYes);
+  host.AnswerMsgBox(ui::kAnswerOk);
+  ASSERT_TRUE(Program().Commands.Run("menuqdgs1"));
+  EXPECT_EQ(Names(), before);
+  ASSERT_EQ(PromptTexts().size(), 2u);
+  EXPECT_THAT(PromptTexts()[1], ::testing::StartsWith("清单导入完成，共导入清单项目 0 项。\r\n\r\n以下 3 行未能读入"));
+  EXPECT_THAT(PromptTexts()[1], ::testing::HasSubstr("第 3 行：10001\t100" + reason));
+
+  const hyd::workspace::Format2File file = hyd::workspace::ParseFormat2(lines);
+  EXPECT_TRUE(file.rows.empty());
+  ASSERT_EQ(file.unread.size(), 3u);
+  for (const hyd::workspace::UnreadLine& u : file.unread) EXPECT_EQ("（" + u.reason + "）", reason) << u.text;
 }
 
 TEST_F(BoqImport, Format1WithAChapterAsTheLastLineEndsWithoutAFault) {
@@ -206,27 +238,75 @@ TEST_F(BoqImport, Format1IntoAnEstimateStartsANewBillFirst) {
   EXPECT_THAT(Names(), ::testing::HasSubstr("土方开挖"));
 }
 
-TEST(BoqImportFile, QuantitiesAreReadWithTheirDigitGroups) {
+// The shapes of a quantity field, and those refused (see the table beside the reader).
+TEST(BoqImportFile, QuantityShapesAndRefusals) {
   namespace ws = hyd::workspace;
+  const std::string notANumber = "数量不是数字", beyond = "数量超出可计算的范围",
+                    groups = "数量后的字段也是三位数字，不能断定数量，带千位分隔符的数量请加引号";
   struct Case {
     const char* line;  // number, name, unit, quantity
-    std::optional<double> quantity;
+    double quantity;
+    std::string refusal;
   };
   const Case cases[] = {
-      {"1,土方,m3,35.5", 35.5},
-      {"1,土方,m3,\"1,045.6\"", 1045.6},        // quoted as a spreadsheet writes it
-      {"1,土方,m3,1,045.6", 1045.6},              // cut by its comma into "1" and "045.6"
-      {"1,土方,m3,12,345,678", 12345678},         // three groups
-      {"1,土方,m3,-1,200", -1200},
-      {"1,土方,m3,1,04", 1},                      // "04" is no group of three: not part of it
-      {"1,土方,m3,", 0},                          // no quantity
-      {"1,土方,m3,约100", std::nullopt},          // a text
-      {"1,\"土方,石方\",m3,7", 7},              // a quoted name keeps its comma
+      {"1,土方,m3,35.5", 35.5, ""},
+      {"1,土方,m3,35.5m3", 35.5, ""},           // the number a field begins with
+      {"1,土方,m3,\"1,045.6\"", 1045.6, ""},     // quoted as a spreadsheet writes it
+      {"1,土方,m3,\"12,345,678\"", 12345678, ""},
+      {"1,土方,m3,", 0, ""},                      // no quantity
+      {"1,土方,m3,12,备注", 12, ""},              // a further field of text is not used
+      {"1,土方,m3,12,25.5", 12, ""},              // nor one that is no group of three digits
+      {"1,土方,m3,1,04", 1, ""},
+      {"1,土方,m3,12,250", 0, groups},            // 12, or 12250 cut by its comma?
+      {"1,土方,m3,1,045.6", 0, groups},
+      {"1,土方,m3,-1,200", 0, groups},
+      {"1,土方,m3,约100", 0, notANumber},
+      {"1,土方,m3,1e999", 0, beyond},
+      {"1,土方,m3,-1e999", 0, beyond},
+      {"1,\"土方,石方\",m3,7", 7, ""},            // a quoted name keeps its comma
   };
-  for (const Case& c : cases) EXPECT_EQ(ws::ImportQuantity(ws::SplitImportLine(c.line), 4), c.quantity) << c.line;
+  for (const Case& c : cases) {
+    const ws::QuantityReading r = ws::ReadQuantity(ws::SplitImportLine(c.line), 4);
+    EXPECT_EQ(r.refusal, c.refusal) << c.line;
+    if (c.refusal.empty()) EXPECT_EQ(r.value, c.quantity) << c.line;
+  }
   EXPECT_THAT(ws::SplitImportLine("1,\"土方,石方\",m3,7"), ElementsAre("1", "土方,石方", "m3", "7"));
   EXPECT_THAT(ws::SplitImportLine("\"说 \"\"明\"\"\",x"), ElementsAre("说 \"明\"", "x"));
   EXPECT_THAT(ws::SplitImportLine("\"未闭,x"), ElementsAre("\"未闭", "x"));  // a quote left open is text
+}
+
+// Format 2's line shapes: which become rows, and why the others are listed.
+TEST(BoqImportFile, Format2LineShapes) {
+  namespace ws = hyd::workspace;
+  struct Case {
+    const char* line;
+    const char* quotaNumber;  // of the row read, "" when none or not a quota
+    const char* quantity;
+    const char* refusal;      // "" when read
+  };
+  const Case cases[] = {
+      {"10001,12", "10001", "12", ""},
+      {"10001,12,m3", "10001", "12", ""},
+      {"10001,\"12,100\"", "10001", "12100", ""},
+      {"10001,12,100", "", "", "数量后的字段也是三位数字，不能断定数量，带千位分隔符的数量请加引号"},
+      {"10001,1e999", "", "", "数量超出可计算的范围"},
+      {"5d555,12", "", "", "编号超出可计算的范围"},  // 5 × 10^555: no quota, no item number
+      {"1,土方,m3,12", "", "12", ""},
+      {"101,土方工程,,", "", "", ""},
+      {"101", "", "", "没有名称"},
+  };
+  for (const Case& c : cases) {
+    const ws::Format2File file = ws::ParseFormat2({c.line});
+    if (*c.refusal) {
+      ASSERT_EQ(file.unread.size(), 1u) << c.line;
+      EXPECT_EQ(file.unread[0].reason, c.refusal) << c.line;
+      EXPECT_TRUE(file.rows.empty()) << c.line;
+      continue;
+    }
+    ASSERT_EQ(file.rows.size(), 1u) << c.line;
+    EXPECT_EQ(file.rows[0].quotaNumber, c.quotaNumber) << c.line;
+    EXPECT_EQ(file.rows[0].quantity, c.quantity) << c.line;
+  }
 }
 
 TEST(BoqImportFile, CaptionLinesAndLevels) {

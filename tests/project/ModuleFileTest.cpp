@@ -203,7 +203,7 @@ TEST_F(QuotaModules, AFeeClassOutsideTheTableIsRefusedBeforeAnyQuotaIsInserted) 
     d.Command1.UserClick();
     EXPECT_TRUE(d.Visible());
     d.Combo2.SetText("");
-    d.Command1.UserClick();  // no fee class: empty fee cells
+    d.Command1.UserClick();  // no fee class chosen: the library's
   });
   Program().Commands.Run("frmdkdemk");
   EXPECT_THAT(PromptTexts()[0], ::testing::HasSubstr("费率号"));
@@ -212,7 +212,8 @@ TEST_F(QuotaModules, AFeeClassOutsideTheTableIsRefusedBeforeAnyQuotaIsInserted) 
   EXPECT_EQ(Cell(1, col::QuotaNumber), "10001");
   EXPECT_EQ(Cell(3, col::QuotaNumber), "10041");
   EXPECT_EQ(Cell(4, col::Name), "");
-  EXPECT_EQ(Cell(1, col::FeeClass), "");
+  // 10001 is earth and rock work: class 10 in a project of no category, whose rates are still 0.
+  EXPECT_EQ(Cell(1, col::FeeClass), "10 三类土石方工程");
   EXPECT_EQ(Cell(1, col::MeasuresRate), "");
 }
 

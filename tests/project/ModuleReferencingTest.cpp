@@ -113,6 +113,10 @@ TEST_F(ModuleReferencing, AReferencedNodeArrivesWithNewIdsAndItsFormulaFollowsTh
   EXPECT_EQ(Cell(3, col::QuotaQuantity), "100");
   EXPECT_EQ(Cell(3, col::RowKind), "2");
   EXPECT_EQ(Cell(4, col::QuotaNumber), "10021");
+  EXPECT_EQ(Cell(3, col::FeeClass), "3");  // the module row's class travels with 费率 ticked
+  // A module row without a class takes its library's: earth work, class 10 in a project of no
+  // category.
+  EXPECT_EQ(Cell(4, col::FeeClass), "10 三类土石方工程");
   EXPECT_EQ(Cell(5, col::Name), "");  // the next item was not taken
   const std::string itemId = Cell(2, col::RowId);
   EXPECT_NE(itemId, "81");

@@ -284,7 +284,9 @@ TEST_F(ProjectCommands, FailedSaveKeepsTheProjectModifiedAndStopsTheNewProject) 
   const std::string nowhere = InFolder("无此文件夹/a.qpj");
   host.AnswerMsgBox(std::string(kSaveQuestion), ui::kAnswerYes);
   host.AnswerSaveFile(nowhere);
-  host.AnswerMsgBox("在保存文件时出错，请再保存试试。", ui::kAnswerOk);
+  host.AnswerMsgBox("文件夹：" + InFolder("无此文件夹") + "  已不存在（可能已被删除或移走），文件：" + nowhere +
+                        "  没有保存。请另存为到其他文件夹。",
+                    ui::kAnswerOk);
   Pub().ProjectState.NewProjectType = 3;
   hyd::Xjzjxm(main);
   EXPECT_EQ(Pub().ProjectState.ProjectModified, 1);
@@ -461,6 +463,32 @@ TEST_F(ProjectCommands, ASaveOnAFullDiskSaysSoAndKeepsTheFile) {
   EXPECT_EQ(Pub().ProjectState.ProjectModified, 1);
   EXPECT_EQ(hyd::DiskFullText(path),
             "磁盘已满，文件：" + path + "  没有保存，原有的文件没有改动。请腾出磁盘空间后再试试。");
+}
+
+// A save that cannot be written says why: a project folder removed since the file was opened, or
+// a new file on a full disk (which has no old file to keep).
+TEST_F(ProjectCommands, AFailedSaveSaysWhyTheFileCouldNotBeWritten) {
+  hyd::frmzhuct& main = StartNew(1);
+  const std::string folder = InFolder("项目文件夹/将删除");
+  std::filesystem::create_directories(folder);
+  const std::string path = folder + "/工程.qpj";
+  host.AnswerSaveFile(path);
+  ASSERT_EQ(main.Bcdhk(), SaveOutcome::kSaved);
+  std::filesystem::remove_all(folder);
+  main.VSFlexGrid1.SetTextMatrix(3, 25, "改动");
+  Pub().ProjectState.ProjectModified = 1;
+  host.AnswerMsgBox("文件夹：" + folder + "  已不存在（可能已被删除或移走），文件：" + path + "  没有保存。请另存为到其他文件夹。",
+                    ui::kAnswerOk);
+  EXPECT_EQ(main.Bcdhk(), SaveOutcome::kFailed);
+  EXPECT_EQ(Pub().ProjectState.ProjectModified, 1);
+
+  const std::string fresh = InFolder("项目文件夹/新.qpj");
+  host.AnswerSaveFile(fresh);
+  text::testing::FailWritesAfterBytes(100);
+  host.AnswerMsgBox("磁盘已满，文件：" + fresh + "  没有保存。请腾出磁盘空间后再试试。", ui::kAnswerOk);
+  EXPECT_EQ(hyd::SaveAs(main), SaveOutcome::kFailed);
+  text::testing::StopFailingWrites();
+  EXPECT_FALSE(std::filesystem::exists(fresh));
 }
 
 // A pipe chosen as a project is refused at once with the open's own message, never waited on,

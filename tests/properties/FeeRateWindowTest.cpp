@@ -4,6 +4,7 @@
 
 #include "PropertiesFixture.h"
 #include "mainwindow/frmsuom.h"
+#include "platform/text/Str.h"
 
 namespace test {
 namespace {
@@ -121,6 +122,42 @@ TEST_F(FeeRateWindow, CancelAndRefusedRatesWriteNothing) {
   EXPECT_EQ(Fees().ProfitRate, before.ProfitRate);
   EXPECT_EQ(Fees().FeeRatesConfirmed, before.FeeRatesConfirmed);
   EXPECT_EQ(Pub().ProjectState.ProjectModified, 0);
+}
+
+// A rate the table cannot carry, or a class name the fee-rate files could not read back, is
+// refused where it is typed (the cell keeps what it held) and, when it came in by a paste, at 确定,
+// before anything is stored.
+TEST_F(FeeRateWindow, RatesAndNamesNoFileCanHoldAreRefused) {
+  const hyd::FeeRateSet before = Fees();
+  const std::string nines(300, '9');
+  FeeRates([&](hyd::frmfljs& w) {
+    grid::Grid& g = w.VSFlexGrid1;
+    Type(g, 1, 2, "4");
+    const std::string field = "费率表第1行的" + text::Trim(g.TextMatrix(0, 2));
+    const auto typeAsAPerson = [&g](int r, int c, const std::string& text) {
+      g.UserClick(r, c);
+      g.UserTypeText(text);
+      g.UserCommit();
+    };
+    for (const std::string& typed : {std::string("1e400"), std::string("5NaN"), nines}) {
+      host.AnswerMsgBox(ui::kAnswerOk);
+      typeAsAPerson(1, 2, typed);
+      EXPECT_EQ(g.TextMatrix(1, 2), "4") << typed;
+      EXPECT_EQ(host.PromptTexts().back().rfind(field, 0), 0u) << host.PromptTexts().back();
+    }
+    host.AnswerMsgBox("费率表第1行的" + text::Trim(g.TextMatrix(0, 1)) + "中不能有逗号，请重新输入。", ui::kAnswerOk);
+    const std::string name = g.TextMatrix(1, 1);
+    Type(g, 1, 1, "建筑,工程");
+    EXPECT_EQ(g.TextMatrix(1, 1), name);
+
+    g.SetTextMatrix(1, 3, "-1e400");  // as a paste leaves it
+    host.AnswerMsgBox(ui::kAnswerOk);
+    w.Command1.UserClick();
+    EXPECT_TRUE(w.IsLoaded());
+    w.Command2.UserClick();
+  });
+  EXPECT_EQ(Fees().FeeClassLines[1], before.FeeClassLines[1]);
+  EXPECT_EQ(Fees().FeeRatesConfirmed, before.FeeRatesConfirmed);
 }
 
 TEST_F(FeeRateWindow, KeysOutsideTheEditorAreDigitsOnlyAndTotalsAreReadOnly) {

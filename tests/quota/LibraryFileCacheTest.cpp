@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "TempFolder.h"
+#include "platform/text/TextFile.h"
+#include "platform/text/TextFileTesting.h"
 #include "platform/vb/Error.h"
 #include "quota/QuotaDataFile.h"
 
@@ -37,6 +39,21 @@ TEST(LibraryFileCache, ARewriteIsSeenAtTheNextRead) {
   EXPECT_EQ(FindQuotaDataLine(*cache.Read(path), 10002), "10002,5,6");
 }
 
+// A set of library files whose writer was killed between its renames is finished before the cache
+// says that a file the set was creating does not exist.
+TEST(LibraryFileCache, AFileAKilledSetWasCreatingIsThere) {
+  test::TempFolder folder;
+  const auto names = folder.Write("qydemc.dpp", {"91001,old"});
+  const auto data = names.parent_path() / "qydesj.dpp";
+  text::testing::KillFileSetAfterRenames(1);
+  EXPECT_THROW(text::WriteFilesAtomic({{names, "91001,new\r\n"}, {data, "91001,1,2\r\n"}}), text::testing::SimulatedKill);
+  LibraryFileCache cache;
+  const auto table = cache.Read(data);
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->Lines(), (std::vector<std::string>{"91001,1,2"}));
+  EXPECT_EQ(cache.Read(names)->Lines(), (std::vector<std::string>{"91001,new"}));
+}
+
 TEST(LibraryFileCache, MissingAndRemovedFilesReadAsNone) {
   test::TempFolder folder;
   LibraryFileCache cache;
@@ -64,6 +81,40 @@ TEST(LibraryFileCache, LinesAreDecodedFromGb18030) {
   ASSERT_EQ(table->Size(), 2u);
   EXPECT_EQ((*table)[0], "10001,人工挖一般土方 Ⅰ～Ⅱ类土,100,m3");
   EXPECT_EQ((*table)[1], "┊，€");
+}
+
+}  // namespace
+}  // namespace hyd
+
+namespace hyd {
+namespace {
+
+// A library cut inside a line, or a shipped table left empty, is named once a run at its first
+// use; the files that may be empty (an enterprise library not yet written) are not.
+TEST(DataFolderDamage, ACutOrEmptiedLibraryIsNamedOnceAtItsFirstUse) {
+  test::TempDataFolder temp;
+  std::vector<std::string> told;
+  temp.data.OnDamagedFile = [&told](const std::string& message) { told.push_back(message); };
+  const auto put = [&](const std::string& relative, const std::string& bytes) {
+    const auto path = temp.folder.Write(relative, {});
+    text::WriteFileAtomic(path, bytes);
+    return temp.data.PathText(relative);
+  };
+  const std::string cut = put("sjwjb\\dhsjz\\jxtb.dpp", "1001,2,3\r\n1002,4");
+  const std::string empty = put("sjwjb\\dhsjz\\dhmc.dpp", "");
+  put("sjwjb\\qydesj\\qydemc.dpp", "");
+  put("sjwjb\\dhsjz\\hntpb.dpp", "1,2\r\n");
+  for (int pass = 0; pass < 2; ++pass)
+    for (const char* file : {"sjwjb\\dhsjz\\jxtb.dpp", "sjwjb\\dhsjz\\dhmc.dpp", "sjwjb\\qydesj\\qydemc.dpp",
+                             "sjwjb\\dhsjz\\hntpb.dpp"})
+      ASSERT_TRUE(temp.data.Read(file)) << file;
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_EQ(told[0], "文件：" + cut +
+                         "  不完整（在最后一行中断），其最后的数据已缺失；用到它的行计算时将列在计算信息中。请恢复或重新安装该文件。");
+  EXPECT_EQ(told[1], "文件：" + empty +
+                         "  是空的，其中的数据已缺失；用到它的行计算时将列在计算信息中。请恢复或重新安装该文件。");
+  // The cut file still gives the lines it holds whole, and the partial one as it stands.
+  EXPECT_EQ(temp.data.Read("sjwjb\\dhsjz\\jxtb.dpp")->Lines(), (std::vector<std::string>{"1001,2,3", "1002,4"}));
 }
 
 }  // namespace

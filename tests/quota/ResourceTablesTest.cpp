@@ -1,4 +1,5 @@
 #include "quota/ResourceTables.h"
+#include "quota/NamedCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,24 @@ TEST(ResourceTables, LibraryValuesComeBackExceptForSupplementaryCodes) {
   EXPECT_EQ(tables.ResourceUnit[13], "t");
   EXPECT_EQ(tables.ResourceName[14], "项目名");
   EXPECT_EQ(tables.ResourceLimitPrice[14], 5);
+}
+
+}  // namespace
+}  // namespace hyd
+
+namespace hyd {
+namespace {
+
+// The first ten by code and name (a code without a name by its code alone), then the count.
+TEST(NamedCodesText, TheFirstTenThenTheCount) {
+  ResourceTables tables;
+  tables.ResourceName[102] = " 中砂 ";
+  tables.ResourceName[1001] = "推土机";
+  EXPECT_EQ(NamedCodes({102, 103, 1001}, tables), "102 中砂、103、1001 推土机");
+  std::vector<long> twelve;
+  for (long c = 1; c <= 12; ++c) twelve.push_back(c);
+  EXPECT_EQ(NamedCodes(twelve, tables), "1、2、3、4、5、6、7、8、9、10……共12种");
+  EXPECT_EQ(NamedCodes({}, tables), "");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/text/TextFile.h"
 #include "platform/text/TextFileTesting.h"
 #include "support/ProgramFolderFixture.h"
+#include "support/SmallDisk.h"
 
 namespace {
 
@@ -86,12 +87,16 @@ TEST_F(PreviewExportTest, AnExistingFileIsReplacedOnlyAfterYes) {
 
 TEST_F(PreviewExportTest, AFileThatCannotBeWrittenSaysSo) {
   hyd::frmdyyl& p = Preview();
+  // A folder that is not there is named.
   host.AnswerSaveFile((folder / "无此文件夹" / "x.rtf").string());
   host.AnswerMsgBox(ui::kAnswerOk);
   p.munrtf_Click();
-  EXPECT_EQ(host.PromptTexts(), std::vector<std::string>{"在导出到rtf文件格式时出错，请再试试。"});
+  EXPECT_EQ(host.PromptTexts(), std::vector<std::string>{"文件夹：" + (folder / "无此文件夹").string() +
+                                                         "  已不存在（可能已被删除或移走），文件：" +
+                                                         (folder / "无此文件夹" / "x.rtf").string() +
+                                                         "  没有保存。请另存为到其他文件夹。"});
 
-  // A full disk is said as such, with the file that was not written.
+  // A full disk is said as such, with the file that was not written (a new one: no old file kept).
   const std::filesystem::path full = folder / "满.rtf";
   host.AnswerSaveFile(full.string());
   host.AnswerMsgBox(ui::kAnswerOk);
@@ -99,8 +104,27 @@ TEST_F(PreviewExportTest, AFileThatCannotBeWrittenSaysSo) {
   p.munrtf_Click();
   text::testing::StopFailingWrites();
   EXPECT_EQ(host.PromptTexts().back(),
-            "磁盘已满，文件：" + full.string() + "  没有保存，原有的文件没有改动。请腾出磁盘空间后再试试。");
+            "磁盘已满，文件：" + full.string() + "  没有保存。请腾出磁盘空间后再试试。");
   EXPECT_FALSE(std::filesystem::exists(full));
+}
+
+// On a disk that is really full (a small file system of the test's own), the RTF that was there
+// stays byte for byte and the message says so.
+TEST_F(PreviewExportTest, AFullDiskKeepsTheOldFile) {
+  test::SmallDisk disk("64k");
+  if (!disk.Mounted()) GTEST_SKIP() << "a small file system needs root";
+  const std::filesystem::path old = disk.Path() / "03表.rtf";
+  const std::string before = "{\\rtf1 " + std::string(20000, 'o') + "}";
+  text::WriteFileAtomic(old, before);
+  disk.FillLeaving(0);
+  hyd::frmdyyl& p = Preview();
+  host.AnswerSaveFile(old.string());
+  host.AnswerMsgBox(ui::kAnswerYes);  // 覆盖
+  host.AnswerMsgBox(ui::kAnswerOk);
+  p.munrtf_Click();
+  EXPECT_EQ(host.PromptTexts().back(),
+            "磁盘已满，文件：" + old.string() + "  没有保存，原有的文件没有改动。请腾出磁盘空间后再试试。");
+  EXPECT_TRUE(text::ReadFileBytes(old) == before) << "the old file was changed";
 }
 
 }  // namespace

@@ -36,6 +36,16 @@ TEST(ReportSheets, SheetCountsAgreeWithTheBuildersFormula) {
   EXPECT_EQ(hyd::LastRowOfSheet(rule, 3, 64), 63);
 }
 
+// Sheet numbers go past 32,767 on a long project: table 03 of 1,050,030 rows is 32,814 sheets of 32.
+TEST(ReportSheets, SheetNumbersOfAMillionRows) {
+  const ReportSheetRule table03 = *hyd::SheetRuleOf(3);
+  EXPECT_EQ(hyd::SheetOfRow(table03, 1050030), 32814);  // 1 + (1050030 - 1) / 32
+  EXPECT_EQ(hyd::SheetCountOf(table03, 1050031), 32814);
+  EXPECT_EQ(hyd::SheetCountOf(ReportSheetRule{31, 1}, 2000002), 64517);  // 1 + 2000000 / 31
+  EXPECT_EQ(hyd::SheetOfPageColumn(40000000), 40000);  // a chapter row of sheet 40,000
+  EXPECT_EQ(hyd::SheetIndicatorText(40000, 64517), "第 40000页  共 64517页");
+}
+
 TEST(ReportSheets, BillOfQuantitiesPagesByVariant) {
   EXPECT_TRUE(hyd::SheetRuleOf(21, "5   变体工程量清单(一页)"));
   EXPECT_TRUE(hyd::SheetRuleOf(21, "6   变体工程量清单(1页)"));

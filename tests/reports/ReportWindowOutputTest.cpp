@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "ReportWindowFixture.h"
+#include "calc/Calculation.h"
 #include "reports/window/ReportClipboard.h"
 
 namespace {
@@ -106,6 +111,70 @@ TEST_F(ReportWindowOutput, BatchPrintCollatesTheTickedReports) {
   w.Command12.UserClick();
   EXPECT_EQ(printed, (std::vector<int16_t>{5, 9, 5, 9}));
   EXPECT_TRUE(host.Prompts().empty());
+}
+
+// After a calculation that priced rows without part of their cost, the first preview, print, 连打
+// or workbook says so once, with the first rows, and goes on; a later output asks nothing.
+TEST_F(ReportWindowOutput, TheFirstOutputAfterAnIncompleteCalculationSaysSo) {
+  RegisterTable(3, "t", {"t"});
+  RegisterTable(5, "a", {"a"});
+  int outputs = 0;
+  for (const char* command : {"frmdyyl", "frmdyyl.Print", "frmdyyl.PrintSheet"})
+    Program().Commands.Register(command, [&] { ++outputs; });
+  hyd::calc::CalculationState& state = Program().Module<hyd::calc::CalculationState>();
+  const auto incomplete = [&](std::size_t rows) {
+    state.IncompleteNoticeDue = true;
+    state.IncompleteRowCount = rows;
+    state.IncompleteRowLines.clear();
+    for (std::size_t i = 1; i <= rows && i <= 10; ++i)
+      state.IncompleteRowLines.push_back("行" + std::to_string(i) + "  第" + std::to_string(i) + "行  定额40002");
+  };
+  hyd::frmdywj& w = Open();
+  const std::string head = "本工程有2行定额计价不全（见计算信息），表中其单价不含未计价的工料机。";
+  const std::vector<std::function<void()>> routes = {
+      [&] { w.Command3.UserClick(); },  // 预览
+      [&] { w.Command2.UserClick(); },  // 打印
+      [&] {                             // 连打 of two tables: one notice
+        w.List2.SetSelected(1, true);  // 03表
+        w.List2.SetSelected(2, true);  // 05表
+        w.Command12.UserClick();
+      },
+  };
+  for (const auto& route : routes) {
+    incomplete(2);
+    host.ClearPrompts();
+    host.AnswerMsgBox(head + "\r\n  行1  第1行  定额40002\r\n  行2  第2行  定额40002", ui::kAnswerOk);
+    const int before = outputs;
+    route();
+    EXPECT_EQ(host.Prompts().size(), 1u);
+    EXPECT_EQ(host.Prompts().front().title, "问题提示");
+    EXPECT_GT(outputs, before);  // and goes on
+    route();
+    EXPECT_EQ(host.Prompts().size(), 1u);
+  }
+  // More than ten rows: the first ten, then the count.
+  incomplete(12);
+  host.ClearPrompts();
+  host.AnswerMsgBox(ui::kAnswerOk);
+  w.Command3.UserClick();
+  ASSERT_EQ(host.Prompts().size(), 1u);
+  EXPECT_TRUE(host.Prompts().front().text.starts_with("本工程有12行定额计价不全"));
+  EXPECT_TRUE(host.Prompts().front().text.ends_with("\r\n  行10  第10行  定额40002\r\n  ……共12行"));
+  EXPECT_FALSE(state.IncompleteNoticeDue);
+}
+
+// The page foot and the cover print the compile date of 工程属性 when the project has one; a
+// project without one prints the day of printing.
+TEST_F(ReportWindowOutput, TheDateChoiceFollowsTheProjectsCompileDate) {
+  RegisterTable(3, "t", {"t"});
+  Pub().ProjectRecords.ProjectProperties.CompileDate = "2025-3-2 10:20:00";
+  EXPECT_EQ(Open().Combo10.Text(), "打印编制日期");
+}
+
+TEST_F(ReportWindowOutput, WithoutACompileDateTheDayOfPrinting) {
+  RegisterTable(3, "t", {"t"});
+  Pub().ProjectRecords.ProjectProperties.CompileDate = " ";
+  EXPECT_EQ(Open().Combo10.Text(), "打印当前日期");
 }
 
 TEST_F(ReportWindowOutput, SelectAllBuildsNothingAndClearResetsTheCopies) {

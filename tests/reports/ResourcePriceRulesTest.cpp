@@ -549,34 +549,61 @@ TEST_F(ResourcePriceRulesTest, UtilityPricesWithoutSavedInputs) {
   EXPECT_EQ(w.Label1.Caption(), "第 1页  共 1页");
 }
 
+// The saved lines of the calculator, worked by hand:
+// - electricity: grid .815 / (1 − 5 %) / (1 − 8 %) + .03 = .96249 → .962; generator (1350.6 +
+//   120.4) / 200 / 8 / .8 / .85 / (1 − 5 %) / (1 − 8 %) + .03 = 1.5769, plus the cooling water .05
+//   = 1.627; the price .962 × 90 % + 1.627 × 10 % = 1.0285 → 1.029. The generator and its pump are
+//   listed at the shift costs the calculator used (1350.6, 120.4), not at their budget prices.
+// - simplified water at E = .752: (.752 × .7 + .04) × 1.15 + .02 = .67136 → .671; air (.752 × .13 +
+//   .02) × 1.15 + .002 = .137424 → .137.
+// - full water: pumps 264.62 + 71.38 = 336; one point 336 / (1 − 20 %) / 50 / 4.2 + .02 = 2.02; the
+//   typed point 2.02 at 100 % gives 2.02.
+// - full air: compressor 576, no pump; 576 / (1 − 20 %) / 10 / 4.8 / 60 + .01 = .26.
 TEST_F(ResourcePriceRulesTest, UtilityPricesBySimplifiedAndFullFormulas) {
   Define(500, "电", "kW·h", .752);
+  Define(1001, "柴油发电机 200kW", "台班", 0);
   Define(1160, "离心水泵", "台班", 233.8);
   Define(1161, "潜水泵", "台班", 48.7);
-  Res().UtilityPriceInputs[1] = ".962,.815,5,8,.03,1.627,1350.6,120.4,200,8,.8,.85,5,8,.03,.05,1.029,90,10,1";
-  Res().UtilityPriceInputs[2] = "1160,0";
-  Res().UtilityPriceInputs[4] = "0,0,0,0,0,0,0,150,.75,8,.05,0,.45,.52,0,0,.905,60,40,0,0";
-  Res().UtilityPriceInputs[5] = "1160,1161";
-  Res().UtilityPriceInputs[7] = "0,0,0,0,0,0,0,40,.8,10,.005,0,.16,0,0,0,.135,100,0,0,0";
+  Define(1713, "空气压缩机 9m3/min", "台班", 0);
+  const std::string electricity = ".962,.815,5,8,.03,1.627,1350.6,120.4,200,8,.8,.85,5,8,.03,.05,1.029,90,10,";
+  Res().UtilityPriceInputs[1] = electricity + "1";
+  Res().UtilityPriceInputs[2] = "1001,1160";
+  Res().UtilityPriceInputs[4] = "0,0,0,0,0,0,0,0,4.2,12.5,.02,0,.671,0,0,0,.671,100,0,0,0";
+  Res().UtilityPriceInputs[5] = "";
+  Res().UtilityPriceInputs[7] = "0,0,0,0,0,0,0,0,4.8,12.5,.0015,0,.137,0,0,0,.137,100,0,0,0";
   Build(kA24);
   EXPECT_TRUE(host.Prompts().empty());
-  EXPECT_EQ(Cell(2, 2), ".815/（1－5%）/（1－8%）+.03＝");
-  EXPECT_EQ(Cell(5, 1).substr(Cell(5, 1).rfind("%")), "%、离心水泵(233.8元/台班) ");
+  EXPECT_EQ(Line(1), (V{"一", "电价", "0.962×90%+1.627×10%＝", "1.029", ""}));
+  EXPECT_EQ(Cell(2, 2), "0.815/（1－5%）/（1－8%）+0.03＝");
+  EXPECT_EQ(Cell(4, 2), "（1350.6+120.4）/200/8/0.8/0.85/（1－5%）/（1－8%）+0.03＝");
+  EXPECT_EQ(Cell(5, 1).substr(Cell(5, 1).rfind("%")), "%、柴油发电机 200kW(1350.6元/台班) 、离心水泵(120.4元/台班) ");
   // The flag of the electricity line: both water and air by the simplified formula at the
-  // electricity price of now.
-  EXPECT_EQ(Line(7), (V{"二", "水价", "（.752×0.7+0.04）×1.15+0.02＝", ".905", ""}));
+  // electricity price of now; no point price.
+  EXPECT_EQ(Line(7), (V{"二", "水价", "（0.752×0.7+0.04）×1.15+0.02＝", "0.671", ""}));
   EXPECT_EQ(Cell(8, 1), "说明：水价计算采用简化法");
-  EXPECT_EQ(Line(10), (V{"三", "风价", "（.752×0.13+0.02）×1.15+0.002 = ", ".135", ""}));
+  EXPECT_EQ(Line(9), (V{"", "", "", "", ""}));
+  EXPECT_EQ(Line(10), (V{"三", "风价", "（0.752×0.13+0.02）×1.15+0.002 = ", "0.137", ""}));
   EXPECT_EQ(Cell(11, 2), "说明：风价计算采用简化法");
   EXPECT_TRUE(Open().VSFlexGrid1.MergeRow(11));
-  // Without the electricity line the water rows take the full formula and list the pumps.
-  Res().UtilityPriceInputs[1] = "";
+
+  // The full formulas: each machine at its cost in the saved line, then the price of one supply
+  // point, so that the printed figures give the printed price.
+  Res().UtilityPriceInputs[1] = electricity + "0";
+  Res().UtilityPriceInputs[4] = "336,264.62,71.38,0,0,0,0,50,4.2,20,.02,2.02,2.02,0,0,0,2.02,100,0,0,0";
+  Res().UtilityPriceInputs[5] = "1160,1161";
+  Res().UtilityPriceInputs[7] = "576,576,0,0,0,0,0,10,4.8,20,.01,.26,.26,0,0,0,.26,100,0,0,0";
+  Res().UtilityPriceInputs[8] = "1713,0,0,0,0";
   Build(kA24);
-  EXPECT_EQ(Cell(1, 2), "");
-  EXPECT_EQ(Cell(7, 2), ".45×60%+.52×40%+0×0%+0×0%＝");
+  EXPECT_EQ(Line(7), (V{"二", "水价", "2.02×100%+0×0%+0×0%+0×0%＝", "2.02", ""}));
   EXPECT_EQ(Cell(8, 1),
-            "说明：各单机台班出水量之和＝150m3/时、能量利用系数K＝.75、管路水量损失＝8%、管路维护摊销费及其他费用＝.05元/m3\r\n"
-            "离心水泵(233.8元/台班) 潜水泵(48.7元/台班) ");
+            "说明：各单机台班出水量之和＝50m3/时、能量利用系数K＝4.2、管路水量损失＝20%、管路维护摊销费及其他费用＝0.02元/m3\r\n"
+            "离心水泵(264.62元/台班) 潜水泵(71.38元/台班) ");
+  EXPECT_EQ(Line(9), (V{"", "某取水点施工用水价格", "336/（1－20%）/50/4.2+0.02＝", "2.02", ""}));
+  EXPECT_EQ(Line(10), (V{"三", "风价", "0.26×100%+0×0%+0×0%+0×0%＝", "0.26", ""}));
+  EXPECT_EQ(Cell(11, 1),
+            "说明：各单机台班出风量之和＝10立方米/分、能量利用系数K＝4.8、管路风量损耗＝20%、管路维护摊销费＝0.01元/m3\r\n"
+            "空气压缩机 9m3/min(576元/台班) ");
+  EXPECT_EQ(Line(12), (V{"", "某供风点施工用风价格", "（576+0）/（1－20%）/10/4.8/60+0.01＝", "0.26", ""}));
 }
 
 }  // namespace

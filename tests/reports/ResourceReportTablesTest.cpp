@@ -40,9 +40,11 @@
 //   costs 1.6 × 520 + 0.8 × 320 + 14.4 × 230 = 4400, crew 1.6 × 2.7 + 0.8 × 2.4 + 14.4 × 2.4 = 40.8 ×
 //   26 = 1060.8, diesel 906.4 × 7.1 = 6435.44, sum 11896.24; 五 = 48617.03 + 22823.23 + 11896.24 =
 //   83336.5; profit and tax as the calculation's totals; 十二 the totals' construction cost.
-// - sample_A24: the saved lines put into the formulas in short number form (.815, .962), the water
-//   and air rows by the full formula (flag E20 is 0) with the pumps and the compressor at their
-//   budget prices after F5.
+// - sample_A24: the saved lines put into the formulas with their leading zeros (0.815, 0.962), the
+//   water and air rows by the full formula (flag E20 is 0) with the pumps and the compressor at the
+//   shift costs saved with the lines (233.8 + 48.7 = 282.5; 1168.8), and the price of one supply
+//   point: water 282.5 / (1 − 8 %) / 150 / .75 + .05 = 2.77947 → 2.779, air 1168.8 / (1 − 10 %) /
+//   40 / .8 / 60 + .005 = .681389 → 0.681.
 #include <gtest/gtest.h>
 
 #include "reports/ResourceSampleFixture.h"

@@ -40,9 +40,9 @@ class ResourceSample : public Base {
     t.MainMaterialCodes = "91,10";
     t.MainMachineCodes = "1041";
     t.UtilityPriceInputs[1] = ".962,.815,5,8,.03,1.627,1350.6,120.4,200,8,.8,.85,5,8,.03,.05,1.029,90,10,0";
-    t.UtilityPriceInputs[4] = "282.5,0,0,0,0,0,0,150,.75,8,.05,0,.45,.52,0,0,.478,60,40,0,0";
+    t.UtilityPriceInputs[4] = "282.5,233.8,48.7,0,0,0,0,150,.75,8,.05,2.779,.45,.52,0,0,.478,60,40,0,0";
     t.UtilityPriceInputs[5] = "1160,1161,0,0,0";
-    t.UtilityPriceInputs[7] = "1168.8,0,0,0,0,0,0,40,.8,10,.005,0,.16,0,0,0,.16,100,0,0,0";
+    t.UtilityPriceInputs[7] = "1168.8,1168.8,0,0,0,0,0,40,.8,10,.005,.681,.16,0,0,0,.16,100,0,0,0";
     t.UtilityPriceInputs[8] = "1080,0,0,0,0";
     this->Calculate();
   }

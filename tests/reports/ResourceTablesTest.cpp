@@ -47,7 +47,8 @@ TEST_F(ResourceTablesTest, Table02SplitsQuantitiesByFirstLevelItem) {
   AddQuota("10001,1,10,20,1.23456,999,5", "250");
   AddItem("1", "乙");  // no quota rows: its column stays empty
   AddItem("1", "丙");
-  AddQuota("10002,20,0.5,30,2.345678,40,7");
+  AddQuota("10002,20,0.5,30,2.345678,40,7,1234,2,4321,3");
+  Define(1235, "", "台班", 10);  // priced, but no item uses it (a pump of the water price): not listed
 
   hyd::frmdywj& w = Table02();
   EXPECT_TRUE(host.Prompts().empty());
@@ -62,8 +63,8 @@ TEST_F(ResourceTablesTest, Table02SplitsQuantitiesByFirstLevelItem) {
   EXPECT_EQ(Line(2), (V{"20", "水泥", "吨", "3.586", "3.086", "", "0.5", "", "", "", "", "", "", "", ""}));
   EXPECT_EQ(Line(3), (V{"30", "砂", "m3", "2.35", "", "", "2.35", "", "", "", "", "", "", "", ""}));
   EXPECT_EQ(Line(4), (V{"999", "其他材料费", "元", "12.5", "12.5", "", "", "", "", "", "", "", "", "", ""}));
-  EXPECT_EQ(Line(5), (V{"1234", "补充机械1234", "台班", "", "", "", "", "", "", "", "", "", "", "", ""}));
-  EXPECT_EQ(Line(6), (V{"4321", "补充材料4321", "kg", "", "", "", "", "", "", "", "", "", "", "", ""}));
+  EXPECT_EQ(Line(5), (V{"1234", "补充机械1234", "台班", "2", "", "", "2", "", "", "", "", "", "", "", ""}));
+  EXPECT_EQ(Line(6), (V{"4321", "补充材料4321", "kg", "3", "", "", "3", "", "", "", "", "", "", "", ""}));
   EXPECT_EQ(g.Cell(grid::CellForeColor, 5, 1), kBlue);
   EXPECT_EQ(g.Cell(grid::CellForeColor, 6, 1), kBlue);
   EXPECT_NE(g.Cell(grid::CellForeColor, 1, 1), kBlue);
@@ -201,7 +202,13 @@ TEST_F(ResourceTablesTest, Table02SheetsOf32Resources) {
   } cases[] = {{0, 14, "第 1页  共 1页"}, {32, 33, "第 1页  共 1页"}, {33, 34, "第 1页  共 2页"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.resources);
-    for (int i = 0; i < c.resources; ++i) Define(100 + i, "材料" + std::to_string(i), "m3", 1);
+    // Each resource used by the one quota row, so that each has its line.
+    std::string composition = "10001";
+    for (int i = 0; i < c.resources; ++i) {
+      Define(100 + i, "材料" + std::to_string(i), "m3", 1);
+      composition += "," + std::to_string(100 + i) + ",1";
+    }
+    if (c.resources > 0) AddQuota(composition);
     hyd::frmdywj& w = Table02();
     EXPECT_EQ(w.VSFlexGrid1.Rows(), c.rows);
     EXPECT_EQ(w.Label1.Caption(), c.sheets);

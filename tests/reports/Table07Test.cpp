@@ -119,7 +119,7 @@ TEST_F(Table07Test, SixtyResourcesASheetThirtyToAHalf) {
       EXPECT_EQ(Cell(p.row, p.col), std::to_string(p.n));
       EXPECT_EQ(Cell(p.row, p.col + 1), "资源" + std::to_string(p.n));
       EXPECT_EQ(Cell(p.row, p.col + 3), std::to_string(p.n));
-      EXPECT_EQ(Cell(p.row, p.col + 4), "0.5");  // the right half's prices are reworked too
+      EXPECT_EQ(Cell(p.row, p.col + 4), "0.50");  // the right half's prices are reworked too
     }
     if (c.count == 31) {
       EXPECT_EQ(Cell(2, 6), "");
@@ -173,8 +173,10 @@ TEST_F(Table07Test, PriceTextsWithAndWithoutFormatting) {
     const char* plain;
     const char* formatted;
   } cases[] = {
-      {0.5, "0.5", "0.50"},        {0.25, "0.25", "0.25"},         {1234.5, "1234.50", "1,234.50"},
-      {-0.5, "-0.50", "-0.50"},    {12.345, "12.345", "12.35"},    {1000000, "1000000.00", "1,000,000.00"},
+      // Unformatted, every price takes the three decimals that 12.345 and 0.001 need, so that the
+      // column reads as one and no figure is cut (a calculated 95.514 among prices to the cent).
+      {0.5, "0.500", "0.50"},        {0.25, "0.250", "0.25"},         {1234.5, "1234.500", "1,234.50"},
+      {-0.5, "-0.500", "-0.50"},     {12.345, "12.345", "12.35"},     {1000000, "1000000.000", "1,000,000.00"},
       {0.001, "0.001", ""},
       {1e-9, "", ""},  // listed, but a price that shows as 0.00 disappears
   };
@@ -200,7 +202,7 @@ TEST_F(Table07Test, LastRowStaysWhenItsLeftNameIsEmpty) {
   ASSERT_EQ(Rows(), 31);
   EXPECT_EQ(Cell(30, 0), "30");
   EXPECT_EQ(Cell(30, 1), "");
-  EXPECT_EQ(Cell(30, 4), "0.5");
+  EXPECT_EQ(Cell(30, 4), "0.50");
   EXPECT_EQ(Cell(30, 6), "60");
   EXPECT_EQ(Cell(30, 7), "资源60");
 }

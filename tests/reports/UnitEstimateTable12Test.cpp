@@ -82,6 +82,29 @@ TEST_F(UnitEstimateTable12Test, ItemBoxChoosesTheSheet) {
 // beyond 51) take 63 + 1 + 11 = 75 rows, the ladder from 64. In the grouped layout 41 lines with
 // the head and group rows end at row 47, within the 62 − 10 = 52 left above its ten ladder rows, so
 // 62 rows, "措 施 费" at 52. The materials carry no difference: no price-difference lines.
+// An adjusted row shows "[H]" after its number, and a row combined with auxiliary quotas names them
+// with their coefficients as entered (".5" with its zero), so that the sheet is not taken for the
+// library quota alone.
+TEST_F(UnitEstimateTable12Test, AnAdjustedRowNamesTheQuotasItWasCombinedWith) {
+  OpenSample();
+  const int row = RowOf(201);
+  Sheet().SetTextMatrix(row, col::QuotaComposition, "1,18.6,999,8,-1");
+  const struct {
+    const char* kind;
+    const char* combination;
+    const char* shown;
+  } cases[] = {{"2", "", "10001[H]"},
+               {"4", "10002,1.5,,,,", "10001[H]+10002×1.5"},
+               {"4", "10002,1.5,10003,.5,,,0,0,0,0,0,19998,269,1.03,612,1.03", "10001[H]+10002×1.5+10003×0.5"}};
+  for (const auto& c : cases) {
+    Sheet().SetTextMatrix(row, col::RowKind, c.kind);
+    Sheet().SetTextMatrix(row, col::QuotaCombination, c.combination);
+    hyd::frmdywj& w = Choose(kTitle);
+    ChooseFormat(w, "0   默认估价表");
+    EXPECT_EQ(w.VSFlexGrid1.TextMatrix(1, 1), c.shown);
+  }
+}
+
 TEST_F(UnitEstimateTable12Test, SheetLongerThanAPage) {
   OpenSample();
   const struct {

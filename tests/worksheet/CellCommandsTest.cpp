@@ -118,6 +118,11 @@ TEST_F(CellCommands, SymbolsAreAppendedToTheCurrentCell) {
   ASSERT_FALSE(host.TopMostCalls().empty());
   EXPECT_EQ(host.TopMostCalls().back().width, 300);
   EXPECT_EQ(host.TopMostCalls().back().height, 155);
+  // Over the main window's worksheet, across its middle (it used to open at the screen's corner).
+  const int mainLeft = static_cast<int>(Main().Left() / 15), mainWidth = static_cast<int>(Main().Width() / 15);
+  EXPECT_GT(host.TopMostCalls().back().x, mainLeft);
+  EXPECT_LT(host.TopMostCalls().back().x + 300, mainLeft + mainWidth);
+  EXPECT_GT(host.TopMostCalls().back().y, static_cast<int>((Main().Top() + Main().VSFlexGrid1.Top()) / 15));
   struct Case {
     int row, column, button;
     const char* result;

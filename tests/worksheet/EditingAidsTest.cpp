@@ -76,7 +76,7 @@ TEST_F(EditingKeys, SpaceReopensTheQuantityFormula) {
   Sheet().Select(2, col::Quantity);
   int key = ui::kKeySpace;
   Main().VSFlexGrid1_KeyPress(key);
-  EXPECT_EQ(Cell(2, col::Quantity), "=2*3");
+  EXPECT_EQ(Cell(2, col::Quantity), "");  // the formula is the box's alone until it closes
   EXPECT_EQ(Main().Text5.Text(), "2*3");
   EXPECT_EQ(Window().FormulaDecimalsText, "3位");
   EXPECT_EQ(Window().FormulaBoxPickMode, 8);
@@ -235,10 +235,12 @@ namespace test {
 namespace {
 
 // Every way the formula box closes, each from a worksheet with a formula row (2), a plain row (3)
-// and a row whose quantity a formula may name (4, RowId 202, quantity 7).
+// and a row whose quantity a formula may name (4, RowId 202, quantity 7). A command run while the
+// box is open reads the quantity the row had, never the box's text, and leaves the box open.
 TEST_F(EditingKeys, EveryWayTheFormulaBoxCloses) {
   enum class Open { kSpace, kEqualsKey, kCellEdit };
   enum class Close { kBoxEnter, kBoxEsc, kEditorEnter, kEditorEsc };
+  enum class Command { kNone, kF5, kToolbar };
   struct Case {
     const char* name;
     Open open;
@@ -248,7 +250,14 @@ TEST_F(EditingKeys, EveryWayTheFormulaBoxCloses) {
     Close close;
     const char* quantity;
     const char* formula;
+    Command command = Command::kNone;  // run while the box is open, before the close
   } cases[] = {
+      // 工程计算 by its shortcut and by the tool bar's 计算, the box keeping its text meanwhile.
+      {"Space, F5, Enter", Open::kSpace, 2, nullptr, false, Close::kBoxEnter, "6", "2*3: 2位", Command::kF5},
+      {"Space, new formula, F5, Enter", Open::kSpace, 2, "10/4", false, Close::kBoxEnter, "2.5", "10/4: 2位",
+       Command::kF5},
+      {"Space, 计算 button, Esc", Open::kSpace, 2, nullptr, false, Close::kBoxEsc, "6", "2*3: 2位", Command::kToolbar},
+      {"= key, F5, Enter", Open::kEqualsKey, 3, "2*3", false, Close::kBoxEnter, "6", "2*3: 2位", Command::kF5},
       // Esc writes nothing: the "=2*3" the opening put into 数量 goes back to 6.
       {"Space, Esc", Open::kSpace, 2, nullptr, false, Close::kBoxEsc, "6", "2*3: 2位"},
       // 2*3 = 6 with the formula's own decimals.
@@ -295,6 +304,18 @@ TEST_F(EditingKeys, EveryWayTheFormulaBoxCloses) {
     if (c.pick) {
       ASSERT_TRUE(Sheet().UserClick(4, col::Quantity));
       EXPECT_EQ(Sheet().Cell(grid::CellBackColor, 4, col::Quantity), hyd::kFormulaMarkColor);
+    }
+    if (c.command != Command::kNone) {
+      // What the calculation reads of the row: the quantity it had before the box opened.
+      std::vector<std::string> read;
+      Main().Program().Commands.Register("Gcxmjs", [&] { read.push_back(Cell(c.row, col::Quantity)); });
+      if (c.command == Command::kF5) Main().Text5.UserKey(ui::kKeyF5);
+      else Main().Toolbar2.UserClickButton(Main().Toolbar2.Buttons()("gcjs"));
+      EXPECT_EQ(read, std::vector<std::string>{c.row == 2 ? "6" : "5"});
+      EXPECT_TRUE(Main().Text5.Visible());
+      const std::string typed = c.typed ? (c.open == Open::kEqualsKey ? "=" : "") + std::string(c.typed) : "2*3";
+      EXPECT_EQ(Main().Text5.Text(), typed);
+      Main().Text5.SetFocus();
     }
     switch (c.close) {
       case Close::kBoxEnter: Main().UserKey(ui::kKeyReturn); break;

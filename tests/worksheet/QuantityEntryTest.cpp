@@ -55,6 +55,31 @@ TEST_F(QuantityEntry, FormulaWithACellReference) {
   EXPECT_EQ(Cell(2, col::QuantityFormula), "[105,6]*2: 2位");
 }
 
+// A formula that names its own quantity, itself or through other rows' formulas, has no value:
+// it is refused with a word and the row keeps what it had.
+TEST_F(QuantityEntry, AFormulaNamingItsOwnQuantityIsRefused) {
+  Fill(1, {{col::RowId, "201"}, {col::Quantity, "4"}, {col::QuantityFormula, "[202,6]+1: 2位"}});
+  Fill(2, {{col::RowId, "202"}, {col::Quantity, "3"}, {col::QuantityFormula, "1+2: 2位"}});
+  Fill(3, {{col::RowId, "203"}, {col::Quantity, "5"}});
+  const char* refused[][2] = {
+      {"2", "=[202,6]*2+1"},       // itself
+      {"2", "=[201,6]*2"},         // 202 → 201 → 202
+      {"3", "=[201,6]+[203,6]"},   // itself, beside another
+  };
+  for (const auto& [row, typed] : refused) {
+    const int r = std::stoi(row);
+    const std::string quantity = Cell(r, col::Quantity), formula = Cell(r, col::QuantityFormula);
+    host.AnswerMsgBox("计算式引用了本行的工程量（直接或经其他行的计算式），不能计算。", ui::kAnswerOk);
+    Type(r, col::Quantity, typed);
+    EXPECT_EQ(Cell(r, col::Quantity), quantity) << typed;
+    EXPECT_EQ(Cell(r, col::QuantityFormula), formula) << typed;
+  }
+  // Other rows' quantities, and the row's own other cells, may be named.
+  Type(3, col::Quantity, "=[201,6]+[202,6]");
+  EXPECT_EQ(Cell(3, col::Quantity), "7");  // 4 + 3
+  EXPECT_EQ(host.Prompts().size(), 3u);
+}
+
 TEST_F(QuantityEntry, ZeroResultStoresNoFormulaAndPlainNumberDropsOne) {
   Fill(1, {{col::RowId, "100"}, {col::QuantityFormula, "2*3: 2位"}});
   Type(1, col::Quantity, "=1-1");
@@ -79,13 +104,69 @@ TEST_F(QuantityEntry, MalformedFormulaKeepsTheFormerQuantityAndSaysWhy) {
   EXPECT_EQ(Cell(1, col::QuantityFormula), "2+3: 2位");
 }
 
+// A text that is no number is never turned into one, nor emptied, without a word: a quota row
+// refuses it and keeps its quantity; an item row keeps a text that reads as a number as typed.
 TEST_F(QuantityEntry, QuotaRowQuantityIsANumberItemRowKeepsItsText) {
-  Fill(1, {{col::RowId, "100"}, {col::QuotaNumber, "10001"}, {col::LibraryTag, "预算"}});
+  const std::string refused = "数量应为数字，或以“=”开始的计算式，已恢复原来的数量。\r\n\r\n输入的内容：";
+  Fill(1, {{col::RowId, "100"}, {col::QuotaNumber, "10001"}, {col::LibraryTag, "预算"}, {col::Quantity, "1250"}});
   Fill(2, {{col::RowId, "101"}});
+  host.AnswerMsgBox(refused + "12abc", ui::kAnswerOk);
   Type(1, col::Quantity, "12abc");
+  EXPECT_EQ(Cell(1, col::Quantity), "1250");
+  // Space keeps the old text selected, so a formula typed after it replaces the number.
+  ASSERT_TRUE(Sheet().UserClick(1, col::Quantity));
+  ASSERT_TRUE(Sheet().UserKeyDown(ui::kKeySpace));
+  ASSERT_TRUE(Sheet().IsEditing());
+  EXPECT_TRUE(Sheet().EditTextSelected());
+  // 1000+250+100 = 1350, a quota row in no unit: 2位.
+  ASSERT_TRUE(Sheet().UserTypeText("=1000+250+100"));
+  EXPECT_TRUE(Main().Text5.Visible());
+  ASSERT_TRUE(Sheet().UserCommit());
+  EXPECT_EQ(Cell(1, col::Quantity), "1350");
+  EXPECT_EQ(Cell(1, col::QuantityFormula), "1000+250+100: 2位");
+  // The same formula typed after the number (F2 keeps the caret at its end) is refused aloud.
+  ASSERT_TRUE(Sheet().UserClick(1, col::Quantity));
+  ASSERT_TRUE(Sheet().UserKeyDown(ui::kKeyF2));
+  host.AnswerMsgBox(refused + "1350=1", ui::kAnswerOk);
+  ASSERT_TRUE(Sheet().UserTypeText("=1"));
+  ASSERT_TRUE(Sheet().UserCommit());
+  EXPECT_EQ(Cell(1, col::Quantity), "1350");
   Type(2, col::Quantity, "12abc");
-  EXPECT_EQ(Cell(1, col::Quantity), "12");
   EXPECT_EQ(Cell(2, col::Quantity), "12abc");
+  host.AnswerMsgBox(refused + "abc", ui::kAnswerOk);
+  Type(2, col::Quantity, "abc");
+  EXPECT_EQ(Cell(2, col::Quantity), "12abc");
+}
+
+// A quantity or an "=" amount that is no number, or one the calculation cannot carry, is refused
+// with a word and the cell keeps what it held (a text that begins with no number would be emptied).
+TEST_F(QuantityEntry, NumbersTheCalculationCannotCarryAreRefused) {
+  Fill(1, {{col::RowId, "100"}, {col::QuotaNumber, "10001"}, {col::LibraryTag, "预算"}, {col::Quantity, "7"}});
+  Fill(2, {{col::RowId, "101"}, {col::Quantity, "3"}});
+  const std::string nines(300, '9');
+  const std::string tooLarge = "的数值太大（绝对值不能超过1000000000000），请重新输入。";
+  struct Case {
+    int row, col;
+    std::string typed, refusal;  // "" when taken
+  };
+  const Case cases[] = {
+      {1, col::Quantity, nines, "工程量" + tooLarge},
+      {1, col::Quantity, "1e400", "工程量" + tooLarge},
+      {1, col::Quantity, "NaN", "数量应为数字，或以“=”开始的计算式，已恢复原来的数量。\r\n\r\n输入的内容：NaN"},
+      {2, col::Quantity, nines, "工程量" + tooLarge},
+      {2, col::Quantity, "约3", "数量应为数字，或以“=”开始的计算式，已恢复原来的数量。\r\n\r\n输入的内容：约3"},
+      {2, col::Quantity, "3m3", ""},  // an item row keeps its text
+      {2, col::UnitPrice, "=" + nines, "单价" + tooLarge},
+      {2, col::BuildInstallCost, "=1e400", "合价" + tooLarge},
+  };
+  for (const Case& c : cases) {
+    const std::string before = Cell(c.row, c.col);
+    if (!c.refusal.empty()) host.AnswerMsgBox(c.refusal, ui::kAnswerOk);
+    Type(c.row, c.col, c.typed);
+    if (!c.refusal.empty()) EXPECT_EQ(Cell(c.row, c.col), before) << c.typed;
+  }
+  EXPECT_EQ(Cell(1, col::Quantity), "7");
+  EXPECT_EQ(Cell(2, col::Quantity), "3m3");
 }
 
 TEST_F(QuantityEntry, BarsAndBlanksGoFromEveryEditedCell) {

@@ -57,11 +57,59 @@ TEST_F(QuotaNumberEntry, NotFoundNeverRestoresTheNumberOfAnotherRow) {
   EXPECT_EQ(Cell(4, col::QuotaNumber), "");
 }
 
-TEST_F(QuotaNumberEntry, UnknownNumberOnAnUntaggedRowIsDroppedSilently) {
-  Fill(3, {{col::RowId, "100"}});
-  Type(3, col::QuotaNumber, "10999");
-  EXPECT_EQ(Cell(3, col::QuotaNumber), "");
+// Neither the budget nor the supplementary library has 10999 or 90999: the row stays empty and
+// says why.
+TEST_F(QuotaNumberEntry, UnknownNumberOnAnUntaggedRowSaysSo) {
+  for (const char* number : {"10999", "90999"}) {
+    Fill(3, {{col::RowId, "100"}});
+    host.AnswerMsgBox(std::string(kNotFound), ui::kAnswerOk);
+    Type(3, col::QuotaNumber, number);
+    EXPECT_EQ(Cell(3, col::QuotaNumber), "") << number;
+    EXPECT_EQ(Cell(3, col::LibraryTag), "") << number;
+  }
+  EXPECT_EQ(host.Prompts().size(), 2u);
+}
+
+// The supplementary library numbers its quotas below 99000 too (the shipped one 90001 to 90003):
+// typed on a row without a tag they are found there, as the drop-down lists them. A quota no
+// rule classes takes the class of the quota rows above it under its item.
+TEST_F(QuotaNumberEntry, SupplementaryQuotaIsFoundAndTakesTheItemsClass) {
+  Fill(1, {{col::RowId, "100"}, {col::Level, "1"}, {col::ItemNumber, "1"}, {col::Name, "护坡"}});
+  Fill(2, {{col::RowId, "101"}, {col::QuotaNumber, "10024"}, {col::Name, "运土"}, {col::LibraryTag, "预算"},
+           {col::FeeClass, "5  二类土石方工程"}});
+  Fill(3, {{col::RowId, "102"}});
+  Type(3, col::QuotaNumber, "90001");
+  EXPECT_EQ(Cell(3, col::QuotaNumber), "90001");
+  EXPECT_EQ(Cell(3, col::Name), Prefixed("生态袋护坡 土料装袋码放"));
+  EXPECT_EQ(Cell(3, col::Unit), "m2");
+  EXPECT_EQ(Cell(3, col::LibraryTag), "补充");
+  EXPECT_EQ(Cell(3, col::FeeClass), "5  二类土石方工程");
   EXPECT_TRUE(host.Prompts().empty());
+  // Under an item of its own, with no classed quota above it, it has none: F5 lists it.
+  Fill(4, {{col::RowId, "103"}, {col::Level, "1"}, {col::ItemNumber, "2"}, {col::Name, "植草"}});
+  Fill(5, {{col::RowId, "104"}});
+  Type(5, col::QuotaNumber, "90002");
+  EXPECT_EQ(Cell(5, col::LibraryTag), "补充");
+  EXPECT_EQ(Cell(5, col::FeeClass), "");
+}
+
+// A typed quota takes the class its library and number give with the project's category, and the
+// class's rates: 10024 is earth and rock work, class 5 in a 二类工程 project. A row that has a
+// class keeps it when another quota is typed over it.
+TEST_F(QuotaNumberEntry, TypedQuotaTakesTheClassOfItsNumber) {
+  hyd::ProjectRecords& records = Main().Pub().ProjectRecords;
+  records.ProjectProperties.ProjectCategory = "二类工程";
+  hyd::FeeRateSet& fees = records.FeeRateSet;
+  fees.FeeRateTable[hyd::FeeRateSet::MeasuresRateIndex(5)] = 2;
+  fees.FeeRateTable[hyd::FeeRateSet::IndirectRateIndex(5)] = 8;
+  Fill(3, {{col::RowId, "100"}});
+  Type(3, col::QuotaNumber, "10024");
+  EXPECT_EQ(Cell(3, col::FeeClass), "5  二类土石方工程");
+  EXPECT_EQ(Cell(3, col::MeasuresRate), "2");
+  EXPECT_EQ(Cell(3, col::SiteFundsRate), "");
+  EXPECT_EQ(Cell(3, col::IndirectRate), "8");
+  Type(3, col::QuotaNumber, "40001");
+  EXPECT_EQ(Cell(3, col::FeeClass), "5  二类土石方工程");
 }
 
 TEST_F(QuotaNumberEntry, TaggedRowLooksUpItsOwnLibrary) {
@@ -124,6 +172,28 @@ TEST_F(QuotaNumberEntry, NoLinkWhileThePanelReadsUnlinked) {
   Fill(3, {{col::RowId, "111"}});
   Type(3, col::QuotaNumber, "10001");
   EXPECT_EQ(Cell(3, col::Quantity), "");
+}
+
+// On an untagged row the budget and supplementary libraries are both asked, the one the
+// drop-down lists first; a tagged row asks its own library alone.
+TEST(QuotaLibraryChoice, CandidatesOfAnUntaggedRow) {
+  using hyd::worksheet::QuotaLibraryCandidates;
+  const auto tags = [](std::string_view tag, double number) {
+    std::vector<std::string_view> t;
+    for (const auto& c : QuotaLibraryCandidates(tag, number, 1)) t.push_back(c.tag);
+    return t;
+  };
+  using Tags = std::vector<std::string_view>;
+  EXPECT_EQ(tags("", 10001), (Tags{"预算", "补充"}));
+  EXPECT_EQ(tags("", 89999), (Tags{"预算", "补充"}));
+  EXPECT_EQ(tags("", 90004), (Tags{"补充", "预算"}));
+  EXPECT_EQ(tags("", 99001), (Tags{"补充"}));
+  EXPECT_EQ(tags("预算", 90004), (Tags{"补充", "预算"}));
+  EXPECT_EQ(tags("预算", 10001), (Tags{"预算"}));
+  EXPECT_EQ(tags("补充", 10001), (Tags{"补充"}));
+  EXPECT_EQ(tags("企业", 10001), (Tags{"企业"}));
+  EXPECT_EQ(tags("", 150000), (Tags{"安概"}));
+  EXPECT_TRUE(tags("", 300000).empty());
 }
 
 TEST(QuotaLibraryChoice, LastRuleThatHoldsWins) {

@@ -60,6 +60,21 @@ TEST_F(RowCopy, NodePasteGivesNewIdsKeepsFormulasAndStylesByLevel) {
   EXPECT_EQ(State().ProjectCalculated, 0);
 }
 
+// A pasted quota row that has no class takes its library's (10001 earth and rock work: class 10
+// in a project of no category); one that has a class keeps it.
+TEST_F(RowCopy, PastedQuotaRowWithoutClassTakesOne) {
+  EstimateNode();
+  Fill(3, {{col::LibraryTag, "预算"}});
+  Fill(4, {{col::LibraryTag, "预算"}, {col::FeeClass, "1  一类土石方工程"}});
+  Sheet().Select(2, col::Name);
+  Main().cdxmjfuz();
+  Sheet().Select(6, col::Name);
+  Main().cdxmjnt();
+  EXPECT_EQ(Cell(8, col::QuotaNumber), "10001");
+  EXPECT_EQ(Cell(8, col::FeeClass), "10 三类土石方工程");
+  EXPECT_EQ(Cell(9, col::FeeClass), "1  一类土石方工程");
+}
+
 TEST_F(RowCopy, PasteOnARowWithoutNameFillsItAndLeavesOneEmptyRow) {
   EstimateNode();
   Sheet().Select(2, col::Name);

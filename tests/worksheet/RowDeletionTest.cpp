@@ -223,6 +223,52 @@ TEST_F(RowDeletion, SeveralRowsAtTheEndGoOnUpward) {
   for (int row = 1; row <= 6; ++row) EXPECT_EQ(Cell(row, col::Name), Name(row));
 }
 
+// An item whose rows would fall under the item above is deleted only after 是; quota rows, an item
+// without rows of its own and an item deleted with all its rows go as before, without a question.
+TEST_F(RowDeletion, AnItemWithRowsUnderItAsksFirst) {
+  const std::string question = "所选行中有项目节，删除后其下的行将归入上一项目节。是否删除？";
+  const auto layout = [&] {
+    UseKind(1, 0, 6);
+    Fill(1, {{col::Level, "2"}, {col::Name, "A"}});
+    Fill(2, {{col::QuotaNumber, "10001"}, {col::Name, "a1"}});
+    Fill(3, {{col::Level, "2"}, {col::Name, "B"}});
+    Fill(4, {{col::Level, "3"}, {col::Name, "B1"}});
+    Fill(5, {{col::Level, "3"}, {col::Name, "B2"}});
+    Fill(6, {{col::QuotaNumber, "10002"}, {col::Name, "b2"}});
+    host.ClearPrompts();
+  };
+  struct Case {
+    int row;
+    bool asked;
+  };
+  for (const Case c : {Case{1, true}, Case{2, false}, Case{3, true}, Case{4, false}, Case{5, true}, Case{6, false}}) {
+    for (int answer : {ui::kAnswerNo, ui::kAnswerYes}) {
+      layout();
+      if (c.asked) host.AnswerMsgBox(question, answer);
+      Sheet().Select(c.row, col::Name);
+      const bool goes = !c.asked || answer == ui::kAnswerYes;
+      EXPECT_EQ(Main().shchh(), goes) << c.row;
+      EXPECT_EQ(Sheet().Rows(), goes ? 6 : 7) << c.row;
+      EXPECT_EQ(host.Prompts().size(), c.asked ? 1u : 0u) << c.row;
+      if (!c.asked) break;
+    }
+  }
+  // A and its quota row together strand nothing.
+  layout();
+  Sheet().Select(1, col::Name);
+  AnswerRowCountBox(host, "2");
+  Main().cdshdh();
+  EXPECT_EQ(Cell(1, col::Name), "B");
+  EXPECT_TRUE(host.Prompts().empty());
+  // The tool bar's block asks once for all its rows: B and B1 leave B2's rows to A.
+  layout();
+  host.AnswerMsgBox(question, ui::kAnswerYes);
+  Sheet().Select(3, col::Name, 4, col::Name);
+  Main().DeleteSelectedRows();
+  EXPECT_EQ(Cell(3, col::Name), "B2");
+  EXPECT_EQ(host.Prompts().size(), 1u);
+}
+
 TEST_F(RowDeletion, TreeStateDeletesTheNodesRowOrNothing) {
   UserRows(4);
   Main().TreeView4.SetVisible(true);

@@ -162,19 +162,20 @@ void Grid::DeliverKeyUp(int& keyCode, int shift) {
 }
 
 // What a character does once KeyPress let it through (0 swallowed it): Enter and Space open the
-// editor keeping the text, Space ticks a check box instead, a printable character opens it with
-// that character as the new text.
+// editor keeping the text selected whole, so that what is typed next replaces it rather than
+// joining it ("1250" and "=1000+250" would make "1250=1000+250"); Space ticks a check box
+// instead; a printable character opens it with that character as the new text.
 Grid::Flow Grid::CharacterKey(int keyAscii) {
   if (keyAscii == 0 || editing_ || row_ < 0 || col_ < 0 || editable_ == kEditNone)
     return Flow::kGo;
-  if (keyAscii == ui::kKeyReturn) return BeginEdit(std::nullopt);
+  if (keyAscii == ui::kKeyReturn) return BeginEdit(std::nullopt, true);
   if (keyAscii < 32) return Flow::kGo;
   if (keyAscii == ui::kKeySpace) {
     if (ToggleChecked(row_, col_)) {
       Tell(kAspectCells, row_, col_, row_, col_);
       return Flow::kGo;
     }
-    return BeginEdit(std::nullopt);
+    return BeginEdit(std::nullopt, true);
   }
   return BeginEdit(static_cast<char32_t>(keyAscii));
 }

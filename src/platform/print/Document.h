@@ -90,6 +90,9 @@ class Document {
   // While set (format 4), each EndDoc also writes the document to that exact path; "" stops.
   std::string exportFile;
   int exportFormat = kExportNone;
+  // What the document is called, as a file name's stem: a PDF file of it is proposed under this
+  // name ("" for none).
+  std::string name;
 
   // Called when the viewer wants header and footer fonts; the reports set no header or footer
   // text, so nothing calls these today.

@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <chrono>
 #include <string>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -36,6 +37,7 @@ namespace {
 
 std::atomic<long long> writeBudget{-1};  // bytes left before writes fail; -1 = never
 std::atomic<int> renamesBeforeKill{-1};  // renames of a set before its writer "dies"; -1 = never
+std::atomic<int> failingRename{-1};      // the rename of a set that fails; -1 = none
 std::atomic<unsigned> tempCounter{0};
 // Temporary files written before this moment belong to writers that ran before this process.
 const fs::file_time_type processStart = fs::file_time_type::clock::now();
@@ -284,18 +286,107 @@ class PendingFile {
   int lock_ = -1;
 };
 
+// A file that a set replaces, kept under a temporary name (a second link to it, or a copy where
+// the file system has no links) until the set is done, so that a failed rename can put it back.
+class KeptFile {
+ public:
+  explicit KeptFile(const fs::path& target) : target_(target) {
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) != 0) return;  // a new file: undone by removing it
+    existed_ = true;
+    const std::string stem = TempStem(target);
+    for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+      fs::path name = detail::FolderOf(target) /
+                      ("." + stem + ".~" + std::to_string(::getpid()) + "-" + std::to_string(tempCounter++));
+      if (::link(target.c_str(), name.c_str()) == 0) path_ = std::move(name);
+      else if (errno != EEXIST) break;
+    }
+    if (!path_.empty()) {
+      // Held, so that no sweep of stale temporaries takes it while the set is renamed.
+      lock_ = ::open(path_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+      if (lock_ >= 0) ::flock(lock_, LOCK_EX);
+      return;
+    }
+    try {
+      copy_.emplace(target, ReadFileBytes(target), FileAccess::kAsBefore);
+      path_ = copy_->Temp();
+    } catch (const vb::Error&) {
+      // Nothing to put back with: a failed set then stays for the next reader to finish.
+    }
+  }
+  KeptFile(KeptFile&& other) noexcept
+      : target_(std::move(other.target_)),
+        path_(std::move(other.path_)),
+        copy_(std::move(other.copy_)),
+        existed_(other.existed_),
+        lock_(other.lock_) {
+    other.path_.clear();
+    other.lock_ = -1;
+  }
+  KeptFile(const KeptFile&) = delete;
+  KeptFile& operator=(const KeptFile&) = delete;
+  ~KeptFile() { Unlock(); }
+
+  const fs::path& Path() const { return path_; }
+
+  // The replaced file back under its name (a new one removed); false when that cannot be done.
+  bool PutBack() {
+    bool ok;
+    if (!existed_) ok = ::unlink(target_.c_str()) == 0 || errno == ENOENT;
+    else if (copy_) ok = copy_->Rename() == 0;
+    else ok = !path_.empty() && ::rename(path_.c_str(), target_.c_str()) == 0;
+    if (ok) path_.clear();
+    Unlock();
+    return ok;
+  }
+  // The set is done: the kept name goes.
+  void Drop() {
+    if (!path_.empty()) ::unlink(path_.c_str());
+    path_.clear();
+    if (copy_) copy_->Abandon();
+    Unlock();
+  }
+  // Left for the journal's reader, who removes it when it finishes the set.
+  void Abandon() {
+    if (copy_) copy_->Abandon();
+    path_.clear();
+    Unlock();
+  }
+
+ private:
+  void Unlock() {
+    if (lock_ >= 0) ::close(lock_);
+    lock_ = -1;
+  }
+
+  fs::path target_;
+  fs::path path_;
+  std::optional<PendingFile> copy_;
+  bool existed_ = false;
+  int lock_ = -1;
+};
+
 // The journal of one set: each temporary's name and its target's, every name ended by a NUL.
 // Written whole and flushed before the first rename, held locked by its writer until the last
 // rename is done and the journal removed; a writer that dies leaves it, unlocked.
 class SetJournal {
  public:
-  SetJournal(const fs::path& folder, const std::vector<PendingFile>& files) : path_(folder / kSetJournal) {
+  // After the pairs, an empty name and the names under which the replaced files are kept until
+  // the set is done: whoever finishes the set removes them.
+  SetJournal(const fs::path& folder, const std::vector<PendingFile>& files, const std::vector<fs::path>& kept)
+      : path_(folder / kSetJournal) {
     std::string text;
     for (const PendingFile& file : files) {
       for (const fs::path& name : {file.Temp().filename(), file.Target().filename()}) {
         text += name.string();
         text.push_back('\0');
       }
+    }
+    text.push_back('\0');
+    for (const fs::path& name : kept) {
+      if (name.empty()) continue;
+      text += name.filename().string();
+      text.push_back('\0');
     }
     PendingFile journal(path_, text, FileAccess::kAsBefore);
     lock_ = journal.TakeLock();
@@ -325,12 +416,51 @@ class SetJournal {
   int lock_ = -1;
 };
 
+
 bool PlainName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
-// Finishes the renames of a set whose writer died. The journal names only files of its own
-// folder, and only temporaries named after their targets, so a foreign file is never moved.
+// The temporary → target pairs a journal names; empty when it is not whole or names anything but
+// this folder's own temporaries, so that a foreign file is never moved or read in another's place.
+std::vector<std::pair<std::string, std::string>> JournalPairs(const std::string& text,
+                                                              std::vector<std::string>* kept = nullptr) {
+  std::vector<std::string> names;
+  std::size_t from = 0;
+  for (std::size_t at; (at = text.find('\0', from)) != std::string::npos; from = at + 1) {
+    if (at == from) {  // the end of the pairs: the names of the files kept follow
+      from = at + 1;
+      break;
+    }
+    names.push_back(text.substr(from, at - from));
+  }
+  for (std::size_t at; kept && (at = text.find('\0', from)) != std::string::npos; from = at + 1)
+    if (const std::string name = text.substr(from, at - from); PlainName(name) && IsTempName(name, {}))
+      kept->push_back(name);
+  std::vector<std::pair<std::string, std::string>> pairs;
+  if (names.empty() || names.size() % 2 != 0) return pairs;
+  for (std::size_t i = 0; i < names.size(); i += 2) {
+    const std::string& temp = names[i];
+    const std::string& target = names[i + 1];
+    if (!PlainName(temp) || !PlainName(target) || target == kSetJournal || !IsTempName(temp, TempStem(target)))
+      return {};
+    pairs.emplace_back(temp, target);
+  }
+  return pairs;
+}
+
+bool ReadWhole(int fd, std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Finishes the renames of a set whose writer died.
 void CompleteSet(const fs::path& folder) {
   const fs::path journal = folder / kSetJournal;
   const int fd = ::open(journal.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
@@ -348,24 +478,11 @@ void CompleteSet(const fs::path& folder) {
   // A writer that finished meanwhile has removed its journal (another may have put a new one).
   if (locked && ::stat(journal.c_str(), &now) == 0 && now.st_ino == st.st_ino && now.st_dev == st.st_dev) {
     std::string text(static_cast<std::size_t>(st.st_size), '\0');
-    std::size_t done = 0;
-    while (done < text.size()) {
-      const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
-      if (n <= 0) break;
-      done += static_cast<std::size_t>(n);
-    }
-    std::vector<std::string> names;
-    for (std::size_t from = 0, at; done == text.size() && (at = text.find('\0', from)) != std::string::npos;
-         from = at + 1)
-      names.push_back(text.substr(from, at - from));
-    bool complete = done == text.size() && !names.empty() && names.size() % 2 == 0;
-    for (std::size_t i = 0; complete && i < names.size(); i += 2) {
-      const std::string& temp = names[i];
-      const std::string& target = names[i + 1];
-      if (!PlainName(temp) || !PlainName(target) || target == kSetJournal || !IsTempName(temp, TempStem(target))) {
-        complete = false;
-        break;
-      }
+    std::vector<std::string> kept;
+    const std::vector<std::pair<std::string, std::string>> pairs =
+        ReadWhole(fd, text) ? JournalPairs(text, &kept) : std::vector<std::pair<std::string, std::string>>{};
+    bool complete = !pairs.empty();
+    for (const auto& [temp, target] : pairs) {
       struct stat ts {};
       if (::lstat((folder / temp).c_str(), &ts) != 0) continue;  // renamed before the writer died
       if (!S_ISREG(ts.st_mode) || ::rename((folder / temp).c_str(), (folder / target).c_str()) != 0) complete = false;
@@ -374,14 +491,41 @@ void CompleteSet(const fs::path& folder) {
       SyncFolder(folder);
       ::unlink(journal.c_str());
       SyncFolder(folder);
+      for (const std::string& name : kept) ::unlink((folder / name).c_str());
     }
   }
   ::close(fd);
 }
 
+// The temporary that stands for `target` in a set still pending in the folder: one this reader
+// could not finish (a folder it may not write), or whose writer is still renaming.
+fs::path PendingTemporaryOf(const fs::path& folder, const std::string& target) {
+  const int fd = ::open((folder / kSetJournal).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return {};
+  struct stat st {};
+  std::string text;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size < (1 << 20)) {
+    text.resize(static_cast<std::size_t>(st.st_size));
+    if (!ReadWhole(fd, text)) text.clear();
+  }
+  ::close(fd);
+  for (const auto& [temp, name] : JournalPairs(text)) {
+    struct stat ts {};
+    if (name == target && ::lstat((folder / temp).c_str(), &ts) == 0 && S_ISREG(ts.st_mode)) return folder / temp;
+  }
+  return {};
+}
+
 }  // namespace
 
 void CompletePendingFileSet(const fs::path& folder) { CompleteSet(folder); }
+
+fs::path FileToRead(const fs::path& path) {
+  const fs::path folder = detail::FolderOf(path);
+  CompleteSet(folder);
+  const fs::path temp = PendingTemporaryOf(folder, path.filename().string());
+  return temp.empty() ? path : temp;
+}
 
 void RemoveStaleTemporaries(const fs::path& target) {
   fs::path file;
@@ -398,12 +542,15 @@ void RemoveStaleTemporariesIn(const fs::path& folder) { RemoveStale(folder, {});
 void WriteFileAtomic(const fs::path& path, std::string_view bytes, FileAccess access) {
   const fs::path target = WriteTarget(path);
   CheckTarget(target);
-  RemoveStale(detail::FolderOf(target), TempStem(target));
+  // Every stale temporary of the folder goes, not only this file's: a killed write of another
+  // file of the folder, which may never be written again, would stay for good.
+  RemoveStale(detail::FolderOf(target), {});
   PendingFile(target, bytes, access).Commit();
 }
 
-// A rename can only fail here if the folder changed under us after every temporary was written;
-// the journal and the temporaries not yet renamed then stay, and the next reader finishes the set.
+// A rename can only fail here if the folder changed under us after every temporary was written.
+// The files renamed until then are put back from the names they were kept under, so a failed set
+// is undone; only when that fails too does the journal stay for the next reader to finish it.
 void WriteFilesAtomic(const std::vector<std::pair<fs::path, std::string>>& files) {
   if (files.empty()) return;
   // Links are followed to the files they name, as a single write follows them.
@@ -415,15 +562,21 @@ void WriteFilesAtomic(const std::vector<std::pair<fs::path, std::string>>& files
   // One journal in one folder holds a set together.
   for (const fs::path& target : targets)
     if (detail::FolderOf(target) != folder) detail::RaiseFileError(vb::kInvalidProcedureCall, target);
-  for (const fs::path& target : targets) RemoveStale(folder, TempStem(target));
+  RemoveStale(folder, {});
   std::vector<PendingFile> pending;
   pending.reserve(files.size());
   for (std::size_t i = 0; i < files.size(); ++i) pending.emplace_back(targets[i], files[i].second, FileAccess::kAsBefore);
   if (pending.size() == 1) return pending.front().Commit();
 
-  SetJournal journal(folder, pending);
-  auto abandon = [&pending] {
+  std::vector<KeptFile> kept;
+  kept.reserve(targets.size());
+  for (const fs::path& target : targets) kept.emplace_back(target);
+  std::vector<fs::path> keptNames;
+  for (const KeptFile& file : kept) keptNames.push_back(file.Path());
+  SetJournal journal(folder, pending, keptNames);
+  auto abandon = [&pending, &kept] {
     for (PendingFile& file : pending) file.Abandon();
+    for (KeptFile& file : kept) file.Abandon();
   };
   int renamed = 0;
   for (PendingFile& file : pending) {
@@ -432,15 +585,30 @@ void WriteFilesAtomic(const std::vector<std::pair<fs::path, std::string>>& files
       abandon();
       throw testing::SimulatedKill();
     }
-    if (const int err = file.Rename(); err != 0) {
+    int err = 0;
+    if (renamed == failingRename.load()) {
+      failingRename = -1;
+      err = EACCES;
+    } else {
+      err = file.Rename();
+    }
+    if (err != 0) {
       const fs::path target = file.Target();
-      abandon();
+      bool undone = true;
+      for (int i = 0; i < renamed; ++i) undone = kept[static_cast<std::size_t>(i)].PutBack() && undone;
+      if (undone) {
+        journal.Remove();  // the temporaries not renamed go with their PendingFile
+        for (std::size_t i = static_cast<std::size_t>(renamed); i < kept.size(); ++i) kept[i].Drop();
+      } else {
+        abandon();
+      }
       detail::RaiseFileError(err, target, false);
     }
     ++renamed;
   }
   SyncFolder(folder);
   journal.Remove();
+  for (KeptFile& file : kept) file.Drop();
 }
 
 PrivateFolder::PrivateFolder(const fs::path& target) {
@@ -473,6 +641,7 @@ namespace testing {
 void FailWritesAfterBytes(long long bytes) { writeBudget = bytes < 0 ? -1 : bytes; }
 void AbandonAsKilled(PrivateFolder& folder) { folder.abandoned_ = true; }
 void KillFileSetAfterRenames(int renames) { renamesBeforeKill = renames < 0 ? -1 : renames; }
+void FailFileSetRenameAfter(int renames) { failingRename = renames < 0 ? -1 : renames; }
 void StopFailingWrites() { writeBudget = -1; }
 
 }  // namespace testing

@@ -72,8 +72,13 @@ std::string ReadFileBytes(const std::filesystem::path& path, std::uintmax_t larg
 
 std::string ReadTextFile(const std::filesystem::path& path) {
   // A library set that a killed writer left half renamed is finished first: the old set or the new.
-  CompletePendingFileSet(detail::FolderOf(path));
-  return DecodeGb18030(ReadFileBytes(path));
+  const std::filesystem::path file = FileToRead(path);
+  try {
+    return DecodeGb18030(ReadFileBytes(file));
+  } catch (const vb::Error& e) {
+    if (file == path || e.Number() != vb::kFileNotFound) throw;
+  }
+  return DecodeGb18030(ReadFileBytes(path));  // its writer renamed it meanwhile
 }
 
 std::vector<std::string> ReadLines(const std::filesystem::path& path) { return SplitLines(ReadTextFile(path)); }

@@ -48,12 +48,17 @@ std::string ReadFileBytes(const std::filesystem::path& path,
                           std::uintmax_t largest = std::numeric_limits<std::uintmax_t>::max());
 
 // Several files of one folder replaced together: all temporary files are written first, then a
-// journal naming them, then the renames, then the journal goes. A failure while writing leaves
-// every target as it was (errors as WriteFileAtomic; files of several folders raise 5); a writer
-// killed between the renames leaves the journal, and the next reader of the folder finishes them.
+// journal naming them, then the renames, then the journal goes. A failure while writing, or a
+// rename that fails part-way, leaves every target as it was (errors as WriteFileAtomic; files of
+// several folders raise 5); a writer killed between the renames leaves the journal, and the next
+// reader of the folder finishes them.
 void WriteFilesAtomic(const std::vector<std::pair<std::filesystem::path, std::string>>& files);
 // Finishes the set a killed writer left in the folder, if any. ReadTextFile and ReadLines do it
 // before they read; a reader of a set by other means calls it first. Failures are ignored.
 void CompletePendingFileSet(const std::filesystem::path& folder);
+// The file to read for `path`, after the pending set of its folder, if any, was finished: the
+// path itself, or, while the set stays pending (a folder this reader may not write, or a writer
+// still renaming), the temporary that stands for it, so a reader sees the new set whole.
+std::filesystem::path FileToRead(const std::filesystem::path& path);
 
 }  // namespace text

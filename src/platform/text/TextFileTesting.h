@@ -14,6 +14,9 @@ void StopFailingWrites();
 // stops there, leaving its journal and the temporaries not yet renamed as a killed process would,
 // and throws SimulatedKill. Once only; a negative number takes the hook back.
 void KillFileSetAfterRenames(int renames);
+// The rename after this many renames of the next set fails as in a folder that turned read-only
+// under the writer. Once only; a negative number takes the hook back.
+void FailFileSetRenameAfter(int renames);
 struct SimulatedKill : std::runtime_error {
   SimulatedKill() : std::runtime_error("writer killed between renames") {}
 };

@@ -18,16 +18,18 @@ const std::vector<Node*>& Node::Siblings() const {
   return parent_ ? parent_->children_ : tree_->nodes_.roots_;
 }
 
+void Node::RenumberSlots(std::vector<Node*>& siblings, std::size_t from) {
+  for (std::size_t i = from; i < siblings.size(); ++i) siblings[i]->slot_ = i;
+}
+
 Node* Node::Next() const {
   const auto& s = Siblings();
-  auto it = std::find(s.begin(), s.end(), this);
-  return (it == s.end() || it + 1 == s.end()) ? nullptr : *(it + 1);
+  return slot_ + 1 < s.size() ? s[slot_ + 1] : nullptr;
 }
 
 Node* Node::Previous() const {
   const auto& s = Siblings();
-  auto it = std::find(s.begin(), s.end(), this);
-  return (it == s.end() || it == s.begin()) ? nullptr : *(it - 1);
+  return slot_ > 0 && slot_ <= s.size() ? s[slot_ - 1] : nullptr;
 }
 
 Node* Node::FirstSibling() const { return Siblings().front(); }
@@ -91,7 +93,7 @@ Node& TreeNodes::Add(const NodeRef& relative, int relationship, std::string key,
   } else if (rel) {
     node->parent_ = rel->parent_;
     siblings = rel->parent_ ? &rel->parent_->children_ : &roots_;
-    const auto pos = static_cast<std::size_t>(std::find(siblings->begin(), siblings->end(), rel) - siblings->begin());
+    const std::size_t pos = rel->slot_;
     switch (relationship) {
       case kTvwFirst: at = 0; break;
       case kTvwNext: at = pos + 1; break;
@@ -102,6 +104,7 @@ Node& TreeNodes::Add(const NodeRef& relative, int relationship, std::string key,
     at = 0;
   }
   siblings->insert(siblings->begin() + static_cast<std::ptrdiff_t>(at), node);
+  Node::RenumberSlots(*siblings, at);
   // The view names the node's own key, which lives as long as the node and never changes.
   if (!node->key_.empty()) byKey_.emplace(node->key_, node);
   nodes_.push_back(std::move(made));
@@ -121,7 +124,8 @@ void TreeNodes::Remove(const NodeRef& ref) {
     pending.insert(pending.end(), n->children_.begin(), n->children_.end());
   }
   auto& siblings = node.parent_ ? node.parent_->children_ : roots_;
-  siblings.erase(std::remove(siblings.begin(), siblings.end(), &node), siblings.end());
+  siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(node.slot_));
+  Node::RenumberSlots(siblings, node.slot_);
   if (std::find(gone.begin(), gone.end(), tree_.selected_) != gone.end()) tree_.selected_ = nullptr;
   for (Node* n : gone)
     if (!n->key_.empty()) byKey_.erase(n->key_);
@@ -197,6 +201,7 @@ void AddShown(const std::vector<Node*>& level, std::vector<Node*>& out) {
     out.push_back(n);
     if (!n->Expanded()) continue;
     std::vector<Node*> children;
+    children.reserve(static_cast<std::size_t>(n->Children()));
     for (Node* c = n->Child(); c; c = c->Next()) children.push_back(c);
     AddShown(children, out);
   }
@@ -214,7 +219,10 @@ void TreeView::SelectByKey(Node& node) {
   if (selected_ == &node) return;
   selected_ = &node;
   Notify(kAspectContent);
+  const bool wasKeyMove = keyMove_;
+  keyMove_ = true;
   RaiseEvent(NodeClick, node);
+  keyMove_ = wasKeyMove;
 }
 
 void TreeView::DefaultKeyDown(int& keyCode, int shift) {

@@ -63,6 +63,9 @@ class Node {
   friend class TreeView;
   Node(TreeView& tree, std::string key, std::string text) : tree_(&tree), key_(std::move(key)), text_(std::move(text)) {}
   const std::vector<Node*>& Siblings() const;
+  // The positions in the sibling list from `from` on are written again after an insertion or a
+  // removal, so that Next and Previous need no search.
+  static void RenumberSlots(std::vector<Node*>& siblings, std::size_t from = 0);
 
   TreeView* tree_;
   std::string key_;
@@ -71,6 +74,7 @@ class Node {
   int image_ = 0, selectedImage_ = 0;
   bool expanded_ = false, checked_ = false;
   int index_ = 0;
+  std::size_t slot_ = 0;  // position among its siblings
   Node* parent_ = nullptr;
   std::vector<Node*> children_;
 };
@@ -145,6 +149,8 @@ class TreeView : public Control {
   void UserCheckNode(Node& node);
 
   Event<Node&> NodeClick;
+  // True while NodeClick runs for a move by a key rather than a click.
+  bool NodeClickByKey() const { return keyMove_; }
 
  protected:
   void DefaultKeyDown(int& keyCode, int shift) override;
@@ -164,6 +170,7 @@ class TreeView : public Control {
   int style_ = 7;  // lines, plus/minus, pictures and text
   int lineStyle_ = 0;
   bool checkboxes_ = false;
+  bool keyMove_ = false;
   ImageList* imageList_ = nullptr;
 };
 

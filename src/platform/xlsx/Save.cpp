@@ -8,7 +8,11 @@
 
 #include <cerrno>
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
+#include <unordered_map>
+#include <vector>
 #include <set>
 #include <system_error>
 
@@ -16,6 +20,7 @@
 #include "platform/text/StaleTemporaries.h"
 #include "platform/vb/Error.h"
 #include "platform/xlsx/Workbook.h"
+#include "platform/xlsx/Worksheet.h"
 
 namespace xlsx {
 namespace {
@@ -30,14 +35,29 @@ uint8_t BorderOf(const std::optional<int>& line) {
 // libxlsxwriter cannot write a header or footer margin of 0; this is 0 to the eye.
 double MarginInches(double points) { return points > 0 ? points / 72 : 1e-6; }
 
+// A cell's look, its format, and the formats of numbers shown with their own decimals.
+struct CellLook {
+  Style style;
+  lxw_format* format = nullptr;
+  std::map<std::size_t, lxw_format*> byDecimals;
+};
+
+// Which settings of a sheet reach a cell, one bit a setting (sheets of up to 128 settings).
+struct Reach {
+  uint64_t bits[2] = {0, 0};
+  bool operator==(const Reach&) const = default;
+};
+struct ReachHash {
+  std::size_t operator()(const Reach& r) const { return std::hash<uint64_t>()(r.bits[0] * 31 + r.bits[1]); }
+};
+
 class Writer {
  public:
   explicit Writer(lxw_workbook* wb) : wb_(wb) {}
 
   lxw_format* Format(const Style& s) {
-    std::string key = s.Key();
-    if (key == Style().Key()) return nullptr;
-    auto it = formats_.find(key);
+    if (s == Style()) return nullptr;
+    auto it = formats_.find(s);
     if (it != formats_.end()) return it->second;
     lxw_format* f = workbook_add_format(wb_);
     if (s.fontName) format_set_font_name(f, s.fontName->c_str());
@@ -54,7 +74,7 @@ class Writer {
     format_set_right(f, BorderOf(s.right));
     format_set_bottom(f, BorderOf(s.bottom));
     if (!s.numberFormat.empty()) format_set_num_format(f, s.numberFormat.c_str());
-    formats_[key] = f;
+    formats_.emplace(s, f);
     return f;
   }
 
@@ -64,24 +84,50 @@ class Writer {
 
   // A number keeps the decimals its text showed ("15.70" shows as 15.70, as the printed table
   // does), unless its look names a format of its own; a cell formatted as text keeps its text.
-  void WriteCell(lxw_worksheet* ws, int r, int c, const std::string& text, const Style& style) {
+  void WriteCell(lxw_worksheet* ws, int r, int c, const std::string& text, CellLook& look) {
     if (text.empty()) {
-      Check(worksheet_write_blank(ws, r - 1, c - 1, Format(style)));
-    } else if (IsPlainNumber(text) && style.numberFormat != kTextFormat) {
+      Check(worksheet_write_blank(ws, r - 1, c - 1, look.format));
+    } else if (IsPlainNumber(text) && look.style.numberFormat != kTextFormat) {
       const std::size_t point = text.find('.');
-      if (point == std::string::npos || !style.numberFormat.empty()) {
-        Check(worksheet_write_number(ws, r - 1, c - 1, std::stod(text), Format(style)));
-      } else {
-        Style shown = style;
-        shown.numberFormat = "0." + std::string(text.size() - point - 1, '0');
-        Check(worksheet_write_number(ws, r - 1, c - 1, std::stod(text), Format(shown)));
+      lxw_format* format = look.format;
+      if (point != std::string::npos && look.style.numberFormat.empty()) {
+        const std::size_t decimals = text.size() - point - 1;
+        auto it = look.byDecimals.find(decimals);
+        if (it == look.byDecimals.end()) {
+          Style shown = look.style;
+          shown.numberFormat = "0." + std::string(decimals, '0');
+          it = look.byDecimals.emplace(decimals, Format(shown)).first;
+        }
+        format = it->second;
       }
+      Check(worksheet_write_number(ws, r - 1, c - 1, std::stod(text), format));
     } else {
-      Check(worksheet_write_string(ws, r - 1, c - 1, text.c_str(), Format(style)));
+      Check(worksheet_write_string(ws, r - 1, c - 1, text.c_str(), look.format));
     }
   }
 
+  CellLook LookOf(const Style& style) { return {style, Format(style), {}}; }
+
+  // The look of a cell, folded and given its format once for every set of settings that reach
+  // cells (a table of thousands of cells has a handful).
+  CellLook& LookAt(const Worksheet& sheet, int r, int c) {
+    const std::vector<StyleOp>& ops = sheet.StyleOps();
+    if (ops.size() > 128) return unshared_ = LookOf(sheet.StyleAt(r, c));
+    Reach reach;
+    for (std::size_t i = 0; i < ops.size(); ++i)
+      if (Covers(ops[i], r, c)) reach.bits[i >> 6] |= uint64_t{1} << (i & 63);
+    auto [it, added] = looks_.try_emplace(reach);
+    if (added) {
+      Style style;
+      for (std::size_t i = 0; i < ops.size(); ++i)
+        if (reach.bits[i >> 6] & (uint64_t{1} << (i & 63))) style.Apply(ops[i].style);
+      it->second = LookOf(style);
+    }
+    return it->second;
+  }
+
   void Sheet(const Worksheet& sheet, lxw_worksheet* ws) {
+    looks_.clear();
     // Whole rows and columns first, so that empty cells in them take their look.
     std::set<int> styledCols, styledRows;
     for (const StyleOp& op : sheet.StyleOps()) {
@@ -108,36 +154,49 @@ class Writer {
       Check(worksheet_set_row_opt(ws, r - 1, height, Format(sheet.RowStyle(r)), &opt));
     }
 
-    // The cells: every one with a value or inside a bounded setting or a merge.
-    std::set<std::pair<int, int>> cells;
-    for (auto& [rc, v] : sheet.Values()) cells.insert(rc);
-    for (const StyleOp& op : sheet.StyleOps())
-      if (!op.range.WholeRows() && !op.range.WholeColumns())
-        for (int r = op.range.row1; r <= op.range.row2; ++r)
-          for (int c = op.range.col1; c <= op.range.col2; ++c) cells.insert({r, c});
-    for (const Range& m : sheet.Merges())
-      for (int r = m.row1; r <= m.row2; ++r)
-        for (int c = m.col1; c <= m.col2; ++c) cells.insert({r, c});
-
     std::set<std::pair<int, int>> inMerge;
     for (const Range& m : sheet.Merges()) {
-      const Style anchor = sheet.StyleAt(m.row1, m.col1);
-      Check(worksheet_merge_range(ws, m.row1 - 1, m.col1 - 1, m.row2 - 1, m.col2 - 1, "", Format(anchor)));
+      CellLook anchor = LookOf(sheet.StyleAt(m.row1, m.col1));
+      Check(worksheet_merge_range(ws, m.row1 - 1, m.col1 - 1, m.row2 - 1, m.col2 - 1, "", anchor.format));
       WriteCell(ws, m.row1, m.col1, sheet.Value(m.row1, m.col1), anchor);
       for (int r = m.row1; r <= m.row2; ++r)
         for (int c = m.col1; c <= m.col2; ++c) {
           inMerge.insert({r, c});
           // The hidden cells keep their own borders; their values are not shown.
-          if (r != m.row1 || c != m.col1) Check(worksheet_write_blank(ws, r - 1, c - 1, Format(sheet.StyleAt(r, c))));
+          if (r != m.row1 || c != m.col1) Check(worksheet_write_blank(ws, r - 1, c - 1, LookAt(sheet, r, c).format));
         }
     }
-    for (auto [r, c] : cells)
-      if (!inMerge.count({r, c})) {
-        std::string v = sheet.Value(r, c);
-        const Style style = sheet.StyleAt(r, c);
-        if (v.empty() && !Format(style)) continue;
-        WriteCell(ws, r, c, v, style);
+
+    // The cells: every one with a value or inside a bounded setting, row by row.
+    std::vector<Range> areas;
+    for (const StyleOp& op : sheet.StyleOps())
+      if (!op.range.WholeRows() && !op.range.WholeColumns()) areas.push_back(op.range);
+    const auto& values = sheet.Values();
+    int firstRow = values.empty() ? kMaxRows + 1 : values.begin()->first.first;
+    int lastRow = values.empty() ? 0 : values.rbegin()->first.first;
+    for (const Range& a : areas) firstRow = std::min(firstRow, a.row1), lastRow = std::max(lastRow, a.row2);
+    auto value = values.begin();
+    std::vector<int> cols;
+    static const std::string kEmpty;
+    for (int r = firstRow; r <= lastRow; ++r) {
+      cols.clear();
+      for (const Range& a : areas)
+        if (r >= a.row1 && r <= a.row2)
+          for (int c = a.col1; c <= a.col2; ++c) cols.push_back(c);
+      while (value != values.end() && value->first.first < r) ++value;
+      for (auto v = value; v != values.end() && v->first.first == r; ++v) cols.push_back(v->first.second);
+      std::sort(cols.begin(), cols.end());
+      cols.erase(std::unique(cols.begin(), cols.end()), cols.end());
+      for (int c : cols) {
+        while (value != values.end() && value->first < std::make_pair(r, c)) ++value;
+        const bool has = value != values.end() && value->first == std::make_pair(r, c);
+        if (!inMerge.empty() && inMerge.count({r, c})) continue;
+        const std::string& text = has ? value->second : kEmpty;
+        CellLook& look = LookAt(sheet, r, c);
+        if (text.empty() && !look.format) continue;
+        WriteCell(ws, r, c, text, look);
       }
+    }
 
     const PageSetup& p = sheet.pageSetup;
     if (p.orientation == 2) worksheet_set_landscape(ws);
@@ -174,7 +233,9 @@ class Writer {
 
  private:
   lxw_workbook* wb_;
-  std::map<std::string, lxw_format*> formats_;
+  std::unordered_map<Style, lxw_format*, StyleHash> formats_;
+  std::unordered_map<Reach, CellLook, ReachHash> looks_;
+  CellLook unshared_;
 };
 
 }  // namespace

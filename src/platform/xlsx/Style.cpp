@@ -1,5 +1,7 @@
 #include "platform/xlsx/Style.h"
 
+#include <functional>
+
 namespace xlsx {
 namespace {
 
@@ -9,10 +11,8 @@ void Take(std::optional<T>& into, const std::optional<T>& from) {
 }
 
 template <typename T>
-std::string Part(const std::optional<T>& v) {
-  if (!v) return "-|";
-  if constexpr (std::is_same_v<T, std::string>) return *v + "|";
-  else return std::to_string(*v) + "|";
+void Mix(std::size_t& h, const std::optional<T>& v) {
+  h = h * 1000003u ^ (v ? std::hash<T>()(*v) + 1 : 0);
 }
 
 }  // namespace
@@ -32,9 +32,20 @@ void Style::Apply(const Style& s) {
   if (!s.numberFormat.empty()) numberFormat = s.numberFormat;
 }
 
-std::string Style::Key() const {
-  return Part(fontName) + Part(fontSize) + Part(bold) + Part(italic) + Part(wrap) + Part(hAlign) +
-         Part(vAlign) + Part(left) + Part(top) + Part(right) + Part(bottom) + numberFormat;
+std::size_t StyleHash::operator()(const Style& s) const {
+  std::size_t h = std::hash<std::string>()(s.numberFormat);
+  Mix(h, s.fontName);
+  Mix(h, s.fontSize);
+  Mix(h, s.bold);
+  Mix(h, s.italic);
+  Mix(h, s.wrap);
+  Mix(h, s.hAlign);
+  Mix(h, s.vAlign);
+  Mix(h, s.left);
+  Mix(h, s.top);
+  Mix(h, s.right);
+  Mix(h, s.bottom);
+  return h;
 }
 
 }  // namespace xlsx

@@ -1,6 +1,7 @@
 #pragma once
 // Cell looks as the exporters set them: each setting is applied to a range in program order, and
 // a cell's look at save is all the settings that cover it folded in that order.
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -28,8 +29,12 @@ struct Style {
 
   // Every setting of `later` replaces this one's.
   void Apply(const Style& later);
-  // A text that is the same for equal styles.
-  std::string Key() const;
+  bool operator==(const Style&) const = default;
+};
+
+// Equal for equal styles.
+struct StyleHash {
+  std::size_t operator()(const Style& s) const;
 };
 
 }  // namespace xlsx

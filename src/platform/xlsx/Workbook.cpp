@@ -57,8 +57,11 @@ bool IsBlankAt(std::string_view s, std::size_t i, std::size_t* length) {
   return false;
 }
 
+}  // namespace
+
 // Titles spread their characters out ("工 程 量 清 单") for the page; a file name has no use
 // for that spacing. Blanks between two wide characters go, other runs of blanks become one.
+// Characters a file name cannot hold become "_".
 std::string FileTitle(std::string_view title) {
   std::string out;
   bool wideBefore = false;
@@ -75,16 +78,14 @@ std::string FileTitle(std::string_view title) {
     const bool wideAfter = i < title.size() && static_cast<unsigned char>(title[i]) >= 0x80;
     if (!out.empty() && i < title.size() && !(wideBefore && wideAfter)) out += ' ';
   }
+  for (char& c : out)
+    if (c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|')
+      c = '_';
   return out;
 }
 
-}  // namespace
-
 std::filesystem::path ExportPath(const std::filesystem::path& folder, std::string_view title, const vb::DateTime& now) {
   std::string safe = FileTitle(title);
-  for (char& c : safe)
-    if (c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|')
-      c = '_';
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "-%04d%02d%02d-%02d%02d%02d", now.year, now.month, now.day, now.hour,
                 now.minute, now.second);

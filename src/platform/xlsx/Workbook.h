@@ -47,6 +47,8 @@ class Workbook {
 // letter spacing of a title ("工 程 量 清 单") is left out, other runs of blanks become one; a
 // title too long for one name of the folder's file system is cut to fit.
 std::filesystem::path ExportPath(const std::filesystem::path& folder, std::string_view title, const vb::DateTime& now);
+// The title as ExportPath names its files, without the stamp, the cut or the extension.
+std::string FileTitle(std::string_view title);
 
 // The folder for a program's exports that have no project folder: `documents` (the user's
 // documents folder) when it is a folder the user owns; else a private folder of the user's,

@@ -61,14 +61,8 @@ void Worksheet::SetEdgeBorder(const Range& range, int edge, int lineStyle) {
 
 Style Worksheet::StyleAt(int row, int col) const {
   Style style;
-  for (const StyleOp& op : ops_) {
-    if (!op.range.Contains(row, col)) continue;
-    bool onEdge = op.edge == 0 || (op.edge == kEdgeLeft && col == op.range.col1) ||
-                  (op.edge == kEdgeTop && row == op.range.row1) ||
-                  (op.edge == kEdgeBottom && row == op.range.row2) ||
-                  (op.edge == kEdgeRight && col == op.range.col2);
-    if (onEdge) style.Apply(op.style);
-  }
+  for (const StyleOp& op : ops_)
+    if (Covers(op, row, col)) style.Apply(op.style);
   return style;
 }
 

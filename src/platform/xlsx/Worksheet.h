@@ -30,6 +30,13 @@ struct StyleOp {
   int edge = 0;
 };
 
+// Whether the setting reaches the cell: inside its range, and on its side for a border of one side.
+inline bool Covers(const StyleOp& op, int row, int col) {
+  if (!op.range.Contains(row, col)) return false;
+  return op.edge == 0 || (op.edge == kEdgeLeft && col == op.range.col1) || (op.edge == kEdgeTop && row == op.range.row1) ||
+         (op.edge == kEdgeBottom && row == op.range.row2) || (op.edge == kEdgeRight && col == op.range.col2);
+}
+
 class Worksheet {
  public:
   explicit Worksheet(std::string name) : name_(std::move(name)) {}

@@ -87,8 +87,17 @@ std::string BuildUpEntry(const std::vector<std::string>& cells) {
 
 std::vector<std::string> BuildUpCells(std::string_view entry) {
   std::vector<std::string> fields = CutAll(entry, kDottedBar, {});
+  // An entry of fewer fields than the row has cells (an older or shortened one) keeps its closing
+  // "┊" on its last field, as it was stored: read and stored again, it stays as it was.
+  if (fields.size() >= 2 && fields.size() <= static_cast<std::size_t>(bu::Budget) + 1 && fields.back().empty()) {
+    fields.pop_back();
+    fields.back() += kDottedBar;
+  }
   std::vector<std::string> cells(bu::Cols);
-  for (int c = 0; c < bu::Budget && c < static_cast<int>(fields.size()); ++c) cells[c] = text::Trim(fields[c]);
+  for (int c = 0; c < bu::Budget && c < static_cast<int>(fields.size()); ++c) {
+    std::string cell = text::Trim(fields[c]);
+    cells[c] = cell == kDottedBar ? std::string() : std::move(cell);
+  }
   if (fields.size() > static_cast<std::size_t>(bu::Budget)) {
     const double budget = vb::Val(fields[bu::Budget]);
     if (budget != 0) cells[bu::Budget] = vb::CStr(budget);

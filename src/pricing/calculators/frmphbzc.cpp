@@ -12,6 +12,7 @@
 #include "properties/DialogFrame.h"
 #include "quota/FieldNumbers.h"
 #include "quota/QuotaLibraries.h"
+#include "quota/ResourceKinds.h"
 #include "quotapanels/QuotaPanelState.h"
 #include "shared/Splitters.h"
 
@@ -25,8 +26,8 @@ constexpr int kSerial = 0, kCode = 1, kName = 2, kUnit = 3, kQuantity = 4, kPric
 // Machine grid columns.
 constexpr int kMachineCode = 0, kMachineName = 1, kMachineUnit = 2, kMachineQuantity = 3, kMachinePrice = 4;
 
-bool IsMix(long code) { return code >= 550 && code <= 950; }
-bool IsMachine(long code) { return code >= 1000 && code <= 2499; }
+using quota::IsMachine;
+using quota::IsMix;
 
 std::string Trimmed(const std::string& s) { return text::Trim(s); }
 
@@ -187,7 +188,7 @@ void frmphbzc::Form_Load() {
       Text2.SetText(Trimmed(t.ResourceName[code]));
       ShowMixMaterials(MixEntry(code));
       if (!Trimmed(t.ResourceName[code]).empty()) Combo1.SetText(std::to_string(code) + ",  " + Trimmed(t.ResourceName[code]));
-      for (long m = 550; m <= 950; ++m)
+      for (long m = quota::kFirstMixCode; m <= quota::kLastMixCode; ++m)
         if (!Trimmed(t.ResourceName[m]).empty()) Combo1.AddItem(std::to_string(m) + ",  " + Trimmed(t.ResourceName[m]));
     }
 
@@ -219,7 +220,7 @@ void frmphbzc::Form_Load() {
       Text3.SetText(std::to_string(code));
       Text4.SetText(Trimmed(t.ResourceName[code]));
       ShowMachineQuantities(MachineEntry(code), false);
-      for (long c = 1000; c <= 2500; ++c) {
+      for (long c = quota::kFirstMachineCode; c <= quota::kLastMachineCode; ++c) {
         const std::string unit = Trimmed(t.ResourceUnit[c]);
         if (!Trimmed(t.ResourceName[c]).empty() && unit != "元" && unit != "%")
           Combo2.AddItem(std::to_string(c) + ",  " + Trimmed(t.ResourceName[c]));
@@ -313,7 +314,7 @@ void frmphbzc::Combo1_Click() {
 void frmphbzc::Combo2_Click() {
   try {
     const long code = WholeNumber(vb::Val(Combo2.Text()));
-    if (code < 1000 || code > 2500) return;
+    if (!IsMachine(code)) return;
     const std::string entry = MachineEntry(code);
     ShowMachineQuantities(entry, true);
   } catch (const std::exception&) {

@@ -15,9 +15,8 @@ bool LibraryFileSet::Exists(std::string_view relative) const {
   if (bytes_.find(relative) != bytes_.end()) return true;
   const std::filesystem::path path = folder_.PathOf(relative);
   // A set left half renamed holds the file in its journal until it is finished.
-  text::CompletePendingFileSet(path.parent_path());
   std::error_code ec;
-  return std::filesystem::is_regular_file(path, ec);
+  return std::filesystem::is_regular_file(text::FileToRead(path), ec);
 }
 
 std::string& LibraryFileSet::Bytes(std::string_view relative, bool mustExist) {
@@ -26,8 +25,7 @@ std::string& LibraryFileSet::Bytes(std::string_view relative, bool mustExist) {
   std::string text;
   const std::filesystem::path path = folder_.PathOf(relative);
   std::error_code ec;
-  text::CompletePendingFileSet(path.parent_path());
-  if (std::filesystem::exists(path, ec)) {
+  if (std::filesystem::exists(text::FileToRead(path), ec)) {
     text = text::ReadTextFile(path);
   } else if (mustExist) {
     throw vb::Error(vb::kFileNotFound);

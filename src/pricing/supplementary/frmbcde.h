@@ -3,6 +3,7 @@
 // sjwjb\bchde, the enterprise resources adopted into the open project, and the code query.
 // Modal, owned by the main window, built afresh at every opening: the lists are read again from
 // ResourceTables and the library files, and nothing that no command stored outlives the window.
+#include <array>
 #include <string>
 
 #include "platform/grid/Grid.h"
@@ -131,6 +132,17 @@ class frmbcde : public ui::Form {
   void FillResourceLists();
   void FillQuotaList();
   void ShowMachineShift(std::string_view relative, long code, bool zeroAsText);
+  // The note box holds the stored note of quota n (empty when it has none).
+  void LoadQuotaNote(double n);
+
+  // The entry groups whose typing Enter would lose: the material boxes, the machine boxes with
+  // the shift costs, the quota boxes with the composition, and the note. Each group's texts are
+  // kept as they stood when the window last filled or stored it.
+  enum EntryGroup { kMaterialEntries, kMachineEntries, kQuotaEntries, kNoteEntries, kEntryGroups };
+  std::string EntryTexts(EntryGroup group) const;
+  void KeepAsStored(EntryGroup group);
+  bool HoldsUnstoredEntries() const;
+  std::array<std::string, kEntryGroups> storedEntries_;
 
   // The entry boxes and the supplementary list of the material tab or the machine tab.
   struct ResourceBoxes {
@@ -148,6 +160,9 @@ class frmbcde : public ui::Form {
   void ClearComposition();
   void StoreResource(bool machine);
   void StoreQuota();
+  bool RefusedEntry(const std::string& problem);
+  bool EntriesAreStorable(bool machine);
+  bool QuotaEntriesAreStorable();
   void DeleteResource(bool machine);
   void DeleteQuota();
   // The code lists share their walk over the codes 1..2499.

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "mainwindow/HydBudget.h"
+#include "mainwindow/ProgramTexts.h"
 #include "otherfees/TabbedDialog.h"
 #include "platform/text/Str.h"
 #include "platform/vb/Error.h"
@@ -346,6 +347,7 @@ void frmbcde::Form_Load() {
     SSTab1.SetTabEnabled(5, false);
     Text11.SetText("");
     FindStartRow = 1;
+    for (int g = 0; g < kEntryGroups; ++g) KeepAsStored(static_cast<EntryGroup>(g));
   } catch (const std::exception&) {
     Tell("在加载补充定额窗体时出错，请再试试。");
   }
@@ -413,10 +415,48 @@ void frmbcde::SSTab1_Click() {
   }
 }
 
+std::string frmbcde::EntryTexts(EntryGroup group) const {
+  std::string texts;
+  auto add = [&texts](const std::string& t) { texts += t + '\x1f'; };
+  auto addColumns = [&add](const grid::Grid& g, int from, int to) {
+    for (int r = 1; r < g.Rows(); ++r)
+      for (int c = from; c <= to; ++c) add(g.TextMatrix(r, c));
+  };
+  switch (group) {
+    case kMaterialEntries:
+      for (const ui::TextBox* box : {&Text1, &Text2, &Text3}) add(box->Text());
+      add(Combo1.Text());
+      break;
+    case kMachineEntries:
+      for (const ui::TextBox* box : {&Text4, &Text5, &Text6}) add(box->Text());
+      add(Combo2.Text());
+      addColumns(VSFlexGrid5, 3, 3);
+      break;
+    case kQuotaEntries:
+      // The base price is worked out from the composition, never typed.
+      for (const ui::TextBox* box : {&Text7, &Text8}) add(box->Text());
+      add(Combo3.Text());
+      addColumns(VSFlexGrid7, 0, 3);
+      break;
+    default: add(Text10.Text()); break;
+  }
+  return texts;
+}
+
+void frmbcde::KeepAsStored(EntryGroup group) { storedEntries_[group] = EntryTexts(group); }
+
+bool frmbcde::HoldsUnstoredEntries() const {
+  for (int g = 0; g < kEntryGroups; ++g)
+    if (EntryTexts(static_cast<EntryGroup>(g)) != storedEntries_[g]) return true;
+  return false;
+}
+
 void frmbcde::Form_KeyPress(int& keyAscii) {
   try {
     if (keyAscii == ui::kKeyReturn) {
       keyAscii = 0;
+      // Enter closes the window; typing that no 生效 or 说明保存 has stored is not dropped unasked.
+      if (HoldsUnstoredEntries() && !Ask(kDiscardTypingQuestion, ui::kQuestion)) return;
       Command2_Click();
     } else if (keyAscii == ui::kKeyEscape) {
       keyAscii = 0;

@@ -31,6 +31,12 @@ void frmbcde::VSFlexGrid4_Click() { PickResource(VSFlexGrid4, true, true); }
 // A pick from a supplementary list may be deleted, one from a library list not. A machine also
 // shows its shift costs, from the supplementary machine table for a supplementary machine.
 void frmbcde::PickResource(grid::Grid& list, bool machine, bool supplementary) {
+  // What a pick puts in the boxes is an entry as the lists hold it, not typing.
+  struct Kept {
+    frmbcde& w;
+    EntryGroup group;
+    ~Kept() { w.KeepAsStored(group); }
+  } kept{*this, machine ? kMachineEntries : kMaterialEntries};
   try {
     const ResourceBoxes b = BoxesOf(machine);
     const int r = list.Row();
@@ -74,6 +80,13 @@ void frmbcde::ShowMachineShift(std::string_view relative, long code, bool zeroAs
       break;
     }
   }
+}
+
+void frmbcde::LoadQuotaNote(double n) {
+  Text10.SetText("");
+  if (n < 10000) return;
+  if (const auto notes = program_.Data.Read(kNotesFile))
+    if (const auto note = FindQuotaNote(*notes, n)) Text10.SetText(*note);
 }
 
 void frmbcde::VSFlexGrid6_Click() {
@@ -127,9 +140,9 @@ void frmbcde::VSFlexGrid6_Click() {
       if (!ended) throw vb::Error(5);
       if (text::Trim(Text9.Text()).empty()) Text9.SetText(vb::CStr(CompositionBasePrice(VSFlexGrid7, Tables())));
     }
-    Text10.SetText("");
-    if (const auto notes = program_.Data.Read(kNotesFile))
-      if (const auto note = FindQuotaNote(*notes, n)) Text10.SetText(*note);
+    LoadQuotaNote(n);
+    KeepAsStored(kQuotaEntries);
+    KeepAsStored(kNoteEntries);
   } catch (const std::exception&) {
     Tell("在显示补充定额时出错，请再试试。");
   }

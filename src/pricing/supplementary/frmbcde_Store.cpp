@@ -11,6 +11,7 @@
 #include "pricing/supplementary/SupplementaryLists.h"
 #include "pricing/supplementary/frmbcde.h"
 #include "quota/FieldNumbers.h"
+#include "shared/NumberEntry.h"
 #include "shared/OutsideFiles.h"
 
 namespace hyd {
@@ -120,6 +121,41 @@ void frmbcde::ClearComposition() {
     EmptyRow(VSFlexGrid7, r, 3);
 }
 
+// Nothing is written that the library could not hold or read back: a name with control
+// characters, a price or a quantity that is no number the calculation can carry.
+bool frmbcde::RefusedEntry(const std::string& problem) {
+  if (problem.empty()) return false;
+  Tell(problem, "信息提示");
+  return true;
+}
+
+bool frmbcde::EntriesAreStorable(bool machine) {
+  const ResourceBoxes b = BoxesOf(machine);
+  const std::string kind = machine ? "机械" : "材料";
+  if (RefusedEntry(NameEntryProblem(b.name.Text(), kind + "名称")) || RefusedEntry(NameEntryProblem(b.unit.Text(), "单位")) ||
+      RefusedEntry(NumberEntryProblem(b.price.Text(), kind + "限价", EntrySign::kNotNegative)))
+    return false;
+  if (!machine) return true;
+  for (int r = 1; r < VSFlexGrid5.Rows(); ++r) {
+    const std::string field = "台班组成第" + std::to_string(r) + "行的数量";
+    if (RefusedEntry(NumberEntryProblem(VSFlexGrid5.TextMatrix(r, 3), field))) return false;
+  }
+  return true;
+}
+
+bool frmbcde::QuotaEntriesAreStorable() {
+  if (RefusedEntry(NameEntryProblem(Text7.Text(), "补充定额名称")) || RefusedEntry(NameEntryProblem(Combo3.Text(), "单位")))
+    return false;
+  for (int r = 1; r < VSFlexGrid7.Rows(); ++r) {
+    const double code = vb::Val(VSFlexGrid7.TextMatrix(r, 1));
+    if (code == 0) break;
+    if (code < 0) continue;
+    const std::string field = "定额组成第" + std::to_string(r) + "行（" + text::Trim(VSFlexGrid7.TextMatrix(r, 1)) + "）的消耗量";
+    if (RefusedEntry(NumberEntryProblem(VSFlexGrid7.TextMatrix(r, 3), field))) return false;
+  }
+  return true;
+}
+
 void frmbcde::StoreResource(bool machine) {
   const ResourceChecks& checks = kResourceChecks[machine ? 1 : 0];
   const ResourceBoxes b = BoxesOf(machine);
@@ -134,6 +170,7 @@ void frmbcde::StoreResource(bool machine) {
     b.code.SetFocus();
   };
   if (typed < checks.lowest || typed > checks.highest) return refuse(checks.outOfRange);
+  if (!EntriesAreStorable(machine)) return;
   const long c = WholeNumber(typed);
   ResourceTables& t = Tables();
   if (t.ResourceCodes[c] != 0) return refuse(checks.taken);
@@ -156,6 +193,7 @@ void frmbcde::StoreResource(bool machine) {
   SetResourceRow(b.list, b.list.Rows() - 1, machine, name, c, unit, vb::CStr(price));
   DefineSupplementary(t, c, name, unit, price);
   ClearResourceBoxes(machine);
+  KeepAsStored(machine ? kMachineEntries : kMaterialEntries);
   b.list.SetRows(b.list.Rows() + 1);
   subgljpx();
 }
@@ -180,6 +218,7 @@ void frmbcde::StoreQuota() {
     TellTwo("该补充定额单位不符合要求，应为定额数量+单位（如“10,米”）", "请重新输入以上单位");
     return;
   }
+  if (!QuotaEntriesAreStorable()) return;
   const std::string number = vb::StrTrim(n);
   const std::string name = FieldText(Text7.Text());
   const std::string namesLine = number + "," + name + "," + unit->quantity + "," + unit->unit;
@@ -208,6 +247,7 @@ void frmbcde::StoreQuota() {
     files.Rewrite(kDataFile, WithoutLeadingEmpty(LinesReplacing(files.Lines(kDataFile, true), n, width, dataLine)));
     files.Commit();
     list.SetTextMatrix(found, 0, name);
+    KeepAsStored(kQuotaEntries);
     return;
   }
 
@@ -221,13 +261,17 @@ void frmbcde::StoreQuota() {
   list.SetTextMatrix(r, 1, vb::CStr(n));
   list.SetRows(list.Rows() + 1);
   ClearQuotaBoxes();
+  KeepAsStored(kQuotaEntries);
   subgljpx();
 }
 
 void frmbcde::Command9_Click() {
   try {
-    Text10.SetText("");
     const bool show = !Text10.Visible();
+    // The box opens on the note of the quota chosen in the list, the one 说明保存 stores under.
+    if (show) LoadQuotaNote(vb::Val(VSFlexGrid6.TextMatrix(VSFlexGrid6.Row(), 1)));
+    else Text10.SetText("");
+    KeepAsStored(kNoteEntries);
     Text10.SetVisible(show);
     Command10.SetVisible(show);
   } catch (const std::exception&) {
@@ -250,6 +294,7 @@ void frmbcde::Command10_Click() {
     else
       files.Rewrite(kNotesFile, LinesWithNote(files.Lines(kNotesFile, true), number, note));
     files.Commit();
+    KeepAsStored(kNoteEntries);
     Tell("补充定额 " + number + " 的说明已保存。", "信息提示");
   } catch (const std::exception& e) {
     Tell(FailedSaveText(e, program_.Data.PathOf(kNotesFile).string(), "在保存补充定额说明时出错，请再试试。"), "信息提示");
@@ -292,6 +337,7 @@ void frmbcde::DeleteResource(bool machine) {
   }
   RemoveListRow(list, r);
   ClearResourceBoxes(machine);
+  KeepAsStored(machine ? kMachineEntries : kMaterialEntries);
 }
 
 void frmbcde::DeleteQuota() {
@@ -309,6 +355,7 @@ void frmbcde::DeleteQuota() {
   RemoveListRow(list, r);
   ClearQuotaBoxes();
   ClearComposition();
+  KeepAsStored(kQuotaEntries);
 }
 
 }  // namespace hyd

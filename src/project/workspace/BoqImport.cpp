@@ -14,6 +14,7 @@
 #include "quota/QuotaNamesFile.h"
 #include "shared/Splitters.h"
 #include "shared/WorksheetColumns.h"
+#include "worksheet/InsertedFeeClass.h"
 #include "worksheet/WorksheetCells.h"
 
 namespace hyd {
@@ -103,11 +104,14 @@ void menuqdgs1_Click(frmzhuct& main) {
           if (text::Trim((*lines)[i]).empty()) continue;
         }
       }
-      // A line without a name, or with a quantity that is no number, gives no row: it is listed at
-      // the end instead of leaving an empty row or an item without its quantity.
-      const std::optional<double> quantity = workspace::ImportQuantity(f, 4);
-      if (!quantity || text::Trim(ImportField(f, 2)).empty()) {
-        unread.push_back({static_cast<int>(i) + 1, (*lines)[i]});
+      // A line without a name, or one that cannot be read whole, gives no row: it is listed at the
+      // end instead of leaving an empty row or an item with a quantity it may not have.
+      std::string refusal = workspace::LineRefusal((*lines)[i]);
+      const workspace::QuantityReading quantity = workspace::ReadQuantity(f, 4);
+      if (refusal.empty() && text::Trim(ImportField(f, 2)).empty()) refusal = "没有名称";
+      if (refusal.empty()) refusal = quantity.refusal;
+      if (!refusal.empty()) {
+        unread.push_back({static_cast<int>(i) + 1, (*lines)[i], std::move(refusal)});
         continue;
       }
       pub.ProjectState.CurrentRow = g.Row();
@@ -127,7 +131,7 @@ void menuqdgs1_Click(frmzhuct& main) {
       const std::string trimmedUnit = text::Trim(unit);
       g.SetTextMatrix(k, col::Unit, trimmedUnit == "," || trimmedUnit == "，" ? std::string() : unit);
       g.SetCell(grid::CellAlignment, k, col::Name, 1);
-      g.SetTextMatrix(k, col::Quantity, *quantity == 0 ? std::string() : worksheet::DecimalText(*quantity));
+      g.SetTextMatrix(k, col::Quantity, quantity.value == 0 ? std::string() : worksheet::DecimalText(quantity.value));
       if (pub.ProjectState.CurrentRow + 1 < g.Rows()) g.SetRow(pub.ProjectState.CurrentRow + 1);
       pub.ProjectState.ProjectModified = 1;
       ++items;
@@ -202,6 +206,7 @@ void menuqdgs2_Click(frmzhuct& main) {
           g.SetTextMatrix(j, col::Unit, record->unit);
           g.SetTextMatrix(j, col::LibraryTag, "预算");
           g.SetTextMatrix(j, col::QuotaQuantity, record->quotaQuantity);
+          worksheet::GiveFeeClass(g, j, pub.ProjectRecords);
           pub.ProjectState.ProjectCalculated = 0;
         }
       }

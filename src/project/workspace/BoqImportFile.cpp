@@ -180,22 +180,30 @@ std::string ImportField(const std::vector<std::string>& fields, std::size_t k) {
   return k >= 1 && k <= fields.size() ? fields[k - 1] : std::string();
 }
 
-std::optional<double> ImportQuantity(const std::vector<std::string>& fields, std::size_t k) {
-  std::string t = text::Trim(ImportField(fields, k));
-  if (t.empty()) return 0.0;
-  // A number cut at its digit-group commas: "1" and "045.6" in the fields after it.
-  if (IsLeadingGroup(t)) {
-    for (std::size_t next = k + 1; next <= fields.size(); ++next) {
-      const std::string group = text::Trim(fields[next - 1]);
-      bool decimals = false;
-      if (!IsFollowingGroup(group, decimals)) break;
-      t += group;
-      if (decimals) break;
-    }
+QuantityReading ReadQuantity(const std::vector<std::string>& fields, std::size_t k) {
+  QuantityReading reading;
+  const std::string field = text::Trim(ImportField(fields, k));
+  if (field.empty()) return reading;
+  const std::string t = WithoutDigitGroups(field);
+  if (!BeginsWithNumber(t)) {
+    reading.refusal = "数量不是数字";
+    return reading;
   }
-  t = WithoutDigitGroups(t);
-  if (!BeginsWithNumber(t)) return std::nullopt;
-  return vb::Val(t);
+  bool decimals = false;
+  if (IsLeadingGroup(field) && k < fields.size() && IsFollowingGroup(text::Trim(fields[k]), decimals)) {
+    reading.refusal = "数量后的字段也是三位数字，不能断定数量，带千位分隔符的数量请加引号";
+    return reading;
+  }
+  try {
+    reading.value = vb::Val(t);
+  } catch (const vb::Error&) {
+    reading.refusal = "数量超出可计算的范围";
+  }
+  return reading;
+}
+
+std::string LineRefusal(std::string_view line) {
+  return line.find('\t') != std::string_view::npos ? "行中有制表符：各字段须以逗号分隔" : std::string();
 }
 
 bool IsImportHeader(const std::vector<std::string>& fields) {
@@ -207,8 +215,8 @@ bool IsImportHeader(const std::vector<std::string>& fields) {
     return false;
   };
   if (BeginsWithNumber(text::Trim(ImportField(fields, 1)))) return false;
-  const std::optional<double> quantity = ImportQuantity(fields, 4);
-  if (quantity && *quantity != 0) return false;
+  const QuantityReading quantity = ReadQuantity(fields, 4);
+  if (quantity.refusal.empty() && quantity.value != 0) return false;
   return has({"名称"}) && has({"编码", "编号", "项目号", "代码", "序号"}) && has({"单位", "数量"});
 }
 
@@ -226,8 +234,10 @@ std::string ImportSummary(const std::string& counted, const std::vector<UnreadLi
   std::string message = counted;
   if (unread.empty()) return message;
   message += "\r\n\r\n以下 " + std::to_string(unread.size()) + " 行未能读入，没有导入：";
-  for (std::size_t i = 0; i < unread.size() && i < kListed; ++i)
+  for (std::size_t i = 0; i < unread.size() && i < kListed; ++i) {
     message += "\r\n第 " + std::to_string(unread[i].number) + " 行：" + text::Left(text::Trim(unread[i].text), 40);
+    if (!unread[i].reason.empty()) message += "（" + unread[i].reason + "）";
+  }
   if (unread.size() > kListed) message += "\r\n……另有 " + std::to_string(unread.size() - kListed) + " 行";
   return message;
 }
@@ -247,31 +257,44 @@ Format2File ParseFormat2(const std::vector<std::string>& lines) {
   for (std::size_t n = 0; n < lines.size(); ++n) {
     const std::string& line = lines[n];
     if (text::Trim(line).empty()) continue;
+    const auto unread = [&](std::string reason) { file.unread.push_back({static_cast<int>(n) + 1, line, std::move(reason)}); };
+    if (std::string refusal = LineRefusal(line); !refusal.empty()) {
+      unread(std::move(refusal));
+      continue;
+    }
     const std::vector<std::string> f = SplitImportLine(line);
     if (IsImportHeader(f)) continue;
     const std::string f1 = ImportField(f, 1), f2 = ImportField(f, 2);
     const std::string t1 = text::Trim(f1);
-    const double v = vb::Val(f1);
+    double v = 0;
+    try {
+      v = vb::Val(f1);
+    } catch (const vb::Error&) {
+      unread("编号超出可计算的范围");
+      continue;
+    }
     Format2Row row;
     if (text::Left(t1, 1) == "第") row.fixed = t1;
     else if (v >= 10000) row.quotaNumber = worksheet::DecimalText(v), row.quotaValue = v;
     else if (v >= 100) row.level = t1;
     else row.itemNumber = t1;
-    const std::optional<double> quantity = ImportQuantity(f, v < 10000 ? 4 : 2);
-    bool readable = quantity.has_value();
+    const QuantityReading quantity = ReadQuantity(f, v < 10000 ? 4 : 2);
     if (v < 10000) {
       const std::string name = text::Trim(f2), unit = text::Trim(ImportField(f, 3));
       if (!IsComma(name)) row.name = name;
       if (!IsComma(unit)) row.unit = unit;
       if (const int kind = InsuranceKind(f2)) row.rowKind = std::to_string(kind);
       // A line of a number alone names nothing the worksheet could show.
-      if (row.name.empty() && row.fixed.empty()) readable = false;
+      if (row.name.empty() && row.fixed.empty()) {
+        unread("没有名称");
+        continue;
+      }
     }
-    if (!readable) {
-      file.unread.push_back({static_cast<int>(n) + 1, line});
+    if (!quantity.refusal.empty()) {
+      unread(quantity.refusal);
       continue;
     }
-    row.quantity = NumberText(*quantity);
+    row.quantity = NumberText(quantity.value);
     file.rows.push_back(std::move(row));
   }
   return file;

@@ -3,6 +3,24 @@
 // chapter lines that begin with "第", and perhaps a caption line such as a spreadsheet writes
 // first. Lines are cut by the shared comma splitter (",", "，", at most seven fields, nothing
 // trimmed); a field in double quotes, as a spreadsheet writes one that holds a comma, is one field.
+//
+// The lines the import takes, and those it lists as not read (it never reads a line as something
+// it may not be):
+//
+//   line                                 format 1                  format 2
+//   blank                                skipped                   skipped
+//   项目编码,项目名称,单位,数量 (caption)  skipped                   skipped
+//   第100章[,…]                           chapter                   chapter (first field 第…)
+//   500101001,土方开挖,m3,35.5[,…]        item, level 3             quota 500101001: its quantity
+//                                                                  土方开挖 is no number, not read
+//   1,土方开挖,m3,35.5 / 101,… / 5001,…  item, level 3 / 2 / 2     item / level / level
+//   10001,12                             no name: not read         quota 10001, quantity 12
+//   …,m3,"1,045.6"                        quantity 1045.6           quantity 1045.6
+//   …,m3,12,250  /  10001,12,100         not read (12 or 12250?)   not read
+//   …,m3,约100  /  …,m3,1e999             not read                  not read
+//   5d555,土方,m3,1 (beyond any number)   item of that code, 3      not read
+//   a line holding a TAB                 not read                  not read
+//   one field alone (土方开挖, 101)        not read                  not read
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,10 +45,22 @@ std::vector<std::string> SplitImportLine(std::string_view line);
 // Field k (from 1) of a split line, empty when missing.
 std::string ImportField(const std::vector<std::string>& fields, std::size_t k);
 
-// The quantity in field k: the number its text begins with, its digit-group commas read
-// ("1,045.6" is 1045.6, also when the commas cut it into fields "1" and "045.6"). nullopt when
-// the field holds a text that does not begin with a number; an empty field is 0.
-std::optional<double> ImportQuantity(const std::vector<std::string>& fields, std::size_t k);
+// The quantity in field k, or why the field cannot be one. An empty field is 0; a field that
+// begins with a number is that number ("35.5m3" is 35.5), with its digit-group commas when they
+// stand inside the field as a quoted spreadsheet field keeps them ("1,045.6" is 1045.6).
+// Refused: a text that does not begin with a number, a number beyond what a double holds
+// ("1e999"), and a quantity of one to three digits followed by a field of three digits
+// ("12,250"), which may be 12 with a further field or 12250 cut by its comma: the file must
+// quote such a number.
+struct QuantityReading {
+  double value = 0;
+  std::string refusal;  // empty when read
+};
+QuantityReading ReadQuantity(const std::vector<std::string>& fields, std::size_t k);
+
+// Why a line cannot be cut into its fields as written, or empty: a TAB in it says the file is
+// not comma-separated, and its fields would be read as one.
+std::string LineRefusal(std::string_view line);
 
 // A caption line ("项目编码,项目名称,单位,数量", or the same words cut by blanks): it names the
 // code, the name and the unit or quantity columns and holds no quantity.
@@ -45,6 +75,7 @@ int Format1Level(std::string_view number);
 struct UnreadLine {
   int number = 0;
   std::string text;
+  std::string reason;  // said after the text when not empty
 };
 
 // RowKind of the two insurance rows of a bill, by the name as read: 8001, 8002, else 0.

@@ -13,6 +13,7 @@
 #include "project/workspace/ProjectModuleRows.h"
 #include "project/workspace/frmdkxmmk.h"
 #include "shared/WorksheetColumns.h"
+#include "worksheet/InsertedFeeClass.h"
 #include "worksheet/WorksheetCells.h"
 
 namespace hyd {
@@ -56,6 +57,7 @@ struct CopyRules {
   bool quantity, fees, adjustments;
   const DisplaySettings& display;
   const FeeRateSet& rates;
+  std::string_view category;
 };
 
 // The fee class of a module row, checked before any row is inserted for it.
@@ -86,6 +88,8 @@ void WriteSharedCells(grid::Grid& s, int n, const grid::Grid& m, int i, int k, c
   }
   s.SetTextMatrix(n, col::LibraryTag, m.TextMatrix(i, mc::LibraryTag));
   s.SetTextMatrix(n, col::QuotaQuantity, m.TextMatrix(i, mc::QuotaQuantity));
+  // A quota copied without its class, or a module row that had none, takes its library's.
+  worksheet::GiveFeeClass(s, n, rules.rates, rules.category);
   if (rules.adjustments) {
     const std::pair<int, int> adjustments[] = {
         {col::RowKind, mc::RowKind},           {col::AdjustmentNote, mc::AdjustmentNote},
@@ -174,7 +178,8 @@ void frmdkxmmk::SubHyy() {
   grid::Grid& s = main.VSFlexGrid1;
   const grid::Grid& m = VSFlexGrid1;
   const CopyRules rules{Check1.Value() == ui::kChecked, Check2.Value() == ui::kChecked, Check3.Value() == ui::kChecked,
-                        pub.DisplaySettings, pub.ProjectRecords.FeeRateSet};
+                        pub.DisplaySettings, pub.ProjectRecords.FeeRateSet,
+                        pub.ProjectRecords.ProjectProperties.ProjectCategory};
   const bool bill = pub.ProjectState.ProjectKind == 3;
   std::map<long, long> newIds;
   std::vector<int> written;
@@ -261,7 +266,8 @@ void frmdkxmmk::SubZDyy() {
   grid::Grid& s = main.VSFlexGrid1;
   const grid::Grid& m = VSFlexGrid1;
   const CopyRules rules{Check1.Value() == ui::kChecked, Check2.Value() == ui::kChecked, Check3.Value() == ui::kChecked,
-                        pub.DisplaySettings, pub.ProjectRecords.FeeRateSet};
+                        pub.DisplaySettings, pub.ProjectRecords.FeeRateSet,
+                        pub.ProjectRecords.ProjectProperties.ProjectCategory};
   std::map<long, long> newIds;
   std::vector<int> written;
   try {

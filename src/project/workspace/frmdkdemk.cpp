@@ -11,6 +11,7 @@
 #include "platform/vb/Numbers.h"
 #include "project/workspace/QuotaModuleFile.h"
 #include "shared/WorksheetColumns.h"
+#include "worksheet/InsertedFeeClass.h"
 #include "worksheet/WorksheetCells.h"
 
 namespace hyd {
@@ -187,6 +188,8 @@ void frmdkdemk::Command1_Click() {
       s.SetTextMatrix(target, col::IndirectRate,
                       noFeeClass ? std::string() : worksheet::DecimalText(fees.FeeRateTable[FeeRateSet::IndirectRateIndex(k)]));
       s.SetTextMatrix(target, col::QuotaComposition, "");
+      // With the class box emptied the quotas take the class of their library.
+      worksheet::GiveFeeClass(s, target, pub.ProjectRecords);
       s.SetCell(grid::CellAlignment, target, col::Name, display.LevelNameAlignment[kQuotaRowLevel]);
       s.SetCell(grid::CellForeColor, target, 1, target, s.Cols() - 1, display.LevelTextColor[kQuotaRowLevel]);
       s.SetRow(target == state.CurrentRow ? state.CurrentRow : state.CurrentRow + 1);

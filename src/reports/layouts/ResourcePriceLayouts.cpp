@@ -86,7 +86,9 @@ ResourceSheetPlan UtilityPrices() {
   s.widths = {800, 3000, 3500, 1300, 1380};
   s.headerHeights = {500};
   s.bodyHeight = 500;
-  s.rowHeights = {{4, 1000}, {6, 1100}, {9, 1000}, {12, 1000}};
+  // The explanation rows, and the long formulas of the generator and of one supply point, which
+  // take two lines.
+  s.rowHeights = {{4, 1000}, {5, 700}, {6, 1100}, {9, 1000}, {10, 700}, {12, 1000}, {13, 700}};
   s.head = [](const grid::Grid& g) { return GridCaptions(g, 5); };
   s.bodyAlign = {C, L, L, R, L};
   s.boldRows = {2, 8, 11};

@@ -48,7 +48,7 @@ void PreviewWindows::PrintSheet() {
     if (hyd::frmdyyl::IsMultiPage(preview.Source().CurrentReportNo())) preview.StartPages(1);
     if (preview.Source().CurrentReportNo() == 21) preview.DrawSheetAs("2   变体工程量清单");
     else preview.DrawSheet();
-    program_.GetHost().Print(preview.vp.Doc(), "", 1);
+    preview.PrintDocument();
   } catch (...) {
     UnloadPreview();
     throw;

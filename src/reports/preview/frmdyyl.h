@@ -141,6 +141,9 @@ class frmdyyl : public ui::Form {
   void Text3_Change();
   void Text4_Change();
 
+  // The document drawn, to the printer last chosen (a file named after the report).
+  void PrintDocument();
+
  private:
   const PageLayout* Layout() const;
   void BuildControls();
@@ -152,7 +155,6 @@ class frmdyyl : public ui::Form {
   void PreviousSheet();
   void RedrawShownSheet();
   void NextPage();
-  void PrintDocument();
   void PrintSheet();
   enum class Parity { kAll, kOdd, kEven };
   void PrintRange(Parity parity);

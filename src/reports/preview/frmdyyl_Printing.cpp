@@ -8,6 +8,7 @@
 #include "platform/ui/Host.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
+#include "platform/xlsx/Workbook.h"
 #include "reports/preview/frmdyyl.h"
 
 namespace hyd {
@@ -25,8 +26,15 @@ std::string WholeNumberText(const std::string& text) {
 
 }  // namespace
 
-// The whole document the control holds, to the printer last chosen, without a dialog.
-void frmdyyl::PrintDocument() { GetHost().Print(vp.Doc(), "", 1); }
+// The whole document the control holds, to the printer last chosen, without a dialog; a file it
+// goes to is proposed under the report's title, as its workbook is named.
+void frmdyyl::PrintDocument() {
+  const ReportPageOptions options = source_.Options();
+  std::string title = text::Trim(options.title);
+  if (title.empty()) title = text::Trim(options.reportTitle);
+  vp.Doc().name = xlsx::FileTitle(title);
+  GetHost().Print(vp.Doc(), "", 1);
+}
 
 void frmdyyl::PrintSheet() {
   if (!IsMultiPage(source_.CurrentReportNo())) return PrintDocument();

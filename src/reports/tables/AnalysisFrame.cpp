@@ -35,8 +35,8 @@ void ListItemsWithQuotas(const grid::Grid& ws, ui::ComboBox& box) {
 }
 
 void ShowSheet(frmdywj& w, int sheet) {
-  w.Report().CurrentSheetNo = static_cast<int16_t>(sheet);
-  w.SetSheetLabels(static_cast<int16_t>(sheet), w.Report().SheetCount);
+  w.Report().CurrentSheetNo = sheet;
+  w.SetSheetLabels(sheet, w.Report().SheetCount);
 }
 
 }  // namespace hyd::tables

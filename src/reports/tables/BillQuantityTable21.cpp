@@ -232,7 +232,7 @@ void BuildBillTable21(frmdywj& w) {
         }
       }
     }
-    int16_t sheets = static_cast<int16_t>(std::max(sheet, 1));
+    int sheets = std::max(sheet, 1);
 
     // Written at every build: a bill without chapter amounts must not show an old total.
     w.Label16.SetCaption(grand != 0 ? Plain(Cents(grand)) : std::string());
@@ -243,7 +243,7 @@ void BuildBillTable21(frmdywj& w) {
       }
     if (OnePerRowWindow(w.Combo1.Text())) {
       if (g.Rows() == 1) g.SetRows(2);
-      sheets = static_cast<int16_t>((g.Rows() - 2) / 31 + 1);
+      sheets = (g.Rows() - 2) / 31 + 1;
     }
     w.SetSheetLabels(1, sheets);
   });

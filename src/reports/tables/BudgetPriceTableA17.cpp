@@ -5,6 +5,7 @@
 #include <string>
 
 #include "mainwindow/HydBudget.h"
+#include "quota/ResourceKinds.h"
 #include "reports/tables/ResourceReportTables.h"
 #include "reports/tables/ResourceTableFrame.h"
 #include "reports/tables/TableFrame.h"
@@ -22,9 +23,10 @@ constexpr std::array<ColumnSpec, 5> kColumns{{
     {"备注", 1300, kCentre},
 }};
 
-bool IsMaterial(long c) { return (c >= 1 && c <= 999) || (c >= 4001 && c <= 5999); }
-bool IsMix(long c) { return c >= 550 && c <= 950; }
-bool IsMachine(long c) { return c >= 1000 && c <= 2500; }
+using quota::IsMachine;
+using quota::IsMix;
+// Labour shows its limit price as materials do.
+bool IsMaterial(long c) { return quota::IsLabour(c) || quota::IsMaterialOrComposite(c); }
 
 // For materials the difference shown is the extra one; a mix's over-limit difference replaces
 // it; machines show their road tax and over-limit difference.

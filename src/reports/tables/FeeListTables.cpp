@@ -175,7 +175,7 @@ void BuildProvisionalSumTable29(frmdywj& w) {
     }
     g.SetRows(rows);
     LeadZero(g, 3);
-    const int16_t sheets = static_cast<int16_t>((rows - 2) / 31 + 1);
+    const int sheets = (rows - 2) / 31 + 1;
     w.SetSheetLabels(w.Report().CurrentSheetNo, sheets);
   });
 }

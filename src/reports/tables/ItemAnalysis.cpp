@@ -228,7 +228,7 @@ void BuildItemList(frmdywj& w, std::string_view failure) {
     const bool changes = w.Combo9.Text() != first;
     w.Combo9.SetText(first);
     if (!changes) w.Combo9_Change();
-    w.SetSheetLabels(1, static_cast<int16_t>(std::max<std::size_t>(entries.size(), 1)));
+    w.SetSheetLabels(1, static_cast<int>(std::max<std::size_t>(entries.size(), 1)));
   });
 }
 

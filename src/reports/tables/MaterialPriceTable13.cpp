@@ -74,14 +74,18 @@ void LayOutGrid(grid::Grid& g) {
 // (rate × distance + loading price × loadings + other costs) × gross-weight coefficient, each
 // term by its value, so an empty field shows as 0.
 std::string FreightFormula(const vb::Array<std::string>& f) {
-  auto n = [&](int k) { return Short(Value(f[k])); };
+  auto n = [&](int k) { return Plain(Value(f[k])); };
   return "(" + n(9) + "×" + n(10) + "+" + n(11) + "×" + n(12) + "+" + n(13) + ")×" + n(8);
 }
 
-// A field of "┊" alone is empty.
+// A field of "┊" alone is empty; a number stored without its "0" before the point (".983")
+// gets it.
 std::string FieldText(const vb::Array<std::string>& f, int k) {
   const std::string t = text::Trim(f[k]);
-  return t == "┊" ? std::string() : t;
+  if (t == "┊") return {};
+  if (t.starts_with(".")) return "0" + t;
+  if (t.starts_with("-.")) return "-0" + t.substr(1);
+  return t;
 }
 
 int FirstRowWithoutName(const grid::Grid& g) {
@@ -111,7 +115,7 @@ void BuildTable13(frmdywj& w) {
         if (kFieldOfColumn[c] != 0) g.SetTextMatrix(row, c, FieldText(f, kFieldOfColumn[c]));
       g.SetTextMatrix(row, kFormulaCol, FreightFormula(f));
       const double price = Value(f[21]);
-      g.SetTextMatrix(row, kPriceCol, price != 0 ? Short(price) : std::string());
+      g.SetTextMatrix(row, kPriceCol, price != 0 ? Plain(price) : std::string());
       if (row + 1 >= g.Rows()) g.SetRows(row + 2);
     }
     g.SetRows(FirstRowWithoutName(g));

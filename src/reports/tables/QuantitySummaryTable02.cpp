@@ -103,9 +103,19 @@ class QuantityWalk {
 
     g.SetRows(g.Rows() - 1);  // the spare row after the last resource
     const int lossRate = kFirstItemColumn + items;
-    for (int r = 1; r < g.Rows(); ++r) {
+    for (int r = g.Rows() - 1; r >= 1; --r) {
       double s = 0;
-      for (int c = kFirstItemColumn; c < lossRate; ++c) s += Value(g.TextMatrix(r, c));
+      bool used = false;
+      for (int c = kFirstItemColumn; c < lossRate; ++c) {
+        s += Value(g.TextMatrix(r, c));
+        used = used || !g.TextMatrix(r, c).empty();
+      }
+      // A priced resource that no item uses (a pump of the water price, say) is no quantity of
+      // this table.
+      if (!used && !g.TextMatrix(r, 0).empty()) {
+        g.RemoveItem(r);
+        continue;
+      }
       g.SetTextMatrix(r, 3, s != 0 ? Plain(Thousandths(s)) : std::string());
       g.SetTextMatrix(r, lossRate, "");
     }

@@ -12,6 +12,7 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Math.h"
 #include "quota/LineTable.h"
+#include "quota/ResourceKinds.h"
 #include "reports/tables/CompositionLines.h"
 #include "reports/tables/ResourceReportTables.h"
 #include "reports/tables/ResourceTableFrame.h"
@@ -45,7 +46,7 @@ bool InTonnes(const std::string& unit) {
   return u == "t" || u == "T" || u == "吨";
 }
 
-bool IsMaterial(long c) { return (c >= 10 && c <= 999) || (c >= 4001 && c <= 5999); }
+using quota::IsMaterialOrComposite;
 
 class ResourceSummary {
  public:
@@ -63,11 +64,11 @@ class ResourceSummary {
     for (long c = 1; c <= 6000; ++c) {
       const double t = totals_[c];
       if (t == 0) continue;
-      if (c < 10) {
+      if (quota::IsLabour(c)) {
         Resource(k, c, Thousandths(t), res_.ResourceBudgetPrice[c], {});
         labour_ += res_.ResourceBudgetPrice[c] * t;
         ++k;
-      } else if (IsMaterial(c)) {
+      } else if (IsMaterialOrComposite(c)) {
         if (!materials) Head(k++, "二", "材料");
         materials = true;
         const double q = InTonnes(res_.ResourceUnit[c]) ? Thousandths(t) : Cents(t);
@@ -79,17 +80,15 @@ class ResourceSummary {
       g_.SetRows(k + 2);
     }
     bool machines = false;
-    for (long c = 1000; c <= 2500; ++c) {
+    for (long c = quota::kFirstMachineCode; c <= quota::kLastMachineCode; ++c) {
       const double t = totals_[c];
       if (t == 0) continue;
-      if (c <= 2499) {
-        if (!machines) Head(k++, "三", "机械");
-        machines = true;
-        Resource(k, c, Cents(t), res_.ResourceBudgetPrice[c], MachineRemark(res_, c));
-        WriteMachineName(g_, k, 1, res_, c);
-        machine_ += res_.ResourceBudgetPrice[c] * t;
-        ++k;
-      }
+      if (!machines) Head(k++, "三", "机械");
+      machines = true;
+      Resource(k, c, Cents(t), res_.ResourceBudgetPrice[c], MachineRemark(res_, c));
+      WriteMachineName(g_, k, 1, res_, c);
+      machine_ += res_.ResourceBudgetPrice[c] * t;
+      ++k;
       g_.SetRows(k + 2);
     }
     Head(g_.Rows() - 2, "四", "其他");
@@ -149,7 +148,7 @@ class ResourceSummary {
   void DecomposeMachines() {
     for (long c : kMachineComponents) totals_[c] = 0;
     CompositionLines lines(res_, w_.Program().Data);
-    for (long m = 1000; m <= 2499; ++m) {
+    for (long m = quota::kFirstMachineCode; m <= quota::kLastMachineCode; ++m) {
       if (!(res_.ResourceBudgetPrice[m] > 0)) continue;
       const double defined = res_.ResourceCodes[m];
       const std::string line = lines.Machine(m, defined);

@@ -202,7 +202,7 @@ void BuildTableA22Sheet(frmdywj& w) {
   RunTrapped(w, "在写入数据时出错，请再试试。", "信息提示", [&] {
     UsageSheet(w, w.VSFlexGrid1).Build();
     ReportSettings& r = w.Report();
-    r.CurrentSheetNo = static_cast<int16_t>(SheetOfEntry(w.Combo9));
+    r.CurrentSheetNo = SheetOfEntry(w.Combo9);
     w.Label1.SetCaption(SheetIndicatorText(r.CurrentSheetNo, r.SheetCount));
   });
 }
@@ -215,12 +215,12 @@ void BuildTableA22(frmdywj& w) {
     AddEntries(w, res.MainMaterialCodes);
     AddEntries(w, res.MainMachineCodes);
     const int entries = w.Combo9.ListCount();
-    w.Report().SheetCount = static_cast<int16_t>(std::max(entries, 1));
+    w.Report().SheetCount = std::max(entries, 1);
     w.Combo9.SetText(entries > 0 ? w.Combo9.List(0) : std::string());
     w.VSFlexGrid1.Clear();
     SetTitle(w, "主要工料机用量分析表");
     BuildTableA22Sheet(w);
-    w.SetSheetLabels(1, static_cast<int16_t>(std::max(entries, 1)));
+    w.SetSheetLabels(1, std::max(entries, 1));
   });
 }
 

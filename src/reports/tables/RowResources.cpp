@@ -3,6 +3,7 @@
 #include "calc/CalcCells.h"
 #include "mainwindow/HydBudget.h"
 #include "platform/vb/Numbers.h"
+#include "quota/ResourceKinds.h"
 #include "reports/tables/TableFrame.h"
 #include "shared/WorksheetColumns.h"
 
@@ -21,8 +22,8 @@ bool ClassFactorOf(long code, const ClassFactors& k, double& factor) {
   if (code == 1) factor = k.buildingLabour * k.labour;
   else if (code == 3) factor = k.installLabour * k.labour;
   else if (code >= 2 && code <= 9) factor = k.labour;
-  else if ((code >= 10 && code <= 999) || (code >= 4001 && code <= 5999)) factor = k.material;
-  else if (code >= 1000 && code <= 2498) factor = k.machine;
+  else if (quota::IsMaterialOrComposite(code)) factor = k.material;
+  else if (quota::IsMachine(code) && code != quota::kOtherMachinesCode) factor = k.machine;
   else return false;
   return true;
 }

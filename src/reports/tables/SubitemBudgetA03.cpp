@@ -12,8 +12,10 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
+#include "quota/ResourceKinds.h"
 #include "reports/tables/AnalysisFrame.h"
 #include "reports/tables/AnalysisTables.h"
+#include "reports/tables/CombinedQuotas.h"
 #include "reports/tables/FeeLadder.h"
 #include "reports/tables/RowPricing.h"
 #include "reports/tables/RowResources.h"
@@ -41,7 +43,7 @@ std::string EntryOf(const grid::Grid& ws, int r) {
 std::string MarkedQuota(const grid::Grid& ws, int r) {
   std::string s = ws.TextMatrix(r, col::QuotaNumber);
   const double kind = At(ws, r, col::RowKind);
-  if (kind == 2 || kind == 4) s += "[H]";
+  if (kind == 2 || kind == 4) s += "[H]" + CombinedQuotasText(ws.TextMatrix(r, col::QuotaCombination));
   return s + " [" + text::Left(ws.TextMatrix(r, col::LibraryTag), 1) + "]";
 }
 
@@ -155,8 +157,8 @@ class A03Sheet {
       if (code == 1) factor = building * f.LabourFactor;
       else if (code == 3) factor = install * f.LabourFactor;
       else if (code >= 2 && code <= 9) factor = f.LabourFactor;
-      else if ((code >= 10 && code <= 999) || (code >= 4001 && code <= 5999)) factor = f.MaterialFactor;
-      else if (code >= 1000 && code <= 2499) factor = f.MachineFactor;
+      else if (quota::IsMaterialOrComposite(code)) factor = f.MaterialFactor;
+      else if (quota::IsMachine(code)) factor = f.MachineFactor;
       else counted = false;
       if (counted) {
         g_.SetTextMatrix(r, c, Plain(q * factor));
@@ -369,7 +371,7 @@ void BuildTableA03(frmdywj& w) {
     const int entries = w.Combo3.ListCount();
     const int sheets = static_cast<int>(vb::Int(entries / 2.0 + 0.50001));
     w.Report().CurrentSheetNo = 1;
-    w.SetSheetLabels(1, static_cast<int16_t>(sheets > 0 ? sheets : 1));
+    w.SetSheetLabels(1, sheets > 0 ? sheets : 1);
   } catch (const std::exception&) {
     w.NoteBuildFailure();
     w.GetHost().MsgBox("分项工程预算表（分项）有问题，请点击计算按钮后再预览或打印" + vb::Str(Pub(w).ProjectState.CostRow),

@@ -15,6 +15,8 @@
 #include "platform/vb/Array.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Math.h"
+#include "quota/ResourceKinds.h"
+#include "reports/tables/CombinedQuotas.h"
 #include "reports/tables/EstimateTables.h"
 #include "reports/tables/FeeLadder.h"
 #include "reports/tables/RowPricing.h"
@@ -141,9 +143,9 @@ class PriceOverrides {
   std::map<long, double> saved_;
 };
 
-bool IsLabour(long c) { return c >= 1 && c <= 9; }
-bool IsMaterial(long c) { return (c >= 10 && c <= 999) || (c >= 4001 && c <= 5999); }
-bool IsMachine(long c) { return c >= 1000 && c <= 2499; }
+using quota::IsLabour;
+using quota::IsMachine;
+bool IsMaterial(long c) { return quota::IsMaterialOrComposite(c); }
 
 class Sheet {
  public:
@@ -207,7 +209,8 @@ class Sheet {
 
   void WriteHeader(int itemRow, int quotaRow) {
     std::string quota = ws_.TextMatrix(quotaRow, col::QuotaNumber);
-    if (NumberAt(ws_, quotaRow, col::RowKind) != 0) quota += "[H]";
+    if (NumberAt(ws_, quotaRow, col::RowKind) != 0)
+      quota += "[H]" + CombinedQuotasText(ws_.TextMatrix(quotaRow, col::QuotaCombination));
     const std::string unit = text::Trim(ws_.TextMatrix(quotaRow, col::Unit));
     g_.SetTextMatrix(1, 0, itemRow >= 1 ? text::Trim(ws_.TextMatrix(itemRow, col::Name)) : std::string());
     g_.SetTextMatrix(1, 1, quota);
@@ -366,13 +369,14 @@ class Sheet {
     }
     line(r, {"2", "材料费", "元", "", "", Cell2(cost_.RowMaterialCost / u)});
     next();
-    for (long code = 10; code <= 999; ++code)
-      if (code < 505 || code > 509) resource(code, false);
-    for (long code = 4001; code <= 5999; ++code) resource(code, false);
+    for (long code = quota::kFirstMaterialCode; code <= quota::kLastMaterialCode; ++code)
+      if (!quota::IsCostedWithMachines(code)) resource(code, false);
+    for (long code = quota::kFirstCompositeCode; code <= quota::kLastCompositeCode; ++code) resource(code, false);
     line(r, {"3", "机械使用费", "元", "", "", Cell2(cost_.RowMachineCost / u)});
     next();
-    for (long code = 1000; code <= 2499; ++code) resource(code, true);
-    for (long code = 505; code <= 509; ++code) resource(code, true);
+    for (long code = quota::kFirstMachineCode; code <= quota::kLastMachineCode; ++code) resource(code, true);
+    for (long code = quota::kFirstMaterialCode; code <= quota::kLastMaterialCode; ++code)
+      if (quota::IsCostedWithMachines(code)) resource(code, true);
 
     WriteLadder(r, 1,
                 {{"(二)", "措 施 费", "%", Cell2(l.directWorks / u), Plain(rates_[1]), Cell2(l.measures / u)},
@@ -428,7 +432,7 @@ void BuildTable12Sheet(frmdywj& w) {
   RunTrapped(w, "在写入12表  单位估算表时出错，请再试试。", "信息提示", [&] {
     Sheet(w, text::Trim(w.Combo1.Text())).Build();
     ReportSettings& r = w.Report();
-    r.CurrentSheetNo = static_cast<int16_t>(SheetOfEntry(w.Combo9));
+    r.CurrentSheetNo = SheetOfEntry(w.Combo9);
     w.Label1.SetCaption(SheetIndicatorText(r.CurrentSheetNo, r.SheetCount));
   });
 }
@@ -443,7 +447,7 @@ void BuildTable12(frmdywj& w) {
     w.VSFlexGrid1.Clear();
     SetTitle(w, "单  位  估  价  表");
     BuildTable12Sheet(w);
-    w.SetSheetLabels(1, static_cast<int16_t>(std::max<std::size_t>(entries.size(), 1)));
+    w.SetSheetLabels(1, static_cast<int>(std::max<std::size_t>(entries.size(), 1)));
   });
 }
 

@@ -117,7 +117,7 @@ void BuildTableA07(frmdywj& w) {
     SetTitles(w, "单 价 分 析 表", "单  价  分  析  表");
     BuildTableA07Sheet(w);
     const int entries = w.Combo8.ListCount();
-    w.SetSheetLabels(1, static_cast<int16_t>(entries > 0 ? entries : 1));
+    w.SetSheetLabels(1, entries > 0 ? entries : 1);
   } catch (const std::exception&) {
     w.NoteBuildFailure();
     w.GetHost().MsgBox("单价分析表，请点击计算按钮后再预览或打印" + vb::Str(Pub(w).ProjectState.CostRow), ui::kOkOnly,

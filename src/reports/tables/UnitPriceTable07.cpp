@@ -6,8 +6,10 @@
 #include <array>
 #include <string>
 
+#include "calc/CalcCells.h"
 #include "mainwindow/HydBudget.h"
 #include "platform/vb/Format.h"
+#include "quota/ResourceKinds.h"
 #include "reports/tables/EstimateTables.h"
 #include "reports/tables/TableFrame.h"
 #include "reports/window/ReportSheets.h"
@@ -38,9 +40,10 @@ constexpr const char* kAmount = "####0.00######";
 
 std::string Amount(double v) { return vb::Format(v, kAmount); }
 
-bool IsMaterialOrComposite(long code) { return code < 1000 || (code >= 4001 && code <= 5999); }
-bool IsMix(long code) { return code >= 550 && code <= 950; }
-bool IsMachine(long code) { return code >= 1000 && code <= 2499; }
+using quota::IsMachine;
+using quota::IsMix;
+// Labour shows its limit price as materials do.
+bool IsMaterialOrComposite(long code) { return quota::IsLabour(code) || quota::IsMaterialOrComposite(code); }
 
 // The remark of a listed code; a later rule that applies replaces an earlier one.
 std::string Remark(const ResourceTables& t, long code) {
@@ -106,10 +109,21 @@ void BuildTable07(frmdywj& w) {
     g.SetRows(lastRow > 0 ? lastRow + 1 : 2);
 
     const bool formatted = FormatTicked(w);
+    // Every price with as many decimals as the most precise one needs (at least two), so that a
+    // calculated price such as 95.514 keeps its figures and the column still reads as one.
+    int decimals = 2;
+    for (int r = 1; r < g.Rows(); ++r)
+      for (int c : {kPriceCol, kPriceCol + kHalfCols}) {
+        const std::string& cell = g.TextMatrix(r, c);
+        if (const std::size_t point = cell.find('.'); point != std::string::npos)
+          decimals = std::max(decimals, static_cast<int>(cell.size() - point - 1));
+      }
+    decimals = std::min(decimals, 7);
     for (int r = 1; r < g.Rows(); ++r)
       for (int c : {kPriceCol, kPriceCol + kHalfCols}) {
         std::string cell = g.TextMatrix(r, c);
-        cell = formatted ? Formatted(cell, "#,###,##0.00") : WithLeadingZero(cell);
+        if (formatted) cell = Formatted(cell, "#,###,##0.00");
+        else if (!cell.empty()) cell = calc::FixedText(Value(cell), decimals);
         g.SetTextMatrix(r, c, ZeroEmptied(cell));
       }
     CountSheets(w, SheetRuleOf(7)->RowsPerSheet);

@@ -45,12 +45,12 @@ std::optional<ReportSheetRule> SheetRuleOf(int16_t n, std::string_view variantTe
   }
 }
 
-int16_t SheetOfRow(const ReportSheetRule& rule, int row) {
-  const double sheet = 1 + vb::Int(static_cast<double>(row - rule.FirstDataRow) / rule.RowsPerSheet);
-  return sheet < 1 ? int16_t{1} : vb::CInt(sheet);
+int SheetOfRow(const ReportSheetRule& rule, int row) {
+  if (row < rule.FirstDataRow) return 1;
+  return 1 + (row - rule.FirstDataRow) / rule.RowsPerSheet;
 }
 
-int16_t SheetCountOf(const ReportSheetRule& rule, int rows) { return SheetOfRow(rule, rows - 1); }
+int SheetCountOf(const ReportSheetRule& rule, int rows) { return SheetOfRow(rule, rows - 1); }
 
 int FirstRowOfSheet(const ReportSheetRule& rule, int sheet) {
   return rule.FirstDataRow + (sheet - 1) * rule.RowsPerSheet;
@@ -63,7 +63,7 @@ int LastRowOfSheet(const ReportSheetRule& rule, int sheet, int rows) {
 
 bool UsesPageColumn(int16_t n, std::string_view variantText) { return n == 21 && !IsOnePageVariant(variantText); }
 
-int16_t SheetOfPageColumn(double value) { return vb::CInt(value >= 1000 ? value / 1000 : value); }
+int SheetOfPageColumn(double value) { return vb::CLng(value >= 1000 ? value / 1000 : value); }
 
 ReportNavigator NavigatorOf(int16_t n) {
   switch (n) {

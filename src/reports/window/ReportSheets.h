@@ -27,9 +27,9 @@ struct ReportSheetRule {
 std::optional<ReportSheetRule> SheetRuleOf(int16_t reportNo, std::string_view variantText = {});
 
 // The sheet that grid row `row` is on, never below 1 (caption rows above the data count as sheet 1).
-int16_t SheetOfRow(const ReportSheetRule& rule, int row);
+int SheetOfRow(const ReportSheetRule& rule, int row);
 // The number of sheets of a grid of `rows` rows (header included), never below 1.
-int16_t SheetCountOf(const ReportSheetRule& rule, int rows);
+int SheetCountOf(const ReportSheetRule& rule, int rows);
 // The first and last grid rows of sheet s (1-based) in a grid of `rows` rows; last < first when
 // the sheet is past the end.
 int FirstRowOfSheet(const ReportSheetRule& rule, int sheet);
@@ -39,7 +39,7 @@ int LastRowOfSheet(const ReportSheetRule& rule, int sheet, int rows);
 bool UsesPageColumn(int16_t reportNo, std::string_view variantText);
 constexpr int kPageColumn = 7;
 // The sheet a value of column 7 names: v, or v / 1000 on a chapter row, rounded halves to even.
-int16_t SheetOfPageColumn(double value);
+int SheetOfPageColumn(double value);
 
 // The control on the tab "数据" that goes with the report.
 enum class ReportNavigator {

@@ -9,7 +9,7 @@ namespace hyd {
 int ReportWindowPageSource::CurrentReportNo() const { return window_.Report().CurrentReportNo; }
 int ReportWindowPageSource::CurrentSheetNo() const { return window_.Report().CurrentSheetNo; }
 void ReportWindowPageSource::SetCurrentSheetNo(int sheet) {
-  window_.Report().CurrentSheetNo = static_cast<int16_t>(sheet);
+  window_.Report().CurrentSheetNo = sheet;
 }
 int ReportWindowPageSource::SheetCount() const { return window_.Report().SheetCount; }
 const grid::Grid& ReportWindowPageSource::ReportGrid() const { return window_.VSFlexGrid1; }

@@ -159,9 +159,9 @@ class frmdywj : public ui::Form {
   // for the reports whose sheets are not cut by rows.
   std::optional<ReportSheetRule> SheetRule() const;
   // Writes SheetCount and the sheet labels Label1 ("第 s页  共 n页") and Label3 ("共 n 页").
-  void SetSheetLabels(int16_t sheet, int16_t count);
+  void SetSheetLabels(int sheet, int count);
   // The end of the preview's sheet range: Label3's characters 2 to length − 1, trimmed, as a number.
-  int16_t SheetRangeEnd() const;
+  int SheetRangeEnd() const;
   // The item navigator of the current report (Combo9, Combo3 or Combo8), or nullptr.
   ui::ComboBox* CurrentNavigator();
   // Puts the current report's navigator back on its first entry; setting its text rebuilds that

@@ -3,6 +3,7 @@
 #include "platform/text/Str.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
+#include "reports/window/IncompleteCalculationNotice.h"
 #include "reports/window/ReportBuilderTable.h"
 #include "reports/window/ReportCatalogue.h"
 #include "reports/window/ReportWindowCommands.h"
@@ -21,6 +22,7 @@ int FindEntry(const ui::ComboBox& combo, const std::string& text) {
 }  // namespace
 
 void frmdywj::Command12_Click() {
+  NoticeIncompleteCalculation(program_);
   const bool ok = Trapped([&] {
     const int16_t copies = vb::CInt(vb::Val(Text13.Text()));
     for (int copy = 1; copy <= copies; ++copy)
@@ -87,7 +89,7 @@ void frmdywj::Command10_Click() {
     nav->Clear();
     for (const std::string& entry : ticked) nav->AddItem(entry);
     nav->SetText(nav->List(0));
-    SetSheetLabels(1, static_cast<int16_t>(nav->ListCount()));
+    SetSheetLabels(1, nav->ListCount());
     Label35.SetCaption("完成");
   });
   if (!ok) Problem("在将选定的单价分析表添加到列表框时出错，请再试试。", "信息提示");

@@ -147,7 +147,7 @@ void frmdywj::Combo1_Click() {
           Subbtmcsz();
           break;
         }
-        int16_t count;
+        int count;
         if (windowed) {
           if (VSFlexGrid1.Rows() == 1) VSFlexGrid1.SetRows(2);
           count = SheetCountOf({31, 1}, VSFlexGrid1.Rows());
@@ -156,7 +156,7 @@ void frmdywj::Combo1_Click() {
           count = SheetOfPageColumn(last);
         }
         // A last row without its sheet number still leaves one sheet to print.
-        SetSheetLabels(1, count < 1 ? int16_t{1} : count);
+        SetSheetLabels(1, count < 1 ? 1 : count);
         Subbtmcsz();
         break;
       }

@@ -14,17 +14,17 @@ std::optional<ReportSheetRule> frmdywj::SheetRule() const {
   return SheetRuleOf(Report().CurrentReportNo, Combo1.Text());
 }
 
-void frmdywj::SetSheetLabels(int16_t sheet, int16_t count) {
+void frmdywj::SetSheetLabels(int sheet, int count) {
   Report().SheetCount = count;
   Label1.SetCaption(SheetIndicatorText(sheet, count));
   Label3.SetCaption(SheetCountText(count));
 }
 
-int16_t frmdywj::SheetRangeEnd() const {
+int frmdywj::SheetRangeEnd() const {
   const std::string& caption = Label3.Caption();
   const long n = text::Len(caption);
   if (n < 3) return 0;
-  return vb::CInt(vb::Val(text::Trim(text::Mid(caption, 2, n - 2))));
+  return vb::CLng(vb::Val(text::Trim(text::Mid(caption, 2, n - 2))));
 }
 
 ui::ComboBox* frmdywj::CurrentNavigator() {

@@ -72,7 +72,9 @@ void frmdywj::FormLoad() {
     Combo7.SetText("宋体");
     Combo10.Clear();
     for (const char* d : kDates) Combo10.AddItem(d);
-    Combo10.SetText("打印当前日期");
+    // A project that has its compile date (工程属性) prints that date, not the day of printing.
+    const bool dated = !text::Trim(pub.ProjectRecords.ProjectProperties.CompileDate).empty();
+    Combo10.SetText(dated ? "打印编制日期" : "打印当前日期");
     SSTab1.SetTabVisible(6, false);
 
     const int16_t kind = pub.ProjectState.ProjectKind;

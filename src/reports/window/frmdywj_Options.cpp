@@ -73,7 +73,7 @@ void frmdywj::RemoveQuotaRows() {
       }
     }
   }
-  const int16_t count = SheetCountOf({32, 1}, g.Rows());
+  const int count = SheetCountOf({32, 1}, g.Rows());
   Report().SheetCount = count;
   Label1.SetCaption(SheetIndicatorText(1, count));
   Label3.SetCaption(SheetCountText(count));
@@ -94,7 +94,7 @@ void frmdywj::RemoveQuotaRowsTable25() {
   g.SetRows(k);
   if (g.Rows() > 2) g.Sort(grid::kSortNumericAscending, 1, g.Rows() - 1, 9, 9);
   g.SetCols(9);
-  const int16_t count = SheetCountOf({31, 1}, g.Rows());
+  const int count = SheetCountOf({31, 1}, g.Rows());
   Report().SheetCount = count;
   Label1.SetCaption(SheetIndicatorText(1, count));
   Label3.SetCaption(SheetCountText(count));

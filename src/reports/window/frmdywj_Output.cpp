@@ -1,5 +1,6 @@
 // The output commands: print, preview, print the sheet, clipboard, workbook, unit price × factor.
 #include "mainwindow/HydBudget.h"
+#include "reports/window/IncompleteCalculationNotice.h"
 #include "reports/window/ReportBuilderTable.h"
 #include "reports/window/ReportClipboard.h"
 #include "reports/window/ReportWindowCommands.h"
@@ -30,16 +31,19 @@ void frmdywj::UpdateOutputButtons() {
 }
 
 void frmdywj::Command2_Click() {
+  NoticeIncompleteCalculation(program_);
   if (!Trapped([&] { RunOrFail(program_.Commands, kPrintAllCommand); }))
     Problem("全部打印时出现错误，请与编者联系。");
 }
 
 void frmdywj::Command3_Click() {
+  NoticeIncompleteCalculation(program_);
   if (!Trapped([&] { RunOrFail(program_.Commands, kPreviewCommand); }))
     Problem("在打印预览时发生错误，请重新试试。");
 }
 
 void frmdywj::Command5_Click() {
+  NoticeIncompleteCalculation(program_);
   if (!Trapped([&] { RunOrFail(program_.Commands, kPrintSheetCommand); }))
     Problem("分页打印时出现错误，请与编者联系。");
 }
@@ -56,6 +60,7 @@ void frmdywj::Command4_Click() {
 }
 
 void frmdywj::Command6_Click() {
+  NoticeIncompleteCalculation(program_);
   const bool ok = Trapped([&] {
     const ReportBuilder* b = Builders().Find(Report().CurrentReportNo);
     if (b && b->Export) b->Export(*this);

@@ -1,5 +1,6 @@
 #include "worksheet/dialogs/frmcrtsfh.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -53,7 +54,12 @@ frmcrtsfh::frmcrtsfh(HydBudget& program) : Form(program.App, "frmcrtsfh"), progr
 
 void frmcrtsfh::Form_Load() {
   try {
-    SetTopMost(0, 0, 300, 155);
+    // Over the worksheet it types into, at the top of the main window's middle (pixels), not at
+    // the screen's corner far from it.
+    const frmzhuct& main = program_.frmzhuct.Get();
+    const int x = static_cast<int>((main.Left() + main.Width() / 2) / 15) - 150;
+    const int y = static_cast<int>((main.Top() + main.VSFlexGrid1.Top()) / 15) + 40;
+    SetTopMost(std::max(0, x), std::max(0, y), 300, 155);
   } catch (const std::exception&) {
   }
 }

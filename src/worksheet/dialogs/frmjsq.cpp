@@ -226,6 +226,11 @@ void frmjsq::Command1_Click() {
     if (row < 1) throw std::runtime_error("row gone");
     pub.ProjectState.CurrentRow = static_cast<int16_t>(row);
     const std::string expression = text::Trim(Text1.Text());
+    // Refused before anything is written; the window stays open for the formula to be mended.
+    if (worksheet::QuantityFormulaCycles(sheet, row, expression)) {
+      program_.GetHost().MsgBox(worksheet::kQuantityFormulaCycle, ui::kOkOnly, ui::kInformation, "信息提示");
+      return;
+    }
     const std::string shown = text::Trim(Text2.Text());
     const double v = HeadNumber(shown);
     if ((shown == "0" && !expression.empty()) || v != 0) {

@@ -1,6 +1,7 @@
 #include "platform/text/TextFile.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -211,6 +212,67 @@ TEST_F(TextFileTest, TheSweepOfStaleTemporariesFinishesAKilledSet) {
   EXPECT_EQ(Entries(), (std::vector<std::string>{"qydemc.dpp", "qydesj.dpp"}));
 }
 
+// A rename that fails part-way (the folder turned read-only under the writer) is a failure, and
+// the set is undone: every file as it was, no journal for a later reader to finish, nothing left.
+TEST_F(TextFileTest, ASetWhoseRenameFailsPartWayIsUndone) {
+  const fs::path names = folder_ / "qydemc.dpp", data = folder_ / "qydesj.dpp", fresh = folder_ / "qydesm.dpp";
+  const std::vector<std::pair<fs::path, std::string>> set = {{names, "new names"}, {data, "new data"}, {fresh, "new"}};
+  for (int renamed = 0; renamed <= 2; ++renamed) {
+    SCOPED_TRACE(renamed);
+    PutBytes(names, "old names");
+    PutBytes(data, "old data");
+    fs::remove(fresh);
+    text::testing::FailFileSetRenameAfter(renamed);
+    EXPECT_EQ(ErrorNumberOf([&] { WriteFilesAtomic(set); }), 75);
+    EXPECT_EQ(GetBytes(names), "old names");
+    EXPECT_EQ(GetBytes(data), "old data");
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"qydemc.dpp", "qydesj.dpp"}));
+    EXPECT_EQ(ReadTextFile(names), "old names");  // and no reader finishes it later
+    EXPECT_EQ(GetBytes(data), "old data");
+  }
+}
+
+// A set a killed writer left is read whole by a reader who may not write the folder and so cannot
+// finish the set: through the temporaries its journal names.
+TEST_F(TextFileTest, AKilledSetIsReadNewEvenWhereItCannotBeFinished) {
+  const fs::path names = folder_ / "bcdemc.dpp", data = folder_ / "bcdesj.dpp";
+  PutBytes(names, "old names");
+  text::testing::KillFileSetAfterRenames(1);
+  EXPECT_THROW(WriteFilesAtomic({{names, "new names\r\n"}, {data, "new data\r\n"}}), text::testing::SimulatedKill);
+  ASSERT_FALSE(fs::exists(data));  // the set was creating it
+  fs::permissions(folder_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
+  // Another user, who may read the folder but not write it.
+  int pipeFds[2];
+  ASSERT_EQ(::pipe(pipeFds), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipeFds[0]);
+    std::string seen;
+    if (::setgid(65534) == 0 && ::setuid(65534) == 0) {
+      try {
+        seen = ReadTextFile(data) + ReadTextFile(names);
+      } catch (const std::exception&) {
+        seen = "error";
+      }
+    }
+    (void)!::write(pipeFds[1], seen.data(), seen.size());
+    ::_exit(0);
+  }
+  ::close(pipeFds[1]);
+  std::string seen;
+  char buffer[256];
+  for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) seen.append(buffer, static_cast<std::size_t>(n));
+  ::close(pipeFds[0]);
+  ::waitpid(child, nullptr, 0);
+  if (::geteuid() == 0) {
+    EXPECT_EQ(seen, "new data\r\nnew names\r\n");
+  }
+  EXPECT_TRUE(fs::exists(folder_ / ".~fileset"));  // that reader could not finish it
+  EXPECT_EQ(ReadTextFile(data), "new data\r\n");  // this one can
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"bcdemc.dpp", "bcdesj.dpp"}));
+}
+
 // A journal that names anything but this folder's own temporaries moves nothing.
 TEST_F(TextFileTest, AJournalNamingForeignFilesMovesNothing) {
   PutBytes(folder_ / "a.dpp", "keep");
@@ -252,10 +314,11 @@ TEST_F(TextFileTest, ReadOnlyFileIsNotReplaced) {
 
 namespace {
 
-// What killed writes leave behind is removed by the next write of the same target, and only that:
-// a file another writer still holds, one written since this process started, another target's,
-// a name of another kind, a link, are all left.
-TEST_F(TextFileTest, AWriteRemovesTheStaleTemporaryFilesOfItsTarget) {
+// What killed writes leave behind is removed by the next write into the same folder, whatever
+// target they were writing (a library file of sjwjb\bchde that is seldom written again would
+// otherwise keep them for good), and only that: a file another writer still holds, one written
+// since this process started, a name of another kind, a link, are all left.
+TEST_F(TextFileTest, AWriteRemovesTheStaleTemporaryFilesOfItsFolder) {
   const fs::path target = folder_ / "工程.qpj";
   const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
   auto make = [&](const std::string& name, bool old) {
@@ -281,15 +344,13 @@ TEST_F(TextFileTest, AWriteRemovesTheStaleTemporaryFilesOfItsTarget) {
 
   WriteFileAtomic(target, "new");
   EXPECT_EQ(GetBytes(target), "new");
-  EXPECT_FALSE(fs::exists(stale));
-  EXPECT_FALSE(fs::exists(stale2));
-  for (const fs::path& kept : {held, fresh, other, notOurs, user}) EXPECT_TRUE(fs::exists(kept)) << kept;
+  for (const fs::path& gone : {stale, stale2, other}) EXPECT_FALSE(fs::exists(gone)) << gone;
+  for (const fs::path& kept : {held, fresh, notOurs, user}) EXPECT_TRUE(fs::exists(kept)) << kept;
   EXPECT_TRUE(fs::is_symlink(link));
   ::close(writer);
 
-  // The start of the program clears its folders of every target's.
+  // The start of the program clears its folders too; the writer that held its file is gone.
   RemoveStaleTemporariesIn(folder_);
-  EXPECT_FALSE(fs::exists(other));
   EXPECT_FALSE(fs::exists(held));
   for (const fs::path& kept : {fresh, notOurs, user, target}) EXPECT_TRUE(fs::exists(kept)) << kept;
 }

@@ -1,0 +1,137 @@
+// deps: hyd_gui hyd_mainwindow hyd_reports hyd_priceadjust hyd_project hyd_test_support
+// Windows over long projects on the desktop host (headless under scripts/bench; under Xvfb with
+// QT_QPA_PLATFORM=xcb by hand): the generated estimate and bill of 1,000 to 50,000 rows opened
+// from their files into a started program on the desktop host and calculated, then
+//   BM_OpenReportWindowDesktop: the report window shown, laid out and painted (it builds the
+//     kind's first report and fills its item list, one entry per item);
+//   BM_OpenPriceAdjustDesktop: 总价调整 (bill only) shown over the bill, its item grid filled.
+// Target: each under 100 ms at 50,000 rows on X. Yardstick: reading and decoding the same
+// project's file in the same run (ReadAndDecode, ReadAndDecodeBill).
+#include <QApplication>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "GeneratedBill.h"
+#include "GeneratedEstimate.h"
+#include "DesktopApp.h"
+#include "Instructions.h"
+#include "gui/FormWindow.h"
+#include "gui/GuiApplication.h"
+#include "gui/QtHost.h"
+#include "mainwindow/frmqdct.h"
+#include "mainwindow/frmzhuct.h"
+#include "priceadjust/frmzjtz.h"
+#include "project/ProjectCommands.h"
+#include "reports/window/ReportWindows.h"
+
+namespace {
+
+QApplication& App() { return bench::DesktopApp(); }
+
+enum class Kind { kEstimate, kBill };
+
+bench::GeneratedEstimate& Generated(Kind kind, int64_t rows) {
+  return kind == Kind::kBill ? bench::Bill(rows).Program() : bench::Estimate(rows);
+}
+
+// The generated project's file opened into hydbudget on the desktop host, calculated once.
+class DesktopProject {
+ public:
+  explicit DesktopProject(const std::filesystem::path& file) {
+    App();
+    host_.SetQuitWhenLastWindowGoes(false);
+    program_ = std::make_unique<hyd::HydBudget>(host_, folder_.Path());
+    program_->Services.RegisterFileType = [](std::string_view) {};
+    program_->Run();
+    program_->frmqdct->Timer1.SetEnabled(false);
+    program_->frmqdct->Timer1_Timer();
+    QApplication::processEvents();
+    hyd::frmzhuct& main = *program_->frmzhuct;
+    main.wjlbm(1).SetCaption(file.string());
+    hyd::wjlbm_Click(main, 1);
+    program_->Commands.Run("Gcxmjs");
+    QApplication::processEvents();
+  }
+  hyd::HydBudget& Program() { return *program_; }
+  gui::QtHost& Host() { return host_; }
+  bool Calculated() { return program_->frmzhuct->StatusBar1.Panels()("stazt2").Text() == "计算完成"; }
+
+ private:
+  test::TempProgramFolder folder_;
+  gui::QtHost host_;
+  std::unique_ptr<hyd::HydBudget> program_;
+};
+
+DesktopProject& Desktop(Kind kind, int64_t rows) {
+  static std::map<std::pair<Kind, int64_t>, std::unique_ptr<DesktopProject>> projects;
+  std::unique_ptr<DesktopProject>& p = projects[{kind, rows}];
+  if (!p) p = std::make_unique<DesktopProject>(Generated(kind, rows).File());
+  return *p;
+}
+
+// Shows `form` and lets it lay itself out and paint; true when it is on the screen.
+bool ShownAndPainted(ui::Form& form, gui::QtHost& host) {
+  form.Show();
+  QApplication::processEvents();
+  QApplication::processEvents();
+  return host.WindowOf(form) && host.WindowOf(form)->isVisible();
+}
+
+void BM_ReadAndDecode(benchmark::State& state) { bench::ReadAndDecode(state, Generated(Kind::kEstimate, state.range(0))); }
+void BM_ReadAndDecodeBill(benchmark::State& state) { bench::ReadAndDecode(state, Generated(Kind::kBill, state.range(0))); }
+
+void OpenReportWindow(benchmark::State& state, Kind kind) {
+  DesktopProject& project = Desktop(kind, state.range(0));
+  if (!project.Calculated()) state.SkipWithError("the calculation did not complete");
+  auto& slot = project.Program().Module<hyd::ReportWindows>().frmdywj;
+  bool shown = true;
+  for (auto _ : state) {
+    bench::Pause(state);
+    if (slot.IsLoaded()) slot->Unload();
+    QApplication::processEvents();
+    bench::Resume(state);
+    {
+      bench::Counted counted;
+      shown = ShownAndPainted(slot.Get(), project.Host()) && shown;
+    }
+  }
+  slot->Unload();  // the loop is over: nothing is timed any more
+  QApplication::processEvents();
+  if (!shown) state.SkipWithError("the report window was not shown");
+}
+
+void BM_OpenReportWindowDesktop(benchmark::State& state) { OpenReportWindow(state, Kind::kEstimate); }
+void BM_OpenReportWindowDesktopBill(benchmark::State& state) { OpenReportWindow(state, Kind::kBill); }
+
+void BM_OpenPriceAdjustDesktop(benchmark::State& state) {
+  DesktopProject& project = Desktop(Kind::kBill, state.range(0));
+  bool shown = true;
+  for (auto _ : state) {
+    std::unique_ptr<hyd::frmzjtz> w;
+    {
+      bench::Counted counted;
+      w = std::make_unique<hyd::frmzjtz>(project.Program());
+      shown = ShownAndPainted(*w, project.Host()) && shown;
+    }
+    bench::Pause(state);
+    w->Unload();
+    QApplication::processEvents();
+    w.reset();
+    bench::Resume(state);
+  }
+  if (!shown) state.SkipWithError("the window was not shown");
+}
+
+BENCHMARK(BM_ReadAndDecode)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndDecodeBill)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenReportWindowDesktop)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenReportWindowDesktopBill)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenPriceAdjustDesktop)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

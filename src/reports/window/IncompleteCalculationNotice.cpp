@@ -1,0 +1,23 @@
+#include "reports/window/IncompleteCalculationNotice.h"
+
+#include <string>
+
+#include "calc/Calculation.h"
+#include "mainwindow/HydBudget.h"
+#include "platform/ui/Host.h"
+
+namespace hyd {
+
+void NoticeIncompleteCalculation(HydBudget& program) {
+  calc::CalculationState& state = program.Module<calc::CalculationState>();
+  if (!state.IncompleteNoticeDue) return;
+  state.IncompleteNoticeDue = false;
+  std::string text = "本工程有" + std::to_string(state.IncompleteRowCount) +
+                     "行定额计价不全（见计算信息），表中其单价不含未计价的工料机。";
+  for (const std::string& line : state.IncompleteRowLines) text += "\r\n  " + line;
+  if (state.IncompleteRowCount > state.IncompleteRowLines.size())
+    text += "\r\n  ……共" + std::to_string(state.IncompleteRowCount) + "行";
+  program.GetHost().MsgBox(text, ui::kOkOnly, ui::kExclamation, "问题提示");
+}
+
+}  // namespace hyd

@@ -1,0 +1,33 @@
+#pragma once
+// What a person types into a numeric field (a quantity, a price, a rate, a consumption): the one
+// rule every window applies before it stores or writes anything. A field takes a plain number
+// (digits with a point, a sign, an exponent; no thousands commas), within what the calculation
+// carries to the cent, and no negative number where the field allows none; an empty entry reads
+// 0. Anything else — "NaN", "inf", "0x1F", "=[201,6]", an emoji, "1e400", 300 nines — is refused
+// with a message that names the field.
+#include <string>
+#include <string_view>
+
+namespace hyd {
+
+enum class EntrySign { kAny, kNotNegative };
+
+// The largest magnitude an entry may have: amounts are carried in 15 significant digits, so
+// quantity × price must stay well inside them to keep its cents.
+inline constexpr double kLargestEntry = 1e12;
+
+// The message that refuses `typed` for the field called `name`, or "" when it may be taken.
+std::string NumberEntryProblem(std::string_view typed, std::string_view name, EntrySign sign = EntrySign::kAny);
+
+// For a field read by the number its text begins with ("12m3" is 12, as the worksheet reads a
+// quantity): the message for a text that begins with a number beyond kLargestEntry, else "".
+std::string TooLargeProblem(std::string_view typed, std::string_view name);
+
+// Whether the trimmed text is one plain number (no thousands commas) that a double holds.
+bool IsPlainNumberText(std::string_view trimmed);
+
+// A name or text typed into a field that a data file keeps as one field of a line: "" when it may
+// be taken, else the message naming the field (control characters cannot be stored).
+std::string NameEntryProblem(std::string_view typed, std::string_view name);
+
+}  // namespace hyd

@@ -1,0 +1,122 @@
+// F5 and a save of a large project in a process that has little address space left (a child
+// process under RLIMIT_AS, as `ulimit -v` gives one): each ends with its out-of-memory message,
+// never with a crash, and the saved file keeps what it held. The save used to name row 0 of the
+// worksheet as the fault; F5 named the row it stood on.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "mainwindow/ProgramFixture.h"
+#include "platform/sys/MemoryReserve.h"
+#include "platform/sys/Paths.h"
+#include "platform/text/TextFile.h"
+#include "shared/OutsideFiles.h"
+#include "shared/WorksheetColumns.h"
+#include "support/NewProject.h"
+
+namespace {
+
+namespace col = hyd::worksheet_columns;
+
+// The address space the process holds now (bytes), from /proc/self/statm.
+long AddressSpace() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0;
+  statm >> pages;
+  return pages * sysconf(_SC_PAGESIZE);
+}
+
+class OutOfMemoryTest : public test::ProgramFixture {
+ protected:
+  void NewEstimate() {
+    hyd::frmzhuct& main = Start();
+    test::NewProjectRows(Pub(), main.VSFlexGrid1, ProgramFolder().Path(), 1);
+    test::SetClassOneRates(Pub());
+  }
+  // `quotas` quota rows more under part one, named to make the saved file large.
+  void AddQuotas(int quotas) {
+    grid::Grid& sheet = Main().VSFlexGrid1;
+    int at = 0;
+    for (int r = 1; r < sheet.Rows() && at == 0; ++r)
+      if (sheet.TextMatrix(r, col::RowId) == "1") at = r + 1;
+    ASSERT_GT(at, 0);
+    for (int i = 0; i < quotas; ++i) {
+      sheet.AddItem("", at);
+      sheet.SetTextMatrix(at, col::RowId, std::to_string(100000 + i));
+      sheet.SetTextMatrix(at, col::QuotaNumber, "10001");
+      sheet.SetTextMatrix(at, col::Name, "人工挖一般土方，运距五十米以内，含装车与卸车的全部工序" + std::to_string(i));
+      sheet.SetTextMatrix(at, col::Quantity, "1500");
+      sheet.SetTextMatrix(at, col::FeeClass, "1");
+      sheet.SetTextMatrix(at, col::LibraryTag, "预算");
+      sheet.SetTextMatrix(at, col::QuotaQuantity, "100");
+      sheet.SetTextMatrix(at, col::Unit, "m3");
+    }
+    Pub().ProjectState.ProjectModified = 1;
+  }
+
+  // Runs `command` in a child process whose address space may grow by `room` bytes only (after the
+  // program's memory reserve is taken); the
+  // child's exit code: 0 when `check` held afterwards, 1 when not, a signal when it crashed.
+  int InChildWithLittleMemory(long room, const std::function<void()>& command, const std::function<bool()>& check) {
+    const pid_t child = fork();
+    if (child == 0) {
+      host.AnswerMsgBox([](const test::ScriptedHost::Prompt&) { return ui::kAnswerOk; });
+      sys::InstallMemoryReserve();  // as the desktop programs have it
+      const rlimit limit{static_cast<rlim_t>(AddressSpace() + room), static_cast<rlim_t>(AddressSpace() + room)};
+      setrlimit(RLIMIT_AS, &limit);
+      command();
+      const bool held = check();
+      if (!held)
+        for (const std::string& p : host.PromptTexts()) fprintf(stderr, "said: %s\n", p.c_str());
+      _exit(held ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFSIGNALED(status)) return 1000 + WTERMSIG(status);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  bool Said(const std::string& text) {
+    for (const std::string& p : host.PromptTexts())
+      if (p.find(text) != std::string::npos) return true;
+    return false;
+  }
+};
+
+TEST_F(OutOfMemoryTest, ASaveThatRunsOutOfMemorySaysSoAndKeepsTheFile) {
+  NewEstimate();
+  AddQuotas(3);
+  const std::string path = InFolder("大项目.qpj");
+  host.AnswerSaveFile(path);
+  ASSERT_EQ(Main().Bcdhk(), hyd::SaveOutcome::kSaved);
+  const std::string before = text::ReadFileBytes(path);
+  AddQuotas(60000);  // about 13 MB of file text, twice over while it is composed and encoded
+  host.ClearPrompts();
+  hyd::SaveOutcome outcome = hyd::SaveOutcome::kSaved;
+  const int code = InChildWithLittleMemory(
+      4L << 20, [&] { outcome = Main().Bcdhk(); },
+      [&] { return outcome == hyd::SaveOutcome::kFailed && Said(hyd::OutOfMemorySaveText(sys::DisplayPath(path))); });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(text::ReadFileBytes(path), before);
+  EXPECT_EQ(hyd::OutOfMemorySaveText("D:\\a.qpj"),
+            "内存不足，文件：D:\\a.qpj  没有保存，原有的文件没有改动。请关闭其他程序后再试试。");
+}
+
+TEST_F(OutOfMemoryTest, F5ThatRunsOutOfMemorySaysSoAndLeavesTheProjectUncalculated) {
+  NewEstimate();
+  AddQuotas(60000);
+  host.ClearPrompts();
+  const int code = InChildWithLittleMemory(
+      1L << 20, [&] { Program().Commands.Run("Gcxmjs"); },
+      [&] { return Said("计算时内存不足") && Pub().ProjectState.ProjectCalculated == 0; });
+  EXPECT_EQ(code, 0);
+}
+
+}  // namespace
