@@ -3,7 +3,8 @@
 // and 50,000 quota rows, ten resource pairs each, an item row before every 20 quotas, under part one
 // of the standard estimate rows. BM_Calculation runs with the resources in use already collected
 // (the usual F5 after the first); BM_CalculationWithCollection collects them every time, as the
-// first F5 after an edit does; BM_CalculationCustomFormulas prices through custom fee formulas
+// first F5 after an edit does (BM_CalculationWithCollectionAfresh with nothing kept either, the first
+// F5 after opening a project); BM_CalculationCustomFormulas prices through custom fee formulas
 // that compute the built-in chain. The Afresh ones drop the costings the run before kept, as the
 // first run after opening a project has none. BM_OpenAndCalculate opens the estimate's file into a started
 // program and calculates it, and counts the heap it then holds a worksheet row.
@@ -94,16 +95,26 @@ void BM_CalculationIncompleteAfresh(benchmark::State& state) {
   Calculate(state, IncompleteEstimate(static_cast<int>(state.range(0))), true, true);
 }
 
-void BM_CalculationWithCollection(benchmark::State& state) {
+// `afresh`: nothing kept from the run before either, as in the first F5 after opening a project.
+void CollectAndCalculate(benchmark::State& state, bool afresh) {
   GeneratedEstimate& estimate = Estimate(static_cast<int>(state.range(0)));
+  auto& kept = estimate.Program().Module<hyd::calc::CalculationState>().RowCosts;
   for (auto _ : state) {
     bench::Counted counted;
+    if (afresh) {
+      bench::Pause(state);
+      kept = {};
+      bench::Resume(state);
+    }
     estimate.Pub().ProjectState.ProjectCalculated = 0;
     estimate.Run();
   }
   if (!estimate.Completed()) state.SkipWithError("the calculation did not complete");
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+
+void BM_CalculationWithCollection(benchmark::State& state) { CollectAndCalculate(state, false); }
+void BM_CalculationWithCollectionAfresh(benchmark::State& state) { CollectAndCalculate(state, true); }
 
 void BM_OpenAndCalculate(benchmark::State& state) {
   GeneratedEstimate& source = Estimate(static_cast<int>(state.range(0)));
@@ -137,6 +148,7 @@ BENCHMARK(BM_CalculationCustomFormulasAfresh)->Arg(1000)->Arg(10000)->Arg(50000)
 BENCHMARK(BM_CalculationIncomplete)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculationIncompleteAfresh)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculationWithCollection)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalculationWithCollectionAfresh)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenAndCalculate)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(2);
 // A long project: the heap a row holds after open and F5 stays as at 50,000 (target 2 KB).
 BENCHMARK(BM_ReadAndDecode)->Arg(500000)->Unit(benchmark::kMillisecond);

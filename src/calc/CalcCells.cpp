@@ -103,6 +103,19 @@ void FieldList::Split(std::string_view text, int limit) {
   }
 }
 
+ParsedComposition::ParsedComposition(std::string_view text) {
+  const FieldList f(text, kLongRecordFields);
+  emptyHead_ = f[1].empty() && f[2].empty() && f[3].empty() && f[4].empty();
+  values_.reserve(static_cast<std::size_t>(f.Count()));
+  for (int k = 1; k <= f.Count(); ++k) values_.push_back(f.Value(k));
+}
+
+const ParsedComposition& ParsedCompositions::Of(const std::string& text) {
+  const auto found = parsed_.find(text);
+  if (found != parsed_.end()) return found->second;
+  return parsed_.try_emplace(text, text).first->second;
+}
+
 namespace {
 
 // x = ±0.d1d2…dk × 10^exponent, k ≤ 15, no trailing zeros; false for 0 and non-finite values.

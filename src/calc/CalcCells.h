@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/grid/Grid.h"
 #include "platform/vb/Numbers.h"
@@ -72,6 +74,32 @@ class FieldList {
   };
   Field fields_[kMaxFields];
   int count_ = 0;
+};
+
+// A quota composition's fields read as numbers, as FieldList(text, kLongRecordFields) gives them:
+// Count and Value are the list's, Value 0 beyond the last field.
+class ParsedComposition {
+ public:
+  explicit ParsedComposition(std::string_view text);
+  int Count() const { return static_cast<int>(values_.size()); }
+  double Value(int k) const { return k >= 1 && k <= Count() ? values_[static_cast<std::size_t>(k - 1)] : 0.0; }
+  // Fields 1 to 4 are all empty: the composition names nothing.
+  bool EmptyHead() const { return emptyHead_; }
+
+ private:
+  std::vector<double> values_;
+  bool emptyHead_ = true;
+};
+
+// The compositions of one calculation, each text read once: the resource collection and the row
+// costing walk the same rows, and a project repeats its quotas.
+class ParsedCompositions {
+ public:
+  // The fields of `text`; the reference stands as long as this set does.
+  const ParsedComposition& Of(const std::string& text);
+
+ private:
+  std::unordered_map<std::string, ParsedComposition> parsed_;
 };
 
 // Field limits of the splitters the calculation's records are read with.

@@ -39,6 +39,8 @@ struct RunContext {
   std::vector<std::string> ProblemRows;
   // Quota rows priced without part or all of their cost, in worksheet order, one entry a row.
   std::vector<UnpricedRow> UnpricedRows;
+  // The run's compositions as read, shared by the collection and the costing.
+  ParsedCompositions* compositions = nullptr;
 
   // The numbers of the cells every stage reads again and again, kept beside the grid for the
   // run: Set keeps them current, LoadRowCache reads them all (at the start, and after a stage

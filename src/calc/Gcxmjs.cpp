@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/CalcCells.h"
 #include "calc/CalcProgram.h"
 #include "calc/Calculation.h"
 #include "calc/CalculationRun.h"
@@ -41,7 +42,7 @@ class HeldNotices {
 
 std::string StatePanelText(const ModPubVar& pub) { return pub.ProjectState.ProjectModified == 1 ? "修改" : "状态"; }
 
-CollectionOutcome Collect(HydBudget& program) {
+CollectionOutcome Collect(HydBudget& program, ParsedCompositions* compositions = nullptr) {
   frmzhuct& main = program.frmzhuct.Get();
   ModPubVar& pub = program.ModPubVar;
   ui::StatusPanel& panel2 = main.StatusBar1.Panels()("stazt2");
@@ -64,6 +65,7 @@ CollectionOutcome Collect(HydBudget& program) {
                         }};
   bool& onlyPrices = program.Module<CalculationState>().OnlyPricesChanged;
   in.keepMarks = scans && onlyPrices;
+  in.compositions = compositions;
   onlyPrices = false;
   CollectionOutcome out;
   {
@@ -133,11 +135,14 @@ void Gcxmjs(HydBudget& program) {
   state.IncompleteRowLines.clear();
   const CustomFormulaServices formulas = FormulaServices(program);
   RunContext run{main.VSFlexGrid1, pub, state, formulas, CostingMessage(program), FormulaMessage(program)};
+  // Each composition text read once in the run, by the collection and the costing alike.
+  ParsedCompositions compositions;
+  run.compositions = &compositions;
   bool messageShown = false;
   std::string reason;
   try {
     if (pub.ProjectState.ProjectCalculated == 0) {
-      CollectionOutcome collected = Collect(program);
+      CollectionOutcome collected = Collect(program, &compositions);
       if (!collected.completed) {
         // The collection has said what failed; without the resources in use nothing can be priced.
         messageShown = true;

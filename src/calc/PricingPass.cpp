@@ -140,7 +140,7 @@ void RunPricingPass(RunContext& run) {
   };
   const RowCostingInputs in{run.sheet,         pub.ResourceTables, records.FeeRateSet, records.ProjectProperties,
                             records.PriceAdjustment, &run.formulas,     message,            run.formulaMessage,
-                            compiled ? &*compiled : nullptr};
+                            compiled ? &*compiled : nullptr, run.compositions};
   RowCostMemo& memo = run.state.RowCosts;
   memo.Begin(in);
   RowCostOutcome out;
@@ -158,7 +158,7 @@ void RunPricingPass(RunContext& run) {
     scratch.MachineFactor = factorsOwed.machine;
     const RowCostingInputs again{run.sheet, pub.ResourceTables, records.FeeRateSet, records.ProjectProperties,
                                  scratch,   &run.formulas,      message,            run.formulaMessage,
-                                 in.compiledFormulas};
+                                 in.compiledFormulas, in.compositions};
     RowCostOutcome last;
     CostWorksheetRow(again, ratesOwed, last);
     pub.RowRateVector = last.rates;

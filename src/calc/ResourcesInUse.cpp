@@ -43,7 +43,8 @@ double RoundCents(double x) { return vb::Int(x * 100 + 0.50001) / 100; }
 class Collector {
  public:
   explicit Collector(const ResourceCollection& in, CollectionOutcome& out)
-      : in_(in), sheet_(in.sheet), res_(in.pub.ResourceTables), out_(out) {}
+      : in_(in), sheet_(in.sheet), res_(in.pub.ResourceTables), out_(out),
+        compositions_(in.compositions ? in.compositions : &own_) {}
 
   void Run() {
     if (in_.pub.ProjectState.ProjectCalculated == 0) ScanRows();
@@ -112,7 +113,7 @@ class Collector {
         if (sheet_.TextMatrix(r, col::QuotaComposition).empty() && kind == 0) FillComposition(r);
         const std::string& composition = sheet_.TextMatrix(r, col::QuotaComposition);
         if (kind < 0 || (kind == 0 && composition.empty())) continue;
-        const FieldList f(composition, kLongRecordFields);
+        const ParsedComposition& f = compositions_->Of(composition);
         for (int k = kind > 0 ? 1 : 2; k <= 200; k += 2) {
           if (k > f.Count()) break;  // the end of the record ends the pairs too
           const double c = f.Value(k);
@@ -312,6 +313,8 @@ class Collector {
   grid::Grid& sheet_;
   ResourceTables& res_;
   CollectionOutcome& out_;
+  ParsedCompositions own_;
+  ParsedCompositions* compositions_;
 };
 
 }  // namespace

@@ -16,6 +16,8 @@ class DataFolder;
 
 namespace hyd::calc {
 
+class ParsedCompositions;
+
 struct ResourceCollection {
   grid::Grid& sheet;
   ModPubVar& pub;
@@ -27,6 +29,8 @@ struct ResourceCollection {
   // The rows did not change since the last collection: their marks stand, and the scan writes
   // only their rates.
   bool keepMarks = false;
+  // The run's compositions as read, shared with its costing; the scan reads its own without.
+  ParsedCompositions* compositions = nullptr;
 };
 
 struct CollectionOutcome {

@@ -1,6 +1,7 @@
 #include "calc/RowCostMemo.h"
 
 #include <cstring>
+#include <iterator>
 #include <string_view>
 
 #include "calc/CalcCells.h"
@@ -35,10 +36,25 @@ bool Equal(const std::vector<double>& v, const vb::Array<double>& a) {
   return true;
 }
 
-void Append(std::string& key, const std::string& cell) {
-  const auto n = static_cast<uint32_t>(cell.size());
-  key.append(reinterpret_cast<const char*>(&n), sizeof n);
-  key += cell;
+// The row's costed cells, each as its length and bytes, at the end of `key`: the room for them
+// made at once, as every quota row of a run comes here.
+void AppendCells(std::string& key, const grid::Grid& sheet, int32_t row) {
+  const std::string* cells[std::size(kCostedColumns)];
+  std::size_t size = 0;
+  for (std::size_t i = 0; i < std::size(kCostedColumns); ++i) {
+    cells[i] = &sheet.TextMatrix(row, kCostedColumns[i]);
+    size += sizeof(uint32_t) + cells[i]->size();
+  }
+  std::size_t at = key.size();
+  key.resize(at + size);
+  char* out = key.data();
+  for (const std::string* cell : cells) {
+    const auto n = static_cast<uint32_t>(cell->size());
+    std::memcpy(out + at, &n, sizeof n);
+    at += sizeof n;
+    std::memcpy(out + at, cell->data(), n);
+    at += n;
+  }
 }
 
 bool SameCells(std::string_view key, const grid::Grid& sheet, int32_t row) {
@@ -138,7 +154,7 @@ void RowCostMemo::Keep(const RowCostingInputs& in, int32_t row, Factors factors,
   }
   Kept& k = kept_[static_cast<std::size_t>(at)];
   k.cells = cells_.size();
-  for (int c : kCostedColumns) Append(cells_, in.sheet.TextMatrix(row, c));
+  AppendCells(cells_, in.sheet, row);
   k.size = cells_.size() - k.cells;
   liveCells_ += k.size;
   k.factors = factors;

@@ -111,67 +111,19 @@ class RowCoster {
     const double Q = quantity == 0 ? 0.000000001 : quantity;
 
     // The composition walk.
-    double L = 0, M = 0, S = 0, J = 0, D = 0;
     const std::string& composition = Text(col::QuotaComposition);
-    const FieldList f(composition, kLongRecordFields);
-    const bool adjusted = Value(col::RowKind) > 0;
-    UnpricedResources& unpriced = out_.unpriced;
-    bool anyResource = false;
-    const double buildingLabour = in_.properties.BuildingLabourFactor;
-    for (int k = adjusted ? 1 : 2; k <= 200; k += 2) {
-      if (f[1].empty() && f[2].empty() && f[3].empty() && f[4].empty()) break;  // empty composition
-      // The pairs end at the first negative code, or where the record ends: the shipped libraries
-      // end a line after its last pair, without the closing -1.
-      if (k > f.Count()) break;
-      const double codeValue = f.Value(k);
-      Require(std::abs(codeValue) < 32767.5);  // a code is a 16-bit whole number
-      const int32_t c = ResourceCodeOf(codeValue);
-      if (c < 0) break;
-      // Field 201 does not exist: a library-form walk that finds no end fails here.
-      Require(k + 1 <= 200);
-      const double A = f.Value(k + 1);
-      const double budget = Budget(c);
-      const double limit = res_.ResourceLimitPrice[c];
-      const double P = limit > 0 && budget - limit > 0 ? limit : budget;
-      const bool costed = quota::IsResource(c);
-      if (A != 0 && costed) {
-        anyResource = true;
-        // A placeholder stands for the mix to be chosen; any other resource without a price is
-        // simply missing from the row's cost.
-        if (quota::IsMixPlaceholder(c)) NoteOnce(unpriced.placeholders, c);
-        else if (budget == 0) NoteOnce(unpriced.zeroPriced, c);
-      }
-      if (quota::IsLabour(c)) {
-        if (c == 1) L += A * buildingLabour * budget;
-        else if (c == 3) L += A * NumberOf(in_.properties.InstallLabourFactorText) * budget;
-        else L += A * budget;
-      } else if (quota::IsMaterialOrComposite(c)) {
-        if (quota::IsCostedWithMachines(c)) S += A * P;
-        else M += A * P;
-        const double over = res_.OverLimitDifference[c];
-        const double extra = res_.ExtraPriceDifference[c];
-        if (over != 0 || extra != 0) {
-          D += A * over * factors.MaterialFactor;
-          D += A * extra * factors.MaterialFactor;
-          if (A != 0) ++r.PriceDifferenceLineCount;
-        }
-        if (A != 0 && (c == 269 || c == 274)) out_.unreplacedMixCode = c;
-      } else if (quota::IsMachine(c)) {
-        if (limit > 0 && budget - limit > 0) {
-          J += A * limit;
-          D += (budget - limit) * A * factors.MachineFactor;
-        } else {
-          J += A * budget;
-        }
-        const double over = res_.OverLimitDifference[c];
-        if (over != 0) {
-          D += A * over * factors.MachineFactor;
-          if (A != 0) ++r.PriceDifferenceLineCount;
-        }
-      }
+    Sums sums;
+    if (in_.compositions) {
+      const ParsedComposition& f = in_.compositions->Of(composition);
+      Walk(f, f.EmptyHead(), sums);
+    } else {
+      const FieldList f(composition, kLongRecordFields);
+      Walk(f, f[1].empty() && f[2].empty() && f[3].empty() && f[4].empty(), sums);
     }
+    const double L = sums.L, M = sums.M, S = sums.S, J = sums.J, D = sums.D;
+    UnpricedResources& unpriced = out_.unpriced;
 
-    unpriced.noResources = !anyResource;
+    unpriced.noResources = !sums.anyResource;
     unpriced.noFeeClass = IsBlankText(Text(col::FeeClass));
 
     r.RowLabourCost = L * Q * factors.LabourFactor / N;
@@ -245,6 +197,82 @@ class RowCoster {
   }
 
  private:
+  // What the composition's pairs add up to, before quantity and factors.
+  struct Sums {
+    double L = 0, M = 0, S = 0, J = 0, D = 0;
+    bool anyResource = false;
+  };
+
+  // Walks the pairs of the composition's fields f (FieldList or ParsedComposition); emptyHead:
+  // its first four fields are empty.
+  template <class Fields>
+  void Walk(const Fields& f, bool emptyHead, Sums& sums) {
+    double& L = sums.L;
+    double& M = sums.M;
+    double& S = sums.S;
+    double& J = sums.J;
+    double& D = sums.D;
+    bool& anyResource = sums.anyResource;
+    RowCostResult& r = out_.cost;
+    const PriceAdjustment& factors = in_.factors;
+    const bool adjusted = Value(col::RowKind) > 0;
+    UnpricedResources& unpriced = out_.unpriced;
+    const double buildingLabour = in_.properties.BuildingLabourFactor;
+    for (int k = adjusted ? 1 : 2; k <= 200; k += 2) {
+      if (emptyHead) break;  // empty composition
+      // The pairs end at the first negative code, or where the record ends: the shipped libraries
+      // end a line after its last pair, without the closing -1.
+      if (k > f.Count()) break;
+      const double codeValue = f.Value(k);
+      Require(std::abs(codeValue) < 32767.5);  // a code is a 16-bit whole number
+      const int32_t c = ResourceCodeOf(codeValue);
+      if (c < 0) break;
+      // Field 201 does not exist: a library-form walk that finds no end fails here.
+      Require(k + 1 <= 200);
+      const double A = f.Value(k + 1);
+      const double budget = Budget(c);
+      const double limit = res_.ResourceLimitPrice[c];
+      const double P = limit > 0 && budget - limit > 0 ? limit : budget;
+      const bool costed = quota::IsResource(c);
+      if (A != 0 && costed) {
+        anyResource = true;
+        // A placeholder stands for the mix to be chosen; any other resource without a price is
+        // simply missing from the row's cost.
+        if (quota::IsMixPlaceholder(c)) NoteOnce(unpriced.placeholders, c);
+        else if (budget == 0) NoteOnce(unpriced.zeroPriced, c);
+      }
+      if (quota::IsLabour(c)) {
+        if (c == 1) L += A * buildingLabour * budget;
+        else if (c == 3) L += A * NumberOf(in_.properties.InstallLabourFactorText) * budget;
+        else L += A * budget;
+      } else if (quota::IsMaterialOrComposite(c)) {
+        if (quota::IsCostedWithMachines(c)) S += A * P;
+        else M += A * P;
+        const double over = res_.OverLimitDifference[c];
+        const double extra = res_.ExtraPriceDifference[c];
+        if (over != 0 || extra != 0) {
+          D += A * over * factors.MaterialFactor;
+          D += A * extra * factors.MaterialFactor;
+          if (A != 0) ++r.PriceDifferenceLineCount;
+        }
+        if (A != 0 && (c == 269 || c == 274)) out_.unreplacedMixCode = c;
+      } else if (quota::IsMachine(c)) {
+        if (limit > 0 && budget - limit > 0) {
+          J += A * limit;
+          D += (budget - limit) * A * factors.MachineFactor;
+        } else {
+          J += A * budget;
+        }
+        const double over = res_.OverLimitDifference[c];
+        if (over != 0) {
+          D += A * over * factors.MachineFactor;
+          if (A != 0) ++r.PriceDifferenceLineCount;
+        }
+      }
+    }
+
+  }
+
   const std::string& Text(int c) const { return sheet_.TextMatrix(row_, c); }
   double Value(int c) const { return NumberOf(sheet_.TextMatrix(row_, c)); }
   std::string RowText() const { return " " + std::to_string(row_); }

@@ -38,6 +38,8 @@ struct ProjectCostTotals;
 
 namespace calc {
 
+class ParsedCompositions;
+
 // What the custom fee formulas need (CustomFormulaMode 8): the main window's evaluator and the
 // records its token resolver works on. Unused under the built-in chain.
 struct CustomFormulaServices {
@@ -72,6 +74,8 @@ struct RowCostingInputs {
   std::function<void(std::string_view prompt, std::string_view title)> formulaMessage;
   // The compiled custom formulas of the run, when it has them.
   const CompiledFeeFormulas* compiledFormulas = nullptr;
+  // The compositions of the run as read, when it keeps them: each text is read once.
+  ParsedCompositions* compositions = nullptr;
 };
 
 // The resources a row's costing counted at 0, whose cost the row therefore lacks.

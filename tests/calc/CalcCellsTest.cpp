@@ -75,4 +75,24 @@ TEST(CalcCellsTest, FieldsAreCutAsTheSplittersCutThem) {
   EXPECT_EQ(FieldList("", 199).Count(), 0);
 }
 
+// A composition read once for a run gives every walk what cutting it there gives.
+TEST(CalcCellsTest, ParsedCompositionReadsAsItsFieldList) {
+  std::string long201;  // 201 fields: the list keeps 199, the last holding the rest
+  for (int k = 1; k <= 201; ++k) long201 += std::to_string(k) + (k < 201 ? "," : "");
+  for (const std::string& text : std::vector<std::string>{
+           "", "10001,1,2.5,1001,0.1,-1", "1,5，1001,0.5,-1,7,8", ",,,,5,6", ",,,", "10001,269,1,274,2,",
+           " 12 ,1e3,&H10,abc,-0.4", long201}) {
+    const FieldList f(text, hyd::calc::kLongRecordFields);
+    const hyd::calc::ParsedComposition p(text);
+    ASSERT_EQ(p.Count(), f.Count()) << text;
+    for (int k = 0; k <= f.Count() + 2; ++k) EXPECT_EQ(p.Value(k), f.Value(k)) << text << " field " << k;
+    EXPECT_EQ(p.EmptyHead(), f[1].empty() && f[2].empty() && f[3].empty() && f[4].empty()) << text;
+  }
+  hyd::calc::ParsedCompositions run;
+  const hyd::calc::ParsedComposition& first = run.Of("10001,1,2");
+  EXPECT_EQ(&run.Of("10001,1,2"), &first);  // read once
+  EXPECT_EQ(run.Of("10001,1,3").Value(3), 3);
+  EXPECT_EQ(first.Value(3), 2);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/CalcCells.h"
 #include "calc/RowCosting.h"
 #include "platform/vb/Random.h"
 #include "shared/Evaluator.h"
@@ -38,10 +39,12 @@ class RowCostingTest : public ::testing::Test {
     for (auto& [c, t] : all) sheet.SetTextMatrix(1, c, t);
   }
 
-  RowCostOutcome Cost(int row = 1, const hyd::calc::CompiledFeeFormulas* compiled = nullptr) {
+  RowCostOutcome Cost(int row = 1, const hyd::calc::CompiledFeeFormulas* compiled = nullptr,
+                      hyd::calc::ParsedCompositions* compositions = nullptr) {
     hyd::calc::RowCostingInputs in{sheet, res, fees, properties, factors, custom ? &services : nullptr,
                                    [this](std::string_view p) { messages.emplace_back(p); }};
     in.compiledFormulas = compiled;
+    in.compositions = compositions;
     return hyd::calc::CostWorksheetRow(in, row);
   }
 
@@ -325,6 +328,48 @@ TEST_F(RowCostingTest, FailuresShowTheRowAndLeaveNoPriceBehind) {
   EXPECT_FALSE(Cost(5).priced);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], "在计算时出错，请您点击单价后再试试。");
+}
+
+// A run reads each composition once; the row costs, lacks and fails exactly as when it reads the
+// row's own text, and a composition changed during the run is read anew.
+TEST_F(RowCostingTest, CompositionsReadOnceForTheRunCostAsTheRowsOwn) {
+  res.ResourceBudgetPrice[1] = 85;
+  res.ResourceBudgetPrice[501] = 3.5;
+  res.ResourceBudgetPrice[1001] = 200;
+  res.ResourceLimitPrice[1001] = 150;
+  res.OverLimitDifference[501] = 0.25;
+  properties.BuildingLabourFactor = 1.1;
+  hyd::calc::ParsedCompositions run;
+  struct Case {
+    const char* composition;
+    const char* kind;
+  };
+  const Case cases[] = {{"10001,1,2,501,3,1001,0.5,-1", ""}, {"10001,1,2,501,3,1001,0.5", ""},
+                        {"1,2,501,3,-1,1001,4", "2"},         {"10001,269,1,274,2", ""},
+                        {"", ""},                             {",,,,1,2", ""},
+                        {"10001,7000,1", ""},                 {"10001,1,2,501,3,1001,0.5,-1", "2"}};
+  for (const Case& c : cases) {
+    QuotaRow(c.composition, {{col::RowKind, c.kind}});
+    messages.clear();
+    const RowCostOutcome own = Cost();
+    const std::vector<std::string> ownMessages = messages;
+    messages.clear();
+    const RowCostOutcome shared = Cost(1, nullptr, &run);
+    EXPECT_EQ(shared.priced, own.priced) << c.composition;
+    EXPECT_EQ(shared.cost.RowInstallTotal, own.cost.RowInstallTotal) << c.composition;
+    EXPECT_EQ(shared.cost.RowLabourCost, own.cost.RowLabourCost) << c.composition;
+    EXPECT_EQ(shared.cost.RowMaterialCost, own.cost.RowMaterialCost) << c.composition;
+    EXPECT_EQ(shared.cost.RowMachineCost, own.cost.RowMachineCost) << c.composition;
+    EXPECT_EQ(shared.cost.RowPriceDifference, own.cost.RowPriceDifference) << c.composition;
+    EXPECT_EQ(shared.cost.PriceDifferenceLineCount, own.cost.PriceDifferenceLineCount) << c.composition;
+    EXPECT_EQ(shared.unreplacedMixCode, own.unreplacedMixCode) << c.composition;
+    EXPECT_EQ(shared.unpriced, own.unpriced) << c.composition;
+    EXPECT_EQ(messages, ownMessages) << c.composition;
+  }
+  QuotaRow("10001,1001,1", {{col::RowKind, ""}});
+  EXPECT_DOUBLE_EQ(Cost(1, nullptr, &run).cost.RowMachineCost, 150);
+  sheet.SetTextMatrix(1, col::QuotaComposition, "10001,1001,2");
+  EXPECT_DOUBLE_EQ(Cost(1, nullptr, &run).cost.RowMachineCost, 300);
 }
 
 TEST_F(RowCostingTest, ZeroSectionFactorBecomesOneForGood) {
