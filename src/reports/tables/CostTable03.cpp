@@ -111,7 +111,11 @@ std::string Shown(double value, std::string_view text, bool formatted) {
 void ShowCell(grid::Grid& g, int r, int c, bool formatted) {
   const std::string& cell = g.TextMatrix(r, c);
   if (cell.empty()) return;
-  const std::string shown = Shown(Value(cell), cell, formatted && c >= 4);
+  const bool asFormatted = formatted && c >= 4;
+  const double value = Value(cell);
+  // A plain figure of 1 or more, or below 0, is shown as it stands: no copy of it.
+  if (!asFormatted && value != 0 && !(value > 0 && value < 1)) return;
+  const std::string shown = Shown(value, cell, asFormatted);
   if (shown != cell) g.SetTextMatrix(r, c, shown);
 }
 
