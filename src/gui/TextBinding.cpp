@@ -177,7 +177,9 @@ class TextBoxBinding : public ControlBinding, public QObject {
       auto* edit = static_cast<QPlainTextEdit*>(Widget());
       if (!documentShows_ || *documentShows_ != text) {
         const QString shown = EditorText(text);
-        if (edit->toPlainText() != shown) edit->setPlainText(shown);
+        // Straight into the document: the editor's own setPlainText would go over every
+        // character once more to give it the default format it has already.
+        if (edit->toPlainText() != shown) edit->document()->setPlainText(shown);
         documentShows_ = text;
       }
       QTextCursor cursor = edit->textCursor();

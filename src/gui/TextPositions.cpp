@@ -6,8 +6,18 @@ namespace gui {
 
 QString EditorText(const std::string& modelText) {
   QString s = ToQString(modelText);
-  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  // One pass in place: CR LF becomes LF, and so does a lone CR.
+  QChar* const begin = s.data();
+  QChar* const end = begin + s.size();
+  QChar* out = begin;
+  for (const QChar* in = begin; in != end; ++in) {
+    if (*in != u'\r') {
+      *out++ = *in;
+    } else if (in + 1 == end || in[1] != u'\n') {
+      *out++ = u'\n';
+    }
+  }
+  s.truncate(out - begin);
   return s;
 }
 
