@@ -124,9 +124,13 @@ void FormWindow::ParentAll() {
 }
 
 void FormWindow::ApplyTabOrder() {
+  // Controls of one tab index in the form's order, not the bindings' (by address): an order that
+  // changed from run to run broke the focus ring of a window now and then, and the next focus move
+  // (hiding a container with the focus on it) never ended.
   std::vector<ControlBinding*> order;
-  for (auto& [control, binding] : bindings_)
-    if (binding->Widget() && binding->Widget()->focusPolicy() != Qt::NoFocus) order.push_back(binding.get());
+  for (ui::Control* c : form_.Controls())
+    if (ControlBinding* b = BindingOf(c); b && b->Widget() && b->Widget()->focusPolicy() != Qt::NoFocus)
+      order.push_back(b);
   std::stable_sort(order.begin(), order.end(), [](ControlBinding* a, ControlBinding* b) {
     return a->GetControl().TabIndex() < b->GetControl().TabIndex();
   });

@@ -140,7 +140,7 @@ void QtHost::FormUnloaded(ui::Form& form) {
 void QtHost::QuitIfNoWindowLeft() {
   if (!quitWhenLastGoes_ || !windows_.empty()) return;
   QTimer::singleShot(0, this, [this] {
-    if (windows_.empty() && modalLoops_.empty()) QCoreApplication::quit();
+    if (windows_.empty() && modalLoops_.empty()) QuitApplicationLoop();
   });
 }
 
@@ -179,7 +179,22 @@ void QtHost::EndProgram() {
   for (const ModalLoop& m : modalLoops_) m.loop->quit();
   for (auto& [id, timer] : timers_) timer->stop();
   for (auto& [form, window] : windows_) window->hide();
-  QCoreApplication::exit(0);
+  QuitApplicationLoop();
+}
+
+int QtHost::Exec() {
+  if (ended_) return 0;
+  inExec_ = true;
+  const int code = QApplication::exec();
+  inExec_ = false;
+  return code;
+}
+
+// Qt marks the thread as quitting when asked to quit with no application loop running, and from
+// then on every event loop (a modal form, a message box, a file dialog) returns at once: with no
+// loop of ours to end, there is nothing to quit.
+void QtHost::QuitApplicationLoop() {
+  if (inExec_) QCoreApplication::exit(0);
 }
 
 QWidget* QtHost::DialogParent() const {

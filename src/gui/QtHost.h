@@ -40,6 +40,9 @@ class QtHost : public QObject, public ui::Host {
   std::vector<FormWindow*> Windows() const;
   bool IsTopMost(const ui::Form& form) const { return topMost_.count(&form) != 0; }
   bool Ended() const { return ended_; }
+  // Runs the application's event loop until the program ends (at once when it has ended); its
+  // exit code.
+  int Exec();
   // Whether unloading the last window quits the application (on by default).
   void SetQuitWhenLastWindowGoes(bool on) { quitWhenLastGoes_ = on; }
   // Saves a picture of the largest form window on show `delayMs` after start and quits; used by
@@ -101,6 +104,7 @@ class QtHost : public QObject, public ui::Host {
   // The window dialogs are raised over: the active form's, else none.
   QWidget* DialogParent() const;
   void QuitIfNoWindowLeft();
+  void QuitApplicationLoop();
   void Capture();
   // After a print job that failed: a fresh printer with the same choice in place of the old one.
   void RenewPrinter();
@@ -124,6 +128,7 @@ class QtHost : public QObject, public ui::Host {
   std::map<int, QTimer*> timers_;
   int nextTimerId_ = 1;
   bool ended_ = false;
+  bool inExec_ = false;  // Exec runs the application's loop: only then is there one to quit
   bool quitWhenLastGoes_ = true;
   QString capturePath_;
   std::unique_ptr<QPrinter> printer_;

@@ -35,6 +35,17 @@ long AddressSpace() {
 
 class OutOfMemoryTest : public test::ProgramFixture {
  protected:
+  void SetUp() override {
+    // AddressSanitizer's allocator ends the process where an allocation fails: it neither calls
+    // the new-handler nor throws std::bad_alloc, so the route these tests follow is not there.
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "built with AddressSanitizer";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "built with AddressSanitizer";
+#endif
+#endif
+  }
   void NewEstimate() {
     hyd::frmzhuct& main = Start();
     test::NewProjectRows(Pub(), main.VSFlexGrid1, ProgramFolder().Path(), 1);

@@ -295,6 +295,34 @@ TEST_F(FormWindowTest, AModalFormRunsANestedLoopInWhichTimersTick) {
   EXPECT_EQ(host.WindowOf(dialog), nullptr);
 }
 
+// A program that ended where no application loop ran (here, or one that ends before its loop
+// starts), by App.End or by its last window going, used to leave Qt quitting: every later modal
+// form, message box and file dialog of the process returned at once.
+TEST_F(FormWindowTest, AProgramEndedOutsideTheApplicationLoopLeavesLaterModalLoopsRunning) {
+  {
+    gui::QtHost ended;
+    ended.EndProgram();
+  }
+  {
+    gui::QtHost lastWindowGone;
+    ui::Application other{lastWindowGone, "/tmp"};
+    DialogForm only(other);
+    only.Show();
+    only.Unload();
+    test::Pump(50);
+  }
+  DialogForm dialog(app);
+  QObject scope;  // the timer goes with the test when the loop does not run
+  bool closedFromTheLoop = false;
+  QTimer::singleShot(50, &scope, [&] {
+    closedFromTheLoop = true;
+    dialog.Hide();
+  });
+  dialog.Show(true);
+  EXPECT_TRUE(closedFromTheLoop);
+  dialog.Unload();
+}
+
 TEST_F(FormWindowTest, TheCloseBoxAsksTheFormFirst) {
   gui::FormWindow& window = Shown();
   int cancel = 1;

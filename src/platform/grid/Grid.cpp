@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 
 #include "platform/ui/Form.h"
@@ -11,6 +12,11 @@
 #include "platform/vb/Numbers.h"
 
 namespace grid {
+
+uint64_t Grid::NewTextVersionBase() {
+  static std::atomic<uint64_t> grids{0};
+  return (++grids) << 32;
+}
 
 Grid::Grid(std::string name, int index) : ui::Control(std::move(name), index) {
   SetBackColor(static_cast<int32_t>(0x80000005));  // system window background

@@ -92,7 +92,8 @@ class Grid : public ui::Control {
   void AddItems(int index, int count);
   void RemoveItems(int r, int count);
   // Counts every change of a cell's text and of the rows' number or order (not of looks): a
-  // caller that remembers it can tell that the texts are still as it last saw them.
+  // caller that remembers it can tell that the texts are still as it last saw them, and no other
+  // grid shows the same version.
   uint64_t TextVersion() const { return textVersion_; }
   // Column c of rows r1..r2 (r1 <= r2) := text(r), asked once per row in order; a cell that holds
   // that text already is left alone. One notice for the rows written. Meant for a column that
@@ -545,7 +546,10 @@ class Grid : public ui::Control {
   } press_;
 
   int updateDepth_ = 0;
-  uint64_t textVersion_ = 0;
+  // Each grid counts from a base of its own, so that a version stands for one grid's texts even
+  // where a grid takes the place of another.
+  static uint64_t NewTextVersionBase();
+  uint64_t textVersion_ = NewTextVersionBase();
   bool redraw_ = true;
   bool noticePending_ = false;
   GridNotice notice_;

@@ -9,6 +9,7 @@
 #include <cerrno>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <map>
 #include <unordered_map>
@@ -100,7 +101,15 @@ class Writer {
         }
         format = it->second;
       }
-      Check(worksheet_write_number(ws, r - 1, c - 1, std::stod(text), format));
+      // IsPlainNumber leaves only digits, a sign and a point: read in any locale, rounded to
+      // the nearest double as a spreadsheet reads the text. One too large for a double stays text.
+      double number = 0;
+      const auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), number);
+      if (err == std::errc() && end == text.data() + text.size()) {
+        Check(worksheet_write_number(ws, r - 1, c - 1, number, format));
+      } else {
+        Check(worksheet_write_string(ws, r - 1, c - 1, text.c_str(), look.format));
+      }
     } else {
       Check(worksheet_write_string(ws, r - 1, c - 1, text.c_str(), look.format));
     }
@@ -126,7 +135,52 @@ class Writer {
     return it->second;
   }
 
+  // The cells of rows that the settings meet alike (inside the same settings' rows, on the
+  // first or last row of the same ones) have the same looks column by column, and the same
+  // bounded settings' columns: found once for every such set of rows.
+  struct RowCells {
+    std::vector<int> areaCols;        // sorted, each once
+    std::vector<CellLook*> looks;     // by column; null until a cell of that column is written
+    CellLook& LookAt(Writer& w, const Worksheet& sheet, int r, int c) {
+      if (w.StyleOpsUnshared(sheet)) return w.LookAt(sheet, r, c);
+      if (looks.size() <= static_cast<std::size_t>(c)) looks.resize(c + 1);
+      if (!looks[c]) looks[c] = &w.LookAt(sheet, r, c);
+      return *looks[c];
+    }
+  };
+
+  static bool StyleOpsUnshared(const Worksheet& sheet) { return sheet.StyleOps().size() > 128; }
+
+  RowCells& RowAt(const Worksheet& sheet, const std::vector<Range>& areas, int r) {
+    const std::vector<StyleOp>& ops = sheet.StyleOps();
+    RowCells* row = &unsharedRow_;
+    bool added = true;
+    if (StyleOpsUnshared(sheet)) {
+      unsharedRow_.areaCols.clear();
+    } else {
+      rowKey_.assign(ops.size(), 0);
+      for (std::size_t i = 0; i < ops.size(); ++i) {
+        const Range& g = ops[i].range;
+        if (r < g.row1 || r > g.row2) continue;
+        rowKey_[i] = 1 | (r == g.row1 ? 2 : 0) | (r == g.row2 ? 4 : 0);
+      }
+      auto found = rows_.try_emplace(rowKey_);
+      row = &found.first->second;
+      added = found.second;
+    }
+    if (added) {
+      std::vector<int>& cols = row->areaCols;
+      for (const Range& a : areas)
+        if (r >= a.row1 && r <= a.row2)
+          for (int c = a.col1; c <= a.col2; ++c) cols.push_back(c);
+      std::sort(cols.begin(), cols.end());
+      cols.erase(std::unique(cols.begin(), cols.end()), cols.end());
+    }
+    return *row;
+  }
+
   void Sheet(const Worksheet& sheet, lxw_worksheet* ws) {
+    rows_.clear();
     looks_.clear();
     // Whole rows and columns first, so that empty cells in them take their look.
     std::set<int> styledCols, styledRows;
@@ -175,24 +229,36 @@ class Writer {
     int firstRow = values.empty() ? kMaxRows + 1 : values.begin()->first.first;
     int lastRow = values.empty() ? 0 : values.rbegin()->first.first;
     for (const Range& a : areas) firstRow = std::min(firstRow, a.row1), lastRow = std::max(lastRow, a.row2);
+    int mergeRow1 = kMaxRows + 1, mergeRow2 = 0;
+    for (const Range& m : sheet.Merges()) mergeRow1 = std::min(mergeRow1, m.row1), mergeRow2 = std::max(mergeRow2, m.row2);
     auto value = values.begin();
     std::vector<int> cols;
     static const std::string kEmpty;
     for (int r = firstRow; r <= lastRow; ++r) {
-      cols.clear();
-      for (const Range& a : areas)
-        if (r >= a.row1 && r <= a.row2)
-          for (int c = a.col1; c <= a.col2; ++c) cols.push_back(c);
+      RowCells& row = RowAt(sheet, areas, r);
+      // The row's cells: its bounded settings' columns and its values' columns, in order.
       while (value != values.end() && value->first.first < r) ++value;
-      for (auto v = value; v != values.end() && v->first.first == r; ++v) cols.push_back(v->first.second);
-      std::sort(cols.begin(), cols.end());
-      cols.erase(std::unique(cols.begin(), cols.end()), cols.end());
+      cols.clear();
+      auto v = value;
+      auto a = row.areaCols.begin();
+      while (a != row.areaCols.end() || (v != values.end() && v->first.first == r)) {
+        const bool fromValue = v != values.end() && v->first.first == r && (a == row.areaCols.end() || v->first.second <= *a);
+        const int c = fromValue ? v->first.second : *a;
+        if (fromValue) {
+          if (a != row.areaCols.end() && *a == c) ++a;
+          ++v;
+        } else {
+          ++a;
+        }
+        cols.push_back(c);
+      }
+      const bool mergeRow = r >= mergeRow1 && r <= mergeRow2;
       for (int c : cols) {
         while (value != values.end() && value->first < std::make_pair(r, c)) ++value;
         const bool has = value != values.end() && value->first == std::make_pair(r, c);
-        if (!inMerge.empty() && inMerge.count({r, c})) continue;
+        if (mergeRow && inMerge.count({r, c})) continue;
         const std::string& text = has ? value->second : kEmpty;
-        CellLook& look = LookAt(sheet, r, c);
+        CellLook& look = row.LookAt(*this, sheet, r, c);
         if (text.empty() && !look.format) continue;
         WriteCell(ws, r, c, text, look);
       }
@@ -234,7 +300,10 @@ class Writer {
  private:
   lxw_workbook* wb_;
   std::unordered_map<Style, lxw_format*, StyleHash> formats_;
-  std::unordered_map<Reach, CellLook, ReachHash> looks_;
+  std::unordered_map<Reach, CellLook, ReachHash> looks_;  // nodes stay put: RowCells point into it
+  std::map<std::vector<uint8_t>, RowCells> rows_;
+  std::vector<uint8_t> rowKey_;
+  RowCells unsharedRow_;  // a sheet of too many settings: each row found afresh
   CellLook unshared_;
 };
 

@@ -21,7 +21,12 @@ void CheckSize(const Range& r) {
 void Worksheet::SetValue(const Range& range, const std::string& text) {
   CheckSize(range);
   for (int r = range.row1; r <= range.row2; ++r)
-    for (int c = range.col1; c <= range.col2; ++c) values_[{r, c}] = text;
+    for (int c = range.col1; c <= range.col2; ++c) {
+      // Exporters write row by row: a cell after the last one goes straight to the end.
+      const auto key = std::make_pair(r, c);
+      if (values_.empty() || values_.rbegin()->first < key) values_.emplace_hint(values_.end(), key, text);
+      else values_[key] = text;
+    }
 }
 
 std::string Worksheet::Value(int row, int col) const {

@@ -175,6 +175,22 @@ TEST(GridCells, CellBorderDrawsRoundTheSelectionAndGridColorResetsIt) {
   EXPECT_EQ(g.StyleAt(2, 2), nullptr);
 }
 
+// A grid built after another one, even in its place and by the same steps, never shows the
+// other's text version: what remembers a version (a report's page index) cannot mistake them.
+TEST(GridCells, TextVersionsOfTwoGridsNeverMeet) {
+  uint64_t first = 0;
+  {
+    Grid a;
+    a.SetRows(3);
+    a.SetTextMatrix(1, 1, "a");
+    first = a.TextVersion();
+  }
+  Grid b;
+  b.SetRows(3);
+  b.SetTextMatrix(1, 1, "b");
+  EXPECT_NE(b.TextVersion(), first);
+}
+
 TEST(GridCells, AWholeRowOfTextsIsSetAndReadAtOnce) {
   Grid g;
   g.SetRows(4);

@@ -308,9 +308,15 @@ TEST_F(SavedWorkbookTest, NumbersKeepTheDecimalsOfTheirText) {
       // A twelve-digit item code under the text format: text, not 5.00301E+11.
       {"A8", "500301001000", "@", "numfmt A8 @"},
       {"A9", "12.50", "@", "numfmt A9 @"},
+      // Fifteen significant digits come back as the same double (Python prints the shortest
+      // text of it); a number no double holds stays its text.
+      {"A10", "98765432109.1234", nullptr, "numfmt A10 0.0000"},
+      {"A11", "-0.000123456789012345", nullptr, "numfmt A11 0.000000000000000000"},
+      {"A12", nullptr, nullptr, nullptr},
   };
+  const std::string tooLarge = "1" + std::string(400, '0');
   for (const auto& c : cases) {
-    ws.SetValue(Range::Parse(c.cell), c.text);
+    ws.SetValue(Range::Parse(c.cell), c.text ? c.text : tooLarge);
     if (c.format) {
       xlsx::Style s;
       s.numberFormat = c.format;
@@ -333,6 +339,9 @@ TEST_F(SavedWorkbookTest, NumbersKeepTheDecimalsOfTheirText) {
   EXPECT_THAT(lines, Contains("cell A7 str 007"));
   EXPECT_THAT(lines, Contains("cell A8 str 500301001000"));
   EXPECT_THAT(lines, Contains("cell A9 str 12.50"));
+  EXPECT_THAT(lines, Contains("cell A10 float 98765432109.1234"));
+  EXPECT_THAT(lines, Contains("cell A11 float -0.000123456789012345"));
+  EXPECT_THAT(lines, Contains("cell A12 str " + tooLarge));
   EXPECT_THAT(lines, Contains("numfmt C1 0.00"));
 }
 
