@@ -73,6 +73,7 @@ class DesktopProject {
 };
 
 DesktopProject& Desktop(Kind kind, int64_t rows) {
+  App();  // made first, so that the projects' windows go at exit before the application does
   static std::map<std::pair<Kind, int64_t>, std::unique_ptr<DesktopProject>> projects;
   std::unique_ptr<DesktopProject>& p = projects[{kind, rows}];
   if (!p) p = std::make_unique<DesktopProject>(Generated(kind, rows).File());
