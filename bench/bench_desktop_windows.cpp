@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -72,9 +73,20 @@ class DesktopProject {
   std::unique_ptr<hyd::HydBudget> program_;
 };
 
-DesktopProject& Desktop(Kind kind, int64_t rows) {
+std::map<std::pair<Kind, int64_t>, std::unique_ptr<DesktopProject>>& Projects() {
   static std::map<std::pair<Kind, int64_t>, std::unique_ptr<DesktopProject>> projects;
-  std::unique_ptr<DesktopProject>& p = projects[{kind, rows}];
+  return projects;
+}
+
+// The projects' windows must go at exit while Qt's own globals, made as the windows were first
+// shown, are still there: a benchmark that used one asks again at its end, and the last asked
+// runs first.
+void CloseProjectsAtExit() {
+  std::atexit([] { Projects().clear(); });
+}
+
+DesktopProject& Desktop(Kind kind, int64_t rows) {
+  std::unique_ptr<DesktopProject>& p = Projects()[{kind, rows}];
   if (!p) p = std::make_unique<DesktopProject>(Generated(kind, rows).File());
   return *p;
 }
@@ -107,6 +119,7 @@ void OpenReportWindow(benchmark::State& state, Kind kind) {
   }
   slot->Unload();  // the loop is over: nothing is timed any more
   QApplication::processEvents();
+  CloseProjectsAtExit();
   if (!shown) state.SkipWithError("the report window was not shown");
 }
 
@@ -129,6 +142,7 @@ void BM_OpenPriceAdjustDesktop(benchmark::State& state) {
     w.reset();
     bench::Resume(state);
   }
+  CloseProjectsAtExit();
   if (!shown) state.SkipWithError("the window was not shown");
 }
 
@@ -173,6 +187,7 @@ void BM_OpenCalculationInformationDesktop(benchmark::State& state) {
     bench::Resume(state);
   }
   state.counters["report_bytes"] = static_cast<double>(report.size());
+  CloseProjectsAtExit();
   if (!shown) state.SkipWithError("the window was not shown");
 }
 

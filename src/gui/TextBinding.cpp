@@ -7,7 +7,11 @@
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
+
+#include <optional>
+#include <string>
 
 #include "gui/Bindings.h"
 #include "gui/Fonts.h"
@@ -37,7 +41,13 @@ class TextBoxBinding : public ControlBinding, public QObject {
       auto* edit = new QPlainTextEdit();
       edit->setTabChangesFocus(true);
       edit->setContextMenuPolicy(Qt::NoContextMenu);
+      // The model keeps the undo history; Qt's own would only copy every change.
+      edit->setUndoRedoEnabled(false);
       SetWidget(edit);
+      // Anything that edits the document behind the model (a drop) makes the next apply set it.
+      QObject::connect(edit->document(), &QTextDocument::contentsChanged, edit, [this] {
+        if (!applying_) documentShows_.reset();
+      });
       edit->viewport()->installEventFilter(this);
       QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, edit, [this] { ReportSelection(); });
       QObject::connect(edit, &QPlainTextEdit::selectionChanged, edit, [this] { ReportSelection(); });
@@ -163,9 +173,15 @@ class TextBoxBinding : public ControlBinding, public QObject {
       line->setSelection(start, end - start);
       if (end == start) line->setCursorPosition(start);
     } else {
+      // A long report is converted and laid out once, not again on every notice of the box.
       auto* edit = static_cast<QPlainTextEdit*>(Widget());
-      const QString shown = EditorText(text);
-      if (edit->toPlainText() != shown) edit->setPlainText(shown);
+      if (!documentShows_ || *documentShows_ != text) {
+        const QString shown = EditorText(text);
+        // Straight into the document: the editor's own setPlainText would go over every
+        // character once more to give it the default format it has already.
+        if (edit->toPlainText() != shown) edit->document()->setPlainText(shown);
+        documentShows_ = text;
+      }
       QTextCursor cursor = edit->textCursor();
       cursor.setPosition(start);
       cursor.setPosition(end, QTextCursor::KeepAnchor);
@@ -203,6 +219,8 @@ class TextBoxBinding : public ControlBinding, public QObject {
   bool applying_ = false;
   bool reporting_ = false;
   bool keepFocusSelection_ = false;
+  // The model text the multi-line editor's document holds, while nothing else has changed it.
+  std::optional<std::string> documentShows_;
 };
 
 }  // namespace

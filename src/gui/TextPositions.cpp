@@ -6,16 +6,29 @@ namespace gui {
 
 QString EditorText(const std::string& modelText) {
   QString s = ToQString(modelText);
-  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  // One pass in place: CR LF becomes LF, and so does a lone CR.
+  QChar* const begin = s.data();
+  QChar* const end = begin + s.size();
+  QChar* out = begin;
+  for (const QChar* in = begin; in != end; ++in) {
+    if (*in != u'\r') {
+      *out++ = *in;
+    } else if (in + 1 == end || in[1] != u'\n') {
+      *out++ = u'\n';
+    }
+  }
+  s.truncate(out - begin);
   return s;
 }
 
 namespace {
 
-// Walks the model text character by character, with the editor position alongside.
+// Walks the model text character by character, with the editor position alongside, decoding
+// the UTF-8 only as far as the walk goes: a caret near the start of a long report costs nothing.
+// Bytes that are not plain UTF-8 (or a leading byte-order mark) are left to Qt's own decoding of
+// the whole text, which decides how many characters they make.
 template <typename Stop>
-void Walk(const std::string& text, Stop&& stop) {
+void WalkDecoded(const std::string& text, Stop&& stop) {
   const std::u32string u = ToQString(text).toStdU32String();
   long model = 0;
   int editor = 0;
@@ -31,6 +44,61 @@ void Walk(const std::string& text, Stop&& stop) {
     }
     model += 1;
     editor += c > 0xFFFF ? 2 : 1;
+  }
+}
+
+// The length of the well-formed UTF-8 sequence at text[i] and its code point; 0 when it is not one.
+std::size_t SequenceAt(const std::string& text, std::size_t i, char32_t& cp) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = byte(i);
+  std::size_t length = 0;
+  char32_t least = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, least = 0x80, cp = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3, least = 0x800, cp = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, least = 0x10000, cp = lead & 0x07;
+  } else {
+    return 0;
+  }
+  if (i + length > text.size()) return 0;
+  for (std::size_t k = 1; k < length; ++k) {
+    if ((byte(i + k) & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (byte(i + k) & 0x3F);
+  }
+  if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF) || cp == 0xFFFE || cp == 0xFFFF) return 0;
+  return length;
+}
+
+template <typename Stop>
+void Walk(const std::string& text, Stop&& stop) {
+  if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) return WalkDecoded(text, stop);
+  long model = 0;
+  int editor = 0;
+  std::size_t i = 0;
+  for (;;) {
+    if (stop(model, editor)) return;
+    if (i == text.size()) return;
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+        i += 2;
+        model += 2;
+        editor += 1;
+        continue;
+      }
+      ++i;
+      model += 1;
+      editor += 1;
+      continue;
+    }
+    char32_t cp = 0;
+    const std::size_t length = SequenceAt(text, i, cp);
+    if (length == 0) return WalkDecoded(text, stop);
+    i += length;
+    model += 1;
+    editor += cp > 0xFFFF ? 2 : 1;
   }
 }
 

@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -194,6 +196,35 @@ TEST_F(KeyBindingsTest, ABoxOfSeveralLinesPastesEveryLine) {
   EXPECT_EQ(form.Text2.Text(), "甲\r\n乙");
   EXPECT_EQ(edit->toPlainText(), QStringLiteral("甲\n乙"));
   EXPECT_TRUE(form.log.empty());
+}
+
+// The editor counts UTF-16 units and one "\n" a line; the model counts characters and CR LF as
+// two. In "甲\r\n乙😀丙" the model's 4 (😀) is the editor's 3 and its 5 (丙) the editor's 5.
+// The document is set once for a text; anything that changed it behind the model is undone by the
+// next notice.
+TEST_F(KeyBindingsTest, ABoxOfSeveralLinesShowsTheModelsTextAndSelection) {
+  auto* edit = WidgetOf<QPlainTextEdit>(form.Text2);
+  ASSERT_NE(edit, nullptr);
+  form.Text2.SetText("甲\r\n乙😀丙");
+  form.Text2.SetSelStart(4);
+  form.Text2.SetSelLength(1);
+  EXPECT_EQ(edit->toPlainText(), QStringLiteral("甲\n乙😀丙"));
+  EXPECT_EQ(edit->textCursor().selectionStart(), 3);
+  EXPECT_EQ(edit->textCursor().selectionEnd(), 5);
+  // The caret put after 😀 by Qt (a click) is the model's 5.
+  QTextCursor caret = edit->textCursor();
+  caret.setPosition(5);
+  edit->setTextCursor(caret);
+  EXPECT_EQ(form.Text2.SelStart(), 5);
+  EXPECT_EQ(form.Text2.SelLength(), 0);
+  // A lone CR is a line break in the editor; a byte that is not UTF-8 one character of each.
+  form.Text2.SetText("a\rb\xFF" "c");
+  form.Text2.SetSelStart(4);
+  EXPECT_EQ(edit->toPlainText(), QStringLiteral("a\nb\uFFFDc"));
+  EXPECT_EQ(edit->textCursor().position(), 4);
+  edit->document()->setPlainText(QStringLiteral("别的"));
+  form.Text2.SetSelStart(0);
+  EXPECT_EQ(edit->toPlainText(), QStringLiteral("a\nb\uFFFDc"));
 }
 
 // A box that keeps the Enter ending the typing: Return on the real widget ends the typing and the

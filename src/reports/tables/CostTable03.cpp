@@ -20,6 +20,13 @@
 namespace hyd::tables {
 namespace {
 
+// The cell without its outer spaces, as text::Trim gives it, without a copy of a long name.
+std::string_view Trimmed(std::string_view s) {
+  const std::size_t first = s.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
 namespace col = worksheet_columns;
 
 // Every step of the cost ladder has a column of its own, so that a row's columns add up to its
@@ -111,7 +118,11 @@ std::string Shown(double value, std::string_view text, bool formatted) {
 void ShowCell(grid::Grid& g, int r, int c, bool formatted) {
   const std::string& cell = g.TextMatrix(r, c);
   if (cell.empty()) return;
-  const std::string shown = Shown(Value(cell), cell, formatted && c >= 4);
+  const bool asFormatted = formatted && c >= 4;
+  const double value = Value(cell);
+  // A plain figure of 1 or more, or below 0, is shown as it stands: no copy of it.
+  if (!asFormatted && value != 0 && !(value > 0 && value < 1)) return;
+  const std::string shown = Shown(value, cell, asFormatted);
   if (shown != cell) g.SetTextMatrix(r, c, shown);
 }
 
@@ -160,7 +171,7 @@ void BuildTable03(frmdywj& w) {
       // A quota row shows its quota number (or nothing) in column 0 instead.
       if (!quotaRow)
         g.SetTextMatrix(r, 0, LevelPrefix(pub, LevelOf(ws.TextMatrix(r, col::Level))) + text::Trim(ws.TextMatrix(r, col::ItemNumber)));
-      g.SetTextMatrix(r, 1, text::Trim(ws.TextMatrix(r, col::Name)));
+      g.SetTextMatrix(r, 1, Trimmed(ws.TextMatrix(r, col::Name)));
       g.SetTextMatrix(r, 2, ws.TextMatrix(r, col::Unit));
       g.SetTextMatrix(r, 3, ws.TextMatrix(r, col::Quantity));
       const std::string& amount = ws.TextMatrix(r, col::BuildInstallCost);

@@ -111,10 +111,23 @@ std::string Plain(double x) {
         *--p = static_cast<char>('0' + cents / 10);
         *--p = '.';
       }
-      do {
-        *--p = static_cast<char>('0' + a % 10);
-        a /= 10;
-      } while (a != 0);
+      // Two digits a step.
+      static constexpr char kPairs[] =
+          "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+          "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+          "8081828384858687888990919293949596979899";
+      while (a >= 100) {
+        const unsigned two = static_cast<unsigned>(a % 100);
+        a /= 100;
+        *--p = kPairs[2 * two + 1];
+        *--p = kPairs[2 * two];
+      }
+      if (a >= 10) {
+        *--p = kPairs[2 * a + 1];
+        *--p = kPairs[2 * a];
+      } else {
+        *--p = static_cast<char>('0' + a);
+      }
       if (k < 0) *--p = '-';
       return std::string(p, buf + sizeof buf);
     }
