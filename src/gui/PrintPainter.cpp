@@ -17,6 +17,7 @@
 #include "gui/Fonts.h"
 #include "platform/text/TextFile.h"
 #include "platform/vb/Error.h"
+#include "platform/ui/SameFont.h"
 
 namespace gui {
 namespace {
@@ -91,15 +92,14 @@ class Face {
 // A font of the pages at one pixel size: its own face, and the CJK face its family list falls
 // back on for characters the first lacks.
 struct PageFont {
-  ui::FontSpec spec;
+  ui::FontSpec asked;
   int pixels = 0;
   QFont font;
   std::unique_ptr<Face> own, fallback;
   bool slanted = false;  // italic asked for, the face upright: drawn slanted
 
   bool Is(const ui::FontSpec& s, int px) const {
-    return px == pixels && s.size == spec.size && s.bold == spec.bold && s.italic == spec.italic &&
-           s.underline == spec.underline && s.name == spec.name;
+    return px == pixels && ui::SameFont(s, asked);
   }
 };
 
@@ -107,14 +107,14 @@ struct PageFont {
 // looks up only the characters no page drew before it.
 class PageFonts {
  public:
-  PageFont& Of(const ui::FontSpec& spec, int pixels) {
-    if (last_ && last_->Is(spec, pixels)) return *last_;
+  PageFont& Of(const ui::FontSpec& asked, int pixels) {
+    if (last_ && last_->Is(asked, pixels)) return *last_;
     for (auto& f : fonts_)
-      if (f->Is(spec, pixels)) return *(last_ = f.get());
+      if (f->Is(asked, pixels)) return *(last_ = f.get());
     auto f = std::make_unique<PageFont>();
-    f->spec = spec;
+    f->asked = asked;
     f->pixels = pixels;
-    f->font = ToQFont(spec);
+    f->font = ToQFont(asked);
     f->font.setPixelSize(pixels);
     QRawFont own = QRawFont::fromFont(f->font);
     QRawFont cjk = QRawFont::fromFont(f->font, QFontDatabase::SimplifiedChinese);
@@ -122,7 +122,7 @@ class PageFonts {
     if (cjk.isValid() && (!own.isValid() || cjk.familyName() != own.familyName() || cjk.styleName() != own.styleName()))
       f->fallback = std::make_unique<Face>(cjk);
     const QRawFont& first = own.isValid() ? own : cjk;
-    f->slanted = spec.italic && first.style() == QFont::StyleNormal;
+    f->slanted = asked.italic && first.style() == QFont::StyleNormal;
     fonts_.push_back(std::move(f));
     return *(last_ = fonts_.back().get());
   }
@@ -217,7 +217,7 @@ class TextRuns {
                            baseline - metrics->Ascent() < clip.top() - kSlack ||
                            baseline + metrics->Descent() > clip.bottom() + kSlack;
     for (Placed& g : line_) g.at += QPointF(left, baseline);
-    if (!overflows && !font.slanted && !font.spec.underline) {
+    if (!overflows && !font.slanted && !font.asked.underline) {
       for (const Placed& g : line_) {
         Batch& b = BatchOf(g.face);
         b.glyphs.push_back(g.glyph);
@@ -245,7 +245,7 @@ class TextRuns {
       run.setRawFont(face->Raw());
       run.setGlyphIndexes(glyphs);
       run.setPositions(positions);
-      run.setUnderline(font.spec.underline);
+      run.setUnderline(font.asked.underline);
       p.drawGlyphRun(QPointF(0, 0), run);
     }
     p.restore();

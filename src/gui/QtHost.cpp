@@ -27,6 +27,7 @@
 #include "gui/PrintPainter.h"
 #include "gui/Twips.h"
 #include "platform/ui/MenuItem.h"
+#include "platform/ui/SameFont.h"
 
 namespace gui {
 
@@ -297,10 +298,7 @@ void QtHost::StopTimer(int id) {
 }
 
 const QFontMetricsF& QtHost::MetricsOf(const ui::FontSpec& font) {
-  const auto same = [&font](const FontMetrics& m) {
-    return m.font.size == font.size && m.font.bold == font.bold && m.font.italic == font.italic &&
-           m.font.underline == font.underline && m.font.name == font.name;
-  };
+  const auto same = [&font](const FontMetrics& m) { return ui::SameFont(m.font, font); };
   const auto it = std::find_if(metrics_.begin(), metrics_.end(), same);
   if (it != metrics_.end()) return *it->metrics;
   if (metrics_.size() >= 64) metrics_.clear();  // the reports use a handful of fonts

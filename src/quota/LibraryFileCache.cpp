@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "platform/text/Gb18030.h"
 #include "platform/text/TextFile.h"
 #include "platform/vb/Error.h"
 
@@ -36,7 +37,16 @@ std::shared_ptr<const LineTable> LibraryFileCache::Read(const std::filesystem::p
 
   // The stamp was taken before the read: a write that lands while we read changes the stamp
   // again, so the next read catches it.
-  const std::string text = text::ReadTextFile(file);
+  // Read as it stands: FileToRead above has looked at the folder's pending set already (a
+  // temporary its writer renamed meanwhile is read under its name).
+  std::string bytes;
+  try {
+    bytes = text::ReadFileBytes(file);
+  } catch (const vb::Error& e) {
+    if (file == path || e.Number() != vb::kFileNotFound) throw;
+    bytes = text::ReadFileBytes(path);
+  }
+  const std::string text = text::DecodeGb18030(bytes);
   FileDamage damage = FileDamage::kNone;
   if (text.empty()) damage = FileDamage::kEmpty;
   else if (text.back() != '\r' && text.back() != '\n') damage = FileDamage::kCutInALine;

@@ -42,6 +42,25 @@ namespace col = hyd::worksheet_columns;
 
 class WindowKeysTest : public test::ProgramGrabFixture {
  protected:
+  // 工程属性 opened on a new estimate, shown and settled, handed to `script`; the script closes it.
+  void WithProjectProperties(hyd::HydBudget& program,
+                             const std::function<void(hyd::frmgczy&, gui::FormWindow&)>& script) {
+    ASSERT_NE(StartOnNewEstimate(program), nullptr);
+    bool looked = false;
+    QTimer::singleShot(0, [&] {
+      hyd::frmgczy* w = test::WaitUntilShown<hyd::frmgczy>(program, host);
+      if (!w) {
+        ADD_FAILURE() << "工程属性 did not show";
+        return;
+      }
+      test::Pump(100);
+      script(*w, *host.WindowOf(*w));
+      looked = true;
+    });
+    program.Commands.Run("frmgczy");
+    ASSERT_TRUE(test::PumpUntil([&] { return looked && !test::LoadedForm<hyd::frmgczy>(program); }));
+  }
+
   // Tab from the control that has the focus goes round every control a person can reach by it,
   // once each, and comes back to it.
   void ExpectTabGoesRound(ui::Form& form) {
@@ -132,16 +151,8 @@ TEST_F(WindowKeysTest, TheReplaceBoxKeepsItsPasteAndUndoFromTheWorksheet) {
 
 TEST_F(WindowKeysTest, EnterInTheProjectPropertiesCommitsTheCellFirstAndAListCellShowsItsButton) {
   hyd::HydBudget program(host, ProgramFolder().Path());
-  ASSERT_NE(StartOnNewEstimate(program), nullptr);
-  bool looked = false;
-  QTimer::singleShot(0, [&] {
-    hyd::frmgczy* w = test::WaitUntilShown<hyd::frmgczy>(program, host);
-    if (!w) {
-      ADD_FAILURE() << "工程属性 did not show";
-      return;
-    }
-    test::Pump(100);
-    gui::FormWindow& window = *host.WindowOf(*w);
+  WithProjectProperties(program, [&](hyd::frmgczy& form, gui::FormWindow& window) {
+    hyd::frmgczy* w = &form;
     auto* view = qobject_cast<gui::GridView*>(window.WidgetOf(w->VSFlexGrid1));
     if (!view) {
       ADD_FAILURE() << "no grid";
@@ -177,12 +188,9 @@ TEST_F(WindowKeysTest, EnterInTheProjectPropertiesCommitsTheCellFirstAndAListCel
     } else {
       ADD_FAILURE() << "no grid on 其他设置";
     }
-    looked = true;
     // The next Enter, with no cell being edited, is the window's 确定.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   });
-  program.Commands.Run("frmgczy");
-  ASSERT_TRUE(test::PumpUntil([&] { return looked && !test::LoadedForm<hyd::frmgczy>(program); }));
   EXPECT_EQ(program.ModPubVar.ProjectRecords.ProjectProperties.CompileScope, "ABC");
 }
 
@@ -218,16 +226,8 @@ TEST_F(WindowKeysTest, TheFunctionTreeAnswersTheKeys) {
 // Ctrl+Tab and Ctrl+Shift+Tab turn the pages.
 TEST_F(WindowKeysTest, TheProjectPropertiesByTheKeyboard) {
   hyd::HydBudget program(host, ProgramFolder().Path());
-  ASSERT_NE(StartOnNewEstimate(program), nullptr);
-  bool looked = false;
-  QTimer::singleShot(0, [&] {
-    hyd::frmgczy* w = test::WaitUntilShown<hyd::frmgczy>(program, host);
-    if (!w) {
-      ADD_FAILURE() << "工程属性 did not show";
-      return;
-    }
-    test::Pump(100);
-    gui::FormWindow& window = *host.WindowOf(*w);
+  WithProjectProperties(program, [&](hyd::frmgczy& form, gui::FormWindow& window) {
+    hyd::frmgczy* w = &form;
     auto name = [&] { return w->ActiveControl() ? w->ActiveControl()->Name() : std::string(); };
     EXPECT_EQ(name(), "VSFlexGrid1");
     auto* view = qobject_cast<gui::GridView*>(window.WidgetOf(w->VSFlexGrid1));
@@ -257,11 +257,8 @@ TEST_F(WindowKeysTest, TheProjectPropertiesByTheKeyboard) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(w->SSTab1.Tab(), 0);
     test::SaveGrab(window, "keys-properties-tab-order");
-    looked = true;
     w->Unload();
   });
-  program.Commands.Run("frmgczy");
-  ASSERT_TRUE(test::PumpUntil([&] { return looked && !test::LoadedForm<hyd::frmgczy>(program); }));
 }
 
 // F10 and a lone Alt put the keyboard on the main window's menu bar; Esc gives it back.

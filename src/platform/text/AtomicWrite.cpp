@@ -117,7 +117,7 @@ void RemoveIfStale(const fs::path& entry, bool oldWorkbookFolders) {
   ::close(fd);
 }
 
-void CompleteSet(const fs::path& folder);
+bool CompleteSet(const fs::path& folder);
 
 void RemoveStale(const fs::path& folder, const std::string& stem) {
   // The temporaries of a set whose writer died while renaming are no leftovers: they are the set.
@@ -460,11 +460,11 @@ bool ReadWhole(int fd, std::string& text) {
   return true;
 }
 
-// Finishes the renames of a set whose writer died.
-void CompleteSet(const fs::path& folder) {
+// Finishes the renames of a set whose writer died; false when no set was pending, or it is done.
+bool CompleteSet(const fs::path& folder) {
   const fs::path journal = folder / kSetJournal;
   const int fd = ::open(journal.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return;  // nothing pending, the usual case
+  if (fd < 0) return false;  // nothing pending, the usual case
   struct stat st {};
   bool locked = false;
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size < (1 << 20)) {
@@ -492,9 +492,12 @@ void CompleteSet(const fs::path& folder) {
       ::unlink(journal.c_str());
       SyncFolder(folder);
       for (const std::string& name : kept) ::unlink((folder / name).c_str());
+      ::close(fd);
+      return false;
     }
   }
   ::close(fd);
+  return true;
 }
 
 // The temporary that stands for `target` in a set still pending in the folder: one this reader
@@ -522,7 +525,7 @@ void CompletePendingFileSet(const fs::path& folder) { CompleteSet(folder); }
 
 fs::path FileToRead(const fs::path& path) {
   const fs::path folder = detail::FolderOf(path);
-  CompleteSet(folder);
+  if (!CompleteSet(folder)) return path;
   const fs::path temp = PendingTemporaryOf(folder, path.filename().string());
   return temp.empty() ? path : temp;
 }

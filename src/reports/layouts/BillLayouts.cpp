@@ -18,6 +18,7 @@
 #include "reports/layouts/BillPageParts.h"
 #include "reports/preview/SheetTableLayout.h"
 #include "reports/preview/frmdyyl.h"
+#include "platform/ui/SameFont.h"
 
 namespace hyd {
 
@@ -86,9 +87,7 @@ class BillGridIndex {
   // The widest item number (column 0) of the bill in `font`, measured once a font and host.
   double WidestNumber(ui::Host& host, const ui::FontSpec& font) const {
     for (const Widest& w : widest_)
-      if (w.host == &host && w.font.name == font.name && w.font.size == font.size && w.font.bold == font.bold &&
-          w.font.italic == font.italic)
-        return w.width;
+      if (w.host == &host && ui::SameFont(w.font, font)) return w.width;
     double widest = 0;
     for (int r = 1; r < rows_; ++r) {
       const std::string& number = grid_->TextMatrix(r, 0);
