@@ -24,8 +24,11 @@ std::string Shell(const std::string& cmd) {
 }
 
 TEST_F(WordProcessorTest, LibreOfficeShowsTheSamePages) {
-  if (std::system("command -v soffice >/dev/null 2>&1 && command -v pdfinfo >/dev/null 2>&1") != 0)
-    GTEST_SKIP() << "LibreOffice or pdfinfo is not installed";
+  // LibreOffice may be installed without its word processor (the spreadsheet alone opens the
+  // workbooks), which cannot read RTF at all.
+  if (std::system("command -v soffice >/dev/null 2>&1 && command -v pdfinfo >/dev/null 2>&1 && "
+                  "test -e \"$(dirname \"$(readlink -f \"$(command -v soffice)\")\")/libswlo.so\"") != 0)
+    GTEST_SKIP() << "LibreOffice Writer or pdfinfo is not installed";
   auto dir = std::filesystem::temp_directory_path() / ("hyd_lo_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   // Exact row heights, and a break well away from the page's end, so that font differences
@@ -36,7 +39,10 @@ TEST_F(WordProcessorTest, LibreOfficeShowsTheSamePages) {
   doc.exportFile = (dir / "t.rtf").string();
   doc.exportFormat = print::kExportRtf;
   doc.EndDoc();
-  Shell("cd '" + dir.string() + "' && soffice --headless --convert-to pdf t.rtf >/dev/null 2>&1");
+  // A profile of its own: a LibreOffice already running under the default one would take the
+  // conversion over and leave no file here.
+  Shell("cd '" + dir.string() + "' && soffice -env:UserInstallation=file://" + dir.string() +
+        "/profile --headless --convert-to pdf t.rtf >/dev/null 2>&1");
   std::string info = Shell("pdfinfo '" + (dir / "t.pdf").string() + "'");
   std::smatch m;
   ASSERT_TRUE(std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)"))) << info;
