@@ -296,19 +296,11 @@ class AfterEdit {
     const std::string typed = Trimmed(col::Quantity);
     if (typed.empty()) return true;
     if (!StartsWithEquals(typed)) {
-      // A text that is neither a number nor a formula would become its leading digits on a quota
-      // row, or an empty cell where it reads as 0: the row keeps what it had, and the user learns
-      // why. An item row keeps a text that reads as a number as it was typed.
-      // A number beyond what the calculation carries would spoil every total above the row.
-      if (const std::string problem = TooLargeProblem(typed, "工程量"); !problem.empty()) {
+      // The row keeps what it had, and the user learns why.
+      if (const std::string problem = QuantityTextProblem(typed, Number(col::QuotaNumber) >= 10000);
+          !problem.empty()) {
         Set(col::Quantity, ctx_.window.QuantityAtEditStart);
         ctx_.host.MsgBox(problem, ui::kOkOnly, ui::kInformation, "信息提示");
-        return false;
-      }
-      const bool dropped = Number(col::QuotaNumber) >= 10000 || vb::Val(typed) == 0;
-      if (dropped && !IsPlainNumberText(typed)) {
-        Set(col::Quantity, ctx_.window.QuantityAtEditStart);
-        ctx_.host.MsgBox(std::string(kNotAQuantityMessage) + typed, ui::kOkOnly, ui::kInformation, "信息提示");
         return false;
       }
       Set(col::QuantityFormula, "");
@@ -469,6 +461,13 @@ void ShowFeeRateView(grid::Grid& sheet) {
   sheet.SetColWidth(col::SiteFundsRate, 0);
   sheet.SetColWidth(col::IndirectRate, 800);
   for (int c : {col::BuildInstallCost, col::UnitPrice, col::EstimateAmount}) sheet.SetColWidth(c, 0);
+}
+
+std::string QuantityTextProblem(std::string_view typed, bool quotaRow) {
+  if (std::string problem = TooLargeProblem(typed, "工程量"); !problem.empty()) return problem;
+  if ((quotaRow || vb::Val(typed) == 0) && !IsPlainNumberText(typed))
+    return std::string(kNotAQuantityMessage) + std::string(typed);
+  return {};
 }
 
 AfterEditOutcome RunAfterEdit(AfterEditContext& ctx) {

@@ -4,6 +4,7 @@
 // It works on the grid's current cell and never raises to its caller.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "mainwindow/ModPubVar.h"
 #include "platform/grid/Grid.h"
@@ -38,6 +39,12 @@ enum class AfterEditOutcome {
 };
 
 AfterEditOutcome RunAfterEdit(AfterEditContext& ctx);
+
+// Why a quantity entered as text (not a "=" formula) cannot be taken, or "" when it can. A quota
+// row reads its quantity as a number and an item row keeps a text only while it reads as one, so
+// any other text would silently become 0 or its leading digits; a number beyond what the
+// calculation carries would spoil every total above the row. Typing and pasting share the rule.
+std::string QuantityTextProblem(std::string_view typed, bool quotaRow);
 
 // The fee-rate view: the three rate columns' measures and indirect rates shown, the amounts hidden
 // until the next calculation.

@@ -16,6 +16,7 @@
 #include "shared/WorksheetColumns.h"
 #include "worksheet/RowInsertion.h"
 #include "worksheet/RowStyle.h"
+#include "worksheet/WorksheetAfterEdit.h"
 #include "worksheet/WorksheetCells.h"
 #include "worksheet/WorksheetMenus.h"
 
@@ -24,6 +25,9 @@ namespace hyd {
 namespace col = worksheet_columns;
 
 namespace {
+
+constexpr std::string_view kPastedFormulaMessage =
+    "计算式请在数量单元格中输入，粘贴的数量应为数字，本次没有粘贴。\r\n\r\n粘贴的内容：";
 
 // Each item of the context menu and the command it runs; "" for a separator.
 struct ContextItem {
@@ -281,6 +285,21 @@ void frmzhuct::niant_Click() {
     } else {
       for (size_t i = 0; i < lines.size() && startRow + static_cast<int>(i) < VSFlexGrid1.Rows(); ++i)
         writes.emplace_back(startRow + static_cast<int>(i), lines[i]);
+    }
+    // A pasted quantity obeys the rule of a typed one; one line refused pastes nothing, so no
+    // row reads 0 in silence and no half of the lines is left in.
+    if (column == col::Quantity) {
+      for (const auto& [row, line] : writes) {
+        if (line.empty()) continue;
+        const bool quotaRowAt = worksheet::CellNumber(VSFlexGrid1, row, col::QuotaNumber) >= 10000;
+        const std::string problem = worksheet::StartsWithEquals(line)
+                                        ? std::string(kPastedFormulaMessage) + line
+                                        : worksheet::QuantityTextProblem(line, quotaRowAt);
+        if (!problem.empty()) {
+          GetHost().MsgBox(problem, ui::kOkOnly, ui::kInformation, "信息提示");
+          return;
+        }
+      }
     }
     for (const auto& [row, line] : writes) {
       VSFlexGrid1.SetTextMatrix(row, column, line);

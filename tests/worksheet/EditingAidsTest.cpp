@@ -207,6 +207,45 @@ TEST_F(ContextMenu, CopyCutAndPasteOfCells) {
   EXPECT_EQ(Cell(4, col::Quantity), "");  // the closing line break pastes nothing
 }
 
+// A pasted quantity is held to the rule of a typed one: a text that would read as 0 (or as its
+// leading digits on a quota row), a formula, or a number beyond what the calculation carries is
+// refused, and the whole paste with it.
+TEST_F(ContextMenu, PastedQuantitiesFollowTheTypedRule) {
+  struct Case {
+    const char* clipboard;
+    const char* promptStart;  // "" when the paste is taken
+    const char* row2;         // the quantities afterwards (the quota row, the item row)
+    const char* row3;
+  };
+  const Case cases[] = {
+      {"12\r\n3.5", "", "12", "3.5"},
+      {"12m3\r\n4", "数量应为数字", "5", "6"},          // "12m3" on the quota row would read 12
+      {"7\r\n4m3", "", "7", "4m3"},                    // an item row keeps a text that reads 4
+      {"8\r\nabc", "数量应为数字", "5", "6"},           // it would read 0
+      {"=2*3\r\n1", "计算式请在数量单元格中输入", "5", "6"},
+      {"1e13", "工程量", "5", "6"},
+  };
+  for (const Case& c : cases) {
+    Fill(2, {{col::RowId, "120"}, {col::QuotaNumber, "10001"}, {col::Name, "甲"}, {col::Quantity, "5"}});
+    Fill(3, {{col::RowId, "121"}, {col::Name, "乙"}, {col::Quantity, "6"}});
+    host.ClearPrompts();
+    Main().LastClickedGrid = 1;
+    Sheet().Select(2, col::Quantity);
+    host.SetClipboard(c.clipboard);
+    if (*c.promptStart) host.AnswerMsgBox(ui::kAnswerOk);
+    Main().niant_Click();
+    const auto prompts = host.PromptTexts();
+    if (*c.promptStart) {
+      ASSERT_EQ(prompts.size(), 1u) << c.clipboard;
+      EXPECT_NE(prompts[0].find(c.promptStart), std::string::npos) << prompts[0];
+    } else {
+      EXPECT_TRUE(prompts.empty()) << c.clipboard;
+    }
+    EXPECT_EQ(Cell(2, col::Quantity), c.row2) << c.clipboard;
+    EXPECT_EQ(Cell(3, col::Quantity), c.row3) << c.clipboard;
+  }
+}
+
 }  // namespace
 }  // namespace test
 
