@@ -1,5 +1,7 @@
 #include "gui/TextPositions.h"
 
+#include <algorithm>
+
 #include "gui/Fonts.h"
 
 namespace gui {
@@ -120,6 +122,86 @@ long EditorToModelPos(const std::string& modelText, int editorPos) {
     return e >= editorPos;
   });
   return result;
+}
+
+TextLines::TextLines() : starts_{0}, modelStarts_{0} {}
+
+TextLines::TextLines(const std::string& modelText) : text_(ToQString(modelText)), starts_{0}, modelStarts_{0} {
+  // As EditorText, in place, with each line's start noted in both counts: a surrogate pair is one
+  // character of the model's, CR LF two.
+  QChar* const begin = text_.data();
+  QChar* const end = begin + text_.size();
+  QChar* out = begin;
+  long model = 0;
+  int columns = 0, widestColumns = 0;
+  const auto lineEnds = [&] {
+    if (columns > widestColumns) {
+      widestColumns = columns;
+      widest_ = Count() - 1;
+    }
+    columns = 0;
+  };
+  for (const QChar* in = begin; in != end; ++in) {
+    const char16_t c = in->unicode();
+    if (c == u'\r' || c == u'\n') {
+      lineEnds();
+      if (c == u'\r' && in + 1 != end && in[1] == u'\n') {
+        ++in;
+        ++model;
+      }
+      ++model;
+      *out++ = u'\n';
+      starts_.push_back(static_cast<int>(out - begin));
+      modelStarts_.push_back(model);
+      continue;
+    }
+    *out++ = *in;
+    if (c < 0x80) {
+      ++model;
+      ++columns;
+    } else if (!QChar::isLowSurrogate(c)) {
+      ++model;
+      columns += 2;
+    }
+  }
+  lineEnds();
+  text_.truncate(out - begin);
+}
+
+int TextLines::LineAt(int editorPos) const {
+  const auto after = std::upper_bound(starts_.begin(), starts_.end(), editorPos);
+  return after == starts_.begin() ? 0 : static_cast<int>(after - starts_.begin()) - 1;
+}
+
+int TextLines::ToEditor(long modelPos) const {
+  if (modelPos <= 0) return 0;
+  const auto after = std::upper_bound(modelStarts_.begin(), modelStarts_.end(), modelPos);
+  const int line = static_cast<int>(after - modelStarts_.begin()) - 1;
+  const QChar* const chars = text_.constData();
+  long model = modelStarts_[static_cast<std::size_t>(line)];
+  int editor = Start(line);
+  const int end = End(line);
+  while (editor < end && model < modelPos) {
+    editor += QChar::isHighSurrogate(chars[editor].unicode()) && editor + 1 < end ? 2 : 1;
+    ++model;
+  }
+  // Inside the line break (between CR and LF): after it, as the model's text walk stops there.
+  if (model < modelPos && line + 1 < Count()) return Start(line + 1);
+  return editor;
+}
+
+long TextLines::ToModel(int editorPos) const {
+  if (editorPos <= 0) return 0;
+  const int line = LineAt(editorPos);
+  const QChar* const chars = text_.constData();
+  long model = modelStarts_[static_cast<std::size_t>(line)];
+  int editor = Start(line);
+  const int end = End(line);
+  while (editor < end && editor < editorPos) {
+    editor += QChar::isHighSurrogate(chars[editor].unicode()) && editor + 1 < end ? 2 : 1;
+    ++model;
+  }
+  return model;
 }
 
 }  // namespace gui
