@@ -133,18 +133,9 @@ TextLines::TextLines(const std::string& modelText) : text_(ToQString(modelText))
   QChar* const end = begin + text_.size();
   QChar* out = begin;
   long model = 0;
-  int columns = 0, widestColumns = 0;
-  const auto lineEnds = [&] {
-    if (columns > widestColumns) {
-      widestColumns = columns;
-      widest_ = Count() - 1;
-    }
-    columns = 0;
-  };
   for (const QChar* in = begin; in != end; ++in) {
     const char16_t c = in->unicode();
-    if (c == u'\r' || c == u'\n') {
-      lineEnds();
+    if (c <= u'\r' && (c == u'\r' || c == u'\n')) {
       if (c == u'\r' && in + 1 != end && in[1] == u'\n') {
         ++in;
         ++model;
@@ -156,16 +147,24 @@ TextLines::TextLines(const std::string& modelText) : text_(ToQString(modelText))
       continue;
     }
     *out++ = *in;
-    if (c < 0x80) {
-      ++model;
-      ++columns;
-    } else if (!QChar::isLowSurrogate(c)) {
-      ++model;
-      columns += 2;
+    model += (c & 0xFC00) != 0xDC00;
+  }
+  text_.truncate(out - begin);
+}
+
+int TextLines::Widest() const {
+  if (widest_ >= 0) return widest_;
+  // Counted only for a box that does not wrap, the first time its bar's range is needed.
+  int widestColumns = -1;
+  for (int line = 0; line < Count(); ++line) {
+    int columns = 0;
+    for (const QChar c : Line(line)) columns += c.unicode() < 0x80 ? 1 : QChar::isLowSurrogate(c.unicode()) ? 0 : 2;
+    if (columns > widestColumns) {
+      widestColumns = columns;
+      widest_ = line;
     }
   }
-  lineEnds();
-  text_.truncate(out - begin);
+  return widest_;
 }
 
 int TextLines::LineAt(int editorPos) const {

@@ -33,7 +33,7 @@ class TextLines {
   int LineAt(int editorPos) const;
   // The line of the most columns, a character beyond ASCII counting two: the widest drawn, as
   // far as a guess without measuring goes.
-  int Widest() const { return widest_; }
+  int Widest() const;
 
   int ToEditor(long modelPos) const;
   long ToModel(int editorPos) const;
@@ -42,7 +42,7 @@ class TextLines {
   QString text_;
   std::vector<int> starts_;
   std::vector<long> modelStarts_;
-  int widest_ = 0;
+  mutable int widest_ = -1;
 };
 
 }  // namespace gui

@@ -16,6 +16,7 @@
 #include "GuiTest.h"
 #include "gui/FormWindow.h"
 #include "gui/QtHost.h"
+#include "gui/TextPositions.h"
 #include "gui/TextReader.h"
 #include "platform/text/Str.h"
 #include "platform/ui/Form.h"
@@ -31,6 +32,31 @@ std::string Report(int lines, const std::string& tail = " 定额 1101 缺少价�
     text += "第" + std::to_string(i + 1) + "行" + tail;
   }
   return text;
+}
+
+// The reader's lines map positions as the editor's walk over the whole text does, for every
+// position of texts with each kind of line break, characters beyond the 16-bit range, a leading
+// byte-order mark and bytes that are not UTF-8.
+TEST(TextLinesTest, MapPositionsAsTheWholeTextWalkDoes) {
+  const char* const texts[] = {
+      "", "abc", "甲\r\n乙😀丙\r\nabc", "a\rb\nc\r\n\r\nd\n\re", "\r\n", "😀\r\n😀",
+      "\xEF\xBB\xBF" "甲\r\n乙", "a\xFF" "b\r\n\xE4\xB8\r\nc", "末行\r\n",
+  };
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    const std::string model = text;
+    const gui::TextLines lines(model);
+    EXPECT_EQ(lines.Text(), gui::EditorText(model));
+    EXPECT_EQ(lines.Count(), lines.Text().count(QLatin1Char('\n')) + 1);
+    for (long m = -1; m <= static_cast<long>(model.size()) + 2; ++m)
+      EXPECT_EQ(lines.ToEditor(m), gui::ModelToEditorPos(model, m)) << "model " << m;
+    for (int e = -1; e <= static_cast<int>(lines.Text().size()) + 2; ++e)
+      EXPECT_EQ(lines.ToModel(e), gui::EditorToModelPos(model, e)) << "editor " << e;
+    for (int line = 0; line < lines.Count(); ++line) {
+      EXPECT_EQ(lines.LineAt(lines.Start(line)), line);
+      EXPECT_EQ(lines.LineAt(lines.End(line)), line);
+    }
+  }
 }
 
 class frmreader : public ui::Form {
