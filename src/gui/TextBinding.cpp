@@ -42,6 +42,7 @@ class TextBoxBinding : public ControlBinding, public QObject {
   TextBoxBinding(FormWindow& w, ui::TextBox& t) : ControlBinding(w, t), box_(t) {
     if (t.MultiLine() && t.Locked()) {
       auto* reader = new TextReader();
+      reader->setContextMenuPolicy(Qt::NoContextMenu);
       SetWidget(reader);
       reader->viewport()->installEventFilter(this);
       QObject::connect(reader, &TextReader::SelectionChanged, reader, [this] { ReportSelection(); });

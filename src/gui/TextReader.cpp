@@ -134,13 +134,6 @@ qreal TextReader::TopMargin() const { return top_ == 0 ? kMargin : 0; }
 
 int TextReader::TextLeft() const { return kMargin - (wrap_ ? 0 : horizontalScrollBar()->value()); }
 
-qreal TextReader::LineY(int line) {
-  qreal y = TopMargin();
-  for (int i = top_; i < line; ++i) y += LineHeight(i);
-  for (int i = line; i < top_; ++i) y -= LineHeight(i);
-  return y;
-}
-
 int TextReader::MaxTop() {
   if (maxTop_ >= 0) return maxTop_;
   // The last line at the foot of the view: as many lines above it as fit, laid out from the end.

@@ -69,8 +69,6 @@ class TextReader : public QAbstractScrollArea {
   void ForgetLayouts();
   qreal LineHeight(int line) { return LayoutOf(line).height; }
   qreal TopMargin() const;
-  // Where a line's layout stands in the viewport (its top left), for lines from the top down.
-  qreal LineY(int line);
   int TextLeft() const;
   // The position nearest to a point of the viewport; a point above or below the lines is the
   // first or last line in view.
