@@ -172,18 +172,25 @@ int TextLines::LineAt(int editorPos) const {
   return after == starts_.begin() ? 0 : static_cast<int>(after - starts_.begin()) - 1;
 }
 
+template <typename More>
+void TextLines::WalkLine(int line, int& editor, long& model, More&& more) const {
+  const QChar* const chars = text_.constData();
+  editor = Start(line);
+  model = modelStarts_[static_cast<std::size_t>(line)];
+  const int end = End(line);
+  while (editor < end && more(editor, model)) {
+    editor += QChar::isHighSurrogate(chars[editor].unicode()) && editor + 1 < end ? 2 : 1;
+    ++model;
+  }
+}
+
 int TextLines::ToEditor(long modelPos) const {
   if (modelPos <= 0) return 0;
   const auto after = std::upper_bound(modelStarts_.begin(), modelStarts_.end(), modelPos);
   const int line = static_cast<int>(after - modelStarts_.begin()) - 1;
-  const QChar* const chars = text_.constData();
-  long model = modelStarts_[static_cast<std::size_t>(line)];
-  int editor = Start(line);
-  const int end = End(line);
-  while (editor < end && model < modelPos) {
-    editor += QChar::isHighSurrogate(chars[editor].unicode()) && editor + 1 < end ? 2 : 1;
-    ++model;
-  }
+  int editor = 0;
+  long model = 0;
+  WalkLine(line, editor, model, [&](int, long m) { return m < modelPos; });
   // Inside the line break (between CR and LF): after it, as the model's text walk stops there.
   if (model < modelPos && line + 1 < Count()) return Start(line + 1);
   return editor;
@@ -191,15 +198,9 @@ int TextLines::ToEditor(long modelPos) const {
 
 long TextLines::ToModel(int editorPos) const {
   if (editorPos <= 0) return 0;
-  const int line = LineAt(editorPos);
-  const QChar* const chars = text_.constData();
-  long model = modelStarts_[static_cast<std::size_t>(line)];
-  int editor = Start(line);
-  const int end = End(line);
-  while (editor < end && editor < editorPos) {
-    editor += QChar::isHighSurrogate(chars[editor].unicode()) && editor + 1 < end ? 2 : 1;
-    ++model;
-  }
+  int editor = 0;
+  long model = 0;
+  WalkLine(LineAt(editorPos), editor, model, [&](int e, long) { return e < editorPos; });
   return model;
 }
 

@@ -39,6 +39,11 @@ class TextLines {
   long ToModel(int editorPos) const;
 
  private:
+  // Goes over a line's characters from its start while more(editor, model) holds; where it
+  // stopped, in both counts.
+  template <typename More>
+  void WalkLine(int line, int& editor, long& model, More&& more) const;
+
   QString text_;
   std::vector<int> starts_;
   std::vector<long> modelStarts_;
