@@ -1,6 +1,7 @@
 #include "gui/TextPositions.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "gui/Fonts.h"
 
@@ -127,29 +128,43 @@ long EditorToModelPos(const std::string& modelText, int editorPos) {
 TextLines::TextLines() : starts_{0}, modelStarts_{0} {}
 
 TextLines::TextLines(const std::string& modelText) : text_(ToQString(modelText)), starts_{0}, modelStarts_{0} {
-  // As EditorText, in place, with each line's start noted in both counts: a surrogate pair is one
-  // character of the model's, CR LF two.
-  QChar* const begin = text_.data();
-  QChar* const end = begin + text_.size();
-  QChar* out = begin;
+  // As EditorText, in place, a line at a time (Qt's own search finds the breaks), with each
+  // line's start noted in both counts: CR LF is two of the model's. A character beyond the 16-bit
+  // range is one of the model's and two of Qt's; only a four-byte UTF-8 sequence makes one, so
+  // without a lead byte of those a line's length is its count in both.
+  bool pairs = false;
+  for (int lead = 0xF0; lead <= 0xF4 && !pairs; ++lead)
+    pairs = std::memchr(modelText.data(), lead, modelText.size()) != nullptr;
+  QChar* const chars = text_.data();
+  const QStringView all(text_);
+  const qsizetype size = all.size();
+  qsizetype in = 0, out = 0;
+  qsizetype nextCr = all.indexOf(u'\r'), nextLf = all.indexOf(u'\n');
   long model = 0;
-  for (const QChar* in = begin; in != end; ++in) {
-    const char16_t c = in->unicode();
-    if (c <= u'\r' && (c == u'\r' || c == u'\n')) {
-      if (c == u'\r' && in + 1 != end && in[1] == u'\n') {
-        ++in;
-        ++model;
-      }
-      ++model;
-      *out++ = u'\n';
-      starts_.push_back(static_cast<int>(out - begin));
-      modelStarts_.push_back(model);
-      continue;
+  for (;;) {
+    qsizetype brk = size;
+    if (nextCr >= 0) brk = nextCr;
+    if (nextLf >= 0 && nextLf < brk) brk = nextLf;
+    const qsizetype length = brk - in;
+    // What is written never passes what is still to be read.
+    if (out != in) std::memmove(chars + out, chars + in, static_cast<std::size_t>(length) * sizeof(QChar));
+    if (pairs) {
+      for (qsizetype k = out; k < out + length; ++k) model += !QChar::isLowSurrogate(chars[k].unicode());
+    } else {
+      model += static_cast<long>(length);
     }
-    *out++ = *in;
-    model += (c & 0xFC00) != 0xDC00;
+    out += length;
+    if (brk == size) break;
+    const bool crLf = chars[brk] == u'\r' && brk + 1 < size && all[brk + 1] == u'\n';
+    in = brk + (crLf ? 2 : 1);
+    model += crLf ? 2 : 1;
+    chars[out++] = u'\n';
+    starts_.push_back(static_cast<int>(out));
+    modelStarts_.push_back(model);
+    if (nextCr >= 0 && nextCr < in) nextCr = all.indexOf(u'\r', in);
+    if (nextLf >= 0 && nextLf < in) nextLf = all.indexOf(u'\n', in);
   }
-  text_.truncate(out - begin);
+  text_.truncate(out);
 }
 
 int TextLines::Widest() const {

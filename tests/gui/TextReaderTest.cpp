@@ -40,7 +40,7 @@ std::string Report(int lines, const std::string& tail = " 定额 1101 缺少价�
 TEST(TextLinesTest, MapPositionsAsTheWholeTextWalkDoes) {
   const char* const texts[] = {
       "", "abc", "甲\r\n乙😀丙\r\nabc", "a\rb\nc\r\n\r\nd\n\re", "\r\n", "😀\r\n😀",
-      "\xEF\xBB\xBF" "甲\r\n乙", "a\xFF" "b\r\n\xE4\xB8\r\nc", "末行\r\n",
+      "\xEF\xBB\xBF" "甲\r\n乙", "a\xFF" "b\r\n\xE4\xB8\r\nc", "末行\r\n", "\xF0" "a\r\nb", "😀\rx\n\r\n😀😀",
   };
   for (const char* text : texts) {
     SCOPED_TRACE(text);
