@@ -280,6 +280,13 @@ TEST_F(TextReaderTest, ANewTextResetsTheView) {
   form.Text1.SetText("");
   EXPECT_EQ(reader.Lines().Count(), 1);
   EXPECT_EQ(reader.verticalScrollBar()->maximum(), 0);
+  // An empty box takes the caret keys and the mouse as any other.
+  reader.setFocus();
+  for (Qt::Key key : {Qt::Key_End, Qt::Key_Down, Qt::Key_Up, Qt::Key_Left, Qt::Key_Right, Qt::Key_PageDown})
+    Key(reader, key, Qt::ShiftModifier);
+  QTest::mouseDClick(reader.viewport(), Qt::LeftButton, {}, PointOnLine(reader, 0, 10));
+  EXPECT_EQ(form.Text1.SelStart(), 0);
+  EXPECT_EQ(form.Text1.SelLength(), 0);
 }
 
 // A line wider than the box wraps (vertical bar only) and Up and Down go row by row within it;
