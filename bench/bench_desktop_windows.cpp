@@ -186,6 +186,9 @@ void BM_OpenCalculationInformationDesktop(benchmark::State& state) {
     QApplication::processEvents();
     bench::Resume(state);
   }
+  // Resume counts on until the next open; after the last one nothing more is the window's (the
+  // projects closed at exit were counted with it before).
+  CALLGRIND_STOP_INSTRUMENTATION;
   state.counters["report_bytes"] = static_cast<double>(report.size());
   CloseProjectsAtExit();
   if (!shown) state.SkipWithError("the window was not shown");

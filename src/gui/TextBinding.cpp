@@ -1,6 +1,8 @@
 // Text boxes. The model edits the text (typing, Backspace, Delete, the clipboard and undo keys)
 // so that KeyPress can cancel a key and Change runs as it should; Qt only moves the caret and
-// draws.
+// draws. A locked box of several lines (a report, a note) is a TextReader, which lays out only
+// the lines in view; the kind is chosen when the window is built, and a reader that a form
+// unlocks later still types, as every box does, through the model.
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,6 +19,7 @@
 #include "gui/Fonts.h"
 #include "gui/KeyInput.h"
 #include "gui/TextPositions.h"
+#include "gui/TextReader.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/TextBox.h"
 
@@ -37,7 +40,13 @@ bool IsCaretKey(int key) {
 class TextBoxBinding : public ControlBinding, public QObject {
  public:
   TextBoxBinding(FormWindow& w, ui::TextBox& t) : ControlBinding(w, t), box_(t) {
-    if (t.MultiLine()) {
+    if (t.MultiLine() && t.Locked()) {
+      auto* reader = new TextReader();
+      reader->setContextMenuPolicy(Qt::NoContextMenu);
+      SetWidget(reader);
+      reader->viewport()->installEventFilter(this);
+      QObject::connect(reader, &TextReader::SelectionChanged, reader, [this] { ReportSelection(); });
+    } else if (t.MultiLine()) {
       auto* edit = new QPlainTextEdit();
       edit->setTabChangesFocus(true);
       edit->setContextMenuPolicy(Qt::NoContextMenu);
@@ -46,7 +55,7 @@ class TextBoxBinding : public ControlBinding, public QObject {
       SetWidget(edit);
       // Anything that edits the document behind the model (a drop) makes the next apply set it.
       QObject::connect(edit->document(), &QTextDocument::contentsChanged, edit, [this] {
-        if (!applying_) documentShows_.reset();
+        if (!applying_) shown_.reset();
       });
       edit->viewport()->installEventFilter(this);
       QObject::connect(edit, &QPlainTextEdit::cursorPositionChanged, edit, [this] { ReportSelection(); });
@@ -150,12 +159,18 @@ class TextBoxBinding : public ControlBinding, public QObject {
       a |= box_.Alignment() == 1 ? Qt::AlignRight : box_.Alignment() == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
       line->setAlignment(a);
     } else {
-      auto* edit = static_cast<QPlainTextEdit*>(Widget());
-      edit->setReadOnly(box_.Locked());
+      auto* area = static_cast<QAbstractScrollArea*>(Widget());
       const int bars = box_.ScrollBars();
-      edit->setHorizontalScrollBarPolicy(bars & 1 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-      edit->setVerticalScrollBarPolicy(bars & 2 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
-      edit->setLineWrapMode(bars & 1 ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+      area->setHorizontalScrollBarPolicy(bars & 1 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+      area->setVerticalScrollBarPolicy(bars & 2 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+      if (auto* reader = qobject_cast<TextReader*>(area)) {
+        reader->SetWrapping(!(bars & 1));
+        reader->setAttribute(Qt::WA_InputMethodEnabled, !box_.Locked());
+      } else {
+        auto* edit = static_cast<QPlainTextEdit*>(area);
+        edit->setReadOnly(box_.Locked());
+        edit->setLineWrapMode(bars & 1 ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+      }
     }
     QPalette p = Widget()->palette();
     p.setColor(QPalette::Base, p.color(QPalette::Window));
@@ -165,6 +180,16 @@ class TextBoxBinding : public ControlBinding, public QObject {
   void ApplyText() {
     applying_ = true;
     const std::string& text = box_.Text();
+    if (auto* reader = qobject_cast<TextReader*>(Widget())) {
+      if (!shown_ || *shown_ != text) {
+        reader->SetLines(TextLines(text));
+        shown_ = text;
+      }
+      const TextLines& lines = reader->Lines();
+      reader->SetSelection(lines.ToEditor(box_.SelStart()), lines.ToEditor(box_.SelStart() + box_.SelLength()));
+      applying_ = false;
+      return;
+    }
     const int start = ModelToEditorPos(text, box_.SelStart());
     const int end = ModelToEditorPos(text, box_.SelStart() + box_.SelLength());
     if (auto* line = qobject_cast<QLineEdit*>(Widget())) {
@@ -175,12 +200,12 @@ class TextBoxBinding : public ControlBinding, public QObject {
     } else {
       // A long report is converted and laid out once, not again on every notice of the box.
       auto* edit = static_cast<QPlainTextEdit*>(Widget());
-      if (!documentShows_ || *documentShows_ != text) {
+      if (!shown_ || *shown_ != text) {
         const QString shown = EditorText(text);
         // Straight into the document: the editor's own setPlainText would go over every
         // character once more to give it the default format it has already.
         if (edit->toPlainText() != shown) edit->document()->setPlainText(shown);
-        documentShows_ = text;
+        shown_ = text;
       }
       QTextCursor cursor = edit->textCursor();
       cursor.setPosition(start);
@@ -193,22 +218,28 @@ class TextBoxBinding : public ControlBinding, public QObject {
   // A caret moved by the mouse or the caret keys becomes the model's selection.
   void ReportSelection() {
     if (applying_ || !Alive()) return;
-    int start = 0, end = 0;
-    if (auto* line = qobject_cast<QLineEdit*>(Widget())) {
-      if (line->hasSelectedText()) {
-        start = line->selectionStart();
-        end = line->selectionEnd();
-      } else {
-        start = end = line->cursorPosition();
-      }
-    } else {
-      const QTextCursor c = static_cast<QPlainTextEdit*>(Widget())->textCursor();
-      start = c.selectionStart();
-      end = c.selectionEnd();
-    }
     const std::string& text = box_.Text();
-    const long s = EditorToModelPos(text, start);
-    const long e = EditorToModelPos(text, end);
+    long s = 0, e = 0;
+    if (auto* reader = qobject_cast<TextReader*>(Widget())) {
+      s = reader->Lines().ToModel(reader->SelectionStart());
+      e = reader->Lines().ToModel(reader->SelectionEnd());
+    } else {
+      int start = 0, end = 0;
+      if (auto* line = qobject_cast<QLineEdit*>(Widget())) {
+        if (line->hasSelectedText()) {
+          start = line->selectionStart();
+          end = line->selectionEnd();
+        } else {
+          start = end = line->cursorPosition();
+        }
+      } else {
+        const QTextCursor c = static_cast<QPlainTextEdit*>(Widget())->textCursor();
+        start = c.selectionStart();
+        end = c.selectionEnd();
+      }
+      s = EditorToModelPos(text, start);
+      e = EditorToModelPos(text, end);
+    }
     reporting_ = true;
     box_.SetSelStart(s);
     box_.SetSelLength(e - s);
@@ -219,8 +250,9 @@ class TextBoxBinding : public ControlBinding, public QObject {
   bool applying_ = false;
   bool reporting_ = false;
   bool keepFocusSelection_ = false;
-  // The model text the multi-line editor's document holds, while nothing else has changed it.
-  std::optional<std::string> documentShows_;
+  // The model text a box of several lines shows (the editor's document, while nothing else has
+  // changed it, or the reader's lines).
+  std::optional<std::string> shown_;
 };
 
 }  // namespace
