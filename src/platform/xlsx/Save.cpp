@@ -87,14 +87,16 @@ void AppendInt(std::string& out, long long v) {
   out.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
 }
 
-// A number as "%.16G" prints it: sixteen significant digits, no trailing zeros, an exponent of
-// at least two digits for the very large and the very small ("1E+20", "1E-07").
+// A number as its shortest text that reads back as the same double ("0.07", "1e+20").
 void AppendNumber(std::string& out, double v) {
   char buf[40];
-  char* end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 16).ptr;
-  for (char* p = buf; p != end; ++p)
-    if (*p == 'e') *p = 'E';
-  out.append(buf, end);
+  out.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+}
+
+// A literal, its length known.
+template <std::size_t N>
+void Put(std::string& out, const char (&literal)[N]) {
+  out.append(literal, N - 1);
 }
 
 // "A", "B" … "XFD".
@@ -113,10 +115,9 @@ std::string CellName(int row, int col) { return ColumnName(col) + std::to_string
 class Styles {
  public:
   Styles() {
-    fonts_.push_back(Font{});
-    borders_.push_back(Border{});
-    xfs_.push_back(Xf{});
-    xfIds_.emplace(Xf{}, 0);
+    IdOf(Font{}, fonts_, fontIds_);
+    IdOf(Border{}, borders_, borderIds_);
+    IdOf(Xf{}, xfs_, xfIds_);
   }
 
   int XfOf(const Style& s) {
@@ -384,7 +385,7 @@ class SheetWriter {
   }
 
   void EndRow() {
-    if (rowOpen_) x_ += "</row>";
+    if (rowOpen_) Put(x_, "</row>");
     else if (rowSetting_) OpenRow(true);
     if (x_.size() >= (1 << 16)) FlushXml();
   }
@@ -396,19 +397,19 @@ class SheetWriter {
 
   void CellStart(int c, int xf) {
     OpenRow(false);
-    x_ += "<c r=\"";
-    x_ += Column(c);
-    x_ += rowName_;
+    Put(x_, "<c r=\"");
+    x_.append(Column(c));
+    x_.append(rowName_);
     if (xf != 0) {
-      x_ += "\" s=\"";
+      Put(x_, "\" s=\"");
       AppendInt(x_, xf);
     }
-    x_ += '"';
+    x_.push_back('"');
   }
 
   void Blank(int c, int xf) {
     CellStart(c, xf);
-    x_ += "/>";
+    Put(x_, "/>");
   }
 
   void Text(int c, int xf, std::string_view text) {
@@ -416,16 +417,41 @@ class SheetWriter {
     // Inline strings: read by every spreadsheet program, and written as they come.
     const bool keepBlanks = text.front() == ' ' || text.back() == ' ' || text.front() == '\t' || text.back() == '\t' ||
                             text.front() == '\n' || text.back() == '\n' || text.front() == '\r' || text.back() == '\r';
-    x_ += keepBlanks ? " t=\"inlineStr\"><is><t xml:space=\"preserve\">" : " t=\"inlineStr\"><is><t>";
+    if (keepBlanks) Put(x_, " t=\"inlineStr\"><is><t xml:space=\"preserve\">");
+    else Put(x_, " t=\"inlineStr\"><is><t>");
     AppendText(x_, text);
-    x_ += "</t></is></c>";
+    Put(x_, "</t></is></c>");
   }
 
-  void Number(int c, int xf, double v) {
+  // A plain decimal as a number cell; false when no double holds it. One of at most 15 digits is
+  // written as its own text less the trailing zeros of its decimals ("15.70" is 15.7): every
+  // reader makes the same double of it as from_chars does (15 digits and a power of ten of at
+  // most 15 are rounded exactly by the plainest parser), with no detour through a double and
+  // back. A longer one goes through the nearest double, written as the shortest text that reads
+  // back as that double.
+  bool Number(int c, int xf, std::string_view text, std::size_t point) {
+    const std::size_t digits = text.size() - (text.front() == '-') - (point != std::string_view::npos);
+    if (digits <= 15) {
+      if (point != std::string_view::npos) {
+        while (text.back() == '0') text.remove_suffix(1);
+        if (text.back() == '.') text.remove_suffix(1);
+      }
+      CellStart(c, xf);
+      Put(x_, "><v>");
+      x_.append(text);
+      Put(x_, "</v></c>");
+      return true;
+    }
+    // IsPlainNumber leaves only digits, a sign and a point: read in any locale, rounded to the
+    // nearest double as a spreadsheet reads the text.
+    double number = 0;
+    const auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (err != std::errc() || end != text.data() + text.size()) return false;
     CellStart(c, xf);
-    x_ += "><v>";
-    AppendNumber(x_, v);
-    x_ += "</v></c>";
+    Put(x_, "><v>");
+    AppendNumber(x_, number);
+    Put(x_, "</v></c>");
+    return true;
   }
 
   // A number keeps the decimals its text showed ("15.70" shows as 15.70, as the printed table
@@ -446,12 +472,8 @@ class SheetWriter {
         }
         xf = look.byDecimals[decimals];
       }
-      // IsPlainNumber leaves only digits, a sign and a point: read in any locale, rounded to
-      // the nearest double as a spreadsheet reads the text. One too large for a double stays text.
-      double number = 0;
-      const auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), number);
-      if (err == std::errc() && end == text.data() + text.size()) Number(c, xf, number);
-      else Text(c, look.xf, text);
+      // One too large for a double stays text.
+      if (!Number(c, xf, text, point)) Text(c, look.xf, text);
     } else {
       Text(c, look.xf, text);
     }
