@@ -342,9 +342,20 @@ class SheetWriter {
 
   // ---- the sheet's XML ----
 
-  const std::string& Column(int c) {
-    while (columnNames_.size() <= static_cast<std::size_t>(c)) columnNames_.push_back(ColumnName(static_cast<int>(columnNames_.size())));
-    return columnNames_[c];
+  // "<c r=\"A" … for column c, built once.
+  const std::string& CellOpening(int c) {
+    while (cellOpenings_.size() <= static_cast<std::size_t>(c))
+      cellOpenings_.push_back("<c r=\"" + ColumnName(static_cast<int>(cellOpenings_.size())));
+    return cellOpenings_[c];
+  }
+
+  // "\" s=\"12\"" for format 12, "\"" for the plain one, built once.
+  const std::string& FormatAttribute(int xf) {
+    while (formatAttributes_.size() <= static_cast<std::size_t>(xf)) {
+      const std::size_t n = formatAttributes_.size();
+      formatAttributes_.push_back(n == 0 ? "\"" : "\" s=\"" + std::to_string(n) + "\"");
+    }
+    return formatAttributes_[xf];
   }
 
   // The settings of a whole row: its look's format (-1 none), its height.
@@ -397,14 +408,9 @@ class SheetWriter {
 
   void CellStart(int c, int xf) {
     OpenRow(false);
-    Put(x_, "<c r=\"");
-    x_.append(Column(c));
+    x_.append(CellOpening(c));
     x_.append(rowName_);
-    if (xf != 0) {
-      Put(x_, "\" s=\"");
-      AppendInt(x_, xf);
-    }
-    x_.push_back('"');
+    x_.append(FormatAttribute(xf));
   }
 
   void Blank(int c, int xf) {
@@ -502,7 +508,7 @@ class SheetWriter {
   Styles& styles_;
   ZipWriter& zip_;
   std::string x_;
-  std::vector<std::string> columnNames_;
+  std::vector<std::string> cellOpenings_, formatAttributes_;
   std::string rowName_;
   const RowSetting* rowSetting_ = nullptr;
   bool rowOpen_ = false;
