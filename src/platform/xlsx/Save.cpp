@@ -38,17 +38,19 @@ constexpr double kDefaultRowHeight = 15;      // points
 // What a byte of text needs: 0 nothing, 1 an entity, 2 the _xHHHH_ escape of control characters
 // (which XML 1.0 cannot hold, and a carriage return, which a reader would turn into a line
 // feed), 3 a look at what follows ("_x0041_" in the text itself must stay as it is).
+// A formula (a defined name's reference) takes no _xHHHH_ escapes.
+enum class XmlPlace { kText, kAttribute, kFormula };
 struct ByteClasses {
   uint8_t of[256] = {};
-  constexpr ByteClasses(bool attribute) {
+  constexpr explicit ByteClasses(XmlPlace place) {
     for (int c = 0; c < 0x20; ++c) of[c] = 2;
-    if (!attribute) of['\t'] = of['\n'] = 0;  // kept in text; an attribute would turn them into blanks
+    if (place != XmlPlace::kAttribute) of['\t'] = of['\n'] = 0;  // an attribute would turn them into blanks
     of['&'] = of['<'] = of['>'] = 1;
-    if (attribute) of['"'] = 1;
-    of['_'] = 3;
+    if (place == XmlPlace::kAttribute) of['"'] = 1;
+    if (place != XmlPlace::kFormula) of['_'] = 3;
   }
 };
-constexpr ByteClasses kText(false), kAttribute(true);
+constexpr ByteClasses kText(XmlPlace::kText), kAttribute(XmlPlace::kAttribute), kFormula(XmlPlace::kFormula);
 
 bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
 
@@ -358,9 +360,9 @@ class SheetWriter {
     return formatAttributes_[xf];
   }
 
-  // The settings of a whole row: its look's format (-1 none), its height.
+  // The settings of a whole row: its look's format, its height.
   struct RowSetting {
-    int xf = -1;
+    int xf = 0;
     double height = kDefaultRowHeight;
   };
 
@@ -375,7 +377,8 @@ class SheetWriter {
         AppendInt(x_, rowSetting_->xf);
         x_ += "\" customFormat=\"1\"";
       }
-      // A height of 0 hides the row at the sheet's own height.
+      // A height of 0 hides the row at the sheet's own height; a row of the sheet's own height is
+      // written as a row of a new sheet is, without a height of its own.
       if (rowSetting_->height == 0) {
         x_ += " hidden=\"1\"";
       } else if (rowSetting_->height != kDefaultRowHeight) {
@@ -844,7 +847,7 @@ std::string WorkbookXml(const std::vector<const Worksheet*>& sheets, int active)
       ref += sheet + "$" + std::to_string(r.row1) + ":$" + std::to_string(r.row2);
     }
     names += "<definedName name=\"_xlnm.Print_Titles\" localSheetId=\"" + std::to_string(i) + "\">";
-    AppendText(names, ref);
+    AppendEscaped(names, ref, kFormula);
     names += "</definedName>";
   }
   if (!names.empty()) x += "<definedNames>" + names + "</definedNames>";
