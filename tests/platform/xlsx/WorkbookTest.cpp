@@ -410,10 +410,12 @@ TEST_F(SavedWorkbookTest, EveryKindOfSettingReadsBack) {
   ws.pageSetup.leftFooter = "&10编制：";
   ws.pageSetup.centerFooter = "&10复核：";
   ws.pageSetup.rightFooter = "&10&D";
-  // The other sheet: far more cells than fit the writer's buffers, titles by a quoted name.
-  for (int r = 1; r <= 3000; ++r)
+  // The other sheet: far more cells than fit the writer's buffers, even deflated (amounts of
+  // scattered digits), titles by a quoted name.
+  for (int r = 1; r <= 4000; ++r)
     for (int c = 1; c <= 10; ++c)
-      big.SetValue(Range::Cell(r, c), c == 1 ? "第" + std::to_string(r) + "行" : std::to_string(r * c) + ".25");
+      big.SetValue(Range::Cell(r, c), c == 1 ? "第" + std::to_string(r) + "行"
+                                             : std::to_string((r * 7919u + c * 104729u) * 2654435761u % 100000) + ".25");
   big.pageSetup.printTitleRows = "$1:$3";
   big.pageSetup.printTitleColumns = "$A:$A";
 
@@ -430,8 +432,8 @@ TEST_F(SavedWorkbookTest, EveryKindOfSettingReadsBack) {
   EXPECT_THAT(lines, Contains("sheet it's & <2>"));
   EXPECT_THAT(lines, Contains("titles $1:$3 $A:$A"));
   EXPECT_THAT(lines, Contains("footer 编制： | 复核： | &D"));
-  EXPECT_THAT(lines, Contains("cell J3000 float 30000.25"));
-  EXPECT_THAT(lines, Contains("cell A3000 str 第3000行"));
+  EXPECT_THAT(lines, Contains("cell J4000 float " + std::to_string((4000 * 7919u + 10 * 104729u) * 2654435761u % 100000) + ".25"));
+  EXPECT_THAT(lines, Contains("cell A4000 str 第4000行"));
 
   // What the reader does not show: the escapes of the XML itself, and the zip's checks.
   const std::string sheet = Part("xl/worksheets/sheet1.xml");  // the sheet added last is the first
@@ -439,6 +441,9 @@ TEST_F(SavedWorkbookTest, EveryKindOfSettingReadsBack) {
                           "<oddHeader>&amp;L左 &amp; 页眉</oddHeader>"})
     EXPECT_NE(sheet.find(xml), std::string::npos) << xml;
   EXPECT_EQ(Python("import zipfile, sys; print(zipfile.ZipFile(sys.argv[1]).testzip())"), "None\n");
+  // More than the zip writer holds before it writes: the sheet's header was completed in the file.
+  EXPECT_GT(std::stoi(Python("import zipfile, sys; print(zipfile.ZipFile(sys.argv[1]).getinfo('xl/worksheets/sheet2.xml').compress_size)")),
+            1 << 18);
 }
 
 // Characters XML 1.0 cannot hold, and a carriage return (which a reader would take for a line
