@@ -44,10 +44,13 @@ struct ByteClasses {
   uint8_t of[256] = {};
   constexpr explicit ByteClasses(XmlPlace place) {
     for (int c = 0; c < 0x20; ++c) of[c] = 2;
-    if (place != XmlPlace::kAttribute) of['\t'] = of['\n'] = 0;  // an attribute would turn them into blanks
-    of['&'] = of['<'] = of['>'] = 1;
-    if (place == XmlPlace::kAttribute) of['"'] = 1;
-    if (place != XmlPlace::kFormula) of['_'] = 3;
+    if (place != XmlPlace::kAttribute) Set("\t\n", 0);  // an attribute would turn them into blanks
+    Set("&<>", 1);
+    if (place == XmlPlace::kAttribute) Set("\"", 1);
+    if (place != XmlPlace::kFormula) Set("_", 3);
+  }
+  constexpr void Set(const char* bytes, uint8_t k) {
+    for (; *bytes; ++bytes) of[static_cast<unsigned char>(*bytes)] = k;
   }
 };
 constexpr ByteClasses kText(XmlPlace::kText), kAttribute(XmlPlace::kAttribute), kFormula(XmlPlace::kFormula);
