@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -233,7 +235,9 @@ class SavedWorkbookTest : public ::testing::Test {
     char buf[4096];
     std::size_t n = 0;
     while (p && (n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    if (p) EXPECT_EQ(::pclose(p), 0) << cmd;
+    if (p) {
+      EXPECT_EQ(::pclose(p), 0) << cmd;
+    }
     return out;
   }
 
@@ -582,6 +586,25 @@ TEST_F(SavedWorkbookTest, TheNextExportSweepsAKilledOnesFolder) {
 TEST_F(SavedWorkbookTest, AWorkbookThatCannotBeWrittenIsError75AndLeavesNothing) {
   xlsx::Workbook wb;
   EXPECT_EQ(ErrorOf([&] { wb.Save(dir_ / "no such folder" / "x.xlsx"); }), 75);
+  EXPECT_TRUE(std::filesystem::is_empty(dir_));
+}
+
+// A write that fails part-way through the file (here the process may write no file larger than
+// 64 KB) fails the save and leaves neither the workbook nor its private folder.
+TEST_F(SavedWorkbookTest, AWriteThatFailsPartWayLeavesNothing) {
+  xlsx::Workbook wb;
+  for (int r = 1; r <= 4000; ++r)
+    for (int c = 1; c <= 10; ++c) wb.Sheet(1).SetValue(Range::Cell(r, c), std::to_string((r * 7919u + c) * 2654435761u % 100000));
+  struct rlimit before {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead
+  struct rlimit small = before;
+  small.rlim_cur = 64 * 1024;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const int error = ErrorOf([&] { wb.Save(dir_ / "表.xlsx"); });
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(error, 75);
   EXPECT_TRUE(std::filesystem::is_empty(dir_));
 }
 
