@@ -1,6 +1,7 @@
 #pragma once
-// The workbook model of an export: built in program order, written once with libxlsxwriter when
-// the export ends (that library cannot go back), then opened by the caller through the host.
+// The workbook model of an export: built in program order, written once as an .xlsx file when
+// the export ends (Save.cpp writes the package and its zip as it goes, so nothing is written
+// before the end), then opened by the caller through the host.
 // Every failure raises vb::Error (1004 for a call the spreadsheet would refuse, 75 when the file
 // cannot be written), which the exporters report; a partly built workbook can still be saved.
 #include <filesystem>

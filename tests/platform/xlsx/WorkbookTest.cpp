@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -220,6 +222,25 @@ class SavedWorkbookTest : public ::testing::Test {
     return lines;
   }
 
+  // A part of the last saved workbook as it stands in the zip.
+  std::string Part(const std::string& name) {
+    return Python("import zipfile, sys; sys.stdout.buffer.write(zipfile.ZipFile(sys.argv[1]).read('" + name + "'))");
+  }
+
+  // What a Python program prints, given the last saved workbook's path.
+  std::string Python(const std::string& program) {
+    const std::string cmd = "/usr/bin/python3 -c \"" + program + "\" '" + (dir_ / "表.xlsx").string() + "'";
+    std::string out;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    char buf[4096];
+    std::size_t n = 0;
+    while (p && (n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    if (p) {
+      EXPECT_EQ(::pclose(p), 0) << cmd;
+    }
+    return out;
+  }
+
   std::filesystem::path dir_;
 };
 
@@ -345,6 +366,138 @@ TEST_F(SavedWorkbookTest, NumbersKeepTheDecimalsOfTheirText) {
   EXPECT_THAT(lines, Contains("numfmt C1 0.00"));
 }
 
+// What a workbook of every kind of setting comes back as, read by a spreadsheet reader: texts
+// that XML must escape, numbers of every size, empty cells that carry only a look, whole rows and
+// columns with looks, hidden rows and columns, titles of a sheet whose name needs quoting, and
+// the header and footer codes. And the file is a sound zip whose every part's CRC checks, also
+// for a sheet far larger than the writer's buffers.
+TEST_F(SavedWorkbookTest, EveryKindOfSettingReadsBack) {
+  xlsx::Workbook wb;
+  xlsx::Worksheet& big = wb.AddSheet();
+  wb.Rename(big, "it's & <2>");
+  xlsx::Worksheet& ws = wb.AddSheet();
+  wb.Rename(ws, "1");
+  const struct {
+    const char* cell;
+    std::string text;
+    const char* read;  // the dump's line
+  } cells[] = {
+      {"A1", "工程 & <总表> \"甲\" 'b'", "cell A1 str 工程 & <总表> \"甲\" 'b'"},
+      {"A2", "  两头的空格  ", "cell A2 str   两头的空格  "},
+      {"A3", "0.1", "cell A3 float 0.1"},
+      {"A4", "1234567.89", "cell A4 float 1234567.89"},
+      {"A5", "-0.005", "cell A5 float -0.005"},
+      {"A6", "0.0000001", "cell A6 float 1e-07"},
+      {"A7", "100000000000000000000", "cell A7 float 1e+20"},
+      {"A8", "15.70", "cell A8 float 15.7"},
+      {"A9", "-0.00", "cell A9 int 0"},  // "-0": the reader takes it for a whole number
+      {"A10", "12345678901234567", "cell A10 int 12345678901234568"},  // 17 digits: the nearest double
+      {"A11", "123456789012345", "cell A11 int 123456789012345"},
+      {"A12", "一行\n二行\t制表", "cell A12 str 一行"},  // the reader prints the first line alone
+  };
+  for (const auto& c : cells) ws.SetValue(Range::Parse(c.cell), c.text);
+  ws.SetBorders(Range::Parse("C1:D2"), xlsx::kLineContinuous);  // empty cells with borders only
+  xlsx::Style bold, right, small;
+  bold.bold = true;
+  right.hAlign = xlsx::kHAlignRight;
+  small.fontName = "宋体";
+  small.fontSize = 9;
+  ws.SetStyle(Range::Rows(14, 14), bold);
+  ws.SetStyle(Range::Columns(6, 6), right);
+  ws.SetStyle(Range::Parse("F15"), small);
+  ws.SetValue(Range::Parse("F15"), "小字");
+  ws.SetRowHeight(Range::Rows(16, 16), 0);
+  ws.SetRowHeight(Range::Rows(17, 17), 12.75);
+  ws.SetColumnWidth(Range::Columns(7, 7), 0.5);
+  ws.SetColumnWidth(Range::Columns(8, 8), 0);
+  ws.pageSetup.leftHeader = "左 & 页眉";
+  ws.pageSetup.leftFooter = "&10编制：";
+  ws.pageSetup.centerFooter = "&10复核：";
+  ws.pageSetup.rightFooter = "&10&D";
+  // The other sheet: far more cells than fit the writer's buffers, even deflated (amounts of
+  // scattered digits), titles by a quoted name.
+  for (int r = 1; r <= 4000; ++r)
+    for (int c = 1; c <= 10; ++c)
+      big.SetValue(Range::Cell(r, c), c == 1 ? "第" + std::to_string(r) + "行"
+                                             : std::to_string((r * 7919u + c * 104729u) * 2654435761u % 100000) + ".25");
+  big.pageSetup.printTitleRows = "$1:$3";
+  big.pageSetup.printTitleColumns = "$A:$A";
+
+  const auto lines = SaveAndRead(wb);
+  for (const auto& c : cells) EXPECT_THAT(lines, Contains(c.read)) << c.cell;
+  EXPECT_THAT(lines, Contains("look C1 Calibri 11.0 False False False None None thin thin thin thin"));
+  EXPECT_THAT(lines, Contains("look D2 Calibri 11.0 False False False None None thin thin thin thin"));
+  EXPECT_THAT(lines, Contains("look F15 宋体 9.0 False False False right None None None None None"));
+  EXPECT_THAT(lines, Contains("rowlook 14 Calibri 11.0 True None"));
+  EXPECT_THAT(lines, Contains("columnlook F Calibri 11.0 False right"));
+  EXPECT_THAT(lines, Contains("hidden 16"));
+  EXPECT_THAT(lines, Contains("height 17 12.75 False"));
+  EXPECT_THAT(lines, Contains("width H 0 True"));
+  EXPECT_THAT(lines, Contains("sheet it's & <2>"));
+  EXPECT_THAT(lines, Contains("titles $1:$3 $A:$A"));
+  EXPECT_THAT(lines, Contains("footer 编制： | 复核： | &D"));
+  EXPECT_THAT(lines, Contains("cell J4000 float " + std::to_string((4000 * 7919u + 10 * 104729u) * 2654435761u % 100000) + ".25"));
+  EXPECT_THAT(lines, Contains("cell A4000 str 第4000行"));
+
+  // What the reader does not show: the escapes of the XML itself, and the zip's checks.
+  const std::string sheet = Part("xl/worksheets/sheet1.xml");  // the sheet added last is the first
+  for (const char* xml : {"<t>工程 &amp; &lt;总表&gt; \"甲\" 'b'</t>", "<t xml:space=\"preserve\">  两头的空格  </t>",
+                          "<oddHeader>&amp;L左 &amp; 页眉</oddHeader>"})
+    EXPECT_NE(sheet.find(xml), std::string::npos) << xml;
+  EXPECT_EQ(Python("import zipfile, sys; print(zipfile.ZipFile(sys.argv[1]).testzip())"), "None\n");
+  // More than the zip writer holds before it writes: the sheet's header was completed in the file.
+  EXPECT_GT(std::stoi(Python("import zipfile, sys; print(zipfile.ZipFile(sys.argv[1]).getinfo('xl/worksheets/sheet2.xml').compress_size)")),
+            1 << 18);
+}
+
+// Characters XML 1.0 cannot hold, and a carriage return (which a reader would take for a line
+// feed), are written in the spreadsheet's own escape, _xHHHH_; a text that holds such an escape
+// itself has its underscore escaped, so that it reads back as it was.
+TEST_F(SavedWorkbookTest, ControlCharactersAndTheEscapeItselfAreEscaped) {
+  xlsx::Workbook wb;
+  xlsx::Worksheet& ws = wb.Sheet(1);
+  ws.SetValue(Range::Parse("A1"), std::string("a\x01") + "b\x1F" + "c");
+  ws.SetValue(Range::Parse("A2"), "一行\r\n二行");
+  ws.SetValue(Range::Parse("A3"), "_x0041_ and _x41_ and _");
+  SaveAndRead(wb);
+  const std::string sheet = Part("xl/worksheets/sheet1.xml");
+  for (const char* xml : {"<t>a_x0001_b_x001F_c</t>", "<t>一行_x000D_\n二行</t>", "<t>_x005F_x0041_ and _x41_ and _</t>"})
+    EXPECT_NE(sheet.find(xml), std::string::npos) << xml << " in " << sheet;
+}
+
+// LibreOffice opens the workbook and shows what was written (the texts decoded, the numbers in
+// the decimals of their text; 1E+020 is how it shows 1e20 in the general format). The column of
+// empty cells with borders has nothing to show.
+TEST_F(SavedWorkbookTest, LibreOfficeShowsTheCells) {
+  if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
+  xlsx::Workbook wb;
+  xlsx::Worksheet& ws = wb.Sheet(1);
+  const char* texts[] = {"工程 & <总表>", "0.1", "1234567.89", "-0.005", "0.0000001", "15.70", "", "a_x0041_b"};
+  for (int i = 0; i < 8; ++i) ws.SetValue(Range::Cell(i + 1, 1), texts[i]);
+  ws.SetValue(Range::Parse("B1"), std::string("a\x01") + "b");
+  ws.SetValue(Range::Parse("C3"), "100000000000000000000");
+  ws.SetBorders(Range::Parse("D1:D2"), xlsx::kLineContinuous);
+  ws.Merge(Range::Parse("B4:C4"));
+  ws.SetValue(Range::Parse("B4"), "合并");
+  const std::filesystem::path book = dir_ / "book.xlsx";
+  wb.Save(book);
+  // A profile of its own, so that another LibreOffice running on the machine does not take the job.
+  const std::string cmd = "cd '" + dir_.string() + "' && soffice -env:UserInstallation=file://" + (dir_ / "profile").string() +
+                          " --headless --convert-to 'csv:Text - txt - csv (StarCalc):44,34,76' book.xlsx >/dev/null 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  const std::string csv = text::ReadFileBytes(dir_ / "book.csv");
+  EXPECT_EQ(csv,
+            "工程 & <总表>,a\x01" "b,\n"
+            "0.1,,\n"
+            "1234567.89,,1E+020\n"
+            "-0.005,合并,\n"
+            "0.0000001,,\n"
+            "15.70,,\n"
+            ",,\n"
+            "a_x0041_b,,\n")
+      << csv;
+}
+
 // Whatever stands under the workbook's name, or under any name it is written through, is left as
 // it is: a planted link is never followed, an existing file never replaced.
 TEST_F(SavedWorkbookTest, NothingAlreadyThereIsReplacedOrWrittenThrough) {
@@ -433,6 +586,25 @@ TEST_F(SavedWorkbookTest, TheNextExportSweepsAKilledOnesFolder) {
 TEST_F(SavedWorkbookTest, AWorkbookThatCannotBeWrittenIsError75AndLeavesNothing) {
   xlsx::Workbook wb;
   EXPECT_EQ(ErrorOf([&] { wb.Save(dir_ / "no such folder" / "x.xlsx"); }), 75);
+  EXPECT_TRUE(std::filesystem::is_empty(dir_));
+}
+
+// A write that fails part-way through the file (here the process may write no file larger than
+// 64 KB) fails the save and leaves neither the workbook nor its private folder.
+TEST_F(SavedWorkbookTest, AWriteThatFailsPartWayLeavesNothing) {
+  xlsx::Workbook wb;
+  for (int r = 1; r <= 4000; ++r)
+    for (int c = 1; c <= 10; ++c) wb.Sheet(1).SetValue(Range::Cell(r, c), std::to_string((r * 7919u + c) * 2654435761u % 100000));
+  struct rlimit before {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead
+  struct rlimit small = before;
+  small.rlim_cur = 64 * 1024;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const int error = ErrorOf([&] { wb.Save(dir_ / "表.xlsx"); });
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(error, 75);
   EXPECT_TRUE(std::filesystem::is_empty(dir_));
 }
 

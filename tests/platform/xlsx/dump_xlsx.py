@@ -22,9 +22,15 @@ for ws in wb.worksheets:
     for k, d in sorted(ws.column_dimensions.items()):
         if d.width or d.hidden:
             print("width", k, int(d.width), bool(d.hidden))
+        if d.has_style:
+            print("columnlook", k, d.font.name, d.font.sz, bool(d.font.b), d.alignment.horizontal)
     for k, d in sorted(ws.row_dimensions.items()):
         if d.ht is not None:
             print("height", k, d.ht, bool(d.hidden))
+        elif d.hidden:
+            print("hidden", k)
+        if d.has_style:
+            print("rowlook", k, d.font.name, d.font.sz, bool(d.font.b), d.alignment.horizontal)
     ps = ws.page_setup
     print("page", ps.orientation, ps.paperSize)
     m = ws.page_margins
