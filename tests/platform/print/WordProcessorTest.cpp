@@ -1,5 +1,5 @@
 // Opens an exported RTF in LibreOffice, when it is installed, and compares its page count with
-// the layer's own. Machines without it (CI among them) skip this.
+// the layer's own. Machines without it skip this.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
