@@ -103,7 +103,7 @@ void FieldList::Split(std::string_view text, int limit) {
   }
 }
 
-ParsedComposition::ParsedComposition(std::string_view text) {
+ParsedComposition::ParsedComposition(std::string_view text, std::size_t index) : index_(index) {
   const FieldList f(text, kLongRecordFields);
   emptyHead_ = f[1].empty() && f[2].empty() && f[3].empty() && f[4].empty();
   values_.reserve(static_cast<std::size_t>(f.Count()));
@@ -113,7 +113,7 @@ ParsedComposition::ParsedComposition(std::string_view text) {
 const ParsedComposition& ParsedCompositions::Of(const std::string& text) {
   const auto found = parsed_.find(text);
   if (found != parsed_.end()) return found->second;
-  return parsed_.try_emplace(text, text).first->second;
+  return parsed_.try_emplace(text, text, parsed_.size()).first->second;
 }
 
 namespace {

@@ -80,7 +80,9 @@ class FieldList {
 // Count and Value are the list's, Value 0 beyond the last field.
 class ParsedComposition {
  public:
-  explicit ParsedComposition(std::string_view text);
+  // `index`: its place among the compositions of its set.
+  explicit ParsedComposition(std::string_view text, std::size_t index = 0);
+  std::size_t Index() const { return index_; }
   int Count() const { return static_cast<int>(values_.size()); }
   double Value(int k) const { return k >= 1 && k <= Count() ? values_[static_cast<std::size_t>(k - 1)] : 0.0; }
   // Fields 1 to 4 are all empty: the composition names nothing.
@@ -88,6 +90,7 @@ class ParsedComposition {
 
  private:
   std::vector<double> values_;
+  std::size_t index_ = 0;
   bool emptyHead_ = true;
 };
 

@@ -138,9 +138,11 @@ void RunPricingPass(RunContext& run) {
     messaged = true;
     if (run.costingMessage) run.costingMessage(prompt);
   };
+  // Rows of one composition and kind under the same factors sum alike: each such walk once.
+  CompositionWalks walks;
   const RowCostingInputs in{run.sheet,         pub.ResourceTables, records.FeeRateSet, records.ProjectProperties,
                             records.PriceAdjustment, &run.formulas,     message,            run.formulaMessage,
-                            compiled ? &*compiled : nullptr, run.compositions};
+                            compiled ? &*compiled : nullptr, run.compositions, run.compositions ? &walks : nullptr};
   RowCostMemo& memo = run.state.RowCosts;
   memo.Begin(in);
   RowCostOutcome out;
@@ -158,7 +160,7 @@ void RunPricingPass(RunContext& run) {
     scratch.MachineFactor = factorsOwed.machine;
     const RowCostingInputs again{run.sheet, pub.ResourceTables, records.FeeRateSet, records.ProjectProperties,
                                  scratch,   &run.formulas,      message,            run.formulaMessage,
-                                 in.compiledFormulas, in.compositions};
+                                 in.compiledFormulas, in.compositions, in.walks};
     RowCostOutcome last;
     CostWorksheetRow(again, ratesOwed, last);
     pub.RowRateVector = last.rates;

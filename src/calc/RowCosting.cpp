@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <new>
 #include <initializer_list>
@@ -112,13 +113,15 @@ class RowCoster {
 
     // The composition walk.
     const std::string& composition = Text(col::QuotaComposition);
+    const bool adjusted = Value(col::RowKind) > 0;
     Sums sums;
     if (in_.compositions) {
       const ParsedComposition& f = in_.compositions->Of(composition);
-      Walk(f, f.EmptyHead(), sums);
+      if (in_.walks && overlay_.empty()) WalkOnce(f, adjusted, sums);
+      else Walk(f, f.EmptyHead(), adjusted, sums);
     } else {
       const FieldList f(composition, kLongRecordFields);
-      Walk(f, f[1].empty() && f[2].empty() && f[3].empty() && f[4].empty(), sums);
+      Walk(f, f[1].empty() && f[2].empty() && f[3].empty() && f[4].empty(), adjusted, sums);
     }
     const double L = sums.L, M = sums.M, S = sums.S, J = sums.J, D = sums.D;
     UnpricedResources& unpriced = out_.unpriced;
@@ -203,10 +206,34 @@ class RowCoster {
     bool anyResource = false;
   };
 
+  // The walk of f as the pass walked it before for a row of the same kind and section factors,
+  // else walked now and kept. What a walk adds to the outcome starts empty for every row (the
+  // costing resets it), so the kept sums, counts and lists are what walking again would give.
+  void WalkOnce(const ParsedComposition& f, bool adjusted, Sums& sums) {
+    const CompositionWalks::Key key{&f, adjusted, in_.factors.MaterialFactor, in_.factors.MachineFactor};
+    if (const CompositionWalks::Walked* w = in_.walks->Find(key)) {
+      sums.L = w->L;
+      sums.M = w->M;
+      sums.S = w->S;
+      sums.J = w->J;
+      sums.D = w->D;
+      sums.anyResource = w->anyResource;
+      out_.cost.PriceDifferenceLineCount = w->priceDifferenceLines;
+      out_.unreplacedMixCode = w->unreplacedMixCode;
+      out_.unpriced.placeholders = w->placeholders;
+      out_.unpriced.zeroPriced = w->zeroPriced;
+      return;
+    }
+    Walk(f, f.EmptyHead(), adjusted, sums);
+    // A walk that failed has thrown: only whole walks are kept.
+    in_.walks->Keep(key, {sums.L, sums.M, sums.S, sums.J, sums.D, sums.anyResource, out_.cost.PriceDifferenceLineCount,
+                          out_.unreplacedMixCode, out_.unpriced.placeholders, out_.unpriced.zeroPriced});
+  }
+
   // Walks the pairs of the composition's fields f (FieldList or ParsedComposition); emptyHead:
-  // its first four fields are empty.
+  // its first four fields are empty; adjusted: the row's composition is its adjusted one.
   template <class Fields>
-  void Walk(const Fields& f, bool emptyHead, Sums& sums) {
+  void Walk(const Fields& f, bool emptyHead, bool adjusted, Sums& sums) {
     double& L = sums.L;
     double& M = sums.M;
     double& S = sums.S;
@@ -215,7 +242,6 @@ class RowCoster {
     bool& anyResource = sums.anyResource;
     RowCostResult& r = out_.cost;
     const PriceAdjustment& factors = in_.factors;
-    const bool adjusted = Value(col::RowKind) > 0;
     UnpricedResources& unpriced = out_.unpriced;
     const double buildingLabour = in_.properties.BuildingLabourFactor;
     for (int k = adjusted ? 1 : 2; k <= 200; k += 2) {
@@ -327,6 +353,35 @@ class RowCoster {
 };
 
 }  // namespace
+
+namespace {
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The walks a composition keeps at most: beyond them (a quota under many items of their own
+// factors) the rows are walked as they come.
+constexpr std::size_t kWalksKept = 8;
+
+}  // namespace
+
+const CompositionWalks::Walked* CompositionWalks::Find(const Key& key) const {
+  const std::size_t i = key.composition->Index();
+  if (i >= byComposition_.size()) return nullptr;
+  for (const Entry& e : byComposition_[i]) {
+    // The factors bit for bit: a -0 or a NaN is not "the same" by ==.
+    if (e.key.composition == key.composition && e.key.adjusted == key.adjusted &&
+        SameBits(e.key.materialFactor, key.materialFactor) && SameBits(e.key.machineFactor, key.machineFactor))
+      return &e.walked;
+  }
+  return nullptr;
+}
+
+void CompositionWalks::Keep(const Key& key, Walked walked) {
+  const std::size_t i = key.composition->Index();
+  if (i >= byComposition_.size()) byComposition_.resize(i + 1);
+  std::vector<Entry>& entries = byComposition_[i];
+  if (entries.size() < kWalksKept) entries.push_back({key, std::move(walked)});
+}
 
 CompiledFeeFormulas::CompiledFeeFormulas(const FeeRateSet& fees) {
   for (long k = 0; k < static_cast<long>(formulas.size()) && k <= fees.CustomFormulas.UBound(); ++k) {
