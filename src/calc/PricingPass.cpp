@@ -145,6 +145,11 @@ void RunPricingPass(RunContext& run) {
                             compiled ? &*compiled : nullptr, run.compositions, run.compositions ? &walks : nullptr};
   RowCostMemo& memo = run.state.RowCosts;
   memo.Begin(in);
+  if (memo.KeepsNone()) {
+    std::size_t quotaRows = 0;
+    for (const RunContext::RowNumbers& n : run.cache) quotaRows += n.quotaNumber > 10000 ? 1 : 0;
+    memo.Reserve(quotaRows);
+  }
   RowCostOutcome out;
   UnpricedReasons reasons(pub.ResourceTables);
   // The last row priced from the memo, whose rates RowRateVector still lacks. However the pass

@@ -162,7 +162,13 @@ void RowCostMemo::Keep(const RowCostingInputs& in, int32_t row, Factors factors,
   k.outcome.unreplacedMixCode = out.unreplacedMixCode;
   k.outcome.hasZeroQuantityTotal = out.zeroQuantityInstallTotal.has_value();
   k.outcome.zeroQuantityInstallTotal = out.zeroQuantityInstallTotal.value_or(0);
-  k.outcome.unpriced = out.unpriced;
+  // Most rows lack nothing: no list copied over an empty one.
+  UnpricedResources& unpriced = k.outcome.unpriced;
+  if (!unpriced.placeholders.empty() || !out.unpriced.placeholders.empty())
+    unpriced.placeholders = out.unpriced.placeholders;
+  if (!unpriced.zeroPriced.empty() || !out.unpriced.zeroPriced.empty()) unpriced.zeroPriced = out.unpriced.zeroPriced;
+  unpriced.noResources = out.unpriced.noResources;
+  unpriced.noFeeClass = out.unpriced.noFeeClass;
 }
 
 bool RowCostMemo::Usable(const RowCostingInputs& in) const {

@@ -34,6 +34,10 @@ class RowCostMemo {
   // At the start of a pricing pass: keeps the rows of the last pass when what every row's
   // costing shares is as it was then, else forgets them all.
   void Begin(const RowCostingInputs& in);
+  // No row kept (the first pass, or after Begin forgot them): then Reserve makes room for the
+  // rows the pass may keep at once.
+  bool KeepsNone() const { return kept_.empty(); }
+  void Reserve(std::size_t rows) { kept_.reserve(rows); }
   // Row `row` was priced with `factors` (the section factors as the costing found them) into out.
   void Keep(const RowCostingInputs& in, int32_t row, Factors factors, const RowCostOutcome& out);
 

@@ -220,8 +220,8 @@ class RowCoster {
       sums.anyResource = w->anyResource;
       out_.cost.PriceDifferenceLineCount = w->priceDifferenceLines;
       out_.unreplacedMixCode = w->unreplacedMixCode;
-      out_.unpriced.placeholders = w->placeholders;
-      out_.unpriced.zeroPriced = w->zeroPriced;
+      if (!w->placeholders.empty()) out_.unpriced.placeholders = w->placeholders;
+      if (!w->zeroPriced.empty()) out_.unpriced.zeroPriced = w->zeroPriced;
       return;
     }
     Walk(f, f.EmptyHead(), adjusted, sums);

@@ -143,7 +143,14 @@ void RunContext::AddUnpriced(int r, SharedReason reason) {
   // Rows that lack a price mostly lack it together: room for the rows left (up to 65,536) at the
   // first one, so that a long list is not moved again and again as it grows.
   if (UnpricedRows.empty()) UnpricedRows.reserve(static_cast<std::size_t>(std::clamp(Rows() - r, 1, 65536)));
-  UnpricedRows.push_back({r, Trimmed(r, col::Name), Trimmed(r, col::QuotaNumber), std::move(reason)});
+  // Filled in place: the texts are short and mostly fit in the strings themselves.
+  const std::string_view name = TrimmedView(sheet.TextMatrix(r, col::Name));
+  const std::string_view quotaNumber = TrimmedView(sheet.TextMatrix(r, col::QuotaNumber));
+  UnpricedRow& row = UnpricedRows.emplace_back();
+  row.row = r;
+  row.name.assign(name);
+  row.quotaNumber.assign(quotaNumber);
+  row.reason = std::move(reason);
 }
 
 DecimalsSettings RunContext::Decimals() const {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
+#include <string_view>
 
 #include "platform/text/Str.h"
 #include "quota/ResourceKinds.h"
@@ -51,6 +53,9 @@ std::string RowText(const UnpricedRow& row) {
   return text;
 }
 
+// The digits of a count or a row number at most.
+constexpr std::size_t kNumberRoom = 20;
+
 }  // namespace
 
 std::string UnpricedReason(const UnpricedResources& unpriced, bool adjusted, const ResourceTables& tables) {
@@ -66,20 +71,47 @@ std::string UnpricedReason(const UnpricedResources& unpriced, bool adjusted, con
   return reason;
 }
 
+namespace {
+
+char* Put(char* out, std::string_view s) {
+  std::memcpy(out, s.data(), s.size());
+  return out + s.size();
+}
+
+char* PutNumber(char* out, std::size_t n) { return std::to_chars(out, out + kNumberRoom, n).ptr; }
+
+}  // namespace
+
 std::string UnpricedRowsSection(const std::vector<UnpricedRow>& rows, std::size_t limit) {
   if (rows.empty()) return {};
   const std::size_t listed = std::min(rows.size(), limit);
+  static constexpr std::string_view kLead = "\r\n  ", kAfterNumber = "、", kBeforeRow = "  第",
+                                    kBeforeQuota = "行  定额", kBeforeReason = "：";
+  constexpr std::size_t kFixed = kLead.size() + kAfterNumber.size() + kBeforeRow.size() + kBeforeQuota.size() +
+                                 kBeforeReason.size() + 2 * kNumberRoom;
   std::string text = " 二）、计价不全的行（所列工料机按零计算，其费用未计入）：";
-  std::size_t size = text.size();
+  // A long list is written straight into its room, at most what every line may take, then cut
+  // to what it took: a run whose every row is listed writes tens of thousands of lines.
+  const std::size_t head = text.size();
+  std::size_t size = head;
   for (std::size_t i = 0; i < listed; ++i)
-    size += rows[i].name.size() + rows[i].quotaNumber.size() + rows[i].reason.Text().size() + 48;
-  text.reserve(size);
+    size += rows[i].name.size() + rows[i].quotaNumber.size() + rows[i].reason.Text().size() + kFixed;
+  text.resize(size);
+  char* out = text.data() + head;
   for (std::size_t i = 0; i < listed; ++i) {
-    text.append("\r\n  ");
-    AppendNumber(text, i + 1);
-    text.append("、");
-    AppendRowText(text, rows[i]);
+    const UnpricedRow& row = rows[i];
+    out = Put(out, kLead);
+    out = PutNumber(out, i + 1);
+    out = Put(out, kAfterNumber);
+    out = Put(out, row.name);
+    out = Put(out, kBeforeRow);
+    out = PutNumber(out, static_cast<std::size_t>(row.row));
+    out = Put(out, kBeforeQuota);
+    out = Put(out, row.quotaNumber);
+    out = Put(out, kBeforeReason);
+    out = Put(out, row.reason.Text());
   }
+  text.resize(static_cast<std::size_t>(out - text.data()));
   if (listed < rows.size()) {
     text += kCrLf;
     text += "  ……共" + std::to_string(rows.size()) + "行，各行详见“计算信息”";
