@@ -198,7 +198,7 @@ void RunPricingPass(RunContext& run) {
       else out.zeroQuantityInstallTotal.reset();
       out.priced = true;
       out.failedFormulas.clear();
-      lacking = &kept->unpriced;
+      lacking = &kept->Unpriced();
       if (factors.LabourFactor == 0) factors.LabourFactor = 1.0;
       if (factors.MaterialFactor == 0) factors.MaterialFactor = 1.0;
       if (factors.MachineFactor == 0) factors.MachineFactor = 1.0;

@@ -162,13 +162,10 @@ void RowCostMemo::Keep(const RowCostingInputs& in, int32_t row, Factors factors,
   k.outcome.unreplacedMixCode = out.unreplacedMixCode;
   k.outcome.hasZeroQuantityTotal = out.zeroQuantityInstallTotal.has_value();
   k.outcome.zeroQuantityInstallTotal = out.zeroQuantityInstallTotal.value_or(0);
-  // Most rows lack nothing: no list copied over an empty one.
-  UnpricedResources& unpriced = k.outcome.unpriced;
-  if (!unpriced.placeholders.empty() || !out.unpriced.placeholders.empty())
-    unpriced.placeholders = out.unpriced.placeholders;
-  if (!unpriced.zeroPriced.empty() || !out.unpriced.zeroPriced.empty()) unpriced.zeroPriced = out.unpriced.zeroPriced;
-  unpriced.noResources = out.unpriced.noResources;
-  unpriced.noFeeClass = out.unpriced.noFeeClass;
+  // Most rows lack nothing; those that lack something mostly lack what the row before lacked.
+  if (!out.unpriced.Any()) k.outcome.unpriced.reset();
+  else if (lastUnpriced_ && *lastUnpriced_ == out.unpriced) k.outcome.unpriced = lastUnpriced_;
+  else k.outcome.unpriced = lastUnpriced_ = std::make_shared<const UnpricedResources>(out.unpriced);
 }
 
 bool RowCostMemo::Usable(const RowCostingInputs& in) const {

@@ -8,6 +8,7 @@
 // failed or showed a message are not kept (costing them again shows the message again), nor is
 // anything under custom fee formulas, which may read other rows' cells.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,9 @@ class RowCostMemo {
     int unreplacedMixCode = 0;
     bool hasZeroQuantityTotal = false;
     double zeroQuantityInstallTotal = 0;
-    UnpricedResources unpriced;
+    // What the row was priced without; rows that lack the same share one set, most rows none.
+    std::shared_ptr<const UnpricedResources> unpriced;
+    const UnpricedResources& Unpriced() const { return unpriced ? *unpriced : kPricedInFull; }
   };
 
   // At the start of a pricing pass: keeps the rows of the last pass when what every row's
@@ -65,6 +68,7 @@ class RowCostMemo {
   static Shared SharedOf(const RowCostingInputs& in);
   static bool Keepable(const RowCostingInputs& in);
 
+  static inline const UnpricedResources kPricedInFull;
   bool open_ = false;
   Shared shared_;
   std::vector<double> budget_, limit_, overLimit_, extra_;
@@ -72,6 +76,7 @@ class RowCostMemo {
   std::vector<Kept> kept_;
   std::string cells_;  // each kept row's cells as their lengths and bytes, one after the other
   std::size_t liveCells_ = 0;  // the part of cells_ that kept rows still use
+  std::shared_ptr<const UnpricedResources> lastUnpriced_;  // the set kept last
 };
 
 }  // namespace hyd::calc

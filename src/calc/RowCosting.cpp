@@ -403,7 +403,11 @@ void CostWorksheetRow(const RowCostingInputs& in, int32_t row, RowCostOutcome& o
   out.zeroQuantityInstallTotal.reset();
   out.priced = true;
   out.failedFormulas.clear();
-  out.unpriced = UnpricedResources{};
+  // Emptied, not made anew: a caller costing many rows keeps the lists' room.
+  out.unpriced.placeholders.clear();
+  out.unpriced.zeroPriced.clear();
+  out.unpriced.noResources = false;
+  out.unpriced.noFeeClass = false;
   RowCoster coster(in, row, out);
   try {
     if (row < 1 || row >= in.sheet.Rows() || in.sheet.Cols() <= col::FeeSwitches) throw CostingFailure{};

@@ -148,8 +148,8 @@ void RunContext::AddUnpriced(int r, SharedReason reason) {
   const std::string_view quotaNumber = TrimmedView(sheet.TextMatrix(r, col::QuotaNumber));
   UnpricedRow& row = UnpricedRows.emplace_back();
   row.row = r;
-  row.name.assign(name);
-  row.quotaNumber.assign(quotaNumber);
+  row.name.append(name);
+  row.quotaNumber.append(quotaNumber);
   row.reason = std::move(reason);
 }
 

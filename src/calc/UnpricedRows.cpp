@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <memory>
 #include <string_view>
 
 #include "platform/text/Str.h"
@@ -89,15 +90,14 @@ std::string UnpricedRowsSection(const std::vector<UnpricedRow>& rows, std::size_
                                     kBeforeQuota = "行  定额", kBeforeReason = "：";
   constexpr std::size_t kFixed = kLead.size() + kAfterNumber.size() + kBeforeRow.size() + kBeforeQuota.size() +
                                  kBeforeReason.size() + 2 * kNumberRoom;
-  std::string text = " 二）、计价不全的行（所列工料机按零计算，其费用未计入）：";
-  // A long list is written straight into its room, at most what every line may take, then cut
-  // to what it took: a run whose every row is listed writes tens of thousands of lines.
-  const std::size_t head = text.size();
-  std::size_t size = head;
+  static constexpr std::string_view kHead = " 二）、计价不全的行（所列工料机按零计算，其费用未计入）：";
+  // A long list is written straight into a room of at most what every line may take, left
+  // unfilled before: a run whose every row is listed writes tens of thousands of lines.
+  std::size_t size = kHead.size();
   for (std::size_t i = 0; i < listed; ++i)
     size += rows[i].name.size() + rows[i].quotaNumber.size() + rows[i].reason.Text().size() + kFixed;
-  text.resize(size);
-  char* out = text.data() + head;
+  const std::unique_ptr<char[]> room = std::make_unique_for_overwrite<char[]>(size);
+  char* out = Put(room.get(), kHead);
   for (std::size_t i = 0; i < listed; ++i) {
     const UnpricedRow& row = rows[i];
     out = Put(out, kLead);
@@ -111,7 +111,7 @@ std::string UnpricedRowsSection(const std::vector<UnpricedRow>& rows, std::size_
     out = Put(out, kBeforeReason);
     out = Put(out, row.reason.Text());
   }
-  text.resize(static_cast<std::size_t>(out - text.data()));
+  std::string text(room.get(), static_cast<std::size_t>(out - room.get()));
   if (listed < rows.size()) {
     text += kCrLf;
     text += "  ……共" + std::to_string(rows.size()) + "行，各行详见“计算信息”";
