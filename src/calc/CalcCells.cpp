@@ -36,36 +36,41 @@ double NumberOf(std::string_view s) {
   // Powers of ten that a double holds exactly: m / 10^k is then correctly rounded for m < 2^53.
   static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  const std::size_t n = s.size();
-  if (n == 0) return 0;
-  std::size_t i = 0;
+  const char* p = s.data();
+  const char* const end = p + s.size();
+  if (p == end) return 0;
   bool negative = false;
-  if (s[0] == '-' || s[0] == '+') {
-    negative = s[0] == '-';
-    ++i;
+  if (*p == '-' || *p == '+') {
+    negative = *p == '-';
+    ++p;
   }
+  const auto isDigit = [](char ch) { return static_cast<unsigned char>(ch - '0') < 10; };
+  // The whole part: zeros before the first other digit are not significant.
+  const char* const wholeStart = p;
+  while (p != end && *p == '0') ++p;
   std::uint64_t mantissa = 0;
-  int significant = 0, fraction = 0;
-  bool point = false, digit = false;
-  for (; i < n; ++i) {
-    const char ch = s[i];
-    if (ch >= '0' && ch <= '9') {
-      digit = true;
-      if (mantissa != 0 || ch != '0') {
-        if (++significant > 15) return vb::Val(s);
-      }
-      mantissa = mantissa * 10 + static_cast<unsigned>(ch - '0');
-      if (point) ++fraction;
-      continue;
-    }
-    if (ch == '.' && !point) {
-      point = true;
-      continue;
-    }
-    // Blanks are skipped anywhere and exponents continue the number: the full reading decides.
+  const char* significantStart = p;
+  while (p != end && isDigit(*p)) mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
+  std::ptrdiff_t significant = p - significantStart;
+  bool digit = p != wholeStart;
+  std::ptrdiff_t fraction = 0;
+  if (p != end && *p == '.') {
+    const char* const fractionStart = ++p;
+    if (mantissa == 0)
+      while (p != end && *p == '0') ++p;
+    significantStart = p;
+    while (p != end && isDigit(*p)) mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
+    significant += p - significantStart;
+    fraction = p - fractionStart;
+    digit = digit || fraction != 0;
+  }
+  // More than 15 significant digits (the mantissa may have wrapped), blanks, which are skipped
+  // anywhere, and exponents, which continue the number: the full reading decides.
+  if (significant > 15) return vb::Val(s);
+  if (p != end) {
+    const char ch = *p;
     if (ch == ' ' || ch == '\t' || ch == '\n' || ch == 'e' || ch == 'E' || ch == 'd' || ch == 'D' || ch == '&')
       return vb::Val(s);
-    break;
   }
   if (!digit) return vb::Val(s);
   if (fraction > 22) return vb::Val(s);

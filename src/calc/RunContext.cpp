@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <iterator>
+#include <span>
 #include <string>
 
 #include "calc/CalcCells.h"
@@ -69,9 +71,19 @@ bool IsCached(int c) {
 void RunContext::LoadRowCache() {
   const int rows = sheet.Rows();
   cache.assign(static_cast<std::size_t>(rows), RowNumbers{});
+  static const std::string kEmpty;
+  // A grid too narrow for the cached columns fails where the cell is read, as it always did.
+  if (sheet.Cols() <= *std::max_element(std::begin(kCachedColumns), std::end(kCachedColumns))) {
+    for (int r = 0; r < rows; ++r)
+      for (int c : kCachedColumns) RefreshOrMark(cache[static_cast<std::size_t>(r)], c, sheet.TextMatrix(r, c));
+    return;
+  }
   for (int r = 0; r < rows; ++r) {
     RowNumbers& n = cache[static_cast<std::size_t>(r)];
-    for (int c : kCachedColumns) RefreshOrMark(n, c, sheet.TextMatrix(r, c));
+    // The row's texts at once; a row may hold fewer than the grid's columns (the rest empty).
+    const std::span<const std::string> cells = sheet.RowTexts(r);
+    for (int c : kCachedColumns)
+      RefreshOrMark(n, c, static_cast<std::size_t>(c) < cells.size() ? cells[static_cast<std::size_t>(c)] : kEmpty);
   }
 }
 
