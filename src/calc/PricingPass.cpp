@@ -26,8 +26,18 @@ constexpr const char* kBaseCheckHeading = " 一）、基价与直接费相差1.5
 class UnpricedReasons {
  public:
   explicit UnpricedReasons(const ResourceTables& tables) : tables_(tables) {}
-  const SharedReason& Of(const UnpricedResources& unpriced, bool adjusted) {
-    if (last_ && last_->first.adjusted == adjusted && last_->first.unpriced == unpriced) return last_->second;
+  // `kept`: the set is a kept costing's, which rows that lack the same share and which stays as it
+  // is for the pass (the memo keeps a row's costing until the row comes again, in the next pass):
+  // the one asked last is known by its address.
+  const SharedReason& Of(const UnpricedResources& unpriced, bool adjusted, bool kept) {
+    if (last_ && last_->first.adjusted == adjusted) {
+      if (kept && &unpriced == lastKept_) return last_->second;
+      if (last_->first.unpriced == unpriced) {
+        lastKept_ = kept ? &unpriced : nullptr;
+        return last_->second;
+      }
+    }
+    lastKept_ = kept ? &unpriced : nullptr;
     Key key{unpriced, adjusted};
     auto found = reasons_.find(key);
     if (found == reasons_.end())
@@ -55,6 +65,7 @@ class UnpricedReasons {
   const ResourceTables& tables_;
   std::unordered_map<Key, SharedReason, KeyHash> reasons_;
   const std::pair<const Key, SharedReason>* last_ = nullptr;
+  const UnpricedResources* lastKept_ = nullptr;  // the kept set last asked, when it was one
 };
 
 void Prepare(RunContext& run, int r) {
@@ -224,7 +235,7 @@ void RunPricingPass(RunContext& run) {
       continue;
     }
     if (!out.failedFormulas.empty()) run.AddProblem(r, "自定义费用公式出错");
-    if (lacking->Any()) run.AddUnpriced(r, reasons.Of(*lacking, run.Value(r, col::RowKind) > 0));
+    if (lacking->Any()) run.AddUnpriced(r, reasons.Of(*lacking, run.Value(r, col::RowKind) > 0, lacking != &out.unpriced));
 
     const RowCostResult& c = out.cost;
     t.TotalLabourCost += c.RowLabourCost;

@@ -79,7 +79,29 @@ char* Put(char* out, std::string_view s) {
   return out + s.size();
 }
 
-char* PutNumber(char* out, std::size_t n) { return std::to_chars(out, out + kNumberRoom, n).ptr; }
+// The decimal digits of n, two at a time from the last: a list of every row writes two numbers a
+// line.
+char* PutNumber(char* out, std::size_t n) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  char digits[kNumberRoom];
+  char* p = digits + kNumberRoom;
+  for (; n >= 100; n /= 100) {
+    p -= 2;
+    std::memcpy(p, kPairs + 2 * (n % 100), 2);
+  }
+  if (n >= 10) {
+    p -= 2;
+    std::memcpy(p, kPairs + 2 * n, 2);
+  } else {
+    *--p = static_cast<char>('0' + n);
+  }
+  const auto count = static_cast<std::size_t>(digits + kNumberRoom - p);
+  std::memcpy(out, p, count);
+  return out + count;
+}
 
 }  // namespace
 
