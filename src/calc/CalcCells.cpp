@@ -326,16 +326,22 @@ bool WholeFixed(std::uint64_t whole, int exponent, int decimals, bool negative, 
 }
 
 // The formats of NumberText(x) straight from x's digits where that text is a plain number.
+// `final`, when given, is set where the text came from the whole number: it is then fixed text
+// for those decimals (at most 15 digits, none before the first but a single "0") unless it is a
+// zero with a "-".
 template <typename Text>
-std::string FixedOf(double x, int decimals, int maxDecimals, Text byText) {
+std::string FixedOf(double x, int decimals, int maxDecimals, Text byText, bool* final = nullptr) {
+  if (final) *final = false;
   if (decimals >= 0 && decimals <= maxDecimals && std::isfinite(x)) {
     if (x == 0) return Fixed(nullptr, decimals);
     std::uint64_t whole = 0;
     int exponent = 0;
     std::string out;
     if (vb::Whole15(std::fabs(x), whole, exponent) && exponent - 1 >= -4 && exponent - 1 < 15 &&
-        WholeFixed(whole, exponent, decimals, x < 0, out))
+        WholeFixed(whole, exponent, decimals, x < 0, out)) {
+      if (final) *final = x > 0 || out.find_first_not_of("-0.") != std::string::npos;
       return out;
+    }
     Digits15 d;
     if (ExpandDigits(x, d) && d.exponent - 1 >= -4 && d.exponent - 1 < 15) return Fixed(&d, decimals);
   }
@@ -360,8 +366,8 @@ std::string FormatUnitPriceText(std::string_view text, int decimals) {
   return FormatUnitPrice(text, {static_cast<int16_t>(decimals), 2});
 }
 
-std::string FormatAmountOf(double x, int decimals) {
-  return FixedOf(x, decimals, 5, [decimals](const std::string& t) { return FormatAmountText(t, decimals); });
+std::string FormatAmountOf(double x, int decimals, bool* final) {
+  return FixedOf(x, decimals, 5, [decimals](const std::string& t) { return FormatAmountText(t, decimals); }, final);
 }
 
 std::string FormatUnitPriceOf(double x, int decimals) {

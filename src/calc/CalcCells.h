@@ -41,8 +41,10 @@ std::string FixedText(double x, int decimals);
 // digits, one point) the quick way, every other text by the shared formatter.
 std::string FormatAmountText(std::string_view text, int feeAmountDecimals);
 std::string FormatUnitPriceText(std::string_view text, int unitPriceDecimals);
-// The same of NumberText(x), without writing the text and reading it back.
-std::string FormatAmountOf(double x, int feeAmountDecimals);
+// The same of NumberText(x), without writing the text and reading it back. `final`, when given,
+// is set true where the text is known to be what FormatAmountText gives for it again (a plain
+// number with those decimals), false where that is not known.
+std::string FormatAmountOf(double x, int feeAmountDecimals, bool* final = nullptr);
 std::string FormatUnitPriceOf(double x, int unitPriceDecimals);
 
 // The nearest whole number, halves to even, in 32 bits (a RowId, a code); beyond 32 bits error 6.

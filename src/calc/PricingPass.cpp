@@ -254,7 +254,7 @@ void RunPricingPass(RunContext& run) {
     run.MaterialCostSum += c.RowMaterialCost;
     run.MachineCostSum += c.RowMachineCost;
 
-    run.Set(r, col::BuildInstallCost, run.FeeAmountText(c.RowInstallTotal));
+    run.SetAmount(r, c.RowInstallTotal);
     run.Set(r, col::MaterialPriceDifference, run.FeeAmountText(c.RowPriceDifference));
 
     if (c.RowDirectWorksCost * 1.5 < c.RowQuotaBasePrice || c.RowQuotaBasePrice * 1.5 < c.RowDirectWorksCost) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <span>
 #include <string>
@@ -108,10 +109,43 @@ std::string RunContext::Trimmed(int r, int c) const { return std::string(Trimmed
 void RunContext::Set(int r, int c, std::string_view text) {
   if (sheet.TextMatrix(r, c) == text) return;
   sheet.SetTextMatrix(r, c, text);
-  if (IsCached(c) && r >= 0 && static_cast<std::size_t>(r) < cache.size())
-    RefreshOrMark(cache[static_cast<std::size_t>(r)], c, text);
+  if (r < 0 || static_cast<std::size_t>(r) >= cache.size()) return;
+  RowNumbers& n = cache[static_cast<std::size_t>(r)];
+  if (c == col::BuildInstallCost) n.amountFinal = false;
+  else if (c == col::UnitPrice) n.unitPriceKnown = false;
+  if (IsCached(c)) RefreshOrMark(n, c, text);
 }
 void RunContext::SetNumber(int r, int c, double x) { Set(r, c, NumberText(x)); }
+
+void RunContext::SetAmount(int r, double x) {
+  const int decimals = Decimals().FeeAmountDecimals;
+  bool final = false;
+  Set(r, col::BuildInstallCost, FormatAmountOf(x, decimals, &final));
+  if (final && r >= 0 && static_cast<std::size_t>(r) < cache.size()) {
+    RowNumbers& n = cache[static_cast<std::size_t>(r)];
+    n.amountFinal = true;
+    n.amountDecimals = static_cast<int16_t>(decimals);
+  }
+}
+
+bool RunContext::AmountFormatted(int r, int decimals) const {
+  if (r < 0 || static_cast<std::size_t>(r) >= cache.size()) return false;
+  const RowNumbers& n = cache[static_cast<std::size_t>(r)];
+  return n.amountFinal && n.amountDecimals == decimals;
+}
+
+void RunContext::SetUnitPrice(int r, double price, int decimals) {
+  RowNumbers* n = r >= 0 && static_cast<std::size_t>(r) < cache.size() ? &cache[static_cast<std::size_t>(r)] : nullptr;
+  // The price bit for bit: a -0 or a NaN is not "the same" by ==.
+  if (n && n->unitPriceKnown && n->unitPriceDecimals == decimals && std::memcmp(&n->unitPrice, &price, sizeof price) == 0)
+    return;
+  Set(r, col::UnitPrice, price != 0 ? FormatUnitPriceOf(price, decimals) : std::string());
+  if (n) {
+    n->unitPriceKnown = true;
+    n->unitPriceDecimals = static_cast<int16_t>(decimals);
+    n->unitPrice = price;
+  }
+}
 
 
 int32_t RunContext::Id(int r) const {
