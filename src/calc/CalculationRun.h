@@ -109,7 +109,7 @@ struct RunContext {
   // error (the row is listed among the problem rows).
   bool EvaluateCostFormula(int r, std::string_view formula, double& value);
   void AddProblem(int r, std::string_view reason);
-  void AddUnpriced(int r, SharedReason reason);
+  void AddUnpriced(int r, const SharedReason& reason);
   DecimalsSettings Decimals() const;
   std::string FeeAmountText(double x) const;
   std::string UnitPriceText(double x) const;

@@ -199,7 +199,8 @@ void RunPricingPass(RunContext& run) {
     run.state.UnreplacedMixCode = 0;
     const RowCostMemo::Factors factorsInForce{factors.LabourFactor, factors.MaterialFactor, factors.MachineFactor};
     messaged = false;
-    // What the row was priced without: the kept costing's own, not copied for every row.
+    // What the row was priced without: the kept costing's own, not copied for every row (one
+    // set the rows that lack the same share).
     const UnpricedResources* lacking = &out.unpriced;
     if (const RowCostMemo::Outcome* kept = memo.Find(in, r)) {
       // A row the last pass priced, as it was then: its costing gives what it gave.
@@ -217,7 +218,10 @@ void RunPricingPass(RunContext& run) {
       factorsOwed = factorsInForce;
     } else {
       CostWorksheetRow(in, r, out);
-      if (out.priced && !messaged && out.failedFormulas.empty()) memo.Keep(in, r, factorsInForce, out);
+      if (out.priced && !messaged && out.failedFormulas.empty()) {
+        // What the row lacks, as the memo now keeps it for the rest of the pass.
+        if (const RowCostMemo::Outcome* k = memo.Keep(in, r, factorsInForce, out)) lacking = &k->Unpriced();
+      }
       pub.RowRateVector = out.rates;
       ratesOwed = -1;
     }

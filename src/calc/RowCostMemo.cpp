@@ -143,8 +143,9 @@ void RowCostMemo::Begin(const RowCostingInputs& in) {
   }
 }
 
-void RowCostMemo::Keep(const RowCostingInputs& in, int32_t row, Factors factors, const RowCostOutcome& out) {
-  if (!open_ || row < 0 || static_cast<std::size_t>(row) >= index_.size()) return;
+const RowCostMemo::Outcome* RowCostMemo::Keep(const RowCostingInputs& in, int32_t row, Factors factors,
+                                              const RowCostOutcome& out) {
+  if (!open_ || row < 0 || static_cast<std::size_t>(row) >= index_.size()) return nullptr;
   int32_t& at = index_[static_cast<std::size_t>(row)];
   if (at < 0) {
     at = static_cast<int32_t>(kept_.size());
@@ -166,6 +167,7 @@ void RowCostMemo::Keep(const RowCostingInputs& in, int32_t row, Factors factors,
   if (!out.unpriced.Any()) k.outcome.unpriced.reset();
   else if (lastUnpriced_ && *lastUnpriced_ == out.unpriced) k.outcome.unpriced = lastUnpriced_;
   else k.outcome.unpriced = lastUnpriced_ = std::make_shared<const UnpricedResources>(out.unpriced);
+  return &k.outcome;
 }
 
 bool RowCostMemo::Usable(const RowCostingInputs& in) const {

@@ -42,7 +42,8 @@ class RowCostMemo {
   bool KeepsNone() const { return kept_.empty(); }
   void Reserve(std::size_t rows) { kept_.reserve(rows); }
   // Row `row` was priced with `factors` (the section factors as the costing found them) into out.
-  void Keep(const RowCostingInputs& in, int32_t row, Factors factors, const RowCostOutcome& out);
+  // The costing as kept, nothing when it is not.
+  const Outcome* Keep(const RowCostingInputs& in, int32_t row, Factors factors, const RowCostOutcome& out);
 
   // True when what every row's costing shares is as it was in the pass: then Find may be asked.
   bool Usable(const RowCostingInputs& in) const;

@@ -185,7 +185,7 @@ void RunContext::AddProblem(int r, std::string_view reason) {
   ProblemRows.push_back(Trimmed(r, col::Name) + "  第" + std::to_string(r) + "行（" + std::string(reason) + "）");
 }
 
-void RunContext::AddUnpriced(int r, SharedReason reason) {
+void RunContext::AddUnpriced(int r, const SharedReason& reason) {
   // Rows that lack a price mostly lack it together: room for the rows left (up to 65,536) at the
   // first one, so that a long list is not moved again and again as it grows.
   if (UnpricedRows.empty()) UnpricedRows.reserve(static_cast<std::size_t>(std::clamp(Rows() - r, 1, 65536)));
@@ -196,7 +196,7 @@ void RunContext::AddUnpriced(int r, SharedReason reason) {
   row.row = r;
   row.name.append(name);
   row.quotaNumber.append(quotaNumber);
-  row.reason = std::move(reason);
+  row.reason = reason;
 }
 
 DecimalsSettings RunContext::Decimals() const {

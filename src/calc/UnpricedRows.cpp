@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -79,28 +80,26 @@ char* Put(char* out, std::string_view s) {
   return out + s.size();
 }
 
-// The decimal digits of n, two at a time from the last: a list of every row writes two numbers a
-// line.
+// The decimal digits of n, written from the last two at a time: a list of every row writes two
+// numbers a line, mostly of five digits or so.
 char* PutNumber(char* out, std::size_t n) {
+  if (n > 0xFFFFFFFFu) return std::to_chars(out, out + kNumberRoom, n).ptr;
   static constexpr char kPairs[] =
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
       "8081828384858687888990919293949596979899";
-  char digits[kNumberRoom];
-  char* p = digits + kNumberRoom;
-  for (; n >= 100; n /= 100) {
+  auto v = static_cast<uint32_t>(n);
+  const int digits = v < 10 ? 1 : v < 100 ? 2 : v < 1000 ? 3 : v < 10000 ? 4 : v < 100000 ? 5 : v < 1000000 ? 6
+                     : v < 10000000 ? 7 : v < 100000000 ? 8 : v < 1000000000 ? 9 : 10;
+  char* const end = out + digits;
+  char* p = end;
+  for (; v >= 100; v /= 100) {
     p -= 2;
-    std::memcpy(p, kPairs + 2 * (n % 100), 2);
+    std::memcpy(p, kPairs + 2 * (v % 100), 2);
   }
-  if (n >= 10) {
-    p -= 2;
-    std::memcpy(p, kPairs + 2 * n, 2);
-  } else {
-    *--p = static_cast<char>('0' + n);
-  }
-  const auto count = static_cast<std::size_t>(digits + kNumberRoom - p);
-  std::memcpy(out, p, count);
-  return out + count;
+  if (v >= 10) std::memcpy(p - 2, kPairs + 2 * v, 2);
+  else p[-1] = static_cast<char>('0' + v);
+  return end;
 }
 
 }  // namespace
