@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <span>
 #include <string_view>
 
 #include "calc/CalcCells.h"
@@ -39,10 +40,15 @@ bool Equal(const std::vector<double>& v, const vb::Array<double>& a) {
 // The row's costed cells, each as its length and bytes, at the end of `key`: the room for them
 // made at once, as every quota row of a run comes here.
 void AppendCells(std::string& key, const grid::Grid& sheet, int32_t row) {
+  static const std::string kEmpty;
+  // The row's texts at once (a row holds fewer than the grid's columns when its last ones were
+  // never written); Keep is asked only where the grid has every costed column.
+  const std::span<const std::string> texts = sheet.RowTexts(row);
   const std::string* cells[std::size(kCostedColumns)];
   std::size_t size = 0;
   for (std::size_t i = 0; i < std::size(kCostedColumns); ++i) {
-    cells[i] = &sheet.TextMatrix(row, kCostedColumns[i]);
+    const auto c = static_cast<std::size_t>(kCostedColumns[i]);
+    cells[i] = c < texts.size() ? &texts[c] : &kEmpty;
     size += sizeof(uint32_t) + cells[i]->size();
   }
   std::size_t at = key.size();
@@ -52,7 +58,12 @@ void AppendCells(std::string& key, const grid::Grid& sheet, int32_t row) {
     const auto n = static_cast<uint32_t>(cell->size());
     std::memcpy(out + at, &n, sizeof n);
     at += sizeof n;
-    std::memcpy(out + at, cell->data(), n);
+    // Most costed cells hold a few characters: those are copied here, not by a call.
+    if (n <= 8) {
+      for (uint32_t i = 0; i < n; ++i) out[at + i] = (*cell)[i];
+    } else {
+      std::memcpy(out + at, cell->data(), n);
+    }
     at += n;
   }
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <exception>
 #include <new>
+#include <span>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -58,6 +59,10 @@ class RowCoster {
     RowRateVector& R = out_.rates;
     const FeeRateSet& fees = in_.fees;
     const double stage = in_.properties.StageCoefficient;
+    // The row's texts at once for what is read before the fee chain (the caller checked the row
+    // and the columns).
+    cells_ = sheet_.RowTexts(row_);
+    readCells_ = true;
 
     // Rates, then the row's fee switches.
     R[1] = Value(col::MeasuresRate);
@@ -137,6 +142,8 @@ class RowCoster {
     r.RowQuotaBasePrice = B;
     const bool charged = feeClass > 0 || fees.ChargeUnclassedQuotas == 1;
 
+    // The formulas' tokens may read and write cells: from here on each cell is asked of the grid.
+    readCells_ = false;
     if (fees.CustomFormulaMode == 8) {
       r.RowDirectWorksCost = B;
       r.RowMeasuresFee = Formula(3);
@@ -299,10 +306,15 @@ class RowCoster {
 
   }
 
-  const std::string& Text(int c) const { return sheet_.TextMatrix(row_, c); }
-  double Value(int c) const { return NumberOf(sheet_.TextMatrix(row_, c)); }
+  const std::string& Text(int c) const {
+    static const std::string kEmpty;
+    if (readCells_) return static_cast<std::size_t>(c) < cells_.size() ? cells_[static_cast<std::size_t>(c)] : kEmpty;
+    return sheet_.TextMatrix(row_, c);
+  }
+  double Value(int c) const { return NumberOf(Text(c)); }
   std::string RowText() const { return " " + std::to_string(row_); }
   void Message(const std::string& text) const {
+    readCells_ = false;  // whatever the message leads to, the cells are read anew after it
     if (in_.message) in_.message(text);
   }
 
@@ -345,6 +357,8 @@ class RowCoster {
 
   const RowCostingInputs& in_;
   const grid::Grid& sheet_;
+  std::span<const std::string> cells_;  // the row's texts while readCells_
+  mutable bool readCells_ = false;
   const ResourceTables& res_;
   int32_t row_;
   RowCostOutcome& out_;
