@@ -12,20 +12,6 @@
 
 namespace hyd::calc {
 
-bool IsBlankText(std::string_view s) {
-  for (char ch : s) {
-    if (ch != ' ') return false;
-  }
-  return true;
-}
-
-std::string_view TrimmedView(std::string_view s) {
-  std::size_t b = 0, e = s.size();
-  while (b < e && s[b] == ' ') ++b;
-  while (e > b && s[e - 1] == ' ') --e;
-  return s.substr(b, e - b);
-}
-
 int32_t WholeNumber(double x) {
   // Halves to even, as the default rounding mode rounds; CLng for the range check and its error.
   if (x > -2147483648.0 && x < 2147483647.0) return static_cast<int32_t>(std::nearbyint(x));

@@ -21,9 +21,20 @@ double NumberOf(std::string_view s);
 
 inline double CellValue(const grid::Grid& sheet, int r, int c) { return NumberOf(sheet.TextMatrix(r, c)); }
 
-bool IsBlankText(std::string_view s);
+// Inline: every pass asks them of cells again and again.
+inline bool IsBlankText(std::string_view s) {
+  for (char ch : s) {
+    if (ch != ' ') return false;
+  }
+  return true;
+}
 inline bool CellBlank(const grid::Grid& sheet, int r, int c) { return IsBlankText(sheet.TextMatrix(r, c)); }
-std::string_view TrimmedView(std::string_view s);
+inline std::string_view TrimmedView(std::string_view s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && s[b] == ' ') ++b;
+  while (e > b && s[e - 1] == ' ') --e;
+  return s.substr(b, e - b);
+}
 inline std::string CellTrimmed(const grid::Grid& sheet, int r, int c) {
   return std::string(TrimmedView(sheet.TextMatrix(r, c)));
 }

@@ -75,10 +75,53 @@ std::string UnpricedReason(const UnpricedResources& unpriced, bool adjusted, con
 
 namespace {
 
-char* Put(char* out, std::string_view s) {
-  std::memcpy(out, s.data(), s.size());
-  return out + s.size();
+// Copies a literal to out, in moves of its known length.
+template <std::size_t N>
+char* Put(char* out, const char (&s)[N]) {
+  std::memcpy(out, s, N - 1);
+  return out + (N - 1);
 }
+
+// Copies s to out; the short texts of a line (a name, a quota number, a reason) in a few moves
+// of overlapping words instead of a call.
+inline char* PutText(char* out, std::string_view s) {
+  const char* in = s.data();
+  const std::size_t n = s.size();
+  if (n > 16) {
+    std::memcpy(out, in, n);
+  } else if (n >= 8) {
+    uint64_t head = 0, tail = 0;
+    std::memcpy(&head, in, 8);
+    std::memcpy(&tail, in + n - 8, 8);
+    std::memcpy(out, &head, 8);
+    std::memcpy(out + n - 8, &tail, 8);
+  } else if (n >= 4) {
+    uint32_t head = 0, tail = 0;
+    std::memcpy(&head, in, 4);
+    std::memcpy(&tail, in + n - 4, 4);
+    std::memcpy(out, &head, 4);
+    std::memcpy(out + n - 4, &tail, 4);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) out[i] = in[i];
+  }
+  return out + n;
+}
+
+// The line numbers 1, 2, 3, … counted in decimal digits, without a conversion a line.
+class LineCounter {
+ public:
+  std::string_view Next() {
+    std::size_t i = kNumberRoom;
+    while (i > first_ && digits_[i - 1] == '9') digits_[--i] = '0';
+    if (i == first_) digits_[--first_] = '1';
+    else ++digits_[i - 1];
+    return {digits_ + first_, kNumberRoom - first_};
+  }
+
+ private:
+  char digits_[kNumberRoom] = {};
+  std::size_t first_ = kNumberRoom;  // the digits are digits_[first_ .. kNumberRoom)
+};
 
 // The decimal digits of n, written from the last two at a time: a list of every row writes two
 // numbers a line, mostly of five digits or so.
@@ -107,30 +150,30 @@ char* PutNumber(char* out, std::size_t n) {
 std::string UnpricedRowsSection(const std::vector<UnpricedRow>& rows, std::size_t limit) {
   if (rows.empty()) return {};
   const std::size_t listed = std::min(rows.size(), limit);
-  static constexpr std::string_view kLead = "\r\n  ", kAfterNumber = "、", kBeforeRow = "  第",
-                                    kBeforeQuota = "行  定额", kBeforeReason = "：";
-  constexpr std::size_t kFixed = kLead.size() + kAfterNumber.size() + kBeforeRow.size() + kBeforeQuota.size() +
-                                 kBeforeReason.size() + 2 * kNumberRoom;
-  static constexpr std::string_view kHead = " 二）、计价不全的行（所列工料机按零计算，其费用未计入）：";
+  static constexpr char kLead[] = "\r\n  ", kAfterNumber[] = "、", kBeforeRow[] = "  第", kBeforeQuota[] = "行  定额",
+                        kBeforeReason[] = "：", kHead[] = " 二）、计价不全的行（所列工料机按零计算，其费用未计入）：";
+  constexpr std::size_t kFixed =
+      sizeof kLead + sizeof kAfterNumber + sizeof kBeforeRow + sizeof kBeforeQuota + sizeof kBeforeReason + 2 * kNumberRoom;
   // A long list is written straight into a room of at most what every line may take, left
   // unfilled before: a run whose every row is listed writes tens of thousands of lines.
-  std::size_t size = kHead.size();
+  std::size_t size = sizeof kHead;
   for (std::size_t i = 0; i < listed; ++i)
     size += rows[i].name.size() + rows[i].quotaNumber.size() + rows[i].reason.Text().size() + kFixed;
   const std::unique_ptr<char[]> room = std::make_unique_for_overwrite<char[]>(size);
   char* out = Put(room.get(), kHead);
+  LineCounter line;
   for (std::size_t i = 0; i < listed; ++i) {
     const UnpricedRow& row = rows[i];
     out = Put(out, kLead);
-    out = PutNumber(out, i + 1);
+    out = PutText(out, line.Next());
     out = Put(out, kAfterNumber);
-    out = Put(out, row.name);
+    out = PutText(out, row.name);
     out = Put(out, kBeforeRow);
     out = PutNumber(out, static_cast<std::size_t>(row.row));
     out = Put(out, kBeforeQuota);
-    out = Put(out, row.quotaNumber);
+    out = PutText(out, row.quotaNumber);
     out = Put(out, kBeforeReason);
-    out = Put(out, row.reason.Text());
+    out = PutText(out, row.reason.Text());
   }
   std::string text(room.get(), static_cast<std::size_t>(out - room.get()));
   if (listed < rows.size()) {
