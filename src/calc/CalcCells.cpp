@@ -278,10 +278,6 @@ bool WholeFixed(std::uint64_t whole, int exponent, int decimals, bool negative, 
   std::uint64_t kept = 0;
   if (dropped <= 15) kept = (whole + kTens[dropped] / 2) / kTens[dropped];
   // The decimals, then the whole part (at least one digit), two digits at a time from the last.
-  static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
   char buf[40];
   char* const end = buf + sizeof buf;
   char* p = end;
@@ -290,7 +286,7 @@ bool WholeFixed(std::uint64_t whole, int exponent, int decimals, bool negative, 
     int left = decimals;
     for (; left >= 2; left -= 2, fraction /= 100) {
       p -= 2;
-      std::memcpy(p, kPairs + 2 * (fraction % 100), 2);
+      std::memcpy(p, kDigitPairs + 2 * (fraction % 100), 2);
     }
     if (left == 1) *--p = static_cast<char>('0' + fraction);
     *--p = '.';
@@ -298,11 +294,11 @@ bool WholeFixed(std::uint64_t whole, int exponent, int decimals, bool negative, 
   std::uint64_t units = kept / kTens[decimals];
   for (; units >= 100; units /= 100) {
     p -= 2;
-    std::memcpy(p, kPairs + 2 * (units % 100), 2);
+    std::memcpy(p, kDigitPairs + 2 * (units % 100), 2);
   }
   if (units >= 10) {
     p -= 2;
-    std::memcpy(p, kPairs + 2 * units, 2);
+    std::memcpy(p, kDigitPairs + 2 * units, 2);
   } else {
     *--p = static_cast<char>('0' + units);
   }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "calc/CalcCells.h"
 #include "platform/text/Str.h"
 #include "quota/ResourceKinds.h"
 
@@ -82,28 +83,26 @@ char* Put(char* out, const char (&s)[N]) {
   return out + (N - 1);
 }
 
+// n bytes (a word's size to twice it) copied as two words that may overlap.
+template <class Word>
+void CopyAsTwoWords(char* out, const char* in, std::size_t n) {
+  Word head = 0, tail = 0;
+  std::memcpy(&head, in, sizeof head);
+  std::memcpy(&tail, in + n - sizeof tail, sizeof tail);
+  std::memcpy(out, &head, sizeof head);
+  std::memcpy(out + n - sizeof tail, &tail, sizeof tail);
+}
+
 // Copies s to out; the short texts of a line (a name, a quota number, a reason) in a few moves
-// of overlapping words instead of a call.
+// of words instead of a call.
 inline char* PutText(char* out, std::string_view s) {
   const char* in = s.data();
   const std::size_t n = s.size();
-  if (n > 16) {
-    std::memcpy(out, in, n);
-  } else if (n >= 8) {
-    uint64_t head = 0, tail = 0;
-    std::memcpy(&head, in, 8);
-    std::memcpy(&tail, in + n - 8, 8);
-    std::memcpy(out, &head, 8);
-    std::memcpy(out + n - 8, &tail, 8);
-  } else if (n >= 4) {
-    uint32_t head = 0, tail = 0;
-    std::memcpy(&head, in, 4);
-    std::memcpy(&tail, in + n - 4, 4);
-    std::memcpy(out, &head, 4);
-    std::memcpy(out + n - 4, &tail, 4);
-  } else {
+  if (n > 16) std::memcpy(out, in, n);
+  else if (n >= 8) CopyAsTwoWords<uint64_t>(out, in, n);
+  else if (n >= 4) CopyAsTwoWords<uint32_t>(out, in, n);
+  else
     for (std::size_t i = 0; i < n; ++i) out[i] = in[i];
-  }
   return out + n;
 }
 
@@ -127,10 +126,6 @@ class LineCounter {
 // numbers a line, mostly of five digits or so.
 char* PutNumber(char* out, std::size_t n) {
   if (n > 0xFFFFFFFFu) return std::to_chars(out, out + kNumberRoom, n).ptr;
-  static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
   auto v = static_cast<uint32_t>(n);
   const int digits = v < 10 ? 1 : v < 100 ? 2 : v < 1000 ? 3 : v < 10000 ? 4 : v < 100000 ? 5 : v < 1000000 ? 6
                      : v < 10000000 ? 7 : v < 100000000 ? 8 : v < 1000000000 ? 9 : 10;
@@ -138,9 +133,9 @@ char* PutNumber(char* out, std::size_t n) {
   char* p = end;
   for (; v >= 100; v /= 100) {
     p -= 2;
-    std::memcpy(p, kPairs + 2 * (v % 100), 2);
+    std::memcpy(p, kDigitPairs + 2 * (v % 100), 2);
   }
-  if (v >= 10) std::memcpy(p - 2, kPairs + 2 * v, 2);
+  if (v >= 10) std::memcpy(p - 2, kDigitPairs + 2 * v, 2);
   else p[-1] = static_cast<char>('0' + v);
   return end;
 }
