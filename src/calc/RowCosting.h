@@ -127,6 +127,8 @@ class CompositionWalks {
     bool adjusted = false;
     double materialFactor = 1, machineFactor = 1;
   };
+  // The walk's sums before quantity and factors (labour, materials, materials costed with the
+  // machines, machines, price difference) and what it added to the outcome.
   struct Walked {
     double L = 0, M = 0, S = 0, J = 0, D = 0;
     bool anyResource = false;
