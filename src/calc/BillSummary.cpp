@@ -181,12 +181,15 @@ void FinalPass(RunContext& run) {
     const bool priceOfAmount = kind != 8001 && kind != 8002 && quantity != 0;
     const double price = priceOfAmount ? run.Value(r, col::BuildInstallCost) / quantity : 0;
     if (priceOfAmount && !std::isfinite(price)) NumberText(price);  // raises as the text would
-    if (run.Value(r, col::BuildInstallCost) != 0)
-      run.Set(r, col::BuildInstallCost, FormatAmountText(run.Text(r, col::BuildInstallCost), decimals.FeeAmountDecimals));
-    else
+    // Amounts the pricing wrote in their format stay as they are.
+    if (run.Value(r, col::BuildInstallCost) != 0) {
+      if (!run.AmountFormatted(r, decimals.FeeAmountDecimals))
+        run.Set(r, col::BuildInstallCost, FormatAmountText(run.Text(r, col::BuildInstallCost), decimals.FeeAmountDecimals));
+    } else {
       run.Set(r, col::BuildInstallCost, "");
+    }
     if (priceOfAmount) {
-      run.Set(r, col::UnitPrice, price != 0 ? FormatUnitPriceOf(price, decimals.UnitPriceDecimals) : std::string());
+      run.SetUnitPrice(r, price, decimals.UnitPriceDecimals);
     } else {
       const std::string unitPrice = run.Text(r, col::UnitPrice);
       run.Set(r, col::UnitPrice,

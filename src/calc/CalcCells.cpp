@@ -12,20 +12,6 @@
 
 namespace hyd::calc {
 
-bool IsBlankText(std::string_view s) {
-  for (char ch : s) {
-    if (ch != ' ') return false;
-  }
-  return true;
-}
-
-std::string_view TrimmedView(std::string_view s) {
-  std::size_t b = 0, e = s.size();
-  while (b < e && s[b] == ' ') ++b;
-  while (e > b && s[e - 1] == ' ') --e;
-  return s.substr(b, e - b);
-}
-
 int32_t WholeNumber(double x) {
   // Halves to even, as the default rounding mode rounds; CLng for the range check and its error.
   if (x > -2147483648.0 && x < 2147483647.0) return static_cast<int32_t>(std::nearbyint(x));
@@ -36,36 +22,41 @@ double NumberOf(std::string_view s) {
   // Powers of ten that a double holds exactly: m / 10^k is then correctly rounded for m < 2^53.
   static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  const std::size_t n = s.size();
-  if (n == 0) return 0;
-  std::size_t i = 0;
+  const char* p = s.data();
+  const char* const end = p + s.size();
+  if (p == end) return 0;
   bool negative = false;
-  if (s[0] == '-' || s[0] == '+') {
-    negative = s[0] == '-';
-    ++i;
+  if (*p == '-' || *p == '+') {
+    negative = *p == '-';
+    ++p;
   }
+  const auto isDigit = [](char ch) { return static_cast<unsigned char>(ch - '0') < 10; };
+  // The whole part: zeros before the first other digit are not significant.
+  const char* const wholeStart = p;
+  while (p != end && *p == '0') ++p;
   std::uint64_t mantissa = 0;
-  int significant = 0, fraction = 0;
-  bool point = false, digit = false;
-  for (; i < n; ++i) {
-    const char ch = s[i];
-    if (ch >= '0' && ch <= '9') {
-      digit = true;
-      if (mantissa != 0 || ch != '0') {
-        if (++significant > 15) return vb::Val(s);
-      }
-      mantissa = mantissa * 10 + static_cast<unsigned>(ch - '0');
-      if (point) ++fraction;
-      continue;
-    }
-    if (ch == '.' && !point) {
-      point = true;
-      continue;
-    }
-    // Blanks are skipped anywhere and exponents continue the number: the full reading decides.
+  const char* significantStart = p;
+  while (p != end && isDigit(*p)) mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
+  std::ptrdiff_t significant = p - significantStart;
+  bool digit = p != wholeStart;
+  std::ptrdiff_t fraction = 0;
+  if (p != end && *p == '.') {
+    const char* const fractionStart = ++p;
+    if (mantissa == 0)
+      while (p != end && *p == '0') ++p;
+    significantStart = p;
+    while (p != end && isDigit(*p)) mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
+    significant += p - significantStart;
+    fraction = p - fractionStart;
+    digit = digit || fraction != 0;
+  }
+  // More than 15 significant digits (the mantissa may have wrapped), blanks, which are skipped
+  // anywhere, and exponents, which continue the number: the full reading decides.
+  if (significant > 15) return vb::Val(s);
+  if (p != end) {
+    const char ch = *p;
     if (ch == ' ' || ch == '\t' || ch == '\n' || ch == 'e' || ch == 'E' || ch == 'd' || ch == 'D' || ch == '&')
       return vb::Val(s);
-    break;
   }
   if (!digit) return vb::Val(s);
   if (fraction > 22) return vb::Val(s);
@@ -103,7 +94,7 @@ void FieldList::Split(std::string_view text, int limit) {
   }
 }
 
-ParsedComposition::ParsedComposition(std::string_view text) {
+ParsedComposition::ParsedComposition(std::string_view text, std::size_t index) : index_(index) {
   const FieldList f(text, kLongRecordFields);
   emptyHead_ = f[1].empty() && f[2].empty() && f[3].empty() && f[4].empty();
   values_.reserve(static_cast<std::size_t>(f.Count()));
@@ -113,7 +104,7 @@ ParsedComposition::ParsedComposition(std::string_view text) {
 const ParsedComposition& ParsedCompositions::Of(const std::string& text) {
   const auto found = parsed_.find(text);
   if (found != parsed_.end()) return found->second;
-  return parsed_.try_emplace(text, text).first->second;
+  return parsed_.try_emplace(text, text, parsed_.size()).first->second;
 }
 
 namespace {
@@ -287,10 +278,6 @@ bool WholeFixed(std::uint64_t whole, int exponent, int decimals, bool negative, 
   std::uint64_t kept = 0;
   if (dropped <= 15) kept = (whole + kTens[dropped] / 2) / kTens[dropped];
   // The decimals, then the whole part (at least one digit), two digits at a time from the last.
-  static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
   char buf[40];
   char* const end = buf + sizeof buf;
   char* p = end;
@@ -299,7 +286,7 @@ bool WholeFixed(std::uint64_t whole, int exponent, int decimals, bool negative, 
     int left = decimals;
     for (; left >= 2; left -= 2, fraction /= 100) {
       p -= 2;
-      std::memcpy(p, kPairs + 2 * (fraction % 100), 2);
+      std::memcpy(p, kDigitPairs + 2 * (fraction % 100), 2);
     }
     if (left == 1) *--p = static_cast<char>('0' + fraction);
     *--p = '.';
@@ -307,11 +294,11 @@ bool WholeFixed(std::uint64_t whole, int exponent, int decimals, bool negative, 
   std::uint64_t units = kept / kTens[decimals];
   for (; units >= 100; units /= 100) {
     p -= 2;
-    std::memcpy(p, kPairs + 2 * (units % 100), 2);
+    std::memcpy(p, kDigitPairs + 2 * (units % 100), 2);
   }
   if (units >= 10) {
     p -= 2;
-    std::memcpy(p, kPairs + 2 * units, 2);
+    std::memcpy(p, kDigitPairs + 2 * units, 2);
   } else {
     *--p = static_cast<char>('0' + units);
   }
@@ -321,16 +308,22 @@ bool WholeFixed(std::uint64_t whole, int exponent, int decimals, bool negative, 
 }
 
 // The formats of NumberText(x) straight from x's digits where that text is a plain number.
+// `final`, when given, is set where the text came from the whole number: it is then fixed text
+// for those decimals (at most 15 digits, none before the first but a single "0") unless it is a
+// zero with a "-".
 template <typename Text>
-std::string FixedOf(double x, int decimals, int maxDecimals, Text byText) {
+std::string FixedOf(double x, int decimals, int maxDecimals, Text byText, bool* final = nullptr) {
+  if (final) *final = false;
   if (decimals >= 0 && decimals <= maxDecimals && std::isfinite(x)) {
     if (x == 0) return Fixed(nullptr, decimals);
     std::uint64_t whole = 0;
     int exponent = 0;
     std::string out;
     if (vb::Whole15(std::fabs(x), whole, exponent) && exponent - 1 >= -4 && exponent - 1 < 15 &&
-        WholeFixed(whole, exponent, decimals, x < 0, out))
+        WholeFixed(whole, exponent, decimals, x < 0, out)) {
+      if (final) *final = x > 0 || out.find_first_not_of("-0.") != std::string::npos;
       return out;
+    }
     Digits15 d;
     if (ExpandDigits(x, d) && d.exponent - 1 >= -4 && d.exponent - 1 < 15) return Fixed(&d, decimals);
   }
@@ -355,8 +348,8 @@ std::string FormatUnitPriceText(std::string_view text, int decimals) {
   return FormatUnitPrice(text, {static_cast<int16_t>(decimals), 2});
 }
 
-std::string FormatAmountOf(double x, int decimals) {
-  return FixedOf(x, decimals, 5, [decimals](const std::string& t) { return FormatAmountText(t, decimals); });
+std::string FormatAmountOf(double x, int decimals, bool* final) {
+  return FixedOf(x, decimals, 5, [decimals](const std::string& t) { return FormatAmountText(t, decimals); }, final);
 }
 
 std::string FormatUnitPriceOf(double x, int decimals) {

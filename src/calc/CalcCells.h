@@ -21,9 +21,20 @@ double NumberOf(std::string_view s);
 
 inline double CellValue(const grid::Grid& sheet, int r, int c) { return NumberOf(sheet.TextMatrix(r, c)); }
 
-bool IsBlankText(std::string_view s);
+// Inline: every pass asks them of cells again and again.
+inline bool IsBlankText(std::string_view s) {
+  for (char ch : s) {
+    if (ch != ' ') return false;
+  }
+  return true;
+}
 inline bool CellBlank(const grid::Grid& sheet, int r, int c) { return IsBlankText(sheet.TextMatrix(r, c)); }
-std::string_view TrimmedView(std::string_view s);
+inline std::string_view TrimmedView(std::string_view s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && s[b] == ' ') ++b;
+  while (e > b && s[e - 1] == ' ') --e;
+  return s.substr(b, e - b);
+}
 inline std::string CellTrimmed(const grid::Grid& sheet, int r, int c) {
   return std::string(TrimmedView(sheet.TextMatrix(r, c)));
 }
@@ -41,8 +52,10 @@ std::string FixedText(double x, int decimals);
 // digits, one point) the quick way, every other text by the shared formatter.
 std::string FormatAmountText(std::string_view text, int feeAmountDecimals);
 std::string FormatUnitPriceText(std::string_view text, int unitPriceDecimals);
-// The same of NumberText(x), without writing the text and reading it back.
-std::string FormatAmountOf(double x, int feeAmountDecimals);
+// The same of NumberText(x), without writing the text and reading it back. `final`, when given,
+// is set true where the text is known to be what FormatAmountText gives for it again (a plain
+// number with those decimals), false where that is not known.
+std::string FormatAmountOf(double x, int feeAmountDecimals, bool* final = nullptr);
 std::string FormatUnitPriceOf(double x, int unitPriceDecimals);
 
 // The nearest whole number, halves to even, in 32 bits (a RowId, a code); beyond 32 bits error 6.
@@ -80,7 +93,9 @@ class FieldList {
 // Count and Value are the list's, Value 0 beyond the last field.
 class ParsedComposition {
  public:
-  explicit ParsedComposition(std::string_view text);
+  // `index`: its place among the compositions of its set.
+  explicit ParsedComposition(std::string_view text, std::size_t index = 0);
+  std::size_t Index() const { return index_; }
   int Count() const { return static_cast<int>(values_.size()); }
   double Value(int k) const { return k >= 1 && k <= Count() ? values_[static_cast<std::size_t>(k - 1)] : 0.0; }
   // Fields 1 to 4 are all empty: the composition names nothing.
@@ -88,6 +103,7 @@ class ParsedComposition {
 
  private:
   std::vector<double> values_;
+  std::size_t index_ = 0;
   bool emptyHead_ = true;
 };
 
@@ -101,6 +117,12 @@ class ParsedCompositions {
  private:
   std::unordered_map<std::string, ParsedComposition> parsed_;
 };
+
+// "00" to "99": numbers written two digits a step.
+inline constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
 // Field limits of the splitters the calculation's records are read with.
 inline constexpr int kLongRecordFields = 199;  // SplitLongRecord: slot 200 is always empty

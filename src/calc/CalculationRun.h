@@ -54,6 +54,12 @@ struct RunContext {
     bool fixedBlank = true, levelBlank = true, itemNumberBlank = true, nameBlank = true;
     // A number of the row is beyond a double: its numbers are read from the cells when asked.
     bool unreadable = false;
+    // What the run last wrote into the amount and the unit price, while the cells hold it: an
+    // amount already in its format for `amountDecimals` places, a unit price formatted from
+    // `unitPrice` with `unitPriceDecimals`. A later stage that would write the same leaves them.
+    bool amountFinal = false, unitPriceKnown = false;
+    int16_t amountDecimals = 0, unitPriceDecimals = 0;
+    double unitPrice = 0;
   };
   std::vector<RowNumbers> cache;
   void LoadRowCache();
@@ -86,6 +92,13 @@ struct RunContext {
   // Writes only when the text changes.
   void Set(int r, int c, std::string_view text);
   void SetNumber(int r, int c, double x);
+  // The amount as FeeAmountText(x).
+  void SetAmount(int r, double x);
+  // True when the amount cell holds a text already in its format for `decimals` places.
+  bool AmountFormatted(int r, int decimals) const;
+  // The unit price as FormatUnitPriceOf(price, decimals), empty for 0; nothing is done when the
+  // cell holds what the same price gave.
+  void SetUnitPrice(int r, double price, int decimals);
   double Level(int r) const { return Value(r, worksheet_columns::Level); }
   // The RowId as a whole number (halves to even).
   int32_t Id(int r) const;
@@ -96,7 +109,7 @@ struct RunContext {
   // error (the row is listed among the problem rows).
   bool EvaluateCostFormula(int r, std::string_view formula, double& value);
   void AddProblem(int r, std::string_view reason);
-  void AddUnpriced(int r, SharedReason reason);
+  void AddUnpriced(int r, const SharedReason& reason);
   DecimalsSettings Decimals() const;
   std::string FeeAmountText(double x) const;
   std::string UnitPriceText(double x) const;

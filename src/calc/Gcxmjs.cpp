@@ -2,6 +2,7 @@
 #include <exception>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/CalcCells.h"
@@ -164,8 +165,8 @@ void Gcxmjs(HydBudget& program) {
       FillBillSummaryRows(run);
       FinalPass(run);
     }
-    const ReportOutput report = ComposeCalculationReport(run);
-    pub.ProjectCostTotals.CalculationReport = report.report;
+    ReportOutput report = ComposeCalculationReport(run);
+    pub.ProjectCostTotals.CalculationReport = std::move(report.report);  // a long list is not copied again
     main.Text1.SetText(report.shown);
     SetPanel(main, "stazt1", StatePanelText(pub));
     SetPanel(main, "stazt2", "计算完成");

@@ -137,7 +137,7 @@ void RollUpItemsFirstPass(RunContext& run) {
       // The format of the price's number text, written straight from the number (a number that is
       // not 0 never has a text that reads as 0).
       const double price = run.Value(r, col::BuildInstallCost) / quantity;
-      run.Set(r, col::UnitPrice, price != 0 ? FormatUnitPriceOf(price, decimals) : std::string());
+      run.SetUnitPrice(r, price, decimals);
     } else {
       const std::string& price = run.Text(r, col::UnitPrice);
       if (!price.empty()) run.Set(r, col::UnitPrice, NumberOf(price) != 0 ? FormatUnitPriceText(price, decimals) : std::string());

@@ -26,8 +26,18 @@ constexpr const char* kBaseCheckHeading = " 一）、基价与直接费相差1.5
 class UnpricedReasons {
  public:
   explicit UnpricedReasons(const ResourceTables& tables) : tables_(tables) {}
-  const SharedReason& Of(const UnpricedResources& unpriced, bool adjusted) {
-    if (last_ && last_->first.adjusted == adjusted && last_->first.unpriced == unpriced) return last_->second;
+  // `kept`: the set is a kept costing's, which rows that lack the same share and which stays as it
+  // is for the pass (the memo keeps a row's costing until the row comes again, in the next pass):
+  // the one asked last is known by its address.
+  const SharedReason& Of(const UnpricedResources& unpriced, bool adjusted, bool kept) {
+    if (last_ && last_->first.adjusted == adjusted) {
+      if (kept && &unpriced == lastKept_) return last_->second;
+      if (last_->first.unpriced == unpriced) {
+        lastKept_ = kept ? &unpriced : nullptr;
+        return last_->second;
+      }
+    }
+    lastKept_ = kept ? &unpriced : nullptr;
     Key key{unpriced, adjusted};
     auto found = reasons_.find(key);
     if (found == reasons_.end())
@@ -55,6 +65,7 @@ class UnpricedReasons {
   const ResourceTables& tables_;
   std::unordered_map<Key, SharedReason, KeyHash> reasons_;
   const std::pair<const Key, SharedReason>* last_ = nullptr;
+  const UnpricedResources* lastKept_ = nullptr;  // the kept set last asked, when it was one
 };
 
 void Prepare(RunContext& run, int r) {
@@ -138,11 +149,18 @@ void RunPricingPass(RunContext& run) {
     messaged = true;
     if (run.costingMessage) run.costingMessage(prompt);
   };
+  // Rows of one composition and kind under the same factors sum alike: each such walk once.
+  CompositionWalks walks;
   const RowCostingInputs in{run.sheet,         pub.ResourceTables, records.FeeRateSet, records.ProjectProperties,
                             records.PriceAdjustment, &run.formulas,     message,            run.formulaMessage,
-                            compiled ? &*compiled : nullptr, run.compositions};
+                            compiled ? &*compiled : nullptr, run.compositions, run.compositions ? &walks : nullptr};
   RowCostMemo& memo = run.state.RowCosts;
   memo.Begin(in);
+  if (memo.KeepsNone()) {
+    std::size_t quotaRows = 0;
+    for (const RunContext::RowNumbers& n : run.cache) quotaRows += n.quotaNumber > 10000 ? 1 : 0;
+    memo.Reserve(quotaRows);
+  }
   RowCostOutcome out;
   UnpricedReasons reasons(pub.ResourceTables);
   // The last row priced from the memo, whose rates RowRateVector still lacks. However the pass
@@ -158,7 +176,7 @@ void RunPricingPass(RunContext& run) {
     scratch.MachineFactor = factorsOwed.machine;
     const RowCostingInputs again{run.sheet, pub.ResourceTables, records.FeeRateSet, records.ProjectProperties,
                                  scratch,   &run.formulas,      message,            run.formulaMessage,
-                                 in.compiledFormulas, in.compositions};
+                                 in.compiledFormulas, in.compositions, in.walks};
     RowCostOutcome last;
     CostWorksheetRow(again, ratesOwed, last);
     pub.RowRateVector = last.rates;
@@ -181,7 +199,8 @@ void RunPricingPass(RunContext& run) {
     run.state.UnreplacedMixCode = 0;
     const RowCostMemo::Factors factorsInForce{factors.LabourFactor, factors.MaterialFactor, factors.MachineFactor};
     messaged = false;
-    // What the row was priced without: the kept costing's own, not copied for every row.
+    // What the row was priced without: the kept costing's own, not copied for every row (one
+    // set the rows that lack the same share).
     const UnpricedResources* lacking = &out.unpriced;
     if (const RowCostMemo::Outcome* kept = memo.Find(in, r)) {
       // A row the last pass priced, as it was then: its costing gives what it gave.
@@ -191,7 +210,7 @@ void RunPricingPass(RunContext& run) {
       else out.zeroQuantityInstallTotal.reset();
       out.priced = true;
       out.failedFormulas.clear();
-      lacking = &kept->unpriced;
+      lacking = &kept->Unpriced();
       if (factors.LabourFactor == 0) factors.LabourFactor = 1.0;
       if (factors.MaterialFactor == 0) factors.MaterialFactor = 1.0;
       if (factors.MachineFactor == 0) factors.MachineFactor = 1.0;
@@ -199,7 +218,10 @@ void RunPricingPass(RunContext& run) {
       factorsOwed = factorsInForce;
     } else {
       CostWorksheetRow(in, r, out);
-      if (out.priced && !messaged && out.failedFormulas.empty()) memo.Keep(in, r, factorsInForce, out);
+      if (out.priced && !messaged && out.failedFormulas.empty()) {
+        // What the row lacks, as the memo now keeps it for the rest of the pass.
+        if (const RowCostMemo::Outcome* k = memo.Keep(in, r, factorsInForce, out)) lacking = &k->Unpriced();
+      }
       pub.RowRateVector = out.rates;
       ratesOwed = -1;
     }
@@ -217,7 +239,7 @@ void RunPricingPass(RunContext& run) {
       continue;
     }
     if (!out.failedFormulas.empty()) run.AddProblem(r, "自定义费用公式出错");
-    if (lacking->Any()) run.AddUnpriced(r, reasons.Of(*lacking, run.Value(r, col::RowKind) > 0));
+    if (lacking->Any()) run.AddUnpriced(r, reasons.Of(*lacking, run.Value(r, col::RowKind) > 0, lacking != &out.unpriced));
 
     const RowCostResult& c = out.cost;
     t.TotalLabourCost += c.RowLabourCost;
@@ -236,7 +258,7 @@ void RunPricingPass(RunContext& run) {
     run.MaterialCostSum += c.RowMaterialCost;
     run.MachineCostSum += c.RowMachineCost;
 
-    run.Set(r, col::BuildInstallCost, run.FeeAmountText(c.RowInstallTotal));
+    run.SetAmount(r, c.RowInstallTotal);
     run.Set(r, col::MaterialPriceDifference, run.FeeAmountText(c.RowPriceDifference));
 
     if (c.RowDirectWorksCost * 1.5 < c.RowQuotaBasePrice || c.RowQuotaBasePrice * 1.5 < c.RowDirectWorksCost) {

@@ -91,6 +91,7 @@ class Collector {
                                            NumberText(fees.FeeRateTable[FeeRateSet::IndirectRateIndex(k)])};
       return *texts;
     };
+    std::vector<bool> walked;  // by composition and kind: its pairs marked in this scan
     for (int r = 1; r <= last; ++r) {
       if (in_.progress && (r % 256 == 1 || r == last)) in_.progress(r, last);
       if (NumberOf(sheet_.TextMatrix(r, col::QuotaNumber)) < 10000) continue;
@@ -114,6 +115,10 @@ class Collector {
         const std::string& composition = sheet_.TextMatrix(r, col::QuotaComposition);
         if (kind < 0 || (kind == 0 && composition.empty())) continue;
         const ParsedComposition& f = compositions_->Of(composition);
+        // A composition marks the same resources for every row of its kind (library or adjusted):
+        // its pairs are walked once a scan.
+        const std::size_t walk = 2 * f.Index() + (kind > 0 ? 1 : 0);
+        if (walk < walked.size() && walked[walk]) continue;
         for (int k = kind > 0 ? 1 : 2; k <= 200; k += 2) {
           if (k > f.Count()) break;  // the end of the record ends the pairs too
           const double c = f.Value(k);
@@ -121,6 +126,8 @@ class Collector {
           if (k + 1 > 200) throw vb::Error(vb::kSubscriptOutOfRange);  // no field 201
           if (f.Value(k + 1) != 0) Mark(WholeNumber(c));
         }
+        if (walk >= walked.size()) walked.resize(2 * walk + 2, false);
+        walked[walk] = true;
       } catch (const vb::Error& e) {
         if (e.Number() == vb::kSubscriptOutOfRange) throw RowScanFailure{r};
         throw;

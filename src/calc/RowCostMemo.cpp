@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <span>
 #include <string_view>
 
 #include "calc/CalcCells.h"
@@ -39,10 +40,15 @@ bool Equal(const std::vector<double>& v, const vb::Array<double>& a) {
 // The row's costed cells, each as its length and bytes, at the end of `key`: the room for them
 // made at once, as every quota row of a run comes here.
 void AppendCells(std::string& key, const grid::Grid& sheet, int32_t row) {
+  static const std::string kEmpty;
+  // The row's texts at once (a row holds fewer than the grid's columns when its last ones were
+  // never written); Keep is asked only where the grid has every costed column.
+  const std::span<const std::string> texts = sheet.RowTexts(row);
   const std::string* cells[std::size(kCostedColumns)];
   std::size_t size = 0;
   for (std::size_t i = 0; i < std::size(kCostedColumns); ++i) {
-    cells[i] = &sheet.TextMatrix(row, kCostedColumns[i]);
+    const auto c = static_cast<std::size_t>(kCostedColumns[i]);
+    cells[i] = c < texts.size() ? &texts[c] : &kEmpty;
     size += sizeof(uint32_t) + cells[i]->size();
   }
   std::size_t at = key.size();
@@ -52,7 +58,12 @@ void AppendCells(std::string& key, const grid::Grid& sheet, int32_t row) {
     const auto n = static_cast<uint32_t>(cell->size());
     std::memcpy(out + at, &n, sizeof n);
     at += sizeof n;
-    std::memcpy(out + at, cell->data(), n);
+    // Most costed cells hold a few characters: those are copied here, not by a call.
+    if (n <= 8) {
+      for (uint32_t i = 0; i < n; ++i) out[at + i] = (*cell)[i];
+    } else {
+      std::memcpy(out + at, cell->data(), n);
+    }
     at += n;
   }
 }
@@ -143,8 +154,9 @@ void RowCostMemo::Begin(const RowCostingInputs& in) {
   }
 }
 
-void RowCostMemo::Keep(const RowCostingInputs& in, int32_t row, Factors factors, const RowCostOutcome& out) {
-  if (!open_ || row < 0 || static_cast<std::size_t>(row) >= index_.size()) return;
+const RowCostMemo::Outcome* RowCostMemo::Keep(const RowCostingInputs& in, int32_t row, Factors factors,
+                                              const RowCostOutcome& out) {
+  if (!open_ || row < 0 || static_cast<std::size_t>(row) >= index_.size()) return nullptr;
   int32_t& at = index_[static_cast<std::size_t>(row)];
   if (at < 0) {
     at = static_cast<int32_t>(kept_.size());
@@ -162,7 +174,11 @@ void RowCostMemo::Keep(const RowCostingInputs& in, int32_t row, Factors factors,
   k.outcome.unreplacedMixCode = out.unreplacedMixCode;
   k.outcome.hasZeroQuantityTotal = out.zeroQuantityInstallTotal.has_value();
   k.outcome.zeroQuantityInstallTotal = out.zeroQuantityInstallTotal.value_or(0);
-  k.outcome.unpriced = out.unpriced;
+  // Most rows lack nothing; those that lack something mostly lack what the row before lacked.
+  if (!out.unpriced.Any()) k.outcome.unpriced.reset();
+  else if (lastUnpriced_ && *lastUnpriced_ == out.unpriced) k.outcome.unpriced = lastUnpriced_;
+  else k.outcome.unpriced = lastUnpriced_ = std::make_shared<const UnpricedResources>(out.unpriced);
+  return &k.outcome;
 }
 
 bool RowCostMemo::Usable(const RowCostingInputs& in) const {

@@ -8,6 +8,7 @@
 // failed or showed a message are not kept (costing them again shows the message again), nor is
 // anything under custom fee formulas, which may read other rows' cells.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,14 +29,21 @@ class RowCostMemo {
     int unreplacedMixCode = 0;
     bool hasZeroQuantityTotal = false;
     double zeroQuantityInstallTotal = 0;
-    UnpricedResources unpriced;
+    // What the row was priced without; rows that lack the same share one set, most rows none.
+    std::shared_ptr<const UnpricedResources> unpriced;
+    const UnpricedResources& Unpriced() const { return unpriced ? *unpriced : kPricedInFull; }
   };
 
   // At the start of a pricing pass: keeps the rows of the last pass when what every row's
   // costing shares is as it was then, else forgets them all.
   void Begin(const RowCostingInputs& in);
+  // No row kept (the first pass, or after Begin forgot them): then Reserve makes room for the
+  // rows the pass may keep at once.
+  bool KeepsNone() const { return kept_.empty(); }
+  void Reserve(std::size_t rows) { kept_.reserve(rows); }
   // Row `row` was priced with `factors` (the section factors as the costing found them) into out.
-  void Keep(const RowCostingInputs& in, int32_t row, Factors factors, const RowCostOutcome& out);
+  // The costing as kept, nothing when it is not.
+  const Outcome* Keep(const RowCostingInputs& in, int32_t row, Factors factors, const RowCostOutcome& out);
 
   // True when what every row's costing shares is as it was in the pass: then Find may be asked.
   bool Usable(const RowCostingInputs& in) const;
@@ -61,6 +69,7 @@ class RowCostMemo {
   static Shared SharedOf(const RowCostingInputs& in);
   static bool Keepable(const RowCostingInputs& in);
 
+  static inline const UnpricedResources kPricedInFull;
   bool open_ = false;
   Shared shared_;
   std::vector<double> budget_, limit_, overLimit_, extra_;
@@ -68,6 +77,7 @@ class RowCostMemo {
   std::vector<Kept> kept_;
   std::string cells_;  // each kept row's cells as their lengths and bytes, one after the other
   std::size_t liveCells_ = 0;  // the part of cells_ that kept rows still use
+  std::shared_ptr<const UnpricedResources> lastUnpriced_;  // the set kept last
 };
 
 }  // namespace hyd::calc

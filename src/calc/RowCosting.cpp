@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <new>
+#include <span>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -57,6 +59,10 @@ class RowCoster {
     RowRateVector& R = out_.rates;
     const FeeRateSet& fees = in_.fees;
     const double stage = in_.properties.StageCoefficient;
+    // The row's texts at once for what is read before the fee chain (the caller checked the row
+    // and the columns).
+    cells_ = sheet_.RowTexts(row_);
+    readCells_ = true;
 
     // Rates, then the row's fee switches.
     R[1] = Value(col::MeasuresRate);
@@ -112,13 +118,15 @@ class RowCoster {
 
     // The composition walk.
     const std::string& composition = Text(col::QuotaComposition);
+    const bool adjusted = Value(col::RowKind) > 0;
     Sums sums;
     if (in_.compositions) {
       const ParsedComposition& f = in_.compositions->Of(composition);
-      Walk(f, f.EmptyHead(), sums);
+      if (in_.walks && overlay_.empty()) WalkOnce(f, adjusted, sums);
+      else Walk(f, f.EmptyHead(), adjusted, sums);
     } else {
       const FieldList f(composition, kLongRecordFields);
-      Walk(f, f[1].empty() && f[2].empty() && f[3].empty() && f[4].empty(), sums);
+      Walk(f, f[1].empty() && f[2].empty() && f[3].empty() && f[4].empty(), adjusted, sums);
     }
     const double L = sums.L, M = sums.M, S = sums.S, J = sums.J, D = sums.D;
     UnpricedResources& unpriced = out_.unpriced;
@@ -134,6 +142,8 @@ class RowCoster {
     r.RowQuotaBasePrice = B;
     const bool charged = feeClass > 0 || fees.ChargeUnclassedQuotas == 1;
 
+    // The formulas' tokens may read and write cells: from here on each cell is asked of the grid.
+    readCells_ = false;
     if (fees.CustomFormulaMode == 8) {
       r.RowDirectWorksCost = B;
       r.RowMeasuresFee = Formula(3);
@@ -203,10 +213,34 @@ class RowCoster {
     bool anyResource = false;
   };
 
+  // The walk of f as the pass walked it before for a row of the same kind and section factors,
+  // else walked now and kept. What a walk adds to the outcome starts empty for every row (the
+  // costing resets it), so the kept sums, counts and lists are what walking again would give.
+  void WalkOnce(const ParsedComposition& f, bool adjusted, Sums& sums) {
+    const CompositionWalks::Key key{&f, adjusted, in_.factors.MaterialFactor, in_.factors.MachineFactor};
+    if (const CompositionWalks::Walked* w = in_.walks->Find(key)) {
+      sums.L = w->L;
+      sums.M = w->M;
+      sums.S = w->S;
+      sums.J = w->J;
+      sums.D = w->D;
+      sums.anyResource = w->anyResource;
+      out_.cost.PriceDifferenceLineCount = w->priceDifferenceLines;
+      out_.unreplacedMixCode = w->unreplacedMixCode;
+      if (!w->placeholders.empty()) out_.unpriced.placeholders = w->placeholders;
+      if (!w->zeroPriced.empty()) out_.unpriced.zeroPriced = w->zeroPriced;
+      return;
+    }
+    Walk(f, f.EmptyHead(), adjusted, sums);
+    // A walk that failed has thrown: only whole walks are kept.
+    in_.walks->Keep(key, {sums.L, sums.M, sums.S, sums.J, sums.D, sums.anyResource, out_.cost.PriceDifferenceLineCount,
+                          out_.unreplacedMixCode, out_.unpriced.placeholders, out_.unpriced.zeroPriced});
+  }
+
   // Walks the pairs of the composition's fields f (FieldList or ParsedComposition); emptyHead:
-  // its first four fields are empty.
+  // its first four fields are empty; adjusted: the row's composition is its adjusted one.
   template <class Fields>
-  void Walk(const Fields& f, bool emptyHead, Sums& sums) {
+  void Walk(const Fields& f, bool emptyHead, bool adjusted, Sums& sums) {
     double& L = sums.L;
     double& M = sums.M;
     double& S = sums.S;
@@ -215,7 +249,6 @@ class RowCoster {
     bool& anyResource = sums.anyResource;
     RowCostResult& r = out_.cost;
     const PriceAdjustment& factors = in_.factors;
-    const bool adjusted = Value(col::RowKind) > 0;
     UnpricedResources& unpriced = out_.unpriced;
     const double buildingLabour = in_.properties.BuildingLabourFactor;
     for (int k = adjusted ? 1 : 2; k <= 200; k += 2) {
@@ -273,10 +306,15 @@ class RowCoster {
 
   }
 
-  const std::string& Text(int c) const { return sheet_.TextMatrix(row_, c); }
-  double Value(int c) const { return NumberOf(sheet_.TextMatrix(row_, c)); }
+  const std::string& Text(int c) const {
+    static const std::string kEmpty;
+    if (readCells_) return static_cast<std::size_t>(c) < cells_.size() ? cells_[static_cast<std::size_t>(c)] : kEmpty;
+    return sheet_.TextMatrix(row_, c);
+  }
+  double Value(int c) const { return NumberOf(Text(c)); }
   std::string RowText() const { return " " + std::to_string(row_); }
   void Message(const std::string& text) const {
+    readCells_ = false;  // whatever the message leads to, the cells are read anew after it
     if (in_.message) in_.message(text);
   }
 
@@ -319,6 +357,8 @@ class RowCoster {
 
   const RowCostingInputs& in_;
   const grid::Grid& sheet_;
+  std::span<const std::string> cells_;  // the row's texts while readCells_
+  mutable bool readCells_ = false;
   const ResourceTables& res_;
   int32_t row_;
   RowCostOutcome& out_;
@@ -327,6 +367,35 @@ class RowCoster {
 };
 
 }  // namespace
+
+namespace {
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The walks a composition keeps at most: beyond them (a quota under many items of their own
+// factors) the rows are walked as they come.
+constexpr std::size_t kWalksKept = 8;
+
+}  // namespace
+
+const CompositionWalks::Walked* CompositionWalks::Find(const Key& key) const {
+  const std::size_t i = key.composition->Index();
+  if (i >= byComposition_.size()) return nullptr;
+  for (const Entry& e : byComposition_[i]) {
+    // The factors bit for bit: a -0 or a NaN is not "the same" by ==.
+    if (e.key.composition == key.composition && e.key.adjusted == key.adjusted &&
+        SameBits(e.key.materialFactor, key.materialFactor) && SameBits(e.key.machineFactor, key.machineFactor))
+      return &e.walked;
+  }
+  return nullptr;
+}
+
+void CompositionWalks::Keep(const Key& key, Walked walked) {
+  const std::size_t i = key.composition->Index();
+  if (i >= byComposition_.size()) byComposition_.resize(i + 1);
+  std::vector<Entry>& entries = byComposition_[i];
+  if (entries.size() < kWalksKept) entries.push_back({key, std::move(walked)});
+}
 
 CompiledFeeFormulas::CompiledFeeFormulas(const FeeRateSet& fees) {
   for (long k = 0; k < static_cast<long>(formulas.size()) && k <= fees.CustomFormulas.UBound(); ++k) {
@@ -348,7 +417,11 @@ void CostWorksheetRow(const RowCostingInputs& in, int32_t row, RowCostOutcome& o
   out.zeroQuantityInstallTotal.reset();
   out.priced = true;
   out.failedFormulas.clear();
-  out.unpriced = UnpricedResources{};
+  // Emptied, not made anew: a caller costing many rows keeps the lists' room.
+  out.unpriced.placeholders.clear();
+  out.unpriced.zeroPriced.clear();
+  out.unpriced.noResources = false;
+  out.unpriced.noFeeClass = false;
   RowCoster coster(in, row, out);
   try {
     if (row < 1 || row >= in.sheet.Rows() || in.sheet.Cols() <= col::FeeSwitches) throw CostingFailure{};

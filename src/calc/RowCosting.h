@@ -38,7 +38,9 @@ struct ProjectCostTotals;
 
 namespace calc {
 
+class ParsedComposition;
 class ParsedCompositions;
+class CompositionWalks;
 
 // What the custom fee formulas need (CustomFormulaMode 8): the main window's evaluator and the
 // records its token resolver works on. Unused under the built-in chain.
@@ -76,6 +78,8 @@ struct RowCostingInputs {
   const CompiledFeeFormulas* compiledFormulas = nullptr;
   // The compositions of the run as read, when it keeps them: each text is read once.
   ParsedCompositions* compositions = nullptr;
+  // The composition walks of one pricing pass, when it keeps them (with `compositions` only).
+  CompositionWalks* walks = nullptr;
 };
 
 // The resources a row's costing counted at 0, whose cost the row therefore lacks.
@@ -109,6 +113,41 @@ struct RowCostOutcome {
   // Custom formulas that did not evaluate (error word or arithmetic failure): 1 = 措施费, …, as
   // CustomFormulas indexes them. Their fee counts as 0.
   std::vector<int> failedFormulas;
+};
+
+// What the walks over a composition's pairs gave, kept for one pricing pass: a project repeats its
+// quotas, and rows of one composition, the same kind (library or adjusted), the same section
+// factors and no price overrides of their own add up the same sums from the same prices. Valid
+// while the resource tables and the project properties stay as they are, which they do within a
+// pass (a pass makes one and drops it at its end).
+class CompositionWalks {
+ public:
+  struct Key {
+    const ParsedComposition* composition = nullptr;
+    bool adjusted = false;
+    double materialFactor = 1, machineFactor = 1;
+  };
+  // The walk's sums before quantity and factors (labour, materials, materials costed with the
+  // machines, machines, price difference) and what it added to the outcome.
+  struct Walked {
+    double L = 0, M = 0, S = 0, J = 0, D = 0;
+    bool anyResource = false;
+    int32_t priceDifferenceLines = 0;
+    int unreplacedMixCode = 0;
+    std::vector<int> placeholders, zeroPriced;
+  };
+  // The walk kept for `key`, or nothing.
+  const Walked* Find(const Key& key) const;
+  void Keep(const Key& key, Walked walked);
+
+ private:
+  struct Entry {
+    Key key;
+    Walked walked;
+  };
+  // By the composition's place in its set, then looked through: a handful of entries a
+  // composition at most (its kinds and the items' factors).
+  std::vector<std::vector<Entry>> byComposition_;
 };
 
 // Costs worksheet row `row` (1 .. Rows-1). Never throws.

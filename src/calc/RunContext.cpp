@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <span>
 #include <string>
 
 #include "calc/CalcCells.h"
@@ -69,9 +72,19 @@ bool IsCached(int c) {
 void RunContext::LoadRowCache() {
   const int rows = sheet.Rows();
   cache.assign(static_cast<std::size_t>(rows), RowNumbers{});
+  static const std::string kEmpty;
+  // A grid too narrow for the cached columns fails where the cell is read, as it always did.
+  if (sheet.Cols() <= *std::max_element(std::begin(kCachedColumns), std::end(kCachedColumns))) {
+    for (int r = 0; r < rows; ++r)
+      for (int c : kCachedColumns) RefreshOrMark(cache[static_cast<std::size_t>(r)], c, sheet.TextMatrix(r, c));
+    return;
+  }
   for (int r = 0; r < rows; ++r) {
     RowNumbers& n = cache[static_cast<std::size_t>(r)];
-    for (int c : kCachedColumns) RefreshOrMark(n, c, sheet.TextMatrix(r, c));
+    // The row's texts at once; a row may hold fewer than the grid's columns (the rest empty).
+    const std::span<const std::string> cells = sheet.RowTexts(r);
+    for (int c : kCachedColumns)
+      RefreshOrMark(n, c, static_cast<std::size_t>(c) < cells.size() ? cells[static_cast<std::size_t>(c)] : kEmpty);
   }
 }
 
@@ -96,10 +109,43 @@ std::string RunContext::Trimmed(int r, int c) const { return std::string(Trimmed
 void RunContext::Set(int r, int c, std::string_view text) {
   if (sheet.TextMatrix(r, c) == text) return;
   sheet.SetTextMatrix(r, c, text);
-  if (IsCached(c) && r >= 0 && static_cast<std::size_t>(r) < cache.size())
-    RefreshOrMark(cache[static_cast<std::size_t>(r)], c, text);
+  if (r < 0 || static_cast<std::size_t>(r) >= cache.size()) return;
+  RowNumbers& n = cache[static_cast<std::size_t>(r)];
+  if (c == col::BuildInstallCost) n.amountFinal = false;
+  else if (c == col::UnitPrice) n.unitPriceKnown = false;
+  if (IsCached(c)) RefreshOrMark(n, c, text);
 }
 void RunContext::SetNumber(int r, int c, double x) { Set(r, c, NumberText(x)); }
+
+void RunContext::SetAmount(int r, double x) {
+  const int decimals = Decimals().FeeAmountDecimals;
+  bool final = false;
+  Set(r, col::BuildInstallCost, FormatAmountOf(x, decimals, &final));
+  if (final && r >= 0 && static_cast<std::size_t>(r) < cache.size()) {
+    RowNumbers& n = cache[static_cast<std::size_t>(r)];
+    n.amountFinal = true;
+    n.amountDecimals = static_cast<int16_t>(decimals);
+  }
+}
+
+bool RunContext::AmountFormatted(int r, int decimals) const {
+  if (r < 0 || static_cast<std::size_t>(r) >= cache.size()) return false;
+  const RowNumbers& n = cache[static_cast<std::size_t>(r)];
+  return n.amountFinal && n.amountDecimals == decimals;
+}
+
+void RunContext::SetUnitPrice(int r, double price, int decimals) {
+  RowNumbers* n = r >= 0 && static_cast<std::size_t>(r) < cache.size() ? &cache[static_cast<std::size_t>(r)] : nullptr;
+  // The price bit for bit: a -0 or a NaN is not "the same" by ==.
+  if (n && n->unitPriceKnown && n->unitPriceDecimals == decimals && std::memcmp(&n->unitPrice, &price, sizeof price) == 0)
+    return;
+  Set(r, col::UnitPrice, price != 0 ? FormatUnitPriceOf(price, decimals) : std::string());
+  if (n) {
+    n->unitPriceKnown = true;
+    n->unitPriceDecimals = static_cast<int16_t>(decimals);
+    n->unitPrice = price;
+  }
+}
 
 
 int32_t RunContext::Id(int r) const {
@@ -139,11 +185,18 @@ void RunContext::AddProblem(int r, std::string_view reason) {
   ProblemRows.push_back(Trimmed(r, col::Name) + "  第" + std::to_string(r) + "行（" + std::string(reason) + "）");
 }
 
-void RunContext::AddUnpriced(int r, SharedReason reason) {
+void RunContext::AddUnpriced(int r, const SharedReason& reason) {
   // Rows that lack a price mostly lack it together: room for the rows left (up to 65,536) at the
   // first one, so that a long list is not moved again and again as it grows.
   if (UnpricedRows.empty()) UnpricedRows.reserve(static_cast<std::size_t>(std::clamp(Rows() - r, 1, 65536)));
-  UnpricedRows.push_back({r, Trimmed(r, col::Name), Trimmed(r, col::QuotaNumber), std::move(reason)});
+  // Filled in place: the texts are short and mostly fit in the strings themselves.
+  const std::string_view name = TrimmedView(sheet.TextMatrix(r, col::Name));
+  const std::string_view quotaNumber = TrimmedView(sheet.TextMatrix(r, col::QuotaNumber));
+  UnpricedRow& row = UnpricedRows.emplace_back();
+  row.row = r;
+  row.name.append(name);
+  row.quotaNumber.append(quotaNumber);
+  row.reason = reason;
 }
 
 DecimalsSettings RunContext::Decimals() const {

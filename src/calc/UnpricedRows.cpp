@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string_view>
 
+#include "calc/CalcCells.h"
 #include "platform/text/Str.h"
 #include "quota/ResourceKinds.h"
 
@@ -51,6 +56,9 @@ std::string RowText(const UnpricedRow& row) {
   return text;
 }
 
+// The digits of a count or a row number at most.
+constexpr std::size_t kNumberRoom = 20;
+
 }  // namespace
 
 std::string UnpricedReason(const UnpricedResources& unpriced, bool adjusted, const ResourceTables& tables) {
@@ -66,20 +74,103 @@ std::string UnpricedReason(const UnpricedResources& unpriced, bool adjusted, con
   return reason;
 }
 
+namespace {
+
+// Copies a literal to out, in moves of its known length.
+template <std::size_t N>
+char* Put(char* out, const char (&s)[N]) {
+  std::memcpy(out, s, N - 1);
+  return out + (N - 1);
+}
+
+// n bytes (a word's size to twice it) copied as two words that may overlap.
+template <class Word>
+void CopyAsTwoWords(char* out, const char* in, std::size_t n) {
+  Word head = 0, tail = 0;
+  std::memcpy(&head, in, sizeof head);
+  std::memcpy(&tail, in + n - sizeof tail, sizeof tail);
+  std::memcpy(out, &head, sizeof head);
+  std::memcpy(out + n - sizeof tail, &tail, sizeof tail);
+}
+
+// Copies s to out; the short texts of a line (a name, a quota number, a reason) in a few moves
+// of words instead of a call.
+inline char* PutText(char* out, std::string_view s) {
+  const char* in = s.data();
+  const std::size_t n = s.size();
+  if (n > 16) std::memcpy(out, in, n);
+  else if (n >= 8) CopyAsTwoWords<uint64_t>(out, in, n);
+  else if (n >= 4) CopyAsTwoWords<uint32_t>(out, in, n);
+  else
+    for (std::size_t i = 0; i < n; ++i) out[i] = in[i];
+  return out + n;
+}
+
+// The line numbers 1, 2, 3, … counted in decimal digits, without a conversion a line.
+class LineCounter {
+ public:
+  std::string_view Next() {
+    std::size_t i = kNumberRoom;
+    while (i > first_ && digits_[i - 1] == '9') digits_[--i] = '0';
+    if (i == first_) digits_[--first_] = '1';
+    else ++digits_[i - 1];
+    return {digits_ + first_, kNumberRoom - first_};
+  }
+
+ private:
+  char digits_[kNumberRoom] = {};
+  std::size_t first_ = kNumberRoom;  // the digits are digits_[first_ .. kNumberRoom)
+};
+
+// The decimal digits of n, written from the last two at a time: a list of every row writes two
+// numbers a line, mostly of five digits or so.
+char* PutNumber(char* out, std::size_t n) {
+  if (n > 0xFFFFFFFFu) return std::to_chars(out, out + kNumberRoom, n).ptr;
+  auto v = static_cast<uint32_t>(n);
+  const int digits = v < 10 ? 1 : v < 100 ? 2 : v < 1000 ? 3 : v < 10000 ? 4 : v < 100000 ? 5 : v < 1000000 ? 6
+                     : v < 10000000 ? 7 : v < 100000000 ? 8 : v < 1000000000 ? 9 : 10;
+  char* const end = out + digits;
+  char* p = end;
+  for (; v >= 100; v /= 100) {
+    p -= 2;
+    std::memcpy(p, kDigitPairs + 2 * (v % 100), 2);
+  }
+  if (v >= 10) std::memcpy(p - 2, kDigitPairs + 2 * v, 2);
+  else p[-1] = static_cast<char>('0' + v);
+  return end;
+}
+
+}  // namespace
+
 std::string UnpricedRowsSection(const std::vector<UnpricedRow>& rows, std::size_t limit) {
   if (rows.empty()) return {};
   const std::size_t listed = std::min(rows.size(), limit);
-  std::string text = " 二）、计价不全的行（所列工料机按零计算，其费用未计入）：";
-  std::size_t size = text.size();
+  static constexpr char kLead[] = "\r\n  ", kAfterNumber[] = "、", kBeforeRow[] = "  第", kBeforeQuota[] = "行  定额",
+                        kBeforeReason[] = "：", kHead[] = " 二）、计价不全的行（所列工料机按零计算，其费用未计入）：";
+  constexpr std::size_t kFixed =
+      sizeof kLead + sizeof kAfterNumber + sizeof kBeforeRow + sizeof kBeforeQuota + sizeof kBeforeReason + 2 * kNumberRoom;
+  // A long list is written straight into a room of at most what every line may take, left
+  // unfilled before: a run whose every row is listed writes tens of thousands of lines.
+  std::size_t size = sizeof kHead;
   for (std::size_t i = 0; i < listed; ++i)
-    size += rows[i].name.size() + rows[i].quotaNumber.size() + rows[i].reason.Text().size() + 48;
-  text.reserve(size);
+    size += rows[i].name.size() + rows[i].quotaNumber.size() + rows[i].reason.Text().size() + kFixed;
+  const std::unique_ptr<char[]> room = std::make_unique_for_overwrite<char[]>(size);
+  char* out = Put(room.get(), kHead);
+  LineCounter line;
   for (std::size_t i = 0; i < listed; ++i) {
-    text.append("\r\n  ");
-    AppendNumber(text, i + 1);
-    text.append("、");
-    AppendRowText(text, rows[i]);
+    const UnpricedRow& row = rows[i];
+    out = Put(out, kLead);
+    out = PutText(out, line.Next());
+    out = Put(out, kAfterNumber);
+    out = PutText(out, row.name);
+    out = Put(out, kBeforeRow);
+    out = PutNumber(out, static_cast<std::size_t>(row.row));
+    out = Put(out, kBeforeQuota);
+    out = PutText(out, row.quotaNumber);
+    out = Put(out, kBeforeReason);
+    out = PutText(out, row.reason.Text());
   }
+  std::string text(room.get(), static_cast<std::size_t>(out - room.get()));
   if (listed < rows.size()) {
     text += kCrLf;
     text += "  ……共" + std::to_string(rows.size()) + "行，各行详见“计算信息”";

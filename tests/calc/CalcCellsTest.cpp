@@ -56,6 +56,27 @@ TEST(CalcCellsTest, NumberTextAndFormatsAgreeWithTheSharedRoutines) {
   }
 }
 
+// The final pass leaves an amount the pricing wrote when its text is known to be in its format:
+// formatting it again must give it back. A negative amount that rounds to zero is not in its
+// format ("-0.00" becomes "0.00").
+TEST(CalcCellsTest, AmountsKnownInTheirFormatComeBackUnchanged) {
+  int known = 0;
+  for (double x : SampleValues()) {
+    for (int n = 0; n <= 5; ++n) {
+      bool final = false;
+      const std::string amount = hyd::calc::FormatAmountOf(x, n, &final);
+      if (!final) continue;
+      ++known;
+      ASSERT_EQ(hyd::calc::FormatAmountText(amount, n), amount) << x << " " << n;
+    }
+  }
+  EXPECT_GT(known, 0);
+  bool final = true;
+  EXPECT_EQ(hyd::calc::FormatAmountOf(-0.001, 2, &final), "-0.00");
+  EXPECT_FALSE(final);
+  EXPECT_EQ(hyd::calc::FormatAmountText("-0.00", 2), "0.00");
+}
+
 TEST(CalcCellsTest, NumberReadingOfCellTexts) {
   for (const char* text : {"", "12", "-3.5", "+.25", "1 2", " 7", "1e3", "2D2", "&H10", "12abc", ".", "-", "1.2.3",
                            "0.000000001", "1234567890123456789", "00012.50", "5,6", "99", "222,1,1"}) {

@@ -276,6 +276,35 @@ TEST_F(EstimateRunTest, SectionCoefficientsOfTheItem) {
   EXPECT_EQ(Amount(102), "3620.47");
 }
 
+// Rows of one quota share its composition, and a pass sums it once for the rows of the same kind
+// under the same section factors: each row must still be priced with its own item's factors and
+// its own price overrides. 10042, 200 m3 as above: 3353.21 under item 100, 3620.47 under an item
+// of labour × 1.1 and machine × 1.05 (worked in SectionCoefficientsOfTheItem), twice; under that
+// item with labour overridden to 90: 11.2 × 0.85 × 90 × 2 × 1.1 = 1884.96 labour, machine
+// 1105.888 × 1.05 = 1161.1824, B = 3046.1424; measures 60.922848, site 30.461424, direct
+// 3137.526672, indirect 251.00213376, profit 7 % of 3388.52880576 = 237.1970164032, tax 3.41 % of
+// 3625.7258221632 = 123.6372505358, total 3749.3630726990 → 3749.36.
+TEST_F(EstimateRunTest, RowsOfOneCompositionKeepTheirOwnFactorsAndOverrides) {
+  Insert(102, 105, {{col::Level, "1"}, {col::ItemNumber, "二"}, {col::Name, "夯实"}, {col::QuotaQuantity, "3322,1.1,0,1.05"}});
+  Insert(105, 106, Quota("10042", "蛙式打夯机夯实", "200"));
+  Cells overridden = Quota("10042", "蛙式打夯机夯实", "200");
+  overridden[col::PriceOverrides] = "1,90";
+  Insert(106, 107, overridden);
+  Insert(107, 108, Quota("10042", "蛙式打夯机夯实", "200"));
+  Insert(108, 109, {{col::Level, "1"}, {col::ItemNumber, "三"}, {col::Name, "夯实"}});
+  Insert(109, 110, Quota("10042", "蛙式打夯机夯实", "200"));
+  for (bool afresh : {true, false}) {
+    SCOPED_TRACE(afresh ? "every row costed" : "from the kept costings");
+    if (afresh) Program().Module<hyd::calc::CalculationState>().RowCosts = {};
+    RunF5();
+    EXPECT_EQ(Amount(102), "3353.21");
+    EXPECT_EQ(Amount(106), "3620.47");
+    EXPECT_EQ(Amount(107), "3749.36");
+    EXPECT_EQ(Amount(108), "3620.47");
+    EXPECT_EQ(Amount(110), "3353.21");
+  }
+}
+
 TEST_F(EstimateRunTest, FeeSwitchesOfARow) {
   // Only the measures fee off: 10042 without its 54.48576.
   Sheet().SetTextMatrix(RowOf(102), col::FeeSwitches, "222,0,1,1,1,1,1");
