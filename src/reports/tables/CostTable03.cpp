@@ -2,6 +2,7 @@
 // every quota row priced afresh into its cost components, every item with the subtotals of the
 // rows of its group, and in a bill the column totals in its last row.
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -65,20 +66,48 @@ using Costs = std::array<double, kCostCount>;
 // What the subtotals need of each body row, read once, with the cost columns as numbers (the
 // two-decimal values the cells will show) while the table is worked out.
 struct BodyRow {
-  double level = 0;
+  double level = 0;  // read only where the subtotals use it: on rows below quota number 1
   double quota = 0;
   bool leaf = false;
-  bool hasCosts = false;  // columns 4 to 13 are written from `costs`
+  bool quotaRow = false;
+  bool costed = false;    // a quota row priced: its total is `total`
+  bool hasCosts = false;  // columns 4 to 16 are written from `costs`
+  double total = 0;
   Costs costs{};
 };
 
+// A cell of a row being composed := text (an empty cell takes it without the general replace).
+void Put(std::string& cell, std::string_view text) {
+  cell.clear();
+  cell.append(text.data(), text.size());
+}
+
+// A worksheet row's cells by column, the missing ones empty.
+class SheetRow {
+ public:
+  SheetRow(const grid::Grid& ws, int r) : cells_(ws.RowTexts(r)) {}
+  std::string_view operator[](int c) const {
+    return static_cast<std::size_t>(c) < cells_.size() ? std::string_view(cells_[static_cast<std::size_t>(c)])
+                                                        : std::string_view();
+  }
+
+ private:
+  std::span<const std::string> cells_;
+};
+
 BodyRow FactsOf(const grid::Grid& ws, int k) {
+  const SheetRow row(ws, k);
   BodyRow f;
-  f.level = Value(ws.TextMatrix(k, col::Level));
-  f.quota = Value(ws.TextMatrix(k, col::QuotaNumber));
-  const std::string kind = text::Trim(ws.TextMatrix(k, col::RowKind));
+  f.quota = Value(row[col::QuotaNumber]);
+  f.quotaRow = f.quota > 10000;
+  if (f.quota >= 1) {
+    f.leaf = true;
+    return f;
+  }
+  f.level = Value(row[col::Level]);
+  const std::string_view kind = Trimmed(row[col::RowKind]);
   const double kindValue = Value(kind);
-  f.leaf = f.quota >= 1 || kind == "DJ" || kindValue == 8001 || kindValue == 8002;
+  f.leaf = kind == "DJ" || kindValue == 8001 || kindValue == 8002;
   return f;
 }
 
@@ -92,7 +121,7 @@ void GroupSubtotals(std::vector<BodyRow>& rows, int lastBody) {
     Costs t{};
     for (int j = i + 1; j <= lastBody; ++j) {
       const BodyRow& row = rows[static_cast<std::size_t>(j)];
-      if (row.level <= head.level && row.quota < 1) break;
+      if (row.quota < 1 && row.level <= head.level) break;
       if (row.leaf)
         for (int c = 0; c < kCostCount; ++c) t[static_cast<std::size_t>(c)] += row.costs[static_cast<std::size_t>(c)];
     }
@@ -115,31 +144,62 @@ std::string Shown(double value, std::string_view text, bool formatted) {
   return std::string(text);
 }
 
-void ShowCell(grid::Grid& g, int r, int c, bool formatted) {
-  const std::string& cell = g.TextMatrix(r, c);
-  if (cell.empty()) return;
-  const bool asFormatted = formatted && c >= 4;
-  const double value = Value(cell);
-  // A plain figure of 1 or more, or below 0, is shown as it stands: no copy of it.
-  if (!asFormatted && value != 0 && !(value > 0 && value < 1)) return;
-  const std::string shown = Shown(value, cell, asFormatted);
-  if (shown != cell) g.SetTextMatrix(r, c, shown);
+// A figure cell as it is shown, `value` being what it reads as.
+void Show(std::string& cell, double value, bool formatted) {
+  // A plain figure of 1 or more, or below 0, is shown as it stands.
+  if (cell.empty() || (!formatted && value != 0 && !(value > 0 && value < 1))) return;
+  cell = Shown(value, cell, formatted);
+}
+void Show(std::string& cell, bool formatted) {
+  if (!cell.empty()) Show(cell, Value(cell), formatted);
 }
 
 // The cost columns from their numbers: the same texts as the cells' own pass gives.
-void WriteCosts(grid::Grid& g, int r, const Costs& costs, bool formatted) {
+void WriteCosts(std::vector<std::string>& cells, const Costs& costs, bool formatted) {
   for (int c = 0; c < kCostCount; ++c) {
     const double x = costs[static_cast<std::size_t>(c)];
-    std::string shown;
+    std::string& shown = cells[static_cast<std::size_t>(kFirstCost + c)];
     if (formatted) {
       shown = calc::FixedText(x, 2);
       if (Value(shown) == 0) shown.clear();
     } else if (x != 0 && !(x > 0 && x < 1)) {
-      shown = Plain(x);  // what Shown keeps; the others never need the plain text
+      AssignPlain(shown, x);  // what Shown keeps; the others never need the plain text
     } else {
       shown = Shown(x, {}, false);
     }
-    g.SetTextMatrix(r, kFirstCost + c, shown);
+  }
+}
+
+// What the walk writes of a body row before any figure is shown: the worksheet's texts and a
+// priced quota row's total.
+void RawTexts(std::vector<std::string>& cells, const ModPubVar& pub, const grid::Grid& ws, int r, const BodyRow& f,
+              bool hideQuotaNumbers) {
+  const SheetRow row(ws, r);
+  // A quota row shows its quota number (or nothing) in column 0 instead.
+  if (f.quotaRow) {
+    if (!hideQuotaNumbers) Put(cells[0], row[col::QuotaNumber]);
+    Put(cells[kMarkColumn], "18");
+  } else {
+    Put(cells[0], LevelPrefix(pub, LevelOf(row[col::Level])));
+    cells[0] += Trimmed(row[col::ItemNumber]);
+  }
+  Put(cells[1], Trimmed(row[col::Name]));
+  Put(cells[2], row[col::Unit]);
+  Put(cells[3], row[col::Quantity]);
+  if (f.costed)
+    AssignPlain(cells[kTotalColumn], f.total);
+  else
+    Put(cells[kTotalColumn], row[col::BuildInstallCost]);
+  Put(cells[kUnitPriceColumn], row[col::UnitPrice]);
+}
+
+// Rows 1 to `last` as the walk leaves them, for a build that stops on the way.
+void WriteRawRows(grid::Grid& g, const ModPubVar& pub, const grid::Grid& ws, const std::vector<BodyRow>& rows, int last,
+                  bool hideQuotaNumbers) {
+  for (int r = 1; r <= last && r < g.Rows() && r < static_cast<int>(rows.size()); ++r) {
+    std::vector<std::string> cells(kCostTable03Columns);
+    RawTexts(cells, pub, ws, r, rows[static_cast<std::size_t>(r)], hideQuotaNumbers);
+    g.SetRowTexts(r, std::move(cells));
   }
 }
 
@@ -149,6 +209,9 @@ void BuildTable03(frmdywj& w) {
   ModPubVar& pub = Pub(w);
   // The failure message names the row being walked, or after the walk the worksheet's row count.
   int32_t costRow = 0;
+  std::vector<BodyRow> rows(1);
+  bool walking = true;
+  const bool hideQuotaNumbers = w.Check7.Value() == ui::kChecked;
   try {
     grid::Grid& ws = Worksheet(w);
     grid::Grid& g = w.VSFlexGrid1;
@@ -157,40 +220,27 @@ void BuildTable03(frmdywj& w) {
     const int16_t kind = pub.ProjectState.ProjectKind;
     const bool freeTable = kind == 3 && pub.ProjectState.ProjectSubKind == 88;
     const double endId = kind == 3 ? 9 : 21;
-    const bool hideQuotaNumbers = w.Check7.Value() == ui::kChecked;
     RowPricing pricing(w);
 
-    std::vector<BodyRow> rows(1);
+    // The walk prices the rows and finds where the table ends; the cells are written once, row
+    // by row, when every figure is known.
     rows.reserve(static_cast<std::size_t>(ws.Rows()) + 1);
     const int last = ws.Rows() - 1;
     for (costRow = 1; costRow <= last; ++costRow) {
       const int r = costRow;
       BodyRow& f = rows.emplace_back(FactsOf(ws, r));
-      const bool quotaRow = f.quota > 10000;
       if (f.quota < 10000) pricing.SetFactorsFrom(ws.TextMatrix(r, kSectionCoefficients));
-      // A quota row shows its quota number (or nothing) in column 0 instead.
-      if (!quotaRow)
-        g.SetTextMatrix(r, 0, LevelPrefix(pub, LevelOf(ws.TextMatrix(r, col::Level))) + text::Trim(ws.TextMatrix(r, col::ItemNumber)));
-      g.SetTextMatrix(r, 1, Trimmed(ws.TextMatrix(r, col::Name)));
-      g.SetTextMatrix(r, 2, ws.TextMatrix(r, col::Unit));
-      g.SetTextMatrix(r, 3, ws.TextMatrix(r, col::Quantity));
-      const std::string& amount = ws.TextMatrix(r, col::BuildInstallCost);
-      g.SetTextMatrix(r, kTotalColumn, amount);
-      g.SetTextMatrix(r, kUnitPriceColumn, ws.TextMatrix(r, col::UnitPrice));
-      if (quotaRow) {
-        g.SetTextMatrix(r, 0, hideQuotaNumbers ? std::string() : ws.TextMatrix(r, col::QuotaNumber));
-        g.SetTextMatrix(r, kMarkColumn, "18");
-        if (Value(amount) != 0) {
-          const RowCostResult& cost = pricing.Cost(r);
-          const FeeLadder l = FeeLadder::Of(cost);
-          f.costs = {Cents(cost.RowLabourCost), Cents(cost.RowMaterialCost), Cents(cost.RowMachineCost),
-                     Cents(l.directWorks),      Cents(l.measures),           Cents(l.site),
-                     Cents(l.direct),           Cents(l.indirect),           Cents(l.equipment),
-                     Cents(l.profit),           Cents(l.priceDifference),    Cents(l.tax),
-                     Cents(l.stage)};
-          f.hasCosts = true;
-          g.SetTextMatrix(r, kTotalColumn, Plain(Cents(cost.RowInstallTotal)));
-        }
+      if (f.quotaRow && Value(ws.TextMatrix(r, col::BuildInstallCost)) != 0) {
+        const RowCostResult& cost = pricing.Cost(r);
+        const FeeLadder l = FeeLadder::Of(cost);
+        f.costs = {Cents(cost.RowLabourCost), Cents(cost.RowMaterialCost), Cents(cost.RowMachineCost),
+                   Cents(l.directWorks),      Cents(l.measures),           Cents(l.site),
+                   Cents(l.direct),           Cents(l.indirect),           Cents(l.equipment),
+                   Cents(l.profit),           Cents(l.priceDifference),    Cents(l.tax),
+                   Cents(l.stage)};
+        f.hasCosts = true;
+        f.costed = true;
+        f.total = Cents(cost.RowInstallTotal);
       }
       // The end row of the project's kind closes the table; a free table runs to its last row,
       // and so does any project whose end row is missing.
@@ -200,6 +250,7 @@ void BuildTable03(frmdywj& w) {
       }
     }
     pricing.Finish(costRow > last ? last : costRow);
+    walking = false;
     costRow = ws.Rows();
 
     const int lastBody = g.Rows() - 1;
@@ -224,10 +275,17 @@ void BuildTable03(frmdywj& w) {
     const bool formatted = FormatTicked(w);
     for (int i = 1; i < g.Rows(); ++i) {
       const BodyRow& row = rows[static_cast<std::size_t>(i)];
-      ShowCell(g, i, 3, formatted);
-      if (row.hasCosts) WriteCosts(g, i, row.costs, formatted);
-      ShowCell(g, i, kTotalColumn, formatted);
-      ShowCell(g, i, kUnitPriceColumn, formatted);
+      std::vector<std::string> cells(kCostTable03Columns);
+      if (i <= lastBody) RawTexts(cells, pub, ws, i, row, hideQuotaNumbers);
+      Show(cells[3], false);
+      if (row.hasCosts) WriteCosts(cells, row.costs, formatted);
+      // A priced total reads as the number it was written from.
+      if (row.costed)
+        Show(cells[kTotalColumn], row.total, formatted);
+      else
+        Show(cells[kTotalColumn], formatted);
+      Show(cells[kUnitPriceColumn], formatted);
+      g.SetRowTexts(i, std::move(cells));
     }
     if (freeTable) {
       double s = 0;
@@ -239,6 +297,8 @@ void BuildTable03(frmdywj& w) {
     }
     CountSheets(w, 32);
   } catch (const std::exception&) {
+    // The grid keeps what the walk had written up to the row that failed.
+    if (walking) WriteRawRows(w.VSFlexGrid1, pub, Worksheet(w), rows, costRow, hideQuotaNumbers);
     w.GetHost().MsgBox("表03发生错误，请点击计算按钮后再预览或打印 " + vb::CStr(costRow), ui::kOkOnly, ui::kInformation,
                        "问题提示");
   }
