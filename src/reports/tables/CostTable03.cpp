@@ -76,12 +76,6 @@ struct BodyRow {
   Costs costs{};
 };
 
-// A cell of a row being composed := text (an empty cell takes it without the general replace).
-void Put(std::string& cell, std::string_view text) {
-  cell.clear();
-  cell.append(text.data(), text.size());
-}
-
 // A worksheet row's cells by column, the missing ones empty.
 class SheetRow {
  public:
@@ -144,6 +138,20 @@ std::string Shown(double value, std::string_view text, bool formatted) {
   return std::string(text);
 }
 
+// A plain decimal of 1 or more (digits and at most one point, the first digit not 0): it reads
+// as itself, and as no other text does, without being read.
+bool PlainlyAtLeastOne(std::string_view s) {
+  if (s.empty() || s[0] < '1' || s[0] > '9') return false;
+  bool point = false;
+  for (std::size_t i = 1; i < s.size(); ++i) {
+    const char ch = s[i];
+    if (ch >= '0' && ch <= '9') continue;
+    if (ch != '.' || point) return false;
+    point = true;
+  }
+  return true;
+}
+
 // A figure cell as it is shown, `value` being what it reads as.
 void Show(std::string& cell, double value, bool formatted) {
   // A plain figure of 1 or more, or below 0, is shown as it stands.
@@ -151,7 +159,14 @@ void Show(std::string& cell, double value, bool formatted) {
   cell = Shown(value, cell, formatted);
 }
 void Show(std::string& cell, bool formatted) {
-  if (!cell.empty()) Show(cell, Value(cell), formatted);
+  if (cell.empty() || (!formatted && PlainlyAtLeastOne(cell))) return;
+  Show(cell, Value(cell), formatted);
+}
+
+// A cell of a row being composed := text (an empty cell takes it without the general replace).
+void Put(std::string& cell, std::string_view text) {
+  cell.clear();
+  cell.append(text.data(), text.size());
 }
 
 // The cost columns from their numbers: the same texts as the cells' own pass gives.
@@ -170,11 +185,14 @@ void WriteCosts(std::vector<std::string>& cells, const Costs& costs, bool format
   }
 }
 
-// What the walk writes of a body row before any figure is shown: the worksheet's texts and a
-// priced quota row's total.
-void RawTexts(std::vector<std::string>& cells, const ModPubVar& pub, const grid::Grid& ws, int r, const BodyRow& f,
-              bool hideQuotaNumbers) {
-  const SheetRow row(ws, r);
+// Body row r's cells (one a column, empty): the worksheet's texts and a priced quota row's total
+// as the walk writes them, and with `shown` the figures as they are shown and the costs. `ws` is
+// null for a row of the table's own below the worksheet's rows.
+void ComposeRow(std::vector<std::string>& cells, const ModPubVar& pub, const grid::Grid* ws, int r, const BodyRow& f,
+                bool hideQuotaNumbers, bool shown, bool formatted) {
+  if (shown && f.hasCosts) WriteCosts(cells, f.costs, formatted);
+  if (!ws) return;
+  const SheetRow row(*ws, r);
   // A quota row shows its quota number (or nothing) in column 0 instead.
   if (f.quotaRow) {
     if (!hideQuotaNumbers) Put(cells[0], row[col::QuotaNumber]);
@@ -186,11 +204,20 @@ void RawTexts(std::vector<std::string>& cells, const ModPubVar& pub, const grid:
   Put(cells[1], Trimmed(row[col::Name]));
   Put(cells[2], row[col::Unit]);
   Put(cells[3], row[col::Quantity]);
-  if (f.costed)
-    AssignPlain(cells[kTotalColumn], f.total);
-  else
-    Put(cells[kTotalColumn], row[col::BuildInstallCost]);
   Put(cells[kUnitPriceColumn], row[col::UnitPrice]);
+  std::string& total = cells[kTotalColumn];
+  if (f.costed)
+    AssignPlain(total, f.total);
+  else
+    Put(total, row[col::BuildInstallCost]);
+  if (!shown) return;
+  Show(cells[3], false);
+  // A priced total reads as the number it was written from.
+  if (f.costed)
+    Show(total, f.total, formatted);
+  else
+    Show(total, formatted);
+  Show(cells[kUnitPriceColumn], formatted);
 }
 
 // Rows 1 to `last` as the walk leaves them, for a build that stops on the way.
@@ -198,7 +225,7 @@ void WriteRawRows(grid::Grid& g, const ModPubVar& pub, const grid::Grid& ws, con
                   bool hideQuotaNumbers) {
   for (int r = 1; r <= last && r < g.Rows() && r < static_cast<int>(rows.size()); ++r) {
     std::vector<std::string> cells(kCostTable03Columns);
-    RawTexts(cells, pub, ws, r, rows[static_cast<std::size_t>(r)], hideQuotaNumbers);
+    ComposeRow(cells, pub, &ws, r, rows[static_cast<std::size_t>(r)], hideQuotaNumbers, false, false);
     g.SetRowTexts(r, std::move(cells));
   }
 }
@@ -230,7 +257,8 @@ void BuildTable03(frmdywj& w) {
       const int r = costRow;
       BodyRow& f = rows.emplace_back(FactsOf(ws, r));
       if (f.quota < 10000) pricing.SetFactorsFrom(ws.TextMatrix(r, kSectionCoefficients));
-      if (f.quotaRow && Value(ws.TextMatrix(r, col::BuildInstallCost)) != 0) {
+      const std::string& amount = ws.TextMatrix(r, col::BuildInstallCost);
+      if (f.quotaRow && (PlainlyAtLeastOne(amount) || Value(amount) != 0)) {
         const RowCostResult& cost = pricing.Cost(r);
         const FeeLadder l = FeeLadder::Of(cost);
         f.costs = {Cents(cost.RowLabourCost), Cents(cost.RowMaterialCost), Cents(cost.RowMachineCost),
@@ -274,17 +302,9 @@ void BuildTable03(frmdywj& w) {
     }
     const bool formatted = FormatTicked(w);
     for (int i = 1; i < g.Rows(); ++i) {
-      const BodyRow& row = rows[static_cast<std::size_t>(i)];
       std::vector<std::string> cells(kCostTable03Columns);
-      if (i <= lastBody) RawTexts(cells, pub, ws, i, row, hideQuotaNumbers);
-      Show(cells[3], false);
-      if (row.hasCosts) WriteCosts(cells, row.costs, formatted);
-      // A priced total reads as the number it was written from.
-      if (row.costed)
-        Show(cells[kTotalColumn], row.total, formatted);
-      else
-        Show(cells[kTotalColumn], formatted);
-      Show(cells[kUnitPriceColumn], formatted);
+      ComposeRow(cells, pub, i <= lastBody ? &ws : nullptr, i, rows[static_cast<std::size_t>(i)], hideQuotaNumbers,
+                 true, formatted);
       g.SetRowTexts(i, std::move(cells));
     }
     if (freeTable) {
