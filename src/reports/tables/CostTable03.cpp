@@ -72,6 +72,7 @@ struct BodyRow {
   bool quotaRow = false;
   bool costed = false;    // a quota row priced: its total is `total`
   bool hasCosts = false;  // columns 4 to 16 are written from `costs`
+  bool laterCosts = false;  // given after the walk: subtotals and totals
   double total = 0;
   Costs costs{};
 };
@@ -121,7 +122,7 @@ void GroupSubtotals(std::vector<BodyRow>& rows, int lastBody) {
     }
     for (double& x : t) x = Cents(x);
     head.costs = t;
-    head.hasCosts = true;
+    head.hasCosts = head.laterCosts = true;
   }
 }
 
@@ -186,13 +187,11 @@ void WriteCosts(std::vector<std::string>& cells, const Costs& costs, bool format
 }
 
 // Body row r's cells (one a column, empty): the worksheet's texts and a priced quota row's total
-// as the walk writes them, and with `shown` the figures as they are shown and the costs. `ws` is
-// null for a row of the table's own below the worksheet's rows.
-void ComposeRow(std::vector<std::string>& cells, const ModPubVar& pub, const grid::Grid* ws, int r, const BodyRow& f,
+// as the walk writes them, and with `shown` the figures as they are shown and the row's own costs.
+void ComposeRow(std::vector<std::string>& cells, const ModPubVar& pub, const grid::Grid& ws, int r, const BodyRow& f,
                 bool hideQuotaNumbers, bool shown, bool formatted) {
   if (shown && f.hasCosts) WriteCosts(cells, f.costs, formatted);
-  if (!ws) return;
-  const SheetRow row(*ws, r);
+  const SheetRow row(ws, r);
   // A quota row shows its quota number (or nothing) in column 0 instead.
   if (f.quotaRow) {
     if (!hideQuotaNumbers) Put(cells[0], row[col::QuotaNumber]);
@@ -225,7 +224,7 @@ void WriteRawRows(grid::Grid& g, const ModPubVar& pub, const grid::Grid& ws, con
                   bool hideQuotaNumbers) {
   for (int r = 1; r <= last && r < g.Rows() && r < static_cast<int>(rows.size()); ++r) {
     std::vector<std::string> cells(kCostTable03Columns);
-    ComposeRow(cells, pub, &ws, r, rows[static_cast<std::size_t>(r)], hideQuotaNumbers, false, false);
+    ComposeRow(cells, pub, ws, r, rows[static_cast<std::size_t>(r)], hideQuotaNumbers, false, false);
     g.SetRowTexts(r, std::move(cells));
   }
 }
@@ -249,9 +248,12 @@ void BuildTable03(frmdywj& w) {
     const double endId = kind == 3 ? 9 : 21;
     RowPricing pricing(w);
 
-    // The walk prices the rows and finds where the table ends; the cells are written once, row
-    // by row, when every figure is known.
+    // The walk prices the rows, composes each row's cells while its worksheet row is at hand and
+    // finds where the table ends; the rows go into the grid once the subtotals are known.
+    const bool formatted = FormatTicked(w);
     rows.reserve(static_cast<std::size_t>(ws.Rows()) + 1);
+    std::vector<std::vector<std::string>> texts(1);
+    texts.reserve(static_cast<std::size_t>(ws.Rows()) + 1);
     const int last = ws.Rows() - 1;
     for (costRow = 1; costRow <= last; ++costRow) {
       const int r = costRow;
@@ -270,6 +272,7 @@ void BuildTable03(frmdywj& w) {
         f.costed = true;
         f.total = Cents(cost.RowInstallTotal);
       }
+      ComposeRow(texts.emplace_back(kCostTable03Columns), pub, ws, r, f, hideQuotaNumbers, true, formatted);
       // The end row of the project's kind closes the table; a free table runs to its last row,
       // and so does any project whose end row is missing.
       if (!freeTable && r < last && Value(ws.TextMatrix(r + 1, col::RowId)) == endId) {
@@ -288,6 +291,7 @@ void BuildTable03(frmdywj& w) {
       if (freeTable) {
         g.SetRows(g.Rows() + 1);
         rows.emplace_back();
+        texts.emplace_back(kCostTable03Columns);
       }
       Costs s{};
       for (int i = 1; i <= lastBody; ++i) {
@@ -298,13 +302,12 @@ void BuildTable03(frmdywj& w) {
       for (double& x : s) x = Cents(x);
       BodyRow& totals = rows[static_cast<std::size_t>(g.Rows() - 1)];
       totals.costs = s;
-      totals.hasCosts = true;
+      totals.hasCosts = totals.laterCosts = true;
     }
-    const bool formatted = FormatTicked(w);
     for (int i = 1; i < g.Rows(); ++i) {
-      std::vector<std::string> cells(kCostTable03Columns);
-      ComposeRow(cells, pub, i <= lastBody ? &ws : nullptr, i, rows[static_cast<std::size_t>(i)], hideQuotaNumbers,
-                 true, formatted);
+      const BodyRow& row = rows[static_cast<std::size_t>(i)];
+      std::vector<std::string>& cells = texts[static_cast<std::size_t>(i)];
+      if (row.laterCosts) WriteCosts(cells, row.costs, formatted);
       g.SetRowTexts(i, std::move(cells));
     }
     if (freeTable) {
