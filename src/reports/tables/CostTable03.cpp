@@ -178,7 +178,9 @@ void WriteCosts(std::vector<std::string>& cells, const Costs& costs, bool format
     if (formatted) {
       shown = calc::FixedText(x, 2);
       if (Value(shown) == 0) shown.clear();
-    } else if (x != 0 && !(x > 0 && x < 1)) {
+    } else if (x == 0) {
+      shown.clear();  // what Shown gives for 0
+    } else if (!(x > 0 && x < 1)) {
       AssignPlain(shown, x);  // what Shown keeps; the others never need the plain text
     } else {
       shown = Shown(x, {}, false);
