@@ -2,6 +2,7 @@
 // every quota row priced afresh into its cost components, every item with the subtotals of the
 // rows of its group, and in a bill the column totals in its last row.
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -71,7 +72,7 @@ struct BodyRow {
   bool leaf = false;
   bool quotaRow = false;
   bool costed = false;    // a quota row priced: its total is `total`
-  bool hasCosts = false;  // columns 4 to 16 are written from `costs`
+  bool hasCosts = false;    // columns 4 to 16 are written from `costs`
   bool laterCosts = false;  // given after the walk: subtotals and totals
   double total = 0;
   Costs costs{};
@@ -90,10 +91,22 @@ class SheetRow {
   std::span<const std::string> cells_;
 };
 
+// A cell read as a number, whole numbers of up to 15 digits (quota numbers, row ids) straight
+// from their digits: the value the general reading gives them.
+double NumberIn(std::string_view cell) {
+  if (cell.empty() || cell.size() > 15) return Value(cell);
+  std::uint64_t n = 0;
+  for (const char ch : cell) {
+    if (ch < '0' || ch > '9') return Value(cell);
+    n = n * 10 + static_cast<unsigned>(ch - '0');
+  }
+  return static_cast<double>(n);
+}
+
 BodyRow FactsOf(const grid::Grid& ws, int k) {
   const SheetRow row(ws, k);
   BodyRow f;
-  f.quota = Value(row[col::QuotaNumber]);
+  f.quota = NumberIn(row[col::QuotaNumber]);
   f.quotaRow = f.quota > 10000;
   if (f.quota >= 1) {
     f.leaf = true;
@@ -139,10 +152,10 @@ std::string Shown(double value, std::string_view text, bool formatted) {
   return std::string(text);
 }
 
-// A plain decimal of 1 or more (digits and at most one point, the first digit not 0): it reads
-// as itself, and as no other text does, without being read.
+// A plain decimal of 1 or more (digits and at most one point, the first digit not 0, short
+// enough to be far from overflowing): it is known to read as 1 or more without being read.
 bool PlainlyAtLeastOne(std::string_view s) {
-  if (s.empty() || s[0] < '1' || s[0] > '9') return false;
+  if (s.empty() || s.size() > 20 || s[0] < '1' || s[0] > '9') return false;
   bool point = false;
   for (std::size_t i = 1; i < s.size(); ++i) {
     const char ch = s[i];
@@ -277,7 +290,7 @@ void BuildTable03(frmdywj& w) {
       ComposeRow(texts.emplace_back(kCostTable03Columns), pub, ws, r, f, hideQuotaNumbers, true, formatted);
       // The end row of the project's kind closes the table; a free table runs to its last row,
       // and so does any project whose end row is missing.
-      if (!freeTable && r < last && Value(ws.TextMatrix(r + 1, col::RowId)) == endId) {
+      if (!freeTable && r < last && NumberIn(ws.TextMatrix(r + 1, col::RowId)) == endId) {
         g.SetRows(r + 1);
         break;
       }
