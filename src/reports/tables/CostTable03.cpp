@@ -78,16 +78,19 @@ struct BodyRow {
   Costs costs{};
 };
 
-// A worksheet row's cells by column, the missing ones empty.
+// A worksheet row's cells by column, the ones never written empty; a column outside the
+// worksheet raises as TextMatrix does.
 class SheetRow {
  public:
-  SheetRow(const grid::Grid& ws, int r) : cells_(ws.RowTexts(r)) {}
+  SheetRow(const grid::Grid& ws, int r) : ws_(ws), r_(r), cells_(ws.RowTexts(r)) {}
   std::string_view operator[](int c) const {
-    return static_cast<std::size_t>(c) < cells_.size() ? std::string_view(cells_[static_cast<std::size_t>(c)])
-                                                        : std::string_view();
+    if (static_cast<std::size_t>(c) < cells_.size()) return cells_[static_cast<std::size_t>(c)];
+    return ws_.TextMatrix(r_, c);
   }
 
  private:
+  const grid::Grid& ws_;
+  int r_;
   std::span<const std::string> cells_;
 };
 
