@@ -450,6 +450,37 @@ TEST_F(PricedTableTest, Table03FreeTableTotalRowIsAdded) {
   EXPECT_EQ(Cell(1, 4), Cell(2, 4));  // the item's subtotal
 }
 
+// Table 03 shows a quantity or unit price by what it reads as (vb::Val): 0 and text that is no
+// number as nothing, a value between 0 and 1 with its "0" before the point, any other as it
+// stands; 格式化数据 writes the unit price "##0.00" (text that is no number as it stands, or as
+// nothing when it reads as 0).
+TEST_F(PricedTableTest, Table03ShowsFiguresByWhatTheyReadAs) {
+  const struct {
+    const char* text;
+    const char* shown;
+    const char* formatted;
+  } cases[] = {
+      {"7.5", "7.5", "7.50"},     {".25", "0.25", "0.25"}, {"0.50", "0.5", "0.50"}, {"0", "", ""},
+      {"-3", "-3", "-3.00"},      {"1e-3", "0.001", ""},   {"12a", "12a", "12a"}, {"000123", "000123", "123.00"},
+      {"abc", "", ""},            {"1.", "1.", "1.00"},    {"", "", ""},
+  };
+  int below = 82;
+  for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+    Insert(below, 1000 + i, Item("1", std::to_string(i + 1), "项目", cases[i].text, cases[i].text));
+    below = 1000 + i;
+  }
+  hyd::frmdywj& w = Open();
+  for (const bool format : {false, true}) {
+    w.Check19.SetValue(format ? ui::kChecked : ui::kUnchecked);
+    Choose("03表  建筑安装工程费计算表");
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+      const int r = RowOf(1000 + i);
+      EXPECT_EQ(Cell(r, 3), cases[i].shown) << cases[i].text;  // the quantity is never formatted
+      EXPECT_EQ(Cell(r, 18), format ? cases[i].formatted : cases[i].shown) << cases[i].text << " " << format;
+    }
+  }
+}
+
 // Tables 03 and 附11 take a quota row's costs from the calculation that just ran instead of costing
 // it again, but only while nothing that costing reads has changed: each table built that way must
 // be the table built by costing every row afresh (the kept costs dropped), also after the

@@ -2,6 +2,8 @@
 // every quota row priced afresh into its cost components, every item with the subtotals of the
 // rows of its group, and in a bill the column totals in its last row.
 #include <array>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -65,20 +67,58 @@ using Costs = std::array<double, kCostCount>;
 // What the subtotals need of each body row, read once, with the cost columns as numbers (the
 // two-decimal values the cells will show) while the table is worked out.
 struct BodyRow {
-  double level = 0;
+  double level = 0;  // read only where the subtotals use it: on rows below quota number 1
   double quota = 0;
   bool leaf = false;
-  bool hasCosts = false;  // columns 4 to 13 are written from `costs`
+  bool quotaRow = false;
+  bool costed = false;    // a quota row priced: its total is `total`
+  bool hasCosts = false;    // columns 4 to 16 are written from `costs`
+  bool laterCosts = false;  // given after the walk: subtotals and totals
+  double total = 0;
   Costs costs{};
 };
 
+// A worksheet row's cells by column, the ones never written empty; a column outside the
+// worksheet raises as TextMatrix does.
+class SheetRow {
+ public:
+  SheetRow(const grid::Grid& ws, int r) : ws_(ws), r_(r), cells_(ws.RowTexts(r)) {}
+  std::string_view operator[](int c) const {
+    if (static_cast<std::size_t>(c) < cells_.size()) return cells_[static_cast<std::size_t>(c)];
+    return ws_.TextMatrix(r_, c);
+  }
+
+ private:
+  const grid::Grid& ws_;
+  int r_;
+  std::span<const std::string> cells_;
+};
+
+// A cell read as a number, whole numbers of up to 15 digits (quota numbers, row ids) straight
+// from their digits: the value the general reading gives them.
+double NumberIn(std::string_view cell) {
+  if (cell.empty() || cell.size() > 15) return Value(cell);
+  std::uint64_t n = 0;
+  for (const char ch : cell) {
+    if (ch < '0' || ch > '9') return Value(cell);
+    n = n * 10 + static_cast<unsigned>(ch - '0');
+  }
+  return static_cast<double>(n);
+}
+
 BodyRow FactsOf(const grid::Grid& ws, int k) {
+  const SheetRow row(ws, k);
   BodyRow f;
-  f.level = Value(ws.TextMatrix(k, col::Level));
-  f.quota = Value(ws.TextMatrix(k, col::QuotaNumber));
-  const std::string kind = text::Trim(ws.TextMatrix(k, col::RowKind));
+  f.quota = NumberIn(row[col::QuotaNumber]);
+  f.quotaRow = f.quota > 10000;
+  if (f.quota >= 1) {
+    f.leaf = true;
+    return f;
+  }
+  f.level = Value(row[col::Level]);
+  const std::string_view kind = Trimmed(row[col::RowKind]);
   const double kindValue = Value(kind);
-  f.leaf = f.quota >= 1 || kind == "DJ" || kindValue == 8001 || kindValue == 8002;
+  f.leaf = kind == "DJ" || kindValue == 8001 || kindValue == 8002;
   return f;
 }
 
@@ -92,13 +132,13 @@ void GroupSubtotals(std::vector<BodyRow>& rows, int lastBody) {
     Costs t{};
     for (int j = i + 1; j <= lastBody; ++j) {
       const BodyRow& row = rows[static_cast<std::size_t>(j)];
-      if (row.level <= head.level && row.quota < 1) break;
+      if (row.quota < 1 && row.level <= head.level) break;
       if (row.leaf)
         for (int c = 0; c < kCostCount; ++c) t[static_cast<std::size_t>(c)] += row.costs[static_cast<std::size_t>(c)];
     }
     for (double& x : t) x = Cents(x);
     head.costs = t;
-    head.hasCosts = true;
+    head.hasCosts = head.laterCosts = true;
   }
 }
 
@@ -115,31 +155,95 @@ std::string Shown(double value, std::string_view text, bool formatted) {
   return std::string(text);
 }
 
-void ShowCell(grid::Grid& g, int r, int c, bool formatted) {
-  const std::string& cell = g.TextMatrix(r, c);
-  if (cell.empty()) return;
-  const bool asFormatted = formatted && c >= 4;
-  const double value = Value(cell);
-  // A plain figure of 1 or more, or below 0, is shown as it stands: no copy of it.
-  if (!asFormatted && value != 0 && !(value > 0 && value < 1)) return;
-  const std::string shown = Shown(value, cell, asFormatted);
-  if (shown != cell) g.SetTextMatrix(r, c, shown);
+// A plain decimal of 1 or more (digits and at most one point, the first digit not 0, short
+// enough to be far from overflowing): it is known to read as 1 or more without being read.
+bool PlainlyAtLeastOne(std::string_view s) {
+  if (s.empty() || s.size() > 20 || s[0] < '1' || s[0] > '9') return false;
+  bool point = false;
+  for (std::size_t i = 1; i < s.size(); ++i) {
+    const char ch = s[i];
+    if (ch >= '0' && ch <= '9') continue;
+    if (ch != '.' || point) return false;
+    point = true;
+  }
+  return true;
+}
+
+// A figure cell as it is shown, `value` being what it reads as.
+void Show(std::string& cell, double value, bool formatted) {
+  // A plain figure of 1 or more, or below 0, is shown as it stands.
+  if (cell.empty() || (!formatted && value != 0 && !(value > 0 && value < 1))) return;
+  cell = Shown(value, cell, formatted);
+}
+void Show(std::string& cell, bool formatted) {
+  if (cell.empty() || (!formatted && PlainlyAtLeastOne(cell))) return;
+  Show(cell, Value(cell), formatted);
+}
+
+// A cell of a row being composed := text (an empty cell takes it without the general replace).
+void Put(std::string& cell, std::string_view text) {
+  cell.clear();
+  cell.append(text.data(), text.size());
 }
 
 // The cost columns from their numbers: the same texts as the cells' own pass gives.
-void WriteCosts(grid::Grid& g, int r, const Costs& costs, bool formatted) {
+void WriteCosts(std::vector<std::string>& cells, const Costs& costs, bool formatted) {
   for (int c = 0; c < kCostCount; ++c) {
     const double x = costs[static_cast<std::size_t>(c)];
-    std::string shown;
+    std::string& shown = cells[static_cast<std::size_t>(kFirstCost + c)];
     if (formatted) {
       shown = calc::FixedText(x, 2);
       if (Value(shown) == 0) shown.clear();
-    } else if (x != 0 && !(x > 0 && x < 1)) {
-      shown = Plain(x);  // what Shown keeps; the others never need the plain text
+    } else if (x == 0) {
+      shown.clear();  // what Shown gives for 0
+    } else if (!(x > 0 && x < 1)) {
+      AssignPlain(shown, x);  // what Shown keeps; the others never need the plain text
     } else {
       shown = Shown(x, {}, false);
     }
-    g.SetTextMatrix(r, kFirstCost + c, shown);
+  }
+}
+
+// Body row r's cells (one a column, empty): the worksheet's texts and a priced quota row's total
+// as the walk writes them, and with `shown` the figures as they are shown and the row's own costs.
+void ComposeRow(std::vector<std::string>& cells, const ModPubVar& pub, const grid::Grid& ws, int r, const BodyRow& f,
+                bool hideQuotaNumbers, bool shown, bool formatted) {
+  if (shown && f.hasCosts) WriteCosts(cells, f.costs, formatted);
+  const SheetRow row(ws, r);
+  // A quota row shows its quota number (or nothing) in column 0 instead.
+  if (f.quotaRow) {
+    if (!hideQuotaNumbers) Put(cells[0], row[col::QuotaNumber]);
+    Put(cells[kMarkColumn], "18");
+  } else {
+    Put(cells[0], LevelPrefix(pub, LevelOf(row[col::Level])));
+    cells[0] += Trimmed(row[col::ItemNumber]);
+  }
+  Put(cells[1], Trimmed(row[col::Name]));
+  Put(cells[2], row[col::Unit]);
+  Put(cells[3], row[col::Quantity]);
+  Put(cells[kUnitPriceColumn], row[col::UnitPrice]);
+  std::string& total = cells[kTotalColumn];
+  if (f.costed)
+    AssignPlain(total, f.total);
+  else
+    Put(total, row[col::BuildInstallCost]);
+  if (!shown) return;
+  Show(cells[3], false);
+  // A priced total reads as the number it was written from.
+  if (f.costed)
+    Show(total, f.total, formatted);
+  else
+    Show(total, formatted);
+  Show(cells[kUnitPriceColumn], formatted);
+}
+
+// Rows 1 to `last` as the walk leaves them, for a build that stops on the way.
+void WriteRawRows(grid::Grid& g, const ModPubVar& pub, const grid::Grid& ws, const std::vector<BodyRow>& rows, int last,
+                  bool hideQuotaNumbers) {
+  for (int r = 1; r <= last && r < g.Rows() && r < static_cast<int>(rows.size()); ++r) {
+    std::vector<std::string> cells(kCostTable03Columns);
+    ComposeRow(cells, pub, ws, r, rows[static_cast<std::size_t>(r)], hideQuotaNumbers, false, false);
+    g.SetRowTexts(r, std::move(cells));
   }
 }
 
@@ -149,6 +253,9 @@ void BuildTable03(frmdywj& w) {
   ModPubVar& pub = Pub(w);
   // The failure message names the row being walked, or after the walk the worksheet's row count.
   int32_t costRow = 0;
+  std::vector<BodyRow> rows(1);
+  bool walking = true;
+  const bool hideQuotaNumbers = w.Check7.Value() == ui::kChecked;
   try {
     grid::Grid& ws = Worksheet(w);
     grid::Grid& g = w.VSFlexGrid1;
@@ -157,49 +264,42 @@ void BuildTable03(frmdywj& w) {
     const int16_t kind = pub.ProjectState.ProjectKind;
     const bool freeTable = kind == 3 && pub.ProjectState.ProjectSubKind == 88;
     const double endId = kind == 3 ? 9 : 21;
-    const bool hideQuotaNumbers = w.Check7.Value() == ui::kChecked;
     RowPricing pricing(w);
 
-    std::vector<BodyRow> rows(1);
+    // The walk prices the rows, composes each row's cells while its worksheet row is at hand and
+    // finds where the table ends; the rows go into the grid once the subtotals are known.
+    const bool formatted = FormatTicked(w);
     rows.reserve(static_cast<std::size_t>(ws.Rows()) + 1);
+    std::vector<std::vector<std::string>> texts(1);
+    texts.reserve(static_cast<std::size_t>(ws.Rows()) + 1);
     const int last = ws.Rows() - 1;
     for (costRow = 1; costRow <= last; ++costRow) {
       const int r = costRow;
       BodyRow& f = rows.emplace_back(FactsOf(ws, r));
-      const bool quotaRow = f.quota > 10000;
       if (f.quota < 10000) pricing.SetFactorsFrom(ws.TextMatrix(r, kSectionCoefficients));
-      // A quota row shows its quota number (or nothing) in column 0 instead.
-      if (!quotaRow)
-        g.SetTextMatrix(r, 0, LevelPrefix(pub, LevelOf(ws.TextMatrix(r, col::Level))) + text::Trim(ws.TextMatrix(r, col::ItemNumber)));
-      g.SetTextMatrix(r, 1, Trimmed(ws.TextMatrix(r, col::Name)));
-      g.SetTextMatrix(r, 2, ws.TextMatrix(r, col::Unit));
-      g.SetTextMatrix(r, 3, ws.TextMatrix(r, col::Quantity));
       const std::string& amount = ws.TextMatrix(r, col::BuildInstallCost);
-      g.SetTextMatrix(r, kTotalColumn, amount);
-      g.SetTextMatrix(r, kUnitPriceColumn, ws.TextMatrix(r, col::UnitPrice));
-      if (quotaRow) {
-        g.SetTextMatrix(r, 0, hideQuotaNumbers ? std::string() : ws.TextMatrix(r, col::QuotaNumber));
-        g.SetTextMatrix(r, kMarkColumn, "18");
-        if (Value(amount) != 0) {
-          const RowCostResult& cost = pricing.Cost(r);
-          const FeeLadder l = FeeLadder::Of(cost);
-          f.costs = {Cents(cost.RowLabourCost), Cents(cost.RowMaterialCost), Cents(cost.RowMachineCost),
-                     Cents(l.directWorks),      Cents(l.measures),           Cents(l.site),
-                     Cents(l.direct),           Cents(l.indirect),           Cents(l.equipment),
-                     Cents(l.profit),           Cents(l.priceDifference),    Cents(l.tax),
-                     Cents(l.stage)};
-          f.hasCosts = true;
-          g.SetTextMatrix(r, kTotalColumn, Plain(Cents(cost.RowInstallTotal)));
-        }
+      if (f.quotaRow && (PlainlyAtLeastOne(amount) || Value(amount) != 0)) {
+        const RowCostResult& cost = pricing.Cost(r);
+        const FeeLadder l = FeeLadder::Of(cost);
+        f.costs = {Cents(cost.RowLabourCost), Cents(cost.RowMaterialCost), Cents(cost.RowMachineCost),
+                   Cents(l.directWorks),      Cents(l.measures),           Cents(l.site),
+                   Cents(l.direct),           Cents(l.indirect),           Cents(l.equipment),
+                   Cents(l.profit),           Cents(l.priceDifference),    Cents(l.tax),
+                   Cents(l.stage)};
+        f.hasCosts = true;
+        f.costed = true;
+        f.total = Cents(cost.RowInstallTotal);
       }
+      ComposeRow(texts.emplace_back(kCostTable03Columns), pub, ws, r, f, hideQuotaNumbers, true, formatted);
       // The end row of the project's kind closes the table; a free table runs to its last row,
       // and so does any project whose end row is missing.
-      if (!freeTable && r < last && Value(ws.TextMatrix(r + 1, col::RowId)) == endId) {
+      if (!freeTable && r < last && NumberIn(ws.TextMatrix(r + 1, col::RowId)) == endId) {
         g.SetRows(r + 1);
         break;
       }
     }
     pricing.Finish(costRow > last ? last : costRow);
+    walking = false;
     costRow = ws.Rows();
 
     const int lastBody = g.Rows() - 1;
@@ -209,6 +309,7 @@ void BuildTable03(frmdywj& w) {
       if (freeTable) {
         g.SetRows(g.Rows() + 1);
         rows.emplace_back();
+        texts.emplace_back(kCostTable03Columns);
       }
       Costs s{};
       for (int i = 1; i <= lastBody; ++i) {
@@ -219,15 +320,13 @@ void BuildTable03(frmdywj& w) {
       for (double& x : s) x = Cents(x);
       BodyRow& totals = rows[static_cast<std::size_t>(g.Rows() - 1)];
       totals.costs = s;
-      totals.hasCosts = true;
+      totals.hasCosts = totals.laterCosts = true;
     }
-    const bool formatted = FormatTicked(w);
     for (int i = 1; i < g.Rows(); ++i) {
       const BodyRow& row = rows[static_cast<std::size_t>(i)];
-      ShowCell(g, i, 3, formatted);
-      if (row.hasCosts) WriteCosts(g, i, row.costs, formatted);
-      ShowCell(g, i, kTotalColumn, formatted);
-      ShowCell(g, i, kUnitPriceColumn, formatted);
+      std::vector<std::string>& cells = texts[static_cast<std::size_t>(i)];
+      if (row.laterCosts) WriteCosts(cells, row.costs, formatted);
+      g.SetRowTexts(i, std::move(cells));
     }
     if (freeTable) {
       double s = 0;
@@ -239,6 +338,8 @@ void BuildTable03(frmdywj& w) {
     }
     CountSheets(w, 32);
   } catch (const std::exception&) {
+    // The grid keeps what the walk had written up to the row that failed.
+    if (walking) WriteRawRows(w.VSFlexGrid1, pub, Worksheet(w), rows, costRow, hideQuotaNumbers);
     w.GetHost().MsgBox("表03发生错误，请点击计算按钮后再预览或打印 " + vb::CStr(costRow), ui::kOkOnly, ui::kInformation,
                        "问题提示");
   }

@@ -1,6 +1,7 @@
 #include "reports/tables/TableFrame.h"
 
 #include <cmath>
+#include <cstdint>
 #include <exception>
 
 #include "calc/CalcCells.h"
@@ -92,48 +93,78 @@ const std::string& LevelPrefix(const ModPubVar& pub, long level) {
   return prefixes[level];
 }
 
-double Cents(double x) { return vb::Int(x * 100 + 0.50001) / 100; }
 double Thousandths(double x) { return vb::Int(x * 1000 + 0.50001) / 1000; }
-std::string Plain(double x) {
-  // Most values written here are amounts in cents. When x is the double nearest to k/100 with k
-  // of 15 digits or fewer, its 15-digit text is the decimal of k itself, two places from the
-  // right with trailing zeros dropped: written straight from k, without the general expansion.
-  if (x != 0 && std::fabs(x) < 1e12) {
-    const long long k = std::llround(x * 100);
-    if (static_cast<double>(k) / 100 == x) {
-      unsigned long long a = k < 0 ? 0ull - static_cast<unsigned long long>(k) : static_cast<unsigned long long>(k);
-      char buf[24];
-      char* p = buf + sizeof buf;
-      const unsigned cents = static_cast<unsigned>(a % 100);
-      a /= 100;
-      if (cents != 0) {
-        if (cents % 10 != 0) *--p = static_cast<char>('0' + cents % 10);
-        *--p = static_cast<char>('0' + cents / 10);
-        *--p = '.';
-      }
-      // Two digits a step.
-      static constexpr char kPairs[] =
-          "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-          "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-          "8081828384858687888990919293949596979899";
-      while (a >= 100) {
-        const unsigned two = static_cast<unsigned>(a % 100);
-        a /= 100;
-        *--p = kPairs[2 * two + 1];
-        *--p = kPairs[2 * two];
-      }
-      if (a >= 10) {
-        *--p = kPairs[2 * a + 1];
-        *--p = kPairs[2 * a];
-      } else {
-        *--p = static_cast<char>('0' + a);
-      }
-      if (k < 0) *--p = '-';
-      return std::string(p, buf + sizeof buf);
-    }
+
+namespace {
+
+// "00" to "99".
+constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The decimal digits of a, backwards from p, two a step (in 32 bits where a fits).
+template <typename Unsigned>
+char* WholeDigits(Unsigned a, char* p) {
+  while (a >= 100) {
+    const unsigned two = static_cast<unsigned>(a % 100);
+    a /= 100;
+    *--p = kPairs[2 * two + 1];
+    *--p = kPairs[2 * two];
   }
+  if (a >= 10) {
+    *--p = kPairs[2 * a + 1];
+    *--p = kPairs[2 * a];
+  } else {
+    *--p = static_cast<char>('0' + a);
+  }
+  return p;
+}
+
+// Most values written here are amounts in cents. When x is the double nearest to k/100 with k of
+// 15 digits or fewer, its 15-digit text is the decimal of k itself, two places from the right with
+// trailing zeros dropped: written straight from k, without the general expansion, backwards from
+// `end`. Null when x needs the general expansion.
+char* CentsDigits(double x, char* end) {
+  if (x == 0 || !(std::fabs(x) < 1e12)) return nullptr;
+  // Any k that gives x back is the right one, so a plain half-up rounding does.
+  const double scaled = x * 100;
+  const long long k = static_cast<long long>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
+  if (static_cast<double>(k) / 100 != x) return nullptr;
+  unsigned long long a = k < 0 ? 0ull - static_cast<unsigned long long>(k) : static_cast<unsigned long long>(k);
+  char* p = end;
+  const unsigned cents = static_cast<unsigned>(a % 100);
+  a /= 100;
+  if (cents != 0) {
+    const char* pair = kPairs + 2 * cents;
+    if (pair[1] != '0') *--p = pair[1];
+    *--p = pair[0];
+    *--p = '.';
+  }
+  p = a <= 0xFFFFFFFFull ? WholeDigits(static_cast<std::uint32_t>(a), p) : WholeDigits(a, p);
+  if (k < 0) *--p = '-';
+  return p;
+}
+
+}  // namespace
+
+std::string Plain(double x) {
+  char buf[24];
+  if (char* p = CentsDigits(x, buf + sizeof buf)) return std::string(p, buf + sizeof buf);
   return calc::NumberText(x);
 }
+
+void AssignPlain(std::string& out, double x) {
+  char buf[24];
+  if (char* p = CentsDigits(x, buf + sizeof buf)) {
+    // An empty cell takes its text without the general replace.
+    out.clear();
+    out.append(p, static_cast<std::size_t>(buf + sizeof buf - p));
+    return;
+  }
+  out = calc::NumberText(x);
+}
+
 double Value(std::string_view cell) { return calc::NumberOf(cell); }
 std::string Short(double x) { return vb::StrTrim(x); }
 

@@ -2,6 +2,7 @@
 // What the estimate table builders share: the grid frame (columns with their headers, widths and
 // alignments), the title over the grid, the number texts of report cells, the level indent, the
 // sheet count and labels, and the trapped run that shows a builder's own failure message.
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -69,12 +70,14 @@ long LevelOf(std::string_view cell);
 // The indent of a level; a level outside 0 to 101 gets none.
 const std::string& LevelPrefix(const ModPubVar& pub, long level);
 
-// int(x × 100 + 0.50001) / 100.
-double Cents(double x);
+// int(x × 100 + 0.50001) / 100 (vb::Int is floor).
+inline double Cents(double x) { return std::floor(x * 100 + 0.50001) / 100; }
 // int(x × 1000 + 0.50001) / 1000.
 double Thousandths(double x);
 // The plain value text: up to 15 digits, a "0" before the point of a value between −1 and 1.
 std::string Plain(double x);
+// The same into `out`, which keeps its storage.
+void AssignPlain(std::string& out, double x);
 // A cell read as a number: its leading numeric part, 0 for empty or non-numeric text.
 double Value(std::string_view cell);
 // The short number text: no "0" before the point (".5").

@@ -1,8 +1,8 @@
 // Opening, layout and closing of the report window.
+#include "calc/CalcCells.h"
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
 #include "platform/ui/Keys.h"
-#include "platform/vb/Numbers.h"
 #include "reports/window/ReportBuilderTable.h"
 #include "reports/window/ReportCatalogue.h"
 #include "reports/window/Trapped.h"
@@ -131,6 +131,16 @@ void frmdywj::FillAnalysisItems() {
     return last;
   };
   auto isDj = [&w](int r) { return w.TextMatrix(r, 10) == "DJ"; };
+  // Column 4 as a number, read once a row as the walk goes down (row i + 1 is asked next as i).
+  int readRow = -1;
+  double readValue = 0;
+  auto quotaOf = [&](int r) {
+    if (r != readRow) {
+      readRow = r;
+      readValue = calc::NumberOf(w.TextMatrix(r, 4));
+    }
+    return readValue;
+  };
   for (int i = 1; i <= last; ++i) {
     // A skip moves past the item's own block, to the next row at its level or above, and that
     // row is examined in its turn: it is usually the item's next sibling.
@@ -142,7 +152,7 @@ void frmdywj::FillAnalysisItems() {
       if (i == from) break;
     }
     if (isDj(i)) continue;
-    if (vb::Val(w.TextMatrix(i, 4)) < 10000 && vb::Val(w.TextMatrix(i + 1, 4)) >= 10000) {
+    if (quotaOf(i) < 10000 && quotaOf(i + 1) >= 10000) {
       List1.AddItem(text::Trim(w.TextMatrix(i, 2)) + "    " + w.TextMatrix(i, 3) + "    /" + w.TextMatrix(i, 9));
       List1.SetSelected(List1.NewIndex(), true);
     }
