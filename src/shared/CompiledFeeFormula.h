@@ -33,12 +33,19 @@ class CompiledFeeFormula {
     int slot = -1;    // the token's slot, -1 for a number written in the formula
     double value = 0;  // that number
   };
-  // One step of the evaluation on a stack of values.
+  // One step of the evaluation on a stack of values. A step of an operation with a slot or a
+  // number takes its right operand from there instead of the stack.
   struct Op {
-    enum Code : char { kZero, kNumber, kSlot, kAdd, kMul, kDiv, kPow, kNegate } code;
+    enum Code : unsigned char {
+      kSlot, kNumber, kZero, kPlusZero, kNegate,
+      kAdd, kMul, kDiv, kPow,
+      kAddSlot, kMulSlot, kDivSlot, kPowSlot,
+      kAddNumber, kMulNumber, kDivNumber, kPowNumber,
+    } code;
     int slot = -1;
     double value = 0;
   };
+  static constexpr int kStack = 64;  // the deepest stack compiled; deeper formulas take the text way
   class Emit;
   void Lay(const std::vector<Token>& tokens);
 

@@ -122,19 +122,47 @@ void StoreWhole(std::uint64_t n, int exponent, Digits15& d) {
   d.exponent = exponent;
 }
 
+// 10^0 .. 10^22, the powers of ten a double holds exactly.
+constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The 15 digits of ax × 10^k (k ≤ 22) from the product in doubles, where it decides them: false
+// where only the exact product does. The product p is x = ax × 10^k rounded once, so |p - x| is at
+// most half a unit of p's last place: 2^-4 below 2^50 (10^15 is below it), 1 below 2^54. Where p
+// is 2 or more past 10^15, x has 16 digits; where p lies between 10^14 + 1 and 10^15 - 1, x has 15
+// and its nearest whole number is p's whole part, or the next one, unless p's fraction lies
+// within 2^-4 of one half (x may then be the half itself).
+bool Whole15ByProduct(double ax, int k, std::uint64_t& whole, int& exponent) {
+  if (k < 0 || k > 22) return false;
+  double p = ax * kPow10[k];
+  if (p >= 1e15 + 2) {
+    if (--k < 0) return false;
+    p = ax * kPow10[k];
+  }
+  if (!(p >= 1e14 + 1 && p < 1e15 - 1)) return false;
+  const std::uint64_t n = static_cast<std::uint64_t>(p);  // exact below 2^53
+  const double fraction = p - static_cast<double>(n);     // exact: p and n share p's last place
+  if (fraction >= 0.5 - 0x1p-4 && fraction <= 0.5 + 0x1p-4) return false;
+  whole = fraction > 0.5 ? n + 1 : n;
+  exponent = 15 - k;
+  return true;
+}
+
 }  // namespace
 
 // ax = m × 2^b, so ax × 10^k = m × 5^k × 2^(b+k), at most 117 bits for the k used here: the
 // rounding is worked out exactly in integers. k is chosen to leave 15 digits before the point;
 // the rest is rounded off to nearest, an exact tie to even, as the C library rounds the exact value.
+// Most values are decided sooner by the product in doubles.
 bool Whole15(double ax, std::uint64_t& whole, int& exponent) {
   if (!(ax >= 1e-13 && ax < 1e15)) return false;
   std::uint64_t bits;
   std::memcpy(&bits, &ax, sizeof bits);
   const int binary = static_cast<int>(bits >> 52) - 1023;
-  const std::uint64_t m = (bits & ((1ull << 52) - 1)) | (1ull << 52);
   // floor(binary × log10 2) is the decimal exponent or one below it.
   const int decimal = binary >= 0 ? (binary * 78913) >> 18 : -((-binary * 78913 + (1 << 18) - 1) >> 18);
+  if (Whole15ByProduct(ax, 14 - decimal, whole, exponent)) return true;
+  const std::uint64_t m = (bits & ((1ull << 52) - 1)) | (1ull << 52);
   for (int k = 14 - decimal, tries = 0; tries < 2; --k, ++tries) {
     if (k < 0 || k > 27) return false;
     const Wide product = static_cast<Wide>(m) * kPow5[k];
