@@ -40,8 +40,10 @@ double ReadBackOf(double a) {
       whole /= 10;
       --scale;
     }
-    if (scale >= 0 && scale <= 22) return static_cast<double>(whole) / kPowers[scale];
-    if (scale < 0) return static_cast<double>(whole) * kPowers[-scale];
+    // whole is below 2^63: converted as a signed number, in one step.
+    const double w = static_cast<double>(static_cast<std::int64_t>(whole));
+    if (scale >= 0 && scale <= 22) return w / kPowers[scale];
+    if (scale < 0) return w * kPowers[-scale];
   }
   const vb::Digits15 d = vb::DigitsOf15(a);
   double m = 0;
@@ -52,23 +54,27 @@ double ReadBackOf(double a) {
   return vb::Val(FormulaNumber(a));
 }
 
-// The same, remembered for the last values read: the formulas of a row name the same costs again
-// and again, and every row the same rates.
-double ReadBack(double v) {
+// A slot's value: what the evaluator reads back from the formula number of v, remembered for the
+// last values read (the formulas of a row name the same costs again and again, and every row the
+// same rates). False where the evaluation fails: v, or what is read back, is not finite.
+bool SlotValue(double v, double& out) {
+  if (!std::isfinite(v)) return false;  // its text is an overflow
   struct Entry {
-    std::uint64_t bits = ~std::uint64_t{0};  // no double has these bits as its magnitude
+    std::uint64_t bits = ~std::uint64_t{0};  // a NaN's: never a finite value's
     double value = 0;
   };
   thread_local Entry recent[64];
-  const double a = std::fabs(v);
   std::uint64_t bits;
-  std::memcpy(&bits, &a, sizeof bits);
+  std::memcpy(&bits, &v, sizeof bits);
   Entry& e = recent[(bits ^ (bits >> 29) ^ (bits >> 47)) & 63];
   if (e.bits != bits) {
-    e.value = ReadBackOf(a);
+    const double read = ReadBackOf(std::fabs(v));
+    if (!std::isfinite(read)) return false;
+    e.value = v < 0 && read != 0 ? -read : read;
     e.bits = bits;
   }
-  return e.value;
+  out = e.value;
+  return true;
 }
 
 }  // namespace
@@ -308,15 +314,16 @@ std::optional<double> CompiledFeeFormula::Evaluate(const RowCostResult& cost, co
   double values[kValuedEntries];
   double stack[kStack];
   try {
-    for (std::size_t k = 0; k < slots_.size(); ++k) {
-      const double v = slots_[k].Of(cost, rates);
-      const double read = ReadBack(v);
-      values[k] = v < 0 && read != 0 ? -read : read;
+    // Bounds read once: the read-back's memory could be the vectors' for all the compiler knows.
+    const FeeTokenTarget* const slots = slots_.data();
+    const std::size_t count = slots_.size();
+    for (std::size_t k = 0; k < count; ++k) {
       // Every value is added or multiplied in somewhere, and an infinite one fails there.
-      if (!std::isfinite(values[k])) return std::nullopt;
+      if (!SlotValue(slots[k].Of(cost, rates), values[k])) return std::nullopt;
     }
     double* top = stack;  // one past the last value
-    for (const Op& op : program_) {
+    for (const Op *step = program_.data(), *end = step + program_.size(); step != end; ++step) {
+      const Op& op = *step;
       double r;
       switch (op.code) {
         case Op::kSlot: *top++ = values[op.slot]; continue;

@@ -140,28 +140,22 @@ bool Whole15ByProduct(double ax, int k, std::uint64_t& whole, int& exponent) {
     p = ax * kPow10[k];
   }
   if (!(p >= 1e14 + 1 && p < 1e15 - 1)) return false;
-  const std::uint64_t n = static_cast<std::uint64_t>(p);  // exact below 2^53
-  const double fraction = p - static_cast<double>(n);     // exact: p and n share p's last place
+  // Signed conversions, one step each: p is below 2^53.
+  const std::int64_t n = static_cast<std::int64_t>(p);
+  const double fraction = p - static_cast<double>(n);  // exact: p and n share p's last place
   if (fraction >= 0.5 - 0x1p-4 && fraction <= 0.5 + 0x1p-4) return false;
-  whole = fraction > 0.5 ? n + 1 : n;
+  whole = static_cast<std::uint64_t>(fraction > 0.5 ? n + 1 : n);
   exponent = 15 - k;
   return true;
 }
 
-}  // namespace
-
 // ax = m × 2^b, so ax × 10^k = m × 5^k × 2^(b+k), at most 117 bits for the k used here: the
 // rounding is worked out exactly in integers. k is chosen to leave 15 digits before the point;
 // the rest is rounded off to nearest, an exact tie to even, as the C library rounds the exact value.
-// Most values are decided sooner by the product in doubles.
-bool Whole15(double ax, std::uint64_t& whole, int& exponent) {
-  if (!(ax >= 1e-13 && ax < 1e15)) return false;
+// Apart from Whole15's quick way, so that the quick one needs no registers saved.
+[[gnu::noinline]] bool Whole15Exact(double ax, int binary, int decimal, std::uint64_t& whole, int& exponent) {
   std::uint64_t bits;
   std::memcpy(&bits, &ax, sizeof bits);
-  const int binary = static_cast<int>(bits >> 52) - 1023;
-  // floor(binary × log10 2) is the decimal exponent or one below it.
-  const int decimal = binary >= 0 ? (binary * 78913) >> 18 : -((-binary * 78913 + (1 << 18) - 1) >> 18);
-  if (Whole15ByProduct(ax, 14 - decimal, whole, exponent)) return true;
   const std::uint64_t m = (bits & ((1ull << 52) - 1)) | (1ull << 52);
   for (int k = 14 - decimal, tries = 0; tries < 2; --k, ++tries) {
     if (k < 0 || k > 27) return false;
@@ -193,6 +187,20 @@ bool Whole15(double ax, std::uint64_t& whole, int& exponent) {
     return true;
   }
   return false;
+}
+
+}  // namespace
+
+// Most values are decided by the product in doubles, the rest exactly in integers.
+bool Whole15(double ax, std::uint64_t& whole, int& exponent) {
+  if (!(ax >= 1e-13 && ax < 1e15)) return false;
+  std::uint64_t bits;
+  std::memcpy(&bits, &ax, sizeof bits);
+  const int binary = static_cast<int>(bits >> 52) - 1023;
+  // floor(binary × log10 2) is the decimal exponent or one below it.
+  const int decimal = binary >= 0 ? (binary * 78913) >> 18 : -((-binary * 78913 + (1 << 18) - 1) >> 18);
+  if (Whole15ByProduct(ax, 14 - decimal, whole, exponent)) return true;
+  return Whole15Exact(ax, binary, decimal, whole, exponent);
 }
 
 Digits15 DigitsOf15(double x) {
