@@ -343,7 +343,9 @@ class RowCoster {
         // written once the row is done or another way reads it (LeaveResultText), as the next
         // formula's result would replace it.
         pendingResult_ = *value;
-        return TrimmedTextValue(*value);
+        const double read = TrimmedTextValue(*value);
+        CompiledFeeFormula::RememberReadBack(read);  // the next formulas name it again
+        return read;
       }
     }
     LeaveResultText();

@@ -54,19 +54,23 @@ double ReadBackOf(double a) {
   return vb::Val(FormulaNumber(a));
 }
 
-// A slot's value: what the evaluator reads back from the formula number of v, remembered for the
-// last values read (the formulas of a row name the same costs again and again, and every row the
-// same rates). False where the evaluation fails: v, or what is read back, is not finite.
+// The values read back last, by their bits, with their sign: the formulas of a row name the same
+// costs again and again, and every row the same rates.
+struct ReadEntry {
+  std::uint64_t bits = ~std::uint64_t{0};  // a NaN's: never a finite value's
+  double value = 0;
+};
+thread_local ReadEntry recentReads[64];
+
+ReadEntry& RecentRead(std::uint64_t bits) { return recentReads[(bits ^ (bits >> 29) ^ (bits >> 47)) & 63]; }
+
+// A slot's value: what the evaluator reads back from the formula number of v. False where the
+// evaluation fails: v, or what is read back, is not finite.
 bool SlotValue(double v, double& out) {
   if (!std::isfinite(v)) return false;  // its text is an overflow
-  struct Entry {
-    std::uint64_t bits = ~std::uint64_t{0};  // a NaN's: never a finite value's
-    double value = 0;
-  };
-  thread_local Entry recent[64];
   std::uint64_t bits;
   std::memcpy(&bits, &v, sizeof bits);
-  Entry& e = recent[(bits ^ (bits >> 29) ^ (bits >> 47)) & 63];
+  ReadEntry& e = RecentRead(bits);
   if (e.bits != bits) {
     const double read = ReadBackOf(std::fabs(v));
     if (!std::isfinite(read)) return false;
@@ -78,6 +82,18 @@ bool SlotValue(double v, double& out) {
 }
 
 }  // namespace
+
+void CompiledFeeFormula::RememberReadBack(double read) {
+  // The double nearest a decimal of 15 digits lies nearer to it than half a step of the 15th
+  // digit (or, below the normal range, the decimal's own 15 digits lie within half a step of the
+  // double), so its 15 digits read back as the double itself.
+  if (!std::isfinite(read) || read == 0) return;
+  std::uint64_t bits;
+  std::memcpy(&bits, &read, sizeof bits);
+  ReadEntry& e = RecentRead(bits);
+  e.bits = bits;
+  e.value = read;
+}
 
 std::optional<CompiledFeeFormula> CompiledFeeFormula::Compile(std::string_view formula) {
   if (text::Len(formula) > kFormulaTextLimit) return std::nullopt;

@@ -27,6 +27,10 @@ class CompiledFeeFormula {
 
   const std::string& Source() const { return source_; }
 
+  // `read` is what the evaluator read back from a result's text (the double nearest its 15
+  // digits), which reads back as itself: a formula that names it later takes it as it is.
+  static void RememberReadBack(double read);
+
  private:
   struct Token {
     char op = 0;      // + - * / ^ ( ), or 0 for a number
