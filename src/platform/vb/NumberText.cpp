@@ -127,11 +127,11 @@ constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8
                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // The 15 digits of ax × 10^k (k ≤ 22) from the product in doubles, where it decides them: false
-// where only the exact product does. The product p is x = ax × 10^k rounded once, so |p - x| is at
-// most half a unit of p's last place: 2^-4 below 2^50 (10^15 is below it), 1 below 2^54. Where p
-// is 2 or more past 10^15, x has 16 digits; where p lies between 10^14 + 1 and 10^15 - 1, x has 15
-// and its nearest whole number is p's whole part, or the next one, unless p's fraction lies
-// within 2^-4 of one half (x may then be the half itself).
+// where only the exact product does. The product p is x = ax × 10^k rounded once, and rounding
+// keeps order: it never crosses a double, and 10^15 and every n + 1/2 below 2^52 are doubles. So
+// where p is past 10^15 + 2, x has 16 digits; where p lies between 10^14 + 1 and 10^15 - 1, x has
+// 15, and a fraction of p below one half means that of x is too, one above it the same; only a
+// fraction of exactly one half leaves it open (x may then be the half itself, a tie).
 bool Whole15ByProduct(double ax, int k, std::uint64_t& whole, int& exponent) {
   if (k < 0 || k > 22) return false;
   double p = ax * kPow10[k];
@@ -143,7 +143,7 @@ bool Whole15ByProduct(double ax, int k, std::uint64_t& whole, int& exponent) {
   // Signed conversions, one step each: p is below 2^53.
   const std::int64_t n = static_cast<std::int64_t>(p);
   const double fraction = p - static_cast<double>(n);  // exact: p and n share p's last place
-  if (fraction >= 0.5 - 0x1p-4 && fraction <= 0.5 + 0x1p-4) return false;
+  if (fraction == 0.5) return false;
   whole = static_cast<std::uint64_t>(fraction > 0.5 ? n + 1 : n);
   exponent = 15 - k;
   return true;
