@@ -191,7 +191,7 @@ class RowCoster {
   // The result text of the last compiled formula evaluated, where the evaluator leaves it.
   void LeaveResultText() {
     if (!pendingResult_) return;
-    in_.formulas->evaluatorResultText = vb::StrTrim(*pendingResult_);
+    vb::AssignStrTrim(*pendingResult_, in_.formulas->evaluatorResultText);
     pendingResult_.reset();
   }
 

@@ -316,10 +316,14 @@ std::size_t Write(const char* digits, int count, int exponent, bool negative, in
   return static_cast<std::size_t>(p - out);
 }
 
-std::string Text15(double x, char blank, bool leadingZero) {
+std::size_t Text15(double x, char blank, bool leadingZero, char* buf) {
   const Digits15 d = DigitsOf15(x);
+  return Write(d.digits, d.count, d.exponent, d.negative, 15, blank, leadingZero, buf);
+}
+
+std::string Text15(double x, char blank, bool leadingZero) {
   char buf[40];
-  return std::string(buf, Write(d.digits, d.count, d.exponent, d.negative, 15, blank, leadingZero, buf));
+  return std::string(buf, Text15(x, blank, leadingZero, buf));
 }
 
 std::string Text7(float x, char blank, bool leadingZero) {
@@ -334,6 +338,11 @@ std::string Text7(float x, char blank, bool leadingZero) {
 std::string CStr(double x) { return Text15(x, 0, true); }
 std::string Str(double x) { return Text15(x, ' ', false); }
 std::string StrTrim(double x) { return Text15(x, 0, false); }
+
+void AssignStrTrim(double x, std::string& out) {
+  char buf[40];
+  out.assign(buf, Text15(x, 0, false, buf));
+}
 
 std::string CStrSingle(float x) { return Text7(x, 0, true); }
 std::string StrSingle(float x) { return Text7(x, ' ', false); }

@@ -59,6 +59,9 @@ TEST(NumberText, DoubleForms) {
     EXPECT_EQ(vb::CStr(c.value), c.plain);
     EXPECT_EQ(vb::Str(c.value), c.signBlank);
     EXPECT_EQ(vb::StrTrim(c.value), c.shortForm);
+    std::string over = "a text of some length before it";
+    vb::AssignStrTrim(c.value, over);
+    EXPECT_EQ(over, c.shortForm);
   }
 }
 
