@@ -153,7 +153,8 @@ double TrimmedTextValue(double x) {
   int exponent = 0;
   if (std::isfinite(x) && x != 0 && vb::Whole15(std::fabs(x), whole, exponent) && exponent - 1 >= -4 &&
       exponent - 1 < 15) {
-    const double value = static_cast<double>(whole) / kPowers[15 - exponent];
+    // whole is below 2^63: converted as a signed number, in one step.
+    const double value = static_cast<double>(static_cast<std::int64_t>(whole)) / kPowers[15 - exponent];
     return x < 0 ? -value : value;
   }
   return NumberOf(vb::StrTrim(x));

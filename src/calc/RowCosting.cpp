@@ -191,7 +191,7 @@ class RowCoster {
   // The result text of the last compiled formula evaluated, where the evaluator leaves it.
   void LeaveResultText() {
     if (!pendingResult_) return;
-    in_.formulas->evaluatorResultText = vb::StrTrim(*pendingResult_);
+    vb::AssignStrTrim(*pendingResult_, in_.formulas->evaluatorResultText);
     pendingResult_.reset();
   }
 
@@ -329,20 +329,23 @@ class RowCoster {
   // The value of custom formula k, evaluated on the members as they stand; 0 when blank.
   double Formula(int k) {
     const std::string& text = in_.fees.CustomFormulas[k];
-    if (IsBlankText(text)) return 0;
+    // A formula compiled is not blank: its text is the compiled one's, trimmed.
+    const std::optional<CompiledFeeFormula>* compiled =
+        in_.compiledFormulas ? &in_.compiledFormulas->formulas[static_cast<std::size_t>(k)] : nullptr;
+    const bool current = compiled && *compiled && (*compiled)->Source() == TrimmedView(text);
+    if (!current && IsBlankText(text)) return 0;
     Require(in_.formulas != nullptr);
     const CustomFormulaServices& s = *in_.formulas;
     s.state.FormulaContextRow = row_;
-    if (in_.compiledFormulas) {
-      const std::optional<CompiledFeeFormula>& compiled = in_.compiledFormulas->formulas[static_cast<std::size_t>(k)];
-      if (compiled && compiled->Source() == TrimmedView(text)) {
-        if (const std::optional<double> value = compiled->Evaluate(out_.cost, out_.rates)) {
-          // The result goes through its text, as the evaluator hands it over; the text itself is
-          // written once the row is done or another way reads it (LeaveResultText), as the next
-          // formula's result would replace it.
-          pendingResult_ = *value;
-          return TrimmedTextValue(*value);
-        }
+    if (current) {
+      if (const std::optional<double> value = (*compiled)->Evaluate(out_.cost, out_.rates)) {
+        // The result goes through its text, as the evaluator hands it over; the text itself is
+        // written once the row is done or another way reads it (LeaveResultText), as the next
+        // formula's result would replace it.
+        pendingResult_ = *value;
+        const double read = TrimmedTextValue(*value);
+        CompiledFeeFormula::RememberReadBack(read);  // the next formulas name it again
+        return read;
       }
     }
     LeaveResultText();

@@ -40,8 +40,10 @@ double ReadBackOf(double a) {
       whole /= 10;
       --scale;
     }
-    if (scale >= 0 && scale <= 22) return static_cast<double>(whole) / kPowers[scale];
-    if (scale < 0) return static_cast<double>(whole) * kPowers[-scale];
+    // whole is below 2^63: converted as a signed number, in one step.
+    const double w = static_cast<double>(static_cast<std::int64_t>(whole));
+    if (scale >= 0 && scale <= 22) return w / kPowers[scale];
+    if (scale < 0) return w * kPowers[-scale];
   }
   const vb::Digits15 d = vb::DigitsOf15(a);
   double m = 0;
@@ -52,26 +54,46 @@ double ReadBackOf(double a) {
   return vb::Val(FormulaNumber(a));
 }
 
-// The same, remembered for the last values read: the formulas of a row name the same costs again
-// and again, and every row the same rates.
-double ReadBack(double v) {
-  struct Entry {
-    std::uint64_t bits = ~std::uint64_t{0};  // no double has these bits as its magnitude
-    double value = 0;
-  };
-  thread_local Entry recent[64];
-  const double a = std::fabs(v);
+// The values read back last, by their bits, with their sign: the formulas of a row name the same
+// costs again and again, and every row the same rates.
+struct ReadEntry {
+  std::uint64_t bits = ~std::uint64_t{0};  // a NaN's: never a finite value's
+  double value = 0;
+};
+thread_local ReadEntry recentReads[64];
+
+ReadEntry& RecentRead(std::uint64_t bits) { return recentReads[(bits ^ (bits >> 29) ^ (bits >> 47)) & 63]; }
+
+// A slot's value: what the evaluator reads back from the formula number of v. False where the
+// evaluation fails: v, or what is read back, is not finite.
+bool SlotValue(double v, double& out) {
+  if (!std::isfinite(v)) return false;  // its text is an overflow
   std::uint64_t bits;
-  std::memcpy(&bits, &a, sizeof bits);
-  Entry& e = recent[(bits ^ (bits >> 29) ^ (bits >> 47)) & 63];
+  std::memcpy(&bits, &v, sizeof bits);
+  ReadEntry& e = RecentRead(bits);
   if (e.bits != bits) {
-    e.value = ReadBackOf(a);
+    const double read = ReadBackOf(std::fabs(v));
+    if (!std::isfinite(read)) return false;
+    e.value = v < 0 && read != 0 ? -read : read;
     e.bits = bits;
   }
-  return e.value;
+  out = e.value;
+  return true;
 }
 
 }  // namespace
+
+void CompiledFeeFormula::RememberReadBack(double read) {
+  // The double nearest a decimal of 15 digits lies nearer to it than half a step of the 15th
+  // digit (or, below the normal range, the decimal's own 15 digits lie within half a step of the
+  // double), so its 15 digits read back as the double itself.
+  if (!std::isfinite(read) || read == 0) return;
+  std::uint64_t bits;
+  std::memcpy(&bits, &read, sizeof bits);
+  ReadEntry& e = RecentRead(bits);
+  e.bits = bits;
+  e.value = read;
+}
 
 std::optional<CompiledFeeFormula> CompiledFeeFormula::Compile(std::string_view formula) {
   if (text::Len(formula) > kFormulaTextLimit) return std::nullopt;
@@ -138,8 +160,14 @@ std::optional<CompiledFeeFormula> CompiledFeeFormula::Compile(std::string_view f
 
 // The evaluator's walk over the tokens, done once: sums split at + and -, terms at * and /, a
 // factor one signed primary and at most one power. It writes the operations in the order the walk
-// would do them, each sum and term starting from 0 as the evaluator's do. Every way the walk
-// itself would record an error, whatever the values, throws Unreproduced.
+// would do them. Every way the walk itself would record an error, whatever the values, throws
+// Unreproduced.
+//
+// Each sum and term of the walk starts from 0 and adds its first part to it. A slot's value and a
+// number written in the formula are finite and never -0 (Evaluate sees to the slots, Compile to
+// the numbers), so 0 + x is x, bit for bit, and cannot fail: such a part is pushed as it is. Any
+// other first part is added to 0 where it stands (kPlusZero: -0 becomes 0 as the walk's sum makes
+// it). An operation whose right operand is a single slot or number takes it in the same step.
 class CompiledFeeFormula::Emit {
  public:
   Emit(const std::vector<Token>& tokens, std::vector<Op>& program) : t_(tokens), out_(program) {}
@@ -148,14 +176,16 @@ class CompiledFeeFormula::Emit {
 
   void Sum(int b, int e, int depth) {
     if (depth > kMaxDepth) throw Unreproduced{};
-    Push({Op::kZero});
     int start = b, nesting = 0;
+    bool first = true;
     for (int i = b; i < e; ++i) {
       const char op = t_[static_cast<std::size_t>(i)].op;
       if (op == '+' || op == '-') {
         if (nesting == 0 && i > start) {
+          const std::size_t operand = out_.size();
           Term(start, i, depth);
-          Binary(Op::kAdd);
+          Combine(first, Op::kAdd, operand);
+          first = false;
           start = i;
         }
       } else if (op == '(') {
@@ -164,8 +194,9 @@ class CompiledFeeFormula::Emit {
         if (--nesting < 0) throw Unreproduced{};
       }
     }
+    const std::size_t operand = out_.size();
     Term(start, e, depth);
-    Binary(Op::kAdd);
+    Combine(first, Op::kAdd, operand);
   }
 
  private:
@@ -173,20 +204,45 @@ class CompiledFeeFormula::Emit {
     out_.push_back(op);
     if (++depth_ > deepest_) deepest_ = depth_;
   }
-  void Binary(Op::Code code) {
-    out_.push_back({code});
+
+  // The operand just written from `operand` on is a single slot or number.
+  bool Single(std::size_t operand) const {
+    return out_.size() == operand + 1 && (out_.back().code == Op::kSlot || out_.back().code == Op::kNumber);
+  }
+
+  // The operation `code` of what is below on the stack and the operand written from `operand` on.
+  void Binary(Op::Code code, std::size_t operand) {
+    if (Single(operand)) {
+      Op& last = out_.back();
+      const int step = last.code == Op::kSlot ? Op::kAddSlot - Op::kAdd : Op::kAddNumber - Op::kAdd;
+      last.code = static_cast<Op::Code>(code + step);
+    } else {
+      out_.push_back({code});
+    }
     --depth_;
   }
 
+  // The first part of a sum or term added to the 0 it starts from, else the next one by `code`.
+  void Combine(bool first, Op::Code code, std::size_t operand) {
+    if (!first) Binary(code, operand);
+    else if (!Single(operand)) out_.push_back({Op::kPlusZero});
+  }
+
   void Term(int b, int e, int depth) {
-    Push({Op::kZero});
     int start = b, nesting = 0;
+    bool first = true;
     for (int i = b; i <= e; ++i) {
       const char op = i < e ? t_[static_cast<std::size_t>(i)].op : 0;
       if (i == e || ((op == '*' || op == '/') && nesting == 0 && i > start)) {
+        // A first factor written "*x" or "/x" multiplies or divides the 0 the term starts from.
+        const char lead = start < e ? t_[static_cast<std::size_t>(start)].op : 0;
+        const bool fromZero = first && lead != '*' && lead != '/';
+        if (first && !fromZero) Push({Op::kZero});
         char how = '+';
+        const std::size_t operand = out_.size();
         Factor(start, i, how, depth);
-        Binary(how == '+' ? Op::kAdd : how == '*' ? Op::kMul : Op::kDiv);
+        Combine(fromZero, how == '+' ? Op::kAdd : how == '*' ? Op::kMul : Op::kDiv, operand);
+        first = false;
         start = i;
       } else if (op == '(') {
         ++nesting;
@@ -212,8 +268,9 @@ class CompiledFeeFormula::Emit {
     if (i < e) {
       if (t_[static_cast<std::size_t>(i)].op != '^') throw Unreproduced{};
       ++i;
+      const std::size_t operand = out_.size();
       Primary(i, e, depth);
-      Binary(Op::kPow);
+      Binary(Op::kPow, operand);
     }
     if (i < e) throw Unreproduced{};
     if (negate) out_.push_back({Op::kNegate});
@@ -249,10 +306,17 @@ class CompiledFeeFormula::Emit {
 };
 
 void CompiledFeeFormula::Lay(const std::vector<Token>& tokens) {
+  // A number the walk reads as infinite fails every evaluation (each part is added or multiplied
+  // in, and that overflows): the text way reports it.
+  for (const Token& t : tokens) {
+    if (t.op == 0 && t.slot < 0 && !std::isfinite(t.value)) return;
+  }
   Emit emit(tokens, program_);
   try {
     emit.Sum(0, static_cast<int>(tokens.size()), 1);
     stack_ = emit.Deepest();
+    // Deeper than Evaluate's own stack: the text way evaluates it.
+    if (stack_ > kStack) program_.clear();
   } catch (const Unreproduced&) {
     program_.clear();  // no evaluation can follow the text way: every one goes the text way
   }
@@ -260,28 +324,55 @@ void CompiledFeeFormula::Lay(const std::vector<Token>& tokens) {
 
 std::optional<double> CompiledFeeFormula::Evaluate(const RowCostResult& cost, const RowRateVector& rates) const {
   if (program_.empty()) return std::nullopt;
-  // Each slot holds what the evaluator reads back from the value's formula-number text.
-  thread_local std::vector<double> values, stack;
-  values.resize(slots_.size());
-  stack.resize(static_cast<std::size_t>(stack_));
+  // Each slot holds what the evaluator reads back from the value's formula-number text. The
+  // checks are vb's arithmetic's own (an overflow or a division by zero fails the evaluation),
+  // without raising: any failure gives nothing.
+  double values[kValuedEntries];
+  double stack[kStack];
   try {
-    for (std::size_t k = 0; k < slots_.size(); ++k) {
-      const double v = slots_[k].Of(cost, rates);
-      const double read = ReadBack(v);
-      values[k] = v < 0 && read != 0 ? -read : read;
+    // Bounds read once: the read-back's memory could be the vectors' for all the compiler knows.
+    const FeeTokenTarget* const slots = slots_.data();
+    const std::size_t count = slots_.size();
+    for (std::size_t k = 0; k < count; ++k) {
+      // Every value is added or multiplied in somewhere, and an infinite one fails there.
+      if (!SlotValue(slots[k].Of(cost, rates), values[k])) return std::nullopt;
     }
-    double* top = stack.data();  // one past the last value
-    for (const Op& op : program_) {
+    double* top = stack;  // one past the last value
+    for (const Op *step = program_.data(), *end = step + program_.size(); step != end; ++step) {
+      const Op& op = *step;
+      double r;
       switch (op.code) {
-        case Op::kZero: *top++ = 0; break;
-        case Op::kNumber: *top++ = op.value; break;
-        case Op::kSlot: *top++ = values[static_cast<std::size_t>(op.slot)]; break;
-        case Op::kAdd: --top; top[-1] = vb::Add(top[-1], *top); break;
-        case Op::kMul: --top; top[-1] = vb::Mul(top[-1], *top); break;
-        case Op::kDiv: --top; top[-1] = vb::Div(top[-1], *top); break;
-        case Op::kPow: --top; top[-1] = vb::Pow(top[-1], *top); break;
-        case Op::kNegate: top[-1] = -top[-1]; break;
+        case Op::kSlot: *top++ = values[op.slot]; continue;
+        case Op::kNumber: *top++ = op.value; continue;
+        case Op::kZero: *top++ = 0; continue;
+        case Op::kPlusZero: top[-1] = 0 + top[-1]; continue;  // finite already
+        case Op::kNegate: top[-1] = -top[-1]; continue;
+        case Op::kAdd: --top; r = top[-1] + *top; break;
+        case Op::kMul: --top; r = top[-1] * *top; break;
+        case Op::kDiv:
+          --top;
+          if (*top == 0) return std::nullopt;
+          r = top[-1] / *top;
+          break;
+        case Op::kPow: --top; r = vb::Pow(top[-1], *top); break;
+        case Op::kAddSlot: r = top[-1] + values[op.slot]; break;
+        case Op::kMulSlot: r = top[-1] * values[op.slot]; break;
+        case Op::kDivSlot:
+          if (values[op.slot] == 0) return std::nullopt;
+          r = top[-1] / values[op.slot];
+          break;
+        case Op::kPowSlot: r = vb::Pow(top[-1], values[op.slot]); break;
+        case Op::kAddNumber: r = top[-1] + op.value; break;
+        case Op::kMulNumber: r = top[-1] * op.value; break;
+        case Op::kDivNumber:
+          if (op.value == 0) return std::nullopt;
+          r = top[-1] / op.value;
+          break;
+        case Op::kPowNumber: r = vb::Pow(top[-1], op.value); break;
+        default: return std::nullopt;
       }
+      if (!std::isfinite(r)) return std::nullopt;
+      top[-1] = r;
     }
     return stack[0];
   } catch (const std::exception&) {

@@ -27,18 +27,29 @@ class CompiledFeeFormula {
 
   const std::string& Source() const { return source_; }
 
+  // `read` is what the evaluator read back from a result's text (the double nearest its 15
+  // digits), which reads back as itself: a formula that names it later takes it as it is.
+  static void RememberReadBack(double read);
+
  private:
   struct Token {
     char op = 0;      // + - * / ^ ( ), or 0 for a number
     int slot = -1;    // the token's slot, -1 for a number written in the formula
     double value = 0;  // that number
   };
-  // One step of the evaluation on a stack of values.
+  // One step of the evaluation on a stack of values. A step of an operation with a slot or a
+  // number takes its right operand from there instead of the stack.
   struct Op {
-    enum Code : char { kZero, kNumber, kSlot, kAdd, kMul, kDiv, kPow, kNegate } code;
+    enum Code : unsigned char {
+      kSlot, kNumber, kZero, kPlusZero, kNegate,
+      kAdd, kMul, kDiv, kPow,
+      kAddSlot, kMulSlot, kDivSlot, kPowSlot,
+      kAddNumber, kMulNumber, kDivNumber, kPowNumber,
+    } code;
     int slot = -1;
     double value = 0;
   };
+  static constexpr int kStack = 64;  // the deepest stack compiled; deeper formulas take the text way
   class Emit;
   void Lay(const std::vector<Token>& tokens);
 

@@ -122,19 +122,41 @@ void StoreWhole(std::uint64_t n, int exponent, Digits15& d) {
   d.exponent = exponent;
 }
 
-}  // namespace
+// 10^0 .. 10^22, the powers of ten a double holds exactly.
+constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The 15 digits of ax × 10^k (k ≤ 22) from the product in doubles, where it decides them: false
+// where only the exact product does. The product p is x = ax × 10^k rounded once, and rounding
+// keeps order: it never crosses a double, and 10^15 and every n + 1/2 below 2^52 are doubles. So
+// where p is past 10^15 + 2, x has 16 digits; where p lies between 10^14 + 1 and 10^15 - 1, x has
+// 15, and a fraction of p below one half means that of x is too, one above it the same; only a
+// fraction of exactly one half leaves it open (x may then be the half itself, a tie).
+bool Whole15ByProduct(double ax, int k, std::uint64_t& whole, int& exponent) {
+  if (k < 0 || k > 22) return false;
+  double p = ax * kPow10[k];
+  if (p >= 1e15 + 2) {
+    if (--k < 0) return false;
+    p = ax * kPow10[k];
+  }
+  if (!(p >= 1e14 + 1 && p < 1e15 - 1)) return false;
+  // Signed conversions, one step each: p is below 2^53.
+  const std::int64_t n = static_cast<std::int64_t>(p);
+  const double fraction = p - static_cast<double>(n);  // exact: p and n share p's last place
+  if (fraction == 0.5) return false;
+  whole = static_cast<std::uint64_t>(fraction > 0.5 ? n + 1 : n);
+  exponent = 15 - k;
+  return true;
+}
 
 // ax = m × 2^b, so ax × 10^k = m × 5^k × 2^(b+k), at most 117 bits for the k used here: the
 // rounding is worked out exactly in integers. k is chosen to leave 15 digits before the point;
 // the rest is rounded off to nearest, an exact tie to even, as the C library rounds the exact value.
-bool Whole15(double ax, std::uint64_t& whole, int& exponent) {
-  if (!(ax >= 1e-13 && ax < 1e15)) return false;
+// Apart from Whole15's quick way, so that the quick one needs no registers saved.
+[[gnu::noinline]] bool Whole15Exact(double ax, int binary, int decimal, std::uint64_t& whole, int& exponent) {
   std::uint64_t bits;
   std::memcpy(&bits, &ax, sizeof bits);
-  const int binary = static_cast<int>(bits >> 52) - 1023;
   const std::uint64_t m = (bits & ((1ull << 52) - 1)) | (1ull << 52);
-  // floor(binary × log10 2) is the decimal exponent or one below it.
-  const int decimal = binary >= 0 ? (binary * 78913) >> 18 : -((-binary * 78913 + (1 << 18) - 1) >> 18);
   for (int k = 14 - decimal, tries = 0; tries < 2; --k, ++tries) {
     if (k < 0 || k > 27) return false;
     const Wide product = static_cast<Wide>(m) * kPow5[k];
@@ -165,6 +187,20 @@ bool Whole15(double ax, std::uint64_t& whole, int& exponent) {
     return true;
   }
   return false;
+}
+
+}  // namespace
+
+// Most values are decided by the product in doubles, the rest exactly in integers.
+bool Whole15(double ax, std::uint64_t& whole, int& exponent) {
+  if (!(ax >= 1e-13 && ax < 1e15)) return false;
+  std::uint64_t bits;
+  std::memcpy(&bits, &ax, sizeof bits);
+  const int binary = static_cast<int>(bits >> 52) - 1023;
+  // floor(binary × log10 2) is the decimal exponent or one below it.
+  const int decimal = binary >= 0 ? (binary * 78913) >> 18 : -((-binary * 78913 + (1 << 18) - 1) >> 18);
+  if (Whole15ByProduct(ax, 14 - decimal, whole, exponent)) return true;
+  return Whole15Exact(ax, binary, decimal, whole, exponent);
 }
 
 Digits15 DigitsOf15(double x) {
@@ -280,10 +316,14 @@ std::size_t Write(const char* digits, int count, int exponent, bool negative, in
   return static_cast<std::size_t>(p - out);
 }
 
-std::string Text15(double x, char blank, bool leadingZero) {
+std::size_t Text15(double x, char blank, bool leadingZero, char* buf) {
   const Digits15 d = DigitsOf15(x);
+  return Write(d.digits, d.count, d.exponent, d.negative, 15, blank, leadingZero, buf);
+}
+
+std::string Text15(double x, char blank, bool leadingZero) {
   char buf[40];
-  return std::string(buf, Write(d.digits, d.count, d.exponent, d.negative, 15, blank, leadingZero, buf));
+  return std::string(buf, Text15(x, blank, leadingZero, buf));
 }
 
 std::string Text7(float x, char blank, bool leadingZero) {
@@ -298,6 +338,11 @@ std::string Text7(float x, char blank, bool leadingZero) {
 std::string CStr(double x) { return Text15(x, 0, true); }
 std::string Str(double x) { return Text15(x, ' ', false); }
 std::string StrTrim(double x) { return Text15(x, 0, false); }
+
+void AssignStrTrim(double x, std::string& out) {
+  char buf[40];
+  out.assign(buf, Text15(x, 0, false, buf));
+}
 
 std::string CStrSingle(float x) { return Text7(x, 0, true); }
 std::string StrSingle(float x) { return Text7(x, ' ', false); }

@@ -32,6 +32,9 @@ std::string CStr(double x);
 std::string Str(double x);
 // Short form = Trim(Str(x)): ".5", "-.25", "12.5".
 std::string StrTrim(double x);
+// StrTrim(x) written over `out`, in the room it has: a text rewritten again and again allocates
+// nothing once it has grown.
+void AssignStrTrim(double x, std::string& out);
 // The same three forms for a single-precision value (7 significant digits).
 std::string CStrSingle(float x);
 std::string StrSingle(float x);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -58,6 +59,9 @@ TEST(NumberText, DoubleForms) {
     EXPECT_EQ(vb::CStr(c.value), c.plain);
     EXPECT_EQ(vb::Str(c.value), c.signBlank);
     EXPECT_EQ(vb::StrTrim(c.value), c.shortForm);
+    std::string over = "a text of some length before it";
+    vb::AssignStrTrim(c.value, over);
+    EXPECT_EQ(over, c.shortForm);
   }
 }
 
@@ -176,6 +180,62 @@ TEST(NumberText, FifteenDigitsAreTheExactRoundingOfTheBinaryValue) {
     ASSERT_EQ(vb::CStr(x), expected) << std::hexfloat << x;
     ASSERT_EQ(vb::CStr(-x), Reference(-x)) << std::hexfloat << x;
   }
+}
+
+// The 15 digits as one whole number: the digits printf writes for the exact binary value, for
+// every value of the range the whole-number way covers (most decided from a product in doubles,
+// those near a half of the 15th digit's step exactly). Beyond the random and edge values: halves
+// of the 15th digit's step and their neighbours, whole numbers, and the values next to the
+// powers of ten, where the number of digits before the point changes.
+TEST(NumberText, FifteenDigitsAsOneWholeNumberAreTheExactRounding) {
+  std::vector<double> values = HardValues();
+  std::mt19937_64 random(20261219);
+  for (int i = 0; i < 300000; ++i) {
+    const std::uint64_t digits = random() % 900000000000000ull + 100000000000000ull;
+    const int exponent = static_cast<int>(random() % 28) - 13;
+    double x = 0;
+    const std::string half = std::to_string(digits) + "5e" + std::to_string(exponent - 15);
+    std::from_chars(half.data(), half.data() + half.size(), x);
+    values.push_back(x);
+    values.push_back(std::nextafter(x, 0.0));
+    values.push_back(std::nextafter(x, 1e300));
+    values.push_back(static_cast<double>(random() % 1000000000000000ull));  // whole numbers
+  }
+  for (int e = -13; e <= 15; ++e) {
+    double x = 0;
+    const std::string power = "1e" + std::to_string(e);
+    std::from_chars(power.data(), power.data() + power.size(), x);
+    double below = x, above = x;
+    for (int i = 0; i < 200; ++i) {
+      values.push_back(below = std::nextafter(below, 0.0));
+      values.push_back(above = std::nextafter(above, 1e300));
+    }
+    values.push_back(x);
+  }
+  int covered = 0;
+  for (const double v : values) {
+    const double ax = std::fabs(v);
+    std::uint64_t whole = 0;
+    int exponent = 0;
+    // Nothing outside 10^-13 to 10^15; at the lowest end the exponent's estimate may leave a value
+    // to DigitsOf15 too.
+    if (!vb::Whole15(ax, whole, exponent)) {
+      ASSERT_FALSE(ax >= 1e-12 && ax < 1e15) << std::hexfloat << ax;
+      continue;
+    }
+    ASSERT_TRUE(ax >= 1e-13 && ax < 1e15) << std::hexfloat << ax;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", ax);  // d.dddddddddddddde±XX
+    std::string digits;
+    const char* p = buf;
+    for (; *p != 'e'; ++p) {
+      if (*p != '.') digits += *p;
+    }
+    ASSERT_EQ(whole, std::stoull(digits)) << std::hexfloat << ax;
+    ASSERT_EQ(exponent, std::atoi(p + 1) + 1) << std::hexfloat << ax;
+    ++covered;
+  }
+  EXPECT_GT(covered, 1000000);
 }
 
 }  // namespace
