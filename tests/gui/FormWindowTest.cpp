@@ -140,6 +140,26 @@ TEST_F(FormWindowTest, AComboBoxListIsAsWideAsItsLongestEntry) {
   EXPECT_GE(box->view()->minimumWidth(), QFontMetrics(box->view()->font()).horizontalAdvance(QString::fromUtf8(longest)));
 }
 
+// A long item list put into a shown combo box at once reaches the widget as one change (one
+// entry at a time refilled and measured the whole list per entry).
+TEST_F(FormWindowTest, AComboBoxTakesALongListInOneChange) {
+  ui::ComboBox combo;
+  form.Add(combo);
+  combo.Move(120, 3000, 3000, 300);
+  gui::FormWindow& window = Shown();
+  auto* box = qobject_cast<QComboBox*>(window.WidgetOf(combo));
+  ASSERT_NE(box, nullptr);
+  int changes = 0;
+  QObject::connect(box->model(), &QAbstractItemModel::rowsInserted, [&changes] { ++changes; });
+  QObject::connect(box->model(), &QAbstractItemModel::modelReset, [&changes] { ++changes; });
+  std::vector<std::string> entries;
+  for (int i = 0; i < 5000; ++i) entries.push_back(std::to_string(i) + "    生成的项目    /" + std::to_string(100 + i));
+  combo.AddItems(entries);
+  EXPECT_LE(changes, 2);  // cleared and filled once
+  ASSERT_EQ(box->count(), 5000);
+  EXPECT_EQ(box->itemText(4999), QStringLiteral("4999    生成的项目    /5099"));
+}
+
 // A long check-box list follows the model without refilling itself: a move, a tick or a new
 // current entry keeps the widget's entries (a bill's thousands of items are not laid out again),
 // while new entries, ticks and the top entry reach it.

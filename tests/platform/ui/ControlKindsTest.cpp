@@ -183,6 +183,27 @@ TEST_F(ControlKinds, ComboBoxPersonInput) {
   EXPECT_EQ(Combo2.ListIndex(), 1);
 }
 
+// Entries appended at once behave as the same entries added one by one: after the others, enabled,
+// NewIndex the last, the current entry kept, no event.
+TEST_F(ControlKinds, ComboBoxTakesEntriesAtOnce) {
+  ui::ComboBox Combo1{"Combo1"};
+  form.Add(Combo1);
+  Combo1.AddItem("2    土方开挖    /102");
+  Combo1.SetListIndex(0);
+  int clicks = 0;
+  Combo1.Click.Connect([&] { ++clicks; });
+  Combo1.AddItems({"4    石方开挖    /104", "6    混凝土    /106"});
+  EXPECT_EQ(Combo1.Items(), (std::vector<std::string>{"2    土方开挖    /102", "4    石方开挖    /104", "6    混凝土    /106"}));
+  EXPECT_EQ(Combo1.NewIndex(), 2);
+  EXPECT_EQ(Combo1.ListIndex(), 0);
+  EXPECT_TRUE(Combo1.ItemEnabled(1));
+  EXPECT_TRUE(Combo1.ItemEnabled(2));
+  Combo1.AddItems({});
+  EXPECT_EQ(Combo1.ListCount(), 3);
+  EXPECT_EQ(Combo1.NewIndex(), 2);
+  EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(ControlKinds, TextBoxEditing) {
   ui::TextBox Text1{"Text1"};
   form.Add(Text1);
