@@ -1,12 +1,12 @@
 // List boxes, file list boxes and combo boxes. The entries and the current entry are the model's;
 // a person's choice goes in through the model's person input and the widget is then redrawn from
 // the model.
+#include <QAbstractListModel>
 #include <QComboBox>
 #include <QStandardItemModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
-#include <QListWidget>
 #include <QMouseEvent>
 
 #include "gui/Bindings.h"
@@ -29,14 +29,22 @@ namespace {
 // nor a reading of its texts back.
 class ShownEntries {
  public:
-  // True (and remembered) when `items` or `checkable` differ from what the widget was given.
-  bool Changed(const std::vector<std::string>& items, bool checkable = false) {
-    if (given_ && checkable == checkable_ && items == items_) return false;
+  bool Same(const std::vector<std::string>& items, bool checkable = false) const {
+    return given_ && checkable == checkable_ && items == items_;
+  }
+  void Take(const std::vector<std::string>& items, bool checkable = false) {
     items_ = items;
     checkable_ = checkable;
     given_ = true;
+  }
+  // True (and remembered) when `items` or `checkable` differ from what the widget was given.
+  bool Changed(const std::vector<std::string>& items, bool checkable = false) {
+    if (Same(items, checkable)) return false;
+    Take(items, checkable);
     return true;
   }
+  const std::vector<std::string>& Items() const { return items_; }
+  bool Checkable() const { return checkable_; }
 
  private:
   std::vector<std::string> items_;
@@ -51,30 +59,85 @@ QStringList ToQStrings(const std::vector<std::string>& items) {
   return texts;
 }
 
-// A list of one line a entry: uniform sizes, so that a long list (a bill's thousands of items) is
-// laid out without measuring every entry.
-QListWidget* NewListWidget() {
-  auto* q = new QListWidget();
+// The entries of a list box or file list box as its view reads them: the texts (and ticks) the
+// control last gave, made Qt strings only for the rows the view draws. New entries reset the view
+// once however long the list is (a bill's thousands of items), where one item widget an entry
+// cost a row insertion and a change notice each.
+class ListEntries : public QAbstractListModel {
+ public:
+  explicit ListEntries(QObject* parent) : QAbstractListModel(parent) {}
+
+  // Takes the entries when they or the boxes differ from those shown; true when they did (the
+  // view then has no current entry, and no ticks).
+  bool Fill(const std::vector<std::string>& items, bool checkable) {
+    if (shown_.Same(items, checkable)) return false;
+    beginResetModel();
+    shown_.Take(items, checkable);
+    ticks_.assign(items.size(), false);
+    endResetModel();
+    return true;
+  }
+  // The boxes ticked as `ticked` says; the view redraws the rows between the first and the last
+  // that changed.
+  template <typename Ticked>
+  void Tick(Ticked ticked) {
+    int first = -1, last = -1;
+    for (int i = 0; i < Count(); ++i) {
+      const bool t = ticked(i);
+      if (ticks_[static_cast<std::size_t>(i)] == t) continue;
+      ticks_[static_cast<std::size_t>(i)] = t;
+      if (first < 0) first = i;
+      last = i;
+    }
+    if (first >= 0) emit dataChanged(index(first), index(last), {Qt::CheckStateRole});
+  }
+  int Count() const { return static_cast<int>(shown_.Items().size()); }
+
+  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : Count(); }
+  QVariant data(const QModelIndex& at, int role) const override {
+    if (!at.isValid() || at.row() >= Count()) return {};
+    const auto row = static_cast<std::size_t>(at.row());
+    if (role == Qt::DisplayRole || role == Qt::EditRole) return ToQString(shown_.Items()[row]);
+    if (role == Qt::CheckStateRole && shown_.Checkable()) return static_cast<int>(ticks_[row] ? Qt::Checked : Qt::Unchecked);
+    return {};
+  }
+  Qt::ItemFlags flags(const QModelIndex& at) const override {
+    if (!at.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (shown_.Checkable()) f |= Qt::ItemIsUserCheckable;
+    return f;
+  }
+
+ private:
+  ShownEntries shown_;
+  std::vector<bool> ticks_;
+};
+
+// A list of one line an entry over its own entries: uniform sizes, so that a long list is laid
+// out without measuring every entry.
+QListView* NewListView() {
+  auto* q = new QListView();
   q->setUniformItemSizes(true);
+  q->setSelectionMode(QAbstractItemView::SingleSelection);
+  q->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  q->setModel(new ListEntries(q));
   return q;
 }
 
-// Refills the list in one go when its entries changed; true when it did.
-bool FillList(QListWidget& list, ShownEntries& shown, const std::vector<std::string>& items, bool checkable) {
-  if (!shown.Changed(items, checkable)) return false;
-  list.clear();
-  list.addItems(ToQStrings(items));
-  Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-  if (checkable) flags |= Qt::ItemIsUserCheckable;
-  for (int i = 0; i < list.count(); ++i) list.item(i)->setFlags(flags);
-  return true;
+ListEntries& EntriesOf(QListView& list) { return *static_cast<ListEntries*>(list.model()); }
+
+// The current row, -1 when none.
+int CurrentRow(const QListView& list) { return list.currentIndex().row(); }
+// Makes `row` current and the only one selected; -1 leaves no current entry.
+void SetCurrentRow(QListView& list, int row) {
+  list.selectionModel()->setCurrentIndex(list.model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
 }
 
 // The list's mouse: a press on an entry (or its box) is the model's click.
 class ListMouse : public QObject {
  public:
   using Handler = std::function<void(int row, bool onBox, bool doubleClick)>;
-  ListMouse(QListWidget* list, Handler handler) : QObject(list), list_(list), handler_(std::move(handler)) {
+  ListMouse(QListView* list, Handler handler) : QObject(list), list_(list), handler_(std::move(handler)) {
     list->viewport()->installEventFilter(this);
   }
 
@@ -86,25 +149,24 @@ class ListMouse : public QObject {
     auto* e = static_cast<QMouseEvent*>(event);
     if (e->button() != Qt::LeftButton) return false;
     if (type == QEvent::MouseButtonRelease) return true;
-    QListWidgetItem* item = list_->itemAt(e->position().toPoint());
-    if (!item) return true;
-    const QRect r = list_->visualItemRect(item);
-    const bool onBox = (item->flags() & Qt::ItemIsUserCheckable) && e->position().x() < r.left() + r.height() + 2;
+    const QModelIndex at = list_->indexAt(e->position().toPoint());
+    if (!at.isValid()) return true;
+    const QRect r = list_->visualRect(at);
+    const bool onBox = (at.flags() & Qt::ItemIsUserCheckable) && e->position().x() < r.left() + r.height() + 2;
     list_->setFocus(Qt::MouseFocusReason);
-    handler_(list_->row(item), onBox, type == QEvent::MouseButtonDblClick);
+    handler_(at.row(), onBox, type == QEvent::MouseButtonDblClick);
     return true;
   }
 
  private:
-  QListWidget* list_;
+  QListView* list_;
   Handler handler_;
 };
 
 class ListBoxBinding : public ControlBinding {
  public:
   ListBoxBinding(FormWindow& w, ui::ListBox& l) : ControlBinding(w, l), list_(l) {
-    auto* q = NewListWidget();
-    q->setSelectionMode(QAbstractItemView::SingleSelection);
+    auto* q = NewListView();
     SetWidget(q);
     new ListMouse(q, [this](int row, bool onBox, bool dbl) {
       if (!Alive()) return;
@@ -132,42 +194,33 @@ class ListBoxBinding : public ControlBinding {
 
  private:
   void ApplyContent() {
-    auto* q = static_cast<QListWidget*>(Widget());
+    auto* q = static_cast<QListView*>(Widget());
+    ListEntries& entries = EntriesOf(*q);
     const bool boxes = list_.Style() == ui::kListCheckbox;
-    if (FillList(*q, shown_, list_.Items(), boxes)) {
-      shownTop_ = 0;  // a refilled list shows its first entry
-      if (!boxes)
-        for (int i = 0; i < q->count(); ++i) q->item(i)->setData(Qt::CheckStateRole, QVariant());
-    }
-    if (boxes)
-      for (int i = 0; i < q->count(); ++i) {
-        const Qt::CheckState state = list_.Selected(i) ? Qt::Checked : Qt::Unchecked;
-        QListWidgetItem* item = q->item(i);
-        if (item->checkState() != state) item->setCheckState(state);
-      }
+    if (entries.Fill(list_.Items(), boxes)) shownTop_ = 0;  // a refilled list shows its first entry
+    if (boxes) entries.Tick([this](int i) { return list_.Selected(i); });
     const int index = list_.ListIndex();
-    const int current = index >= 0 && index < q->count() ? index : -1;
-    if (q->currentRow() != current) q->setCurrentRow(current);
+    const int current = index >= 0 && index < entries.Count() ? index : -1;
+    if (CurrentRow(*q) != current) SetCurrentRow(*q, current);
     if (index < 0) q->clearSelection();
     ApplyTopIndex();
   }
-  // Scrolls only when the model's top entry changed: scrolling lays the whole list out.
+  // Scrolls only when the model's top entry changed.
   void ApplyTopIndex() {
-    auto* q = static_cast<QListWidget*>(Widget());
+    auto* q = static_cast<QListView*>(Widget());
     const int top = list_.TopIndex();
-    if (top == shownTop_ || top < 0 || top >= q->count()) return;
+    if (top == shownTop_ || top < 0 || top >= EntriesOf(*q).Count()) return;
     shownTop_ = top;
-    q->scrollToItem(q->item(top), QAbstractItemView::PositionAtTop);
+    q->scrollTo(q->model()->index(top, 0), QAbstractItemView::PositionAtTop);
   }
   ui::ListBox& list_;
-  ShownEntries shown_;
   int shownTop_ = 0;
 };
 
 class FileListBoxBinding : public ControlBinding {
  public:
   FileListBoxBinding(FormWindow& w, ui::FileListBox& l) : ControlBinding(w, l), list_(l) {
-    auto* q = NewListWidget();
+    auto* q = NewListView();
     SetWidget(q);
     new ListMouse(q, [this](int row, bool, bool dbl) {
       if (!Alive()) return;
@@ -193,12 +246,11 @@ class FileListBoxBinding : public ControlBinding {
 
  private:
   void ApplyContent() {
-    auto* q = static_cast<QListWidget*>(Widget());
-    FillList(*q, shown_, list_.Items(), false);
-    if (q->currentRow() != list_.ListIndex()) q->setCurrentRow(list_.ListIndex());
+    auto* q = static_cast<QListView*>(Widget());
+    EntriesOf(*q).Fill(list_.Items(), false);
+    if (CurrentRow(*q) != list_.ListIndex()) SetCurrentRow(*q, list_.ListIndex());
   }
   ui::FileListBox& list_;
-  ShownEntries shown_;
 };
 
 class ComboBoxBinding : public ControlBinding, public QObject {

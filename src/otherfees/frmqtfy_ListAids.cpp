@@ -203,14 +203,17 @@ void frmqtfy::FillReferenceList() {
   // The bill's items, each under the latest heading of column 0 above it.
   const grid::Grid& sheet = program_.frmzhuct->VSFlexGrid1;
   std::string heading;
+  std::vector<std::string> items;
   for (int r = 1; r < sheet.Rows(); ++r) {
     const std::string head = CellTrimmed(sheet, r, col::Fixed);
     if (!head.empty()) heading = head;
     if (CellNumber(sheet, r, col::RowId) <= 16 || CellNumber(sheet, r, col::QuotaNumber) >= 1000000) continue;
-    List1.AddItem(heading + "|" + CellTrimmed(sheet, r, col::ItemLevel) + CellTrimmed(sheet, r, col::ItemNumber) + "|" +
-                  CellTrimmed(sheet, r, col::Name) + "|" +
-                  text::Trim(vb::Str(CellNumber(sheet, r, col::BuildInstallCost))));
+    items.push_back(heading + "|" + CellTrimmed(sheet, r, col::ItemLevel) + CellTrimmed(sheet, r, col::ItemNumber) + "|" +
+                    CellTrimmed(sheet, r, col::Name) + "|" +
+                    text::Trim(vb::Str(CellNumber(sheet, r, col::BuildInstallCost))));
   }
+  // At once: the list is on show, and a long bill's items one by one would redraw it per item.
+  List1.AddItems(std::move(items));
 }
 
 void frmqtfy::PickReference(const std::string& line) {

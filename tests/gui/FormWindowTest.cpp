@@ -8,7 +8,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -140,6 +140,26 @@ TEST_F(FormWindowTest, AComboBoxListIsAsWideAsItsLongestEntry) {
   EXPECT_GE(box->view()->minimumWidth(), QFontMetrics(box->view()->font()).horizontalAdvance(QString::fromUtf8(longest)));
 }
 
+// A long item list put into a shown combo box at once reaches the widget as one change (one
+// entry at a time refilled and measured the whole list per entry).
+TEST_F(FormWindowTest, AComboBoxTakesALongListInOneChange) {
+  ui::ComboBox combo;
+  form.Add(combo);
+  combo.Move(120, 3000, 3000, 300);
+  gui::FormWindow& window = Shown();
+  auto* box = qobject_cast<QComboBox*>(window.WidgetOf(combo));
+  ASSERT_NE(box, nullptr);
+  int changes = 0;
+  QObject::connect(box->model(), &QAbstractItemModel::rowsInserted, [&changes] { ++changes; });
+  QObject::connect(box->model(), &QAbstractItemModel::modelReset, [&changes] { ++changes; });
+  std::vector<std::string> entries;
+  for (int i = 0; i < 5000; ++i) entries.push_back(std::to_string(i) + "    生成的项目    /" + std::to_string(100 + i));
+  combo.AddItems(entries);
+  EXPECT_LE(changes, 2);  // cleared and filled once
+  ASSERT_EQ(box->count(), 5000);
+  EXPECT_EQ(box->itemText(4999), QStringLiteral("4999    生成的项目    /5099"));
+}
+
 // A long check-box list follows the model without refilling itself: a move, a tick or a new
 // current entry keeps the widget's entries (a bill's thousands of items are not laid out again),
 // while new entries, ticks and the top entry reach it.
@@ -151,24 +171,137 @@ TEST_F(FormWindowTest, AListBoxFollowsTheModelWithoutRefilling) {
   for (int i = 0; i < 200; ++i) list.AddItem("项目" + std::to_string(i));
   gui::FormWindow& window = Shown();
   test::Pump(20);
-  auto* q = qobject_cast<QListWidget*>(window.WidgetOf(list));
+  auto* q = qobject_cast<QListView*>(window.WidgetOf(list));
   ASSERT_NE(q, nullptr);
-  ASSERT_EQ(q->count(), 200);
+  QAbstractItemModel& entries = *q->model();
+  ASSERT_EQ(entries.rowCount(), 200);
   EXPECT_TRUE(q->uniformItemSizes());
-  QListWidgetItem* first = q->item(0);
+  int refills = 0;
+  QObject::connect(&entries, &QAbstractItemModel::modelReset, [&refills] { ++refills; });
+  auto tick = [&entries](int row) { return entries.data(entries.index(row, 0), Qt::CheckStateRole).toInt(); };
   list.SetSelected(3, true);
   list.Move(240, 3000, 2000, 1200);
   list.SetListIndex(5);
-  EXPECT_EQ(q->item(0), first);  // the same entries: no refill
-  EXPECT_EQ(q->item(3)->checkState(), Qt::Checked);
-  EXPECT_EQ(q->item(4)->checkState(), Qt::Unchecked);
-  EXPECT_EQ(q->currentRow(), 5);
+  EXPECT_EQ(refills, 0);  // the same entries: no refill
+  EXPECT_EQ(tick(3), Qt::Checked);
+  EXPECT_EQ(tick(4), Qt::Unchecked);
+  EXPECT_EQ(q->currentIndex().row(), 5);
   list.SetTopIndex(100);
   EXPECT_EQ(q->indexAt(QPoint(2, 2)).row(), 100);
   list.AddItem("最后");
-  ASSERT_EQ(q->count(), 201);
-  EXPECT_EQ(q->item(200)->text(), QStringLiteral("最后"));
-  EXPECT_EQ(q->item(3)->checkState(), Qt::Checked);  // the ticks come with the new entries
+  EXPECT_EQ(refills, 1);
+  ASSERT_EQ(entries.rowCount(), 201);
+  EXPECT_EQ(entries.data(entries.index(200, 0)).toString(), QStringLiteral("最后"));
+  EXPECT_EQ(tick(3), Qt::Checked);  // the ticks come with the new entries
+}
+
+// The report window's list of a long bill's items (24,000 ticked entries): what a person does on
+// the widget reaches the model as its click, box and keys; the model's current entry, top entry and
+// ticks reach the widget; a refill keeps the model's current entry and ticks, a cleared list has none.
+TEST_F(FormWindowTest, ALongCheckBoxListReportsAPersonsActionsAndShowsTheModels) {
+  ui::ListBox list;
+  form.Add(list);
+  list.SetStyle(ui::kListCheckbox);
+  list.Move(120, 3000, 4000, 1500);
+  const int n = 24000;
+  for (int i = 0; i < n; ++i) {
+    list.AddItem("清单项目" + std::to_string(i));
+    list.SetSelected(list.NewIndex(), true);
+  }
+  list.Click.Connect([&] { log.Add("Click " + std::to_string(list.ListIndex())); });
+  list.DblClick.Connect([&] { log.Add("DblClick " + std::to_string(list.ListIndex())); });
+  gui::FormWindow& window = Shown();
+  test::Pump(20);
+  auto* q = qobject_cast<QListView*>(window.WidgetOf(list));
+  ASSERT_NE(q, nullptr);
+  QAbstractItemModel& entries = *q->model();
+  ASSERT_EQ(entries.rowCount(), n);
+  EXPECT_EQ(entries.data(entries.index(n - 1, 0)).toString(), QStringLiteral("清单项目23999"));
+  auto tick = [&entries](int row) { return entries.data(entries.index(row, 0), Qt::CheckStateRole).toInt(); };
+  EXPECT_EQ(tick(0), Qt::Checked);
+  EXPECT_EQ(tick(n - 1), Qt::Checked);
+  EXPECT_EQ(q->currentIndex().row(), -1);
+
+  // The model's current and top entries.
+  list.SetListIndex(12000);
+  EXPECT_EQ(q->currentIndex().row(), 12000);
+  ASSERT_EQ(q->selectionModel()->selectedRows().size(), 1);
+  EXPECT_EQ(q->selectionModel()->selectedRows()[0].row(), 12000);
+  list.SetTopIndex(20000);
+  EXPECT_EQ(q->indexAt(QPoint(2, 2)).row(), 20000);
+  log.entries.clear();
+
+  // A click on an entry's text makes it current; on its box it toggles the tick too.
+  const QRect top = q->visualRect(entries.index(20000, 0));
+  QTest::mouseClick(q->viewport(), Qt::LeftButton, {}, QPoint(top.right() - 10, top.center().y()));
+  EXPECT_EQ(list.ListIndex(), 20000);
+  EXPECT_TRUE(list.Selected(20000));
+  const QRect next = q->visualRect(entries.index(20001, 0));
+  QTest::mouseClick(q->viewport(), Qt::LeftButton, {}, QPoint(next.left() + next.height() / 2, next.center().y()));
+  EXPECT_EQ(list.ListIndex(), 20001);
+  EXPECT_FALSE(list.Selected(20001));
+  EXPECT_EQ(tick(20001), Qt::Unchecked);
+  EXPECT_EQ(q->currentIndex().row(), 20001);
+  EXPECT_EQ(log.entries, (std::vector<std::string>{"Click 20000", "Click 20001"}));
+  log.entries.clear();
+
+  // Keys: the arrows, End, Home and Space are the model's.
+  QTest::keyClick(q, Qt::Key_Down);
+  EXPECT_EQ(list.ListIndex(), 20002);
+  QTest::keyClick(q, Qt::Key_End);
+  EXPECT_EQ(list.ListIndex(), n - 1);
+  EXPECT_EQ(q->currentIndex().row(), n - 1);
+  QTest::keyClick(q, Qt::Key_Home);
+  QTest::keyClick(q, Qt::Key_Space);
+  EXPECT_EQ(list.ListIndex(), 0);
+  EXPECT_FALSE(list.Selected(0));
+  EXPECT_EQ(tick(0), Qt::Unchecked);
+  EXPECT_EQ(q->currentIndex().row(), 0);
+  EXPECT_EQ(log.entries, (std::vector<std::string>{"Click 20002", "Click 23999", "Click 0", "Click 0"}));
+  log.entries.clear();
+
+  // A double click: the first press makes the entry current (a widget's double click comes
+  // after a press and a release).
+  list.SetTopIndex(30);
+  const QRect row = q->visualRect(entries.index(31, 0));
+  const QPoint onText(row.right() - 10, row.center().y());
+  QTest::mouseClick(q->viewport(), Qt::LeftButton, {}, onText);
+  QTest::mouseDClick(q->viewport(), Qt::LeftButton, {}, onText);
+  EXPECT_EQ(log.entries, (std::vector<std::string>{"Click 31", "DblClick 31"}));
+  EXPECT_TRUE(list.Selected(31));
+
+  // A refill (one entry's text changed) keeps the current entry and the ticks.
+  list.SetList(5, "改过的项目");
+  EXPECT_EQ(entries.data(entries.index(5, 0)).toString(), QStringLiteral("改过的项目"));
+  EXPECT_EQ(q->currentIndex().row(), 31);
+  EXPECT_EQ(q->selectionModel()->selectedRows().size(), 1);
+  EXPECT_EQ(tick(0), Qt::Unchecked);
+  EXPECT_EQ(tick(20001), Qt::Unchecked);
+  EXPECT_EQ(tick(20002), Qt::Checked);
+  list.Clear();
+  EXPECT_EQ(entries.rowCount(), 0);
+  EXPECT_EQ(q->currentIndex().row(), -1);
+  EXPECT_TRUE(q->selectionModel()->selectedRows().empty());
+}
+
+// A standard list shows no boxes, and no entry selected once the model has no current entry.
+TEST_F(FormWindowTest, AStandardListBoxHasNoBoxesAndFollowsTheCurrentEntry) {
+  ui::ListBox list;
+  form.Add(list);
+  list.Move(120, 3000, 2000, 1200);
+  for (const char* s : {"土方开挖", "石方开挖", "混凝土"}) list.AddItem(s);
+  list.SetListIndex(1);
+  gui::FormWindow& window = Shown();
+  auto* q = qobject_cast<QListView*>(window.WidgetOf(list));
+  ASSERT_NE(q, nullptr);
+  QAbstractItemModel& entries = *q->model();
+  EXPECT_FALSE(entries.data(entries.index(0, 0), Qt::CheckStateRole).isValid());
+  EXPECT_FALSE(entries.flags(entries.index(0, 0)) & Qt::ItemIsUserCheckable);
+  EXPECT_EQ(q->currentIndex().row(), 1);
+  EXPECT_TRUE(q->selectionModel()->isRowSelected(1, {}));
+  list.SetListIndex(-1);
+  EXPECT_EQ(q->currentIndex().row(), -1);
+  EXPECT_TRUE(q->selectionModel()->selectedRows().empty());
 }
 
 TEST_F(FormWindowTest, ModelChangesReachTheWidgetsAtOnce) {

@@ -26,6 +26,13 @@ void ComboBox::AddItem(std::string text, int at) {
   Notify(kAspectContent);
 }
 
+void ComboBox::AddItems(std::vector<std::string> texts) {
+  if (texts.empty()) return;
+  for (std::string& text : texts) newIndex_ = items_.Add(std::move(text));
+  itemEnabled_.resize(items_.Items().size(), true);
+  Notify(kAspectContent);
+}
+
 void ComboBox::RemoveItem(int i) {
   const bool wasCurrent = i == items_.Index();
   items_.Remove(i);

@@ -42,6 +42,9 @@ class ComboBox : public Control {
   int ListIndex() const { return items_.Index(); }
   void SetListIndex(int i);
   void AddItem(std::string text, int at = -1);
+  // The entries appended in order as one change (a long list filled while its window is shown is
+  // then redrawn once, not once an entry); NewIndex is the last one's.
+  void AddItems(std::vector<std::string> texts);
   void RemoveItem(int i);
   void Clear();
   int NewIndex() const { return newIndex_; }

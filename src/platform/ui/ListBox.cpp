@@ -41,6 +41,13 @@ void ListBox::AddItem(std::string text, int at) {
   Notify(kAspectContent);
 }
 
+void ListBox::AddItems(std::vector<std::string> texts) {
+  if (texts.empty()) return;
+  for (std::string& text : texts) newIndex_ = items_.Add(std::move(text));
+  checked_.resize(items_.Items().size(), false);
+  Notify(kAspectContent);
+}
+
 void ListBox::RemoveItem(int i) {
   items_.Remove(i);
   checked_.erase(checked_.begin() + i);

@@ -34,6 +34,8 @@ class ListBox : public Control {
   bool Selected(int i) const;
   void SetSelected(int i, bool selected);
   void AddItem(std::string text, int at = -1);
+  // The entries appended in order as one change (unticked); NewIndex is the last one's.
+  void AddItems(std::vector<std::string> texts);
   void RemoveItem(int i);
   void Clear();
   int NewIndex() const { return newIndex_; }

@@ -1,5 +1,8 @@
 #include "reports/tables/AnalysisFrame.h"
 
+#include <string>
+#include <vector>
+
 #include "platform/text/Str.h"
 #include "platform/vb/Math.h"
 #include "reports/tables/TableFrame.h"
@@ -24,13 +27,15 @@ std::string FeeRateText(double fee, double direct) {
 }
 
 void ListItemsWithQuotas(const grid::Grid& ws, ui::ComboBox& box) {
-  box.Clear();
+  std::vector<std::string> entries;
   for (int r = 1; r + 1 < ws.Rows(); ++r) {
     if (QuotaValue(ws, r + 1) < 10000) continue;
     bool item = false;
     for (int c : {col::Fixed, col::Level, col::ItemNumber}) item = item || !ws.TextMatrix(r, c).empty();
-    if (item) box.AddItem(ItemEntryOf(ws, r));
+    if (item) entries.push_back(ItemEntryOf(ws, r));
   }
+  box.Clear();
+  box.AddItems(std::move(entries));
   box.SetText(box.ListCount() > 0 ? box.List(0) : std::string());
 }
 

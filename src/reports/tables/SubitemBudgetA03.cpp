@@ -361,9 +361,11 @@ void BuildTableA03(frmdywj& w) {
   try {
     const grid::Grid& ws = Worksheet(w);
     w.Combo6.SetText("8");
-    w.Combo3.Clear();
+    std::vector<std::string> quotaRows;
     for (int r = 1; r < ws.Rows(); ++r)
-      if (At(ws, r, col::QuotaNumber) >= 10000) w.Combo3.AddItem(EntryOf(ws, r));
+      if (At(ws, r, col::QuotaNumber) >= 10000) quotaRows.push_back(EntryOf(ws, r));
+    w.Combo3.Clear();
+    w.Combo3.AddItems(std::move(quotaRows));
     if (w.Combo3.ListCount() > 0) w.Combo3.SetText(w.Combo3.List(0));
     w.VSFlexGrid1.Clear();
     SetTitle(w, vb::Val(w.Combo1.Text()) != 0 ? "单 位 估 价 表" : "分 项 工 程 预 算 表");

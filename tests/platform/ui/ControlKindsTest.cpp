@@ -183,6 +183,43 @@ TEST_F(ControlKinds, ComboBoxPersonInput) {
   EXPECT_EQ(Combo2.ListIndex(), 1);
 }
 
+// Entries appended at once behave as the same entries added one by one: after the others, enabled
+// (in a list, unticked), NewIndex the last, the current entry and the ticks kept, no event.
+TEST_F(ControlKinds, ComboAndListBoxesTakeEntriesAtOnce) {
+  ui::ComboBox Combo1{"Combo1"};
+  form.Add(Combo1);
+  Combo1.AddItem("2    土方开挖    /102");
+  Combo1.SetListIndex(0);
+  int clicks = 0;
+  Combo1.Click.Connect([&] { ++clicks; });
+  Combo1.AddItems({"4    石方开挖    /104", "6    混凝土    /106"});
+  EXPECT_EQ(Combo1.Items(), (std::vector<std::string>{"2    土方开挖    /102", "4    石方开挖    /104", "6    混凝土    /106"}));
+  EXPECT_EQ(Combo1.NewIndex(), 2);
+  EXPECT_EQ(Combo1.ListIndex(), 0);
+  EXPECT_TRUE(Combo1.ItemEnabled(1));
+  EXPECT_TRUE(Combo1.ItemEnabled(2));
+  Combo1.AddItems({});
+  EXPECT_EQ(Combo1.ListCount(), 3);
+  EXPECT_EQ(Combo1.NewIndex(), 2);
+  EXPECT_EQ(clicks, 0);
+
+  ui::ListBox List1{"List1"};
+  form.Add(List1);
+  List1.SetStyle(ui::kListCheckbox);
+  List1.AddItem("建筑工程|1|土方开挖|100");
+  List1.SetSelected(0, true);
+  List1.Click.Connect([&] { ++clicks; });
+  clicks = 0;
+  List1.AddItems({"建筑工程|2|石方开挖|200", "建筑工程|3|混凝土|300"});
+  EXPECT_EQ(List1.ListCount(), 3);
+  EXPECT_EQ(List1.List(2), "建筑工程|3|混凝土|300");
+  EXPECT_EQ(List1.NewIndex(), 2);
+  EXPECT_TRUE(List1.Selected(0));
+  EXPECT_FALSE(List1.Selected(1));
+  EXPECT_FALSE(List1.Selected(2));
+  EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(ControlKinds, TextBoxEditing) {
   ui::TextBox Text1{"Text1"};
   form.Add(Text1);
