@@ -9,6 +9,7 @@
 #include "platform/vb/Error.h"
 #include "shared/NumberFormatting.h"
 #include "platform/vb/Math.h"
+#include "platform/vb/Digits.h"
 
 namespace hyd::calc {
 
@@ -19,9 +20,8 @@ int32_t WholeNumber(double x) {
 }
 
 double NumberOf(std::string_view s) {
-  // Powers of ten that a double holds exactly: m / 10^k is then correctly rounded for m < 2^53.
-  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  // m / 10^k is correctly rounded for m < 2^53.
+  constexpr const double* kPowers = vb::kExactPowersOfTen;
   const char* p = s.data();
   const char* const end = p + s.size();
   if (p == end) return 0;
@@ -147,8 +147,7 @@ double TrimmedTextValue(double x) {
   // Where the text is written without an exponent, it reads as its digits over a power of ten
   // (at most 10^18 here): the same rational as the 15 digits over their own power, so the same
   // correctly rounded quotient.
-  static constexpr double kPowers[] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
-                                       1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+  constexpr const double* kPowers = vb::kExactPowersOfTen;
   std::uint64_t whole = 0;
   int exponent = 0;
   if (std::isfinite(x) && x != 0 && vb::Whole15(std::fabs(x), whole, exponent) && exponent - 1 >= -4 &&
@@ -287,22 +286,12 @@ bool WholeFixed(std::uint64_t whole, int exponent, int decimals, bool negative, 
     int left = decimals;
     for (; left >= 2; left -= 2, fraction /= 100) {
       p -= 2;
-      std::memcpy(p, kDigitPairs + 2 * (fraction % 100), 2);
+      std::memcpy(p, vb::kDigitPairs + 2 * (fraction % 100), 2);
     }
     if (left == 1) *--p = static_cast<char>('0' + fraction);
     *--p = '.';
   }
-  std::uint64_t units = kept / kTens[decimals];
-  for (; units >= 100; units /= 100) {
-    p -= 2;
-    std::memcpy(p, kDigitPairs + 2 * (units % 100), 2);
-  }
-  if (units >= 10) {
-    p -= 2;
-    std::memcpy(p, kDigitPairs + 2 * units, 2);
-  } else {
-    *--p = static_cast<char>('0' + units);
-  }
+  p = vb::DigitsBefore(kept / kTens[decimals], p);
   if (negative) *--p = '-';
   out.assign(p, static_cast<std::size_t>(end - p));
   return true;

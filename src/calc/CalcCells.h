@@ -118,12 +118,6 @@ class ParsedCompositions {
   std::unordered_map<std::string, ParsedComposition> parsed_;
 };
 
-// "00" to "99": numbers written two digits a step.
-inline constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
 // Field limits of the splitters the calculation's records are read with.
 inline constexpr int kLongRecordFields = 199;  // SplitLongRecord: slot 200 is always empty
 inline constexpr int kFields20 = 20;

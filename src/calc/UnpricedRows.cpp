@@ -10,6 +10,7 @@
 #include "calc/CalcCells.h"
 #include "platform/text/Str.h"
 #include "quota/ResourceKinds.h"
+#include "platform/vb/Digits.h"
 
 namespace hyd::calc {
 namespace {
@@ -130,13 +131,7 @@ char* PutNumber(char* out, std::size_t n) {
   const int digits = v < 10 ? 1 : v < 100 ? 2 : v < 1000 ? 3 : v < 10000 ? 4 : v < 100000 ? 5 : v < 1000000 ? 6
                      : v < 10000000 ? 7 : v < 100000000 ? 8 : v < 1000000000 ? 9 : 10;
   char* const end = out + digits;
-  char* p = end;
-  for (; v >= 100; v /= 100) {
-    p -= 2;
-    std::memcpy(p, kDigitPairs + 2 * (v % 100), 2);
-  }
-  if (v >= 10) std::memcpy(p - 2, kDigitPairs + 2 * v, 2);
-  else p[-1] = static_cast<char>('0' + v);
+  vb::DigitsBefore(v, end);
   return end;
 }
 

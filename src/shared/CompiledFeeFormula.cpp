@@ -10,6 +10,7 @@
 #include "platform/vb/Numbers.h"
 #include "shared/CellReferences.h"
 #include "shared/FormulaNumber.h"
+#include "platform/vb/Digits.h"
 
 namespace hyd {
 
@@ -28,8 +29,7 @@ struct Unreproduced {};
 // nearest double. A whole number of at most 15 digits times or over an exact power of ten is
 // rounded once, as the reading of the text rounds it; anything else is read from the text.
 double ReadBackOf(double a) {
-  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  constexpr const double* kPowers = vb::kExactPowersOfTen;
   std::uint64_t whole = 0;
   int exponent = 0;
   if (vb::Whole15(a, whole, exponent)) {

@@ -10,6 +10,7 @@
 
 #include "platform/vb/Error.h"
 #include "platform/vb/Numbers.h"
+#include "platform/vb/Digits.h"
 
 namespace vb {
 
@@ -94,8 +95,7 @@ double Val(std::string_view s) {
   // read here: its digits are a double exactly, and so is the power of ten, so one division
   // rounds it correctly, as strtod does.
   {
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr const double* kPowers = kExactPowersOfTen;
     size_t j = i;
     const bool negative = j < s.size() && s[j] == '-';
     if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;

@@ -12,6 +12,7 @@
 
 #include "platform/vb/Error.h"
 #include "platform/vb/Numbers.h"
+#include "platform/vb/Digits.h"
 
 namespace vb {
 
@@ -100,10 +101,6 @@ constexpr std::uint64_t kPow5[] = {1ull,
                                    298023223876953125ull,
                                    1490116119384765625ull,
                                    7450580596923828125ull};
-constexpr char kPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
 constexpr std::uint64_t kE14 = 100000000000000ull, kE15 = 1000000000000000ull;
 
 __extension__ typedef unsigned __int128 Wide;
@@ -113,7 +110,7 @@ void StoreWhole(std::uint64_t n, int exponent, Digits15& d) {
   for (int i = 13; i >= 1; i -= 2) {  // two digits at a time
     const std::uint64_t pair = n % 100;
     n /= 100;
-    std::memcpy(d.digits + i, kPairs + 2 * pair, 2);
+    std::memcpy(d.digits + i, kDigitPairs + 2 * pair, 2);
   }
   d.digits[0] = static_cast<char>('0' + n);
   int count = 15;
@@ -121,10 +118,6 @@ void StoreWhole(std::uint64_t n, int exponent, Digits15& d) {
   d.count = count;
   d.exponent = exponent;
 }
-
-// 10^0 .. 10^22, the powers of ten a double holds exactly.
-constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // The 15 digits of ax × 10^k (k ≤ 22) from the product in doubles, where it decides them: false
 // where only the exact product does. The product p is x = ax × 10^k rounded once, and rounding
@@ -134,10 +127,10 @@ constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8
 // fraction of exactly one half leaves it open (x may then be the half itself, a tie).
 bool Whole15ByProduct(double ax, int k, std::uint64_t& whole, int& exponent) {
   if (k < 0 || k > 22) return false;
-  double p = ax * kPow10[k];
+  double p = ax * kExactPowersOfTen[k];
   if (p >= 1e15 + 2) {
     if (--k < 0) return false;
-    p = ax * kPow10[k];
+    p = ax * kExactPowersOfTen[k];
   }
   if (!(p >= 1e14 + 1 && p < 1e15 - 1)) return false;
   // Signed conversions, one step each: p is below 2^53.

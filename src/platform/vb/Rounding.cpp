@@ -6,16 +6,13 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
+#include "platform/vb/Digits.h"
 
 namespace vb {
 
 namespace {
 
-// 10^n for the rounding of amounts. The powers up to 10^22 are exact doubles (as 10 ^ n was in the
-// legacy code); pow() is not guaranteed to return them exactly, so they come from literals.
-constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// 10^n for the rounding of amounts: exact up to 10^22, as 10 ^ n was in the legacy code.
 constexpr double kNegativePowersOfTen[] = {1e0,   1e-1,  1e-2,  1e-3,  1e-4,  1e-5,
                                            1e-6,  1e-7,  1e-8,  1e-9,  1e-10, 1e-11,
                                            1e-12, 1e-13, 1e-14, 1e-15, 1e-16, 1e-17,
@@ -23,7 +20,7 @@ constexpr double kNegativePowersOfTen[] = {1e0,   1e-1,  1e-2,  1e-3,  1e-4,  1e
 
 // The double nearest to 10^n.
 double PowerOfTen(int n) {
-  if (n >= 0 && n <= 22) return kPowersOfTen[n];
+  if (n >= 0 && n <= 22) return kExactPowersOfTen[n];
   if (n < 0 && n >= -22) return kNegativePowersOfTen[-n];
   return std::strtod(("1e" + std::to_string(n)).c_str(), nullptr);
 }

@@ -12,6 +12,7 @@
 #include "platform/vb/Numbers.h"
 #include "reports/window/ReportSheets.h"
 #include "reports/window/frmdywj.h"
+#include "platform/vb/Digits.h"
 
 namespace hyd::tables {
 
@@ -97,30 +98,6 @@ double Thousandths(double x) { return vb::Int(x * 1000 + 0.50001) / 1000; }
 
 namespace {
 
-// "00" to "99".
-constexpr char kPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// The decimal digits of a, backwards from p, two a step (in 32 bits where a fits).
-template <typename Unsigned>
-char* WholeDigits(Unsigned a, char* p) {
-  while (a >= 100) {
-    const unsigned two = static_cast<unsigned>(a % 100);
-    a /= 100;
-    *--p = kPairs[2 * two + 1];
-    *--p = kPairs[2 * two];
-  }
-  if (a >= 10) {
-    *--p = kPairs[2 * a + 1];
-    *--p = kPairs[2 * a];
-  } else {
-    *--p = static_cast<char>('0' + a);
-  }
-  return p;
-}
-
 // Most values written here are amounts in cents. When x is the double nearest to k/100 with k of
 // 15 digits or fewer, its 15-digit text is the decimal of k itself, two places from the right with
 // trailing zeros dropped: written straight from k, without the general expansion, backwards from
@@ -136,12 +113,12 @@ char* CentsDigits(double x, char* end) {
   const unsigned cents = static_cast<unsigned>(a % 100);
   a /= 100;
   if (cents != 0) {
-    const char* pair = kPairs + 2 * cents;
+    const char* pair = vb::kDigitPairs + 2 * cents;
     if (pair[1] != '0') *--p = pair[1];
     *--p = pair[0];
     *--p = '.';
   }
-  p = a <= 0xFFFFFFFFull ? WholeDigits(static_cast<std::uint32_t>(a), p) : WholeDigits(a, p);
+  p = vb::DigitsBefore(a, p);
   if (k < 0) *--p = '-';
   return p;
 }
