@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "gui/Fonts.h"
+#include "platform/text/Utf8.h"
 
 namespace gui {
 
@@ -50,28 +51,13 @@ void WalkDecoded(const std::string& text, Stop&& stop) {
   }
 }
 
-// The length of the well-formed UTF-8 sequence at text[i] and its code point; 0 when it is not one.
+// The length of the well-formed UTF-8 sequence at text[i] and its code point; 0 when it is not
+// one. U+FFFD, which malformed bytes decode to too, and the noncharacters U+FFFE and U+FFFF are
+// left to Qt's decoding as well.
 std::size_t SequenceAt(const std::string& text, std::size_t i, char32_t& cp) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(i);
-  std::size_t length = 0;
-  char32_t least = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, least = 0x80, cp = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, least = 0x800, cp = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, least = 0x10000, cp = lead & 0x07;
-  } else {
-    return 0;
-  }
-  if (i + length > text.size()) return 0;
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (byte(i + k) & 0x3F);
-  }
-  if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF) || cp == 0xFFFE || cp == 0xFFFF) return 0;
-  return length;
+  const std::size_t length = text::utf8::CharBytes(text, i);
+  cp = text::utf8::Decode(text, i, length);
+  return cp == 0xFFFD || cp == 0xFFFE || cp == 0xFFFF ? 0 : length;
 }
 
 template <typename Stop>
