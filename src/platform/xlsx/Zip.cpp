@@ -28,6 +28,21 @@ void Le32(unsigned char* p, uint32_t v) {
   Le16(p + 2, static_cast<uint16_t>(v >> 16));
 }
 
+// All `n` bytes of `data`, at `at` or, where it is negative, where the file stands; a failure
+// throws its errno.
+void WriteFully(int fd, const unsigned char* data, std::size_t n, off_t at) {
+  std::size_t done = 0;
+  while (done < n) {
+    const ssize_t w = at < 0 ? ::write(fd, data + done, n - done)
+                             : ::pwrite(fd, data + done, n - done, at + static_cast<off_t>(done));
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      throw ZipWriteError{errno};
+    }
+    done += static_cast<std::size_t>(w);
+  }
+}
+
 }  // namespace
 
 ZipWriter::ZipWriter(int fd) : fd_(fd), out_(1 << 18) {
@@ -40,15 +55,7 @@ ZipWriter::ZipWriter(int fd) : fd_(fd), out_(1 << 18) {
 ZipWriter::~ZipWriter() { deflateEnd(&z_); }
 
 void ZipWriter::Flush() {
-  std::size_t done = 0;
-  while (done < used_) {
-    const ssize_t n = ::write(fd_, out_.data() + done, used_ - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      throw ZipWriteError{errno};
-    }
-    done += static_cast<std::size_t>(n);
-  }
+  WriteFully(fd_, out_.data(), used_, -1);
   written_ += used_;
   used_ = 0;
 }
@@ -69,15 +76,7 @@ void ZipWriter::Patch(uint64_t at, const unsigned char* data, std::size_t n) {
     return;
   }
   // The header already went to the file (a large entry): rewritten in place.
-  std::size_t done = 0;
-  while (done < n) {
-    const ssize_t w = ::pwrite(fd_, data + done, n - done, static_cast<off_t>(at + done));
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      throw ZipWriteError{errno};
-    }
-    done += static_cast<std::size_t>(w);
-  }
+  WriteFully(fd_, data, n, static_cast<off_t>(at));
 }
 
 void ZipWriter::Begin(std::string_view name) {
