@@ -54,6 +54,9 @@ struct CalculationState {
   // says so once and clears `IncompleteNoticeDue`.
   std::size_t IncompleteRowCount = 0;
   std::vector<std::string> IncompleteRowLines;
+  // The fee classes in use that had no rates in that run ("费率号N（名称）未设费率"): the tables'
+  // 措施费 and 间接费 of their rows are 0, and the same notice names them.
+  std::vector<std::string> UnsetFeeClassLines;
   bool IncompleteNoticeDue = false;
 };
 

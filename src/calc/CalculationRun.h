@@ -39,6 +39,8 @@ struct RunContext {
   std::vector<std::string> ProblemRows;
   // Quota rows priced without part or all of their cost, in worksheet order, one entry a row.
   std::vector<UnpricedRow> UnpricedRows;
+  // The fee classes the quota rows use that have no rates, as "费率号N（名称）未设费率".
+  std::vector<std::string> UnsetFeeClasses;
   // The run's compositions as read, shared by the collection and the costing.
   ParsedCompositions* compositions = nullptr;
 

@@ -11,6 +11,7 @@
 #include "calc/CalculationRun.h"
 #include "calc/ResourcesInUse.h"
 #include "calc/UnpricedRows.h"
+#include "calc/UnsetFeeClasses.h"
 #include "mainwindow/HydBudget.h"
 #include "platform/vb/Error.h"
 #include "quota/NamedCodes.h"
@@ -113,10 +114,12 @@ void AskForMissingPrices(HydBudget& program) {
 }
 
 // What the printed tables of this run must say: their unit prices lack these rows' unpriced part.
-void RememberIncompleteRows(CalculationState& state, const std::vector<UnpricedRow>& rows) {
+void RememberIncompleteRows(CalculationState& state, const std::vector<UnpricedRow>& rows,
+                            const std::vector<std::string>& unsetFeeClasses) {
   constexpr std::size_t kLinesKept = 10;
   state.IncompleteRowCount = rows.size();
-  state.IncompleteNoticeDue = !rows.empty();
+  state.UnsetFeeClassLines = unsetFeeClasses;
+  state.IncompleteNoticeDue = !rows.empty() || !unsetFeeClasses.empty();
   for (std::size_t i = 0; i < rows.size() && i < kLinesKept; ++i)
     state.IncompleteRowLines.push_back(rows[i].name + "  第" + std::to_string(rows[i].row) + "行  定额" +
                                        rows[i].quotaNumber);
@@ -134,6 +137,7 @@ void Gcxmjs(HydBudget& program) {
   state.IncompleteNoticeDue = false;
   state.IncompleteRowCount = 0;
   state.IncompleteRowLines.clear();
+  state.UnsetFeeClassLines.clear();
   const CustomFormulaServices formulas = FormulaServices(program);
   RunContext run{main.VSFlexGrid1, pub, state, formulas, CostingMessage(program), FormulaMessage(program)};
   // Each composition text read once in the run, by the collection and the costing alike.
@@ -165,15 +169,16 @@ void Gcxmjs(HydBudget& program) {
       FillBillSummaryRows(run);
       FinalPass(run);
     }
+    run.UnsetFeeClasses = UnsetFeeClasses(main.VSFlexGrid1, pub.ProjectRecords.FeeRateSet);
     ReportOutput report = ComposeCalculationReport(run);
     pub.ProjectCostTotals.CalculationReport = std::move(report.report);  // a long list is not copied again
     main.Text1.SetText(report.shown);
     SetPanel(main, "stazt1", StatePanelText(pub));
     SetPanel(main, "stazt2", "计算完成");
     state.LastRunComplete = true;
-    RememberIncompleteRows(state, run.UnpricedRows);
+    RememberIncompleteRows(state, run.UnpricedRows, run.UnsetFeeClasses);
     // A total that lacks the cost of some rows must not pass for a finished estimate.
-    const std::string shortfall = UnpricedRowsMessage(run.UnpricedRows, run.ProblemRows.size());
+    const std::string shortfall = UnpricedRowsMessage(run.UnpricedRows, run.ProblemRows.size(), run.UnsetFeeClasses);
     if (!shortfall.empty()) program.GetHost().MsgBox(shortfall, ui::kOkOnly, ui::kExclamation, "问题提示");
     return;
   } catch (const IncompleteRun& e) {

@@ -18,6 +18,7 @@ namespace {
 constexpr const char* kCrLf = "\r\n";
 // The message box lists the first rows only, so that it stays on the screen; the report has all.
 constexpr std::size_t kRowsInMessage = 10;
+constexpr const char* kUnsetClassesConsequence = "未设费率，其定额行的措施费、间接费按零计算：";
 
 std::string CodesText(const std::vector<int>& codes, const ResourceTables& tables) {
   std::string text;
@@ -173,7 +174,8 @@ std::string UnpricedRowsSection(const std::vector<UnpricedRow>& rows, std::size_
   return text;
 }
 
-std::string UnpricedRowsMessage(const std::vector<UnpricedRow>& rows, std::size_t otherProblemRows) {
+std::string UnpricedRowsMessage(const std::vector<UnpricedRow>& rows, std::size_t otherProblemRows,
+                                const std::vector<std::string>& unsetFeeClasses) {
   std::string text;
   if (!rows.empty()) {
     text = "计算完成，但有" + std::to_string(rows.size()) + "行定额计价不全，所列工料机按零计算，其费用未计入造价：" +
@@ -187,6 +189,21 @@ std::string UnpricedRowsMessage(const std::vector<UnpricedRow>& rows, std::size_
   } else if (otherProblemRows > 0) {
     text = "计算完成，但有" + std::to_string(otherProblemRows) + "行未能按要求计算，详见“计算信息”。";
   }
+  if (!unsetFeeClasses.empty()) {
+    if (!text.empty()) text += std::string(kCrLf) + kCrLf;
+    text += (text.empty() ? "计算完成，但有" : "另有") + std::to_string(unsetFeeClasses.size()) + "个费率号" +
+            kUnsetClassesConsequence;
+    for (const std::string& line : unsetFeeClasses) text += std::string(kCrLf) + "  " + line;
+    text += std::string(kCrLf) + kCrLf + "请在“费率计算”中选用费率标准或输入费率后再计算。";
+  }
+  return text;
+}
+
+std::string UnsetFeeClassesSection(const std::vector<std::string>& unsetFeeClasses) {
+  if (unsetFeeClasses.empty()) return {};
+  std::string text = std::string(kCrLf) + " 四）、未设费率的费率号（其定额行的措施费、间接费按零计算）：";
+  std::size_t n = 1;
+  for (const std::string& line : unsetFeeClasses) text += std::string(kCrLf) + "  " + std::to_string(n++) + "、" + line;
   return text;
 }
 

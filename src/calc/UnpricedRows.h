@@ -44,8 +44,13 @@ std::string UnpricedReason(const UnpricedResources& unpriced, bool adjusted, con
 // window's information box, which the whole list of a long project would only slow down).
 std::string UnpricedRowsSection(const std::vector<UnpricedRow>& rows, std::size_t limit = SIZE_MAX);
 
-// The message that ends a completed run with unpriced rows, or with `otherProblemRows` rows that
-// could not be computed as asked; empty when there is neither.
-std::string UnpricedRowsMessage(const std::vector<UnpricedRow>& rows, std::size_t otherProblemRows);
+// The message that ends a completed run with unpriced rows, with `otherProblemRows` rows that
+// could not be computed as asked, or with fee classes in use that have no rates (lines of
+// UnsetFeeClasses); empty when there is none of them.
+std::string UnpricedRowsMessage(const std::vector<UnpricedRow>& rows, std::size_t otherProblemRows,
+                                const std::vector<std::string>& unsetFeeClasses = {});
+
+// The report's list of the fee classes in use without rates; empty when there is none.
+std::string UnsetFeeClassesSection(const std::vector<std::string>& unsetFeeClasses);
 
 }  // namespace hyd::calc

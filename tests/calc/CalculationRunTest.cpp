@@ -719,6 +719,53 @@ TEST_F(CalculationRunTest, ATypedQuotaIsPricedWithTheClassOfItsNumber) {
   EXPECT_EQ(Pub().ProjectCostTotals.CalculationReport.find(" 二）、"), std::string::npos);
 }
 
+// Fee classes in use whose rates were never set are named at the end of the run, in the report and
+// for the printed tables: class 10 here. Class 1 has rates, class 5 was confirmed at 0 in 费率计算
+// (its line of zeros is the choice), class 0 is priced without fees on purpose. Each row is labour
+// 10 × 0.85 × 85 = 722.5; class 10 without rates gives 722.5 × 1.07 × 1.0341 = 799.4368575 → 799.44,
+// which class 5's confirmed zeros give as well.
+TEST_F(CalculationRunTest, FeeClassesInUseWithoutRatesAreNamed) {
+  NewProject(1);
+  hyd::FeeRateSet& fees = Pub().ProjectRecords.FeeRateSet;
+  fees.FeeRatesConfirmed = 1;
+  fees.FeeClassLines[5] = "0,0,0,0,0,0,0,0,0,0,0,0";
+  const auto labour = [](const std::string& feeClass) {
+    return Cells{{col::QuotaNumber, "10001"},     {col::Name, "人工"},       {col::RowKind, "2"},
+                 {col::QuotaComposition, "1,10,-1"}, {col::QuotaQuantity, "100"}, {col::Quantity, "100"},
+                 {col::LibraryTag, "预算"},        {col::FeeClass, feeClass}};
+  };
+  Insert(82, 101, labour("1  一类土石方工程"));
+  Insert(101, 102, labour("5  二类土石方工程"));
+  Insert(102, 103, labour("10 三类土石方工程"));
+  Insert(103, 104, labour("11 混凝土工程"));
+  Insert(104, 105, labour(kClassZero));
+  fees.FeeRateTable[hyd::FeeRateSet::IndirectRateIndex(11)] = 6;  // 11 has one rate: set
+  test::ScriptedHost::Prompt end;
+  host.AnswerMsgBox([&end](const test::ScriptedHost::Prompt& p) {
+    end = p;
+    return ui::kAnswerOk;
+  });
+  RunF5();
+  EXPECT_EQ(Amount(102), "799.44");
+  EXPECT_EQ(Amount(103), "799.44");
+  EXPECT_EQ(Panel("stazt2"), "计算完成");
+  const std::string line = "费率号10（三类土石方工程）未设费率";
+  EXPECT_EQ(end.text, "计算完成，但有1个费率号未设费率，其定额行的措施费、间接费按零计算：\r\n  " + line +
+                          "\r\n\r\n请在“费率计算”中选用费率标准或输入费率后再计算。");
+  EXPECT_NE(Pub().ProjectCostTotals.CalculationReport.find(
+                "\r\n 四）、未设费率的费率号（其定额行的措施费、间接费按零计算）：\r\n  1、" + line + "\r\n"),
+            std::string::npos);
+  const hyd::calc::CalculationState& state = Main().Program().Module<hyd::calc::CalculationState>();
+  EXPECT_TRUE(state.IncompleteNoticeDue);
+  EXPECT_EQ(state.UnsetFeeClassLines, std::vector<std::string>{line});
+
+  // Rates for class 10 from a scheme: the run ends as any other.
+  fees.FeeRateTable[hyd::FeeRateSet::MeasuresRateIndex(10)] = 2;
+  RunF5();
+  EXPECT_FALSE(state.IncompleteNoticeDue);
+  EXPECT_EQ(Pub().ProjectCostTotals.CalculationReport.find(" 四）、"), std::string::npos);
+}
+
 // The message lists the first ten rows, so that it stays on the screen, and counts them all; rows
 // the run could not compute as asked are counted beside them.
 TEST(UnpricedRowsMessageTest, ListsTenRowsAndCountsTheRest) {
@@ -731,6 +778,10 @@ TEST(UnpricedRowsMessageTest, ListsTenRowsAndCountsTheRest) {
   EXPECT_NE(text.find("\r\n另有2行未能按要求计算。"), std::string::npos);
   EXPECT_EQ(hyd::calc::UnpricedRowsMessage({}, 1), "计算完成，但有1行未能按要求计算，详见“计算信息”。");
   EXPECT_EQ(hyd::calc::UnpricedRowsMessage({}, 0), "");
+  // Fee classes without rates follow whatever came before.
+  EXPECT_EQ(hyd::calc::UnpricedRowsMessage({}, 1, {"费率号2（混凝土工程）未设费率"}),
+            "计算完成，但有1行未能按要求计算，详见“计算信息”。\r\n\r\n另有1个费率号未设费率，其定额行的措施费、间接费按零计算："
+            "\r\n  费率号2（混凝土工程）未设费率\r\n\r\n请在“费率计算”中选用费率标准或输入费率后再计算。");
 }
 
 }  // namespace

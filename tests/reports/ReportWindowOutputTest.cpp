@@ -161,6 +161,20 @@ TEST_F(ReportWindowOutput, TheFirstOutputAfterAnIncompleteCalculationSaysSo) {
   EXPECT_TRUE(host.Prompts().front().text.starts_with("本工程有12行定额计价不全"));
   EXPECT_TRUE(host.Prompts().front().text.ends_with("\r\n  行10  第10行  定额40002\r\n  ……共12行"));
   EXPECT_FALSE(state.IncompleteNoticeDue);
+
+  // Fee classes without rates are named too, alone or after the rows.
+  const std::string classes = "本工程有1个费率号未设费率（见计算信息），表中其定额行的措施费、间接费按零计算。"
+                              "\r\n  费率号10（三类土石方工程）未设费率";
+  for (std::size_t rows : {0u, 2u}) {
+    incomplete(rows);
+    state.UnsetFeeClassLines = {"费率号10（三类土石方工程）未设费率"};
+    host.ClearPrompts();
+    host.AnswerMsgBox(ui::kAnswerOk);
+    w.Command3.UserClick();
+    ASSERT_EQ(host.Prompts().size(), 1u);
+    EXPECT_EQ(host.Prompts().front().text,
+              rows == 0 ? classes : head + "\r\n  行1  第1行  定额40002\r\n  行2  第2行  定额40002\r\n\r\n" + classes);
+  }
 }
 
 // The page foot and the cover print the compile date of 工程属性 when the project has one; a

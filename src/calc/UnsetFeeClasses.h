@@ -1,0 +1,19 @@
+#pragma once
+// The fee classes the quota rows use whose rates were never set: no scheme chosen and no rate
+// confirmed in 费率计算, so every such row is priced without 措施费 and 间接费. A class whose
+// rates the user confirmed as 0 is not among them: that zero is a choice.
+#include <string>
+#include <vector>
+
+#include "platform/grid/Grid.h"
+
+namespace hyd {
+struct FeeRateSet;
+}
+
+namespace hyd::calc {
+
+// One line "费率号N（名称）未设费率" a class, in the order of the class numbers.
+std::vector<std::string> UnsetFeeClasses(const grid::Grid& sheet, const FeeRateSet& fees);
+
+}  // namespace hyd::calc
