@@ -65,6 +65,7 @@ frmdjcsl::frmdjcsl(HydBudget& program) : Form(program.App, "frmdjcsl"), program_
   Text8.Change.Connect([this] { Text8_Change(); });
   SSTab1.Click.Connect([this](int previous) { SSTab1_Click(previous); });
   List1.DblClick.Connect([this] { List1_DblClick(); });
+  VSFlexGrid1.BeforeEdit.Connect([this](int r, int c, bool&) { numberCells_.Remember(VSFlexGrid1, r, c); });
   VSFlexGrid1.AfterEdit.Connect([this](int r, int c) { VSFlexGrid1_AfterEdit(r, c); });
   Command1.Click.Connect([this] { Command1_Click(); });
   Command2.Click.Connect([this] { Command2_Click(); });
@@ -288,6 +289,7 @@ void frmdjcsl::VSFlexGrid1_AfterEdit(int row, int c) {
   try {
     grid::Grid& g = VSFlexGrid1;
     g.SetTextMatrix(row, c, StripCommasFrom(g.TextMatrix(row, c)));
+    if ((c == 3 || c == 4) && !numberCells_.Take(g, row, c, c == 3 ? "数量" : "单价", GetHost())) return;
     double total = 0;
     for (int r = 1; r <= kDetailRows; ++r) {
       const double h = vb::Val(g.TextMatrix(r, 3)) * vb::Val(g.TextMatrix(r, 4));

@@ -3,6 +3,7 @@
 // typed price with project fees added, a detail list, a reference price or a formula over
 // worksheet cells picked with the mouse; or turns it back into a plain item. Modeless beside the
 // worksheet; every write goes to the item it was opened for.
+#include "otherfees/NumberCells.h"
 #include "platform/grid/Grid.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
@@ -69,6 +70,7 @@ class frmdjcsl : public ui::Form {
   void Close();
 
   HydBudget& program_;
+  otherfees::NumberCells numberCells_;
   double openedRowId_ = 0;
   int openedCol_ = 0;
   bool closed_ = false;

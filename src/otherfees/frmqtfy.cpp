@@ -60,6 +60,7 @@ frmqtfy::frmqtfy(HydBudget& program) : Form(program.App, "frmqtfy"), program_(pr
   SSTab1.Click.Connect([this](int previous) { SSTab1_Click(previous); });
   Combo1.Click.Connect([this] { Combo1_Click(); });
   List2.DblClick.Connect([this] { List2_DblClick(); });
+  VSFlexGrid1.BeforeEdit.Connect([this](int r, int c, bool&) { numberCells_.Remember(VSFlexGrid1, r, c); });
   VSFlexGrid1.AfterEdit.Connect([this](int r, int c) { VSFlexGrid1_AfterEdit(r, c); });
   VSFlexGrid2.Click.Connect([this] { VSFlexGrid2_Click(); });
   VSFlexGrid2.BeforeEdit.Connect([this](int r, int c, bool& cancel) { VSFlexGrid2_BeforeEdit(r, c, cancel); });

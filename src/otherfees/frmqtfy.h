@@ -6,6 +6,7 @@
 // modal in a bill of quantities.
 #include <string>
 
+#include "otherfees/NumberCells.h"
 #include "platform/grid/Grid.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/CommandButton.h"
@@ -118,6 +119,7 @@ class frmqtfy : public ui::Form {
   HydBudget& program_;
   double openedRowId_ = 0;
   std::string baseBeforeEdit_;
+  otherfees::NumberCells numberCells_;
 };
 
 }  // namespace hyd

@@ -97,6 +97,7 @@ void frmqtfy::VSFlexGrid1_AfterEdit(int row, int c) {
     g.SetTextMatrix(row, c, StripCommasFrom(g.TextMatrix(row, c)));
     const bool provisionalSums = program_.ModPubVar.ProjectState.ProjectKind == 3 && openedRowId_ == 9;
     if (provisionalSums || c <= 2) return;
+    if ((c == 3 || c == 4) && !numberCells_.Take(g, row, c, c == 3 ? "数量" : "单价", GetHost())) return;
     const double quantity = vb::Val(StripCommasFrom(g.TextMatrix(row, 3)));
     const double price = vb::Val(StripCommasFrom(g.TextMatrix(row, 4)));
     g.SetTextMatrix(row, 3, quantity != 0 ? DecimalText(quantity) : "");

@@ -297,7 +297,7 @@ class AfterEdit {
     if (typed.empty()) return true;
     if (!StartsWithEquals(typed)) {
       // The row keeps what it had, and the user learns why.
-      if (const std::string problem = QuantityTextProblem(typed, Number(col::QuotaNumber) >= 10000);
+      if (const std::string problem = QuantityTextProblem(typed, QuantityIsPriced(sheet_, row_, state_.ProjectKind));
           !problem.empty()) {
         Set(col::Quantity, ctx_.window.QuantityAtEditStart);
         ctx_.host.MsgBox(problem, ui::kOkOnly, ui::kInformation, "信息提示");
@@ -463,11 +463,23 @@ void ShowFeeRateView(grid::Grid& sheet) {
   for (int c : {col::BuildInstallCost, col::UnitPrice, col::EstimateAmount}) sheet.SetColWidth(c, 0);
 }
 
-std::string QuantityTextProblem(std::string_view typed, bool quotaRow) {
+std::string QuantityTextProblem(std::string_view typed, bool priced) {
   if (std::string problem = TooLargeProblem(typed, "工程量"); !problem.empty()) return problem;
-  if ((quotaRow || vb::Val(typed) == 0) && !IsPlainNumberText(typed))
+  if ((priced || vb::Val(typed) == 0) && !IsPlainNumberText(typed))
     return std::string(kNotAQuantityMessage) + std::string(typed);
   return {};
+}
+
+bool QuantityIsPriced(const grid::Grid& sheet, int r, int projectKind) {
+  return projectKind == 3 || CellNumber(sheet, r, col::QuotaNumber) >= kFirstQuotaNumber;
+}
+
+std::string GridNumberProblem(std::string_view typed, std::string_view field) {
+  const std::string trimmed = text::Trim(typed);
+  if (trimmed.empty()) return {};
+  if (std::string problem = TooLargeProblem(trimmed, field); !problem.empty()) return problem;
+  if (IsPlainNumberText(trimmed)) return {};
+  return std::string(field) + "应为数字（此处不能用计算式），已恢复原来的内容。\r\n\r\n输入的内容：" + trimmed;
 }
 
 AfterEditOutcome RunAfterEdit(AfterEditContext& ctx) {

@@ -44,7 +44,17 @@ AfterEditOutcome RunAfterEdit(AfterEditContext& ctx);
 // row reads its quantity as a number and an item row keeps a text only while it reads as one, so
 // any other text would silently become 0 or its leading digits; a number beyond what the
 // calculation carries would spoil every total above the row. Typing and pasting share the rule.
-std::string QuantityTextProblem(std::string_view typed, bool quotaRow);
+// `priced`: the quantity multiplies a price (a quota row, every row of a bill or a free table).
+std::string QuantityTextProblem(std::string_view typed, bool priced);
+
+// Whether row r's quantity is priced by the number it holds: a quota row, or any row of a bill or
+// a free table, whose amount is quantity × unit price ("120*3.5" would be priced as 120).
+bool QuantityIsPriced(const grid::Grid& sheet, int r, int projectKind);
+
+// A quantity or a price typed into a small grid that reads its cells as plain numbers and takes
+// no formula (the other-fee list, the details of 单价×数量): the message that refuses it, naming
+// the field, or "" when it may be taken. An empty cell may be taken.
+std::string GridNumberProblem(std::string_view typed, std::string_view field);
 
 // The fee-rate view: the three rate columns' measures and indirect rates shown, the amounts hidden
 // until the next calculation.

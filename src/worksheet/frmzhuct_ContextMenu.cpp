@@ -291,10 +291,10 @@ void frmzhuct::niant_Click() {
     if (column == col::Quantity) {
       for (const auto& [row, line] : writes) {
         if (line.empty()) continue;
-        const bool quotaRowAt = worksheet::CellNumber(VSFlexGrid1, row, col::QuotaNumber) >= 10000;
+        const bool priced = worksheet::QuantityIsPriced(VSFlexGrid1, row, Pub().ProjectState.ProjectKind);
         const std::string problem = worksheet::StartsWithEquals(line)
                                         ? std::string(kPastedFormulaMessage) + line
-                                        : worksheet::QuantityTextProblem(line, quotaRowAt);
+                                        : worksheet::QuantityTextProblem(line, priced);
         if (!problem.empty()) {
           GetHost().MsgBox(problem, ui::kOkOnly, ui::kInformation, "信息提示");
           return;

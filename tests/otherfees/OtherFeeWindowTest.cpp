@@ -81,6 +81,24 @@ TEST_F(EstimateOtherFeeTest, AmountAndClear) {
     EXPECT_EQ(Cell(104, c), "") << c;
 }
 
+// The list's quantities and prices are read as plain numbers: "120*3.5" would be priced as 120 in
+// silence, so it is refused and the cell keeps what it held; "1,000" is a thousand. 1000 × 18.5 = 18500.
+TEST_F(EstimateOtherFeeTest, ListQuantityAndPriceAreNumbers) {
+  hyd::frmqtfy& w = OpenOtherFees(104);
+  ASSERT_EQ(w.SSTab1.Tab(), 1);
+  grid::Grid& g = w.VSFlexGrid1;
+  TypeCell(g, 1, 1, "临时道路");
+  TypeCell(g, 1, 3, "1,000");
+  TypeCell(g, 1, 4, "18.5");
+  host.AnswerMsgBox("数量应为数字（此处不能用计算式），已恢复原来的内容。\r\n\r\n输入的内容：120*3.5", ui::kAnswerOk);
+  TypeCell(g, 1, 3, "120*3.5");
+  host.AnswerMsgBox("单价应为数字（此处不能用计算式），已恢复原来的内容。\r\n\r\n输入的内容：=20", ui::kAnswerOk);
+  TypeCell(g, 1, 4, "=20");
+  EXPECT_EQ(g.TextMatrix(1, 3), "1000");
+  EXPECT_EQ(g.TextMatrix(1, 4), "18.5");
+  EXPECT_EQ(g.TextMatrix(1, 5), "18500");
+}
+
 TEST_F(EstimateOtherFeeTest, EmptyRateWritesNothing) {
   hyd::frmqtfy& w = OpenOtherFees(104);
   w.SSTab1.UserSelectTab(0);

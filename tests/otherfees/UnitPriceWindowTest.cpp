@@ -108,6 +108,31 @@ TEST_F(UnitPriceTest, PriceFromTheDetailList) {
   again.UserKey(ui::kKeyEscape);
 }
 
+// The details are read as plain numbers: a text that is none ("120*3.5" would be priced as 120, a
+// formula as 0) is refused with a word and the cell keeps what it held. 4 × 12.5 = 50.
+TEST_F(UnitPriceTest, DetailQuantityAndPriceAreNumbers) {
+  hyd::frmdjcsl& w = Open(100);
+  w.SSTab1.UserSelectTab(1);
+  grid::Grid& g = w.VSFlexGrid1;
+  TypeCell(g, 1, 3, "4");
+  TypeCell(g, 1, 4, "12.5");
+  const struct {
+    int col;
+    const char* typed;
+    const char* field;
+    const char* kept;
+  } refused[] = {{3, "120*3.5", "数量", "4"}, {4, "=18.5", "单价", "12.5"}, {3, "4m3", "数量", "4"}};
+  for (const auto& r : refused) {
+    host.AnswerMsgBox(std::string(r.field) + "应为数字（此处不能用计算式），已恢复原来的内容。\r\n\r\n输入的内容：" + r.typed,
+                      ui::kAnswerOk);
+    TypeCell(g, 1, r.col, r.typed);
+    EXPECT_EQ(g.TextMatrix(1, r.col), r.kept) << r.typed;
+  }
+  EXPECT_EQ(g.TextMatrix(1, 5), "50");
+  EXPECT_EQ(w.Caption(), "单价乘数量   [合计＝50(元)]");
+  w.UserKey(ui::kKeyEscape);
+}
+
 TEST_F(UnitPriceTest, ReferencePriceAndProfitOnly) {
   hyd::frmdjcsl& w = Open(100);
   w.Text2.SetText("10");

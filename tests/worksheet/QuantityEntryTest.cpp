@@ -138,6 +138,22 @@ TEST_F(QuantityEntry, QuotaRowQuantityIsANumberItemRowKeepsItsText) {
   EXPECT_EQ(Cell(2, col::Quantity), "12abc");
 }
 
+// In a bill and in a free table every row's quantity is priced (quantity × unit price), so a text
+// that only begins with a number is refused there too: "120*3.5" would be priced as 120.
+TEST_F(QuantityEntry, EveryRowOfABillOrAFreeTableTakesANumber) {
+  const std::string refused = "数量应为数字，或以“=”开始的计算式，已恢复原来的数量。\r\n\r\n输入的内容：";
+  for (const int subKind : {0, 88}) {
+    UseKind(3, subKind);
+    Fill(1, {{col::RowId, "81"}, {col::Name, "土方开挖"}, {col::Quantity, "120"}});
+    host.AnswerMsgBox(refused + "120*3.5", ui::kAnswerOk);
+    Type(1, col::Quantity, "120*3.5");
+    EXPECT_EQ(Cell(1, col::Quantity), "120") << subKind;
+    // 120 × 3.5 = 420 as a formula.
+    Type(1, col::Quantity, "=120*3.5");
+    EXPECT_EQ(Cell(1, col::Quantity), "420") << subKind;
+  }
+}
+
 // A quantity or an "=" amount that is no number, or one the calculation cannot carry, is refused
 // with a word and the cell keeps what it held (a text that begins with no number would be emptied).
 TEST_F(QuantityEntry, NumbersTheCalculationCannotCarryAreRefused) {
