@@ -46,6 +46,15 @@ bool DeletionStrandsRows(const grid::Grid& sheet, int first, int last) {
   return false;
 }
 
+int PricedItemRowIn(const grid::Grid& sheet, int first, int last) {
+  for (int r = first; r <= last && r < sheet.Rows(); ++r) {
+    if (IsQuotaRow(sheet, r)) continue;
+    const std::string kind = CellTrimmed(sheet, r, col::RowKind);
+    if (kind == "DJ" || kind == "8" || CellNumber(sheet, r, col::BuildInstallCost) != 0) return r;
+  }
+  return 0;
+}
+
 void RestyleRowForLevel(grid::Grid& sheet, int row, int level, const DisplaySettings& display, bool outlineForm) {
   if (level >= 1 && level <= 79) {
     sheet.SetCell(grid::CellAlignment, row, col::Name, display.LevelNameAlignment[level]);

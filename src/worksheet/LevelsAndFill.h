@@ -15,6 +15,9 @@ int LevelBlockEnd(const grid::Grid& sheet, int anchor, double anchorLevel);
 // Whether removing rows first to last leaves rows of an item among them behind, to fall under the
 // item above: an item row (a level, no quota number) whose block goes on past `last`.
 bool DeletionStrandsRows(const grid::Grid& sheet, int first, int last);
+// The first row of first..last that is no quota row and carries an amount of its own (a unit
+// price × quantity or an other-fee setting, or an amount in its cell); 0 when there is none.
+int PricedItemRowIn(const grid::Grid& sheet, int first, int last);
 
 // Moves the anchor and every row of its block deeper than the anchor by `delta` (−1 promote, +1
 // demote) and restyles them and the row that ended the block. Refuses, writing nothing, when the

@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/grid/Grid.h"
 #include "shared/WorksheetColumns.h"
@@ -15,9 +17,19 @@ namespace hyd::worksheet {
 // The 31 cells of one worksheet row.
 using RowCells = std::array<std::string, kWorksheetColumnCount>;
 
+// What a cell of the row carries besides its text and the project file keeps with the row: its
+// note and its look (bold, italic, underline, back colour).
+struct CellLook {
+  int Col = 0;
+  std::optional<std::string> Note;
+  bool Bold = false, Italic = false, Underline = false;
+  int32_t BackColor = 0;
+};
+
 struct UndoRecord {
   int32_t Row = 0;  // the grid index the row had when it was deleted
   RowCells Cells;
+  std::vector<CellLook> Looks;  // the cells that have a note or a look of their own
 
   double RowId() const;
   // The row's index, then "|" and each cell: the record as the project's other row texts write it.
@@ -27,6 +39,9 @@ struct UndoRecord {
 // The 31 cells of a worksheet row (a 32nd parent-key column of the outline tree is left out).
 RowCells ReadRowCells(const grid::Grid& sheet, int row);
 UndoRecord RecordRow(const grid::Grid& sheet, int row);
+// The notes and looks of row's cells, and their writing back onto a row.
+std::vector<CellLook> ReadRowLooks(const grid::Grid& sheet, int row);
+void WriteRowLooks(grid::Grid& sheet, int row, const std::vector<CellLook>& looks);
 // Writes the cells into the row; `skipColumn` (-1 none) keeps its text.
 void WriteRowCells(grid::Grid& sheet, int row, const RowCells& cells, int skipColumn = -1);
 

@@ -149,9 +149,19 @@ bool frmzhuct::shchh() {
 }
 
 bool frmzhuct::ConfirmStrandingDeletion(int first, int last) {
-  if (Worksheet().DeletionConfirmed || !worksheet::DeletionStrandsRows(VSFlexGrid1, first, last)) return true;
-  return GetHost().MsgBox("所选行中有项目节，删除后其下的行将归入上一项目节。是否删除？", ui::kYesNo, ui::kQuestion,
-                          "问题提示") == ui::kAnswerYes;
+  if (Worksheet().DeletionConfirmed) return true;
+  if (worksheet::DeletionStrandsRows(VSFlexGrid1, first, last))
+    return GetHost().MsgBox("所选行中有项目节，删除后其下的行将归入上一项目节。是否删除？", ui::kYesNo, ui::kQuestion,
+                            "问题提示") == ui::kAnswerYes;
+  // A priced item goes with its amount: the total drops by it, so the user says so first.
+  if (const int r = worksheet::PricedItemRowIn(VSFlexGrid1, first, last); r != 0) {
+    const std::string amount = worksheet::CellTrimmed(VSFlexGrid1, r, col::BuildInstallCost);
+    return GetHost().MsgBox("所选行中有计价的项目“" + worksheet::CellTrimmed(VSFlexGrid1, r, col::Name) + "”" +
+                                (amount.empty() ? std::string() : "（金额" + amount + "）") +
+                                "，删除后其金额不再计入造价。是否删除？",
+                            ui::kYesNo, ui::kQuestion, "问题提示") == ui::kAnswerYes;
+  }
+  return true;
 }
 
 void frmzhuct::DeleteBlockRowByRow(int top, int bottom) {
@@ -199,7 +209,9 @@ int frmzhuct::DeleteRows(int count) {
       if (row < sheet.FixedRows()) break;
     }
     if (spared(row)) break;
-    records.push_back({recordedIndex, worksheet::ReadRowCells(sheet, row)});
+    UndoRecord record = worksheet::RecordRow(sheet, row);
+    record.Row = recordedIndex;
+    records.push_back(std::move(record));
     if (row > last) last = row;
     else first = row;
     --rowsLeft;
@@ -311,6 +323,7 @@ void frmzhuct::Subchex() {
       sheet.SetRowHeight(at, Pub().DisplaySettings.RowHeight);
       worksheet::WriteRowCells(sheet, at, record.Cells);
       worksheet::StyleRowByLevel(sheet, at, Pub().DisplaySettings, worksheet::QuotaTest::kBeforeLevel);
+      worksheet::WriteRowLooks(sheet, at, record.Looks);
       history.SerialsTextVersion = sheet.TextVersion();
       history.SerialsUnsureRow = at;
       history.RedoList.PushIfRoom(record);

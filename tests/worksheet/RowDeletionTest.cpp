@@ -269,6 +269,48 @@ TEST_F(RowDeletion, AnItemWithRowsUnderItAsksFirst) {
   EXPECT_EQ(host.Prompts().size(), 1u);
 }
 
+// An item priced by a setting of its own (unit price × quantity, an other fee) or holding an amount
+// takes that amount out of the total when it goes: asked first, even with nothing under it. Undo
+// brings it back with its cells' note and look, which the project file keeps with the row.
+TEST_F(RowDeletion, APricedItemAsksAndUndoBringsItBackWhole) {
+  const auto question = [](const std::string& name, const std::string& amount) {
+    return "所选行中有计价的项目“" + name + "”" + (amount.empty() ? "" : "（金额" + amount + "）") +
+           "，删除后其金额不再计入造价。是否删除？";
+  };
+  struct Case {
+    const char* kind;
+    const char* amount;
+  } cases[] = {{"DJ", "450000"}, {"8", ""}, {"", "1200.5"}};
+  for (const Case& c : cases) {
+    for (int answer : {ui::kAnswerNo, ui::kAnswerYes}) {
+      UseKind(1, 0, 3);
+      Fill(1, {{col::RowId, "100"}, {col::Level, "1"}, {col::Name, "其他施工临时工程"}, {col::RowKind, c.kind},
+               {col::BuildInstallCost, c.amount}});
+      Fill(2, {{col::RowId, "101"}, {col::Level, "1"}, {col::Name, "下一项"}});
+      Sheet().SetCell(grid::CellBackColor, 1, 0, 8438015);
+      Sheet().SetCell(grid::CellData, 1, col::Name, std::optional<std::string>("按合同价"));
+      host.ClearPrompts();
+      host.AnswerMsgBox(question("其他施工临时工程", c.amount), answer);
+      Sheet().Select(1, col::Name);
+      EXPECT_EQ(Main().shchh(), answer == ui::kAnswerYes) << c.kind;
+      EXPECT_EQ(host.Prompts().size(), 1u);
+      EXPECT_EQ(Cell(1, col::Name), answer == ui::kAnswerYes ? "下一项" : "其他施工临时工程");
+    }
+    Main().Subchex();
+    EXPECT_EQ(Cell(1, col::Name), "其他施工临时工程");
+    EXPECT_EQ(Cell(1, col::RowKind), c.kind);
+    EXPECT_EQ(Sheet().Cell(grid::CellBackColor, 1, 0), 8438015);
+    EXPECT_EQ(Sheet().Cell(grid::CellData, 1, col::Name), std::optional<std::string>("按合同价"));
+  }
+  // An item without an amount goes as before, without a word.
+  UseKind(1, 0, 3);
+  Fill(1, {{col::RowId, "100"}, {col::Level, "1"}, {col::Name, "空项"}});
+  host.ClearPrompts();
+  Sheet().Select(1, col::Name);
+  EXPECT_TRUE(Main().shchh());
+  EXPECT_TRUE(host.Prompts().empty());
+}
+
 TEST_F(RowDeletion, TreeStateDeletesTheNodesRowOrNothing) {
   UserRows(4);
   Main().TreeView4.SetVisible(true);
