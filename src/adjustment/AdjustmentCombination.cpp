@@ -27,6 +27,51 @@ std::string Field(const std::vector<std::string>& fields, std::size_t index) {
   return index >= 1 && index <= fields.size() ? text::Trim(fields[index - 1]) : std::string();
 }
 
+// The placement quota's own mixing and transport items (505 to 509) that an auxiliary mixing or
+// transport quota (40384 to 40500) stands for, by the ranges the concrete synthesiser offers for
+// each: mixing quotas for 508 and 509, transport quotas for 505, 506 and 507.
+std::vector<long> ItemsReplacedBy(double auxiliary) {
+  const auto in = [auxiliary](std::initializer_list<std::pair<double, double>> ranges) {
+    for (const auto& [a, b] : ranges)
+      if (auxiliary >= a && auxiliary <= b) return true;
+    return false;
+  };
+  if (in({{40384, 40401}})) return {508, 509};
+  std::vector<long> items;
+  if (in({{40402, 40451}, {40456, 40488}})) items.insert(items.end(), {505, 506});
+  if (in({{40418, 40429}, {40452, 40455}, {40489, 40500}})) items.push_back(507);
+  return items;
+}
+
+// An auxiliary mixing or transport quota brings the machines of that work, so the main quota's own
+// item for it must go, as the synthesiser takes it out; where the main quota carries more than one
+// item the auxiliary may stand for, the user is told which, rather than both charged in silence.
+// A quantity the user typed for the item is left as typed.
+void DropReplacedItems(::grid::Grid& result, double auxiliary, const ResourceTables& tables,
+                       std::vector<AdjustmentMessage>& messages) {
+  std::vector<int> carried;
+  for (long code : ItemsReplacedBy(auxiliary)) {
+    const int r = FindCodeRow(result, code);
+    if (r >= 0 && Number(result, r, result_col::Quota) != 0 && text::Trim(result.TextMatrix(r, result_col::Typed)).empty())
+      carried.push_back(r);
+  }
+  if (carried.empty()) return;
+  const std::string number = vb::StrTrim(auxiliary);
+  const auto named = [&](int r) { return text::Trim(result.TextMatrix(r, result_col::Code)) + " " + text::Trim(tables.ResourceName[Code(result, r)]); };
+  if (carried.size() == 1) {
+    result.SetTextMatrix(carried[0], result_col::Result, "");
+    messages.push_back({"辅助定额" + number + "已计入拌制或运输的机械，本定额中的“" + named(carried[0]) +
+                            "”已去掉，以免重复计算。",
+                        false, "信息提示"});
+    return;
+  }
+  std::string items;
+  for (int r : carried) items += (items.empty() ? "“" : "、“") + named(r) + "”";
+  messages.push_back({"辅助定额" + number + "已计入拌制或运输的机械，而本定额中仍有" + items +
+                          "，请在“数量调整”中将重复计算的一项改为0。",
+                      true, "问题提示"});
+}
+
 void SortByCode(::grid::Grid& g) {
   if (g.Rows() > 2) g.Sort(::grid::kSortGenericAscending, 1, g.Rows() - 1, 0, g.Cols() - 1);
 }
@@ -182,6 +227,9 @@ CombinationResult CombineAdjustment(const CombinationInputs& inputs, ::grid::Gri
     if (Number(result, r, rc::Quota) == 0)
       result.SetCell(::grid::CellBackColor, r, 1, r, result.Cols() - 1, kAddedResourceColor);
   }
+  for (int n = 0; n < 3; ++n)
+    if (numbers[n] > 10000 && vb::Val(inputs.auxiliaryCoefficients[n]) != 0)
+      DropReplacedItems(result, numbers[n], tables, outcome.messages);
   SortByCode(result);
   for (int r = 1; r < result.Rows(); ++r)
     if (!text::Trim(result.TextMatrix(r, rc::Typed)).empty())

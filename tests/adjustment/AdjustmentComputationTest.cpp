@@ -114,6 +114,42 @@ TEST_F(AdjustmentComputationTest, CombinesAnAuxiliaryQuotaTimesItsCoefficient) {
   EXPECT_EQ(ResultOf(121), "0.6667");
 }
 
+// An auxiliary mixing or transport quota brings that work's machines, so the main quota's own item
+// for it goes (as the synthesiser takes it out) and the user is told; two items it may stand for
+// are both kept and named; a typed quantity stays as typed. 40002 carries 505 and 508 at 103; 40390
+// × 1.03 brings 1092 at 2.4 × 1.03 = 2.472.
+TEST_F(AdjustmentComputationTest, AnAuxiliaryMixingOrTransportQuotaReplacesTheItemItStandsFor) {
+  for (long code : {505L, 506L, 507L, 508L, 1092L}) tables.ResourceName[code] = "资源" + std::to_string(code);
+  library[40390] = {"40390", "1", "40", "1092", "2.4", "-1"};
+  library[40410] = {"40410", "1092", "1", "-1"};
+  struct Case {
+    const char* name;
+    std::vector<std::pair<long, std::string>> rows;  // code, typed
+    const char* auxiliary;
+    std::map<long, std::string> results;
+    std::string message;
+  } cases[] = {
+      {"mixing", {{505, ""}, {508, ""}}, "40390", {{505, "103"}, {508, "0"}, {1092, "2.472"}},
+       "辅助定额40390已计入拌制或运输的机械，本定额中的“508 资源508”已去掉，以免重复计算。"},
+      {"typed", {{505, ""}, {508, "50"}}, "40390", {{508, "50"}}, ""},
+      {"two transports", {{505, ""}, {506, ""}, {508, ""}}, "40410", {{505, "103"}, {506, "103"}, {508, "103"}},
+       "辅助定额40410已计入拌制或运输的机械，而本定额中仍有“505 资源505”、“506 资源506”，请在“数量调整”中将重复计算的一项改为0。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    result.SetRows(1);
+    for (const auto& [code, typed] : c.rows) Row(code, "103", typed);
+    inputs.auxiliaryNumbers = {c.auxiliary, "", ""};
+    inputs.auxiliaryCoefficients = {"1.03", "", ""};
+    const adj::CombinationResult outcome = Combine();
+    ASSERT_TRUE(outcome.done);
+    for (const auto& [code, expected] : c.results) EXPECT_EQ(ResultOf(code), expected) << code;
+    std::string messages;
+    for (const adj::AdjustmentMessage& m : outcome.messages) messages += m.text;
+    EXPECT_EQ(messages, c.message);
+  }
+}
+
 TEST_F(AdjustmentComputationTest, RefusesAuxiliaryNumbersItCannotCombine) {
   Row(1, "10");
   struct Case {

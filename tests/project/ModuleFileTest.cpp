@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "WorkspaceFixture.h"
+#include "platform/text/Str.h"
 #include "project/workspace/QuotaModuleFile.h"
 #include "project/workspace/WorkspaceWindows.h"
 
@@ -79,7 +80,7 @@ TEST_F(QuotaModules, SavedFromTheWorksheetThenListedAndInserted) {
   EXPECT_THAT(PromptTexts(), ElementsAre("已保存为定额模块，可以随时调用。"));
   EXPECT_THAT(hyd::workspace::ListQuotaModules(ProgramFolder().Path()), Contains("土方开挖.txt"));
 
-  // Inserted under the item of row 6, the second quota unticked, with fee class 1.
+  // Inserted under the item of row 6, the second quota unticked, with fee class 1 chosen.
   Sheet().SetRow(6);
   Pub().ProjectRecords.FeeRateSet.FeeRateTable[hyd::FeeRateSet::MeasuresRateIndex(1)] = 2.5;
   host.OnModal<hyd::frmdkdemk>("frmdkdemk", [](hyd::frmdkdemk& d) {
@@ -88,6 +89,8 @@ TEST_F(QuotaModules, SavedFromTheWorksheetThenListedAndInserted) {
     ASSERT_EQ(d.VSFlexGrid1.Rows(), 4);
     d.VSFlexGrid1.SetCell(grid::CellChecked, 2, 5, grid::kUnchecked);
     d.VSFlexGrid1.SetTextMatrix(3, 1, " 回填土 ");
+    EXPECT_EQ(d.Combo2.Text(), "");  // no class until one is chosen
+    d.Combo2.UserSelect(0);
     d.Command1.UserClick();
   });
   Pub().ProjectState.ProjectModified = 0;
@@ -104,6 +107,35 @@ TEST_F(QuotaModules, SavedFromTheWorksheetThenListedAndInserted) {
   EXPECT_EQ(Cell(7, col::MeasuresRate), "2.5");
   EXPECT_NE(Cell(7, col::RowId), Cell(8, col::RowId));
   EXPECT_EQ(Pub().ProjectState.ProjectModified, 1);
+}
+
+// Left empty, the class box gives each quota the class of the automatic fee classes: in a 二类工程
+// project installation quotas of 安预 take class 9 (base 5 + 4) and budget earth work class 5,
+// never the building chain of class 1. A class chosen on purpose is given to all of them.
+TEST_F(QuotaModules, QuotasTakeTheAutomaticClassUnlessOneIsChosen) {
+  struct Case {
+    int choice;  // the entry of the class list chosen, -1 none
+    const char* installation;
+    const char* earth;
+  } cases[] = {{-1, "9  安装工程", "5  二类土石方工程"}, {0, "1  一类土石方工程", "1  一类土石方工程"}};
+  for (const Case& c : cases) {
+    StartNew(88);
+    Pub().ProjectRecords.ProjectProperties.ProjectCategory = "二类工程";
+    WriteFile("sjwjb\\定额模块\\安装.txt", {"200001,水轮机安装,1,台,安预", "10001,人工挖土,100,m3,预算"});
+    Sheet().SetRow(1);
+    host.OnModal<hyd::frmdkdemk>("frmdkdemk", [&c](hyd::frmdkdemk& d) {
+      for (int i = 0; i < d.Combo1.ListCount(); ++i)
+        if (d.Combo1.List(i) == "安装.txt") d.Combo1.UserSelect(i);
+      EXPECT_EQ(d.Combo2.Text(), "");
+      if (c.choice >= 0) d.Combo2.UserSelect(c.choice);
+      d.Command1.UserClick();
+    });
+    ASSERT_TRUE(Program().Commands.Run("frmdkdemk"));
+    EXPECT_EQ(Cell(1, col::QuotaNumber), "200001");
+    EXPECT_EQ(text::Trim(Cell(1, col::FeeClass)), c.installation) << c.choice;
+    EXPECT_EQ(text::Trim(Cell(2, col::FeeClass)), c.earth) << c.choice;
+    Pub().ProjectState.ProjectModified = 0;  // the next case starts a new project without a question
+  }
 }
 
 TEST_F(QuotaModules, TheWorksheetSaveRefusesAFileOutsideTheModuleFolder) {

@@ -48,6 +48,7 @@ frmdkdemk::frmdkdemk(HydBudget& program) : Form(program.App, "frmdkdemk"), progr
   Label2.Move(120, 5200, 1500, 255);
   Add(Combo2);
   Combo2.Move(1650, 5160, 2500, 300);
+  Combo2.SetToolTipText("空白时各定额按自动取费的规则取费率号");
   Add(Command1);
   Command1.SetCaption("确定");
   Command1.Move(4400, 5130, 1000, 375);
@@ -89,7 +90,9 @@ void frmdkdemk::Form_Load() {
     Combo2.Clear();
     for (long k = 1; k <= 29; ++k)
       if (!fees.FeeClassNames[k].empty()) Combo2.AddItem(fees.FeeClassNames[k]);
-    Combo2.SetText(fees.FeeClassNames[1]);
+    // Empty until the user chooses a class on purpose: each quota then takes the class the
+    // automatic fee classes give it (an installation quota is no earth work of class 1).
+    Combo2.SetText("");
 
     if (sys::FolderExists(folder)) {
       for (const std::string& name : workspace::ListQuotaModules(App().Path())) Combo1.AddItem(name);
