@@ -76,6 +76,22 @@ TEST_F(BoqImport, Format2ReplacesTheWorksheetWithChaptersItemsAndQuotas) {
   EXPECT_EQ(Pub().ProjectState.ProjectModified, 1);
 }
 
+// A quota number that neither the budget nor the supplementary library has is listed as not found
+// and gives no row (it would be priced at nothing); the lines are listed in the order of the file.
+TEST_F(BoqImport, Format2ListsAnUnknownQuotaNumberAsNotFound) {
+  StartNew(3);
+  const std::string path = ImportFile("未知.csv", {"1,土方,m3,100", "99999,5", "10001,100", "乱行"});
+  host.AnswerOpenFile(path);
+  host.AnswerMsgBox("请问现在开始导入工程量清单，确定吗？", ui::kAnswerOk);
+  host.AnswerMsgBox(
+      "清单导入完成，共导入 2 行：章 0 个，清单项目 1 项，定额 1 条。\r\n\r\n以下 2 行未能读入，没有导入：\r\n"
+      "第 2 行：99999,5（定额库中没有定额99999，未导入）\r\n第 4 行：乱行（没有名称）",
+      ui::kAnswerOk);
+  ASSERT_TRUE(Program().Commands.Run("menuqdgs2"));
+  EXPECT_EQ(Cell(2, col::QuotaNumber), "10001");
+  EXPECT_EQ(Cell(3, col::Name), "建设工程造价");
+}
+
 TEST_F(BoqImport, Format2OnAFileWithoutDataLinesLeavesTenRows) {
   StartNew(3);
   host.AnswerOpenFile(ImportFile("空.txt", {"", "   "}));
@@ -307,6 +323,50 @@ TEST(BoqImportFile, Format2LineShapes) {
     EXPECT_EQ(file.rows[0].quotaNumber, c.quotaNumber) << c.line;
     EXPECT_EQ(file.rows[0].quantity, c.quantity) << c.line;
   }
+}
+
+// The guard against a quantity cut at its thousands comma refuses only where the file leaves it
+// open: a caption naming a column after the quantity, or any line whose fifth field is there and is no group of
+// three digits (a price of 45.50), shows that the fifth field is a column of its own, so
+// "12,250.00" after a quantity of 12 is its price.
+TEST(BoqImportFile, TheFilesOwnLinesSettleTheQuantityField) {
+  namespace ws = hyd::workspace;
+  const std::string groups = "数量后的字段也是三位数字，不能断定数量，带千位分隔符的数量请加引号";
+  struct Case {
+    std::vector<std::string> lines;
+    bool settled;
+  } cases[] = {
+      {{"1,土方,m3,12,250.00"}, false},
+      {{"编码,名称,单位,数量,单价", "1,土方,m3,12,250.00"}, true},
+      {{"1,土方,m3,12,250.00", "2,石方,m3,30,45.50"}, true},
+      {{"1,土方,m3,12,250", "2,石方,m3,7"}, false},  // a line without a fifth field shows nothing
+      {{"编码,名称,单位,数量", "1,土方,m3,12,250"}, false},  // nor a caption of four columns
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ws::QuantityFieldSettled(c.lines), c.settled) << c.lines.back();
+    const ws::Format2File file = ws::ParseFormat2(c.lines);
+    if (c.settled) {
+      ASSERT_FALSE(file.rows.empty());
+      EXPECT_EQ(file.rows.front().quantity, "12");
+      EXPECT_TRUE(file.unread.empty());
+    } else {
+      ASSERT_FALSE(file.unread.empty());
+      EXPECT_EQ(file.unread.front().reason, groups);
+    }
+  }
+}
+
+// An unquoted name holding "，" is cut there, so the quantity lands in another field: the reason
+// says so; a quoted name keeps its "，".
+TEST(BoqImportFile, AnUnquotedNameWithAWideCommaIsNamedAsTheCause) {
+  namespace ws = hyd::workspace;
+  ws::Format2File file = ws::ParseFormat2({"1,土方，石方,m3,7"});
+  ASSERT_EQ(file.unread.size(), 1u);
+  EXPECT_EQ(file.unread[0].reason, "数量不是数字：行中的“，”被当作字段分隔符，名称中有“，”时请给名称加上引号");
+  file = ws::ParseFormat2({"1,\"土方，石方\",m3,7"});
+  ASSERT_EQ(file.rows.size(), 1u);
+  EXPECT_EQ(file.rows[0].name, "土方，石方");
+  EXPECT_EQ(ws::ParseFormat2({"1,土方,m3,约100"}).unread[0].reason, "数量不是数字");
 }
 
 TEST(BoqImportFile, CaptionLinesAndLevels) {

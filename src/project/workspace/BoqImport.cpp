@@ -1,5 +1,6 @@
 #include "project/workspace/BoqImport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <optional>
@@ -88,6 +89,7 @@ void menuqdgs1_Click(frmzhuct& main) {
     int k = 1;
     int items = 0;
     std::vector<workspace::UnreadLine> unread;
+    const bool settled = workspace::QuantityFieldSettled(*lines);
     for (std::size_t i = 0; i < lines->size(); ++i) {
       if (text::Trim((*lines)[i]).empty()) continue;
       std::vector<std::string> f = workspace::SplitImportLine((*lines)[i]);
@@ -107,9 +109,9 @@ void menuqdgs1_Click(frmzhuct& main) {
       // A line without a name, or one that cannot be read whole, gives no row: it is listed at the
       // end instead of leaving an empty row or an item with a quantity it may not have.
       std::string refusal = workspace::LineRefusal((*lines)[i]);
-      const workspace::QuantityReading quantity = workspace::ReadQuantity(f, 4);
+      const workspace::QuantityReading quantity = workspace::ReadQuantity(f, 4, settled);
       if (refusal.empty() && text::Trim(ImportField(f, 2)).empty()) refusal = "没有名称";
-      if (refusal.empty()) refusal = quantity.refusal;
+      if (refusal.empty()) refusal = workspace::NotANumberReason((*lines)[i], quantity);
       if (!refusal.empty()) {
         unread.push_back({static_cast<int>(i) + 1, (*lines)[i], std::move(refusal)});
         continue;
@@ -148,17 +150,32 @@ void menuqdgs2_Click(frmzhuct& main) {
   const std::optional<std::vector<std::string>> lines = ChooseAndRead(main);
   if (!lines) return;
   workspace::Format2File file;
-  std::shared_ptr<const LineTable> names;
+  std::shared_ptr<const LineTable> names, supplementaryNames;
   try {
     file = workspace::ParseFormat2(*lines);
     names = main.Program().Data.Read("sjwjb\\dhsjz\\debhmc.dpp");
+    supplementaryNames = main.Program().Data.Read("sjwjb\\bchde\\bcdemc.dpp");
   } catch (const std::exception&) {
     HostOf(main).MsgBox(kImportFailure, ui::kOkOnly, ui::kInformation, kProblemTitle);
     return;
   }
   if (!PrepareProject(main, false)) return;
 
-  const std::vector<workspace::Format2Row>& rows = file.rows;
+  // A quota number neither the budget nor the supplementary library has would come in as a row
+  // priced at nothing: it is listed as not found instead.
+  const auto known = [&](double number) {
+    return (names && FindQuotaName(*names, number)) || (supplementaryNames && FindQuotaName(*supplementaryNames, number));
+  };
+  std::vector<workspace::Format2Row> rows;
+  for (workspace::Format2Row& row : file.rows) {
+    if (row.quotaValue > 0 && !known(row.quotaValue)) {
+      file.unread.push_back({row.line, row.text, "定额库中没有定额" + row.quotaNumber + "，未导入"});
+      continue;
+    }
+    rows.push_back(std::move(row));
+  }
+  std::sort(file.unread.begin(), file.unread.end(),
+            [](const workspace::UnreadLine& a, const workspace::UnreadLine& b) { return a.number < b.number; });
   grid::Grid& g = main.VSFlexGrid1;
   ModPubVar& pub = main.Pub();
   const DisplaySettings& display = pub.DisplaySettings;

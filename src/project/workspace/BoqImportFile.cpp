@@ -180,7 +180,7 @@ std::string ImportField(const std::vector<std::string>& fields, std::size_t k) {
   return k >= 1 && k <= fields.size() ? fields[k - 1] : std::string();
 }
 
-QuantityReading ReadQuantity(const std::vector<std::string>& fields, std::size_t k) {
+QuantityReading ReadQuantity(const std::vector<std::string>& fields, std::size_t k, bool settled) {
   QuantityReading reading;
   const std::string field = text::Trim(ImportField(fields, k));
   if (field.empty()) return reading;
@@ -190,7 +190,7 @@ QuantityReading ReadQuantity(const std::vector<std::string>& fields, std::size_t
     return reading;
   }
   bool decimals = false;
-  if (IsLeadingGroup(field) && k < fields.size() && IsFollowingGroup(text::Trim(fields[k]), decimals)) {
+  if (!settled && IsLeadingGroup(field) && k < fields.size() && IsFollowingGroup(text::Trim(fields[k]), decimals)) {
     reading.refusal = "数量后的字段也是三位数字，不能断定数量，带千位分隔符的数量请加引号";
     return reading;
   }
@@ -200,6 +200,35 @@ QuantityReading ReadQuantity(const std::vector<std::string>& fields, std::size_t
     reading.refusal = "数量超出可计算的范围";
   }
   return reading;
+}
+
+bool QuantityFieldSettled(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    if (text::Trim(line).empty() || !LineRefusal(line).empty()) continue;
+    const std::vector<std::string> f = SplitImportLine(line);
+    const std::string fifth = text::Trim(ImportField(f, 5));
+    // A caption settles it when it names a column after the quantity; one naming four columns
+    // leaves a fifth field of a line to be the rest of a number cut at its comma.
+    if (IsImportHeader(f)) {
+      if (!fifth.empty()) return true;
+      continue;
+    }
+    bool decimals = false;
+    if (!fifth.empty() && !IsFollowingGroup(fifth, decimals)) return true;
+  }
+  return false;
+}
+
+std::string NotANumberReason(std::string_view line, const QuantityReading& quantity) {
+  if (quantity.refusal != "数量不是数字") return quantity.refusal;
+  // A "，" inside quotes is part of its field; one outside cuts the line there.
+  bool quoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '"') quoted = !quoted;
+    else if (!quoted && line.substr(i, kFullWidthComma.size()) == kFullWidthComma)
+      return "数量不是数字：行中的“，”被当作字段分隔符，名称中有“，”时请给名称加上引号";
+  }
+  return quantity.refusal;
 }
 
 std::string LineRefusal(std::string_view line) {
@@ -254,6 +283,7 @@ bool IsFormat1Chapter(std::string_view field1) {
 
 Format2File ParseFormat2(const std::vector<std::string>& lines) {
   Format2File file;
+  const bool settled = QuantityFieldSettled(lines);
   for (std::size_t n = 0; n < lines.size(); ++n) {
     const std::string& line = lines[n];
     if (text::Trim(line).empty()) continue;
@@ -278,7 +308,7 @@ Format2File ParseFormat2(const std::vector<std::string>& lines) {
     else if (v >= 10000) row.quotaNumber = worksheet::DecimalText(v), row.quotaValue = v;
     else if (v >= 100) row.level = t1;
     else row.itemNumber = t1;
-    const QuantityReading quantity = ReadQuantity(f, v < 10000 ? 4 : 2);
+    const QuantityReading quantity = ReadQuantity(f, v < 10000 ? 4 : 2, settled);
     if (v < 10000) {
       const std::string name = text::Trim(f2), unit = text::Trim(ImportField(f, 3));
       if (!IsComma(name)) row.name = name;
@@ -291,10 +321,12 @@ Format2File ParseFormat2(const std::vector<std::string>& lines) {
       }
     }
     if (!quantity.refusal.empty()) {
-      unread(quantity.refusal);
+      unread(NotANumberReason(line, quantity));
       continue;
     }
     row.quantity = NumberText(quantity.value);
+    row.line = static_cast<int>(n) + 1;
+    row.text = line;
     file.rows.push_back(std::move(row));
   }
   return file;

@@ -56,7 +56,19 @@ struct QuantityReading {
   double value = 0;
   std::string refusal;  // empty when read
 };
-QuantityReading ReadQuantity(const std::vector<std::string>& fields, std::size_t k);
+// `settled`: the file has shown that the field after the quantity is a column of its own (see
+// QuantityFieldSettled), so the quantity is field k alone.
+QuantityReading ReadQuantity(const std::vector<std::string>& fields, std::size_t k, bool settled = false);
+
+// Whether the file's own lines settle that a quantity is its field 4 alone, so that "12,250.00"
+// after it is a further column (a price) and not the rest of a number cut at its comma: a caption
+// line naming a column after the quantity ("编码,名称,单位,数量,单价"), or any line whose fifth field
+// is there and is no three-digit group.
+bool QuantityFieldSettled(const std::vector<std::string>& lines);
+
+// The reason for a line whose quantity is no number, said better where the line holds an
+// unquoted "，": a name with "，" is cut there, and its quantity lands in another field.
+std::string NotANumberReason(std::string_view line, const QuantityReading& quantity);
 
 // Why a line cannot be cut into its fields as written, or empty: a TAB in it says the file is
 // not comma-separated, and its fields would be read as one.
@@ -89,6 +101,8 @@ bool IsFormat1Chapter(std::string_view field1);
 struct Format2Row {
   std::string fixed, level, itemNumber, name, quotaNumber, unit, quantity, rowKind;
   double quotaValue = 0;  // the quota number of a quota line, else 0
+  int line = 0;           // its place in the file, from 1
+  std::string text;       // the line as read
 };
 
 // The rows of a format 2 file: one for each non-blank line, in order, but for a caption line
