@@ -234,19 +234,22 @@ void frmdetz::WriteRow() {
         EncodeLibraryComposition(worksheet::CellNumber(sheet, R, col::QuotaNumber), pairs);
   }
 
-  // Grades in the name: the largest replacing mix, then the steel (which wins when both apply).
-  const std::vector<int> mixRows = MixRows(VSFlexGrid2);
-  if (!mixRows.empty() && !IsBlank(VSFlexGrid2.TextMatrix(1, mc::Name))) {
-    int largest = mixRows.front();
-    for (int r : mixRows)
-      if (vb::Val(VSFlexGrid2.TextMatrix(r, mc::Amount)) > vb::Val(VSFlexGrid2.TextMatrix(largest, mc::Amount)))
-        largest = r;
-    const quotapanels::MixGrade grade = quotapanels::ReadMixGrade(text::Trim(VSFlexGrid2.TextMatrix(largest, mc::Name)));
-    if (grade.letter != 0 && grade.grade != 0)
-      cells[col::Name] = prefix + text::Trim(quotapanels::MarkMixGrade(name, grade.letter, grade.grade));
+  // Grades in the name: the largest chosen replacement (a placeholder an auxiliary quota holds for
+  // itself is none), then the steel grade beside it, so that both marks stay.
+  std::string marked = name;
+  int largest = 0;
+  for (int r : MixRows(VSFlexGrid2)) {
+    if (CodeAt(VSFlexGrid2, r, mc::Code) == 0 || CodeAt(VSFlexGrid2, r, mc::Code) == CodeAt(VSFlexGrid2, r, mc::QuotaCode))
+      continue;
+    if (largest == 0 || vb::Val(VSFlexGrid2.TextMatrix(r, mc::Amount)) > vb::Val(VSFlexGrid2.TextMatrix(largest, mc::Amount)))
+      largest = r;
   }
-  if (s.gradeISteel || s.gradeIISteel)
-    cells[col::Name] = prefix + text::Trim(quotapanels::MarkSteelGrade(name, s.gradeISteel ? 2 : 3));
+  if (largest != 0) {
+    const quotapanels::MixGrade grade = quotapanels::ReadMixGrade(text::Trim(VSFlexGrid2.TextMatrix(largest, mc::Name)));
+    if (grade.letter != 0 && grade.grade != 0) marked = quotapanels::MarkMixGrade(marked, grade.letter, grade.grade);
+  }
+  if (s.gradeISteel || s.gradeIISteel) marked = quotapanels::MarkSteelGrade(marked, s.gradeISteel ? 2 : 3);
+  if (marked != name) cells[col::Name] = prefix + text::Trim(marked);
 
   for (const auto& [c, value] : cells) sheet.SetTextMatrix(R, c, value);
 }

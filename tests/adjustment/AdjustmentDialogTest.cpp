@@ -249,6 +249,40 @@ TEST_F(AdjustmentDialogTest, AnAuxiliaryQuotasPlaceholderIsReplaceable) {
   EXPECT_NE(composition.find("," + std::to_string(chosen) + ",51,"), std::string::npos) << composition;
 }
 
+// The name's grade mark follows the chosen replacement only: 21717 砂浆锚杆 has mortar 274 at 0.45,
+// chosen as 930 M5水泥砂浆; the auxiliary 40003 × 2 brings concrete 269 at 103 × 2 = 206, held for
+// itself, larger but no replacement. The name gets " ~M5", as without the auxiliary.
+TEST_F(AdjustmentDialogTest, TheGradeMarkFollowsTheChosenReplacementOnly) {
+  for (const bool auxiliary : {false, true}) {
+    const int r = RowOf(101);
+    Sheet().SetTextMatrix(r, col::QuotaNumber, "21717");
+    Sheet().SetTextMatrix(r, col::Name, "砂浆锚杆 风钻钻孔 Φ22 锚杆长3m");
+    Sheet().SetTextMatrix(r, col::QuotaComposition, "");
+    Sheet().SetTextMatrix(r, col::QuotaCombination, "");
+    Sheet().SetTextMatrix(r, col::RowKind, "");
+    Sheet().Select(r, col::Name);
+    Adjust([&](hyd::frmdetz& w) {
+      if (auxiliary) {
+        w.Text2.SetText("40003");
+        w.Text3.SetText("2");
+      }
+      int mortar = -1;
+      for (int i = 0; i < w.Combo2.ListCount(); ++i)
+        if (w.Combo2.List(i).starts_with("274")) mortar = i;
+      ASSERT_GE(mortar, 0);
+      w.Combo2.SetListIndex(mortar);
+      int m5 = -1;
+      for (int i = 0; i < w.Combo3.ListCount(); ++i)
+        if (w.Combo3.List(i).starts_with("930")) m5 = i;
+      ASSERT_GE(m5, 0);
+      w.Combo3.SetListIndex(m5);
+      w.Command12.UserClick();
+      w.Command1.UserClick();
+    });
+    EXPECT_TRUE(Cell(col::Name).ends_with("砂浆锚杆 风钻钻孔 Φ22 锚杆长3m ~M5")) << auxiliary << " " << Cell(col::Name);
+  }
+}
+
 // The fee class typed into 费率号: one the table does not have (40) is refused with the class
 // message when the box is left, and the rate boxes keep the row's rates (class 1: 2, 1, 8); the
 // build-up goes on with those, not with rates of 0. A class it has (3) shows its rates.
