@@ -92,6 +92,8 @@ void AskForMissingPrices(HydBudget& program) {
     if ((c > 0 && c < 1000) || (c > 4000 && c < 6000)) materialCodes.push_back(code);
     else if (c > 999 && c < 2501) machineCodes.push_back(code);
   }
+  // A placeholder needs a mix chosen, not a price: the run lists its rows at the end.
+  const std::string placeholders = TakeMixPlaceholders(materialCodes, res);
   const std::size_t materials = materialCodes.size(), machines = machineCodes.size();
   if (materials == 0 && machines == 0) return;
   std::string text;
@@ -104,6 +106,7 @@ void AskForMissingPrices(HydBudget& program) {
   // Which ones, so that the user knows what to price.
   if (materials != 0) text += "\r\n  材料或砼：" + NamedCodes(materialCodes, res);
   if (machines != 0) text += "\r\n  机械：" + NamedCodes(machineCodes, res);
+  text += placeholders;
   text += "\r\n\r\n按是继续计算、否则输入单价后计算。";
   const int answer = program.GetHost().MsgBox(text, ui::kYesNo, ui::kExclamation, "问题提示");
   if (answer == ui::kAnswerNo) {

@@ -129,6 +129,7 @@ void frmysdj::Command3_Click() {
     return;
   }
 
+  const std::string placeholders = TakeMixPlaceholders(materials, work);
   if (!materials.empty() || !machines.empty() || !mixes.empty()) {
     std::string question = "共有" + std::to_string(materials.size()) + "个材料、" + std::to_string(machines.size()) +
                            "个机械、" + std::to_string(mixes.size()) + "个砼单价为零，是否保持这样？";
@@ -136,6 +137,7 @@ void frmysdj::Command3_Click() {
     for (const auto& [kind, codes] : {std::pair<const char*, const std::vector<long>*>{"材料", &materials},
                                       {"机械", &machines}, {"砼", &mixes}})
       if (!codes->empty()) question += std::string("\r\n  ") + kind + "：" + NamedCodes(*codes, work);
+    question += placeholders;
     if (GetHost().MsgBox(question, ui::kOkCancel, ui::kQuestion, "单价问题") != ui::kAnswerOk) {
       if (!materials.empty()) {
         ShowFirstZero(VSFlexGrid1, 1, g1::Budget);

@@ -1,6 +1,7 @@
 #include "quota/NamedCodes.h"
 
 #include "platform/text/Str.h"
+#include "quota/ResourceKinds.h"
 
 namespace hyd {
 
@@ -15,6 +16,14 @@ std::string NamedCodes(const std::vector<long>& codes, const ResourceTables& tab
   }
   if (codes.size() > shown) text += "……共" + std::to_string(codes.size()) + "种";
   return text;
+}
+
+std::string TakeMixPlaceholders(std::vector<long>& codes, const ResourceTables& tables) {
+  std::vector<long> placeholders, rest;
+  for (long c : codes) (quota::IsMixPlaceholder(c) ? placeholders : rest).push_back(c);
+  if (placeholders.empty()) return {};
+  codes = std::move(rest);
+  return "\r\n  未选配合比（请在定额调整中选择配合比，不是输入单价）：" + NamedCodes(placeholders, tables);
 }
 
 }  // namespace hyd

@@ -546,8 +546,8 @@ TEST_F(CalculationRunTest, ProblemRowsOfTheReport) {
                    {col::QuotaComposition, "999,-100,-1"}, {col::QuotaQuantity, "100"}, {col::Quantity, "1"}});
   Insert(101, 102, {{col::QuotaNumber, "40001"}, {col::Name, "混凝土"}, {col::RowKind, "2"}, {col::FeeClass, kClassZero},
                     {col::QuotaComposition, "269,103,999,35,-1"}, {col::QuotaQuantity, "100"}, {col::Quantity, "1"}});
-  host.AnswerMsgBox([](const test::ScriptedHost::Prompt&) { return ui::kAnswerYes; });  // 269 has no price
-  host.AnswerMsgBox(ui::kAnswerOk);                                                        // and the end says so
+  // 269 is a mix to choose, not a price to type: no price question, and the end says so.
+  host.AnswerMsgBox(ui::kAnswerOk);
   RunF5();
   const std::string expected = std::string(" 一、有问题的行：\r\n") + " 一）、基价与直接费相差1.5倍以上，请检查以下各行定额：" +
                                "\r\n  1、负数  第" + std::to_string(RowOf(101)) + "行\r\n" +
@@ -599,7 +599,11 @@ TEST_F(CalculationRunTest, RowsPricedWithoutPartOfTheirCostAreListedAndTheEndSay
   Insert(104, 105, {{col::QuotaNumber, "90004"}, {col::Name, "补充护坡"}, {col::Quantity, "10"},
                     {col::LibraryTag, "补充"}, {col::QuotaQuantity, "100"}});
   Insert(105, 106, adjusted("10001", "人工", "1,10,-1"));
-  host.AnswerMsgBox([](const test::ScriptedHost::Prompt&) { return ui::kAnswerYes; });  // the unpriced codes
+  // The unpriced codes: the placeholders are no prices to type but mixes to choose.
+  host.AnswerMsgBox("共有1种材料或砼未输入预算单价，将按零值计算。\r\n  材料或砼：4001 沥青杉板\r\n"
+                    "  未选配合比（请在定额调整中选择配合比，不是输入单价）：269 混凝土、273 细石混凝土、274 砂浆"
+                    "\r\n\r\n按是继续计算、否则输入单价后计算。",
+                    ui::kAnswerYes);
   test::ScriptedHost::Prompt end;
   host.AnswerMsgBox([&end](const test::ScriptedHost::Prompt& p) {
     end = p;
@@ -737,7 +741,7 @@ TEST_F(CalculationRunTest, FeeClassesInUseWithoutRatesAreNamed) {
   Insert(82, 101, labour("1  一类土石方工程"));
   Insert(101, 102, labour("5  二类土石方工程"));
   Insert(102, 103, labour("10 三类土石方工程"));
-  Insert(103, 104, labour("11 混凝土工程"));
+  Insert(103, 104, labour("11 三类混凝土工程"));
   Insert(104, 105, labour(kClassZero));
   fees.FeeRateTable[hyd::FeeRateSet::IndirectRateIndex(11)] = 6;  // 11 has one rate: set
   test::ScriptedHost::Prompt end;

@@ -61,10 +61,10 @@ class FeeClassSheetTest : public ::testing::Test {
   FeeClassSheetTest() {
     sheet.SetCols(40);
     sheet.SetRows(1);
-    const char* names[] = {"0  不计综合费率", "1  一类土石方工程", "2  混凝土工程", "3  基础处理工程",
-                           "4  安装工程",     "5  二类土石方工程", "6  混凝土工程", "7  基础处理工程",
-                           "8  疏浚工程",     "9  安装工程",       "10 三类土石方工程", "11 混凝土工程",
-                           "12 基础处理工程", "13 疏浚工程",       "14 安装工程"};
+    const char* names[] = {"0  不计综合费率", "1  一类土石方工程", "2  一类混凝土工程", "3  一类基础处理工程",
+                           "4  一类安装工程",     "5  二类土石方工程", "6  二类混凝土工程", "7  二类基础处理工程",
+                           "8  二类疏浚工程",     "9  二类安装工程",       "10 三类土石方工程", "11 三类混凝土工程",
+                           "12 三类基础处理工程", "13 三类疏浚工程",       "14 三类安装工程"};
     for (int k = 0; k <= 14; ++k) {
       fees.FeeClassNames[k] = names[k];
       fees.FeeRateTable[hyd::FeeRateSet::MeasuresRateIndex(k)] = k + 0.5;
@@ -92,18 +92,18 @@ TEST_F(FeeClassSheetTest, AllRowsOfCategoryTwo) {
   const int concrete = AddRow("40000", "预算", "1  一类土石方工程");
   const int foundation = AddRow("70120", "预算");
   const int earth = AddRow("80045", "预算");
-  const int kept = AddRow("90000", "预算", "3  基础处理工程");
+  const int kept = AddRow("90000", "预算", "3  一类基础处理工程");
   const int supplement = AddRow("40001", "补充");
   const int item = AddRow("", "", "");
   const int last = AddRow("10000", "预算");
   EXPECT_FALSE(hyd::calc::AssignFeeClasses(sheet, fees, state, {false, 5}));
-  EXPECT_EQ(Cell(concrete, col::FeeClass), "6  混凝土工程");
+  EXPECT_EQ(Cell(concrete, col::FeeClass), "6  二类混凝土工程");
   EXPECT_EQ(Cell(concrete, col::MeasuresRate), "6.5");
   EXPECT_EQ(Cell(concrete, col::SiteFundsRate), "");  // a rate of 0 leaves the cell empty
   EXPECT_EQ(Cell(concrete, col::IndirectRate), "16");
-  EXPECT_EQ(Cell(foundation, col::FeeClass), "7  基础处理工程");
+  EXPECT_EQ(Cell(foundation, col::FeeClass), "7  二类基础处理工程");
   EXPECT_EQ(Cell(earth, col::FeeClass), "5  二类土石方工程");
-  EXPECT_EQ(Cell(kept, col::FeeClass), "3  基础处理工程");
+  EXPECT_EQ(Cell(kept, col::FeeClass), "3  一类基础处理工程");
   EXPECT_EQ(Cell(kept, col::MeasuresRate), "3.5");  // rates refreshed from the kept class
   EXPECT_EQ(Cell(supplement, col::FeeClass), "");
   EXPECT_EQ(Cell(supplement, col::MeasuresRate), "0.5");  // class 0
@@ -120,7 +120,7 @@ TEST_F(FeeClassSheetTest, OnlyRowsWithoutClassAndNotTheLastThreeOfAnEstimate) {
   EXPECT_FALSE(hyd::calc::AssignFeeClasses(sheet, fees, state, {true, 1}));
   EXPECT_EQ(Cell(withClass, col::FeeClass), "0  不计综合费率");
   EXPECT_EQ(Cell(withClass, col::MeasuresRate), "99");
-  EXPECT_EQ(Cell(blank, col::FeeClass), "4  安装工程");
+  EXPECT_EQ(Cell(blank, col::FeeClass), "4  一类安装工程");
   for (int r : footers) EXPECT_EQ(Cell(r, col::FeeClass), "");
 }
 

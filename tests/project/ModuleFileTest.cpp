@@ -117,7 +117,7 @@ TEST_F(QuotaModules, QuotasTakeTheAutomaticClassUnlessOneIsChosen) {
     int choice;  // the entry of the class list chosen, -1 none
     const char* installation;
     const char* earth;
-  } cases[] = {{-1, "9  安装工程", "5  二类土石方工程"}, {0, "1  一类土石方工程", "1  一类土石方工程"}};
+  } cases[] = {{-1, "9  二类安装工程", "5  二类土石方工程"}, {0, "1  一类土石方工程", "1  一类土石方工程"}};
   for (const Case& c : cases) {
     StartNew(88);
     Pub().ProjectRecords.ProjectProperties.ProjectCategory = "二类工程";

@@ -45,7 +45,7 @@ TEST_F(ProjectCommands, NewEstimateHasItsStandardRows) {
   EXPECT_EQ(g.TextMatrix(13, 24), "");
   EXPECT_EQ(g.Row(), 2);
   EXPECT_EQ(Caption(main), "Quarvelvoze    [新文件]");
-  EXPECT_EQ(Pub().ProjectRecords.FeeRateSet.FeeClassNames[14], "14 安装工程");
+  EXPECT_EQ(Pub().ProjectRecords.FeeRateSet.FeeClassNames[14], "14 三类安装工程");
   EXPECT_EQ(Pub().ProjectState.ProjectModified, 0);
 }
 

@@ -71,7 +71,7 @@ void FillEverySection(ProjectDocument& d) {
   r.FeeRateSet.FeeClassLines[1] = "1,2,3,4,5,6,7,8.5,9,10,11,12.25";
   r.FeeRateSet.FeeRateTable[hyd::FeeRateSet::MeasuresRateIndex(1)] = 8.5;
   r.FeeRateSet.FeeRateTable[hyd::FeeRateSet::IndirectRateIndex(1)] = 12.25;
-  r.FeeRateSet.FeeClassNames[2] = "2  混凝土工程";
+  r.FeeRateSet.FeeClassNames[2] = "2  一类混凝土工程";
   r.FeeRateSet.FeeClassLines[2] = "0";
   r.PriceAdjustment.PricesAdjustedFlag = 66;
   r.PriceAdjustment.FeesAdjustedFlag = 66;

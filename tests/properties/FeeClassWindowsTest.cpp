@@ -91,14 +91,14 @@ TEST_F(FeeClassWindows, TheListOffersTheNamedClassesBelowThirtyThenTheNotes) {
   EXPECT_EQ(host.TopMostCalls().back().width, 183);
   EXPECT_EQ(host.TopMostCalls().back().height, 260);
   const std::vector<std::string> expected = {
-      "0  不计综合费率", "1  一类土石方工程", "2  混凝土工程", "4  安装工程", "5  二类土石方工程", "6  混凝土工程",
-      "7  基础处理工程", "8  疏浚工程", "9  安装工程", "10 三类土石方工程", "11 混凝土工程", "12 基础处理工程",
-      "13 疏浚工程", "14 安装工程", "20 河道整治", "", "[工程类别划分]"};
+      "0  不计综合费率", "1  一类土石方工程", "2  一类混凝土工程", "4  一类安装工程", "5  二类土石方工程", "6  二类混凝土工程",
+      "7  二类基础处理工程", "8  二类疏浚工程", "9  二类安装工程", "10 三类土石方工程", "11 三类混凝土工程", "12 三类基础处理工程",
+      "13 三类疏浚工程", "14 三类安装工程", "20 河道整治", "", "[工程类别划分]"};
   EXPECT_EQ(w.List1.Items(), expected);
 
   // A name changed later shows only in a list opened afresh; a second opening only brings the
   // open list forward.
-  Fees().FeeClassNames[3] = "3  基础处理工程";
+  Fees().FeeClassNames[3] = "3  一类基础处理工程";
   EXPECT_EQ(&OpenList(), &w);
   EXPECT_EQ(w.List1.ListCount(), 17);
   w.UserKey(ui::kKeyEscape);
@@ -106,7 +106,7 @@ TEST_F(FeeClassWindows, TheListOffersTheNamedClassesBelowThirtyThenTheNotes) {
   // Opened again from the fee drop-down of the tool bar.
   Main().Toolbar2.UserChooseButtonMenu(Main().Toolbar2.Buttons()("fljs").ButtonMenus()("gjlfxqf"));
   ASSERT_NE(Open<hyd::frmfxqf>(), nullptr);
-  EXPECT_EQ(Open<hyd::frmfxqf>()->List1.List(3), "3  基础处理工程");
+  EXPECT_EQ(Open<hyd::frmfxqf>()->List1.List(3), "3  一类基础处理工程");
 }
 
 TEST_F(FeeClassWindows, AChoiceGivesTheClickedQuotaRowTheClassAndItsRatesAsTheyAreNow) {
@@ -170,13 +170,13 @@ TEST_F(FeeClassWindows, ArrowKeysInTheListApplyEachClassPassedOver) {
   Choose(w, 103, "1  一类土石方工程");
   w.List1.SetFocus();
   w.List1.UserKey(ui::kKeyDown);
-  EXPECT_EQ(Sheet().TextMatrix(RowOf(103), col::FeeClass), "3  基础处理工程");
+  EXPECT_EQ(Sheet().TextMatrix(RowOf(103), col::FeeClass), "3  一类基础处理工程");
   w.List1.UserKey(ui::kKeyDown);
-  EXPECT_EQ(Sheet().TextMatrix(RowOf(103), col::FeeClass), "4  安装工程");
+  EXPECT_EQ(Sheet().TextMatrix(RowOf(103), col::FeeClass), "4  一类安装工程");
   EXPECT_EQ(Sheet().TextMatrix(RowOf(104), col::FeeClass), "0  不计综合费率");
-  Choose(w, 104, "14 安装工程");
-  EXPECT_EQ(Sheet().TextMatrix(RowOf(104), col::FeeClass), "14 安装工程");
-  EXPECT_EQ(Sheet().TextMatrix(RowOf(103), col::FeeClass), "4  安装工程");
+  Choose(w, 104, "14 三类安装工程");
+  EXPECT_EQ(Sheet().TextMatrix(RowOf(104), col::FeeClass), "14 三类安装工程");
+  EXPECT_EQ(Sheet().TextMatrix(RowOf(103), col::FeeClass), "4  一类安装工程");
 }
 
 TEST_F(FeeClassWindows, TheNotesEntryOpensTheFeeCategoryNotes) {

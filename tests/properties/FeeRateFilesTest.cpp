@@ -37,7 +37,7 @@ TEST_F(FeeRateFiles, SavedRatesComeBackWhole) {
   const std::vector<std::string> file = text::ReadLines(path);
   ASSERT_EQ(file.size(), 15u);
   EXPECT_EQ(file[0], "一类土石方工程,.5,0,0,0,0,0,0,.5,0,0,0,0");
-  EXPECT_EQ(file[1], "混凝土工程,0,0,0,0,0,0,0,0,0,4,0,4");
+  EXPECT_EQ(file[1], "一类混凝土工程,0,0,0,0,0,0,0,0,0,4,0,4");
   EXPECT_EQ(file[14], "[5000  费率],0,6,3.41");
 
   Pub().ProjectState.ProjectModified = 0;

@@ -25,7 +25,7 @@ TEST_F(FeeRateWindow, ANewEstimateShowsTheFourteenStandardClassesWithoutRates) {
     ASSERT_EQ(w.ClassRows(), 14);
     EXPECT_EQ(w.VSFlexGrid1.TextMatrix(1, 1), "一类土石方工程");
     EXPECT_EQ(w.VSFlexGrid1.TextMatrix(14, 0), "14");
-    EXPECT_EQ(w.VSFlexGrid1.TextMatrix(14, 1), "安装工程");
+    EXPECT_EQ(w.VSFlexGrid1.TextMatrix(14, 1), "三类安装工程");  // each class named with its grade
     for (int c = 2; c <= 13; ++c) EXPECT_EQ(w.VSFlexGrid1.TextMatrix(1, c), "") << c;
     EXPECT_EQ(w.VSFlexGrid1.TextMatrix(0, 9), "Σ措施费");
     EXPECT_EQ(w.Text2.Text(), "");
@@ -48,7 +48,7 @@ TEST_F(FeeRateWindow, ANewEstimateShowsTheFourteenStandardClassesWithoutRates) {
 // table keep what they had.
 TEST_F(FeeRateWindow, ConfirmWritesTheRatesIntoTheRecordAndTheClassedRows) {
   // Inserted at row 2 one after another, so they end in the reverse order.
-  for (const char* feeClass : {"", "0  不计综合费率", "40 另类", "14 安装工程", "1  一类土石方工程"}) ClassedRow(feeClass);
+  for (const char* feeClass : {"", "0  不计综合费率", "40 另类", "14 三类安装工程", "1  一类土石方工程"}) ClassedRow(feeClass);
   const int rowOne = 2, rowInstall = 3, rowBeyond = 4, rowZero = 5, rowUnclassed = 6;
   for (int r : {rowBeyond, rowZero, rowUnclassed}) Sheet().SetTextMatrix(r, col::MeasuresRate, "9");
   Sheet().SetTextMatrix(rowInstall, col::SiteFundsRate, "1");
@@ -71,7 +71,7 @@ TEST_F(FeeRateWindow, ConfirmWritesTheRatesIntoTheRecordAndTheClassedRows) {
   EXPECT_EQ(f.FeeClassLines[1], "1,0,0,0,2.5,0,0,3.5,1,5,0,6");
   EXPECT_EQ(f.FeeClassLines[14], "0,0,0,0,0,0,0,0,0,0,0,0");
   EXPECT_EQ(f.FeeClassNames[1], "1  一类土石方工程");
-  EXPECT_EQ(f.FeeClassNames[14], "14 安装工程");
+  EXPECT_EQ(f.FeeClassNames[14], "14 三类安装工程");
   EXPECT_EQ(f.FeeClassNames[15], "");
   EXPECT_EQ(f.FeeRateTable[hyd::FeeRateSet::MeasuresRateIndex(1)], 3.5);
   EXPECT_EQ(f.FeeRateTable[hyd::FeeRateSet::SiteRateIndex(1)], 0);

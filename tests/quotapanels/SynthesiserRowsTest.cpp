@@ -44,7 +44,7 @@ TEST_F(SynthesiserRowsTest, NothingChosenGivesThePlainQuota) {
   EXPECT_EQ(Cell(2, col::Unit), "m3");
   EXPECT_EQ(Cell(2, col::Quantity), "");
   // No class chosen: the quota's own, concrete work in a project of no category.
-  EXPECT_EQ(Cell(2, col::FeeClass), "11 混凝土工程");
+  EXPECT_EQ(Cell(2, col::FeeClass), "11 三类混凝土工程");
   EXPECT_EQ(Cell(2, col::RowId), "101");
   EXPECT_EQ(Cell(2, col::LibraryTag), "预算");
   EXPECT_EQ(Cell(2, col::QuotaQuantity), "100");

@@ -189,7 +189,7 @@ TEST_F(SynthesiserWindowTest, OneCoefficientItemTickedAtATime) {
 TEST_F(SynthesiserWindowTest, RestoreEmptiesTheChoicesOnly) {
   Open(kFoundation, "40001,269,502,505,508,1101", [](hyd::frmdezntz& w) {
     w.Text5.SetText("12");
-    w.Combo8.SetText("2  混凝土工程");
+    w.Combo8.SetText("2  一类混凝土工程");
     w.Combo2.SetText(ItemOf(w.Combo2, "733"));
     w.Combo3(0).SetText(ItemOf(w.Combo3(0), "40384"));
     w.Combo7.SetText(ItemOf(w.Combo7, "502"));

@@ -52,14 +52,14 @@ TEST_F(BulkCommands, ClearQuantitiesAndFeeRatesOfEveryRow) {
   // A standard row (RowId 5) and a quota row alike.
   Fill(1, {{col::RowId, "5"}, {col::Quantity, "1"}, {col::FeeClass, "1"}, {col::MeasuresRate, "2"}});
   Fill(2, {{col::RowId, "121"}, {col::QuotaNumber, "10001"}, {col::Quantity, "12.5"}, {col::QuantityFormula, "10*1.25: 2位"},
-           {col::FeeClass, "3  基础处理工程"}, {col::SiteFundsRate, "4"}, {col::IndirectRate, "5"}, {col::Unit, "m3"}});
+           {col::FeeClass, "3  一类基础处理工程"}, {col::SiteFundsRate, "4"}, {col::IndirectRate, "5"}, {col::Unit, "m3"}});
   host.AnswerMsgBox("将所有项目的数量和算式清零，并且是不能恢复的。\r\n \r\n继续吗？", ui::kAnswerYes);
   Run("gcslql");
   for (int r : {1, 2}) {
     EXPECT_EQ(Cell(r, col::Quantity), "") << r;
     EXPECT_EQ(Cell(r, col::QuantityFormula), "") << r;
   }
-  EXPECT_EQ(Cell(2, col::FeeClass), "3  基础处理工程");
+  EXPECT_EQ(Cell(2, col::FeeClass), "3  一类基础处理工程");
   EXPECT_EQ(State().ProjectModified, 1);
 
   host.AnswerMsgBox("将所有工程定额的费率清除，并且是不能恢复的。\r\n \r\n继续吗？", ui::kAnswerYes);
@@ -212,7 +212,7 @@ TEST_F(BulkCommands, RowCheckOfABillAndAFreeTable) {
 TEST_F(BulkCommands, QuotaQuantityAndFeeCheck) {
   Fill(1, {{col::QuotaNumber, "10001"}, {col::Name, " 甲 "}, {col::Quantity, "0"}});
   Fill(2, {{col::QuotaNumber, "10002"}, {col::Name, "乙"}, {col::FeeClass, "0"}});
-  Fill(3, {{col::QuotaNumber, "10003"}, {col::Name, "丙"}, {col::Quantity, "abc"}, {col::FeeClass, "3  基础处理工程"}});
+  Fill(3, {{col::QuotaNumber, "10003"}, {col::Name, "丙"}, {col::Quantity, "abc"}, {col::FeeClass, "3  一类基础处理工程"}});
   Fill(4, {{col::QuotaNumber, "10004"}, {col::Name, "丁"}, {col::Quantity, "5"}});
   Fill(5, {{col::Level, "2"}, {col::Name, "项目"}});
   Fill(10, {{col::QuotaNumber, "10005"}, {col::Name, "末"}});  // the last row is checked too

@@ -289,7 +289,7 @@ TEST_F(SheetCommands, TableFormSwitchMakesNodesAndBack) {
 TEST_F(SheetCommands, FeeClassMenuOpensOnALeftClickAndWalksTheSection) {
   hyd::FeeRateSet& fees = Main().Pub().ProjectRecords.FeeRateSet;
   fees.FeeClassNames[0] = "0  不计综合费率";
-  fees.FeeClassNames[3] = "3  基础处理工程";
+  fees.FeeClassNames[3] = "3  一类基础处理工程";
   fees.FeeRateTable[hyd::FeeRateSet::MeasuresRateIndex(3)] = 2.5;
   fees.FeeRateTable[hyd::FeeRateSet::SiteRateIndex(3)] = 0;
   fees.FeeRateTable[hyd::FeeRateSet::IndirectRateIndex(3)] = 4;
@@ -307,12 +307,12 @@ TEST_F(SheetCommands, FeeClassMenuOpensOnALeftClickAndWalksTheSection) {
   ASSERT_TRUE(Sheet().UserClick(2, col::FeeClass));
   ASSERT_EQ(host.PopupMenus().size(), 1u);
   EXPECT_EQ(host.PopupMenus().front(), "zjcd");
-  EXPECT_EQ(Cell(2, col::FeeClass), "3  基础处理工程");
+  EXPECT_EQ(Cell(2, col::FeeClass), "3  一类基础处理工程");
   EXPECT_EQ(Cell(2, col::MeasuresRate), "2.5");
   EXPECT_EQ(Cell(2, col::SiteFundsRate), "0");  // the chosen row gets a zero as a number
   EXPECT_EQ(Cell(2, col::IndirectRate), "4");
   for (int r : {3, 5}) {
-    EXPECT_EQ(Cell(r, col::FeeClass), "3  基础处理工程") << r;
+    EXPECT_EQ(Cell(r, col::FeeClass), "3  一类基础处理工程") << r;
     EXPECT_EQ(Cell(r, col::MeasuresRate), "2.5") << r;
     EXPECT_EQ(Cell(r, col::SiteFundsRate), "") << r;  // the walk leaves a zero rate empty
   }
@@ -327,7 +327,7 @@ TEST_F(SheetCommands, FeeClassMenuOpensOnALeftClickAndWalksTheSection) {
   ASSERT_TRUE(Sheet().UserClick(2, col::FeeClass));
   EXPECT_EQ(Cell(2, col::FeeClass), "0  不计综合费率");
   EXPECT_EQ(Cell(2, col::MeasuresRate), "1");
-  EXPECT_EQ(Cell(3, col::FeeClass), "3  基础处理工程");
+  EXPECT_EQ(Cell(3, col::FeeClass), "3  一类基础处理工程");
 
   // A quota number of exactly 10000 opens the menu but the choice changes nothing.
   Fill(3, {{col::QuotaNumber, "10000"}});
