@@ -54,7 +54,11 @@ void frmzhuct::crx_Click() {
       const int target = anchor + 1;
       bool blank = target < sheet.Rows();
       for (int c = col::Fixed; blank && c <= col::QuotaNumber; ++c) blank = worksheet::CellBlank(sheet, target, c);
-      if (blank) {
+      // On an item whose quota rows follow it the new row is one of them: a level would make it a
+      // sub-item without a name, and the item's quotas would fall under it.
+      const bool amongQuotaRows = worksheet::CellBlank(sheet, anchor, col::QuotaNumber) && target + 1 < sheet.Rows() &&
+                                  worksheet::CellNumber(sheet, target + 1, col::QuotaNumber) >= worksheet::kFirstQuotaNumber;
+      if (blank && !amongQuotaRows) {
         const long level = worksheet::InsertedRowLevel(sheet, anchor, project.ProjectKind == 3 ? 2 : 3);
         // A level past the display tables is refused before anything is written.
         if (level < 0 || level > kMaxLevel) throw std::out_of_range("level");

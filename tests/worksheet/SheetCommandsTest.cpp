@@ -59,6 +59,19 @@ TEST_F(SheetCommands, InsertRowGivesTheNewRowItsLevelAndMarksTheProject) {
   }
 }
 
+// On an item whose quota rows follow it, the new row is one of those rows: a level would make it
+// a nameless sub-item holding the item's quotas (their 41,208.04 under a row without a name).
+TEST_F(SheetCommands, InsertRowOnAnItemWithQuotaRowsAddsOneOfThem) {
+  Fill(1, {{col::RowId, "120"}, {col::Level, "2"}, {col::Name, "土方"}});
+  Fill(2, {{col::RowId, "121"}, {col::QuotaNumber, "10001"}, {col::Name, "人工挖土"}});
+  ASSERT_TRUE(Main().Menuzdbdj.Checked());
+  Sheet().Select(1, col::Name);
+  Click(Main().crx);
+  EXPECT_EQ(Cell(2, col::RowId), "122");
+  EXPECT_EQ(Cell(2, col::Level), "");
+  EXPECT_EQ(Cell(3, col::QuotaNumber), "10001");
+}
+
 TEST_F(SheetCommands, InsertRowWithoutAutoNumberingOrRefusedWritesNoLevel) {
   Fill(2, {{col::RowId, "121"}, {col::Level, "2"}});
   Sheet().Select(2, col::Name);
