@@ -220,7 +220,7 @@ TEST_F(AdjustmentDialogTest, AnAuxiliaryQuotasPlaceholderIsReplaceable) {
 
   hyd::ResourceTables& res = Pub().ResourceTables;
   for (const auto& [code, price] : {std::pair{502, 0.65}, {505, 14.5}, {508, 16.4}}) res.ResourceBudgetPrice[code] = price;
-  host.AnswerMsgBox(ui::kAnswerYes);  // the two placeholders have no price
+  // The two placeholders need a mix, not a price: no price question, the end of the run lists them.
   test::ScriptedHost::Prompt end;
   host.AnswerMsgBox([&end](const test::ScriptedHost::Prompt& p) {
     end = p;

@@ -182,6 +182,7 @@ TEST_F(PanesFollowTheCurrentRow, AfterF5) {
   // Panes showing no prices, as before the calculation collected them.
   for (int r = 1; r < Composition().Rows(); ++r) Composition().SetTextMatrix(r, qp::kBudgetPrice, "");
   State().ProjectCalculated = 0;
+  host.AnswerMsgBox(ui::kAnswerOk);  // the quota's fee class has no rates yet: the run says so
   Main().UserKey(ui::kKeyF5);
   const double labourPrice = Main().Pub().ResourceTables.ResourceBudgetPrice[1];
   ASSERT_NE(labourPrice, 0);

@@ -95,7 +95,7 @@ TEST_F(EstimateWorkbookTest, AFailureShowsTheMessageAndKeepsWhatWasWritten) {
   EXPECT_EQ(host.Prompts()[0].text, "打印到EXCEL出错，因EXCEL版本问题或打印机未安装。");
   EXPECT_EQ(host.Prompts()[0].title, "信息提示");
   EXPECT_EQ(host.Prompts()[0].icon, ui::kInformation);
-  EXPECT_THAT(dump, Contains("cell B9 str 混凝土工程"));  // copied before the failure
+  EXPECT_THAT(dump, Contains("cell B9 str 一类混凝土工程"));  // copied before the failure
   EXPECT_THAT(dump, Not(Contains(StartsWith("cell A1 "))));  // the title comes after it
 }
 

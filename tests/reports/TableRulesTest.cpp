@@ -409,6 +409,7 @@ TEST_F(PricedTableTest, A11FiguresBelowOneAndFormatted) {
 // The last worksheet row is examined too: a free table ending in a quota row lists it.
 TEST_F(PricedTableTest, A11ListsTheLastRowOfAFreeTable) {
   FreeTable({Item("1", "1", "项目"), Quota("10001", "1500", "1")});
+  host.AnswerMsgBox(ui::kAnswerOk);  // class 1 of a new free table has no rates: the run says so
   Calculate();
   Choose("附11  综合费率计算表");
   ASSERT_EQ(Rows(), 5);
@@ -435,6 +436,7 @@ TEST_F(PricedTableTest, Table03FreeTableTotalRowIsAdded) {
   Cells last = Item("1", "2", "最后一行", "2", "3", "6");
   last[col::RowKind] = "DJ";
   FreeTable({Item("1", "1", "项目"), Quota("10001", "1500", "1"), last});
+  host.AnswerMsgBox(ui::kAnswerOk);  // class 1 of a new free table has no rates: the run says so
   Calculate();
   Choose("03表  建筑安装工程费计算表");
   // Every worksheet row keeps its line (the calculation leaves an empty row last), the totals below.
