@@ -6,6 +6,7 @@
 #include "insertion/ItemRows.h"
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
+#include "platform/vb/Numbers.h"
 #include "platform/vb/Error.h"
 #include "shared/WorksheetColumns.h"
 #include "worksheet/WorksheetCells.h"
@@ -84,6 +85,7 @@ frmxmjm::frmxmjm(HydBudget& program) : Form(program.App, "frmxmjm"), program_(pr
   Option2.Click.Connect([this] { LoadCatalogue(2); });
   Option3.Click.Connect([this] { LoadCatalogue(3); });
   TreeView1.NodeClick.Connect([this](ui::Node& node) { Text1.SetText(node.Text()); });
+  TreeView1.NodeCheck.Connect([this](ui::Node& node) { TreeView1_NodeCheck(node); });
   TreeView1.DblClick.Connect([this] { TakeSelectedNode(kNodeClickFailed); });
   TreeView1.KeyPress.Connect([this](int& keyAscii) {
     if (keyAscii == 13) TakeSelectedNode(kNodeClickFailed);
@@ -193,6 +195,28 @@ void frmxmjm::TakeSelectedNode(std::string_view failure) {
   }
 }
 
+void frmxmjm::ListTicked() {
+  // The ticked items follow the other entries in the order of the tree, so that an item comes
+  // before its sub-items whatever order they were ticked in.
+  std::vector<std::string> ticked;
+  for (std::size_t i = 0; i < treeNodes_.size(); ++i)
+    if (treeNodes_[i]->Checked() && nodes_[i].level != CatalogueLevel::kPart) ticked.push_back(nodes_[i].Entry());
+  for (int i = List2.ListCount() - 1; i >= 0; --i)
+    if (std::find(ticked.begin(), ticked.end(), List2.List(i)) != ticked.end()) List2.RemoveItem(i);
+  for (const std::string& entry : ticked) List2.AddItem(entry);
+  Command1.SetEnabled(List2.ListCount() > 0);
+}
+
+void frmxmjm::TreeView1_NodeCheck(ui::Node& node) {
+  // A tick is a choice: the item joins the chosen list at once, and leaves it when unticked.
+  const insertion::CatalogueNode* n = NodeOf(node);
+  if (!n || n->level == CatalogueLevel::kPart) return;
+  if (!node.Checked())
+    for (int i = List2.ListCount() - 1; i >= 0; --i)
+      if (List2.List(i) == n->Entry()) List2.RemoveItem(i);
+  ListTicked();
+}
+
 void frmxmjm::Command3_Click() {
   try {
     const grid::Grid& sheet = program_.frmzhuct->VSFlexGrid1;
@@ -215,13 +239,7 @@ void frmxmjm::Command3_Click() {
         }
       }
     }
-    bool added = false;
-    for (std::size_t i = 0; i < treeNodes_.size(); ++i) {
-      if (!treeNodes_[i]->Checked() || nodes_[i].level == CatalogueLevel::kPart) continue;
-      List2.AddItem(nodes_[i].Entry());
-      added = true;
-    }
-    if (added) Command1.SetEnabled(true);
+    ListTicked();
   } catch (const std::exception&) {
   }
 }
@@ -249,6 +267,23 @@ void frmxmjm::Command1_Click() {
     if (text::Trim(sheet.TextMatrix(sheet.Row(), col::RowKind)) == "DJ")
       GetHost().MsgBox("选定行项目设置为单价乘数量，\r\n \r\n添加比它小的下一级将不参加计算。", ui::kOkOnly,
                        ui::kInformation, "信息提示");
+    // An item of another part would land under this part's head and its cost be summed into this
+    // part: the user is told where it belongs instead, and nothing is added.
+    if (const int part = CurrentPart(); part > 0 && !Option3.Value()) {
+      for (const std::string& entry : List2.Items()) {
+        const double code = vb::Val(entry);
+        const int itsPart = static_cast<int>(code / 1000000);
+        if (code >= 1000000 && code < 10000000 && itsPart != part) {
+          const insertion::CatalogueRow r = insertion::CatalogueRowOf(entry);
+          GetHost().MsgBox("“" + text::Trim(entry.substr(0, entry.find(','))) + " " + r.name + "”属于第" +
+                               insertion::ItemNumeral(itsPart) + "部分，不能添加到第" + insertion::ItemNumeral(part) +
+                               "部分之下。\r\n\r\n请把它从选定的项目中去掉，到第" + insertion::ItemNumeral(itsPart) +
+                               "部分的行上添加。",
+                           ui::kOkOnly, ui::kInformation, "信息提示");
+          return;
+        }
+      }
+    }
     std::vector<insertion::PickedItemRow> rows;
     for (const std::string& entry : List2.Items()) {
       const insertion::CatalogueRow r = insertion::CatalogueRowOf(entry);
@@ -266,6 +301,18 @@ void frmxmjm::Command1_Click() {
   } catch (const std::exception&) {
     // The window stays open with its list.
   }
+}
+
+int frmxmjm::CurrentPart() const {
+  // The part head of an estimate at or above the current row: RowId 82 to 86 for parts one to five.
+  if (program_.ModPubVar.ProjectState.ProjectKind != 1) return 0;
+  const grid::Grid& sheet = program_.frmzhuct->VSFlexGrid1;
+  for (int r = std::min(sheet.Row(), sheet.Rows() - 1); r >= 1; --r) {
+    const double id = worksheet::CellNumber(sheet, r, col::RowId);
+    if (id >= 82 && id <= 86) return static_cast<int>(id) - 81;
+    if (id >= 1 && id <= 80) return 0;  // a summary row: no part
+  }
+  return 0;
 }
 
 void frmxmjm::Form_KeyPress(int& keyAscii) {

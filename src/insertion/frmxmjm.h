@@ -47,6 +47,9 @@ class frmxmjm : public ui::Form {
   // the message of the way it was asked for.
   void TakeSelectedNode(std::string_view failure);
   void Command3_Click();
+  void TreeView1_NodeCheck(ui::Node& node);
+  void ListTicked();
+  int CurrentPart() const;
   void Command4_Click();
   void RemoveSelectedEntry();
   void Command1_Click();

@@ -296,6 +296,41 @@ TEST_F(ItemPickersTest, TickingUnderAnEmptyPartHeadBringsTheParentsAlong) {
   EXPECT_EQ(State().ProjectModified, 0);
 }
 
+// A tick is a choice: the item joins 选定的项目 at once (in the order of the tree) and 确定 can be
+// pressed without →; an untick takes it out. An item of another part is not filed under this
+// part's head: 3010000 belongs to part three, so nothing is added and the user is told why.
+TEST_F(ItemPickersTest, TicksAreChoicesAndAnotherPartsItemIsNotFiledHere) {
+  EstimateHeads();
+  Sheet().Select(2, col::Name);  // 第二部分
+  const int rows = Sheet().Rows();
+  OpenItemTable([&](hyd::frmxmjm& w) {
+    if (!w.Option1.Value()) w.Option1.UserClick();
+    EXPECT_FALSE(w.Command1.Enabled());
+    w.TreeView1.UserCheckNode(*NodeWithCode(w.TreeView1, "2010100"));
+    w.TreeView1.UserCheckNode(*NodeWithCode(w.TreeView1, "2010000"));
+    ASSERT_EQ(w.List2.ListCount(), 2);
+    EXPECT_TRUE(w.List2.List(0).starts_with("2010000,"));  // the item before its sub-item
+    EXPECT_TRUE(w.List2.List(1).starts_with("2010100,"));
+    EXPECT_TRUE(w.Command1.Enabled());
+    w.TreeView1.UserCheckNode(*NodeWithCode(w.TreeView1, "2010100"));
+    EXPECT_EQ(w.List2.ListCount(), 1);
+    w.TreeView1.UserCheckNode(*NodeWithCode(w.TreeView1, "3010000"));
+    host.AnswerMsgBox([](const test::ScriptedHost::Prompt& p) {
+      EXPECT_TRUE(p.text.starts_with("“3010000 ")) << p.text;
+      EXPECT_NE(p.text.find("”属于第三部分，不能添加到第二部分之下。"), std::string::npos) << p.text;
+      return ui::kAnswerOk;
+    });
+    w.Command1.UserClick();
+    EXPECT_TRUE(w.Visible());
+    EXPECT_EQ(Sheet().Rows(), rows);
+    // Without it, part two's own item goes in.
+    w.TreeView1.UserCheckNode(*NodeWithCode(w.TreeView1, "3010000"));
+    w.Command1.UserClick();
+  });
+  EXPECT_EQ(Sheet().Rows(), rows + 1);
+  EXPECT_EQ(Cell(3, col::Level), "1");
+}
+
 // A node is taken by a double-click, Enter or the right button's release: once, expanded. With
 // no node selected each way says it failed, in its own words.
 TEST_F(ItemPickersTest, TakingTheSelectedNode) {

@@ -187,6 +187,7 @@ void TreeView::UserCheckNode(Node& node) {
   EventScope scope(*this);
   if (!Visible() || !Enabled() || !checkboxes_ || &node.Tree() != this) return;
   node.SetChecked(!node.Checked());
+  NodeCheck(node);
 }
 
 namespace {

@@ -149,6 +149,9 @@ class TreeView : public Control {
   void UserCheckNode(Node& node);
 
   Event<Node&> NodeClick;
+  // A person ticked or unticked the node's box (a click on it, or Space); ticks set from code fire
+  // nothing.
+  Event<Node&> NodeCheck;
   // True while NodeClick runs for a move by a key rather than a click.
   bool NodeClickByKey() const { return keyMove_; }
 
