@@ -575,7 +575,7 @@ TEST_F(CorpNormWindow, TwoEditorsOnOneLibraryAskBeforeEitherReplacesTheOther) {
   auto a = Start();
   test::ScriptedHost otherHost;
   const std::filesystem::path library = LibraryPath(ProgramFolder().Path(), kLibraryFolder);
-  otherHost.AnswerMsgBox(hyd::HeldByAnotherProgramText(library.string()), ui::kAnswerOk);
+  otherHost.AnswerMsgBox(hyd::HeldByAnotherProgramText(library.string(), sys::ThisHolder()), ui::kAnswerOk);
   auto b = std::make_unique<CorpNorm>(otherHost, ProgramFolder().Path());
   b->Run();
   frmcorpnorm& wa = *a->MainWindow;
