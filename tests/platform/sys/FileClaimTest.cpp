@@ -1,7 +1,9 @@
 // The stamp a save checks a file against, and the lock a second program is told by.
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <filesystem>
@@ -22,7 +24,7 @@ namespace fs = std::filesystem;
 class FileClaimTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("hyd-claim-" + std::to_string(::getpid()));
+    folder_ = fs::temp_directory_path() / ("hyd-claim-" + std::to_string(sys::ThisHolder().pid));
     fs::create_directories(folder_);
   }
   void TearDown() override { fs::remove_all(folder_); }
@@ -128,7 +130,7 @@ TEST_F(FileClaimTest, TheSecondHolderIsToldWhoAndTheLockGoesWithTheFirst) {
   EXPECT_TRUE(first.Holds());
   const std::optional<sys::LockHolder> holder = second.Claim(File());
   ASSERT_TRUE(holder);
-  EXPECT_EQ(holder->pid, ::getpid());
+  EXPECT_EQ(holder->pid, sys::ThisHolder().pid);
   EXPECT_EQ(holder->user, sys::ThisHolder().user);
   EXPECT_EQ(holder->host, sys::ThisHolder().host);
   EXPECT_FALSE(holder->user.empty());
@@ -158,10 +160,11 @@ TEST_F(FileClaimTest, ALockFileNobodyHoldsIsTakenOver) {
     sys::FileLock lock;
     EXPECT_FALSE(lock.Claim(File()));
     EXPECT_TRUE(lock.Holds());
-    EXPECT_EQ(sys::ParseLockText(text::ReadFileBytes(Lock())).pid, ::getpid());
+    EXPECT_EQ(sys::ParseLockText(text::ReadFileBytes(Lock())).pid, sys::ThisHolder().pid);
   }
 }
 
+#ifndef _WIN32
 // A lock file that is a link is not followed: the names would be written into the user's file.
 TEST_F(FileClaimTest, ALinkInThePlaceOfTheLockFileIsNotWrittenThrough) {
   const fs::path notes = folder_ / "笔记.txt";
@@ -240,6 +243,8 @@ TEST_F(FileClaimTest, ProgramsStartingTogetherOnALeftLockAreOneHolder) {
   for (int fd : {go[0], go[1], told[0], told[1]}) ::close(fd);
   EXPECT_EQ(holders, 1);
 }
+
+#endif
 
 TEST(LockText, NamesComeBackAndForeignTextIsNoName) {
   const sys::LockHolder h = sys::ParseLockText(sys::LockText({42, "张三", "pc-7"}));
