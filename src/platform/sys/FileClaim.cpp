@@ -111,7 +111,11 @@ bool ChangedSince(const std::filesystem::path& path, const FileStamp& stamp) {
 }
 
 std::filesystem::path FileLock::LockFileOf(const std::filesystem::path& file) {
-  return file.parent_path() / ("." + file.filename().string() + ".lock");
+  // Joined as the system's own names: a Windows name is UTF-16, and no narrow copy loses it.
+  std::filesystem::path name(".");
+  name += file.filename();
+  name += ".lock";
+  return file.parent_path() / name;
 }
 
 std::string LockText(const LockHolder& holder) {

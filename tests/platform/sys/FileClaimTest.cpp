@@ -28,7 +28,7 @@ class FileClaimTest : public ::testing::Test {
     fs::create_directories(folder_);
   }
   void TearDown() override { fs::remove_all(folder_); }
-  fs::path File() const { return folder_ / "工程.qpj"; }
+  fs::path File() const { return folder_ / fs::path(u8"工程.qpj"); }
   fs::path Lock() const { return sys::FileLock::LockFileOf(File()); }
 
   fs::path folder_;
@@ -167,7 +167,7 @@ TEST_F(FileClaimTest, ALockFileNobodyHoldsIsTakenOver) {
 #ifndef _WIN32
 // A lock file that is a link is not followed: the names would be written into the user's file.
 TEST_F(FileClaimTest, ALinkInThePlaceOfTheLockFileIsNotWrittenThrough) {
-  const fs::path notes = folder_ / "笔记.txt";
+  const fs::path notes = folder_ / fs::path(u8"笔记.txt");
   text::WriteFileAtomic(notes, "the user's own notes");
   fs::create_symlink(notes, Lock());
   sys::FileLock lock;
