@@ -127,6 +127,8 @@ bool ExpandDigits(double x, Digits15& d) {
   return true;
 }
 
+// A sign and digits with at most one point ("5.", ".5"): the texts whose fixed formats can be
+// built from their digits; unlike the entry rule, no exponent, which the formats write otherwise.
 bool IsPlainNumber(std::string_view s) {
   std::size_t i = 0;
   if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;

@@ -58,6 +58,10 @@ struct CalculationState {
   // 措施费 and 间接费 of their rows are 0, and the same notice names them.
   std::vector<std::string> UnsetFeeClassLines;
   bool IncompleteNoticeDue = false;
+  // The same for the rows whose figures are beyond what keeps their cents ("name  第r行  定额q").
+  std::size_t InexactRowCount = 0;
+  std::vector<std::string> InexactRowLines;
+  bool InexactNoticeDue = false;
 };
 
 // The row costing of row ProjectState.CostRow into RowCostResult and RowRateVector.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/Calculation.h"
+#include "calc/InexactAmounts.h"
 #include "calc/RowCosting.h"
 #include "calc/UnpricedRows.h"
 #include "mainwindow/ModPubVar.h"
@@ -41,6 +42,8 @@ struct RunContext {
   std::vector<UnpricedRow> UnpricedRows;
   // The fee classes the quota rows use that have no rates, as "费率号N（名称）未设费率".
   std::vector<std::string> UnsetFeeClasses;
+  // Rows whose amounts are beyond what keeps their cents, found when the figures are final.
+  std::vector<InexactRow> InexactRows;
   // The run's compositions as read, shared by the collection and the costing.
   ParsedCompositions* compositions = nullptr;
 

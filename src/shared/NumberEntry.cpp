@@ -61,18 +61,12 @@ std::string NumberEntryProblem(std::string_view typed, std::string_view name, En
   return {};
 }
 
-namespace {
-
-// Whether the text begins with a number (a sign, digits with perhaps a point).
 bool BeginsWithNumber(std::string_view t) {
   std::size_t i = 0;
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-  for (; i < t.size() && (IsDigit(t[i]) || t[i] == '.'); ++i)
-    if (IsDigit(t[i])) return true;
-  return false;
+  if (i < t.size() && t[i] == '.') ++i;
+  return i < t.size() && IsDigit(t[i]);
 }
-
-}  // namespace
 
 std::string TooLargeProblem(std::string_view typed, std::string_view name) {
   const std::string t = text::Trim(typed);

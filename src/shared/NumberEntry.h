@@ -23,6 +23,9 @@ std::string NumberEntryProblem(std::string_view typed, std::string_view name, En
 // quantity): the message for a text that begins with a number beyond kLargestEntry, else "".
 std::string TooLargeProblem(std::string_view typed, std::string_view name);
 
+// Whether the text begins with a number as Val reads one: a sign, perhaps a point, then a digit.
+bool BeginsWithNumber(std::string_view t);
+
 // Whether the trimmed text is one plain number (no thousands commas) that a double holds.
 bool IsPlainNumberText(std::string_view trimmed);
 

@@ -121,7 +121,7 @@ TEST_F(CellReferenceTest, FailuresLeaveLineBufferAsItWas) {
       {"[105,6]+[106,6", 7},
       {"[105,31]", 0},               // a column the worksheet lacks
       {"[999,6]+[105,-1]", 1},       // the flag keeps what it reached
-      {"[40000,6]", 0},              // a row part beyond 16 bits
+      {"[2147483648,6]", 0},         // a row part beyond 32 bits (a RowId may pass 16)
       {"[105,40000]", 0},
       {Repeat("[105,6]", 201), 7},   // more bracket texts than the list holds
       {"[105,6]+" + std::string(32761, '1'), 7},  // longer than 32767 characters

@@ -127,7 +127,7 @@ TEST_F(CostBaseTokenTest, UnknownTokenIsReportedAndValuedEmpty) {
 }
 
 TEST_F(CostBaseTokenTest, FailureNamesTheContextRowAndKeepsTheText) {
-  for (const std::string formula : {"[02]*[1,6", "[02]+[1,31]", "[40000,6]*[02]"}) {
+  for (const std::string formula : {"[02]*[1,6", "[02]+[1,31]", "[2147483648,6]*[02]"}) {
     messages.clear();
     EXPECT_EQ(ResolveTokens(formula), formula);
     ASSERT_EQ(messages.size(), 1u) << formula;

@@ -184,7 +184,8 @@ bool Whole15ByProduct(double ax, int k, std::uint64_t& whole, int& exponent) {
 
 }  // namespace
 
-// Most values are decided by the product in doubles, the rest exactly in integers.
+// Most values are decided by the product in doubles, the rest exactly in integers: the same digits
+// as to_chars with 15 significant digits (the tests compare them), which cost F5 7-16 % more.
 bool Whole15(double ax, std::uint64_t& whole, int& exponent) {
   if (!(ax >= 1e-13 && ax < 1e15)) return false;
   std::uint64_t bits;

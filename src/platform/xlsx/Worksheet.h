@@ -83,7 +83,8 @@ class Worksheet {
 };
 
 // The cell is saved as a number only for a plain decimal: optional "-", digits without leading
-// zeros (a lone "0" allowed), optional "." and digits. "1-2", "001", "1e5" stay text.
+// zeros (a lone "0" allowed), optional "." and digits. "1-2", "001", "1e5" stay text. Stricter
+// than the entry rule (shared/NumberEntry.h): a cell becomes a number only where it shows the same.
 bool IsPlainNumber(const std::string& text);
 
 }  // namespace xlsx

@@ -9,6 +9,7 @@
 #include "platform/text/TextFile.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Numbers.h"
+#include "shared/NumberEntry.h"
 #include "shared/Splitters.h"
 #include "worksheet/WorksheetCells.h"
 
@@ -76,13 +77,6 @@ std::string WithoutDigitGroups(const std::string& t) {
     joined += parts[i];
   }
   return joined;
-}
-
-bool BeginsWithNumber(std::string_view t) {
-  std::size_t i = 0;
-  if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
-  if (i < t.size() && t[i] == '.') ++i;
-  return i < t.size() && IsDigit(t[i]);
 }
 
 }  // namespace

@@ -90,7 +90,8 @@ struct UnreadLine {
   std::string reason;  // said after the text when not empty
 };
 
-// RowKind of the two insurance rows of a bill, by the name as read: 8001, 8002, else 0.
+// RowKind of the two insurance rows of a bill, by the name as read: 8001, 8002, else 0. Not the
+// template's InsuranceRowKind: an imported bill names them without the template's "，".
 int InsuranceKind(std::string_view name);
 
 // Format 1: a chapter line's first field, as read, begins with "第" and has "章" as its fifth

@@ -22,12 +22,8 @@
 namespace hyd::tables {
 namespace {
 
-// The cell without its outer spaces, as text::Trim gives it, without a copy of a long name.
-std::string_view Trimmed(std::string_view s) {
-  const std::size_t first = s.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
+// The cell without its outer spaces, without a copy of a long name.
+using calc::TrimmedView;
 
 namespace col = worksheet_columns;
 
@@ -116,7 +112,7 @@ BodyRow FactsOf(const grid::Grid& ws, int k) {
     return f;
   }
   f.level = Value(row[col::Level]);
-  const std::string_view kind = Trimmed(row[col::RowKind]);
+  const std::string_view kind = TrimmedView(row[col::RowKind]);
   const double kindValue = Value(kind);
   f.leaf = kind == "DJ" || kindValue == 8001 || kindValue == 8002;
   return f;
@@ -156,7 +152,8 @@ std::string Shown(double value, std::string_view text, bool formatted) {
 }
 
 // A plain decimal of 1 or more (digits and at most one point, the first digit not 0, short
-// enough to be far from overflowing): it is known to read as 1 or more without being read.
+// enough to be far from overflowing): it is known to read as 1 or more without being read. Not
+// the entry rule: a quick test that spares reading most figures, any other text is read.
 bool PlainlyAtLeastOne(std::string_view s) {
   if (s.empty() || s.size() > 20 || s[0] < '1' || s[0] > '9') return false;
   bool point = false;
@@ -216,9 +213,9 @@ void ComposeRow(std::vector<std::string>& cells, const ModPubVar& pub, const gri
     Put(cells[kMarkColumn], "18");
   } else {
     Put(cells[0], LevelPrefix(pub, LevelOf(row[col::Level])));
-    cells[0] += Trimmed(row[col::ItemNumber]);
+    cells[0] += TrimmedView(row[col::ItemNumber]);
   }
-  Put(cells[1], Trimmed(row[col::Name]));
+  Put(cells[1], TrimmedView(row[col::Name]));
   Put(cells[2], row[col::Unit]);
   Put(cells[3], row[col::Quantity]);
   Put(cells[kUnitPriceColumn], row[col::UnitPrice]);
