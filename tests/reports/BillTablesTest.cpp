@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,36 @@ TEST_F(SmallBillTest, PriceEditRecalculatesTheBill) {
   // The empty chapter 二, followed by chapter 三, keeps no subtotal.
   EXPECT_EQ(Cell(w, ReportRow(w, "机电设备及安装工程"), 5), "");
   EXPECT_TRUE(host.Prompts().empty());
+}
+
+// The selection's sum follows an edit that changes the figures under it: 甲's price and amount
+// 10000 and 100 × 10000, then 20000 and 100 × 20000.
+TEST_F(SmallBillTest, SelectionSumFollowsAnEdit) {
+  hyd::frmdywj& w = Choose("附01  工程量清单");
+  const int r = ReportRow(w, "甲");
+  w.VSFlexGrid1.Select(r, 4, r, 5);
+  int32_t r1 = 1, c1 = 1, r2 = 1, c2 = 1;
+  w.GetSelection2(r1, c1, r2, c2);
+  EXPECT_EQ(w.Label11.Caption(), "求和=1010000");  // 10000 + 1000000
+  w.VSFlexGrid1.SetTextMatrix(r, 4, "20000");
+  w.VSFlexGrid1_AfterEdit();
+  EXPECT_EQ(w.Label11.Caption(), "求和=2020000");  // 20000 + 2000000
+}
+
+// 到Excel where no program opens workbooks: the message says where the workbook is, as a plain
+// statement.
+TEST_F(SmallBillTest, WorkbookNobodyOpensIsNamed) {
+  hyd::frmdywj& w = Choose("附01  工程量清单");
+  host.SetShellOpenResult(false);
+  host.ClearPrompts();
+  host.AnswerMsgBox(ui::kAnswerOk);
+  w.Command6.UserClick();
+  ASSERT_EQ(host.ShellOpened().size(), 1u);
+  const std::string path = host.ShellOpened().back();
+  ASSERT_FALSE(host.Prompts().empty());
+  EXPECT_EQ(host.Prompts().back().text,
+            "报表已保存为 " + path + "。本机没有登记打开工作簿的程序，请用电子表格程序打开该文件。");
+  std::filesystem::remove(path);
 }
 
 // 附02 over the same bill adds the amounts 附01 prints, the all-risks row on the priced items of

@@ -26,7 +26,8 @@
 // - cover_*: the samples' properties (name 示例渠道工程 / 示例渠道工程清单, compiled by 示例, stage
 //   概算项目, no unit, so row 9 of format 0 is "****"); format 0's 工程造价 the estimate's last row
 //   43268.43 → 43268元, the bill's 附02 total 41205元; the date line with the host's 2026-5-1
-//   (打印当前日期); format 2 of the estimate 水利基本造价 Int(43268.43) / 10000 = 4.3268万元,
+//   (打印当前日期); format 0's 工程规模 the scale (none) and row 8 审核 and 编制 the reviewer (none) and
+//   the compiler 示例; format 2 of the estimate 水利基本造价 Int(43268.43) / 10000 = 4.3268万元,
 //   建筑安装工程费 the part rows 82 to 85 (43268.43 on row 82) → 4.3268万元, the other four groups
 //   0.0000万元.
 #include <gtest/gtest.h>
