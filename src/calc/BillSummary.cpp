@@ -37,8 +37,8 @@ void BillRow8(RunContext& run) {
   double levelOne = 0;
   for (int r = 1; r < run.Rows(); ++r) {
     if (IdOf(run, r) == 8) {
-      run.SetNumber(r, col::BuildInstallCost, levelOne);
-      run.WorksheetBillTotal = levelOne;
+      run.SetAmount(r, levelOne);
+      run.WorksheetBillTotal = Amount(run, r);
       return;
     }
     if (run.Value(r, col::QuotaNumber) > 10000 || run.IsDJ(r)) t.CostBase08 += run.Value(r, col::BuildInstallCost);
@@ -69,24 +69,40 @@ double ProvisionalSumAmount(std::string_view list, bool& found) {
   return 0;
 }
 
+namespace {
+
+// The priced items of a bill: its lowest items (with quota rows right below) and its "DJ" rows,
+// each once. Their amounts are quantity × the unit price as printed.
+bool IsPricedBillItem(const RunContext& run, int r) {
+  if (r + 1 >= run.Rows()) return false;
+  const double level = run.Level(r);
+  return (level >= 1 && level != 99 && run.Value(r + 1, col::QuotaNumber) >= 10000) || run.IsDJ(r);
+}
+
+double PricedBillItemsTotal(const RunContext& run) {
+  double total = 0;
+  for (int r = 1; r + 1 < run.Rows(); ++r)
+    if (IsPricedBillItem(run, r)) total += run.Value(r, col::BuildInstallCost);
+  return total;
+}
+
+}  // namespace
+
 void PriceInsuranceRows(RunContext& run) {
   const int rows = run.Rows();
-  double base = 0;
-  for (int r = 1; r < rows; ++r) {
-    if (run.IsDJ(r) || run.Value(r, col::QuotaNumber) >= 10000) base += run.Value(r, col::BuildInstallCost);
-  }
+  // The premium is a rate of the priced items as the bill prints them.
+  const double base = PricedBillItemsTotal(run);
   static constexpr std::string_view kTimes = "×";
   for (int r = 1; r < rows; ++r) {
     const double kind = run.KindValue(r);
     if (kind == 8001) {
-      run.SetNumber(r, col::BuildInstallCost, base * run.Value(r, col::Quantity) / 1000);
+      run.SetAmount(r, base * run.Value(r, col::Quantity) / 1000);
     } else if (kind == 8002) {
       const std::string& q = run.Text(r, col::Quantity);
       const std::size_t at = q.find(kTimes);
       if (at != std::string::npos) {
         const std::string_view text(q);
-        run.SetNumber(r, col::BuildInstallCost,
-                      NumberOf(text.substr(0, at)) * NumberOf(text.substr(at + kTimes.size())) / 1000);
+        run.SetAmount(r, NumberOf(text.substr(0, at)) * NumberOf(text.substr(at + kTimes.size())) / 1000);
       }
     }
   }
@@ -99,7 +115,8 @@ void FinishFreeTable(RunContext& run) {
   for (int r = 1; r < run.Rows(); ++r) {
     if (!run.Text(r, col::Name).empty()) lastNamed = r;
     const double quantity = run.Value(r, col::Quantity);
-    if (quantity != 0) run.SetNumber(r, col::UnitPrice, run.Value(r, col::BuildInstallCost) / quantity);
+    if (quantity != 0 && !IsPricedBillItem(run, r))
+      run.SetNumber(r, col::UnitPrice, run.Value(r, col::BuildInstallCost) / quantity);
     for (int c : {col::BuildInstallCost, col::UnitPrice, col::EstimateAmount}) {
       if (run.Value(r, c) == 0) run.Set(r, c, "");
     }
@@ -123,6 +140,8 @@ void FinishFreeTable(RunContext& run) {
   run.LoadRowCache();
 }
 
+// Each closing row is written as the worksheet shows it, so that the tender price is the sum of
+// the figures shown above it.
 void FillBillSummaryRows(RunContext& run) {
   run.WorksheetBillTotal = run.TenderPriceTotal = run.ReportBillTotal = 0;
   const int rows = run.Rows();
@@ -151,18 +170,17 @@ void FillBillSummaryRows(RunContext& run) {
   for (int r = 1; r < rows; ++r) {
     const double id = IdOf(run, r);
     if (id == 10) {
-      run.SetNumber(r, col::BuildInstallCost, Amount(run, r - 2) - Amount(run, r - 1));
+      run.SetAmount(r, Amount(run, r - 2) - Amount(run, r - 1));
     } else if (id == 11) {
-      run.SetNumber(r, col::BuildInstallCost, Amount(run, r + 1) + Amount(run, r + 2) + Amount(run, r + 3));
+      run.SetAmount(r, Amount(run, r + 1) + Amount(run, r + 2) + Amount(run, r + 3));
     } else if (id == 15) {
       if (run.Text(r, col::RowKind).empty()) continue;
       const FieldList f(run.Text(r, col::RowKind), kQuotaRecordFields);
-      if (f.Value(1) == 1) run.SetNumber(r, col::BuildInstallCost, f.Value(2));
-      else if (f.Value(1) == 2) run.SetNumber(r, col::BuildInstallCost, Amount(run, r - 5) * f.Value(2) / 100);
+      if (f.Value(1) == 1) run.SetAmount(r, f.Value(2));
+      else if (f.Value(1) == 2) run.SetAmount(r, Amount(run, r - 5) * f.Value(2) / 100);
     } else if (id == 16) {
-      const double tender = Amount(run, r - 1) + Amount(run, r - 5) + Amount(run, r - 8);
-      run.SetNumber(r, col::BuildInstallCost, tender);
-      run.TenderPriceTotal = tender;
+      run.SetAmount(r, Amount(run, r - 1) + Amount(run, r - 5) + Amount(run, r - 8));
+      run.TenderPriceTotal = Amount(run, r);
     }
   }
 }
@@ -172,13 +190,15 @@ void FinalPass(RunContext& run) {
   t.BillItemsTotal = 0;
   const int rows = run.Rows();
   const DecimalsSettings decimals = run.Decimals();
+  const bool bill = run.Kind() == 3;
   for (int r = 1; r < rows; ++r) {
     if (run.Level(r) == 99) run.Set(r, col::Level, "");
     const double kind = run.KindValue(r);
     const double quantity = run.Value(r, col::Quantity);
     // The unit price from the amount as it stands before its format; a number that is not 0
     // never has a text that reads as 0, so it is formatted straight from the number.
-    const bool priceOfAmount = kind != 8001 && kind != 8002 && quantity != 0;
+    // A bill's priced item keeps the unit price its amount was made of.
+    const bool priceOfAmount = kind != 8001 && kind != 8002 && quantity != 0 && !(bill && IsPricedBillItem(run, r));
     const double price = priceOfAmount ? run.Value(r, col::BuildInstallCost) / quantity : 0;
     if (priceOfAmount && !std::isfinite(price)) NumberText(price);  // raises as the text would
     // Amounts the pricing wrote in their format stay as they are.
@@ -195,15 +215,8 @@ void FinalPass(RunContext& run) {
       run.Set(r, col::UnitPrice,
               NumberOf(unitPrice) != 0 ? FormatUnitPriceText(unitPrice, decimals.UnitPriceDecimals) : std::string());
     }
-    if (run.Kind() == 3 && r <= rows - 2) {
-      const bool lowestItem = run.Level(r) >= 1 && run.Value(r + 1, col::QuotaNumber) >= 10000;
-      // A "DJ" row that is also followed by a quota row counts once.
-      if (lowestItem || run.IsDJ(r)) {
-        if (quantity != 0) t.BillItemsTotal += quantity * run.Value(r, col::UnitPrice);
-        else t.BillItemsTotal += run.Value(r, col::BuildInstallCost);
-      }
-    }
   }
+  if (bill) t.BillItemsTotal = PricedBillItemsTotal(run);
   grid::Grid& sheet = run.sheet;
   for (int c : {12, 13, 14}) sheet.SetColWidth(c, 0);
   sheet.SetColWidth(15, 1200);

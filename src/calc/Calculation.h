@@ -42,6 +42,9 @@ struct CalculationState {
   bool LastCostingFailed = false;
   // True when the last Gcxmjs ran to its end.
   bool LastRunComplete = false;
+  // What the project was when that run ended: the worksheet's text version and the count of
+  // changes to the project. While both still hold, the run's results are the project's.
+  uint64_t LastRunSheetVersion = 0, LastRunChanges = 0;
   // The row costs of the last pricing pass, for the report tables.
   RowCostMemo RowCosts;
   // Set by a command that changed only prices and rates since the last collection (总价调整):
@@ -63,6 +66,11 @@ struct CalculationState {
   std::vector<std::string> InexactRowLines;
   bool InexactNoticeDue = false;
 };
+
+// Whether the last calculation ran to its end and nothing changed since: its results stand.
+bool ResultsCurrent(HydBudget& program);
+// F5 unless the last calculation's results stand (the commands that only need them).
+void GcxmjsUnlessCurrent(HydBudget& program);
 
 // The row costing of row ProjectState.CostRow into RowCostResult and RowRateVector.
 void Gcjafjs(HydBudget& program);

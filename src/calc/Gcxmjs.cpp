@@ -201,6 +201,8 @@ void Gcxmjs(HydBudget& program) {
     // Nor may a figure whose cents are lost pass for an exact one.
     const std::string inexact = InexactRowsMessage(run.InexactRows);
     if (!inexact.empty()) program.GetHost().MsgBox(inexact, ui::kOkOnly, ui::kExclamation, "问题提示");
+    state.LastRunSheetVersion = main.VSFlexGrid1.TextVersion();
+    state.LastRunChanges = pub.ProjectState.ProjectModified.Changes();
     return;
   } catch (const IncompleteRun& e) {
     reason = e.reason;
@@ -235,6 +237,18 @@ void Gcxmjs(HydBudget& program) {
   if (!messageShown)
     program.GetHost().MsgBox(std::string(kIncomplete) + "，请检查工作表后再试试。", ui::kOkOnly, ui::kInformation,
                              "问题提示");
+}
+
+bool ResultsCurrent(HydBudget& program) {
+  const CalculationState& state = program.Module<CalculationState>();
+  const ModPubVar& pub = program.ModPubVar;
+  return state.LastRunComplete && pub.ProjectState.ProjectCalculated == 1 &&
+         state.LastRunSheetVersion == program.frmzhuct.Get().VSFlexGrid1.TextVersion() &&
+         state.LastRunChanges == pub.ProjectState.ProjectModified.Changes();
+}
+
+void GcxmjsUnlessCurrent(HydBudget& program) {
+  if (!ResultsCurrent(program)) program.Commands.Run("Gcxmjs");
 }
 
 }  // namespace hyd::calc

@@ -13,6 +13,7 @@ void InstallCalcCommands(HydBudget& program) {
     // The quota panels show the prices the run has just collected.
     program.frmzhuct.Get().RefreshQuotaPanels();
   });
+  program.Commands.Register("GcxmjsUnlessCurrent", [&program] { calc::GcxmjsUnlessCurrent(program); });
   program.Commands.Register("Gcjafjs", [&program] { calc::Gcjafjs(program); });
   program.Commands.Register("Ysdjsx", [&program] { calc::Ysdjsx(program); });
   InstallAnalysisCommands(program);

@@ -24,6 +24,13 @@ bool IsRollUpItem(const RunContext& run, int r) {
   return level > 0 && level != 99;
 }
 
+// In a bill of quantities every item is priced as its quantity × its unit price as the tables
+// print it, so that an item has one amount on the worksheet, on paper and in the tender price;
+// elsewhere only under the option 项目按单价算合价.
+bool ByUnitPrice(const RunContext& run) {
+  return run.pub.DisplaySettings.PriceItemsByUnitPrice != 0 || run.Kind() == 3;
+}
+
 // An item with quota rows right below it; the last row has none below.
 bool IsLowestItem(const RunContext& run, int j) {
   return run.Level(j) != 99 && j + 1 < run.Rows() && run.Level(j + 1) == 99;
@@ -106,9 +113,20 @@ void UnitPriceRowAmounts(RunContext& run) {
     bool compute;
     if (r > 1 && run.IsDJ(r - 1) && run.Level(r - 1) >= level) compute = true;
     else compute = r == rows - 1 || run.Level(r + 1) <= level;
+    // A price from a formula is this run's: an amount left at the preparation pass's quantity ×
+    // the last run's price would disagree with the unit price shown beside it.
+    if (!run.Blank(r, col::QuotaCombination)) compute = true;
     if (compute) {
       run.SetNumber(r, col::BuildInstallCost, run.Value(r, col::Quantity) * run.Value(r, col::LibraryTag));
       run.Set(r, col::UnitPrice, run.Text(r, col::LibraryTag));
+    }
+    if (run.Kind() == 3) {
+      // The bill prints the price to its decimals and the amount as quantity × that price.
+      const std::string& tag = run.Text(r, col::LibraryTag);
+      const std::string price = NumberOf(tag) != 0 ? FormatUnitPriceText(tag, run.Decimals().UnitPriceDecimals) : std::string();
+      run.Set(r, col::UnitPrice, price);
+      const double amount = run.Value(r, col::Quantity) * NumberOf(price);
+      run.Set(r, col::BuildInstallCost, amount != 0 ? run.FeeAmountText(amount) : std::string());
     }
     if (estimate) run.Set(r, col::EstimateAmount, run.Text(r, col::BuildInstallCost));
     for (int j = r + 1; j < rows; ++j) {
@@ -127,7 +145,7 @@ void UnitPriceRowAmounts(RunContext& run) {
 
 void RollUpItemsFirstPass(RunContext& run) {
   const int rows = run.Rows();
-  const bool byUnitPrice = run.pub.DisplaySettings.PriceItemsByUnitPrice != 0;
+  const bool byUnitPrice = ByUnitPrice(run);
   for (int r = 1; r < rows; ++r) {
     if (IsRollUpItem(run, r)) SubtreeSums(run, r, false);
     // The unit price, then its format (or an empty cell for 0), written once.
@@ -154,7 +172,7 @@ void RollUpItemsFirstPass(RunContext& run) {
 }
 
 void RollUpItemsSecondPass(RunContext& run) {
-  if (run.pub.DisplaySettings.PriceItemsByUnitPrice != 0) {
+  if (ByUnitPrice(run)) {
     PricedItemRollUp(run);
     return;
   }

@@ -321,7 +321,7 @@ void frmMain::MENUexcel_Click() {
     return;
   }
   if (detour.taken) Inform(hyd::ExportDetourText(detour.meant.string(), detour.reason, path), kInfoTitle);
-  if (!GetHost().ShellOpen(path)) Inform("单位估价表已保存为 " + path + "，但无法打开。", kInfoTitle);
+  if (!GetHost().ShellOpen(path)) Inform(hyd::SavedWorkbookNotOpenedText("单位估价表", path), kInfoTitle);
 }
 
 }  // namespace hydcalc

@@ -76,7 +76,7 @@ constexpr std::array kMenuEntries = std::to_array<CommandEntry>({
     {"cdfhysmc", "cdfhysmc", "cdfhysmc", ""},
     {"cdjsxx", "frmcdjsxx", "frmcdjsxx", ""},
     {"menuzdyjss", "menuzdyjss", "frmzdyjss", ""},
-    {"menuzjtz", "menuzjtz", "Gcxmjs frmzjtz", ""},
+    {"menuzjtz", "menuzjtz", "GcxmjsUnlessCurrent frmzjtz", ""},
     {"cdszbghh", "cdszbghh", "cdszbghh", ""},
     {"menusxjss", "menusxjss", "menusxjss", ""},
     {"cdxjqjjh", "cdxjqjjh", "cdxjqjjh", ""},

@@ -315,7 +315,8 @@ void frmzhuct::menuzjtz_Click() {
       GetHost().MsgBox("本文件不是工程量清单，只有工程量清单才能进行调价。", ui::kOkOnly, ui::kInformation, kProblemTitle);
       return;
     }
-    program_.Commands.Run("Gcxmjs");
+    // The window opens on the last calculation's figures while nothing changed since.
+    program_.Commands.Run("GcxmjsUnlessCurrent");
     program_.Commands.Run("frmzjtz");
   } catch (const std::exception&) {
   }

@@ -146,4 +146,8 @@ std::string ExportFailureText(std::string_view folder, int reason) {
   return "Excel文件无法保存在文件夹：" + std::string(folder) + "  中，请检查该文件夹是否可以写入。";
 }
 
+std::string SavedWorkbookNotOpenedText(std::string_view what, std::string_view path) {
+  return std::string(what) + "已保存为 " + std::string(path) + "。本机没有登记打开工作簿的程序，请用电子表格程序打开该文件。";
+}
+
 }  // namespace hyd

@@ -61,6 +61,10 @@ std::string DiskFullInFolderText(std::string_view folder);
 // folder that is gone or may not be written each said; `otherwise` for any other failure.
 std::string FailedFolderSaveText(const std::exception& e, std::string_view folder, std::string otherwise);
 
+// The message after a workbook `what` (报表, 数据核对表, …) was saved to `path` and no program of
+// the desktop opens it: where it is, and how to open it.
+std::string SavedWorkbookNotOpenedText(std::string_view what, std::string_view path);
+
 // The message of a save that ran out of memory before it could write: what was not saved.
 std::string OutOfMemorySaveText(std::string_view path);
 // A project or library that another running program holds open, said at its opening, with the

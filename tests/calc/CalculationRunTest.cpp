@@ -547,6 +547,44 @@ TEST_P(PricedItemsTest, ItemsByRoundedUnitPrice) {
 
 INSTANTIATE_TEST_SUITE_P(Option, PricedItemsTest, ::testing::Bool());
 
+// A bill prices its items by their printed unit price, with or without the option; each quota
+// row is worth exactly 100 (no fees), so by hand:
+//   乙 3 × 33.33 = 99.99 (not the 100 of its quota row); 丙 quantity 0, its quota row: 100.
+//   丁 "DJ" with the formula "100/3" (33.333…), followed by a quota row: this run's price 33.33,
+//   2 × 33.33 = 66.66 (not 2 × the last run's price); the quota row below it carries nothing.
+//   The priced items 99.99 + 100 + 66.66 = 266.65; the all-risks row 3 ‰ of them 0.79995 → 0.80.
+//   Chapter 一 (RowId 20) 99.99 + 100 + 66.66 + 0.80 = 267.45 = row 8 = row 10 = 投标价 (no day
+//   work, no contingency), each the sum of the figures shown above it.
+TEST_F(CalculationRunTest, BillItemsArePricedByTheirPrintedUnitPrice) {
+  NewProject(3);
+  Pub().ProjectRecords.FeeRateSet.ChargeUnclassedQuotas = 0;
+  const Cells quota{{col::QuotaNumber, "10001"}, {col::Name, "材料"}, {col::RowKind, "2"}, {col::FeeClass, kClassZero},
+                    {col::QuotaComposition, "999,100,-1"}, {col::QuotaQuantity, "1"}, {col::Quantity, "1"}};
+  Insert(20, 101, {{col::Level, "2"}, {col::Name, "乙"}, {col::Quantity, "3"}});
+  Insert(101, 102, quota);
+  Insert(102, 103, {{col::Level, "2"}, {col::Name, "丙"}});
+  Insert(103, 104, quota);
+  Insert(104, 105, {{col::Level, "2"}, {col::Name, "丁"}, {col::RowKind, "DJ"}, {col::Quantity, "2"},
+                    {col::LibraryTag, "50"}, {col::QuotaCombination, "100/3"}});
+  Insert(105, 106, quota);
+  Insert(106, 107, {{col::Level, "2"}, {col::Name, "工程保险"}, {col::RowKind, "8001"}, {col::Quantity, "3"}});
+  Sheet().SetTextMatrix(RowOf(15), col::RowKind, "");
+  RunF5();
+  EXPECT_EQ(UnitPrice(101), "33.33");
+  EXPECT_EQ(Amount(101), "99.99");
+  EXPECT_EQ(Amount(103), "100.00");
+  EXPECT_EQ(UnitPrice(105), "33.33");
+  EXPECT_EQ(Amount(105), "66.66");
+  EXPECT_EQ(Amount(106), "");
+  EXPECT_EQ(Amount(107), "0.80");
+  EXPECT_NEAR(Pub().ProjectCostTotals.BillItemsTotal, 266.65, 1e-9);
+  for (int id : {20, 8, 10, 16}) EXPECT_EQ(Amount(id), "267.45") << id;
+  // A second run gives the same figures: nothing waits for the run after.
+  RunF5();
+  EXPECT_EQ(Amount(105), "66.66");
+  EXPECT_EQ(Amount(16), "267.45");
+}
+
 // A free table keeps one empty row after its last named row; trailing rows that still hold
 // something of the user's stay.
 TEST_F(CalculationRunTest, FreeTableEndsWithOneEmptyRow) {

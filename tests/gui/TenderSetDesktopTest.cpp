@@ -87,8 +87,10 @@ TEST_F(TenderSetDesktopTest, TheWholeTenderSetInOnePdf) {
   w.VSFlexGrid1_AfterEdit();
   ASSERT_EQ(w.BillTenderText, "42210");
 
-  const std::vector<std::string> set = {"附01  工程量清单", "附02  工程项目总价表", "附09  专项暂定金额汇总表",
-                                        "附10  计日工汇总表", "附30  封面"};
+  const std::vector<std::string> set = {"附01  工程量清单",       "附02  工程项目总价表",
+                                        "附06  单价分析表（03表格式）", "附09  专项暂定金额汇总表",
+                                        "附10  计日工汇总表",     "附14  单价分析表（01）",
+                                        "附30  封面"};
   int ticked = 0;
   for (int i = 0; i < w.List2.ListCount(); ++i)
     for (const std::string& title : set)
@@ -108,12 +110,13 @@ TEST_F(TenderSetDesktopTest, TheWholeTenderSetInOnePdf) {
   ASSERT_TRUE(std::filesystem::exists(pdf));
   const int pages = test::PdfPages(pdf);
   if (pages < 0) GTEST_SKIP() << "no poppler to read the PDF";
-  // 附01 by chapters: the five parts, one page each; 附02, 附09, 附10 and the cover one page each.
-  EXPECT_EQ(pages, 9);
+  // 附01 by chapters: the five parts, one page each; 附02, 附06, 附09, 附10, 附14 (its one item) and
+  // the cover one page each.
+  EXPECT_EQ(pages, 11);
   const std::string text = test::CommandOutput("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
   std::size_t at = 0, seen = 0;
   while ((at = text.find("42210", at)) != std::string::npos) ++seen, ++at;
-  EXPECT_GE(seen, 3u);  // 附01's chapter total, 附02's part and total, the cover
+  EXPECT_GE(seen, 5u);  // 附01's chapter total, 附02's part and total, 附06's and 附14's item, the cover
   EXPECT_EQ(text.find("41205"), std::string::npos) << "the unedited price printed somewhere";
   w.Unload();
   program.frmzhuct->Unload();

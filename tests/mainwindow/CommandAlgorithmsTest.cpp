@@ -18,7 +18,7 @@ using Strings = std::vector<std::string>;
 class CommandAlgorithms : public test::CommandsFixture {
  protected:
   void SetUp() override {
-    StartWith({"Subasxbh", "Gcxmjs", "frmdywj", "frmzjtz", "shchh", "frmdetz", "frmqtfy", "frmbxf", "frmxmjm",
+    StartWith({"Subasxbh", "Gcxmjs", "GcxmjsUnlessCurrent", "frmdywj", "frmzjtz", "shchh", "frmdetz", "frmqtfy", "frmbxf", "frmxmjm",
                "frmgclqd", "frmgcxm"});
   }
   ProjectState& Project() { return Pub().ProjectState; }
@@ -60,7 +60,7 @@ TEST_F(CommandAlgorithms, TotalPriceAdjustmentOnlyForABillOfQuantities) {
   }
   Kind(3);
   Main().menuzjtz.UserClick();
-  EXPECT_EQ(ran, (Strings{"Gcxmjs", "frmzjtz"}));
+  EXPECT_EQ(ran, (Strings{"GcxmjsUnlessCurrent", "frmzjtz"}));
 }
 
 TEST_F(CommandAlgorithms, DeleteRowsButtonDeletesTheSelectedBlockFromItsTop) {

@@ -12,7 +12,7 @@
 //   labour 11.2 × 0.85 × 85 × 2 = 1618.4; machine 2.8 × 197.48 × 2 = 1105.888; B = 2724.288
 //   measures 54.48576, direct 2778.77376, indirect 222.3019008, profit 7 % of 3001.0756608 =
 //   210.075296256, tax 3.41 % of 3211.150957056 = 109.500247636; total 3320.651204692 → 3320.65,
-//   which is also the item's amount, the bill total and the tender price; 3320.65 / 200 → 16.6.
+//   a unit price of 16.60; the item's amount, the bill total and the tender price 200 × 16.60 = 3320.
 #include <functional>
 #include <map>
 #include <string>

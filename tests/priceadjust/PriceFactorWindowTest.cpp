@@ -28,7 +28,8 @@ class PriceFactorWindowTest : public test::PriceAdjustFixture {};
 //   The row costing charges the difference, 1.55 × 2.8 × 2 = 8.68, as price difference, which
 //   bears tax but no fees: labour 1618.4, machine 1105.888, B = 2724.288; measures 1.8 %
 //   49.037184, direct 2773.325184, indirect 7.2 % 199.679413248, profit 7 % 208.110321807, tax
-//   3.41 % of (3181.114919055 + 8.68) = 108.77200674; total 3298.566925796 → 3298.57.
+//   3.41 % of (3181.114919055 + 8.68) = 108.77200674; total 3298.566925796, a unit price of
+//   16.49: the bill's item and tender price 200 × 16.49 = 3298 (3320 before: 200 × 16.60).
 // Opened again, the calculation collects the resources in use afresh and finds the same.
 TEST_F(PriceFactorWindowTest, AdjustedCalculatedAndRestoredToTheExactFormerPrices) {
   NewBill();
@@ -37,14 +38,14 @@ TEST_F(PriceFactorWindowTest, AdjustedCalculatedAndRestoredToTheExactFormerPrice
     EXPECT_EQ(w.SSTab1.Tab(), 0);
     EXPECT_EQ(w.Text1.Text(), "1");
     EXPECT_EQ(w.Text2.Text(), "1");
-    EXPECT_EQ(w.Text3.Text(), "3320.65");
+    EXPECT_EQ(w.Text3.Text(), "3320");
     EXPECT_FALSE(w.Command2.Enabled());
     EXPECT_FALSE(w.Text5.Text().empty());
     w.Text1.SetText("1.1");
     w.Text2.SetText("0.9");
     w.Command1.UserClick();
-    EXPECT_EQ(w.Text4.Text(), "3298.57");
-    EXPECT_EQ(w.Text3.Text(), "3320.65");
+    EXPECT_EQ(w.Text4.Text(), "3298");
+    EXPECT_EQ(w.Text3.Text(), "3320");
     EXPECT_TRUE(w.Command2.Enabled());
     w.UserKey(ui::kKeyEscape);
   });
@@ -61,7 +62,7 @@ TEST_F(PriceFactorWindowTest, AdjustedCalculatedAndRestoredToTheExactFormerPrice
   // The calculation collects afresh and writes the class's site-funds rate 0, as F5 does.
   EXPECT_EQ(Cell(201, col::SiteFundsRate), "0");
   EXPECT_EQ(Cell(201, col::IndirectRate), "7.2");
-  EXPECT_EQ(Cell(16, col::BuildInstallCost), "3298.57");
+  EXPECT_EQ(Cell(16, col::BuildInstallCost), "3298.00");
   EXPECT_EQ(Adjustment().PriceAdjustUnitFactor, 1.1);
   EXPECT_EQ(Adjustment().PriceAdjustFeeFactor, 0.9);
   EXPECT_EQ(Adjustment().PricesAdjustedFlag, 66);
@@ -76,7 +77,7 @@ TEST_F(PriceFactorWindowTest, AdjustedCalculatedAndRestoredToTheExactFormerPrice
   ASSERT_EQ(hyd::SaveAs(Main()), hyd::SaveOutcome::kSaved);
   // The tender price before the adjustment rides as a sixth field of the record's line.
   const std::vector<std::string> lines = text::ReadLines(path);
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "总价调整数据tz|1.1|.9|66|66|3320.65"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "总价调整数据tz|1.1|.9|66|66|3320"), lines.end());
   host.AnswerOpenFile(path);
   hyd::Subdkwj(Main());
   ASSERT_EQ(Pub().ProjectState.ProjectPath, path);
@@ -86,14 +87,14 @@ TEST_F(PriceFactorWindowTest, AdjustedCalculatedAndRestoredToTheExactFormerPrice
     // The factors as typed, and the tender price before the adjustment, kept with the file.
     EXPECT_EQ(w.Text1.Text(), "1.1");
     EXPECT_EQ(w.Text2.Text(), "0.9");
-    EXPECT_EQ(w.Text3.Text(), "3320.65");
+    EXPECT_EQ(w.Text3.Text(), "3320");
     EXPECT_TRUE(w.Command2.Enabled());
     w.Command2.UserClick();
     EXPECT_EQ(w.Text1.Text(), "1");
     EXPECT_EQ(w.Text2.Text(), "1");
-    EXPECT_EQ(w.Text4.Text(), "3320.65");
+    EXPECT_EQ(w.Text4.Text(), "3320");
     // The machine's over-limit difference goes with its rebuilt price: the former total is back.
-    EXPECT_EQ(w.Text3.Text(), "3320.65");  // as the window opened
+    EXPECT_EQ(w.Text3.Text(), "3320");  // as the window opened
     EXPECT_FALSE(w.Command2.Enabled());
     w.UserKey(ui::kKeyEscape);
   });
@@ -110,11 +111,29 @@ TEST_F(PriceFactorWindowTest, AdjustedCalculatedAndRestoredToTheExactFormerPrice
   EXPECT_EQ(fees.FeeRateTable[hyd::FeeRateSet::IndirectRateIndex(1)], 8);
   EXPECT_EQ(Cell(201, col::MeasuresRate), "2");
   EXPECT_EQ(Cell(201, col::IndirectRate), "8");
-  EXPECT_EQ(Cell(16, col::BuildInstallCost), "3320.65");
+  EXPECT_EQ(Cell(16, col::BuildInstallCost), "3320.00");
   EXPECT_EQ(Adjustment().PricesAdjustedFlag, 1);
   EXPECT_EQ(Adjustment().FeesAdjustedFlag, 1);
   EXPECT_EQ(Adjustment().AdjustedPrices[500], 0);
   EXPECT_EQ(Adjustment().AdjustedFeeData[1], "");
+}
+
+// 总价调整 opens on the last calculation's figures while nothing changed since, and calculates
+// first once something did: a labour price set behind the program's back (no change noted) is not
+// priced in, a noted change is. 200 × 16.60 = 3320 at labour 85.
+TEST_F(PriceFactorWindowTest, OpensOnTheLastCalculationWhileNothingChanged) {
+  namespace col = hyd::worksheet_columns;
+  NewBill();
+  ASSERT_TRUE(Program().Commands.Run("Gcxmjs"));
+  const std::string before = Sheet().TextMatrix(RowOf(200), col::BuildInstallCost);
+  EXPECT_EQ(before, "3320.00");
+  Pub().ResourceTables.ResourceBudgetPrice[1] = 95;
+  const auto close = [](hyd::frmzjtz& w) { w.UserKey(ui::kKeyEscape); };
+  OpenAdjustment(close);
+  EXPECT_EQ(Sheet().TextMatrix(RowOf(200), col::BuildInstallCost), before);
+  Pub().ProjectState.ProjectModified = 1;
+  OpenAdjustment(close);
+  EXPECT_NE(Sheet().TextMatrix(RowOf(200), col::BuildInstallCost), before);
 }
 
 TEST_F(PriceFactorWindowTest, ASecondCalculationReplacesTheFirst) {

@@ -5,11 +5,13 @@
 // Both samples as TableFixture::OpenChargingEveryStep leaves them: every step of the ladder charged.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "reports/TableFixture.h"
+#include "reports/window/ReportCatalogue.h"
 #include "support/LinesAddUp.h"
 
 namespace {
@@ -156,7 +158,10 @@ TEST_F(AnalysisLadderTest, EveryTableOfTheFamilyAddsUp) {
   for (const char* sample : {"示例概算.qpj", "示例清单.qpj"}) {
     SCOPED_TRACE(sample);
     OpenChargingEveryStep(sample);
+    const std::vector<std::string> offered = hyd::ReportTitles(Pub().ProjectState.ProjectKind);
     for (const auto& c : cases) {
+      // A bill is not offered the estimate's tables (03表).
+      if (std::find(offered.begin(), offered.end(), c.title) == offered.end()) continue;
       SCOPED_TRACE(std::string(c.title) + (c.format ? c.format : ""));
       hyd::frmdywj& w = Choose(c.title);
       w.Check9.SetValue(ui::kChecked);

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -169,45 +170,76 @@ TEST_F(SmallBillTest, PriceEditRecalculatesTheBill) {
   EXPECT_TRUE(host.Prompts().empty());
 }
 
-// 附02 over the same bill, BillItemsTotal 1000000 (so the all-risks row adds 3 ‰ of it, 3000):
-// 1000000 + 8 + 1500 + 1 + 3000 + 200 = 1004709 by yuan; ticked 1000000 + 8.25 + 1500.4 + 0.5 +
-// 3000 + 200.456 = 1004709.606 → 1004709.61.
+// The selection's sum follows an edit that changes the figures under it: 甲's price and amount
+// 10000 and 100 × 10000, then 20000 and 100 × 20000.
+TEST_F(SmallBillTest, SelectionSumFollowsAnEdit) {
+  hyd::frmdywj& w = Choose("附01  工程量清单");
+  const int r = ReportRow(w, "甲");
+  w.VSFlexGrid1.Select(r, 4, r, 5);
+  int32_t r1 = 1, c1 = 1, r2 = 1, c2 = 1;
+  w.GetSelection2(r1, c1, r2, c2);
+  EXPECT_EQ(w.Label11.Caption(), "求和=1010000");  // 10000 + 1000000
+  w.VSFlexGrid1.SetTextMatrix(r, 4, "20000");
+  w.VSFlexGrid1_AfterEdit();
+  EXPECT_EQ(w.Label11.Caption(), "求和=2020000");  // 20000 + 2000000
+}
+
+// 到Excel where no program opens workbooks: the message says where the workbook is, as a plain
+// statement.
+TEST_F(SmallBillTest, WorkbookNobodyOpensIsNamed) {
+  hyd::frmdywj& w = Choose("附01  工程量清单");
+  host.SetShellOpenResult(false);
+  host.ClearPrompts();
+  host.AnswerMsgBox(ui::kAnswerOk);
+  w.Command6.UserClick();
+  ASSERT_EQ(host.ShellOpened().size(), 1u);
+  const std::string path = host.ShellOpened().back();
+  ASSERT_FALSE(host.Prompts().empty());
+  EXPECT_EQ(host.Prompts().back().text,
+            "报表已保存为 " + path + "。本机没有登记打开工作簿的程序，请用电子表格程序打开该文件。");
+  std::filesystem::remove(path);
+}
+
+// 附02 over the same bill adds the amounts 附01 prints, the all-risks row on the priced items of
+// the worksheet to the cent: 1000000 + 8.25 + 1500.4 + 0.5 = 1001509.15, 3 ‰ = 3004.53 (whatever
+// BillItemsTotal says): 1000000 + 8 + 1500 + 1 + 3005 + 200 = 1004714 by yuan, 附01's chapter;
+// ticked 1000000 + 8.25 + 1500.4 + 0.5 + 3004.53 + 200.46 = 1004714.14.
 // Layout 3 with provisional sums 4709 (RowId 9), day work 800 (RowId 11) and a contingency of
-// 5 % (record "2,5" on RowId 15): rows 6 to 11 read 1004709, 4709, 1004709 − 4709 = 1000000, 800,
-// 5 % of 1000000 = 50000 and 1004709 + 800 + 50000 = 1055509; a fixed contingency "1,20" gives 20
-// and 1005529.
+// 5 % (record "2,5" on RowId 15): rows 6 to 11 read 1004714, 4709, 1004714 − 4709 = 1000005, 800,
+// 5 % of 1000005 = 50000.25 → 50000 and 1004714 + 800 + 50000 = 1055514; a fixed contingency "1,20"
+// gives 20 and 1005534.
 TEST_F(SmallBillTest, TotalPriceTableInItsLayouts) {
-  Pub().ProjectCostTotals.BillItemsTotal = 1000000;
+  Pub().ProjectCostTotals.BillItemsTotal = 1000000;  // not read: the premium's base is the bill's
   Sheet().SetTextMatrix(RowOf(9), col::BuildInstallCost, "4709");
   Sheet().SetTextMatrix(RowOf(11), col::BuildInstallCost, "800");
   hyd::frmdywj& w = Choose("附02  工程项目总价表");
-  EXPECT_EQ(Cell(w, 1, 2), "1004709");
+  EXPECT_EQ(Cell(w, 1, 2), "1004714");
   EXPECT_EQ(Cell(w, 24, 1), "合计");
-  EXPECT_EQ(Cell(w, 24, 2), "1004709");
-  EXPECT_EQ(w.BillTotalPrice, 1004709);
+  EXPECT_EQ(Cell(w, 24, 2), "1004714");
+  EXPECT_EQ(w.BillTotalPrice, 1004714);
   w.Check12.UserClick();
-  EXPECT_EQ(Cell(w, 24, 2), "1004709.61");
+  EXPECT_EQ(Cell(w, 24, 2), "1004714.14");
   w.Check12.UserClick();
 
   // "2   变体工程项目总价表": the row named as the tender price holds it, with no contingency
-  // record 1004709 + 800 + 0 = 1005509.
+  // record 1004714 + 800 + 0 = 1005514.
   Sheet().SetTextMatrix(RowOf(15), col::RowKind, "");
   w.Combo1.UserSelect(2);
   EXPECT_EQ(Cell(w, 24, 1), "投标价");
-  EXPECT_EQ(Cell(w, 24, 2), "1005509");
-  EXPECT_EQ(w.BillTenderPrice, 1005509);
+  EXPECT_EQ(Cell(w, 24, 2), "1005514");
+  EXPECT_EQ(w.BillTenderPrice, 1005514);
 
   const struct {
     const char* record;
     const char* contingency;
     const char* tender;
-  } cases[] = {{"2,5", "50000", "1055509"}, {"1,20", "20", "1005529"}, {"", "", "1005509"}};
+  } cases[] = {{"2,5", "50000", "1055514"}, {"1,20", "20", "1005534"}, {"", "", "1005514"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.record);
     Sheet().SetTextMatrix(RowOf(15), col::RowKind, c.record);
     w.Combo1.UserSelect(3);
     ASSERT_EQ(w.VSFlexGrid1.Rows(), 12);
-    const char* expected[] = {"1004709", "4709", "1000000", "800", c.contingency, c.tender};
+    const char* expected[] = {"1004714", "4709", "1000005", "800", c.contingency, c.tender};
     for (int k = 0; k < 6; ++k) EXPECT_EQ(Cell(w, 6 + k, 2), expected[k]) << k;
     EXPECT_EQ(Cell(w, 8, 1), "清单合计减去专项暂定金额（即6－7）＝8");
     EXPECT_EQ(Cell(w, 11, 1), "投标价（6+9+10）= 11");

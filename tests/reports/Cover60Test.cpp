@@ -55,6 +55,18 @@ TEST_F(Cover60Test, StageTitles) {
 
 // 12345.49 → 12345元 (12345.49 + 0.50001 cut), 12345.5 → 12346元; 水利基本造价 cuts to whole
 // yuan first: 12345 / 10000 = 1.2345万元 both times.
+// Format 0 names the project's scale as what it is, and signs with the project's reviewer and
+// compiler (the project names no one for 主管).
+TEST_F(Cover60Test, FormatZeroScaleAndSignatures) {
+  NewProject(3);
+  Properties().ProjectScale = "小（1）型";
+  Properties().ReviewedBy = "乙";
+  Properties().CompiledBy = "甲";
+  hyd::frmdywj& w = Cover(0);
+  EXPECT_EQ(Line(w, 5), "        工程规模：小（1）型");
+  EXPECT_EQ(Line(w, 8), "主管：      审核：乙      编制：甲");
+}
+
 TEST_F(Cover60Test, ProjectTotalInYuanAndTenThousands) {
   NewProject(1);
   const struct {

@@ -34,12 +34,13 @@ TEST_F(ItemAnalysisWorkbookTest, SampleItem) {
     std::vector<std::string> lines;
     std::vector<std::string> absent;
   } cases[] = {
-      // The item number and the step numbers of column A are text. Grid row 2 (1 直接费 … 18.53) on
-      // row 6; its 元 (grid column 3) in F; the ladder's last row, grid row 33, on row 37.
+      // The item number and the step numbers of column A are text; the item the bill's 2010 × 20.50 =
+      // 41205. Grid row 2 (1 直接费 … 18.53) on row 6; its 元 (grid column 3) in F; the ladder's last
+      // row, grid row 33, on row 37.
       {"附14  单价分析表（01）",
        {"sheet 1", "cell A1 str 单  价  分  析  表", "merge A1:I1", "merge A3:B3", "cell A3 str 项目号",
         "cell C3 str 1", "cell F3 str 土方开挖", "cell C4 str m3", "cell E4 int 2010", "cell G4 float 20.5",
-        "cell I4 float 41208.04", "cell B5 str 工料机名称", "cell E5 str 数量", "cell A6 str 1", "cell B6 str 直接费",
+        "cell I4 int 41205", "cell B5 str 工料机名称", "cell E5 str 数量", "cell A6 str 1", "cell B6 str 直接费",
         "cell F6 str 元", "cell H6 float 18.53", "cell B37 str 建筑安装工程费", "cell H37 float 20.5", "merge B37:D37",
         "cell A2 str 建设项目名称：示例渠道工程清单", "cell G2 str 合同段：A标", "titles $1:$5 None",
         "footer 编制：示例 | 复核： | &D", "height 37 19.0 False"},

@@ -20,11 +20,9 @@ TEST(ReportCatalogue, EstimateListHoldsItsTwentyFiveTitlesInOrder) {
   EXPECT_EQ(ReportTitles(2), expected);  // every kind but 3 is an estimate
 }
 
-TEST(ReportCatalogue, BillListHoldsItsThirtySevenTitlesInOrder) {
+// A bill is offered the tender tables and the analyses of its own, none of an estimate's tables.
+TEST(ReportCatalogue, BillListHoldsItsOwnTwentySevenTitlesInOrder) {
   const std::vector<std::string> expected{
-      "01-1表  汇总概（估）算表", "01表  总概（预）算表", "05表  建筑工程概算表",
-      "02表  人工、主要材料、机械台班数量汇总表", "03表  建筑安装工程费计算表", "04表  措施费及间接费综合费率计算表",
-      "07表  人工、材料、机械单价汇总表", "11表  机械台班单价计算表", "12表  单位估价表", "13表  材料预算单价计算表",
       "附01  工程量清单", "附02  工程项目总价表", "附03  分项工程预算表（分项）", "附04  原始数据核对表",
       "附05  工程量清单（01表格式）", "附06  单价分析表（03表格式）", "附07  单价分析表（03表分项）",
       "附08  单价分析表（08表合计）", "附09  专项暂定金额汇总表", "附10  计日工汇总表", "附10-1  计日工劳务单价表",

@@ -8,6 +8,7 @@
 #include "platform/xlsx/Range.h"
 #include "platform/xlsx/Style.h"
 #include "platform/xlsx/Worksheet.h"
+#include "shared/OutsideFiles.h"
 #include "shared/WorksheetColumns.h"
 #include "worksheet/WorksheetCells.h"
 
@@ -151,7 +152,7 @@ void dyyssj_Click(frmzhuct& main) {
   }
   if (path.empty()) return;  // not written, and said why
   if (!host.ShellOpen(path))
-    host.MsgBox("数据核对表已保存为 " + path + "，但无法打开。", ui::kOkOnly, ui::kInformation, "信息提示");
+    host.MsgBox(SavedWorkbookNotOpenedText("数据核对表", path), ui::kOkOnly, ui::kInformation, "信息提示");
 }
 
 }  // namespace hyd

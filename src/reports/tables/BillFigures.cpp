@@ -1,5 +1,6 @@
 #include "reports/tables/BillFigures.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/text/Str.h"
@@ -20,65 +21,84 @@ double Yuan(double x) { return vb::Int(x + 0.50001); }
 }  // namespace
 
 double TenderAmount(double x, bool cents) { return cents ? Cents(x) : Yuan(x); }
+double BillItemAmount(double quantity, double unitPrice, bool cents) { return TenderAmount(Cents(quantity * unitPrice), cents); }
+double InsuranceAmount(double base, double perMille, bool cents) { return TenderAmount(Cents(base * perMille / 1000), cents); }
 
 bool IsTenderLine(const grid::Grid& bill, int r) {
   const double flag = r >= 0 && r < bill.Rows() && bill.Cols() > 8 ? Val(bill, r, 8) : 0;
   return flag == kDayWorkLineFlag || flag == kContingencyLineFlag;
 }
 
-BillParts BillPartsOf(const grid::Grid& ws, bool freeTable, double billItems, bool cents, const UnitPriceEdits& edits) {
+double UnitPriceOf(const grid::Grid& ws, int j, const UnitPriceEdits& edits) {
+  const auto it = edits.find(j);
+  return it != edits.end() ? it->second : Val(ws, j, col::UnitPrice);
+}
+
+std::string UnitPriceText(const grid::Grid& ws, int j, const UnitPriceEdits& edits) {
+  const auto it = edits.find(j);
+  return it != edits.end() ? Plain(it->second) : ws.TextMatrix(j, col::UnitPrice);
+}
+
+double PricedItemAmount(const grid::Grid& ws, int j, const UnitPriceEdits& edits, bool cents) {
+  const double q = Val(ws, j, col::Quantity), p = UnitPriceOf(ws, j, edits);
+  return q != 0 && p != 0 ? BillItemAmount(q, p, cents) : TenderAmount(Val(ws, j, col::BuildInstallCost), cents);
+}
+
+namespace {
+
+bool IsPricedItem(const grid::Grid& ws, int j) {
+  if (j + 1 >= ws.Rows()) return false;
+  return (Val(ws, j, col::Level) >= 1 && Val(ws, j + 1, col::QuotaNumber) >= 10000) ||
+         text::Trim(ws.TextMatrix(j, col::RowKind)) == "DJ";
+}
+
+}  // namespace
+
+double PricedItemsBase(const grid::Grid& ws, const UnitPriceEdits& edits) {
+  double base = 0;
+  for (int j = 1; j + 1 < ws.Rows(); ++j)
+    if (IsPricedItem(ws, j)) base += PricedItemAmount(ws, j, edits, true);
+  return base;
+}
+
+namespace {
+
+int RowWithId(const grid::Grid& ws, double id) {
+  for (int j = 1; j < ws.Rows(); ++j)
+    if (Val(ws, j, col::RowId) == id) return j;
+  return 0;
+}
+
+}  // namespace
+
+BillParts BillPartsOf(const grid::Grid& ws, bool freeTable, bool cents, const UnitPriceEdits& edits) {
   BillParts out;
   const int R = ws.Rows();
-  const auto priceOf = [&](int j) {
-    const auto it = edits.find(j);
-    return it != edits.end() ? it->second : Val(ws, j, col::UnitPrice);
-  };
-  const auto amountOf = [&](int j) {
-    const auto it = edits.find(j);
-    const double q = Val(ws, j, col::Quantity);
-    return it != edits.end() && q != 0 ? q * it->second : Val(ws, j, col::BuildInstallCost);
-  };
-  if (!edits.empty()) {
-    // The premium's base as the calculation sums it (lowest items and "DJ" rows), at the prices
-    // as edited.
-    billItems = 0;
-    for (int j = 1; j + 2 <= R; ++j) {
-      const bool lowest = Val(ws, j, col::Level) >= 1 && Val(ws, j + 1, col::QuotaNumber) >= 10000;
-      if (!lowest && text::Trim(ws.TextMatrix(j, col::RowKind)) != "DJ") continue;
-      const double q = Val(ws, j, col::Quantity);
-      billItems += q != 0 ? q * priceOf(j) : amountOf(j);
-    }
-  }
-  // The last three closing rows of a bill are never part of a part.
-  const int n = freeTable ? R - 2 : R - 4;
+  const double base = PricedItemsBase(ws, edits);
+  // The parts end above the list total (RowId 8): the day work below it enters the tender price
+  // once, as its own line.
+  int n = freeTable ? R - 2 : R - 4;
+  if (!freeTable)
+    if (const int listTotal = RowWithId(ws, 8); listTotal > 0) n = std::min(n, listTotal - 1);
   int head = 0;
   double s = 0;
   for (int j = 1; j <= n; ++j) {
     const double level = Val(ws, j, col::Level);
     if (level == 1) head = j;
     if (level > 1) {
-      const double q = Val(ws, j, col::Quantity), p = priceOf(j);
-      const double a = amountOf(j);
       const std::string kind = text::Trim(ws.TextMatrix(j, col::RowKind));
-      double add = 0;
-      bool rounded = false;
-      if (j + 1 < R && Val(ws, j + 1, col::QuotaNumber) >= 10000) add = q != 0 ? q * p : a;
-      else if (kind == "DJ") add = q * p;
-      else if (vb::Val(kind) == 8001) {
-        if (billItems != 0) {
-          add = cents ? vb::Int(billItems * q / 10 + 0.50001) / 100 : Yuan(billItems * q / 1000);
-          rounded = true;
-        } else {
-          add = a;
-        }
-      } else if (vb::Val(kind) == 8002) add = a;
-      s += rounded || cents ? add : Yuan(add);
+      if ((j + 1 < R && Val(ws, j + 1, col::QuotaNumber) >= 10000) || kind == "DJ")
+        s += PricedItemAmount(ws, j, edits, cents);
+      else if (vb::Val(kind) == 8001)
+        s += InsuranceAmount(base, Val(ws, j, col::Quantity), cents);
+      else if (vb::Val(kind) == 8002)
+        s += TenderAmount(Val(ws, j, col::BuildInstallCost), cents);
     }
     if (j == n || (j + 1 < R && Val(ws, j + 1, col::Level) == 1)) {
       // Before the first part head of a free table its first row names the part.
       const int h = head > 0 ? head : 1;
       const double own = Val(ws, h, col::BuildInstallCost);
-      if (s == 0 && own != 0) s = cents ? own : Yuan(own);
+      if (s == 0 && own != 0) s = TenderAmount(own, cents);
       out.parts.push_back({h, s});
       out.total += s;
       s = 0;
@@ -102,13 +122,16 @@ BillClosing BillClosingOf(const grid::Grid& ws, bool freeTable, double listTotal
     c.tender = c.list;
     return c;
   }
-  const double provisional = Val(ws, R - 8, col::BuildInstallCost);
+  // Each line takes its amount from the row that carries its RowId, wherever it stands.
+  const int provisionalRow = RowWithId(ws, 9);
+  const double provisional = provisionalRow > 0 ? Val(ws, provisionalRow, col::BuildInstallCost) : 0;
   c.provisional = cents ? provisional : Yuan(provisional);
-  c.listLessProvisional = byOption(listTotal - c.provisional);
-  c.dayWork = byOption(Val(ws, R - 6, col::BuildInstallCost));
-  c.dayWorkRow = R - 6;
-  c.contingencyRow = R - 2;
-  const std::vector<std::string> record = SplitRecord(ws.TextMatrix(R - 2, col::RowKind), Splitter::QuotaRecord);
+  c.listLessProvisional = byOption(c.list - c.provisional);
+  c.dayWorkRow = RowWithId(ws, 11);
+  c.dayWork = c.dayWorkRow > 0 ? byOption(Val(ws, c.dayWorkRow, col::BuildInstallCost)) : 0;
+  c.contingencyRow = RowWithId(ws, 15);
+  const std::vector<std::string> record =
+      SplitRecord(c.contingencyRow > 0 ? ws.TextMatrix(c.contingencyRow, col::RowKind) : std::string(), Splitter::QuotaRecord);
   const double method = vb::Val(FieldOf(record, 1)), value = vb::Val(FieldOf(record, 2));
   if (method == 1) {
     c.contingencySet = true;
@@ -118,7 +141,8 @@ BillClosing BillClosingOf(const grid::Grid& ws, bool freeTable, double listTotal
     const double a = c.listLessProvisional;
     c.contingency = cents ? vb::Int(a * value + 0.50001) / 100 : Yuan(a * value / 100);
   }
-  c.tender = byOption(listTotal + c.dayWork + c.contingency);
+  // The sum of the printed lines it names.
+  c.tender = byOption(c.list + c.dayWork + c.contingency);
   return c;
 }
 

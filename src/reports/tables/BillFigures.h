@@ -4,6 +4,7 @@
 // 附02's layout 3 lists them. 附02, the cover, 附01 and 附01's workbook all take the tender price
 // from here, so that one figure stands under 投标价 and 工程造价 wherever it is printed.
 #include <map>
+#include <string>
 #include <vector>
 
 #include "platform/grid/Grid.h"
@@ -18,6 +19,13 @@ struct BillPart {
 };
 // An amount as the tender tables print it: to the cent when `cents` (保留2位小数), else in whole yuan.
 double TenderAmount(double x, bool cents);
+// A priced item's amount: its quantity × its unit price as printed, to the cent as the worksheet
+// holds it, then as the tables print it. Every table takes an item's amount from here, so that
+// one item has one amount on every table and in the tender price.
+double BillItemAmount(double quantity, double unitPrice, bool cents);
+// The all-risks premium, `perMille` of the priced items `base`: to the cent as the worksheet
+// holds it, then as the tables print it.
+double InsuranceAmount(double base, double perMille, bool cents);
 
 // The lines 附01's windowed layouts print below the chapters for the day work and the contingency
 // of the tender price: their flags in the report grid's column 判断 (8).
@@ -31,13 +39,20 @@ struct BillParts {
   std::vector<BillPart> parts;
   double total = 0;  // the sum of the parts, unrounded
 };
-// The parts of worksheet `ws`: each lowest item (followed by a quota row), "DJ" row and
-// insurance row of a level above 1 adds to its part, rounded to whole yuan unless `cents`;
-// the all-risks premium is its rate in per mille of `billItems` (BillItemsTotal) when that is set.
-// With `edits` the edited rows are priced at quantity × the edited price, and the premium's
-// base is the priced items as edited.
-BillParts BillPartsOf(const grid::Grid& ws, bool freeTable, double billItems, bool cents,
-                      const UnitPriceEdits& edits = {});
+// The parts of worksheet `ws` down to its list total (RowId 8): each priced item (a lowest item,
+// followed by a quota row, or a "DJ" row) and insurance row of a level above 1 adds its printed
+// amount to its part, rounded to whole yuan unless `cents`; the all-risks premium is its rate in
+// per mille of the priced items of the whole bill. With `edits` the edited rows are priced at
+// quantity × the edited price, the premium's base with them.
+BillParts BillPartsOf(const grid::Grid& ws, bool freeTable, bool cents, const UnitPriceEdits& edits = {});
+// The unit price of worksheet row `row` as the tables print it: as edited in the report window, or
+// the worksheet's text.
+double UnitPriceOf(const grid::Grid& ws, int row, const UnitPriceEdits& edits);
+std::string UnitPriceText(const grid::Grid& ws, int row, const UnitPriceEdits& edits);
+// Quantity × unit price (as edited) of a priced item, or its stored amount when either is 0.
+double PricedItemAmount(const grid::Grid& ws, int row, const UnitPriceEdits& edits, bool cents);
+// The priced items of the whole bill to the cent: the all-risks premium's base.
+double PricedItemsBase(const grid::Grid& ws, const UnitPriceEdits& edits);
 
 // The closing figures below a list total, each rounded as 附02 prints it (to cents when `cents`,
 // else to whole yuan).

@@ -47,21 +47,19 @@ double Val(const grid::Grid& g, int r, int c) { return vb::Val(g.TextMatrix(r, c
 bool IsQuotaRow(const grid::Grid& ws, int r) { return r < ws.Rows() && Val(ws, r, col::QuotaNumber) >= 10000; }
 bool IsChapter(const grid::Grid& g, int r) { return Val(g, r, kPage) >= 1000; }
 
-double Yuan(double x) { return vb::Int(x + 0.50001); }
-double ByOption(double x, bool cents) { return cents ? Cents(x) : Yuan(x); }
 
 // The per-mille rate of an 8001 flag ("8001,3").
 double InsuranceRate(const std::string& flag) { return vb::Val(FieldOf(SplitRecord(flag, Splitter::ResourceRecord), 2)); }
 
-// 8001 rows at rate × the priced items; the first 8002 row at the liability premium the
-// worksheet's 8002 row holds. `liabilityCents`: the premium to cents whatever the option says.
-void PriceInsurance(grid::Grid& g, const grid::Grid& ws, double priced, bool cents, bool liabilityCents) {
+// 8001 rows at rate × the priced items of the bill (as edited); the first 8002 row at the
+// liability premium the worksheet's 8002 row holds. `liabilityCents`: the premium to cents whatever the option says.
+void PriceInsurance(grid::Grid& g, const grid::Grid& ws, const UnitPriceEdits& edits, bool cents, bool liabilityCents) {
+  const double base = PricedItemsBase(ws, edits);
   for (int r = 1; r < g.Rows(); ++r) {
     if (Val(g, r, kFlag) != 8001) continue;
     g.SetTextMatrix(r, kQuantity, "");
     g.SetTextMatrix(r, kPrice, "");
-    const double m = InsuranceRate(g.TextMatrix(r, kFlag));
-    g.SetTextMatrix(r, kAmount, Plain(cents ? vb::Int(m * priced / 10 + 0.50001) / 100 : Yuan(m * priced / 1000)));
+    g.SetTextMatrix(r, kAmount, Plain(InsuranceAmount(base, InsuranceRate(g.TextMatrix(r, kFlag)), cents)));
   }
   for (int r = 1; r < g.Rows(); ++r) {
     if (Val(g, r, kFlag) != 8002) continue;
@@ -69,7 +67,7 @@ void PriceInsurance(grid::Grid& g, const grid::Grid& ws, double priced, bool cen
       if (Val(ws, i, col::RowKind) != 8002) continue;
       g.SetTextMatrix(r, kQuantity, "");
       g.SetTextMatrix(r, kPrice, "");
-      g.SetTextMatrix(r, kAmount, Plain(ByOption(Val(ws, i, col::BuildInstallCost), cents || liabilityCents)));
+      g.SetTextMatrix(r, kAmount, Plain(TenderAmount(Val(ws, i, col::BuildInstallCost), cents || liabilityCents)));
       break;
     }
     break;
@@ -145,7 +143,6 @@ void BuildBillTable21(frmdywj& w) {
 
     int r = 1;
     int chapters = 0;
-    double priced = 0;
     w.BillGridRows.assign(1, 0);
     for (int i = 1; i <= last; ++i) {
       if (IsQuotaRow(ws, i)) continue;
@@ -155,17 +152,16 @@ void BuildBillTable21(frmdywj& w) {
       g.SetTextMatrix(r, 1, ws.TextMatrix(i, col::Name));
       g.SetTextMatrix(r, 2, ws.TextMatrix(i, col::Unit));
       g.SetTextMatrix(r, kQuantity, Plain(Val(ws, i, col::Quantity)));
-      const auto edited = w.EditedUnitPrices.find(i);
-      g.SetTextMatrix(r, kPrice, edited != w.EditedUnitPrices.end() ? Plain(edited->second) : ws.TextMatrix(i, col::UnitPrice));
+      g.SetTextMatrix(r, kPrice, UnitPriceText(ws, i, w.EditedUnitPrices));
       g.SetTextMatrix(r, 6, ws.TextMatrix(i, col::Remark));
       if (Val(g, r, kQuantity) == 0) g.SetTextMatrix(r, kQuantity, "");
       if (Val(g, r, kPrice) == 0) g.SetTextMatrix(r, kPrice, "");
 
       const double q = Val(g, r, kQuantity), p = Val(g, r, kPrice);
       const double a = Val(ws, i, col::BuildInstallCost);
-      const std::string stored = cents ? ws.TextMatrix(i, col::BuildInstallCost) : Plain(Yuan(a));
+      const std::string stored = cents ? ws.TextMatrix(i, col::BuildInstallCost) : Plain(TenderAmount(a, false));
       if (q != 0 || p != 0) g.SetTextMatrix(r, kAmount, stored);
-      if (q != 0 && p != 0) g.SetTextMatrix(r, kAmount, Plain(cents ? vb::Int(q * p * 100 + 0.50001) / 100 : Yuan(q * p)));
+      if (q != 0 && p != 0) g.SetTextMatrix(r, kAmount, Plain(BillItemAmount(q, p, cents)));
       const double kind = Val(ws, i, col::RowKind);
       if (kind == 8001 || kind == 8002) {
         g.SetTextMatrix(r, kQuantity, "");
@@ -181,12 +177,11 @@ void BuildBillTable21(frmdywj& w) {
       if (quotasBelow && numbered) flag = "2";
       if (text::Trim(ws.TextMatrix(i, col::RowKind)) == "DJ") flag = "2";
       g.SetTextMatrix(r, kFlag, flag);
-      if (vb::Val(flag) == 2) priced += Val(g, r, kAmount);
       ++r;
     }
     g.SetRows(r);
 
-    PriceInsurance(g, ws, priced, cents, false);
+    PriceInsurance(g, ws, w.EditedUnitPrices, cents, false);
 
     double grand = 0;
     for (int c = 1; c < g.Rows(); ++c) {
@@ -272,13 +267,11 @@ void RecalculateBill(frmdywj& w) {
     const bool cents = w.Check12.Value() == ui::kChecked;
     const grid::Grid& ws = Worksheet(w);
     const int end = BillEnd(g);
-    double priced = 0;
     for (row = 1; row < end; ++row) {
       const double q = Val(g, row, kQuantity), p = Val(g, row, kPrice);
-      if (q != 0 && p != 0) g.SetTextMatrix(row, kAmount, Plain(cents ? vb::Int(q * p * 100 + 0.50001) / 100 : Yuan(q * p)));
+      if (q != 0 && p != 0) g.SetTextMatrix(row, kAmount, Plain(BillItemAmount(q, p, cents)));
       if (IsChapter(g, row) && row + 1 < end && !IsChapter(g, row + 1)) g.SetTextMatrix(row, kAmount, "");
       if (Val(g, row, kFlag) == 2) {
-        priced += Val(g, row, kAmount);
         // The price as edited, for the other tender tables built while the window is open.
         const int source = row < static_cast<int>(w.BillGridRows.size()) ? w.BillGridRows[row] : 0;
         if (source > 0 && source < ws.Rows()) {
@@ -289,7 +282,7 @@ void RecalculateBill(frmdywj& w) {
     }
     // The liability premium keeps its cents here, whatever the option: the builder's own rule
     // differs, and a recalculation has always shown it so.
-    PriceInsurance(g, ws, priced, cents, true);
+    PriceInsurance(g, ws, w.EditedUnitPrices, cents, true);
     double grand = 0;
     for (row = 1; row < end; ++row) {
       if (IsChapter(g, row) && row < end - 1) g.SetTextMatrix(row, kAmount, Plain(ChapterSum(g, row)));

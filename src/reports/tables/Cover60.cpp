@@ -98,10 +98,13 @@ void BuildCover60(frmdywj& w) {
       line(2, "        建设单位：" + p.OwnerName);
       line(3, "        工程名称：" + p.ProjectName);
       line(4, "        结构类型：" + p.WorksType);
-      line(5, "        建筑面积：" + p.ProjectScale);
+      // The project records its scale (小（1）型 …), not a floor area: the line is named after what
+      // it prints.
+      line(5, "        工程规模：" + p.ProjectScale);
       line(6, "        工程造价：" + YuanText(bill ? w.BillTenderPrice : projectTotal));
       line(7, CompileDateLine(w, p, w.GetHost()));
-      line(8, "主管：      审核：      编制：");
+      // The reviewer and the compiler the project names; the project has no one for 主管.
+      line(8, "主管：      审核：" + p.ReviewedBy + "      编制：" + p.CompiledBy);
       line(9, "**" + p.CompilingUnit + "**");
     }
     if (format == 1) {

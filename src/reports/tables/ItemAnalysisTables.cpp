@@ -11,6 +11,7 @@
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
 #include "reports/excel/ItemAnalysisWorkbooks.h"
+#include "reports/tables/BillFigures.h"
 #include "reports/tables/FeeLadder.h"
 #include "reports/tables/ItemAnalysis.h"
 #include "reports/tables/TableFrame.h"
@@ -174,9 +175,14 @@ void WriteItemRow(frmdywj& w, ItemFigures& item, const ItemRowColumns& at) {
   g.SetTextMatrix(1, at.Quantity, ws.TextMatrix(i, col::Quantity));
   g.SetTextMatrix(1, at.Unit, ws.TextMatrix(i, col::Unit));
   const double total = item.Sums.RowInstallTotal;
-  if (!at.AmountOfUnitPrice) g.SetTextMatrix(1, 5, Plain(Cents(total)));
   const double q = Value(g.TextMatrix(1, at.Quantity));
-  g.SetTextMatrix(1, at.UnitPrice, q != 0 ? Plain(Cents(total / q)) : std::string());
+  // A bill's item is priced as the bill prints it: its unit price (as edited in the report
+  // window) and quantity × that price.
+  const bool bill = Pub(w).ProjectState.ProjectKind == 3;
+  const double price = bill ? UnitPriceOf(ws, i, w.EditedUnitPrices) : Cents(total / q);
+  if (!at.AmountOfUnitPrice)
+    g.SetTextMatrix(1, 5, Plain(bill ? PricedItemAmount(ws, i, w.EditedUnitPrices, true) : Cents(total)));
+  g.SetTextMatrix(1, at.UnitPrice, q != 0 && price != 0 ? Plain(price) : std::string());
   if (at.Remark >= 0) g.SetTextMatrix(1, at.Remark, ws.TextMatrix(i, col::Remark));
   if (at.QuotaNumbers) w.Label4.SetCaption(item.QuotaNumbers);
   item.Quantity = q != 0 ? q : 1;

@@ -7,6 +7,7 @@
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
 #include "reports/tables/AnalysisTables.h"
+#include "reports/tables/BillFigures.h"
 #include "reports/tables/TableFrame.h"
 #include "reports/window/ReportSheets.h"
 #include "reports/window/frmdywj.h"
@@ -36,6 +37,7 @@ bool IsQuotaRow(const grid::Grid& ws, int r) { return Value(ws.TextMatrix(r, col
 void BuildTableA12(frmdywj& w) {
   RunTrapped(w, "附12发生错误，请点击计算按钮后再预览或打印", [&] {
     const grid::Grid& ws = Worksheet(w);
+    const bool bill = Pub(w).ProjectState.ProjectKind == 3;
     grid::Grid& g = w.VSFlexGrid1;
     SetTitle(w, "工程项目单价构成分析表");
     LayOut(g, 2, kColumns, 1);
@@ -57,7 +59,12 @@ void BuildTableA12(frmdywj& w) {
       // Without a quantity there is no unit price to divide: the shares stay empty and the price
       // cell says why.
       const bool priced = quantity != 0;
-      const double U = priced ? Cents(Value(ws.TextMatrix(r, col::BuildInstallCost)) / quantity) : 0;
+      const double own = priced ? Value(ws.TextMatrix(r, col::BuildInstallCost)) / quantity : 0;
+      // A bill's item at its unit price as the bill prints it; a price edited in the report
+      // window scales every step's share alike.
+      const bool edited = bill && w.EditedUnitPrices.count(r) != 0;
+      const double U = !priced ? 0 : bill ? UnitPriceOf(ws, r, w.EditedUnitPrices) : Cents(own);
+      const double scale = edited && own != 0 ? U / own : 1;
       g.SetTextMatrix(pair + 1, 1, priced ? Short(U) + "元/" + ws.TextMatrix(r, col::Unit) : "数量为0，无单价");
       g.SetCell(grid::CellFontBold, pair + 1, 1, pair + 1, 1, true);
       g.SetCell(grid::CellFontItalic, pair + 1, 1, pair + 1, 1, true);
@@ -71,7 +78,7 @@ void BuildTableA12(frmdywj& w) {
         }
         g.SetTextMatrix(top, c, text::Trim(ws.TextMatrix(k, col::Name)));
         if (priced) {
-          double P = Cents(Value(ws.TextMatrix(k, col::BuildInstallCost)) / quantity);
+          double P = Cents(Value(ws.TextMatrix(k, col::BuildInstallCost)) / quantity * scale);
           T += P;
           const bool last = k + 1 >= ws.Rows() || !IsQuotaRow(ws, k + 1);
           if (last && U - T != 0) P = Cents(U + P - T);

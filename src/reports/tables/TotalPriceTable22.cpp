@@ -71,7 +71,7 @@ void BuildTotalPriceTable22(frmdywj& w) {
     if (!freeTable)
       for (int j = 1; j <= n; ++j)
         if (Val(ws, j, col::RowId) == 8) listTotalRow = j;
-    const BillParts parts = BillPartsOf(ws, freeTable, pub.ProjectCostTotals.BillItemsTotal, cents, w.EditedUnitPrices);
+    const BillParts parts = BillPartsOf(ws, freeTable, cents, w.EditedUnitPrices);
     int r = 1;
     for (const BillPart& part : parts.parts) {
       g.SetTextMatrix(r, 0, ws.TextMatrix(part.headRow, col::ItemNumber));

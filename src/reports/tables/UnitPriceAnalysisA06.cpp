@@ -10,6 +10,7 @@
 #include "platform/text/Str.h"
 #include "reports/tables/AnalysisFrame.h"
 #include "reports/tables/AnalysisTables.h"
+#include "reports/tables/BillFigures.h"
 #include "reports/tables/RowPricing.h"
 #include "reports/tables/TableFrame.h"
 #include "reports/window/frmdywj.h"
@@ -44,6 +45,10 @@ void WriteFigures(grid::Grid& g, int r, const Sums& s) {
   g.SetTextMatrix(r, 11, Whole(s.total));
 }
 
+// Column 13 (hidden): the quota rows' mark, which 不显示工程定额 reads, and a bill item's, which
+// the option's numbering replaces.
+const std::string kQuotaMark = "18", kItemMark = "19";
+
 void EnsureRows(grid::Grid& g, int rows) {
   if (g.Rows() < rows) g.SetRows(rows);
 }
@@ -59,6 +64,7 @@ void BuildTableA06(frmdywj& w) {
     LayOut(g, std::max(ws.Rows(), 2), kColumns, 1);
     g.SetRowHeight(0, 400);
     RowPricing pricing(w);
+    const bool bill = Pub(w).ProjectState.ProjectKind == 3;
     int r = 2;
     int lastCosted = -1;
     for (int i = 1; i < ws.Rows(); ++i) {
@@ -88,7 +94,7 @@ void BuildTableA06(frmdywj& w) {
           g.SetTextMatrix(r, 2, ws.TextMatrix(j, col::Unit));
           g.SetTextMatrix(r, 3, ws.TextMatrix(j, col::Quantity));
           WriteFigures(g, r, {c.RowLabourCost, c.RowMaterialCost, c.RowMachineCost, c.RowDirectWorksCost, c.RowInstallTotal});
-          g.SetTextMatrix(r, 13, "18");
+          g.SetTextMatrix(r, 13, kQuotaMark);
           ++r;
         }
         if (j + 1 >= ws.Rows() || QuotaValue(ws, j + 1) < 10000) break;
@@ -99,7 +105,16 @@ void BuildTableA06(frmdywj& w) {
         g.SetTextMatrix(itemRow, 2, ws.TextMatrix(i - 1, col::Unit));
         g.SetTextMatrix(itemRow, 3, ws.TextMatrix(i - 1, col::Quantity));
       }
+      const bool billItem = bill && i - 1 >= 1;
+      // A bill's item carries its amount as the bill prints it (quantity × unit price as printed,
+      // edited in the report window or not); the combined fee takes what that adds to the costs.
+      if (billItem) sums.total = PricedItemAmount(ws, i - 1, w.EditedUnitPrices, true);
       WriteFigures(g, itemRow, sums);
+      if (billItem) {
+        const std::string p = UnitPriceText(ws, i - 1, w.EditedUnitPrices);
+        g.SetTextMatrix(itemRow, 12, Value(p) != 0 ? p : std::string());
+        g.SetTextMatrix(itemRow, 13, kItemMark);
+      }
       i = j;
       ++r;
     }
@@ -109,9 +124,13 @@ void BuildTableA06(frmdywj& w) {
     const int total = n - 1;
     g.SetTextMatrix(total, 1, "合计");
     g.SetTextMatrix(total, 2, "元");
+    // The total adds each line once, as printed: a bill's items (whose amounts make the tender
+    // price), an estimate's quota rows. Item numbers of a bill read 10000 and more, so the lines are
+    // told apart by their marks, not by their numbers.
     std::array<double, 12> sums{};
+    const std::string& counted = bill ? kItemMark : kQuotaMark;
     for (int row = 1; row <= n - 2; ++row)
-      if (Value(g.TextMatrix(row, 0)) >= 10000)
+      if (g.TextMatrix(row, 13) == counted)
         for (int c = 4; c <= 11; ++c) sums[c] += Value(g.TextMatrix(row, c));
     for (int c = 4; c <= 11; ++c) g.SetTextMatrix(total, c, Plain(sums[c]));
     g.SetTextMatrix(total, 8, FeeRateText(sums[9], sums[7]));

@@ -10,6 +10,7 @@
 #include "platform/vb/Numbers.h"
 #include "reports/tables/AnalysisFrame.h"
 #include "reports/tables/AnalysisTables.h"
+#include "reports/tables/BillFigures.h"
 #include "reports/tables/RowPricing.h"
 #include "reports/tables/TableFrame.h"
 #include "reports/window/frmdywj.h"
@@ -30,10 +31,12 @@ constexpr std::array<ColumnSpec, 13> kColumns{{
 
 // Columns 8 to 11 of a line from its direct works cost in column 7 and its total T: the unit price
 // on the quantity in column 3, the total from the rounded unit price, the combined fee and its rate.
-void WriteTotals(grid::Grid& g, int r, double T, bool totalWhenNoPrice) {
+// A bill's item line takes `billPrice`, its unit price as the bill prints it, in place of T / q.
+void WriteTotals(grid::Grid& g, int r, double T, bool totalWhenNoPrice, const double* billPrice = nullptr) {
   const double q = Value(g.TextMatrix(r, 3));
-  g.SetTextMatrix(r, 11, q != 0 ? Plain(Cents(T / q)) : std::string());
-  double total = vb::Int(Value(g.TextMatrix(r, 11)) * q + 0.50001);
+  const double price = billPrice ? *billPrice : q != 0 ? Cents(T / q) : 0;
+  g.SetTextMatrix(r, 11, q != 0 && price != 0 ? Plain(price) : std::string());
+  double total = BillItemAmount(q, Value(g.TextMatrix(r, 11)), false);
   if (totalWhenNoPrice && T != 0 && total == 0) total = vb::Int(T + 0.50001);
   g.SetTextMatrix(r, 10, Plain(total));
   const double direct = Value(g.TextMatrix(r, 7));
@@ -87,7 +90,9 @@ void BuildPage(frmdywj& w) {
     g.SetTextMatrix(1, 5, Whole(M));
     g.SetTextMatrix(1, 6, Whole(J));
     g.SetTextMatrix(1, 7, Whole(D));
-    WriteTotals(g, 1, T, true);
+    // A bill's item at its unit price as the bill prints it (as edited in the report window).
+    const double billPrice = UnitPriceOf(ws, r, w.EditedUnitPrices);
+    WriteTotals(g, 1, T, true, Pub(w).ProjectState.ProjectKind == 3 ? &billPrice : nullptr);
     g.SetCell(grid::CellBackColor, 1, 1, 1, 11, kItemLineGreen);
     r = c;
     Pub(w).ProjectState.CostRow = ws.Rows();

@@ -13,6 +13,7 @@
 #include "platform/vb/Numbers.h"
 #include "reports/tables/AnalysisFrame.h"
 #include "reports/tables/AnalysisTables.h"
+#include "reports/tables/BillFigures.h"
 #include "reports/tables/FeeLadder.h"
 #include "reports/tables/RowPricing.h"
 #include "reports/tables/TableFrame.h"
@@ -117,9 +118,13 @@ class A08Sheet {
     g_.SetTextMatrix(1, 1, ws_.TextMatrix(itemRow, col::Name));
     g_.SetTextMatrix(1, 2, ws_.TextMatrix(itemRow, col::Unit));
     g_.SetTextMatrix(1, 3, ws_.TextMatrix(itemRow, col::Quantity));
-    g_.SetTextMatrix(1, 5, Plain(Cents(t.RowInstallTotal)));
     const double q = Value(g_.TextMatrix(1, 3));
-    g_.SetTextMatrix(1, 4, q != 0 ? Plain(Cents(t.RowInstallTotal / q)) : std::string());
+    // A bill's item as the bill prints it: its unit price (as edited in the report window) and
+    // quantity × that price.
+    const bool bill = pub_.ProjectState.ProjectKind == 3;
+    const double price = bill ? UnitPriceOf(ws_, itemRow, w_.EditedUnitPrices) : q != 0 ? Cents(t.RowInstallTotal / q) : 0;
+    g_.SetTextMatrix(1, 5, Plain(bill ? PricedItemAmount(ws_, itemRow, w_.EditedUnitPrices, true) : Cents(t.RowInstallTotal)));
+    g_.SetTextMatrix(1, 4, q != 0 && price != 0 ? Plain(price) : std::string());
     const ResourceTables& res = pub_.ResourceTables;
     int r = 2, lines = 0;
     for (long c = 1; c <= 6000; ++c) {

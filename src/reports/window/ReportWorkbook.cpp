@@ -6,6 +6,7 @@
 #include "platform/xlsx/Range.h"
 #include "platform/xlsx/Style.h"
 #include "reports/window/frmdywj.h"
+#include "shared/OutsideFiles.h"
 
 namespace hyd {
 
@@ -61,7 +62,7 @@ void SaveAndOpenReportWorkbook(frmdywj& w, const xlsx::Workbook& book) {
   const std::string path = SaveProjectWorkbook(w.Program().frmzhuct.Get(), book, title);
   if (path.empty()) return;  // not written, and said why
   if (!host.ShellOpen(path))
-    host.MsgBox("报表已保存为 " + path + "，但无法打开。", ui::kOkOnly, ui::kInformation, "信息提示");
+    host.MsgBox(SavedWorkbookNotOpenedText("报表", path), ui::kOkOnly, ui::kInformation, "信息提示");
 }
 
 }  // namespace hyd

@@ -77,6 +77,9 @@ void frmdywj::VSFlexGrid1_AfterEdit() {
   Trapped([&] {
     const ReportBuilder* b = Builders().Find(Report().CurrentReportNo);
     if (b && b->Recalculate) b->Recalculate(*this);
+    // The selection's sum as the cells now read.
+    int32_t r1 = 1, c1 = 1, r2 = 1, c2 = 1;
+    GetSelection2(r1, c1, r2, c2);
   });
 }
 

@@ -9,12 +9,29 @@
 
 namespace hyd {
 
+// The unsaved-changes flag. It also counts how often a change set it, so that a result worked out
+// from the project (the last calculation's) can tell that nothing changed since.
+class ChangeFlag {
+ public:
+  ChangeFlag& operator=(int16_t value) {
+    value_ = value;
+    if (value != 0) ++changes_;
+    return *this;
+  }
+  operator int16_t() const { return value_; }
+  uint64_t Changes() const { return changes_; }
+
+ private:
+  int16_t value_ = 0;
+  uint64_t changes_ = 0;
+};
+
 struct ProjectState {
   int32_t CurrentRow = 0;           // the worksheet row that a command or dialog works on
   int16_t ProjectKind = 0;          // 1 estimate, 3 bill of quantities
   int16_t ProjectSubKind = 0;       // 88 a free table
   int16_t NewProjectType = 0;       // kind of the next new project: 1, 3 or 88
-  int16_t ProjectModified = 0;      // 1 while the project has unsaved changes
+  ChangeFlag ProjectModified;       // 1 while the project has unsaved changes
   int16_t ProjectCalculated = 0;    // 1 once the resources in use were collected after an edit
   std::string ProjectPath;
   int32_t CostRow = 0;              // the input row of the row costing
