@@ -198,9 +198,11 @@ void frmqtfy::FillCostBaseList() {
       List2.AddItem(item);
     return;
   }
+  std::vector<std::string> items;
   for (int r = 1; r < sheet.Rows() - 1; ++r)
     if (CellNumber(sheet, r, col::Level) == 1 || CellNumber(sheet, r, col::RowId) == 8)
-      List2.AddItem("[" + DecimalText(CellNumber(sheet, r, col::RowId)) + ",15]  " + CellTrimmed(sheet, r, col::Name));
+      items.push_back("[" + DecimalText(CellNumber(sheet, r, col::RowId)) + ",15]  " + CellTrimmed(sheet, r, col::Name));
+  List2.AddItems(std::move(items));
 }
 
 void frmqtfy::Form_Load() {

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -88,6 +89,8 @@ class FormWindowTest : public ::testing::Test {
  protected:
   FormWindowTest() { test::GuiApp(); host.SetQuitWhenLastWindowGoes(false); }
 
+  // Lists take new entries once the handler that gave them has returned: the loop runs that far.
+  static void Settle() { QCoreApplication::processEvents(); }
   gui::FormWindow& Shown() {
     form.Show();
     gui::FormWindow* window = host.WindowOf(form);
@@ -135,13 +138,15 @@ TEST_F(FormWindowTest, AComboBoxListIsAsWideAsItsLongestEntry) {
   ASSERT_NE(box, nullptr);
   const char* longest = "3   变式三  工程项目总价表（含暂定金额）";
   combo.AddItem(longest);
+  Settle();
   ASSERT_EQ(box->count(), 2);
   EXPECT_LT(box->width(), QFontMetrics(box->view()->font()).horizontalAdvance(QString::fromUtf8(longest)));
   EXPECT_GE(box->view()->minimumWidth(), QFontMetrics(box->view()->font()).horizontalAdvance(QString::fromUtf8(longest)));
 }
 
-// A long item list put into a shown combo box at once reaches the widget as one change (one
-// entry at a time refilled and measured the whole list per entry).
+// A long item list put into a shown combo box at once, or one entry at a time by a handler's loop,
+// reaches the widget as one change once the handler returns (one entry at a time refilled and
+// measured the whole list per entry: a 5,000-item bill froze the report window for 40 s).
 TEST_F(FormWindowTest, AComboBoxTakesALongListInOneChange) {
   ui::ComboBox combo;
   form.Add(combo);
@@ -155,9 +160,19 @@ TEST_F(FormWindowTest, AComboBoxTakesALongListInOneChange) {
   std::vector<std::string> entries;
   for (int i = 0; i < 5000; ++i) entries.push_back(std::to_string(i) + "    生成的项目    /" + std::to_string(100 + i));
   combo.AddItems(entries);
+  Settle();
   EXPECT_LE(changes, 2);  // cleared and filled once
   ASSERT_EQ(box->count(), 5000);
   EXPECT_EQ(box->itemText(4999), QStringLiteral("4999    生成的项目    /5099"));
+  changes = 0;
+  for (const std::string& e : entries) combo.AddItem(e);
+  EXPECT_EQ(changes, 0);  // nothing while the loop runs
+  Settle();
+  EXPECT_LE(changes, 2);
+  ASSERT_EQ(box->count(), 10000);
+  EXPECT_EQ(box->itemText(9999), QStringLiteral("4999    生成的项目    /5099"));
+  combo.SetListIndex(9998);  // a current entry shows at once, with the entries it is one of
+  EXPECT_EQ(box->currentIndex(), 9998);
 }
 
 // A long check-box list follows the model without refilling itself: a move, a tick or a new
@@ -182,6 +197,7 @@ TEST_F(FormWindowTest, AListBoxFollowsTheModelWithoutRefilling) {
   list.SetSelected(3, true);
   list.Move(240, 3000, 2000, 1200);
   list.SetListIndex(5);
+  Settle();
   EXPECT_EQ(refills, 0);  // the same entries: no refill
   EXPECT_EQ(tick(3), Qt::Checked);
   EXPECT_EQ(tick(4), Qt::Unchecked);
@@ -189,6 +205,7 @@ TEST_F(FormWindowTest, AListBoxFollowsTheModelWithoutRefilling) {
   list.SetTopIndex(100);
   EXPECT_EQ(q->indexAt(QPoint(2, 2)).row(), 100);
   list.AddItem("最后");
+  Settle();
   EXPECT_EQ(refills, 1);
   ASSERT_EQ(entries.rowCount(), 201);
   EXPECT_EQ(entries.data(entries.index(200, 0)).toString(), QStringLiteral("最后"));
@@ -224,6 +241,7 @@ TEST_F(FormWindowTest, ALongCheckBoxListReportsAPersonsActionsAndShowsTheModels)
 
   // The model's current and top entries.
   list.SetListIndex(12000);
+  Settle();
   EXPECT_EQ(q->currentIndex().row(), 12000);
   ASSERT_EQ(q->selectionModel()->selectedRows().size(), 1);
   EXPECT_EQ(q->selectionModel()->selectedRows()[0].row(), 12000);
@@ -238,6 +256,7 @@ TEST_F(FormWindowTest, ALongCheckBoxListReportsAPersonsActionsAndShowsTheModels)
   EXPECT_TRUE(list.Selected(20000));
   const QRect next = q->visualRect(entries.index(20001, 0));
   QTest::mouseClick(q->viewport(), Qt::LeftButton, {}, QPoint(next.left() + next.height() / 2, next.center().y()));
+  Settle();
   EXPECT_EQ(list.ListIndex(), 20001);
   EXPECT_FALSE(list.Selected(20001));
   EXPECT_EQ(tick(20001), Qt::Unchecked);
@@ -249,10 +268,12 @@ TEST_F(FormWindowTest, ALongCheckBoxListReportsAPersonsActionsAndShowsTheModels)
   QTest::keyClick(q, Qt::Key_Down);
   EXPECT_EQ(list.ListIndex(), 20002);
   QTest::keyClick(q, Qt::Key_End);
+  Settle();
   EXPECT_EQ(list.ListIndex(), n - 1);
   EXPECT_EQ(q->currentIndex().row(), n - 1);
   QTest::keyClick(q, Qt::Key_Home);
   QTest::keyClick(q, Qt::Key_Space);
+  Settle();
   EXPECT_EQ(list.ListIndex(), 0);
   EXPECT_FALSE(list.Selected(0));
   EXPECT_EQ(tick(0), Qt::Unchecked);
@@ -272,6 +293,7 @@ TEST_F(FormWindowTest, ALongCheckBoxListReportsAPersonsActionsAndShowsTheModels)
 
   // A refill (one entry's text changed) keeps the current entry and the ticks.
   list.SetList(5, "改过的项目");
+  Settle();
   EXPECT_EQ(entries.data(entries.index(5, 0)).toString(), QStringLiteral("改过的项目"));
   EXPECT_EQ(q->currentIndex().row(), 31);
   EXPECT_EQ(q->selectionModel()->selectedRows().size(), 1);
@@ -279,6 +301,7 @@ TEST_F(FormWindowTest, ALongCheckBoxListReportsAPersonsActionsAndShowsTheModels)
   EXPECT_EQ(tick(20001), Qt::Unchecked);
   EXPECT_EQ(tick(20002), Qt::Checked);
   list.Clear();
+  Settle();
   EXPECT_EQ(entries.rowCount(), 0);
   EXPECT_EQ(q->currentIndex().row(), -1);
   EXPECT_TRUE(q->selectionModel()->selectedRows().empty());
@@ -292,6 +315,7 @@ TEST_F(FormWindowTest, AStandardListBoxHasNoBoxesAndFollowsTheCurrentEntry) {
   for (const char* s : {"土方开挖", "石方开挖", "混凝土"}) list.AddItem(s);
   list.SetListIndex(1);
   gui::FormWindow& window = Shown();
+  Settle();
   auto* q = qobject_cast<QListView*>(window.WidgetOf(list));
   ASSERT_NE(q, nullptr);
   QAbstractItemModel& entries = *q->model();
@@ -300,6 +324,7 @@ TEST_F(FormWindowTest, AStandardListBoxHasNoBoxesAndFollowsTheCurrentEntry) {
   EXPECT_EQ(q->currentIndex().row(), 1);
   EXPECT_TRUE(q->selectionModel()->isRowSelected(1, {}));
   list.SetListIndex(-1);
+  Settle();
   EXPECT_EQ(q->currentIndex().row(), -1);
   EXPECT_TRUE(q->selectionModel()->selectedRows().empty());
 }
