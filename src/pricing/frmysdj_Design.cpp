@@ -1,4 +1,5 @@
 // The price window's controls, its set-up at load and its layout on resize.
+#include <algorithm>
 #include <exception>
 
 #include "mainwindow/HydBudget.h"
@@ -310,6 +311,7 @@ void frmysdj::SetUpGrids() {
 }
 
 void frmysdj::Form_Load() {
+  atOpen_.reset();
   try {
     const ResourceTables& t = Tables();
     Text1.SetText(vb::StrTrim(t.FixedCostFactor));
@@ -339,9 +341,61 @@ void frmysdj::Form_Load() {
     for (const auto& [control, command] : opens) control->SetEnabled(program_.Commands.Has(command));
     SetUpGrids();
     Subgljsx();
+    OpenTallEnoughForTheList();
+    atOpen_ = Tables();
   } catch (const std::exception&) {
     Fail("在加载预算单价窗体时出错,请稍后再试", "问题提示");
   }
+}
+
+// A long list opens the window tall enough to show it, as far as the screen allows (the designed
+// size showed 18 rows of a 42-row list); a size the user gives the window is kept by the host.
+void frmysdj::OpenTallEnoughForTheList() {
+  constexpr int kRowsDesigned = 18;
+  const int listed = VSFlexGrid1.Rows() - VSFlexGrid1.FixedRows();
+  if (listed <= kRowsDesigned) return;
+  const double room = App().ScreenHeight() - 1800;  // the desktop's panel and the window's frame
+  const double wanted = Height() + (listed - kRowsDesigned) * VSFlexGrid1.RowHeight(1);
+  const double height = std::min(wanted, std::max<double>(Height(), room));
+  if (height > Height()) Move(Left(), Top(), Width(), static_cast<float>(height));
+}
+
+namespace {
+
+template <typename T>
+bool Same(const vb::Array<T>& a, const vb::Array<T>& b) {
+  if (a.LBound() != b.LBound() || a.UBound() != b.UBound()) return false;
+  for (long i = a.LBound(); i <= a.UBound(); ++i)
+    if (!(a[i] == b[i])) return false;
+  return true;
+}
+
+// Whether the prices, compositions and settings the window edits are as they were.
+bool SamePrices(const ResourceTables& a, const ResourceTables& b) {
+  return Same(a.ResourceCodes, b.ResourceCodes) && Same(a.ResourceSupplementMark, b.ResourceSupplementMark) &&
+         Same(a.ResourceName, b.ResourceName) && Same(a.ResourceUnit, b.ResourceUnit) &&
+         Same(a.ResourceLimitPrice, b.ResourceLimitPrice) && Same(a.ResourceBudgetPrice, b.ResourceBudgetPrice) &&
+         Same(a.OverLimitDifference, b.OverLimitDifference) && Same(a.ExtraPriceDifference, b.ExtraPriceDifference) &&
+         Same(a.ResourceInUse, b.ResourceInUse) && Same(a.MaterialPriceBuildUp, b.MaterialPriceBuildUp) &&
+         Same(a.MachineRoadTax, b.MachineRoadTax) && Same(a.MachineComposition, b.MachineComposition) &&
+         Same(a.MachineRoadTaxRow, b.MachineRoadTaxRow) && Same(a.MixComposition, b.MixComposition) &&
+         Same(a.SelfProducedRows, b.SelfProducedRows) && Same(a.TransportCostRows, b.TransportCostRows) &&
+         Same(a.OriginalPriceRows, b.OriginalPriceRows) && Same(a.UtilityPriceInputs, b.UtilityPriceInputs) &&
+         a.MainMaterialCodes == b.MainMaterialCodes && a.MainMachineCodes == b.MainMachineCodes &&
+         a.SelfProducedSiteFeeRate == b.SelfProducedSiteFeeRate && a.FixedCostFactor == b.FixedCostFactor &&
+         a.ShipCrewLabourPrice == b.ShipCrewLabourPrice && a.DiverLabourPrice == b.DiverLabourPrice &&
+         a.SelfProducedExtraDifference == b.SelfProducedExtraDifference;
+}
+
+}  // namespace
+
+void frmysdj::CloseGivingUpChanges() {
+  if (atOpen_ && !SamePrices(Tables(), *atOpen_)) {
+    if (GetHost().MsgBox("输入的内容还没有保存，是否放弃？", ui::kYesNo, ui::kQuestion, "单价问题") != ui::kAnswerYes)
+      return;
+    Tables() = *atOpen_;
+  }
+  Unload();
 }
 
 void frmysdj::Form_Resize() {
@@ -397,7 +451,7 @@ void frmysdj::Form_KeyPress(int& keyAscii) {
     Command3_Click();
   } else if (keyAscii == 27) {
     keyAscii = 0;
-    Unload();
+    CloseGivingUpChanges();
   }
 }
 

@@ -11,8 +11,10 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -27,8 +29,10 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Frame.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/OptionButton.h"
 #include "platform/ui/TabControl.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Timer.h"
@@ -327,6 +331,78 @@ TEST_F(FormWindowTest, AStandardListBoxHasNoBoxesAndFollowsTheCurrentEntry) {
   Settle();
   EXPECT_EQ(q->currentIndex().row(), -1);
   EXPECT_TRUE(q->selectionModel()->selectedRows().empty());
+}
+
+// A locked box of about 9 characters by 6 rows (the item browser's 工作内容) holding one wrapped
+// line three times its height: Ctrl+End brings the line's end into view, scrolled within the line.
+TEST_F(FormWindowTest, ALockedBoxScrollsWithinALongWrappedLineToItsEnd) {
+  ui::TextBox box;
+  form.Add(box);
+  box.SetMultiLine(true);
+  box.SetScrollBars(2);
+  box.SetLocked(true);
+  box.Move(120, 3000, 1800, 1500);
+  gui::FormWindow& window = Shown();
+  test::Pump(20);
+  auto* edit = qobject_cast<QPlainTextEdit*>(window.WidgetOf(box));
+  ASSERT_NE(edit, nullptr);
+  // 18 characters a row at most in 120 pixels; enough characters for three boxes' height.
+  const int rowsInView = edit->viewport()->height() / edit->fontMetrics().lineSpacing();
+  std::string text;
+  for (int i = 0; i < 3 * rowsInView * 18; ++i) text += i % 10 == 9 ? "末" : "土";
+  text += "终";
+  box.SetText(text);
+  test::Pump(10);
+  edit->setFocus();
+  QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+  test::Pump(10);
+  const QRect caret = edit->cursorRect();
+  EXPECT_GE(caret.top(), 0);
+  EXPECT_LE(caret.bottom(), edit->viewport()->height());
+  EXPECT_GT(edit->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(edit->textCursor().position(), static_cast<int>(QString::fromStdString(text).size()));
+  // The first row is out of view: the box scrolled inside the one line.
+  EXPECT_LT(edit->cursorForPosition(QPoint(2, 2)).position(), edit->textCursor().position());
+  EXPECT_GT(edit->cursorForPosition(QPoint(2, 2)).position(), 0);
+}
+
+// Three option buttons of one frame are one Tab stop, the chosen one; the arrows choose the next
+// or the previous one (with its Click) and take the focus there, round the group.
+TEST_F(FormWindowTest, AGroupOfOptionButtonsIsOneTabStopAndTheArrowsMoveWithinIt) {
+  ui::Frame frame;
+  ui::OptionButton options[3];
+  ui::CommandButton after;
+  form.Add(frame);
+  frame.Move(120, 3000, 3000, 1200);
+  const char* captions[] = {"一类", "二类", "三类"};
+  for (int i = 0; i < 3; ++i) {
+    form.Add(options[i], &frame);
+    options[i].SetCaption(captions[i]);
+    options[i].Move(120, 200 + 300 * i, 1500, 255);
+    options[i].Click.Connect([this, i] { log.Add("Click " + std::to_string(i)); });
+  }
+  form.Add(after);
+  after.SetCaption("确定");
+  after.Move(3300, 3000, 900, 375);
+  options[1].SetValue(true);
+  log.entries.clear();
+  gui::FormWindow& window = Shown();
+  test::Pump(10);
+  auto radio = [&](int i) { return window.WidgetOf(options[i]); };
+  EXPECT_TRUE(radio(1)->focusPolicy() & Qt::TabFocus);
+  EXPECT_FALSE(radio(0)->focusPolicy() & Qt::TabFocus);
+  EXPECT_FALSE(radio(2)->focusPolicy() & Qt::TabFocus);
+  radio(1)->setFocus();
+  QTest::keyClick(radio(1), Qt::Key_Down);
+  EXPECT_TRUE(options[2].Value());
+  EXPECT_TRUE(radio(2)->hasFocus());
+  EXPECT_TRUE(radio(2)->focusPolicy() & Qt::TabFocus);
+  EXPECT_FALSE(radio(1)->focusPolicy() & Qt::TabFocus);
+  QTest::keyClick(radio(2), Qt::Key_Down);  // round to the first
+  EXPECT_TRUE(options[0].Value());
+  QTest::keyClick(radio(0), Qt::Key_Up);
+  EXPECT_TRUE(options[2].Value());
+  EXPECT_EQ(log.entries, (std::vector<std::string>{"Click 2", "Click 0", "Click 2"}));
 }
 
 TEST_F(FormWindowTest, ModelChangesReachTheWidgetsAtOnce) {

@@ -208,8 +208,15 @@ void frmdywj::FormResize() {
   if (!ok) Problem("在窗体尺寸转换时出错，请再试试。");
 }
 
+// Enter presses the default button 打印 (closing the window there lost the print the user meant);
+// Esc closes it.
 void frmdywj::FormKeyPress(int& keyAscii) {
-  if (keyAscii == ui::kKeyReturn || keyAscii == ui::kKeyEscape) Command1_Click();
+  if (keyAscii == ui::kKeyReturn) {
+    keyAscii = 0;
+    if (Command2.Visible() && Command2.Enabled()) Command2_Click();
+  } else if (keyAscii == ui::kKeyEscape) {
+    Command1_Click();
+  }
 }
 
 void frmdywj::StoreOptions() {
