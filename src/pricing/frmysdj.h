@@ -4,6 +4,7 @@
 // them back into ResourceTables as one price set. Modal, owned by the main window, loaded at
 // every opening and unloaded when it closes.
 #include <optional>
+#include <set>
 
 #include "platform/grid/Grid.h"
 #include "platform/ui/CheckBox.h"
@@ -172,6 +173,7 @@ class frmysdj : public ui::Form {
   HydBudget& program_;
   // The prices as the window opened: Esc gives them back (the grids write each entry at once).
   std::optional<ResourceTables> atOpen_;
+  std::set<long> typedCodes_;  // the resources whose rows were typed into
   // The grids show every resource of the libraries (所有项) rather than those in use: the commit
   // then keeps what these listings leave out (the extra differences and main-material marks).
   bool listsAll_ = false;

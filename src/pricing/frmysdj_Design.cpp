@@ -312,6 +312,7 @@ void frmysdj::SetUpGrids() {
 
 void frmysdj::Form_Load() {
   atOpen_.reset();
+  typedCodes_.clear();
   try {
     const ResourceTables& t = Tables();
     Text1.SetText(vb::StrTrim(t.FixedCostFactor));
@@ -362,38 +363,46 @@ void frmysdj::OpenTallEnoughForTheList() {
 
 namespace {
 
-template <typename T>
-bool Same(const vb::Array<T>& a, const vb::Array<T>& b) {
-  if (a.LBound() != b.LBound() || a.UBound() != b.UBound()) return false;
-  for (long i = a.LBound(); i <= a.UBound(); ++i)
-    if (!(a[i] == b[i])) return false;
-  return true;
+// The code's prices and entries as they were in `from` (a machine's shift data too).
+void RestoreCode(ResourceTables& t, const ResourceTables& from, long code) {
+  if (!ResourceTables::IsCode(code)) return;
+  t.ResourceName[code] = from.ResourceName[code];
+  t.ResourceUnit[code] = from.ResourceUnit[code];
+  t.ResourceLimitPrice[code] = from.ResourceLimitPrice[code];
+  t.ResourceBudgetPrice[code] = from.ResourceBudgetPrice[code];
+  t.OverLimitDifference[code] = from.OverLimitDifference[code];
+  t.ExtraPriceDifference[code] = from.ExtraPriceDifference[code];
+  const long m = ResourceTables::MachineIndex(code);
+  if (t.MachineRoadTax.Contains(m)) t.MachineRoadTax[m] = from.MachineRoadTax[m];
+  if (t.MachineComposition.Contains(m)) t.MachineComposition[m] = from.MachineComposition[m];
+  if (t.MachineRoadTaxRow.Contains(m)) t.MachineRoadTaxRow[m] = from.MachineRoadTaxRow[m];
 }
 
-// Whether the prices, compositions and settings the window edits are as they were.
-bool SamePrices(const ResourceTables& a, const ResourceTables& b) {
-  return Same(a.ResourceCodes, b.ResourceCodes) && Same(a.ResourceSupplementMark, b.ResourceSupplementMark) &&
-         Same(a.ResourceName, b.ResourceName) && Same(a.ResourceUnit, b.ResourceUnit) &&
-         Same(a.ResourceLimitPrice, b.ResourceLimitPrice) && Same(a.ResourceBudgetPrice, b.ResourceBudgetPrice) &&
-         Same(a.OverLimitDifference, b.OverLimitDifference) && Same(a.ExtraPriceDifference, b.ExtraPriceDifference) &&
-         Same(a.ResourceInUse, b.ResourceInUse) && Same(a.MaterialPriceBuildUp, b.MaterialPriceBuildUp) &&
-         Same(a.MachineRoadTax, b.MachineRoadTax) && Same(a.MachineComposition, b.MachineComposition) &&
-         Same(a.MachineRoadTaxRow, b.MachineRoadTaxRow) && Same(a.MixComposition, b.MixComposition) &&
-         Same(a.SelfProducedRows, b.SelfProducedRows) && Same(a.TransportCostRows, b.TransportCostRows) &&
-         Same(a.OriginalPriceRows, b.OriginalPriceRows) && Same(a.UtilityPriceInputs, b.UtilityPriceInputs) &&
-         a.MainMaterialCodes == b.MainMaterialCodes && a.MainMachineCodes == b.MainMachineCodes &&
-         a.SelfProducedSiteFeeRate == b.SelfProducedSiteFeeRate && a.FixedCostFactor == b.FixedCostFactor &&
-         a.ShipCrewLabourPrice == b.ShipCrewLabourPrice && a.DiverLabourPrice == b.DiverLabourPrice &&
-         a.SelfProducedExtraDifference == b.SelfProducedExtraDifference;
+bool SameCode(const ResourceTables& a, const ResourceTables& b, long code) {
+  if (!ResourceTables::IsCode(code)) return true;
+  const long m = ResourceTables::MachineIndex(code);
+  const bool machine = a.MachineComposition.Contains(m);
+  return a.ResourceName[code] == b.ResourceName[code] && a.ResourceUnit[code] == b.ResourceUnit[code] &&
+         a.ResourceLimitPrice[code] == b.ResourceLimitPrice[code] &&
+         a.ResourceBudgetPrice[code] == b.ResourceBudgetPrice[code] &&
+         a.OverLimitDifference[code] == b.OverLimitDifference[code] &&
+         a.ExtraPriceDifference[code] == b.ExtraPriceDifference[code] &&
+         (!machine || (a.MachineRoadTax[m] == b.MachineRoadTax[m] && a.MachineComposition[m] == b.MachineComposition[m] &&
+                       a.MachineRoadTaxRow[m] == b.MachineRoadTaxRow[m]));
 }
 
 }  // namespace
 
+// Only what was typed into the window's grids is given back: a calculator's confirmed prices,
+// stored while the window was open, stay.
 void frmysdj::CloseGivingUpChanges() {
-  if (atOpen_ && !SamePrices(Tables(), *atOpen_)) {
+  bool changed = false;
+  if (atOpen_)
+    for (long code : typedCodes_) changed = changed || !SameCode(Tables(), *atOpen_, code);
+  if (changed) {
     if (GetHost().MsgBox("输入的内容还没有保存，是否放弃？", ui::kYesNo, ui::kQuestion, "单价问题") != ui::kAnswerYes)
       return;
-    Tables() = *atOpen_;
+    for (long code : typedCodes_) RestoreCode(Tables(), *atOpen_, code);
   }
   Unload();
 }
