@@ -7,8 +7,12 @@
 //   BM_OpenPriceAdjustDesktop: 总价调整 (bill only) shown over the bill, its item grid filled;
 //   BM_OpenCalculationInformationDesktop: 计算信息 over the estimate calculated with every quota
 //     row incomplete (the machine 1101 of every composition without a price), its report in full.
-// Target: each under 100 ms at 50,000 rows on X. Yardstick: reading and decoding the same
-// project's file in the same run (ReadAndDecode, ReadAndDecodeBill).
+//   BM_ChooseReportDesktop/<kind>/<report>: in the report window shown over the 5,000-row
+//     estimate or bill, each report of the kind's list chosen in its list box as a person does,
+//     the window painted, then 预览 pressed and the preview painted and closed.
+// Target: each under 100 ms at 50,000 rows on X; a report's choice with its preview at most 5
+// times the yardstick at 5,000 rows. Yardstick: reading and decoding the same project's file in
+// the same run (ReadAndDecode, ReadAndDecodeBill).
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -33,6 +37,8 @@
 #include "calc/frmcdjsxx.h"
 #include "priceadjust/frmzjtz.h"
 #include "project/ProjectCommands.h"
+#include "reports/preview/PreviewWindows.h"
+#include "reports/window/ReportCatalogue.h"
 #include "reports/window/ReportWindows.h"
 
 namespace {
@@ -194,8 +200,65 @@ void BM_OpenCalculationInformationDesktop(benchmark::State& state) {
   if (!shown) state.SkipWithError("the window was not shown");
 }
 
-BENCHMARK(BM_ReadAndDecode)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadAndDecodeBill)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+// The report of `title` chosen in the shown report window's list, as a person picks it; then its
+// preview, shown modally, painted and closed from the event loop.
+void ChooseReport(benchmark::State& state, Kind kind, const std::string& title) {
+  DesktopProject& project = Desktop(kind, state.range(0));
+  if (!project.Calculated()) state.SkipWithError("the calculation did not complete");
+  auto& slot = project.Program().Module<hyd::ReportWindows>().frmdywj;
+  hyd::frmdywj& w = slot.Get();
+  if (!ShownAndPainted(w, project.Host())) return state.SkipWithError("the report window was not shown");
+  int index = -1;
+  for (int i = 0; i < w.Combo11.ListCount(); ++i)
+    if (w.Combo11.List(i) == title) index = i;
+  if (index < 0) return state.SkipWithError("the report is not in the list");
+  auto& previews = project.Program().Module<hyd::PreviewWindows>().frmdyyl;
+  bool previewed = true;
+  for (auto _ : state) {
+    bench::Pause(state);
+    // Another report first, so that the choice builds this one afresh.
+    w.Combo11.UserSelect(index == 0 ? 1 : 0);
+    QApplication::processEvents();
+    bench::Resume(state);
+    bench::Counted counted;
+    w.Combo11.UserSelect(index);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    bool shown = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+      if (!previews.IsLoaded() || !project.Host().WindowOf(*previews)) return;
+      QApplication::processEvents();  // laid out and painted
+      shown = project.Host().WindowOf(*previews)->isVisible();
+      previews->Unload();
+    });
+    closer.start(0);
+    if (w.Command3.Enabled()) w.Command3_Click();
+    closer.stop();
+    previewed = previewed && shown;
+  }
+  CloseProjectsAtExit();
+  if (!previewed) state.SkipWithError("the preview was not shown");
+}
+
+void RegisterReportChoices() {
+  const struct {
+    Kind kind;
+    int16_t projectKind;
+    const char* name;
+  } kinds[] = {{Kind::kEstimate, 1, "Estimate"}, {Kind::kBill, 3, "Bill"}};
+  for (const auto& k : kinds)
+    for (const std::string& title : hyd::ReportTitles(k.projectKind)) {
+      const Kind kind = k.kind;
+      benchmark::RegisterBenchmark((std::string("BM_ChooseReportDesktop/") + k.name + "/" + title).c_str(),
+                                   [kind, title](benchmark::State& state) { ChooseReport(state, kind, title); })
+          ->Arg(5000)
+          ->Unit(benchmark::kMillisecond)
+          ->Iterations(2);
+    }
+}
+BENCHMARK(BM_ReadAndDecode)->Arg(1000)->Arg(5000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndDecodeBill)->Arg(1000)->Arg(5000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenReportWindowDesktop)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OpenReportWindowDesktopBill)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OpenPriceAdjustDesktop)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -203,3 +266,12 @@ BENCHMARK(BM_OpenPriceAdjustDesktop)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(be
 BENCHMARK(BM_OpenCalculationInformationDesktop)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  RegisterReportChoices();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

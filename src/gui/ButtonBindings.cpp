@@ -1,14 +1,20 @@
 // Command buttons, check boxes and option buttons: Qt draws them, the model decides their state.
+#include <algorithm>
+#include <vector>
+
 #include <QCheckBox>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "gui/Bindings.h"
+#include "gui/FormWindow.h"
 #include "gui/Fonts.h"
 #include "gui/Icons.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/OptionButton.h"
 
 namespace gui {
@@ -87,6 +93,50 @@ class CheckBoxBinding : public ControlBinding {
   ui::CheckBox& box_;
 };
 
+// The option buttons of one container are one group: one Tab stop (the chosen one, or the first
+// when none is), and the arrows choose the next or the previous one and take the focus there, as
+// the desktop's option groups do (Tab went through each button of a group).
+std::vector<ui::OptionButton*> GroupOf(const ui::OptionButton& option) {
+  std::vector<ui::OptionButton*> group;
+  if (ui::Form* form = option.ParentForm())
+    for (ui::Control* c : form->Controls())
+      if (auto* o = dynamic_cast<ui::OptionButton*>(c); o && o->Container() == option.Container()) group.push_back(o);
+  std::stable_sort(group.begin(), group.end(), [](auto* a, auto* b) { return a->TabIndex() < b->TabIndex(); });
+  return group;
+}
+
+class OptionArrows : public QObject {
+ public:
+  OptionArrows(QWidget* radio, FormWindow& window, const ControlBinding& binding, ui::OptionButton& option)
+      : QObject(radio), window_(window), binding_(binding), option_(option) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || !binding_.Alive()) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const int step = key == Qt::Key_Down || key == Qt::Key_Right ? 1 : key == Qt::Key_Up || key == Qt::Key_Left ? -1 : 0;
+    if (step == 0) return false;
+    const std::vector<ui::OptionButton*> group = GroupOf(option_);
+    const auto at = std::find(group.begin(), group.end(), &option_);
+    if (at == group.end() || group.size() < 2) return true;
+    const int n = static_cast<int>(group.size());
+    int i = static_cast<int>(at - group.begin());
+    for (int tries = 1; tries < n; ++tries) {
+      i = (i + step + n) % n;
+      ui::OptionButton* next = group[static_cast<std::size_t>(i)];
+      QWidget* w = window_.WidgetOf(*next);
+      if (!w || !w->isVisible() || !w->isEnabled() || !next->Enabled()) continue;
+      w->setFocus(Qt::TabFocusReason);
+      next->UserClick();
+      break;
+    }
+    return true;
+  }
+
+ private:
+  FormWindow& window_;
+  const ControlBinding& binding_;
+  ui::OptionButton& option_;
+};
+
 class OptionButtonBinding : public ControlBinding {
  public:
   OptionButtonBinding(FormWindow& w, ui::OptionButton& b) : ControlBinding(w, b), option_(b) {
@@ -99,6 +149,8 @@ class OptionButtonBinding : public ControlBinding {
       if (Alive()) ApplyValue();
     });
     ForwardKeys();
+    // Installed last, so it sees the arrows before the keys go to the model.
+    radio->installEventFilter(new OptionArrows(radio, w, *this, b));
   }
   void ApplyAll() override {
     ControlBinding::ApplyAll();
@@ -116,6 +168,18 @@ class OptionButtonBinding : public ControlBinding {
     auto* radio = static_cast<QRadioButton*>(Widget());
     radio->setText(ToQString(option_.Caption()));
     radio->setChecked(option_.Value());
+    ApplyTabStops();
+  }
+  // Every button of the group: the chosen one takes Tab, the others only a click or an arrow.
+  void ApplyTabStops() {
+    const std::vector<ui::OptionButton*> group = GroupOf(option_);
+    const auto chosen = std::find_if(group.begin(), group.end(), [](auto* o) { return o->Value(); });
+    for (ui::OptionButton* o : group) {
+      QWidget* w = Window().WidgetOf(*o);
+      if (!w) continue;
+      const bool stop = chosen != group.end() ? o == *chosen : o == group.front();
+      w->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
   }
   ui::OptionButton& option_;
 };

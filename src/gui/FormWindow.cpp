@@ -362,7 +362,9 @@ void FormWindow::ApplyLook() {
       if (boxes && form_.MaxButton() && Sizable(form_)) flags |= Qt::WindowMaximizeButtonHint;
     }
   }
-  if (host_.IsTopMost(form_)) flags |= Qt::WindowStaysOnTopHint;
+  // "Top-most" is a tool window of the program: above the program's own windows, not above every
+  // other program on the desktop (项目添加 stood over the calculator program and the browser).
+  if (host_.IsTopMost(form_)) flags |= Qt::Tool;
   if (!form_.ShowInTaskbar() && style != ui::kBorderNone && !(flags & Qt::Tool)) flags |= Qt::Dialog;
   if (windowFlags() != flags) {
     const bool wasVisible = isVisible();
@@ -414,8 +416,10 @@ void FormWindow::ReportGeometry() {
   const QRect outer(pos(), size());
   if (outer == expected) return;  // our own placement coming back
   applying_ = true;
-  if (outer.size() != expected.size())
+  if (outer.size() != expected.size()) {
     form_.UserResize(ToTwips(outer.width()), ToTwips(outer.height()));
+    if (!detached_ && !isMaximized() && !isMinimized()) host_.RememberSize(form_, outer.size());
+  }
   if (!detached_ && outer.topLeft() != expected.topLeft())
     form_.Move(ToTwips(outer.left()), ToTwips(outer.top()), form_.Width(), form_.Height());
   applying_ = false;

@@ -27,66 +27,74 @@ void GridTableModel::Rebuild() {
   emit WindowRebuilt();
 }
 
+// Each row and column is drawn from its top (left) edge rounded to a pixel, the edges counted in
+// twips as the grid counts them: rounding every row's height alone let the rows drift from where
+// the grid puts them (a third of a pixel a row at 250 twips), so that twenty rows down a click
+// at a row's centre took the row above.
 void GridTableModel::BuildWindow() {
   rows_.clear();
   cols_.clear();
+  rowEdges_.assign(1, 0);
+  colEdges_.assign(1, 0);
   const int rowCount = grid_.Rows(), colCount = grid_.Cols();
-  int used = 0;
+  double twips = 0;
+  auto addRow = [&](int r) {
+    rows_.push_back(r);
+    twips += grid_.RowHeight(r);
+    rowEdges_.push_back(ToPixels(twips));
+  };
   const int lockedRows = std::min(rowCount, FirstScrollRow());
   for (int r = 0; r < lockedRows; ++r)
-    if (grid_.IsRowShown(r)) {
-      rows_.push_back(r);
-      used += ToPixels(grid_.RowHeight(r));
-    }
-  for (int r = std::max(grid_.TopRow(), lockedRows); r < rowCount && used <= viewport_.height(); ++r)
-    if (grid_.IsRowShown(r)) {
-      rows_.push_back(r);
-      used += ToPixels(grid_.RowHeight(r));
-    }
-  used = 0;
+    if (grid_.IsRowShown(r)) addRow(r);
+  for (int r = std::max(grid_.TopRow(), lockedRows); r < rowCount && rowEdges_.back() <= viewport_.height(); ++r)
+    if (grid_.IsRowShown(r)) addRow(r);
+  twips = 0;
+  auto addCol = [&](int c) {
+    cols_.push_back(c);
+    twips += grid_.ColWidth(c);
+    colEdges_.push_back(ToPixels(twips));
+  };
   const int lockedCols = std::min(colCount, FirstScrollCol());
   for (int c = 0; c < lockedCols; ++c)
-    if (grid_.IsColShown(c)) {
-      cols_.push_back(c);
-      used += ToPixels(grid_.ColWidth(c));
-    }
-  for (int c = std::max(grid_.LeftCol(), lockedCols); c < colCount && used <= viewport_.width(); ++c)
-    if (grid_.IsColShown(c)) {
-      cols_.push_back(c);
-      used += ToPixels(grid_.ColWidth(c));
-    }
+    if (grid_.IsColShown(c)) addCol(c);
+  for (int c = std::max(grid_.LeftCol(), lockedCols); c < colCount && colEdges_.back() <= viewport_.width(); ++c)
+    if (grid_.IsColShown(c)) addCol(c);
 }
 
+int GridTableModel::RowPixels(int viewRow) const {
+  const auto i = static_cast<std::size_t>(viewRow);
+  return viewRow >= 0 && i + 1 < rowEdges_.size() ? rowEdges_[i + 1] - rowEdges_[i] : 0;
+}
+
+int GridTableModel::ColPixels(int viewCol) const {
+  const auto i = static_cast<std::size_t>(viewCol);
+  return viewCol >= 0 && i + 1 < colEdges_.size() ? colEdges_[i + 1] - colEdges_[i] : 0;
+}
+
+// The scroll limits count in twips as the grid's own do (the view gives it its viewport without
+// a pixel unit), so that the scroll bar ends where the grid stops.
 int GridTableModel::MaxTopRow() const {
-  int locked = 0;
-  for (int r = 0; r < std::min(grid_.Rows(), FirstScrollRow()); ++r)
-    if (grid_.IsRowShown(r)) locked += ToPixels(grid_.RowHeight(r));
-  const int room = viewport_.height() - locked;
-  int used = 0;
-  int top = grid_.Rows() - 1;
-  for (int r = grid_.Rows() - 1; r >= FirstScrollRow(); --r) {
-    if (!grid_.IsRowShown(r)) continue;
-    used += ToPixels(grid_.RowHeight(r));
-    if (used > room) break;
-    top = r;
-  }
-  return std::max(top, FirstScrollRow());
+  const int first = FirstScrollRow(), count = grid_.Rows();
+  auto shown = [this](int r) { return grid_.IsRowShown(r) ? grid_.RowHeight(r) : 0.0; };
+  double room = ToTwips(viewport_.height());
+  for (int r = 0; r < std::min(count, first); ++r) room -= shown(r);
+  int top = count - 1;
+  if (top < first) return first;
+  double used = shown(top);
+  while (top - 1 >= first && used + shown(top - 1) <= room) used += shown(--top);
+  return std::max(top, first);
 }
 
 int GridTableModel::MaxLeftCol() const {
-  int locked = 0;
-  for (int c = 0; c < std::min(grid_.Cols(), FirstScrollCol()); ++c)
-    if (grid_.IsColShown(c)) locked += ToPixels(grid_.ColWidth(c));
-  const int room = viewport_.width() - locked;
-  int used = 0;
-  int left = grid_.Cols() - 1;
-  for (int c = grid_.Cols() - 1; c >= FirstScrollCol(); --c) {
-    if (!grid_.IsColShown(c)) continue;
-    used += ToPixels(grid_.ColWidth(c));
-    if (used > room) break;
-    left = c;
-  }
-  return std::max(left, FirstScrollCol());
+  const int first = FirstScrollCol(), count = grid_.Cols();
+  auto shown = [this](int c) { return grid_.IsColShown(c) ? grid_.ColWidth(c) : 0.0; };
+  double room = ToTwips(viewport_.width());
+  for (int c = 0; c < std::min(count, first); ++c) room -= shown(c);
+  int left = count - 1;
+  if (left < first) return first;
+  double used = shown(left);
+  while (left - 1 >= first && used + shown(left - 1) <= room) used += shown(--left);
+  return std::max(left, first);
 }
 
 int GridTableModel::GridRow(int viewRow) const {

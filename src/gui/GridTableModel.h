@@ -51,6 +51,9 @@ class GridTableModel : public QAbstractTableModel {
   int ViewCol(int gridCol) const;
   const std::vector<int>& RowMap() const { return rows_; }
   const std::vector<int>& ColMap() const { return cols_; }
+  // The drawn height of a row (width of a column) of the window in pixels.
+  int RowPixels(int viewRow) const;
+  int ColPixels(int viewCol) const;
   // The merged block whose top-left shown cell is (viewRow, viewCol): its extent in view cells
   // (1, 1 when the cell is not merged or not the block's anchor on show).
   QSize SpanAt(int viewRow, int viewCol) const;
@@ -81,6 +84,8 @@ class GridTableModel : public QAbstractTableModel {
   grid::Grid& grid_;
   QSize viewport_{400, 300};
   std::vector<int> rows_, cols_;
+  // The pixel edges of the window's rows and columns, one more than there are of them.
+  std::vector<int> rowEdges_, colEdges_;
 };
 
 }  // namespace gui

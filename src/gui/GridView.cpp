@@ -209,10 +209,10 @@ void GridView::ViewportResized() {
 
 void GridView::SetViewportSize(QSize pixels) {
   // The grid's scroll limits count with the cells on show, not with its outer size: the last
-  // rows and columns scroll fully into view beside the scroll bars, each counted at its drawn
-  // pixel size.
+  // rows and columns scroll fully into view beside the scroll bars (the rows are drawn from their
+  // edges counted in twips, so the twips are the measure).
   if (!detached_)
-    grid_.SetShownExtent(ToTwips(pixels.width()), ToTwips(pixels.height()), ui::Application::kTwipsPerPixel);
+    grid_.SetShownExtent(ToTwips(pixels.width()), ToTwips(pixels.height()));
   model_->SetViewport(pixels);
 }
 
@@ -221,10 +221,8 @@ void GridView::WindowRebuilt() {
   syncing_ = true;
   const auto& rows = model_->RowMap();
   const auto& cols = model_->ColMap();
-  for (std::size_t i = 0; i < rows.size(); ++i)
-    table_->verticalHeader()->resizeSection(static_cast<int>(i), ToPixels(grid_.RowHeight(rows[i])));
-  for (std::size_t i = 0; i < cols.size(); ++i)
-    table_->horizontalHeader()->resizeSection(static_cast<int>(i), ToPixels(grid_.ColWidth(cols[i])));
+  for (int i = 0; i < static_cast<int>(rows.size()); ++i) table_->verticalHeader()->resizeSection(i, model_->RowPixels(i));
+  for (int i = 0; i < static_cast<int>(cols.size()); ++i) table_->horizontalHeader()->resizeSection(i, model_->ColPixels(i));
   table_->clearSpans();
   if (grid_.MergeCells() != grid::kMergeNever)
     for (int r = 0; r < static_cast<int>(rows.size()); ++r)

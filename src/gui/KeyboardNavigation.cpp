@@ -139,8 +139,16 @@ bool TurnTabPage(FormWindow& window, bool next) {
     if (!tabs->TabVisible(page) || !tabs->TabEnabled(page)) continue;
     QPointer<QWidget> alive(tabsWidget);
     tabs->UserSelectTab(page);
-    // The page's controls follow the strip, which keeps the focus as a click on it would.
-    if (alive && !window.Detached()) FocusTarget(alive)->setFocus(Qt::TabFocusReason);
+    if (!alive || window.Detached()) break;
+    // The keys go on to the page's first control (F4 then drops its list, typing goes into it);
+    // a page with none leaves them on the strip.
+    QWidget* to = FocusTarget(alive);
+    for (const Stop& s : TabStops(window))
+      if (s.widget != alive && alive->isAncestorOf(s.widget)) {
+        to = s.target;
+        break;
+      }
+    to->setFocus(Qt::TabFocusReason);
     break;
   }
   return true;
@@ -170,6 +178,8 @@ void InstallTabPageKeys(FormWindow& window) {
   };
   add(QKeySequence(Qt::CTRL | Qt::Key_Tab), true);
   add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), false);
+  // Some keyboards give Shift+Tab as Tab with Shift.
+  add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), false);
 }
 
 }  // namespace gui

@@ -1,8 +1,11 @@
 // List boxes, file list boxes and combo boxes. The entries and the current entry are the model's;
 // a person's choice goes in through the model's person input and the widget is then redrawn from
 // the model.
+#include <functional>
+
 #include <QAbstractListModel>
 #include <QComboBox>
+#include <QTimer>
 #include <QStandardItemModel>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -50,6 +53,32 @@ class ShownEntries {
   std::vector<std::string> items_;
   bool checkable_ = false;
   bool given_ = false;
+};
+
+// A change of the entries taken once the handler that made it has returned: a loop that adds a
+// bill's thousands of items one at a time to a shown box then costs one refill of the widget,
+// where each entry compared, copied and measured every entry before it. Anything else the widget
+// is told (a current entry, a text, a look) applies the entries first.
+class DeferredContent {
+ public:
+  explicit DeferredContent(std::function<void()> apply) : apply_(std::move(apply)) {}
+  void Schedule() {
+    if (pending_) return;
+    pending_ = true;
+    QTimer::singleShot(0, &context_, [this] { Flush(); });
+  }
+  void Flush() {
+    if (!pending_) return;
+    pending_ = false;
+    apply_();
+  }
+  // The entries are being applied now: nothing is left to do later.
+  void Done() { pending_ = false; }
+
+ private:
+  std::function<void()> apply_;
+  QObject context_;  // goes with the binding, and any call still queued with it
+  bool pending_ = false;
 };
 
 QStringList ToQStrings(const std::vector<std::string>& items) {
@@ -188,12 +217,18 @@ class ListBoxBinding : public ControlBinding {
  protected:
   void Apply(int aspect) override {
     ControlBinding::Apply(aspect);
-    if (aspect == ui::kAspectContent || aspect == ui::kAspectLook) ApplyContent();
-    else if (aspect == ui::kAspectGeometry) ApplyTopIndex();  // a move or TopIndex, not the entries
+    if (aspect == ui::kAspectContent) deferred_.Schedule();
+    else if (aspect == ui::kAspectLook) ApplyContent();
+    else if (aspect == ui::kAspectGeometry) {  // a move or TopIndex, not the entries
+      deferred_.Flush();
+      ApplyTopIndex();
+    }
   }
 
  private:
   void ApplyContent() {
+    deferred_.Done();
+    if (!Alive() || !Widget()) return;
     auto* q = static_cast<QListView*>(Widget());
     ListEntries& entries = EntriesOf(*q);
     const bool boxes = list_.Style() == ui::kListCheckbox;
@@ -215,6 +250,7 @@ class ListBoxBinding : public ControlBinding {
   }
   ui::ListBox& list_;
   int shownTop_ = 0;
+  DeferredContent deferred_{[this] { ApplyContent(); }};
 };
 
 class FileListBoxBinding : public ControlBinding {
@@ -279,11 +315,14 @@ class ComboBoxBinding : public ControlBinding, public QObject {
   void Apply(int aspect) override {
     ControlBinding::Apply(aspect);
     if (aspect == ui::kAspectLook) ApplyStyle();
-    if (aspect == ui::kAspectContent || aspect == ui::kAspectText || aspect == ui::kAspectLook) ApplyContent();
+    if (aspect == ui::kAspectContent) deferred_.Schedule();
+    else if (aspect == ui::kAspectText || aspect == ui::kAspectLook) ApplyContent();
   }
 
   bool eventFilter(QObject*, QEvent* event) override {
     if (!Alive()) return false;
+    // A person reaches the box only as it shows the model's entries.
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) deferred_.Flush();
     if (event->type() == QEvent::KeyPress) {
       auto* e = static_cast<QKeyEvent*>(event);
       if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) return false;
@@ -349,7 +388,8 @@ class ComboBoxBinding : public ControlBinding, public QObject {
     applying_ = false;
   }
   void ApplyContent() {
-    if (applying_) return;
+    if (applying_ || !Alive() || !Widget()) return;
+    deferred_.Done();
     applying_ = true;
     auto* q = static_cast<QComboBox*>(Widget());
     if (shown_.Changed(combo_.Items())) {
@@ -377,6 +417,7 @@ class ComboBoxBinding : public ControlBinding, public QObject {
   ui::ComboBox& combo_;
   ShownEntries shown_;
   bool applying_ = false;
+  DeferredContent deferred_{[this] { ApplyContent(); }};
 };
 
 }  // namespace

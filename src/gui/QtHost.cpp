@@ -65,9 +65,14 @@ FormWindow& QtHost::EnsureWindow(ui::Form& form) {
 }
 
 void QtHost::ShowWindow(FormWindow& window, ui::Form* owner) {
+  ++shows_;
   const bool first = !window.isVisible() && !window.property("shownOnce").toBool();
   window.SyncAll();
   if (first) {
+    ui::Form& form = window.GetForm();
+    if (auto remembered = userSizes_.find(form.Name());
+        remembered != userSizes_.end() && form.WindowState() == ui::kWindowNormal)
+      form.Move(form.Left(), form.Top(), ToTwips(remembered->second.width()), ToTwips(remembered->second.height()));
     window.PlaceForFirstShow(owner ? WindowOf(*owner) : nullptr);
     window.setProperty("shownOnce", true);
   }
@@ -121,7 +126,11 @@ void QtHost::EndModalOf(const ui::Form& form) {
 }
 
 void QtHost::HideForm(ui::Form& form) {
-  if (FormWindow* w = WindowOf(form)) w->hide();
+  if (FormWindow* w = WindowOf(form)) {
+    const bool active = w->isActiveWindow();
+    w->hide();
+    if (active) ActivateAfter(form);
+  }
   EndModalOf(form);
 }
 
@@ -132,10 +141,41 @@ void QtHost::FormUnloaded(ui::Form& form) {
   if (it == windows_.end()) return;
   FormWindow* window = it->second;
   windows_.erase(it);
+  const bool active = window->isActiveWindow();
   window->Detach();
   window->hide();
   window->deleteLater();
+  if (active) ActivateAfter(form);
   QuitIfNoWindowLeft();
+}
+
+// The window that goes was the active one: its owner (or another of the program's windows on
+// show) takes the keys at once, with the focus it had, rather than when the desktop gets to it:
+// until then F10 and Alt reached no menu bar while keys still went to the focus left behind.
+void QtHost::ActivateAfter(const ui::Form& gone) {
+  FormWindow* next = nullptr;
+  for (const ui::Form* o = gone.Owner(); o && !next; o = o->Owner())
+    if (FormWindow* w = WindowOf(*o); w && w->isVisible()) next = w;
+  if (!next)
+    for (const auto& [form, window] : windows_)
+      if (window->isVisible() && !window->isMinimized() && (!next || window->windowModality() != Qt::NonModal)) next = window;
+  if (!next) return;
+  // Once the events of the close are through, and only when no window has been activated
+  // meanwhile (one the closing handler opened keeps the keys).
+  QPointer<FormWindow> to(next);
+  const unsigned shows = shows_;
+  QTimer::singleShot(0, this, [this, to, shows] {
+    QWidget* active = QApplication::activeWindow();
+    if (!to || to->Detached() || !to->isVisible() || shows != shows_ || (active && active->isVisible())) return;
+    to->raise();
+    to->activateWindow();
+    if (QWidget* focus = to->focusWidget()) focus->setFocus(Qt::ActiveWindowFocusReason);
+  });
+}
+
+void QtHost::RememberSize(const ui::Form& form, QSize size) {
+  const bool sizable = form.BorderStyle() == ui::kBorderSizable || form.BorderStyle() == ui::kBorderSizableToolWindow;
+  if (sizable && form.WindowState() == ui::kWindowNormal) userSizes_[form.Name()] = size;
 }
 
 void QtHost::QuitIfNoWindowLeft() {
@@ -156,7 +196,7 @@ void QtHost::SetTopMost(ui::Form& form, int x, int y, int width, int height) {
   topMost_.insert(&form);
   FormWindow& window = EnsureWindow(form);
   const bool visible = window.isVisible();
-  window.setWindowFlags(window.windowFlags() | Qt::WindowStaysOnTopHint | Qt::Tool);
+  window.setWindowFlags((window.windowFlags() & ~Qt::WindowStaysOnTopHint) | Qt::Tool);
   window.setGeometry(x, y, width, height);
   if (visible) window.show();
 }

@@ -54,6 +54,11 @@ class QtHost : public QObject, public ui::Host {
   void ShowModeless(ui::Form& form, ui::Form* owner) override;
   void HideForm(ui::Form& form) override;
   void FormUnloaded(ui::Form& form) override;
+  // After the active window `gone` was hidden: the next window takes the keys.
+  void ActivateAfter(const ui::Form& gone);
+  // The size a person gave a sizable window of that name, taken again when the window next
+  // opens in this session (the window is made afresh each time it opens).
+  void RememberSize(const ui::Form& form, QSize size);
   void BringToFront(ui::Form& form) override;
   void SetTopMost(ui::Form& form, int x, int y, int width, int height) override;
   ui::MenuItem* PopupMenu(ui::Form& form, ui::MenuItem& menu,
@@ -126,6 +131,8 @@ class QtHost : public QObject, public ui::Host {
   std::set<const ui::Form*> topMost_;
   std::vector<ModalLoop> modalLoops_;
   std::map<int, QTimer*> timers_;
+  std::map<std::string, QSize> userSizes_;
+  unsigned shows_ = 0;  // windows shown so far: a window shown after a close keeps the keys
   int nextTimerId_ = 1;
   bool ended_ = false;
   bool inExec_ = false;  // Exec runs the application's loop: only then is there one to quit

@@ -1,8 +1,10 @@
 // Text boxes. The model edits the text (typing, Backspace, Delete, the clipboard and undo keys)
 // so that KeyPress can cancel a key and Change runs as it should; Qt only moves the caret and
-// draws. A locked box of several lines (a report, a note) is a TextReader, which lays out only
-// the lines in view; the kind is chosen when the window is built, and a reader that a form
-// unlocks later still types, as every box does, through the model.
+// draws. The locked box of a long report, and a locked box whose lines do not wrap, is a
+// TextReader, which lays out only the lines in view and scrolls by whole lines (right where a line
+// is one row, or short); every other box of several lines is Qt's editor, which scrolls within a
+// wrapped line, so that a work content longer than its box reads to its end. The kind is chosen when the window is built, and a reader that a form unlocks later still
+// types, as every box does, through the model.
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -27,6 +29,12 @@ namespace gui {
 
 namespace {
 
+// The boxes that hold a report of tens of thousands of lines: the calculation report.
+bool HoldsLongReport(const ui::TextBox& box) {
+  const ui::Form* form = box.ParentForm();
+  return form && form->Name() == "frmcdjsxx" && box.Name() == "Text1";
+}
+
 bool IsCaretKey(int key) {
   switch (key) {
     case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
@@ -40,7 +48,7 @@ bool IsCaretKey(int key) {
 class TextBoxBinding : public ControlBinding, public QObject {
  public:
   TextBoxBinding(FormWindow& w, ui::TextBox& t) : ControlBinding(w, t), box_(t) {
-    if (t.MultiLine() && t.Locked()) {
+    if (t.MultiLine() && t.Locked() && (HoldsLongReport(t) || (t.ScrollBars() & 1))) {
       auto* reader = new TextReader();
       reader->setContextMenuPolicy(Qt::NoContextMenu);
       SetWidget(reader);
@@ -169,6 +177,8 @@ class TextBoxBinding : public ControlBinding, public QObject {
       } else {
         auto* edit = static_cast<QPlainTextEdit*>(area);
         edit->setReadOnly(box_.Locked());
+        // Locked, its text is still read with the caret keys (Ctrl+End to the end of a long line).
+        if (box_.Locked()) edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         edit->setLineWrapMode(bars & 1 ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
       }
     }

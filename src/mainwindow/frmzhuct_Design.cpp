@@ -265,6 +265,8 @@ void frmzhuct::BuildPanes() {
   Add(VSFlexGrid1);
   Place(VSFlexGrid1, design.VSFlexGrid1);
   EnsureWorksheetShape(VSFlexGrid1);
+  // The user widens a column by its caption's border (long item codes showed cut, "50010100…").
+  VSFlexGrid1.SetAllowUserResizing(grid::kResizeColumns);
   Add(TreeView4);
   Place(TreeView4, design.TreeView4);
   TreeView4.SetVisible(false);

@@ -199,9 +199,11 @@ void frmqtfy::FillCostBaseList() {
       List2.AddItem(item);
     return;
   }
+  std::vector<std::string> items;
   for (int r = 1; r < sheet.Rows() - 1; ++r)
     if (CellNumber(sheet, r, col::Level) == 1 || CellNumber(sheet, r, col::RowId) == 8)
-      List2.AddItem("[" + DecimalText(CellNumber(sheet, r, col::RowId)) + ",15]  " + CellTrimmed(sheet, r, col::Name));
+      items.push_back("[" + DecimalText(CellNumber(sheet, r, col::RowId)) + ",15]  " + CellTrimmed(sheet, r, col::Name));
+  List2.AddItems(std::move(items));
 }
 
 void frmqtfy::Form_Load() {
@@ -248,8 +250,10 @@ void frmqtfy::Form_Load() {
         }
       };
       if (id == 9) {
-        layout({{1, {"清单编号", 800}}, {2, {"细目号", 1000}}, {3, {"名   称", 2000}}, {4, {nullptr, 0}},
-                {5, {"估计金额(元)", 900}}});
+        // The amount's caption and a six-figure sum fit their column (900 twips cut both); the
+        // name gives the room, the window keeps its size.
+        layout({{1, {"清单编号", 800}}, {2, {"细目号", 1000}}, {3, {"名   称", 1650}}, {4, {nullptr, 0}},
+                {5, {"估计金额(元)", 1250}}});
       } else if (id == 12 || id == 14) {
         layout({{0, {"细目号", 600}}, {1, {"名称", 1420}}, {2, {"单位", 0}}, {3, {"估计数量(小时)", 1120}},
                 {4, {id == 12 ? "单价(元/小时)" : "租价(元/小时)", 1130}}, {5, {"合价(元)", 880}}});

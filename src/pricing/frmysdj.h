@@ -3,6 +3,9 @@
 // mixes the project uses, in four grids on a tab strip. The grids are working copies; 确定 writes
 // them back into ResourceTables as one price set. Modal, owned by the main window, loaded at
 // every opening and unloaded when it closes.
+#include <optional>
+#include <set>
+
 #include "platform/grid/Grid.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/CommandButton.h"
@@ -152,6 +155,10 @@ class frmysdj : public ui::Form {
   void BuildMenus();
   void ConnectHandlers();
   void SetUpGrids();
+  // Esc: closes the window; over prices changed since it opened, only once the user gives them
+  // up, and then they are as they were.
+  void CloseGivingUpChanges();
+  void OpenTallEnoughForTheList();
   // Shows a window of another part by its command name; false when that part is not there.
   bool RunWindow(const char* command);
   // The failure message with the information icon.
@@ -164,6 +171,9 @@ class frmysdj : public ui::Form {
   ResourceTables& Tables() const;
 
   HydBudget& program_;
+  // The prices as the window opened: Esc gives them back (the grids write each entry at once).
+  std::optional<ResourceTables> atOpen_;
+  std::set<long> typedCodes_;  // the resources whose rows were typed into
   // The grids show every resource of the libraries (所有项) rather than those in use: the commit
   // then keeps what these listings leave out (the extra differences and main-material marks).
   bool listsAll_ = false;

@@ -1,4 +1,5 @@
 // The price window's controls, its set-up at load and its layout on resize.
+#include <algorithm>
 #include <exception>
 
 #include "mainwindow/HydBudget.h"
@@ -310,6 +311,8 @@ void frmysdj::SetUpGrids() {
 }
 
 void frmysdj::Form_Load() {
+  atOpen_.reset();
+  typedCodes_.clear();
   try {
     const ResourceTables& t = Tables();
     Text1.SetText(vb::StrTrim(t.FixedCostFactor));
@@ -339,9 +342,69 @@ void frmysdj::Form_Load() {
     for (const auto& [control, command] : opens) control->SetEnabled(program_.Commands.Has(command));
     SetUpGrids();
     Subgljsx();
+    OpenTallEnoughForTheList();
+    atOpen_ = Tables();
   } catch (const std::exception&) {
     Fail("在加载预算单价窗体时出错,请稍后再试", "问题提示");
   }
+}
+
+// A long list opens the window tall enough to show it, as far as the screen allows (the designed
+// size showed 18 rows of a 42-row list); a size the user gives the window is kept by the host.
+void frmysdj::OpenTallEnoughForTheList() {
+  constexpr int kRowsDesigned = 18;
+  const int listed = VSFlexGrid1.Rows() - VSFlexGrid1.FixedRows();
+  if (listed <= kRowsDesigned) return;
+  const double room = App().ScreenHeight() - 1800;  // the desktop's panel and the window's frame
+  const double wanted = Height() + (listed - kRowsDesigned) * VSFlexGrid1.RowHeight(1);
+  const double height = std::min(wanted, std::max<double>(Height(), room));
+  if (height > Height()) Move(Left(), Top(), Width(), static_cast<float>(height));
+}
+
+namespace {
+
+// The code's prices and entries as they were in `from` (a machine's shift data too).
+void RestoreCode(ResourceTables& t, const ResourceTables& from, long code) {
+  if (!ResourceTables::IsCode(code)) return;
+  t.ResourceName[code] = from.ResourceName[code];
+  t.ResourceUnit[code] = from.ResourceUnit[code];
+  t.ResourceLimitPrice[code] = from.ResourceLimitPrice[code];
+  t.ResourceBudgetPrice[code] = from.ResourceBudgetPrice[code];
+  t.OverLimitDifference[code] = from.OverLimitDifference[code];
+  t.ExtraPriceDifference[code] = from.ExtraPriceDifference[code];
+  const long m = ResourceTables::MachineIndex(code);
+  if (t.MachineRoadTax.Contains(m)) t.MachineRoadTax[m] = from.MachineRoadTax[m];
+  if (t.MachineComposition.Contains(m)) t.MachineComposition[m] = from.MachineComposition[m];
+  if (t.MachineRoadTaxRow.Contains(m)) t.MachineRoadTaxRow[m] = from.MachineRoadTaxRow[m];
+}
+
+bool SameCode(const ResourceTables& a, const ResourceTables& b, long code) {
+  if (!ResourceTables::IsCode(code)) return true;
+  const long m = ResourceTables::MachineIndex(code);
+  const bool machine = a.MachineComposition.Contains(m);
+  return a.ResourceName[code] == b.ResourceName[code] && a.ResourceUnit[code] == b.ResourceUnit[code] &&
+         a.ResourceLimitPrice[code] == b.ResourceLimitPrice[code] &&
+         a.ResourceBudgetPrice[code] == b.ResourceBudgetPrice[code] &&
+         a.OverLimitDifference[code] == b.OverLimitDifference[code] &&
+         a.ExtraPriceDifference[code] == b.ExtraPriceDifference[code] &&
+         (!machine || (a.MachineRoadTax[m] == b.MachineRoadTax[m] && a.MachineComposition[m] == b.MachineComposition[m] &&
+                       a.MachineRoadTaxRow[m] == b.MachineRoadTaxRow[m]));
+}
+
+}  // namespace
+
+// Only what was typed into the window's grids is given back: a calculator's confirmed prices,
+// stored while the window was open, stay.
+void frmysdj::CloseGivingUpChanges() {
+  bool changed = false;
+  if (atOpen_)
+    for (long code : typedCodes_) changed = changed || !SameCode(Tables(), *atOpen_, code);
+  if (changed) {
+    if (GetHost().MsgBox("输入的内容还没有保存，是否放弃？", ui::kYesNo, ui::kQuestion, "单价问题") != ui::kAnswerYes)
+      return;
+    for (long code : typedCodes_) RestoreCode(Tables(), *atOpen_, code);
+  }
+  Unload();
 }
 
 void frmysdj::Form_Resize() {
@@ -397,7 +460,7 @@ void frmysdj::Form_KeyPress(int& keyAscii) {
     Command3_Click();
   } else if (keyAscii == 27) {
     keyAscii = 0;
-    Unload();
+    CloseGivingUpChanges();
   }
 }
 

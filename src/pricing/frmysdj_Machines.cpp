@@ -70,8 +70,9 @@ void frmysdj::Subjxtbzc() {
   }
 }
 
-void frmysdj::VSFlexGrid2_AfterEdit(int, int) {
+void frmysdj::VSFlexGrid2_AfterEdit(int row, int) {
   try {
+    if (row >= g2::FirstRow) typedCodes_.insert(CodeAt(VSFlexGrid2, row, g2::Code));
     Subjsbg2();
   } catch (const std::exception&) {
     Fail("在进行机械单价编辑时出错，请再试试。", "信息提示");

@@ -91,6 +91,7 @@ void frmysdj::VSFlexGrid1_AfterEdit(int row, int col) {
     if (budget != 0) g.SetTextMatrix(row, g1::Budget, vb::CStr(budget));
     if (c <= 0 || c > 6000 || (c >= 1000 && c <= 2500)) g.SetTextMatrix(row, g1::Budget, "");
     if ((c > 0 && c <= 1000) || (c > 4000 && c < 6000)) {
+      typedCodes_.insert(c);
       t.ResourceName[c] = text::Trim(g.TextMatrix(row, g1::Name));
       t.ResourceUnit[c] = text::Trim(g.TextMatrix(row, g1::Unit));
       t.ResourceLimitPrice[c] = Num(g, row, g1::Limit);

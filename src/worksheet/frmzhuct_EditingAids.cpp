@@ -177,7 +177,7 @@ void frmzhuct::VSFlexGrid1_ChangeEdit() {
     const worksheet::DropDownUpdate update = worksheet::UpdateQuotaDropDown(names.get(), e, List5.Items());
     if (update.refilled) {
       List5.Clear();
-      for (const std::string& entry : update.entries) List5.AddItem(entry);
+      List5.AddItems(update.entries);
     }
     // Selecting the entry of a complete number is no choice: the choice is a click on it.
     if (update.selected >= 0) {

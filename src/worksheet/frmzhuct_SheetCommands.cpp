@@ -5,6 +5,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "mainwindow/HydBudget.h"
 #include "mainwindow/frmzhuct.h"
@@ -423,9 +424,10 @@ void frmzhuct::Command7_Click() {
     const ResourceTables& resources = Pub().ResourceTables;
     if (!Combo1.Visible()) {
       Combo1.Clear();
-      Combo1.AddItem("");
+      std::vector<std::string> entries{""};
       for (long code = 1; code <= 2499; ++code)
-        if (resources.IsInUse(code)) Combo1.AddItem(std::to_string(code) + ",  " + text::Trim(resources.ResourceName[code]));
+        if (resources.IsInUse(code)) entries.push_back(std::to_string(code) + ",  " + text::Trim(resources.ResourceName[code]));
+      Combo1.AddItems(std::move(entries));
       Combo1.SetVisible(true);
       return;
     }

@@ -4,14 +4,17 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -26,8 +29,10 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Frame.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/OptionButton.h"
 #include "platform/ui/TabControl.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Timer.h"
@@ -88,6 +93,8 @@ class FormWindowTest : public ::testing::Test {
  protected:
   FormWindowTest() { test::GuiApp(); host.SetQuitWhenLastWindowGoes(false); }
 
+  // Lists take new entries once the handler that gave them has returned: the loop runs that far.
+  static void Settle() { QCoreApplication::processEvents(); }
   gui::FormWindow& Shown() {
     form.Show();
     gui::FormWindow* window = host.WindowOf(form);
@@ -135,13 +142,15 @@ TEST_F(FormWindowTest, AComboBoxListIsAsWideAsItsLongestEntry) {
   ASSERT_NE(box, nullptr);
   const char* longest = "3   变式三  工程项目总价表（含暂定金额）";
   combo.AddItem(longest);
+  Settle();
   ASSERT_EQ(box->count(), 2);
   EXPECT_LT(box->width(), QFontMetrics(box->view()->font()).horizontalAdvance(QString::fromUtf8(longest)));
   EXPECT_GE(box->view()->minimumWidth(), QFontMetrics(box->view()->font()).horizontalAdvance(QString::fromUtf8(longest)));
 }
 
-// A long item list put into a shown combo box at once reaches the widget as one change (one
-// entry at a time refilled and measured the whole list per entry).
+// A long item list put into a shown combo box at once, or one entry at a time by a handler's loop,
+// reaches the widget as one change once the handler returns (one entry at a time refilled and
+// measured the whole list per entry: a 5,000-item bill froze the report window for 40 s).
 TEST_F(FormWindowTest, AComboBoxTakesALongListInOneChange) {
   ui::ComboBox combo;
   form.Add(combo);
@@ -155,9 +164,19 @@ TEST_F(FormWindowTest, AComboBoxTakesALongListInOneChange) {
   std::vector<std::string> entries;
   for (int i = 0; i < 5000; ++i) entries.push_back(std::to_string(i) + "    生成的项目    /" + std::to_string(100 + i));
   combo.AddItems(entries);
+  Settle();
   EXPECT_LE(changes, 2);  // cleared and filled once
   ASSERT_EQ(box->count(), 5000);
   EXPECT_EQ(box->itemText(4999), QStringLiteral("4999    生成的项目    /5099"));
+  changes = 0;
+  for (const std::string& e : entries) combo.AddItem(e);
+  EXPECT_EQ(changes, 0);  // nothing while the loop runs
+  Settle();
+  EXPECT_LE(changes, 2);
+  ASSERT_EQ(box->count(), 10000);
+  EXPECT_EQ(box->itemText(9999), QStringLiteral("4999    生成的项目    /5099"));
+  combo.SetListIndex(9998);  // a current entry shows at once, with the entries it is one of
+  EXPECT_EQ(box->currentIndex(), 9998);
 }
 
 // A long check-box list follows the model without refilling itself: a move, a tick or a new
@@ -182,6 +201,7 @@ TEST_F(FormWindowTest, AListBoxFollowsTheModelWithoutRefilling) {
   list.SetSelected(3, true);
   list.Move(240, 3000, 2000, 1200);
   list.SetListIndex(5);
+  Settle();
   EXPECT_EQ(refills, 0);  // the same entries: no refill
   EXPECT_EQ(tick(3), Qt::Checked);
   EXPECT_EQ(tick(4), Qt::Unchecked);
@@ -189,6 +209,7 @@ TEST_F(FormWindowTest, AListBoxFollowsTheModelWithoutRefilling) {
   list.SetTopIndex(100);
   EXPECT_EQ(q->indexAt(QPoint(2, 2)).row(), 100);
   list.AddItem("最后");
+  Settle();
   EXPECT_EQ(refills, 1);
   ASSERT_EQ(entries.rowCount(), 201);
   EXPECT_EQ(entries.data(entries.index(200, 0)).toString(), QStringLiteral("最后"));
@@ -224,6 +245,7 @@ TEST_F(FormWindowTest, ALongCheckBoxListReportsAPersonsActionsAndShowsTheModels)
 
   // The model's current and top entries.
   list.SetListIndex(12000);
+  Settle();
   EXPECT_EQ(q->currentIndex().row(), 12000);
   ASSERT_EQ(q->selectionModel()->selectedRows().size(), 1);
   EXPECT_EQ(q->selectionModel()->selectedRows()[0].row(), 12000);
@@ -238,6 +260,7 @@ TEST_F(FormWindowTest, ALongCheckBoxListReportsAPersonsActionsAndShowsTheModels)
   EXPECT_TRUE(list.Selected(20000));
   const QRect next = q->visualRect(entries.index(20001, 0));
   QTest::mouseClick(q->viewport(), Qt::LeftButton, {}, QPoint(next.left() + next.height() / 2, next.center().y()));
+  Settle();
   EXPECT_EQ(list.ListIndex(), 20001);
   EXPECT_FALSE(list.Selected(20001));
   EXPECT_EQ(tick(20001), Qt::Unchecked);
@@ -249,10 +272,12 @@ TEST_F(FormWindowTest, ALongCheckBoxListReportsAPersonsActionsAndShowsTheModels)
   QTest::keyClick(q, Qt::Key_Down);
   EXPECT_EQ(list.ListIndex(), 20002);
   QTest::keyClick(q, Qt::Key_End);
+  Settle();
   EXPECT_EQ(list.ListIndex(), n - 1);
   EXPECT_EQ(q->currentIndex().row(), n - 1);
   QTest::keyClick(q, Qt::Key_Home);
   QTest::keyClick(q, Qt::Key_Space);
+  Settle();
   EXPECT_EQ(list.ListIndex(), 0);
   EXPECT_FALSE(list.Selected(0));
   EXPECT_EQ(tick(0), Qt::Unchecked);
@@ -272,6 +297,7 @@ TEST_F(FormWindowTest, ALongCheckBoxListReportsAPersonsActionsAndShowsTheModels)
 
   // A refill (one entry's text changed) keeps the current entry and the ticks.
   list.SetList(5, "改过的项目");
+  Settle();
   EXPECT_EQ(entries.data(entries.index(5, 0)).toString(), QStringLiteral("改过的项目"));
   EXPECT_EQ(q->currentIndex().row(), 31);
   EXPECT_EQ(q->selectionModel()->selectedRows().size(), 1);
@@ -279,6 +305,7 @@ TEST_F(FormWindowTest, ALongCheckBoxListReportsAPersonsActionsAndShowsTheModels)
   EXPECT_EQ(tick(20001), Qt::Unchecked);
   EXPECT_EQ(tick(20002), Qt::Checked);
   list.Clear();
+  Settle();
   EXPECT_EQ(entries.rowCount(), 0);
   EXPECT_EQ(q->currentIndex().row(), -1);
   EXPECT_TRUE(q->selectionModel()->selectedRows().empty());
@@ -292,6 +319,7 @@ TEST_F(FormWindowTest, AStandardListBoxHasNoBoxesAndFollowsTheCurrentEntry) {
   for (const char* s : {"土方开挖", "石方开挖", "混凝土"}) list.AddItem(s);
   list.SetListIndex(1);
   gui::FormWindow& window = Shown();
+  Settle();
   auto* q = qobject_cast<QListView*>(window.WidgetOf(list));
   ASSERT_NE(q, nullptr);
   QAbstractItemModel& entries = *q->model();
@@ -300,8 +328,81 @@ TEST_F(FormWindowTest, AStandardListBoxHasNoBoxesAndFollowsTheCurrentEntry) {
   EXPECT_EQ(q->currentIndex().row(), 1);
   EXPECT_TRUE(q->selectionModel()->isRowSelected(1, {}));
   list.SetListIndex(-1);
+  Settle();
   EXPECT_EQ(q->currentIndex().row(), -1);
   EXPECT_TRUE(q->selectionModel()->selectedRows().empty());
+}
+
+// A locked box of about 9 characters by 6 rows (the item browser's 工作内容) holding one wrapped
+// line three times its height: Ctrl+End brings the line's end into view, scrolled within the line.
+TEST_F(FormWindowTest, ALockedBoxScrollsWithinALongWrappedLineToItsEnd) {
+  ui::TextBox box;
+  form.Add(box);
+  box.SetMultiLine(true);
+  box.SetScrollBars(2);
+  box.SetLocked(true);
+  box.Move(120, 3000, 1800, 1500);
+  gui::FormWindow& window = Shown();
+  test::Pump(20);
+  auto* edit = qobject_cast<QPlainTextEdit*>(window.WidgetOf(box));
+  ASSERT_NE(edit, nullptr);
+  // 18 characters a row at most in 120 pixels; enough characters for three boxes' height.
+  const int rowsInView = edit->viewport()->height() / edit->fontMetrics().lineSpacing();
+  std::string text;
+  for (int i = 0; i < 3 * rowsInView * 18; ++i) text += i % 10 == 9 ? "末" : "土";
+  text += "终";
+  box.SetText(text);
+  test::Pump(10);
+  edit->setFocus();
+  QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+  test::Pump(10);
+  const QRect caret = edit->cursorRect();
+  EXPECT_GE(caret.top(), 0);
+  EXPECT_LE(caret.bottom(), edit->viewport()->height());
+  EXPECT_GT(edit->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(edit->textCursor().position(), static_cast<int>(QString::fromStdString(text).size()));
+  // The first row is out of view: the box scrolled inside the one line.
+  EXPECT_LT(edit->cursorForPosition(QPoint(2, 2)).position(), edit->textCursor().position());
+  EXPECT_GT(edit->cursorForPosition(QPoint(2, 2)).position(), 0);
+}
+
+// Three option buttons of one frame are one Tab stop, the chosen one; the arrows choose the next
+// or the previous one (with its Click) and take the focus there, round the group.
+TEST_F(FormWindowTest, AGroupOfOptionButtonsIsOneTabStopAndTheArrowsMoveWithinIt) {
+  ui::Frame frame;
+  ui::OptionButton options[3];
+  ui::CommandButton after;
+  form.Add(frame);
+  frame.Move(120, 3000, 3000, 1200);
+  const char* captions[] = {"一类", "二类", "三类"};
+  for (int i = 0; i < 3; ++i) {
+    form.Add(options[i], &frame);
+    options[i].SetCaption(captions[i]);
+    options[i].Move(120, 200 + 300 * i, 1500, 255);
+    options[i].Click.Connect([this, i] { log.Add("Click " + std::to_string(i)); });
+  }
+  form.Add(after);
+  after.SetCaption("确定");
+  after.Move(3300, 3000, 900, 375);
+  options[1].SetValue(true);
+  log.entries.clear();
+  gui::FormWindow& window = Shown();
+  test::Pump(10);
+  auto radio = [&](int i) { return window.WidgetOf(options[i]); };
+  EXPECT_TRUE(radio(1)->focusPolicy() & Qt::TabFocus);
+  EXPECT_FALSE(radio(0)->focusPolicy() & Qt::TabFocus);
+  EXPECT_FALSE(radio(2)->focusPolicy() & Qt::TabFocus);
+  radio(1)->setFocus();
+  QTest::keyClick(radio(1), Qt::Key_Down);
+  EXPECT_TRUE(options[2].Value());
+  EXPECT_TRUE(radio(2)->hasFocus());
+  EXPECT_TRUE(radio(2)->focusPolicy() & Qt::TabFocus);
+  EXPECT_FALSE(radio(1)->focusPolicy() & Qt::TabFocus);
+  QTest::keyClick(radio(2), Qt::Key_Down);  // round to the first
+  EXPECT_TRUE(options[0].Value());
+  QTest::keyClick(radio(0), Qt::Key_Up);
+  EXPECT_TRUE(options[2].Value());
+  EXPECT_EQ(log.entries, (std::vector<std::string>{"Click 2", "Click 0", "Click 2"}));
 }
 
 TEST_F(FormWindowTest, ModelChangesReachTheWidgetsAtOnce) {

@@ -38,7 +38,9 @@ TEST_F(ItemInsertionDesktopTest, F6OpensItWhollyOnTheScreenWithTheKeysAndEscHide
   EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-  EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint);
+  // A tool window of the program, kept above its own windows only.
+  EXPECT_TRUE(flags & Qt::Tool);
+  EXPECT_FALSE(flags & Qt::WindowStaysOnTopHint);
   EXPECT_EQ(QApplication::activeWindow(), window);
   QWidget* focus = QApplication::focusWidget();
   ASSERT_NE(focus, nullptr);

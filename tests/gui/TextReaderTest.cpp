@@ -61,7 +61,8 @@ TEST(TextLinesTest, MapPositionsAsTheWholeTextWalkDoes) {
 
 class frmreader : public ui::Form {
  public:
-  explicit frmreader(ui::Application& app) : Form(app, "frmreader") {
+  // The calculation report's window: its report box is a reader.
+  explicit frmreader(ui::Application& app) : Form(app, "frmcdjsxx") {
     SetCaption("计算信息");
     Move(0, 0, 9000, 6000);
     Add(Text1);

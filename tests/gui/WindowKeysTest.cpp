@@ -248,9 +248,13 @@ TEST_F(WindowKeysTest, TheProjectPropertiesByTheKeyboard) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(w->SSTab1.Tab(), 1);
     EXPECT_TRUE(w->Command3.Visible());  // 工程类别 comes with 其他设置
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(name(), "VSFlexGrid2");
+    EXPECT_EQ(name(), "VSFlexGrid2");  // the page's first control takes the keys at once
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(w->SSTab1.Tab(), 0);
+    EXPECT_EQ(name(), "VSFlexGrid1");
+    // Shift+Tab as some keyboards give it: Tab with Shift.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(w->SSTab1.Tab(), 0);
     // 可行估算 is disabled for an estimate: Ctrl+Tab goes round the two others.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
@@ -298,6 +302,46 @@ TEST_F(WindowKeysTest, F10AndALoneAltReachTheMenuBar) {
     QTest::keyClick(bar, Qt::Key_Escape);
     test::Pump(10);
     EXPECT_TRUE(view->Table()->hasFocus());
+  }
+}
+
+// A window closed by Esc gives the keys back to the window it stood over: the next F10 is the
+// menu bar's (the closed window's focus was left behind, and F10 went nowhere while the arrows
+// still moved the worksheet).
+TEST_F(WindowKeysTest, F10AfterAWindowClosedByEscReachesTheMenuBar) {
+  hyd::HydBudget program(host, ProgramFolder().Path());
+  gui::FormWindow* main = StartOnNewEstimate(program);
+  ASSERT_NE(main, nullptr);
+  QMenuBar* bar = main->MenuBarWidget();
+  ASSERT_NE(bar, nullptr);
+  for (const char* command : {"frmjsq", "ysdjh"}) {
+    SCOPED_TRACE(command);
+    main->activateWindow();
+    test::Pump(10);
+    bool closed = false;
+    QTimer::singleShot(0, [&] {
+      ASSERT_TRUE(test::PumpUntil([&] {
+        QWidget* w = QApplication::activeWindow();
+        return w && w != main && w->isVisible();
+      }));
+      test::Pump(30);
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow(),
+                      Qt::Key_Escape);
+      closed = true;
+    });
+    program.Commands.Run(command);
+    ASSERT_TRUE(test::PumpUntil([&] { return closed; }));
+    test::Pump(30);
+    EXPECT_EQ(QApplication::activeWindow(), main);
+    QWidget* keys = QApplication::focusWidget();
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(keys->window(), main);
+    QTest::keyClick(keys, Qt::Key_F10);
+    test::Pump(10);
+    EXPECT_NE(bar->activeAction(), nullptr);
+    if (QWidget* menu = QApplication::activePopupWidget()) QTest::keyClick(menu, Qt::Key_Escape);
+    if (bar->hasFocus()) QTest::keyClick(bar, Qt::Key_Escape);
+    test::Pump(10);
   }
 }
 

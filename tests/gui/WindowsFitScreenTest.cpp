@@ -4,7 +4,9 @@
 // control it shows lies inside what it stands on, every tab of a tab strip and every panel of a
 // status bar is on show, a sizable window can be made larger but not smaller than it was
 // designed, and each grid scrolls far enough to show its last column and its last row; each is
-// closed by Esc or its close box through the real widgets.
+// closed by Esc or its close box through the real widgets. Every grid of every window, scrolled
+// and not, also chooses the row under the pointer at the centre of each row on show, at the
+// screen's own scale and again at 1.5 times it.
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -236,6 +238,12 @@ class WindowsFitScreenTest : public test::ProgramGrabFixture {
     ASSERT_NE(window, nullptr) << form.Name() << " did not show";
     // The fit after the first layout; a docking window's timer ticks a few times, the mouse away.
     test::Pump(form.Name() == "frmxmtj" ? 400 : 30);
+    if (clicks_) {
+      CheckClicks(form);
+      if (form.App().IsLoaded(form)) form.Unload();
+      test::Pump(10);
+      return;
+    }
     test::SaveGrab(*window, GrabName(form.Name()));
     ExpectFits(*window, "");
     ExpectMaximiseAndRestore(*window);
@@ -278,13 +286,109 @@ class WindowsFitScreenTest : public test::ProgramGrabFixture {
     if (!app.IsLoaded(form)) EXPECT_TRUE(window.isNull()) << name << " unloaded, its window still there";
   }
 
+  // A person's click at the centre of each row on show, in a column on show, on every page of
+  // the window's tab controls: the grid takes the row under the pointer (and, where its handlers
+  // let the click move the current cell, makes it current). Each grid is lengthened to a
+  // screenful and more while it is looked at, then scrolled part of the way and clicked again.
+  void CheckClicks(ui::Form& form) {
+    std::vector<ui::TabControl*> tabs;
+    for (ui::Control* control : form.Controls())
+      if (auto* t = dynamic_cast<ui::TabControl*>(control); t && ShownOnForm(*t)) tabs.push_back(t);
+    ClickEveryGrid(form, "");
+    for (ui::TabControl* t : tabs) {
+      const int first = t->Tab();
+      for (int tab = 0; tab < t->Tabs() && form.IsLoaded(); ++tab) {
+        if (tab == first || !t->TabVisible(tab) || !t->TabEnabled(tab)) continue;
+        t->UserSelectTab(tab);
+        test::Pump(10);
+        if (form.IsLoaded()) ClickEveryGrid(form, t->Name() + " page " + std::to_string(tab));
+      }
+      if (form.IsLoaded() && t->Tab() != first) t->UserSelectTab(first);
+    }
+  }
+
+  void ClickEveryGrid(ui::Form& form, const std::string& where) {
+    for (ui::Control* control : form.Controls()) {
+      if (!form.IsLoaded() || !host.WindowOf(form)) return;
+      auto* g = dynamic_cast<grid::Grid*>(control);
+      if (!g) continue;
+      auto* view = qobject_cast<gui::GridView*>(host.WindowOf(form)->WidgetOf(*g));
+      if (!view || !view->isVisibleTo(view->window()) || !g->Enabled() || g->Rows() == 0 || g->Cols() == 0) continue;
+      const std::vector<std::string> faults = Misclicks(form, *view);
+      std::string all;
+      for (const std::string& f : faults) all += "\n  " + f;
+      EXPECT_TRUE(faults.empty()) << form.Name() << " " << g->Name() << " " << where << ":" << all;
+    }
+  }
+
+  static std::vector<std::string> Misclicks(ui::Form& form, gui::GridView& view) {
+    std::vector<std::string> faults;
+    grid::Grid& g = view.GetGrid();
+    const int rows = g.Rows();
+    if (rows < 60) g.SetRows(60);
+    test::Pump(10);
+    ClickRows(form, view, "", faults);
+    if (form.IsLoaded() && view.GetGrid().Rows() > 0) {
+      const int top = g.FixedRows() + g.FrozenRows() + 7;
+      g.SetTopRow(std::min(top, g.Rows() - 1));
+      test::Pump(10);
+      ClickRows(form, view, "scrolled to " + std::to_string(g.TopRow()) + ", ", faults);
+    }
+    if (form.IsLoaded() && g.Rows() != rows) {
+      g.SetTopRow(0);
+      g.SetRows(rows);
+    }
+    return faults;
+  }
+
+  static void ClickRows(ui::Form& form, gui::GridView& view, const std::string& how, std::vector<std::string>& faults) {
+    grid::Grid& g = view.GetGrid();
+    QWidget* viewport = view.Table()->viewport();
+    const QSize room = viewport->size();
+    // A column on show that scrolls (a click in the fixed cells sorts or drags in some grids).
+    int col = -1;
+    for (int c : view.Model().ColMap())
+      if (c >= g.FixedCols() && view.CellRect(g.TopRow(), c).right() < room.width()) {
+        col = c;
+        break;
+      }
+    if (col < 0) return;
+    const std::vector<int> shown = view.Model().RowMap();
+    for (int r : shown) {
+      if (r < g.FixedRows() || !form.IsLoaded()) continue;
+      const QRect cell = view.CellRect(r, col);
+      if (cell.isEmpty() || cell.bottom() >= room.height()) continue;
+      // Where the grid itself puts the row: its top in twips from the grid's top, as drawn.
+      const int modelTop = qRound(g.RowPos(r) / 15);
+      if (std::abs(cell.top() - modelTop) > 1)
+        faults.push_back(how + "row " + std::to_string(r) + " drawn at " + std::to_string(cell.top()) +
+                         ", the grid puts it at " + std::to_string(modelTop));
+      const QPoint centre(cell.center().x(), modelTop + qRound(g.RowHeight(r) / 15) / 2);
+      QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, centre);
+      test::Pump(5);
+      if (!form.IsLoaded() || &view.GetGrid() != &g) return;
+      if (g.MouseRow() != r)
+        faults.push_back(how + "click on row " + std::to_string(r) + " at y " + std::to_string(centre.y()) +
+                         " took row " + std::to_string(g.MouseRow()));
+      else if (g.Row() != r && g.Row() == r - 1)
+        faults.push_back(how + "click on row " + std::to_string(r) + " made row " + std::to_string(g.Row()) + " current");
+      if (view.Model().RowMap() != shown) return;  // the click scrolled the grid: the rest moved
+    }
+  }
+
   template <class W, class... Args>
   void CheckNew(Args&... args) {
     auto form = std::make_unique<W>(args...);
     Check(*form);
   }
 
+  void SweepEstimator();
+  void SweepLibraryEditor();
+  void SweepCalculator();
+
   DialogAnswerer answers;
+  // Only the clicks on the grids are looked at.
+  bool clicks_ = false;
 };
 
 TEST_F(WindowsFitScreenTest, ScreenIs1600By900) {
@@ -308,11 +412,11 @@ TEST_F(WindowsFitScreenTest, EveryWindowFitsA1280By720ScreenWithAPanel) {
   }
 }
 
-TEST_F(WindowsFitScreenTest, EveryWindowOfTheEstimator) {
+void WindowsFitScreenTest::SweepEstimator() {
   hyd::HydBudget program(host, ProgramFolder().Path());
   program.Services.RegisterFileType = [](std::string_view) {};
   program.Run();
-  if (gui::FormWindow* splash = host.WindowOf(*program.frmqdct)) {
+  if (gui::FormWindow* splash = host.WindowOf(*program.frmqdct); splash && !clicks_) {
     const std::vector<std::string> faults = Faults(*splash);
     EXPECT_TRUE(faults.empty()) << "frmqdct: " << (faults.empty() ? "" : faults.front());
   }
@@ -322,7 +426,9 @@ TEST_F(WindowsFitScreenTest, EveryWindowOfTheEstimator) {
   hyd::wjlbm_Click(main, 1);
   ASSERT_TRUE(program.Commands.Run("Gcxmjs"));
   test::Pump(50);
-  {
+  if (clicks_) {
+    CheckClicks(main);
+  } else {
     SCOPED_TRACE("frmzhuct");
     const std::vector<std::string> faults = Faults(*host.WindowOf(main));
     std::string all;
@@ -381,7 +487,9 @@ TEST_F(WindowsFitScreenTest, EveryWindowOfTheEstimator) {
   hyd::frmdywj& reports = program.Module<hyd::ReportWindows>().frmdywj.Get();
   reports.Show();
   test::Pump(30);
-  {
+  if (clicks_) {
+    CheckClicks(reports);
+  } else {
     SCOPED_TRACE("frmdywj");
     for (int tab = 0; tab < reports.SSTab1.Tabs(); ++tab) {
       reports.SSTab1.UserSelectTab(tab);
@@ -399,13 +507,21 @@ TEST_F(WindowsFitScreenTest, EveryWindowOfTheEstimator) {
   main.Unload();
 }
 
-TEST_F(WindowsFitScreenTest, EveryWindowOfTheLibraryEditor) {
+void WindowsFitScreenTest::SweepLibraryEditor() {
   corp::CorpNorm program(host, ProgramFolder().Path());
   program.Run();
   test::Pump(50);
   corp::frmcorpnorm& main = *program.MainWindow;
   gui::FormWindow* window = host.WindowOf(main);
   ASSERT_NE(window, nullptr);
+  if (clicks_) {
+    CheckClicks(main);
+    Check(*program.ResourceDialog);
+    Check(*program.CombinationDialog);
+    Check(*program.QuotaDialog);
+    main.Unload();
+    return;
+  }
   const std::vector<std::string> faults = Faults(*window);
   EXPECT_TRUE(faults.empty()) << "frmcorpnorm: " << (faults.empty() ? "" : faults.front());
   // Maximised, its grids fill the room the window gives them.
@@ -429,13 +545,17 @@ TEST_F(WindowsFitScreenTest, EveryWindowOfTheLibraryEditor) {
   main.Unload();
 }
 
-TEST_F(WindowsFitScreenTest, TheCalculatorWindow) {
+void WindowsFitScreenTest::SweepCalculator() {
   const auto store = std::filesystem::path(ProgramFolder().Path()) / "settings.ini";
   hydcalc::HydCalc program(host, ProgramFolder().Path(), sys::SettingsStore(store));
   program.Main->Show();
   test::Pump(50);
   gui::FormWindow* window = host.WindowOf(*program.Main);
   ASSERT_NE(window, nullptr);
+  if (clicks_) {
+    CheckClicks(*program.Main);
+    return;
+  }
   const std::vector<std::string> faults = Faults(*window);
   std::string all;
   for (const std::string& f : faults) all += "\n  " + f;
@@ -446,6 +566,31 @@ TEST_F(WindowsFitScreenTest, TheCalculatorWindow) {
   ASSERT_NE(view, nullptr);
   EXPECT_GT(view->height(), area.height() - 250);
   test::SaveGrab(*window, GrabName("hydcalc"));
+}
+
+TEST_F(WindowsFitScreenTest, EveryWindowOfTheEstimator) { SweepEstimator(); }
+TEST_F(WindowsFitScreenTest, EveryWindowOfTheLibraryEditor) { SweepLibraryEditor(); }
+TEST_F(WindowsFitScreenTest, TheCalculatorWindow) { SweepCalculator(); }
+
+TEST_F(WindowsFitScreenTest, EveryGridOfTheThreeProgramsTakesTheClickedRow) {
+  clicks_ = true;
+  SweepEstimator();
+  SweepLibraryEditor();
+  SweepCalculator();
+}
+
+// The clicks again at 1.5 times the scale, in a process of its own (the scale is the
+// application's, set as it starts).
+TEST_F(WindowsFitScreenTest, EveryGridTakesTheClickedRowAtOneAndAHalfTimesTheScale) {
+  if (!qgetenv("QT_SCALE_FACTOR").isEmpty() || OnSmallScreen()) GTEST_SKIP() << "the run at another scale";
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  ASSERT_FALSE(error);
+  const std::filesystem::path log = test::GrabPath("clicks-scale-1.5").replace_extension(".log");
+  const std::string command = "QT_SCALE_FACTOR=1.5 '" + self.string() +
+                              "' --gtest_filter=WindowsFitScreenTest.EveryGridOfTheThreeProgramsTakesTheClickedRow > '" +
+                              log.string() + "' 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << "see " << log;
 }
 
 }  // namespace

@@ -56,6 +56,8 @@ TEST_F(PriceFilesTest, SavedAndReadBackIntoAnotherProject) {
     // Chosen without its extension: the file still gets ".gdj".
     host.AnswerSaveFile(PathOf("示例单价"));
     w.Command13.UserClick();
+    // The price typed is in the file; Esc gives it up in the project once asked.
+    host.AnswerMsgBox("输入的内容还没有保存，是否放弃？", ui::kAnswerYes);
     w.UserKey(ui::kKeyEscape);
   });
   ASSERT_FALSE(host.FileDialogs().empty());

@@ -114,6 +114,28 @@ TEST_F(PriceWindowTest, EnterCommitsEscCloses) {
   EXPECT_EQ(Tables().ResourceBudgetPrice[1], 88);
 }
 
+// A price typed into the grid goes into the tables at once; Esc then asks before it closes, No
+// keeps the window and the price, Yes gives back the prices the window opened with (85 for
+// labour, the sample's).
+TEST_F(PriceWindowTest, EscAsksBeforeGivingUpPricesTypedSinceTheWindowOpened) {
+  OpenSample();
+  host.AnswerMsgBox("输入的内容还没有保存，是否放弃？", ui::kAnswerNo);
+  host.AnswerMsgBox("输入的内容还没有保存，是否放弃？", ui::kAnswerYes);
+  WithPriceWindow([&](hyd::frmysdj& w) {
+    grid::Grid& g = w.VSFlexGrid1;
+    Type(g, RowOfCode(g, g1::Code, 1), g1::Budget, "99");
+    ASSERT_EQ(Tables().ResourceBudgetPrice[1], 99);
+    w.UserKey(ui::kKeyEscape);
+    EXPECT_TRUE(w.IsLoaded());
+    EXPECT_EQ(Tables().ResourceBudgetPrice[1], 99);
+    w.UserKey(ui::kKeyEscape);
+    EXPECT_FALSE(w.IsLoaded());
+    if (w.IsLoaded()) w.Unload();
+  });
+  EXPECT_EQ(Tables().ResourceBudgetPrice[1], 85);
+  EXPECT_EQ(host.Prompts().size(), 2u);
+}
+
 // The window's set-up: boxes from the tables, the coefficient pair of the first tab, captions.
 TEST_F(PriceWindowTest, LoadShowsFactorsAndCaptions) {
   OpenSample();

@@ -219,7 +219,7 @@ void BuildItemList(frmdywj& w, std::string_view failure) {
     w.Combo6.SetText("9");
     w.Combo9.Clear();
     const std::vector<std::string> entries = PricedItemEntries(Worksheet(w));
-    for (const std::string& e : entries) w.Combo9.AddItem(e);
+    w.Combo9.AddItems(entries);
     w.VSFlexGrid1.Clear();
     SetTitles(w, "单 价 分 析 表", "单  价  分  析  表");
     // The first item's sheet is built once: by the box's Change when its text changes, else here

@@ -55,12 +55,14 @@ void AddEntries(frmdywj& w, const std::string& codes) {
   if (text::Trim(codes).empty()) return;
   const ResourceTables& res = Pub(w).ResourceTables;
   const calc::FieldList f(codes, calc::kLongRecordFields);
+  std::vector<std::string> entries;
   for (int k = 1; k <= calc::kLongRecordFields; ++k) {
     const double v = f.Value(k);
     if (!(v > 0)) break;
     const long code = calc::WholeNumber(v);
-    w.Combo9.AddItem(std::to_string(code) + "、  " + res.ResourceName[code]);
+    entries.push_back(std::to_string(code) + "、  " + res.ResourceName[code]);
   }
+  w.Combo9.AddItems(std::move(entries));
 }
 
 class UsageSheet {

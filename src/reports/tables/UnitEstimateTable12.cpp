@@ -442,7 +442,7 @@ void BuildTable12(frmdywj& w) {
     w.Combo6.SetText("9");
     w.Combo9.Clear();
     const std::vector<std::string> entries = Entries(Worksheet(w));
-    for (const std::string& e : entries) w.Combo9.AddItem(e);
+    w.Combo9.AddItems(entries);
     w.Combo9.SetText(entries.empty() ? std::string() : entries.front());
     w.VSFlexGrid1.Clear();
     SetTitle(w, "单  位  估  价  表");

@@ -87,7 +87,7 @@ void frmdywj::Command10_Click() {
     // With nothing ticked the report keeps its items: a report of no sheets cannot be printed.
     if (ticked.empty()) return;
     nav->Clear();
-    for (const std::string& entry : ticked) nav->AddItem(entry);
+    nav->AddItems(ticked);
     nav->SetText(nav->List(0));
     SetSheetLabels(1, nav->ListCount());
     Label35.SetCaption("完成");

@@ -1,4 +1,7 @@
 // Opening, layout and closing of the report window.
+#include <string>
+#include <vector>
+
 #include "calc/CalcCells.h"
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
@@ -141,6 +144,7 @@ void frmdywj::FillAnalysisItems() {
     }
     return readValue;
   };
+  std::vector<std::string> items;
   for (int i = 1; i <= last; ++i) {
     // A skip moves past the item's own block, to the next row at its level or above, and that
     // row is examined in its turn: it is usually the item's next sibling.
@@ -152,11 +156,13 @@ void frmdywj::FillAnalysisItems() {
       if (i == from) break;
     }
     if (isDj(i)) continue;
-    if (quotaOf(i) < 10000 && quotaOf(i + 1) >= 10000) {
-      List1.AddItem(text::Trim(w.TextMatrix(i, 2)) + "    " + w.TextMatrix(i, 3) + "    /" + w.TextMatrix(i, 9));
-      List1.SetSelected(List1.NewIndex(), true);
-    }
+    if (quotaOf(i) < 10000 && quotaOf(i + 1) >= 10000)
+      items.push_back(text::Trim(w.TextMatrix(i, 2)) + "    " + w.TextMatrix(i, 3) + "    /" + w.TextMatrix(i, 9));
   }
+  // Every item ticked, all given to the list at once.
+  const int count = static_cast<int>(items.size());
+  List1.AddItems(std::move(items));
+  for (int k = 0; k < count; ++k) List1.SetSelected(k, true);
 }
 
 void frmdywj::FormResize() {
@@ -202,8 +208,15 @@ void frmdywj::FormResize() {
   if (!ok) Problem("在窗体尺寸转换时出错，请再试试。");
 }
 
+// Enter presses the default button 打印 (closing the window there lost the print the user meant);
+// Esc closes it.
 void frmdywj::FormKeyPress(int& keyAscii) {
-  if (keyAscii == ui::kKeyReturn || keyAscii == ui::kKeyEscape) Command1_Click();
+  if (keyAscii == ui::kKeyReturn) {
+    keyAscii = 0;
+    if (Command2.Visible() && Command2.Enabled()) Command2_Click();
+  } else if (keyAscii == ui::kKeyEscape) {
+    Command1_Click();
+  }
 }
 
 void frmdywj::StoreOptions() {
