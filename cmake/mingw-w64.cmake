@@ -19,6 +19,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# zlib linked in, not a DLL to ship beside the programs.
+set(ZLIB_USE_STATIC_LIBS ON)
+
 # Programs built here run under wine: the tests through CTest, the data converter during the build.
 if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
   find_program(HYD_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
