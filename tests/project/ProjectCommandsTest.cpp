@@ -7,6 +7,7 @@
 
 #include "mainwindow/ProgramFixture.h"
 #include "platform/sys/Paths.h"
+#include "platform/text/TextFileTesting.h"
 #include "platform/vb/Error.h"
 #include "project/ProjectCommands.h"
 #include "project/ProjectFileFormat.h"
@@ -353,14 +354,18 @@ TEST_F(ProjectCommands, StaleTemporaryFilesOfKilledSavesAreRemoved) {
     std::filesystem::last_write_time(path, longAgo);
     return path;
   };
-  const std::string ofProject = leftOver(InFolder("项目文件夹/.渠道.qpj.~999-0"));
-  const std::string ofCopy = leftOver(InFolder(".temp.qpj.~999-1"));
-  const std::string ofList = leftOver(InFolder("sjwjb/dhsjz/.wjlb.dtp.~999-2"));
+  auto killedWriteOf = [&](const std::string& target, unsigned n) {
+    const std::filesystem::path file = InFolder(target);
+    return leftOver((file.parent_path() / text::testing::TemporaryNameOf(file, 999, n)).string());
+  };
+  const std::string ofProject = killedWriteOf("项目文件夹/渠道.qpj", 0);
+  const std::string ofCopy = killedWriteOf("temp.qpj", 1);
+  const std::string ofList = killedWriteOf("sjwjb/dhsjz/wjlb.dtp", 2);
   hyd::frmzhuct& main = StartNew(1);
   for (const std::string& p : {ofProject, ofCopy, ofList}) EXPECT_FALSE(std::filesystem::exists(p)) << p;
 
   const std::string other = InFolder("项目文件夹/其他.qpj");
-  const std::string ofOther = leftOver(InFolder("项目文件夹/.其他.qpj.~999-3"));
+  const std::string ofOther = killedWriteOf("项目文件夹/其他.qpj", 3);
   host.AnswerSaveFile(other);
   ASSERT_EQ(main.Bcdhk(), SaveOutcome::kSaved);
   EXPECT_FALSE(std::filesystem::exists(ofOther));

@@ -1,8 +1,8 @@
 #include "platform/text/FileError.h"
 
-#include <cerrno>
 #include <system_error>
 
+#include "platform/text/FileCalls.h"
 #include "platform/vb/Error.h"
 
 namespace text::detail {
@@ -21,15 +21,19 @@ void RaiseFileError(int number, const std::filesystem::path& path) {
   vb::Raise(number, vb::DefaultDescription(number) + ": " + path.string());
 }
 
-void RaiseFileError(int err, const std::filesystem::path& path, bool reading) {
+void RaiseFault(Fault fault, const std::filesystem::path& path, bool reading) {
   int number = vb::kPathFileAccess;
-  if (err == ENOENT)
-    number = reading && FolderExists(FolderOf(path)) ? vb::kFileNotFound : vb::kPathNotFound;
-  else if (err == ENOTDIR)
-    number = vb::kPathNotFound;
-  else if (err == ENOSPC || err == EDQUOT)
-    number = vb::kDiskFull;
+  switch (fault) {
+    case Fault::kNotFound:
+      number = reading && FolderExists(FolderOf(path)) ? vb::kFileNotFound : vb::kPathNotFound;
+      break;
+    case Fault::kNoFolder: number = vb::kPathNotFound; break;
+    case Fault::kDiskFull: number = vb::kDiskFull; break;
+    case Fault::kHeldOpen: number = vb::kPermissionDenied; break;
+    default: break;
+  }
   RaiseFileError(number, path);
 }
+
 
 }  // namespace text::detail
