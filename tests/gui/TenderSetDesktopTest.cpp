@@ -107,7 +107,7 @@ TEST_F(TenderSetDesktopTest, TheWholeTenderSetInOnePdf) {
   test::Pump(300);
   ASSERT_TRUE(std::filesystem::exists(pdf));
   const int pages = test::PdfPages(pdf);
-  if (pages < 0) GTEST_SKIP() << "no poppler to read the PDF";
+  if (pages < 0) GTEST_SKIP() << test::NoPdfTools();
   // 附01 by chapters: the five parts, one page each; 附02, 附09, 附10 and the cover one page each.
   EXPECT_EQ(pages, 9);
   const std::string text = test::CommandOutput("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");

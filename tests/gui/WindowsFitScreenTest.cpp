@@ -16,6 +16,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTest>
 #include <QLabel>
 #include <QMessageBox>
@@ -296,15 +298,19 @@ TEST_F(WindowsFitScreenTest, ScreenIs1600By900) {
 // panel (the screen is the application's, made once a process).
 TEST_F(WindowsFitScreenTest, EveryWindowFitsA1280By720ScreenWithAPanel) {
   if (OnSmallScreen()) GTEST_SKIP() << "the run on the small screen";
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  ASSERT_FALSE(error);
   for (const char* name : {"EveryWindowOfTheEstimator", "EveryWindowOfTheLibraryEditor", "TheCalculatorWindow"}) {
     SCOPED_TRACE(name);
     const std::filesystem::path log = test::GrabPath(std::string("fit-small-") + name).replace_extension(".log");
-    const std::string command = std::string(test::kSmallScreenVariable) + "=1 '" + self.string() +
-                                "' --gtest_filter=WindowsFitScreenTest." + name + " > '" + log.string() + "' 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << "see " << log;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(test::kSmallScreenVariable), QStringLiteral("1"));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.setStandardOutputFile(QString::fromStdString(log.string()));
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=WindowsFitScreenTest.") + QString::fromLatin1(name)});
+    ASSERT_TRUE(child.waitForFinished(600000)) << "see " << log;
+    EXPECT_TRUE(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0) << "see " << log;
   }
 }
 
