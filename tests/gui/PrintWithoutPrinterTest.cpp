@@ -59,7 +59,7 @@ class PrintWithoutPrinterTest : public test::ProgramGrabFixture {
     if (!QPrinterInfo::availablePrinterNames().isEmpty())
       host.Printer().setPrinterName(QStringLiteral("hyd-test-printer-that-is-gone"));
     hyd::frmzhuct& main = *program.frmzhuct;
-    main.wjlbm(1).SetCaption((ProgramFolder().Folder() / "示例文件夹" / "示例概算.qpj").string());
+    main.wjlbm(1).SetCaption((ProgramFolder().Folder() / u8"示例文件夹" / u8"示例概算.qpj").string());
     hyd::wjlbm_Click(main, 1);
     EXPECT_TRUE(program.Commands.Run("Gcxmjs"));
     hyd::frmdywj& w = program.Module<hyd::ReportWindows>().frmdywj.Get();
@@ -77,7 +77,7 @@ class PrintWithoutPrinterTest : public test::ProgramGrabFixture {
 };
 
 TEST_F(PrintWithoutPrinterTest, ABatchPrintGoesToOnePdfFileNamedOnce) {
-  const std::filesystem::path pdf = std::filesystem::path(ProgramFolder().Path()) / "连打.pdf";
+  const std::filesystem::path pdf = std::filesystem::path(ProgramFolder().Path()) / u8"连打.pdf";
   for (const bool refused : {false, true}) {
     SCOPED_TRACE(refused ? "name refused" : "name given");
     fileDialogs = 0;
@@ -138,13 +138,13 @@ TEST_F(PrintWithoutPrinterTest, APdfOnAFullDiskKeepsTheOldFileAndSaysSo) {
   ASSERT_FALSE(HasFailure());
   hyd::frmzhuct& main = *program.frmzhuct;
 
-  const std::filesystem::path old = disk.Path() / "上次.pdf";
+  const std::filesystem::path old = disk.Path() / u8"上次.pdf";
   const std::string before = "%PDF-1.4\n" + std::string(20000, 'o') + "\n%%EOF\n";
   text::WriteFileAtomic(old, before);
   disk.FillLeaving(8192);
   for (const bool existed : {true, false}) {
     SCOPED_TRACE(existed ? "over the old file" : "a new name");
-    const std::filesystem::path pdf = existed ? old : disk.Path() / "新.pdf";
+    const std::filesystem::path pdf = existed ? old : disk.Path() / u8"新.pdf";
     messages.clear();
     AnswerDialogs(pdf);
     w.Command2.UserClick();  // 打印

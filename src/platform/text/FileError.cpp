@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "platform/text/FileCalls.h"
+#include "platform/text/PathText.h"
 #include "platform/vb/Error.h"
 
 namespace text::detail {
@@ -18,7 +19,7 @@ bool FolderExists(const std::filesystem::path& folder) {
 }
 
 void RaiseFileError(int number, const std::filesystem::path& path) {
-  vb::Raise(number, vb::DefaultDescription(number) + ": " + path.string());
+  vb::Raise(number, vb::DefaultDescription(number) + ": " + Utf8Of(path));
 }
 
 void RaiseFault(Fault fault, const std::filesystem::path& path, bool reading) {

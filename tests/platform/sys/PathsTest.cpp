@@ -61,8 +61,8 @@ struct NativeCase {
 TEST_F(Files, NativePathReadsTheProgramsSeparatorsAndKeepsTheUsers) {
   namespace fs = std::filesystem;
   const fs::path root = ProgramFolder().Folder();
-  fs::create_directories(root / "项目文件夹" / "a\\b");  // a folder with "\" in its name
-  text::WriteTextFile(root / "项目文件夹" / "x\\y.qpj", "");
+  fs::create_directories(root / u8"项目文件夹" / "a\\b");  // a folder with "\" in its name
+  text::WriteTextFile(root / u8"项目文件夹" / "x\\y.qpj", "");
   const NativeCase cases[] = {
       {"\\sjwjb\\dhsjz\\wjlb.dtp", "/sjwjb/dhsjz/wjlb.dtp"},            // the program's, existing
       {"\\sjwjb\\dhsjz\\新.dtp", "/sjwjb/dhsjz/新.dtp"},                // the program's, to be made
