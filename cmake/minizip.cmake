@@ -1,7 +1,8 @@
 # minizip, zlib's own zip code, for a build where the system has no package of it (the Windows
 # cross build): compiled from zlib's source, whose contrib/minizip folder HYD_MINIZIP_SOURCE
-# names (scripts/test-windows-headless fetches it). Its headers are found as <minizip/zip.h>,
-# as Debian's libminizip-dev puts them; the library is hyd::minizip.
+# names (scripts/test-windows-headless fetches it). Its headers are found as <zip.h> and
+# <minizip/zip.h>, as with Debian's libminizip-dev; the library is hyd::minizip, which
+# src/platform/xlsx takes instead of the system's.
 set(HYD_MINIZIP_SOURCE "" CACHE PATH "zlib's contrib/minizip folder, built when set")
 if(HYD_MINIZIP_SOURCE AND NOT TARGET hyd_minizip)
   enable_language(C)
@@ -19,7 +20,7 @@ if(HYD_MINIZIP_SOURCE AND NOT TARGET hyd_minizip)
       configure_file(${HYD_MINIZIP_SOURCE}/${h} ${minizip_include}/minizip/${h} COPYONLY)
     endif()
   endforeach()
-  target_include_directories(hyd_minizip SYSTEM PUBLIC ${minizip_include} PRIVATE ${HYD_MINIZIP_SOURCE})
+  target_include_directories(hyd_minizip SYSTEM PUBLIC ${minizip_include} ${minizip_include}/minizip PRIVATE ${HYD_MINIZIP_SOURCE})
   # zlib's own code: its warnings are not this project's to mend.
   target_compile_options(hyd_minizip PRIVATE -w)
   target_link_libraries(hyd_minizip PUBLIC ZLIB::ZLIB)

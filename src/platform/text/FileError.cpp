@@ -1,5 +1,6 @@
 #include "platform/text/FileError.h"
 
+#include <cerrno>
 #include <system_error>
 
 #include "platform/text/FileCalls.h"
@@ -20,6 +21,17 @@ bool FolderExists(const std::filesystem::path& folder) {
 
 void RaiseFileError(int number, const std::filesystem::path& path) {
   vb::Raise(number, vb::DefaultDescription(number) + ": " + Utf8Of(path));
+}
+
+void RaiseFileError(int err, const std::filesystem::path& path, bool reading) {
+  Fault fault = Fault::kAccess;
+  if (err == ENOENT) fault = Fault::kNotFound;
+  else if (err == ENOTDIR) fault = Fault::kNoFolder;
+  else if (err == ENOSPC) fault = Fault::kDiskFull;
+#ifdef EDQUOT
+  else if (err == EDQUOT) fault = Fault::kDiskFull;
+#endif
+  RaiseFault(fault, path, reading);
 }
 
 void RaiseFault(Fault fault, const std::filesystem::path& path, bool reading) {

@@ -1,6 +1,6 @@
 #pragma once
 // What the system says about files and folders, for code outside the platform that must not call
-// the system itself: a file's stamp, a folder's room and name length, this user's own folders.
+// the system itself: a file's stamp and a folder's room.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -23,14 +23,4 @@ StampResult StampOf(const std::filesystem::path& path, FileStamp& out);
 
 // No room is left on the folder's disk (or for this user there).
 bool FolderIsFull(const std::filesystem::path& folder);
-// The longest name the folder's file system takes, in bytes of UTF-8 (255 where unknown).
-std::size_t LongestNameIn(const std::filesystem::path& folder);
-// Whether the folder is this user's own and this user may write in it.
-bool IsOwnWritableFolder(const std::filesystem::path& folder);
-// Makes the folder for this user alone, or finds it so (made by this user, no link, entered by no
-// one else: its access is narrowed when it is wider); raises 75 when that cannot be.
-void MakeOwnFolder(const std::filesystem::path& folder);
-// A mark of the running user for names in a folder users share (the user's number, or name).
-std::string UserMark();
-
 }  // namespace text

@@ -47,38 +47,4 @@ bool FolderIsFull(const fs::path& folder) {
   return ::GetDiskFreeSpaceExW(path.empty() ? L"." : path.c_str(), &free, nullptr, nullptr) && free.QuadPart == 0;
 }
 
-std::size_t LongestNameIn(const fs::path& folder) {
-  // Windows counts a name in UTF-16 units; UTF-8 never takes fewer bytes, so the limit holds.
-  std::error_code ec;
-  const fs::path root = fs::absolute(SystemPath(folder), ec).root_path();
-  DWORD longest = 0;
-  if (ec || !::GetVolumeInformationW(root.c_str(), nullptr, 0, nullptr, &longest, nullptr, nullptr, 0)) return 255;
-  return longest > 0 ? longest : 255;
-}
-
-bool IsOwnWritableFolder(const fs::path& folder) {
-  const fs::path path = SystemPath(folder);
-  const DWORD attributes = path.empty() ? INVALID_FILE_ATTRIBUTES : ::GetFileAttributesW(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) &&
-         !(attributes & FILE_ATTRIBUTE_REPARSE_POINT);
-}
-
-void MakeOwnFolder(const fs::path& folder) {
-  const fs::path dir = SystemPath(folder);
-  // Under the user's own temporary folder, which no other user enters.
-  if (!::CreateDirectoryW(dir.c_str(), nullptr) && ::GetLastError() != ERROR_ALREADY_EXISTS)
-    throw vb::Error(vb::kPathFileAccess);
-  const DWORD attributes = ::GetFileAttributesW(dir.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY) ||
-      (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
-    throw vb::Error(vb::kPathFileAccess);
-}
-
-std::string UserMark() {
-  wchar_t name[257] = {};
-  DWORD size = 257;
-  if (!::GetUserNameW(name, &size) || size == 0) return "user";
-  return FromUtf16(std::wstring_view(name, size - 1));
-}
-
 }  // namespace text

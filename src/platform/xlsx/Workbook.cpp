@@ -1,9 +1,10 @@
 #include "platform/xlsx/Workbook.h"
 
+
 #include <cstdio>
 #include <cstring>
 
-#include "platform/text/FileFacts.h"
+#include "platform/text/OutputFile.h"
 #include "platform/text/PathText.h"
 #include "platform/text/Str.h"
 #include "platform/vb/Error.h"
@@ -89,7 +90,7 @@ std::filesystem::path ExportPath(const std::filesystem::path& folder, std::strin
                 now.minute, now.second);
   // The title is cut (at a character's start) so that the name, its stamp, a "-n" and the
   // extension fit in what the folder's file system takes for one name.
-  const std::size_t room = text::LongestNameIn(folder);
+  const std::size_t room = text::LongestNameIn(folder.empty() ? std::filesystem::path(".") : folder);
   const std::size_t fixed = std::strlen(stamp) + std::strlen("-999") + std::strlen(".xlsx");
   const std::size_t keep = room > fixed ? room - fixed : 0;
   if (safe.size() > keep) {
@@ -106,13 +107,9 @@ std::filesystem::path ExportPath(const std::filesystem::path& folder, std::strin
 }
 
 std::filesystem::path UserExportFolder(std::string_view documents, std::string_view program) {
-  if (!documents.empty() && text::IsOwnWritableFolder(text::PathOf(documents))) return text::PathOf(documents);
-  std::error_code ec;
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path(ec) / text::PathOf(std::string(program) + "-" + text::UserMark());
-  if (ec) throw vb::Error(vb::kPathNotFound);
-  text::MakeOwnFolder(dir);
-  return dir;
+  const std::filesystem::path folder = text::PathOf(documents);
+  if (!documents.empty() && text::IsOwnWritableFolder(folder)) return folder;
+  return text::OwnTemporaryFolder(program);
 }
 
 std::filesystem::path SaveExport(const Workbook& book, const std::filesystem::path& folder, std::string_view documents,
