@@ -55,6 +55,10 @@ struct CalculationState {
   std::size_t IncompleteRowCount = 0;
   std::vector<std::string> IncompleteRowLines;
   bool IncompleteNoticeDue = false;
+  // The same for the rows whose figures are beyond what keeps their cents ("name  第r行  定额q").
+  std::size_t InexactRowCount = 0;
+  std::vector<std::string> InexactRowLines;
+  bool InexactNoticeDue = false;
 };
 
 // The row costing of row ProjectState.CostRow into RowCostResult and RowRateVector.

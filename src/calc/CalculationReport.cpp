@@ -31,6 +31,7 @@ ReportOutput ComposeCalculationReport(RunContext& run) {
     int n = 1;
     for (const std::string& line : run.ProblemRows) text += std::string(kCrLf) + "  " + std::to_string(n++) + "、" + line;
   }
+  if (!run.InexactRows.empty()) text += std::string(kCrLf) + InexactRowsSection(run.InexactRows);
   text += std::string(kCrLf) + kCrLf + " 二、各项（章）金额合计（元）：";
 
   const int kind = run.Kind();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/Calculation.h"
+#include "calc/InexactAmounts.h"
 #include "calc/RowCosting.h"
 #include "calc/UnpricedRows.h"
 #include "mainwindow/ModPubVar.h"
@@ -39,6 +40,8 @@ struct RunContext {
   std::vector<std::string> ProblemRows;
   // Quota rows priced without part or all of their cost, in worksheet order, one entry a row.
   std::vector<UnpricedRow> UnpricedRows;
+  // Rows whose amounts are beyond what keeps their cents, found when the figures are final.
+  std::vector<InexactRow> InexactRows;
   // The run's compositions as read, shared by the collection and the costing.
   ParsedCompositions* compositions = nullptr;
 

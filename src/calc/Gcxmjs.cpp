@@ -9,6 +9,7 @@
 #include "calc/CalcProgram.h"
 #include "calc/Calculation.h"
 #include "calc/CalculationRun.h"
+#include "calc/InexactAmounts.h"
 #include "calc/ResourcesInUse.h"
 #include "calc/UnpricedRows.h"
 #include "mainwindow/HydBudget.h"
@@ -122,6 +123,15 @@ void RememberIncompleteRows(CalculationState& state, const std::vector<UnpricedR
                                        rows[i].quotaNumber);
 }
 
+// What the printed tables of this run must say: these rows' figures have lost their cents.
+void RememberInexactRows(CalculationState& state, const std::vector<InexactRow>& rows) {
+  constexpr std::size_t kLinesKept = 10;
+  state.InexactRowCount = rows.size();
+  state.InexactNoticeDue = !rows.empty();
+  state.InexactRowLines.clear();
+  for (std::size_t i = 0; i < rows.size() && i < kLinesKept; ++i) state.InexactRowLines.push_back(InexactRowText(rows[i]));
+}
+
 }  // namespace
 
 void Ysdjsx(HydBudget& program) { Collect(program); }
@@ -134,6 +144,9 @@ void Gcxmjs(HydBudget& program) {
   state.IncompleteNoticeDue = false;
   state.IncompleteRowCount = 0;
   state.IncompleteRowLines.clear();
+  state.InexactNoticeDue = false;
+  state.InexactRowCount = 0;
+  state.InexactRowLines.clear();
   const CustomFormulaServices formulas = FormulaServices(program);
   RunContext run{main.VSFlexGrid1, pub, state, formulas, CostingMessage(program), FormulaMessage(program)};
   // Each composition text read once in the run, by the collection and the costing alike.
@@ -165,16 +178,21 @@ void Gcxmjs(HydBudget& program) {
       FillBillSummaryRows(run);
       FinalPass(run);
     }
+    run.InexactRows = RowsWithInexactAmounts(main.VSFlexGrid1);
     ReportOutput report = ComposeCalculationReport(run);
     pub.ProjectCostTotals.CalculationReport = std::move(report.report);  // a long list is not copied again
     main.Text1.SetText(report.shown);
     SetPanel(main, "stazt1", StatePanelText(pub));
-    SetPanel(main, "stazt2", "计算完成");
+    SetPanel(main, "stazt2", run.InexactRows.empty() ? "计算完成" : "计算完成，有金额超出精度");
     state.LastRunComplete = true;
     RememberIncompleteRows(state, run.UnpricedRows);
+    RememberInexactRows(state, run.InexactRows);
     // A total that lacks the cost of some rows must not pass for a finished estimate.
     const std::string shortfall = UnpricedRowsMessage(run.UnpricedRows, run.ProblemRows.size());
     if (!shortfall.empty()) program.GetHost().MsgBox(shortfall, ui::kOkOnly, ui::kExclamation, "问题提示");
+    // Nor may a figure whose cents are lost pass for an exact one.
+    const std::string inexact = InexactRowsMessage(run.InexactRows);
+    if (!inexact.empty()) program.GetHost().MsgBox(inexact, ui::kOkOnly, ui::kExclamation, "问题提示");
     return;
   } catch (const IncompleteRun& e) {
     reason = e.reason;

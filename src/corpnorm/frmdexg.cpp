@@ -12,6 +12,7 @@
 #include "platform/ui/Keys.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Math.h"
+#include "shared/NumberEntry.h"
 
 namespace corp {
 namespace {
@@ -124,6 +125,7 @@ void frmdexg::BuildControls() {
   // The priming, 确定, 取消 and the grid click end silently on a failure; the other handlers name
   // what failed, and keep what they changed before it.
   VSFlexGrid1.Click.Connect([this] { Silently([this] { GridClick(); }); });
+  VSFlexGrid1.StartEdit.Connect([this](int r, int c, bool&) { textBeforeEdit_ = VSFlexGrid1.TextMatrix(r, c); });
   VSFlexGrid1.AfterEdit.Connect([this](int r, int c) {
     Trapped("在编辑表格时出错，请再试试。", "问题提示", [&] { ResourceCellEdited(r, c); });
   });
@@ -244,9 +246,18 @@ void frmdexg::ResourceCellEdited(int r, int c) {
       } catch (const vb::Error&) {
         ok = false;
       }
-      if (ok && evaluator_->Error() == 0 && v != 0) g.SetTextMatrix(r, kAfter, GridNumberText(std::floor(v * 10000 + 0.5) / 10000));
+      if (ok && evaluator_->Error() == 0)
+        g.SetTextMatrix(r, kAfter, v != 0 ? GridNumberText(std::floor(v * 10000 + 0.5) / 10000) : "0");
     }
     cell = text::Trim(g.TextMatrix(r, kAfter));
+    // A consumption that is no number, or negative, would be stored as another figure.
+    if (const std::string problem =
+            hyd::NumberEntryProblem(cell, "第" + std::to_string(r) + "行的消耗量", hyd::EntrySign::kNotNegative);
+        !problem.empty()) {
+      Problem(problem);
+      g.SetTextMatrix(r, kAfter, textBeforeEdit_);
+      return;
+    }
     if (!cell.empty()) {
       const double v = ValueOf(cell);
       g.SetTextMatrix(r, kAfter, v > 0 && v < 1 ? "0" + ShortNumberText(v) : GridNumberText(v));

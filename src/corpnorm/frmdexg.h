@@ -61,6 +61,7 @@ class frmdexg : public ui::Form {
   frmcorpnorm& main_;
   const ResourceStore& store_;
   std::string resultText_;
+  std::string textBeforeEdit_;  // the cell being edited, as it was
   vb::RandomSequence random_;
   std::unique_ptr<hyd::Evaluator> evaluator_;
 };

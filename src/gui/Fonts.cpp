@@ -1,7 +1,8 @@
 #include "gui/Fonts.h"
 
 #include <QStringList>
-#include <QSysInfo>
+
+#include "gui/OnWindows.h"
 
 namespace gui {
 
@@ -25,11 +26,6 @@ QString WindowsName(const QString& name) {
   for (qsizetype i = 0; i + 1 < names.size(); i += 2)
     if (name == names[i]) return names[i + 1];
   return QStringLiteral("SimSun");
-}
-
-bool OnWindows() {
-  static const bool windows = QSysInfo::kernelType() == QLatin1String("winnt");
-  return windows;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // 计算 and 恢复 of tab 单价费率调整, and 确定.
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "calc/Calculation.h"
 #include "mainwindow/HydBudget.h"
@@ -9,6 +10,7 @@
 #include "priceadjust/MachineShiftRefresh.h"
 #include "priceadjust/PriceFactors.h"
 #include "priceadjust/frmzjtz.h"
+#include "shared/NumberEntry.h"
 #include "shared/WorksheetColumns.h"
 
 namespace hyd {
@@ -56,6 +58,14 @@ void frmzjtz::ShowCalculation() {
 }
 
 bool frmzjtz::ApplyFactors() {
+  // A factor beyond what the calculation carries, or one that turns prices negative, would give a
+  // tender price no one could trust.
+  for (const auto& [box, name] : {std::pair{&Text1, "材料单价的调价系数"}, std::pair{&Text2, "综合费率的调价系数"}}) {
+    if (const std::string problem = NumberEntryProblem(box->Text(), name, EntrySign::kNotNegative); !problem.empty()) {
+      GetHost().MsgBox(problem, ui::kOkOnly, ui::kInformation, "问题提示");
+      return false;
+    }
+  }
   const double unitFactor = vb::Val(Text1.Text()), feeFactor = vb::Val(Text2.Text());
   if (unitFactor == 0) {
     GetHost().MsgBox("材料单价的调价系数不能为0，请输入后再试。", ui::kOkOnly, ui::kInformation, "问题提示");

@@ -283,7 +283,8 @@ void frmfljs::flbg1yd() {
 }
 
 void frmfljs::VSFlexGrid1_KeyPress(int& keyAscii) {
-  if (VSFlexGrid1.Col() != 0 && (keyAscii < '0' || keyAscii > '9')) keyAscii = 0;
+  // A sign or a point starts the edit too: dropped, "-5" would become 5 without a word.
+  if (VSFlexGrid1.Col() != 0 && (keyAscii < '0' || keyAscii > '9') && keyAscii != '-' && keyAscii != '.') keyAscii = 0;
 }
 
 void frmfljs::VSFlexGrid1_AfterEdit(int row, int col) {

@@ -44,7 +44,7 @@ CellReferenceParts ReadCellReference(std::string_view bracketText) {
   const std::string_view rowText =
       comma >= 1 ? bracketText.substr(1, comma - 1) : std::string_view();
   CellReferenceParts parts;
-  parts.row = vb::CInt(vb::Val(rowText));
+  parts.row = vb::CLng(vb::Val(rowText));
   parts.col = vb::CInt(vb::Val(bracketText.substr(comma + 1)));
   return parts;
 }

@@ -57,10 +57,11 @@ BracketScan ScanBracketTexts(std::string_view text, std::size_t limit);
 
 // The two parts of a reference, read leniently: the row part is the text from the second
 // character to the first ASCII ",", the column part the text after it ("]" included), each read
-// by vb::Val and rounded halves to even. Without a "," both are 0. A part beyond 16 bits raises
-// vb::Error 6.
+// by vb::Val and rounded halves to even. Without a "," both are 0. The row part is a RowId, which
+// a long project takes past 16 bits, so it may be any 32-bit whole number; the column part beyond
+// 16 bits, or the row part beyond 32, raises vb::Error 6.
 struct CellReferenceParts {
-  int16_t row = 0;
+  int32_t row = 0;
   int16_t col = 0;
 };
 CellReferenceParts ReadCellReference(std::string_view bracketText);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/vb/Error.h"
 #include "platform/vb/Numbers.h"
 #include "shared/WorksheetColumns.h"
 
@@ -32,6 +33,17 @@ int FindRowById(const grid::Grid& worksheet, double rowId) {
     if (RowIdValue(worksheet.TextMatrix(r, WorksheetColumn::RowId)) == rowId) return r;
   }
   return 0;
+}
+
+std::unordered_map<double, int> RowsById(const grid::Grid& worksheet) {
+  std::unordered_map<double, int> rows;
+  for (int r = 1; r < worksheet.Rows(); ++r) {
+    try {
+      rows.try_emplace(RowIdValue(worksheet.TextMatrix(r, WorksheetColumn::RowId)), r);
+    } catch (const vb::Error&) {
+    }
+  }
+  return rows;
 }
 
 }  // namespace hyd

@@ -1,5 +1,7 @@
 #pragma once
 // Finding a worksheet row by its RowId (column 9), as formulas and reports name rows.
+#include <unordered_map>
+
 #include "platform/grid/Grid.h"
 
 namespace hyd {
@@ -9,5 +11,9 @@ namespace hyd {
 // call, so the answer is never stale; a RowId cell whose number overflows a double raises
 // vb::Error 6.
 int FindRowById(const grid::Grid& worksheet, double rowId);
+
+// FindRowById for many identifiers at once: each RowId to the first row holding it, read once.
+// A RowId cell whose number overflows a double is left out (no identifier can name it).
+std::unordered_map<double, int> RowsById(const grid::Grid& worksheet);
 
 }  // namespace hyd

@@ -1,6 +1,8 @@
 #include "worksheet/QuantityFormula.h"
 
 #include <array>
+#include <optional>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 #include <utility>
@@ -68,6 +70,8 @@ bool QuantityFormulaCycles(const grid::Grid& sheet, int row, std::string_view ex
     own = ReadCellReference("[" + sheet.TextMatrix(row, col::RowId) + ",0]").row;
   } catch (const vb::Error&) {
   }
+  // Read once for the whole walk: a chain of n formulas is followed in n look-ups, not n scans.
+  std::optional<std::unordered_map<double, int>> rowsById;
   std::unordered_set<int> seen;
   std::vector<std::string> pending{std::string(expression)};
   while (!pending.empty()) {
@@ -81,10 +85,11 @@ bool QuantityFormulaCycles(const grid::Grid& sheet, int row, std::string_view ex
         if (parts.row == 0 || parts.col != col::Quantity) continue;
         if (parts.row == own) return true;
         // The row a reference finds: the first one holding its identifier.
-        found = FindRowById(sheet, parts.row);
       } catch (const vb::Error&) {
         continue;  // no row can have such a number
       }
+      if (!rowsById) rowsById = RowsById(sheet);
+      if (const auto it = rowsById->find(parts.row); it != rowsById->end()) found = it->second;
       if (found == 0 || !seen.insert(found).second) continue;
       const std::string next = sheet.TextMatrix(found, col::QuantityFormula);
       if (next.find('[') != std::string::npos) pending.push_back(SplitQuantityFormula(next).expression);

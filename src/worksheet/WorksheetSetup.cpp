@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/grid/GridTypes.h"
+#include "platform/vb/Error.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 #include "worksheet/WorksheetCells.h"
@@ -77,8 +78,16 @@ std::string_view StartingHint(int projectKind) {
 std::string SelectionStatisticsText(const grid::Grid& sheet, int r1, int c1, int r2, int c2) {
   const int count = r2 >= r1 ? r2 - r1 + 1 : 0;
   double sum = 0;
+  // A cell no number holds (a 200-digit name) is left out, as is one that would take the sum
+  // beyond any number.
   for (int r = r1; r <= r2; ++r)
-    for (int c = c1; c <= c2; ++c) sum += CellNumber(sheet, r, c);
+    for (int c = c1; c <= c2; ++c) {
+      try {
+        const double next = sum + CellNumber(sheet, r, c);
+        if (std::isfinite(next)) sum = next;
+      } catch (const vb::Error&) {
+      }
+    }
   if (count <= 0) return "计数:0 累计:0 平均:";
   const double average = vb::Int(sum / count * 1000 + 0.500001) / 1000;
   return "计数:" + DecimalText(count) + " 累计:" + DecimalText(sum) + " 平均:" + DecimalText(average);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc/Calculation.h"
+#include "calc/InexactAmounts.h"
 #include "calc/UnpricedRows.h"
 #include "mainwindow/ProgramFixture.h"
 #include "shared/WorksheetColumns.h"
@@ -405,6 +406,61 @@ TEST_F(CalculationRunTest, AnIncompleteRunSaysSo) {
   EXPECT_EQ(Main().Text1.Text().substr(0, std::string(" 计算未完成").size()), " 计算未完成");
   EXPECT_EQ(Pub().ProjectState.ProjectCalculated, 0);
   EXPECT_FALSE(Program().Module<hyd::calc::CalculationState>().LastRunComplete);
+}
+
+// A figure of 14 digits before the point has lost its cents (15 significant digits): the run names
+// every row that holds one, says so at its end and in the report, and the panel does not say the
+// run went well. 10001 with labour at 1e12 a day: 18.6 × 0.85 × 1e12 per 100 m3 → × 0.15 for
+// 15 m3 = 2.3715e12 of labour, about 2.9e12 with the fees: exact; at 150 m3 about 2.9e13: not.
+TEST_F(CalculationRunTest, AmountsBeyondFifteenDigitsAreNamed) {
+  NewProject(1);
+  Pub().ResourceTables.ResourceBudgetPrice[1] = 1e12;
+  Insert(82, 100, {{col::Level, "1"}, {col::ItemNumber, "一"}, {col::Name, "土方工程"}});
+  Insert(100, 101, Quota("10001", "人工挖一般土方", "15"));
+  RunF5();
+  EXPECT_EQ(Panel("stazt2"), "计算完成");
+  EXPECT_EQ(Pub().ProjectCostTotals.CalculationReport.find("金额超出精度"), std::string::npos);
+
+  Sheet().SetTextMatrix(RowOf(101), col::Quantity, "150");
+  Pub().ProjectState.ProjectCalculated = 0;
+  std::string message;
+  host.AnswerMsgBox([&](const test::ScriptedHost::Prompt& p) {
+    message = p.text;
+    return ui::kAnswerOk;
+  });
+  RunF5();
+  EXPECT_TRUE(message.starts_with("计算完成，但有")) << message;
+  const std::string quotaRow = "人工挖一般土方  第" + std::to_string(RowOf(101)) + "行  定额10001";
+  const std::string itemRow = "土方工程  第" + std::to_string(RowOf(100)) + "行";
+  EXPECT_NE(message.find("\r\n  " + quotaRow + "\r\n"), std::string::npos) << message;
+  EXPECT_NE(message.find("\r\n  " + itemRow + "\r\n"), std::string::npos) << message;
+  EXPECT_EQ(Panel("stazt2"), "计算完成，有金额超出精度");
+  const std::string& report = Pub().ProjectCostTotals.CalculationReport;
+  EXPECT_NE(report.find(" 四）、金额超出精度的行"), std::string::npos);
+  EXPECT_NE(report.find(quotaRow), std::string::npos);
+  const hyd::calc::CalculationState& state = Program().Module<hyd::calc::CalculationState>();
+  EXPECT_TRUE(state.InexactNoticeDue);
+  EXPECT_GE(state.InexactRowCount, 2u);
+}
+
+// Where the cents go: from 10,000,000,000,000 on, whatever the column or the form of the figure.
+TEST(InexactAmounts, FromFourteenDigitsBeforeThePoint) {
+  const std::pair<const char*, bool> cases[] = {
+      {"9999999999999.99", false}, {"-9999999999999.99", false}, {"10000000000000", true}, {"-1E+13", true},
+      {"1.0E+13", true},           {"", false},                  {"abc", false},           {"1e400", true},
+  };
+  for (const int column : {col::BuildInstallCost, col::UnitPrice, col::EstimateAmount}) {
+    grid::Grid sheet;
+    sheet.SetCols(col::EstimateAmount + 1);
+    sheet.SetRows(static_cast<int>(std::size(cases)) + 1);
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+      sheet.SetTextMatrix(i + 1, col::Name, "行" + std::to_string(i + 1));
+      sheet.SetTextMatrix(i + 1, column, cases[i].first);
+    }
+    std::vector<int> inexact;
+    for (const hyd::calc::InexactRow& r : hyd::calc::RowsWithInexactAmounts(sheet)) inexact.push_back(r.row);
+    EXPECT_EQ(inexact, (std::vector<int>{3, 4, 5, 8})) << column;
+  }
 }
 
 struct FailedCollectionCase {

@@ -40,8 +40,7 @@ class QuotaEditor : public test::ProgramFolderFixture {
 
 TEST_F(QuotaEditor, ConsumptionEntriesAreEvaluatedAndRounded) {
   const std::pair<const char*, const char*> cases[] = {
-      {"=2*0.35", "0.7"}, {"=1/3", "0.3333"}, {"＝5", "5"}, {"=0", "0"}, {"=abc", "0"},
-      {"=1/0", "0"},      {".5", "0.5"},      {"2.50", "2.5"}, {"土", "0"},
+      {"=2*0.35", "0.7"}, {"=1/3", "0.3333"}, {"＝5", "5"}, {"=0", "0"}, {".5", "0.5"}, {"2.50", "2.5"},
   };
   Edit([&](frmdexg& d) {
     for (auto [typed, shown] : cases) {
@@ -52,6 +51,31 @@ TEST_F(QuotaEditor, ConsumptionEntriesAreEvaluatedAndRounded) {
     d.Command2.UserClick();
   });
   EXPECT_EQ(Cell(quotacol::kEdited), "");
+}
+
+// A consumption that no number is, or a negative one, is refused with its reason and the cell
+// keeps what it had (it used to become 0, or a negative consumption, without a word).
+TEST_F(QuotaEditor, AConsumptionThatIsNoUsableNumberIsRefused) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"土", "第1行的消耗量必须是数字，请重新输入。"},
+      {"=abc", "第1行的消耗量必须是数字，请重新输入。"},
+      {"=1/0", "第1行的消耗量必须是数字，请重新输入。"},
+      {"-2", "第1行的消耗量不能为负数，请重新输入。"},
+      {"=1-3", "第1行的消耗量不能为负数，请重新输入。"},
+      {"1e13", "第1行的消耗量的数值太大（绝对值不能超过1000000000000），请重新输入。"},
+  };
+  Edit([&](frmdexg& d) {
+    d.VSFlexGrid1.SetTextMatrix(1, 4, "2.5");
+    for (auto [typed, message] : cases) {
+      host.AnswerMsgBox(message, ui::kAnswerOk);
+      ASSERT_TRUE(d.VSFlexGrid1.UserClick(1, 4));
+      ASSERT_TRUE(d.VSFlexGrid1.UserTypeText(typed));
+      ASSERT_TRUE(d.VSFlexGrid1.UserCommit());
+      EXPECT_EQ(d.VSFlexGrid1.TextMatrix(1, 4), "2.5") << typed;
+    }
+    d.Command2.UserClick();
+  });
+  EXPECT_EQ(host.Prompts().size(), std::size(cases));
 }
 
 // The resource grid has no fixed column: its first column, 代号, is in view and takes a code typed

@@ -26,7 +26,7 @@ TEST_F(PrintPreviewTest, APdfNotWrittenWholeKeepsTheOldFile) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("hyd_pdf_limit_" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
-  const std::filesystem::path path = folder / "报表.pdf";
+  const std::filesystem::path path = folder / u8"报表.pdf";
   const std::string before = "%PDF-1.4\n" + std::string(3000, 'o') + "\n%%EOF\n";
   text::WriteFileAtomic(path, before);
   // The fonts loaded before the fork, as the child finds them.

@@ -62,7 +62,7 @@ class PrintWithoutPrinterTest : public ProgramGrabFixture {
     if (!QPrinterInfo::availablePrinterNames().isEmpty())
       host.Printer().setPrinterName(QStringLiteral("hyd-test-printer-that-is-gone"));
     hyd::frmzhuct& main = *program.frmzhuct;
-    main.wjlbm(1).SetCaption((ProgramFolder().Folder() / "示例文件夹" / "示例概算.qpj").string());
+    main.wjlbm(1).SetCaption((ProgramFolder().Folder() / u8"示例文件夹" / u8"示例概算.qpj").string());
     hyd::wjlbm_Click(main, 1);
     EXPECT_TRUE(program.Commands.Run("Gcxmjs"));
     hyd::frmdywj& w = program.Module<hyd::ReportWindows>().frmdywj.Get();

@@ -13,7 +13,7 @@ namespace {
 using test::PrintWithoutPrinterTest;
 
 TEST_F(PrintWithoutPrinterTest, ABatchPrintGoesToOnePdfFileNamedOnce) {
-  const std::filesystem::path pdf = std::filesystem::path(ProgramFolder().Path()) / "连打.pdf";
+  const std::filesystem::path pdf = std::filesystem::path(ProgramFolder().Path()) / u8"连打.pdf";
   for (const bool refused : {false, true}) {
     SCOPED_TRACE(refused ? "name refused" : "name given");
     fileDialogs = 0;

@@ -24,13 +24,13 @@ TEST_F(PrintWithoutPrinterTest, APdfOnAFullDiskKeepsTheOldFileAndSaysSo) {
   ASSERT_FALSE(HasFailure());
   hyd::frmzhuct& main = *program.frmzhuct;
 
-  const std::filesystem::path old = disk.Path() / "上次.pdf";
+  const std::filesystem::path old = disk.Path() / u8"上次.pdf";
   const std::string before = "%PDF-1.4\n" + std::string(20000, 'o') + "\n%%EOF\n";
   text::WriteFileAtomic(old, before);
   disk.FillLeaving(8192);
   for (const bool existed : {true, false}) {
     SCOPED_TRACE(existed ? "over the old file" : "a new name");
-    const std::filesystem::path pdf = existed ? old : disk.Path() / "新.pdf";
+    const std::filesystem::path pdf = existed ? old : disk.Path() / u8"新.pdf";
     messages.clear();
     AnswerDialogs(pdf);
     w.Command2.UserClick();  // 打印

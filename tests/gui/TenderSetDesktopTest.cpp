@@ -24,7 +24,7 @@ class TenderSetDesktopTest : public test::ProgramGrabFixture {
  protected:
   hyd::frmdywj& OpenSampleBill(hyd::HydBudget& program) {
     hyd::frmzhuct& main = *program.frmzhuct;
-    main.wjlbm(1).SetCaption((ProgramFolder().Folder() / "示例文件夹" / "示例清单.qpj").string());
+    main.wjlbm(1).SetCaption((ProgramFolder().Folder() / u8"示例文件夹" / u8"示例清单.qpj").string());
     hyd::wjlbm_Click(main, 1);
     EXPECT_TRUE(program.Commands.Run("Gcxmjs"));
     return program.Module<hyd::ReportWindows>().frmdywj.Get();

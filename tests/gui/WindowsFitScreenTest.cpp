@@ -324,7 +324,7 @@ TEST_F(WindowsFitScreenTest, EveryWindowOfTheEstimator) {
   }
   ASSERT_TRUE(test::PumpUntil([&] { return program.frmzhuct.IsLoaded() && !program.frmqdct.IsLoaded(); }));
   hyd::frmzhuct& main = *program.frmzhuct;
-  main.wjlbm(1).SetCaption((ProgramFolder().Folder() / "示例文件夹" / "示例概算.qpj").string());
+  main.wjlbm(1).SetCaption((ProgramFolder().Folder() / u8"示例文件夹" / u8"示例概算.qpj").string());
   hyd::wjlbm_Click(main, 1);
   ASSERT_TRUE(program.Commands.Run("Gcxmjs"));
   test::Pump(50);

@@ -141,11 +141,28 @@ struct RefusedFactorCase {
   const char* message;
 };
 
-TEST_F(PriceFactorWindowTest, AZeroFactorIsRefusedAndNothingChanges) {
+// A factor of 0, one that is no plain number, one beyond what the calculation carries or a
+// negative one is refused with its reason, and nothing changes.
+TEST_F(PriceFactorWindowTest, AFactorThatIsNoUsableNumberIsRefusedAndNothingChanges) {
+  const std::string unitTooLarge = "材料单价的调价系数的数值太大（绝对值不能超过1000000000000），请重新输入。";
+  const std::string unitNoNumber = "材料单价的调价系数必须是数字，请重新输入。";
   const RefusedFactorCase cases[] = {
       {"0", "1.1", "材料单价的调价系数不能为0，请输入后再试。"},
       {"", "1.1", "材料单价的调价系数不能为0，请输入后再试。"},
-      {"1.1", "abc", "综合费率的调价系数不能为0，请输入后再试。"},
+      {"1.1", "0", "综合费率的调价系数不能为0，请输入后再试。"},
+      {"1.1", "abc", "综合费率的调价系数必须是数字，请重新输入。"},
+      {"1e300", "1", unitTooLarge.c_str()},
+      {"9999999999999999999999999999999999999999", "1", unitTooLarge.c_str()},
+      {"-1e400", "1", unitTooLarge.c_str()},
+      {"1e308", "1", unitTooLarge.c_str()},
+      {"-5", "1", "材料单价的调价系数不能为负数，请重新输入。"},
+      {"1.1", "-0.5", "综合费率的调价系数不能为负数，请重新输入。"},
+      {"1,5", "1", unitNoNumber.c_str()},
+      {"NaN", "1", unitNoNumber.c_str()},
+      {"inf", "1", unitNoNumber.c_str()},
+      {"0x1F", "1", unitNoNumber.c_str()},
+      {"５", "1", unitNoNumber.c_str()},
+      {"😀", "1", unitNoNumber.c_str()},
   };
   NewBill();
   for (const RefusedFactorCase& c : cases) {

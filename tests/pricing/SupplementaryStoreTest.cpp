@@ -95,7 +95,7 @@ TEST_F(SupplementaryStoreTest, QuotaStoresItsCompositionInCodeOrder) {
 TEST_F(SupplementaryStoreTest, EntriesNoFileCanHoldWriteNothing) {
   const std::vector<std::string> before = LibraryBytes();
   const std::string nines(300, '9');
-  const char* numbers[] = {"NaN", "inf", "😀", "0x1F", "1e308", "-1e400", nines.c_str(), "=[201,6]"};
+  const char* numbers[] = {"NaN", "inf", "😀", "0x1F", "1e308", "-1e400", nines.c_str(), "=[201,6]", "-2"};
   WithEditor([&](hyd::frmbcde& w) {
     for (const char* typed : numbers) {
       SCOPED_TRACE(typed);

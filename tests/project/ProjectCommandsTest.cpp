@@ -351,7 +351,7 @@ TEST_F(ProjectCommands, StaleTemporaryFilesOfKilledSavesAreRemoved) {
   const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
   auto leftOver = [&](const std::string& path) {
     text::WriteTextFile(path, "part");
-    std::filesystem::last_write_time(path, longAgo);
+    text::testing::SetWrittenTime(path, longAgo);
     return path;
   };
   auto killedWriteOf = [&](const std::string& target, unsigned n) {
@@ -383,7 +383,7 @@ TEST_F(ProjectCommands, BackslashesInTheUsersNamesAndLineBreaksRefused) {
   const std::string path = InFolder("项目文件夹/x\\y.qpj");
   host.AnswerSaveFile(path);
   ASSERT_EQ(hyd::SaveAs(main), SaveOutcome::kSaved);
-  EXPECT_TRUE(std::filesystem::is_regular_file(ProgramFolder().Folder() / "项目文件夹" / "x\\y.qpj"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(ProgramFolder().Folder() / u8"项目文件夹" / "x\\y.qpj"));
   EXPECT_EQ(ReadFile("sjwjb\\dhsjz\\wjlb.dtp"), std::vector<std::string>{path});
 
   Pub().ProjectState.NewProjectType = 1;
@@ -415,8 +415,6 @@ TEST_F(ProjectCommands, BackslashesInTheUsersNamesAndLineBreaksRefused) {
 
 }  // namespace
 
-#include <sys/stat.h>
-
 #include "platform/text/TextFileTesting.h"
 #include "project/ProjectFileMessages.h"
 #include "shared/OutsideFiles.h"
@@ -424,32 +422,6 @@ TEST_F(ProjectCommands, BackslashesInTheUsersNamesAndLineBreaksRefused) {
 
 namespace {
 
-// A project opened through a link is saved into the file the link names, and the link stays; the
-// recovery copy of the open, which holds the password code, is the user's alone.
-TEST_F(ProjectCommands, AProjectOpenedThroughALinkIsSavedIntoItsFile) {
-  namespace fs = std::filesystem;
-  hyd::frmzhuct& main = StartNew(1);
-  const std::string real = InFolder("项目文件夹/真实.qpj");
-  host.AnswerSaveFile(real);
-  ASSERT_EQ(main.Bcdhk(), SaveOutcome::kSaved);
-  const std::string link = InFolder("链接.qpj");
-  fs::create_symlink(real, link);
-
-  Pub().ProjectState.NewProjectType = 3;
-  hyd::Xjzjxm(main);
-  host.AnswerOpenFile(link);
-  hyd::Subdkwj(main);
-  ASSERT_EQ(Pub().ProjectState.ProjectPath, link);
-  struct stat st {};
-  ASSERT_EQ(::stat(ProgramFolder().File("temp.qpj").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0600u);
-
-  main.VSFlexGrid1.SetTextMatrix(3, 25, "经链接保存");
-  Pub().ProjectState.ProjectModified = 1;
-  ASSERT_EQ(main.Bcdhk(), SaveOutcome::kSaved);
-  EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_NE(text::ReadTextFile(real).find("经链接保存"), std::string::npos);
-}
 
 // A save that the full disk stops says so, and the file keeps what it held.
 TEST_F(ProjectCommands, ASaveOnAFullDiskSaysSoAndKeepsTheFile) {

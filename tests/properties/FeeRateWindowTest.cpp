@@ -4,6 +4,7 @@
 
 #include "PropertiesFixture.h"
 #include "mainwindow/frmsuom.h"
+#include "platform/vb/Numbers.h"
 #include "platform/text/Str.h"
 
 namespace test {
@@ -160,14 +161,22 @@ TEST_F(FeeRateWindow, RatesAndNamesNoFileCanHoldAreRefused) {
   EXPECT_EQ(Fees().FeeRatesConfirmed, before.FeeRatesConfirmed);
 }
 
-TEST_F(FeeRateWindow, KeysOutsideTheEditorAreDigitsOnlyAndTotalsAreReadOnly) {
+// Outside the editor a digit, a sign or a point starts the edit (a dropped "-" turned a typed -5
+// into 5 without a word); other keys do not.
+TEST_F(FeeRateWindow, KeysOutsideTheEditorAreThoseOfANumberAndTotalsAreReadOnly) {
   FeeRates([](hyd::frmfljs& w) {
     grid::Grid& g = w.VSFlexGrid1;
     g.SetCol(3);
-    for (auto [key, kept] : {std::pair{'a', false}, {'.', false}, {'-', false}, {'5', true}}) {
+    for (auto [key, kept] : {std::pair{'a', false}, {'.', true}, {'-', true}, {'5', true}}) {
       int k = key;
       g.KeyPress(k);
       EXPECT_EQ(k != 0, kept) << key;
+    }
+    for (const char* typed : {"-5", ".5"}) {
+      g.UserClick(1, 3);
+      g.UserTypeText(typed);
+      g.UserCommit();
+      EXPECT_EQ(vb::Val(g.TextMatrix(1, 3)), vb::Val(typed)) << typed;
     }
     g.SetCol(9);
     g.Click();

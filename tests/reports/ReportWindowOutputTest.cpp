@@ -161,6 +161,24 @@ TEST_F(ReportWindowOutput, TheFirstOutputAfterAnIncompleteCalculationSaysSo) {
   EXPECT_TRUE(host.Prompts().front().text.starts_with("本工程有12行定额计价不全"));
   EXPECT_TRUE(host.Prompts().front().text.ends_with("\r\n  行10  第10行  定额40002\r\n  ……共12行"));
   EXPECT_FALSE(state.IncompleteNoticeDue);
+
+  // Figures that lost their cents are said as well, alone or after the incomplete rows.
+  const std::string inexact = "本工程有1行的金额超出计算精度（见计算信息），表中这些金额的分位不准确。\r\n  合计  第9行";
+  for (const bool alsoIncomplete : {false, true}) {
+    if (alsoIncomplete) incomplete(1);
+    state.InexactNoticeDue = true;
+    state.InexactRowCount = 1;
+    state.InexactRowLines = {"合计  第9行"};
+    host.ClearPrompts();
+    host.AnswerMsgBox(alsoIncomplete ? "本工程有1行定额计价不全（见计算信息），表中其单价不含未计价的工料机。"
+                                       "\r\n  行1  第1行  定额40002\r\n\r\n" + inexact
+                                     : inexact,
+                      ui::kAnswerOk);
+    w.Command3.UserClick();
+    w.Command3.UserClick();
+    EXPECT_EQ(host.Prompts().size(), 1u);
+    EXPECT_FALSE(state.InexactNoticeDue);
+  }
 }
 
 // The page foot and the cover print the compile date of 工程属性 when the project has one; a

@@ -47,12 +47,23 @@ TEST_F(QuantityEntry, FormulasByUnitAndDecimals) {
   EXPECT_EQ(State().ProjectModified, 1);
 }
 
+// A long project's RowIds pass 16 bits; a reference names any of them.
 TEST_F(QuantityEntry, FormulaWithACellReference) {
-  Fill(1, {{col::RowId, "105"}, {col::Quantity, "7"}});
-  Fill(2, {{col::RowId, "106"}, {col::Unit, "m3"}});
-  Type(2, col::Quantity, "=[105,6]*2");
+  for (const char* id : {"105", "40105", "2147483647"}) {
+    Fill(1, {{col::RowId, id}, {col::Quantity, "7"}});
+    Fill(2, {{col::RowId, "106"}, {col::Unit, "m3"}});
+    const std::string formula = std::string("[") + id + ",6]*2";
+    Type(2, col::Quantity, "=" + formula);
+    EXPECT_EQ(Cell(2, col::Quantity), "14") << id;
+    EXPECT_EQ(Cell(2, col::QuantityFormula), formula + ": 2位");
+  }
+  // Beyond 32 bits no row can have the number: the formula is refused.
+  host.AnswerMsgBox([](const ScriptedHost::Prompt& p) {
+    EXPECT_EQ(p.text.rfind("错误的", 0), 0u) << p.text;
+    return ui::kAnswerOk;
+  });
+  Type(2, col::Quantity, "=[2147483648,6]*2");
   EXPECT_EQ(Cell(2, col::Quantity), "14");
-  EXPECT_EQ(Cell(2, col::QuantityFormula), "[105,6]*2: 2位");
 }
 
 // A formula that names its own quantity, itself or through other rows' formulas, has no value:
@@ -61,10 +72,14 @@ TEST_F(QuantityEntry, AFormulaNamingItsOwnQuantityIsRefused) {
   Fill(1, {{col::RowId, "201"}, {col::Quantity, "4"}, {col::QuantityFormula, "[202,6]+1: 2位"}});
   Fill(2, {{col::RowId, "202"}, {col::Quantity, "3"}, {col::QuantityFormula, "1+2: 2位"}});
   Fill(3, {{col::RowId, "203"}, {col::Quantity, "5"}});
+  Fill(4, {{col::RowId, "204"}, {col::Quantity, "1"}});
+  Fill(5, {{col::RowId, "205"}, {col::Quantity, "2"}, {col::QuantityFormula, "[40000,6]: 2位"}});
+  Fill(6, {{col::RowId, "40000"}, {col::Quantity, "3"}, {col::QuantityFormula, "[204,6]: 2位"}});
   const char* refused[][2] = {
       {"2", "=[202,6]*2+1"},       // itself
       {"2", "=[201,6]*2"},         // 202 → 201 → 202
       {"3", "=[201,6]+[203,6]"},   // itself, beside another
+      {"4", "=[205,6]"},           // 204 → 205 → 40000 → 204, past 16 bits
   };
   for (const auto& [row, typed] : refused) {
     const int r = std::stoi(row);
@@ -77,7 +92,7 @@ TEST_F(QuantityEntry, AFormulaNamingItsOwnQuantityIsRefused) {
   // Other rows' quantities, and the row's own other cells, may be named.
   Type(3, col::Quantity, "=[201,6]+[202,6]");
   EXPECT_EQ(Cell(3, col::Quantity), "7");  // 4 + 3
-  EXPECT_EQ(host.Prompts().size(), 3u);
+  EXPECT_EQ(host.Prompts().size(), 4u);
 }
 
 TEST_F(QuantityEntry, ZeroResultStoresNoFormulaAndPlainNumberDropsOne) {

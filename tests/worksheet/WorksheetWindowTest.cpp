@@ -53,6 +53,12 @@ TEST_F(WorksheetWindow, SelectionStatisticsCountRows) {
   EXPECT_EQ(hyd::worksheet::SelectionStatisticsText(Sheet(), 4, 3, 6, 3), "计数:3 累计:0 平均:0");
   Fill(1, {{1, "0.1"}, {2, "0.2"}, {3, ""}});
   EXPECT_EQ(hyd::worksheet::SelectionStatisticsText(Sheet(), 1, 1, 1, 3), "计数:1 累计:0.3 平均:0.3");
+  // A cell no number holds (a pasted 400-digit name, 1e400), or one taking the sum past any number, is
+  // left out: the rest is counted.
+  const std::string nines(400, '9');
+  Fill(1, {{1, nines.c_str()}, {2, "2"}, {3, ""}});
+  Fill(2, {{1, "4"}, {2, "1e400"}, {3, "6"}});
+  EXPECT_EQ(hyd::worksheet::SelectionStatisticsText(Sheet(), 1, 1, 2, 3), "计数:2 累计:12 平均:6");
 }
 
 TEST_F(WorksheetWindow, ExpandEveryNodeClearsTheOutlineMark) {

@@ -9,6 +9,7 @@
 
 #include "platform/text/FileCalls.h"
 #include "platform/text/FileError.h"
+#include "platform/text/PathText.h"
 #include "platform/text/PrivateFolder.h"
 #include "platform/text/StaleTemporaries.h"
 #include "platform/text/TempNames.h"
@@ -58,7 +59,7 @@ class PendingFile {
   PendingFile(const fs::path& target, std::string_view bytes, FileAccess access) : target_(target) {
     const std::string stem = detail::TempStem(target);
     for (int attempt = 0;; ++attempt) {
-      temp_ = detail::FolderOf(target) / detail::NewTempName(stem);
+      temp_ = detail::FolderOf(target) / PathOf(detail::NewTempName(stem));
       const Fault fault = detail::CreateNewFile(temp_, file_);
       if (fault == Fault::kNone) break;
       if (fault != Fault::kExists || attempt > 100) {
@@ -131,14 +132,14 @@ class KeptFile {
     existed_ = true;
     const std::string stem = detail::TempStem(target);
     for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
-      fs::path name = detail::FolderOf(target) / detail::NewTempName(stem);
+      fs::path name = detail::FolderOf(target) / PathOf(detail::NewTempName(stem));
       const Fault fault = detail::LinkAs(target, name);
       if (fault == Fault::kNone) path_ = std::move(name);
       else if (fault != Fault::kExists) break;
     }
     if (!path_.empty()) {
       // Held, so that no sweep of stale temporaries takes it while the set is renamed.
-      hold_ = detail::TryHold(path_, false);
+      hold_ = detail::HoldReplaced(path_);
       return;
     }
     try {
@@ -228,7 +229,7 @@ class SetJournal {
 }  // namespace
 
 void WriteFileAtomic(const fs::path& path, std::string_view bytes, FileAccess access) {
-  const fs::path target = detail::FollowUsersLinks(path);
+  const fs::path target = detail::FollowUsersLinks(SystemPath(path));
   CheckTarget(target);
   // Every stale temporary of the folder goes, not only this file's: a killed write of another
   // file of the folder, which may never be written again, would stay for good.
@@ -244,7 +245,7 @@ void WriteFilesAtomic(const std::vector<std::pair<fs::path, std::string>>& files
   // Links are followed to the files they name, as a single write follows them.
   std::vector<fs::path> targets;
   targets.reserve(files.size());
-  for (const auto& [path, bytes] : files) targets.push_back(detail::FollowUsersLinks(path));
+  for (const auto& [path, bytes] : files) targets.push_back(detail::FollowUsersLinks(SystemPath(path)));
   for (const fs::path& target : targets) CheckTarget(target);
   const fs::path folder = detail::FolderOf(targets.front());
   // One journal in one folder holds a set together.
@@ -300,12 +301,13 @@ void WriteFilesAtomic(const std::vector<std::pair<fs::path, std::string>>& files
   for (KeptFile& file : kept) file.Drop();
 }
 
-PrivateFolder::PrivateFolder(const fs::path& target) {
+PrivateFolder::PrivateFolder(const fs::path& named) {
+  const fs::path target = SystemPath(named);
   const fs::path folder = detail::FolderOf(target);
   if (!detail::FolderExists(folder)) detail::RaiseFileError(vb::kPathNotFound, target);
   const std::string stem = detail::TempStem(target);
   for (int attempt = 0;; ++attempt) {
-    path_ = folder / detail::NewTempName(stem);
+    path_ = folder / PathOf(detail::NewTempName(stem));
     detail::HeldHandle hold;
     const Fault fault = detail::CreatePrivateFolder(path_, hold);
     if (fault == Fault::kNone) {
@@ -335,6 +337,7 @@ void AbandonAsKilled(PrivateFolder& folder) { folder.abandoned_ = true; }
 void KillFileSetAfterRenames(int renames) { renamesBeforeKill = renames < 0 ? -1 : renames; }
 void FailFileSetRenameAfter(int renames) { failingRename = renames < 0 ? -1 : renames; }
 void StopFailingWrites() { writeBudget = -1; }
+void SetWrittenTime(const fs::path& path, fs::file_time_type time) { detail::SetWrittenTime(SystemPath(path), time); }
 std::string TemporaryNameOf(const fs::path& target, unsigned long process, unsigned counter) {
   return detail::TempNameOf(detail::TempStem(target), process, counter);
 }

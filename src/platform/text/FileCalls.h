@@ -32,7 +32,14 @@ class HeldHandle {
   HeldHandle() = default;
   explicit HeldHandle(std::intptr_t native) : native_(native) {}
   HeldHandle(HeldHandle&& other) noexcept : native_(other.native_) { other.native_ = kNone; }
-  HeldHandle& operator=(HeldHandle&& other) noexcept;
+  HeldHandle& operator=(HeldHandle&& other) noexcept {
+    if (this != &other) {
+      Close();
+      native_ = other.native_;
+      other.native_ = kNone;
+    }
+    return *this;
+  }
   HeldHandle(const HeldHandle&) = delete;
   HeldHandle& operator=(const HeldHandle&) = delete;
   ~HeldHandle() { Close(); }
@@ -108,6 +115,11 @@ Fault HoldToRead(const std::filesystem::path& path, HeldHandle& out, int millise
 // Tries the writer's lock on an existing file or folder at once, links not followed: an empty
 // handle when another holds it or it cannot be opened.
 HeldHandle TryHold(const std::filesystem::path& path, bool folder);
+// Holds the second name of a file that a rename is about to replace, as TryHold does; where any
+// open handle would keep the file from being replaced (Windows), nothing is held.
+HeldHandle HoldReplaced(const std::filesystem::path& path);
+// Sets the time a file or folder was last written (for tests of the sweep).
+bool SetWrittenTime(const std::filesystem::path& path, std::filesystem::file_time_type time);
 // The size of an open file, or -1.
 long long SizeOf(HeldHandle& file);
 // Reads exactly text.size() bytes; false on a short read.

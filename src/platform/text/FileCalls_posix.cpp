@@ -41,15 +41,6 @@ Fault FaultOf(int err) {
 
 }  // namespace
 
-HeldHandle& HeldHandle::operator=(HeldHandle&& other) noexcept {
-  if (this != &other) {
-    Close();
-    native_ = other.native_;
-    other.native_ = kNone;
-  }
-  return *this;
-}
-
 bool HeldHandle::Close() {
   if (native_ == kNone) return true;
   const bool ok = ::close(Fd(*this)) == 0;
@@ -194,6 +185,14 @@ Fault HoldToRead(const fs::path& path, HeldHandle& out, int milliseconds) {
   }
   out = std::move(h);
   return Fault::kNone;
+}
+
+HeldHandle HoldReplaced(const fs::path& path) { return TryHold(path, false); }
+
+bool SetWrittenTime(const fs::path& path, fs::file_time_type time) {
+  std::error_code ec;
+  fs::last_write_time(path, time, ec);
+  return !ec;
 }
 
 long long SizeOf(HeldHandle& file) {

@@ -70,15 +70,6 @@ bool HeldByAnother(const fs::path& path) {
 
 }  // namespace
 
-HeldHandle& HeldHandle::operator=(HeldHandle&& other) noexcept {
-  if (this != &other) {
-    Close();
-    native_ = other.native_;
-    other.native_ = kNone;
-  }
-  return *this;
-}
-
 bool HeldHandle::Close() {
   if (native_ == kNone) return true;
   const bool ok = ::CloseHandle(H(*this)) != 0;
@@ -218,14 +209,31 @@ Fault HoldToRead(const fs::path& path, HeldHandle& out, int milliseconds) {
 }
 
 HeldHandle TryHold(const fs::path& path, bool folder) {
-  // Reading is what a writer's share mode refuses; deleting stays open to the holder.
-  HeldHandle h = Held(OpenExisting(path, GENERIC_READ | DELETE, FILE_SHARE_READ | FILE_SHARE_DELETE, folder));
+  // Reading is what a writer's share mode refuses. The holder shares everything itself, so that
+  // it can still list the folder and remove what it holds.
+  HeldHandle h = Held(OpenExisting(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, folder));
   if (!h.IsOpen()) return h;
   BY_HANDLE_FILE_INFORMATION info{};
   if (!::GetFileInformationByHandle(H(h), &info) || (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) ||
       ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) != folder)
     return HeldHandle();
   return h;
+}
+
+HeldHandle HoldReplaced(const fs::path&) { return HeldHandle(); }
+
+bool SetWrittenTime(const fs::path& path, fs::file_time_type time) {
+  // A folder's time is set through a handle opened as a folder, which the library's call does not.
+  const HANDLE h = OpenExisting(path, FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                fs::is_directory(path));
+  if (h == INVALID_HANDLE_VALUE) return false;
+  const auto since1970 = std::chrono::duration_cast<std::chrono::nanoseconds>(
+      std::chrono::file_clock::to_sys(time).time_since_epoch());
+  const std::uint64_t ticks = static_cast<std::uint64_t>(since1970.count() / 100) + 116444736000000000ull;
+  FILETIME written{static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
+  const bool ok = ::SetFileTime(h, nullptr, nullptr, &written);
+  ::CloseHandle(h);
+  return ok;
 }
 
 long long SizeOf(HeldHandle& file) {

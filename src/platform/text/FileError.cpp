@@ -1,8 +1,10 @@
 #include "platform/text/FileError.h"
 
+#include <cerrno>
 #include <system_error>
 
 #include "platform/text/FileCalls.h"
+#include "platform/text/PathText.h"
 #include "platform/vb/Error.h"
 
 namespace text::detail {
@@ -18,7 +20,18 @@ bool FolderExists(const std::filesystem::path& folder) {
 }
 
 void RaiseFileError(int number, const std::filesystem::path& path) {
-  vb::Raise(number, vb::DefaultDescription(number) + ": " + path.string());
+  vb::Raise(number, vb::DefaultDescription(number) + ": " + Utf8Of(path));
+}
+
+void RaiseFileError(int err, const std::filesystem::path& path, bool reading) {
+  Fault fault = Fault::kAccess;
+  if (err == ENOENT) fault = Fault::kNotFound;
+  else if (err == ENOTDIR) fault = Fault::kNoFolder;
+  else if (err == ENOSPC) fault = Fault::kDiskFull;
+#ifdef EDQUOT
+  else if (err == EDQUOT) fault = Fault::kDiskFull;
+#endif
+  RaiseFault(fault, path, reading);
 }
 
 void RaiseFault(Fault fault, const std::filesystem::path& path, bool reading) {

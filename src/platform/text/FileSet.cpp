@@ -8,6 +8,7 @@
 
 #include "platform/text/FileCalls.h"
 #include "platform/text/FileError.h"
+#include "platform/text/PathText.h"
 #include "platform/text/TempNames.h"
 #include "platform/text/TextFile.h"
 
@@ -25,7 +26,7 @@ constexpr int kWaitForWriterMs = 2000;
 
 // A name of the folder itself, nothing the system would read as a path to elsewhere.
 bool PlainName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && fs::path(name).filename().string() == name;
+  return !name.empty() && name != "." && name != ".." && NameOf(PathOf(name)) == name;
 }
 
 bool IsSetTemp(const std::string& name, const std::string& stem) {
@@ -73,14 +74,14 @@ std::string JournalText(const std::vector<std::pair<fs::path, fs::path>>& rename
   std::string text;
   for (const auto& [temp, target] : renames) {
     for (const fs::path& name : {temp.filename(), target.filename()}) {
-      text += name.string();
+      text += Utf8Of(name);
       text.push_back('\0');
     }
   }
   text.push_back('\0');
   for (const fs::path& name : kept) {
     if (name.empty()) continue;
-    text += name.filename().string();
+    text += NameOf(name);
     text.push_back('\0');
   }
   return text;
@@ -97,16 +98,16 @@ bool CompleteSet(const fs::path& folder) {
   const std::vector<std::pair<std::string, std::string>> pairs = JournalPairs(ReadJournal(file), &kept);
   bool complete = !pairs.empty();
   for (const auto& [temp, target] : pairs) {
-    const EntryInfo info = Inspect(folder / temp);
+    const EntryInfo info = Inspect(folder / PathOf(temp));
     if (!info.exists) continue;  // renamed before the writer died
-    if (!info.regular || ReplaceWith(folder / temp, folder / target) != Fault::kNone) complete = false;
+    if (!info.regular || ReplaceWith(folder / PathOf(temp), folder / PathOf(target)) != Fault::kNone) complete = false;
   }
   if (!complete) return true;
   SyncFolder(folder);
   RemoveFile(journal);  // still held: no new writer's journal can be taken for this one
   file.Close();
   SyncFolder(folder);
-  for (const std::string& name : kept) RemoveFile(folder / name);
+  for (const std::string& name : kept) RemoveFile(folder / PathOf(name));
   return false;
 }
 
@@ -116,19 +117,20 @@ fs::path PendingTemporaryOf(const fs::path& folder, const std::string& target) {
   HeldHandle file = OpenToRead(folder / kSetJournal);
   if (!file.IsOpen()) return {};
   for (const auto& [temp, name] : JournalPairs(ReadJournal(file))) {
-    if (name == target && Inspect(folder / temp).regular) return folder / temp;
+    if (name == target && Inspect(folder / PathOf(temp)).regular) return folder / PathOf(temp);
   }
   return {};
 }
 
 }  // namespace detail
 
-void CompletePendingFileSet(const fs::path& folder) { detail::CompleteSet(folder); }
+void CompletePendingFileSet(const fs::path& folder) { detail::CompleteSet(SystemPath(folder)); }
 
-fs::path FileToRead(const fs::path& path) {
+fs::path FileToRead(const fs::path& named) {
+  const fs::path path = SystemPath(named);
   const fs::path folder = detail::FolderOf(path);
   if (!detail::CompleteSet(folder)) return path;
-  const fs::path temp = detail::PendingTemporaryOf(folder, path.filename().string());
+  const fs::path temp = detail::PendingTemporaryOf(folder, NameOf(path));
   return temp.empty() ? path : temp;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/text/FileCalls.h"
 #include "platform/text/FileError.h"
+#include "platform/text/PathText.h"
 #include "platform/text/PrivateFolder.h"
 #include "platform/text/StaleTemporaries.h"
 #include "platform/text/TempNames.h"
@@ -52,7 +53,7 @@ void RemoveStale(const fs::path& folder, const std::string& stem) {
   detail::CompleteSet(folder);
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
+    const std::string name = NameOf(it->path());
     if (detail::IsTempName(name, stem, true)) RemoveIfStale(it->path());
   }
 }
@@ -62,13 +63,13 @@ void RemoveStale(const fs::path& folder, const std::string& stem) {
 void RemoveStaleTemporaries(const fs::path& target) {
   fs::path file;
   try {
-    file = detail::FollowUsersLinks(target);
+    file = detail::FollowUsersLinks(SystemPath(target));
   } catch (const vb::Error&) {
     return;
   }
   RemoveStale(detail::FolderOf(file), detail::TempStem(file));
 }
 
-void RemoveStaleTemporariesIn(const fs::path& folder) { RemoveStale(folder, {}); }
+void RemoveStaleTemporariesIn(const fs::path& folder) { RemoveStale(SystemPath(folder), {}); }
 
 }  // namespace text

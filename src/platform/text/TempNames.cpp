@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/text/FileCalls.h"
+#include "platform/text/PathText.h"
 
 namespace fs = std::filesystem;
 
@@ -50,7 +51,7 @@ std::size_t AfterStem(const std::string& name, const std::string& stem, std::str
 }  // namespace
 
 std::string TempStem(const fs::path& target) {
-  const std::string name = target.filename().string();
+  const std::string name = NameOf(target);
   return name.size() <= 200 ? name : std::string("hyd");
 }
 

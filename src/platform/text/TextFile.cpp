@@ -4,6 +4,7 @@
 #include "platform/text/FileCalls.h"
 #include "platform/text/FileError.h"
 #include "platform/text/Gb18030.h"
+#include "platform/text/PathText.h"
 #include "platform/vb/Error.h"
 
 namespace text {
@@ -29,7 +30,8 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 // Opened without waiting: a fifo (or a device) chosen in a dialog or put in place of a data file
 // would otherwise hold the program at the open until someone wrote to it. Only a regular file is
 // read; the test is made on the file that was opened, not on its name.
-std::string ReadFileBytes(const std::filesystem::path& path, std::uintmax_t largest) {
+std::string ReadFileBytes(const std::filesystem::path& named, std::uintmax_t largest) {
+  const std::filesystem::path path = SystemPath(named);
   detail::HeldHandle file;
   if (const detail::Fault fault = detail::OpenForReading(path, file); fault != detail::Fault::kNone)
     detail::RaiseFault(fault, path, true);

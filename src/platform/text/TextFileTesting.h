@@ -23,6 +23,9 @@ void FailFileSetRenameAfter(int renames);
 // as its `counter`th: what a killed writer leaves behind.
 std::string TemporaryNameOf(const std::filesystem::path& target, unsigned long process, unsigned counter);
 
+// Dates a file or folder as last written at `time` (a folder too, where the library cannot).
+void SetWrittenTime(const std::filesystem::path& path, std::filesystem::file_time_type time);
+
 struct SimulatedKill : std::runtime_error {
   SimulatedKill() : std::runtime_error("writer killed between renames") {}
 };

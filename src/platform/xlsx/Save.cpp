@@ -2,15 +2,10 @@
 // distinct look, merges with their anchor's value, sizes and the page set-up. The parts go
 // straight into the zip as they are made (a long sheet's XML never stands whole in memory), the
 // sheet data cell by cell, its references and numbers built here.
-#include <fcntl.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
-#include <ctime>
 #include <map>
 #include <set>
 #include <string>
@@ -19,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/text/OutputFile.h"
 #include "platform/text/PrivateFolder.h"
 #include "platform/text/StaleTemporaries.h"
 #include "platform/vb/Error.h"
@@ -783,11 +779,16 @@ std::string AppProperties() {
 
 // Made now, in UTC.
 std::string CoreProperties() {
-  const std::time_t now = std::time(nullptr);
-  std::tm t{};
-  ::gmtime_r(&now, &t);
+  using namespace std::chrono;
+  const sys_seconds now = floor<seconds>(system_clock::now());
+  const sys_days day = floor<days>(now);
+  const year_month_day date(day);
+  const hh_mm_ss time(now - day);
   char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", &t);
+  std::snprintf(stamp, sizeof stamp, "%04d-%02u-%02uT%02ld:%02ld:%02ldZ", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                static_cast<long>(time.hours().count()), static_cast<long>(time.minutes().count()),
+                static_cast<long>(time.seconds().count()));
   return std::string(kXmlHead) +
          "<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
          "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:dcterms=\"http://purl.org/dc/terms/\" "
@@ -858,20 +859,9 @@ std::string WorkbookXml(const std::vector<const Worksheet*>& sheets, int active)
   return x;
 }
 
-int failSavesWith = 0;  // test hook: the errno every save fails with; 0 = none
-
-// What a failed write comes to: a full disk (as errno or the folder's free space says) is 61,
-// everything else 75.
-[[noreturn]] void RaiseWriteFailure(int err, const std::filesystem::path& folder) {
-  struct statvfs fs {};
-  const bool full = err == ENOSPC || err == EDQUOT ||
-                    (::statvfs(folder.c_str(), &fs) == 0 && (fs.f_bavail == 0 || fs.f_favail == 0));
-  throw vb::Error(full ? vb::kDiskFull : vb::kPathFileAccess);
-}
-
-// The whole package into `fd`.
-void WritePackage(int fd, const std::vector<const Worksheet*>& sheets, int active) {
-  ZipWriter zip(fd);
+// The whole package into `file`.
+void WritePackage(text::OutputFile& file, const std::vector<const Worksheet*>& sheets, int active) {
+  ZipWriter zip(file);
   const int n = static_cast<int>(sheets.size());
   // Everything but the styles is known before the sheets are written; the styles are the looks
   // the sheets used.
@@ -894,7 +884,7 @@ void WritePackage(int fd, const std::vector<const Worksheet*>& sheets, int activ
 }  // namespace
 
 namespace testing {
-void FailSavesWith(int err) { failSavesWith = err; }
+void FailSavesWith(int err) { text::testing::FailOutputFilesWith(err); }
 }  // namespace testing
 
 void Workbook::Save(const std::filesystem::path& path) const {
@@ -904,33 +894,26 @@ void Workbook::Save(const std::filesystem::path& path) const {
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
   // Left by exports that were killed part-way.
   text::RemoveStaleTemporariesIn(folder);
-  const text::PrivateFolder privateFolder = [&] {
-    try {
-      return text::PrivateFolder(path);
-    } catch (const vb::Error& e) {
-      throw vb::Error(e.Number() == vb::kDiskFull ? vb::kDiskFull : vb::kPathFileAccess);
-    }
-  }();
-  const std::filesystem::path temp = privateFolder.Path() / "book.xlsx";
-  if (failSavesWith) RaiseWriteFailure(failSavesWith, privateFolder.Path());
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd < 0) RaiseWriteFailure(errno, privateFolder.Path());
-  std::vector<const Worksheet*> sheets;
-  for (const auto& s : sheets_) sheets.push_back(s.get());
   try {
-    WritePackage(fd, sheets, active_);
-  } catch (const ZipWriteError& e) {
-    ::close(fd);
-    if (e.err == 0) throw vb::Error(vb::kPathFileAccess);  // too large for a zip
-    RaiseWriteFailure(e.err, privateFolder.Path());
-  } catch (...) {
-    ::close(fd);
+    const text::PrivateFolder privateFolder(path);
+    const std::filesystem::path temp = privateFolder.Path() / "book.xlsx";
+    text::OutputFile file(temp);
+    std::vector<const Worksheet*> sheets;
+    for (const auto& s : sheets_) sheets.push_back(s.get());
+    try {
+      WritePackage(file, sheets, active_);
+    } catch (const ZipTooLarge&) {
+      throw vb::Error(vb::kPathFileAccess);
+    }
+    file.Close();
+    text::MoveWithoutReplacing(temp, path);
+  } catch (const vb::Error& e) {
+    // The file's failures come to a full disk, a name that is taken, or a file that could not be
+    // written; any other error is the workbook's own.
+    const int n = e.Number();
+    if (n == vb::kDiskFull || n == kFileAlreadyExists) throw vb::Error(n);
+    if (n == vb::kFileNotFound || n == vb::kPathNotFound || n == vb::kPathFileAccess) throw vb::Error(vb::kPathFileAccess);
     throw;
-  }
-  if (::close(fd) != 0) RaiseWriteFailure(errno, privateFolder.Path());
-  if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) != 0) {
-    const int err = errno;
-    throw vb::Error(err == EEXIST ? kFileAlreadyExists : vb::kPathFileAccess);
   }
 }
 

@@ -1,12 +1,11 @@
 #include "platform/xlsx/Workbook.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "platform/text/OutputFile.h"
+#include "platform/text/PathText.h"
 #include "platform/text/Str.h"
 #include "platform/vb/Error.h"
 
@@ -91,8 +90,7 @@ std::filesystem::path ExportPath(const std::filesystem::path& folder, std::strin
                 now.minute, now.second);
   // The title is cut (at a character's start) so that the name, its stamp, a "-n" and the
   // extension fit in what the folder's file system takes for one name.
-  const long nameMax = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
-  const std::size_t room = static_cast<std::size_t>(nameMax > 0 ? nameMax : 255);
+  const std::size_t room = text::LongestNameIn(folder.empty() ? std::filesystem::path(".") : folder);
   const std::size_t fixed = std::strlen(stamp) + std::strlen("-999") + std::strlen(".xlsx");
   const std::size_t keep = room > fixed ? room - fixed : 0;
   if (safe.size() > keep) {
@@ -109,20 +107,9 @@ std::filesystem::path ExportPath(const std::filesystem::path& folder, std::strin
 }
 
 std::filesystem::path UserExportFolder(std::string_view documents, std::string_view program) {
-  const uid_t me = ::geteuid();
-  struct stat st {};
-  if (!documents.empty() && ::stat(std::string(documents).c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
-      st.st_uid == me && ::access(std::string(documents).c_str(), W_OK) == 0)
-    return std::filesystem::path(std::string(documents));
-  std::error_code ec;
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path(ec) / (std::string(program) + "-" + std::to_string(me));
-  if (ec) throw vb::Error(vb::kPathNotFound);
-  if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) throw vb::Error(vb::kPathFileAccess);
-  // Whoever made it, it must be a folder of ours (not a link to one) that no one else can enter.
-  if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != me) throw vb::Error(vb::kPathFileAccess);
-  if ((st.st_mode & 077) != 0 && ::chmod(dir.c_str(), 0700) != 0) throw vb::Error(vb::kPathFileAccess);
-  return dir;
+  const std::filesystem::path folder = text::PathOf(documents);
+  if (!documents.empty() && text::IsOwnWritableFolder(folder)) return folder;
+  return text::OwnTemporaryFolder(program);
 }
 
 std::filesystem::path SaveExport(const Workbook& book, const std::filesystem::path& folder, std::string_view documents,
@@ -159,8 +146,7 @@ std::filesystem::path SaveExport(const Workbook& book, const std::filesystem::pa
   }
   const std::filesystem::path user = UserExportFolder(documents, program);
   const std::filesystem::path saved = saveIn(user);
-  if (detour && user != std::filesystem::path(std::string(documents)))
-    *detour = {true, std::filesystem::path(std::string(documents)), vb::kPathFileAccess};
+  if (detour && user != text::PathOf(documents)) *detour = {true, text::PathOf(documents), vb::kPathFileAccess};
   return saved;
 }
 

@@ -1,26 +1,23 @@
 #pragma once
 // A zip archive written as it goes, for the parts of a workbook: each entry deflated (at the
 // fastest level: a workbook is written once and opened at once, so speed counts more than the
-// last percent of size) straight into the file, its sizes and CRC filled into its local header
-// when it ends, then the central directory. No encryption, no zip64: an archive or entry that
-// would pass 4 GB is refused. Write failures raise ZipWriteError with the errno.
-#include <zlib.h>
-
+// last percent of size) straight into the file, then the central directory. No encryption, no
+// zip64: an archive or entry that would pass 4 GB is refused with ZipTooLarge. The file's own
+// write failures come out as the vb::Error it raised.
 #include <cstdint>
-#include <string>
+#include <exception>
 #include <string_view>
-#include <vector>
+
+#include "platform/text/OutputFile.h"
 
 namespace xlsx {
 
-struct ZipWriteError {
-  int err;  // errno of the failed write; 0 when the archive would be too large for a zip
-};
+struct ZipTooLarge {};
 
 class ZipWriter {
  public:
-  // Writes to `fd`, an empty regular file open for writing (the caller closes it).
-  explicit ZipWriter(int fd);
+  // Writes into `file`, new and empty (the caller closes it after Finish).
+  explicit ZipWriter(text::OutputFile& file);
   ~ZipWriter();
   ZipWriter(const ZipWriter&) = delete;
   ZipWriter& operator=(const ZipWriter&) = delete;
@@ -35,27 +32,25 @@ class ZipWriter {
     Write(bytes);
     End();
   }
-  // The central directory and its end record, and everything still buffered to the file.
+  // The central directory and its end record.
   void Finish();
 
- private:
-  struct Entry {
-    std::string name;
-    uint32_t crc = 0;
-    uint64_t compressed = 0, size = 0, offset = 0;
-  };
-  void Deflate(int flush);
-  void Put(const void* data, std::size_t n);
-  void Flush();
-  // Writes over bytes already put, in the buffer or in the file.
-  void Patch(uint64_t at, const unsigned char* data, std::size_t n);
+  // For the file callbacks: a failure of the file, kept to be raised when the zip code returns.
+  void Fail(std::exception_ptr failure) {
+    if (!failure_) failure_ = failure;
+  }
 
-  int fd_;
-  z_stream z_{};
-  std::vector<Entry> entries_;
-  std::vector<unsigned char> out_;  // deflated bytes and headers not yet in the file
-  std::size_t used_ = 0;
-  uint64_t written_ = 0;  // bytes in the file
+ private:
+  // Raises what went wrong when the zip code says `rc` is not ZIP_OK.
+  void Check(int rc);
+  void CheckSize() const;
+
+  text::OutputFile& file_;
+  void* zip_ = nullptr;
+  void* io_ = nullptr;  // what the zip code's file calls reach
+  std::exception_ptr failure_;
+  uint64_t entrySize_ = 0;
+  unsigned entries_ = 0;
 };
 
 }  // namespace xlsx

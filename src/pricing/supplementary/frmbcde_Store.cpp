@@ -138,7 +138,7 @@ bool frmbcde::EntriesAreStorable(bool machine) {
   if (!machine) return true;
   for (int r = 1; r < VSFlexGrid5.Rows(); ++r) {
     const std::string field = "台班组成第" + std::to_string(r) + "行的数量";
-    if (RefusedEntry(NumberEntryProblem(VSFlexGrid5.TextMatrix(r, 3), field))) return false;
+    if (RefusedEntry(NumberEntryProblem(VSFlexGrid5.TextMatrix(r, 3), field, EntrySign::kNotNegative))) return false;
   }
   return true;
 }
@@ -151,7 +151,7 @@ bool frmbcde::QuotaEntriesAreStorable() {
     if (code == 0) break;
     if (code < 0) continue;
     const std::string field = "定额组成第" + std::to_string(r) + "行（" + text::Trim(VSFlexGrid7.TextMatrix(r, 1)) + "）的消耗量";
-    if (RefusedEntry(NumberEntryProblem(VSFlexGrid7.TextMatrix(r, 3), field))) return false;
+    if (RefusedEntry(NumberEntryProblem(VSFlexGrid7.TextMatrix(r, 3), field, EntrySign::kNotNegative))) return false;
   }
   return true;
 }

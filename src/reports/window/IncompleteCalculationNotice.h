@@ -1,6 +1,7 @@
 #pragma once
 // A table printed, previewed or exported after a calculation that priced rows without part of
-// their cost looks complete on paper; the first such output says so once, then goes on.
+// their cost, or made figures too large to keep their cents, looks complete and exact on paper;
+// the first such output says so once, then goes on.
 namespace hyd {
 
 class HydBudget;

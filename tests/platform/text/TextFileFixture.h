@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/PathText.h"
 #include "platform/text/TextFile.h"
 #include "platform/text/TextFileTesting.h"
 
@@ -23,7 +24,7 @@ class TextFileTest : public ::testing::Test {
   void SetUp() override {
     static std::atomic<int> counter{0};
     folder_ = fs::temp_directory_path() /
-              ("test_text_" + std::to_string(std::random_device{}()) + "_" + std::to_string(counter++)) / "项目文件夹";
+              ("test_text_" + std::to_string(std::random_device{}()) + "_" + std::to_string(counter++)) / u8"项目文件夹";
     fs::create_directories(folder_);
   }
   void TearDown() override {

@@ -13,7 +13,7 @@
 namespace {
 
 TEST_F(TextFileTest, WritesGb18030WithCrLfAndReadsItBack) {
-  const fs::path file = folder_ / "定额数据.dpp";
+  const fs::path file = folder_ / u8"定额数据.dpp";
   const std::vector<std::string> lines = {"┊，€", "𠀀㐀", "", "a b"};
   WriteLines(file, lines);
   EXPECT_EQ(GetBytes(file),
@@ -73,11 +73,11 @@ TEST_F(TextFileTest, AppendLinesKeepsTheOldBytes) {
 }
 
 TEST_F(TextFileTest, FileErrorsRaiseTheLegacyNumbers) {
-  const fs::path missingFolder = folder_ / "无此文件夹";
+  const fs::path missingFolder = folder_ / u8"无此文件夹";
   const fs::path subFolder = folder_ / "sub";
   fs::create_directory(subFolder);
   const std::pair<const char*, std::pair<int, std::function<void()>>> calls[] = {
-      {"read missing file", {53, [&] { ReadLines(folder_ / "无此文件.dpp"); }}},
+      {"read missing file", {53, [&] { ReadLines(folder_ / u8"无此文件.dpp"); }}},
       {"read bytes of missing file", {53, [&] { ReadFileBytes(folder_ / "x"); }}},
       {"read in missing folder", {76, [&] { ReadTextFile(missingFolder / "a.txt"); }}},
       {"read a folder", {75, [&] { ReadTextFile(subFolder); }}},
@@ -91,7 +91,7 @@ TEST_F(TextFileTest, FileErrorsRaiseTheLegacyNumbers) {
 }
 
 TEST_F(TextFileTest, FailedWriteLeavesTheOldFileWhole) {
-  const fs::path file = folder_ / "工程.qpj";
+  const fs::path file = folder_ / u8"工程.qpj";
   WriteLines(file, {"旧的第一行", "旧的第二行"});
   const std::string old = GetBytes(file);
 
@@ -121,7 +121,7 @@ TEST_F(TextFileTest, WriteFilesAtomicReplacesAllOrNone) {
   EXPECT_EQ(Entries(), (std::vector<std::string>{"a.dpp", "b.dpp", "c.dpp"}));
 
   auto withMissingFolder = files;
-  withMissingFolder.emplace_back(folder_ / "无" / "d.dpp", "d");
+  withMissingFolder.emplace_back(folder_ / u8"无" / "d.dpp", "d");
   EXPECT_EQ(ErrorNumberOf([&] { WriteFilesAtomic(withMissingFolder); }), 76);
   for (const auto& p : {a, b, c}) EXPECT_EQ(GetBytes(p), "old " + p.filename().string());
 
@@ -161,7 +161,7 @@ TEST_F(TextFileTest, TheSweepOfStaleTemporariesFinishesAKilledSet) {
   EXPECT_THROW(WriteFilesAtomic({{a, "new a"}, {b, "new b"}}), text::testing::SimulatedKill);
   const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
   for (const std::string& name : Entries())
-    if (name.starts_with(".qydesj.dpp.~")) fs::last_write_time(folder_ / name, longAgo);
+    if (name.starts_with(".qydesj.dpp.~")) text::testing::SetWrittenTime(folder_ / PathOf(name), longAgo);
   RemoveStaleTemporariesIn(folder_);
   EXPECT_EQ(GetBytes(a), "new a");
   EXPECT_EQ(GetBytes(b), "new b");
@@ -213,19 +213,19 @@ namespace {
 // otherwise keep them for good), and only that: a file another writer still holds, one written
 // since this process started, a name of another kind, are all left.
 TEST_F(TextFileTest, AWriteRemovesTheStaleTemporaryFilesOfItsFolder) {
-  const fs::path target = folder_ / "工程.qpj";
+  const fs::path target = folder_ / u8"工程.qpj";
   const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
   auto make = [&](const std::string& name, bool old) {
-    const fs::path p = folder_ / name;
+    const fs::path p = folder_ / PathOf(name);
     PutBytes(p, "part");
     // A fresh file is dated a little ahead: file times lag the clock by a tick.
-    fs::last_write_time(p, old ? longAgo : fs::file_time_type::clock::now() + std::chrono::seconds(5));
+    text::testing::SetWrittenTime(p, old ? longAgo : fs::file_time_type::clock::now() + std::chrono::seconds(5));
     return p;
   };
   const fs::path stale = make(text::testing::TemporaryNameOf(target, 4242, 0), true);
   const fs::path stale2 = make(text::testing::TemporaryNameOf(target, 4243, 17), true);
   const fs::path fresh = make(text::testing::TemporaryNameOf(target, 4245, 0), false);
-  const fs::path other = make(text::testing::TemporaryNameOf(folder_ / "其他.qpj", 4246, 0), true);
+  const fs::path other = make(text::testing::TemporaryNameOf(folder_ / u8"其他.qpj", 4246, 0), true);
   const fs::path notOurs = make(".工程.qpj.~备份", true);
   const fs::path user = make(text::testing::TemporaryNameOf(target, 4247, 0).substr(1), true);
   // The same name made on another computer sharing the folder: its writer may be at work.
@@ -244,31 +244,31 @@ TEST_F(TextFileTest, AWriteRemovesTheStaleTemporaryFilesOfItsFolder) {
 // and so does everything inside the folders.
 TEST_F(TextFileTest, AUsersLookAlikeFilesSurviveASave) {
   const auto twoHoursAgo = fs::file_time_type::clock::now() - std::chrono::hours(2);
-  const fs::path photos = folder_ / ".备份.~2024-05";
-  fs::create_directories(photos / "子");
-  PutBytes(photos / "照片1.jpg", "jpg1");
-  PutBytes(photos / "子" / "照片2.jpg", "jpg2");
+  const fs::path photos = folder_ / u8".备份.~2024-05";
+  fs::create_directories(photos / u8"子");
+  PutBytes(photos / u8"照片1.jpg", "jpg1");
+  PutBytes(photos / u8"子" / u8"照片2.jpg", "jpg2");
   PutBytes(folder_ / ".notes.txt.~1-2", "notes");
   PutBytes(folder_ / ".a.~1-1", "a");
-  fs::create_directory(folder_ / ".报表.xlsx.~backup");
+  fs::create_directory(folder_ / u8".报表.xlsx.~backup");
   // Named as this program names its temporaries, but a folder of the user's things.
-  const fs::path lookAlike = folder_ / text::testing::TemporaryNameOf(folder_ / "报表.xlsx", 4242, 3);
+  const fs::path lookAlike = folder_ / PathOf(text::testing::TemporaryNameOf(folder_ / u8"报表.xlsx", 4242, 3));
   fs::create_directory(lookAlike);
   PutBytes(lookAlike / "book.xlsx", "PK");
-  PutBytes(lookAlike / "我的.txt", "mine");
-  for (const fs::path& p : {photos, photos / "子", folder_ / ".notes.txt.~1-2", folder_ / ".a.~1-1",
-                            folder_ / ".报表.xlsx.~backup", lookAlike})
-    fs::last_write_time(p, twoHoursAgo);
+  PutBytes(lookAlike / u8"我的.txt", "mine");
+  for (const fs::path& p : {photos, photos / u8"子", folder_ / ".notes.txt.~1-2", folder_ / ".a.~1-1",
+                            folder_ / u8".报表.xlsx.~backup", lookAlike})
+    text::testing::SetWrittenTime(p, twoHoursAgo);
 
-  WriteFileAtomic(folder_ / "工程.qpj", "new");
+  WriteFileAtomic(folder_ / u8"工程.qpj", "new");
   RemoveStaleTemporariesIn(folder_);
-  EXPECT_EQ(GetBytes(photos / "照片1.jpg"), "jpg1");
-  EXPECT_EQ(GetBytes(photos / "子" / "照片2.jpg"), "jpg2");
+  EXPECT_EQ(GetBytes(photos / u8"照片1.jpg"), "jpg1");
+  EXPECT_EQ(GetBytes(photos / u8"子" / u8"照片2.jpg"), "jpg2");
   EXPECT_EQ(GetBytes(folder_ / ".notes.txt.~1-2"), "notes");
   EXPECT_EQ(GetBytes(folder_ / ".a.~1-1"), "a");
-  EXPECT_TRUE(fs::is_directory(folder_ / ".报表.xlsx.~backup"));
+  EXPECT_TRUE(fs::is_directory(folder_ / u8".报表.xlsx.~backup"));
   EXPECT_EQ(GetBytes(lookAlike / "book.xlsx"), "PK");
-  EXPECT_EQ(GetBytes(lookAlike / "我的.txt"), "mine");
+  EXPECT_EQ(GetBytes(lookAlike / u8"我的.txt"), "mine");
 }
 
 }  // namespace
@@ -294,21 +294,21 @@ TEST_F(TextFileTest, PrivateFoldersOfKilledWritersAreSwept) {
       if (written) PutBytes(left / "book.xlsx", "PK");
       text::testing::AbandonAsKilled(folder);
     }
-    if (old) fs::last_write_time(left, longAgo);
+    if (old) text::testing::SetWrittenTime(left, longAgo);
     return left;
   };
   const fs::path stale = killed("表一-20260304-050607.xlsx", true, true);
   const fs::path staleEmpty = killed("表六-20260304-050607.xlsx", true, false);
   const fs::path fresh = killed("表二-20260304-050607.xlsx", false, true);
-  const fs::path oldNaming = folder_ / ".表三-20260304-050607.xlsx.~Ab3xY9";
+  const fs::path oldNaming = folder_ / u8".表三-20260304-050607.xlsx.~Ab3xY9";
   fs::create_directory(oldNaming);
   PutBytes(oldNaming / "book.xlsx", "PK");
-  fs::last_write_time(oldNaming, longAgo);
+  text::testing::SetWrittenTime(oldNaming, longAgo);
   fs::path held;
   {
-    PrivateFolder working(folder_ / "表五.xlsx");
+    PrivateFolder working(folder_ / u8"表五.xlsx");
     held = working.Path();
-    fs::last_write_time(held, longAgo);
+    text::testing::SetWrittenTime(held, longAgo);
     RemoveStaleTemporariesIn(folder_);
     EXPECT_TRUE(fs::exists(held));
   }

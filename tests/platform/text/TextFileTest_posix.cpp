@@ -95,7 +95,7 @@ TEST_F(TextFileTest, OnlyRegularFilesAreReadAndNoneAboveTheLimit) {
   EXPECT_EQ(ErrorNumberOf([&] { ReadFileBytes(folder_); }), 75);
 
   // A sparse file: its size is what is looked at, nothing of it is read.
-  const fs::path big = folder_ / "大.qpj";
+  const fs::path big = folder_ / u8"大.qpj";
   PutBytes(big, "");
   fs::resize_file(big, 300u << 20);
   EXPECT_EQ(ErrorNumberOf([&] { ReadFileBytes(big, 256u << 20); }), 7);
@@ -107,11 +107,11 @@ TEST_F(TextFileTest, OnlyRegularFilesAreReadAndNoneAboveTheLimit) {
 // Saving a file opened through a link updates the file the link names, atomically, and the link
 // stays a link: also through a relative link, a chain of links, and a link to a file not yet made.
 TEST_F(TextFileTest, AWriteThroughALinkReplacesTheFileItNames) {
-  const fs::path real = folder_ / "真实" / "工程.qpj";
+  const fs::path real = folder_ / u8"真实" / u8"工程.qpj";
   fs::create_directories(real.parent_path());
   PutBytes(real, "old");
   ::chmod(real.c_str(), 0640);
-  const fs::path link = folder_ / "链接.qpj", relative = folder_ / "相对.qpj", chain = folder_ / "链.qpj";
+  const fs::path link = folder_ / u8"链接.qpj", relative = folder_ / u8"相对.qpj", chain = folder_ / u8"链.qpj";
   fs::create_symlink(real, link);
   fs::create_symlink("真实/工程.qpj", relative);
   fs::create_symlink(link, chain);
@@ -122,15 +122,15 @@ TEST_F(TextFileTest, AWriteThroughALinkReplacesTheFileItNames) {
     EXPECT_EQ(GetBytes(real), "new " + through.filename().string());
     EXPECT_EQ(fs::status(real).permissions() & fs::perms::all, fs::perms(0640));
   }
-  const fs::path dangling = folder_ / "未有.qpj";
-  fs::create_symlink(folder_ / "真实" / "新.qpj", dangling);
+  const fs::path dangling = folder_ / u8"未有.qpj";
+  fs::create_symlink(folder_ / u8"真实" / u8"新.qpj", dangling);
   WriteLines(dangling, {"一"});
   EXPECT_TRUE(fs::is_symlink(dangling));
-  EXPECT_EQ(GetBytes(folder_ / "真实" / "新.qpj"), "\xD2\xBB\r\n");
+  EXPECT_EQ(GetBytes(folder_ / u8"真实" / u8"新.qpj"), "\xD2\xBB\r\n");
   // No temporary file stays beside the link or beside the file.
   EXPECT_EQ(Entries(), (std::vector<std::string>{"未有.qpj", "相对.qpj", "真实", "链.qpj", "链接.qpj"}));
 
-  const fs::path loop = folder_ / "环.qpj";
+  const fs::path loop = folder_ / u8"环.qpj";
   fs::create_symlink(loop, loop);
   EXPECT_EQ(ErrorNumberOf([&] { WriteFileAtomic(loop, "x"); }), 75);
 }
@@ -145,7 +145,7 @@ TEST_F(TextFileTest, ModesOfTheFilesAWriteMakes) {
     EXPECT_EQ(::stat(p.c_str(), &st), 0);
     return st.st_mode & 07777;
   };
-  const fs::path fresh = folder_ / "新.qpj", kept = folder_ / "共享.qpj", copy = folder_ / "temp.qpj";
+  const fs::path fresh = folder_ / u8"新.qpj", kept = folder_ / u8"共享.qpj", copy = folder_ / "temp.qpj";
   WriteFileAtomic(fresh, "x");
   EXPECT_EQ(modeOf(fresh), 0666u & ~mask);
   PutBytes(kept, "x");
@@ -163,12 +163,12 @@ TEST_F(TextFileTest, ModesOfTheFilesAWriteMakes) {
 // A stale temporary held locked by a writer still at work stays, and a link named as a temporary
 // is never followed or removed; once the writer is gone its file goes.
 TEST_F(TextFileTest, TheSweepLeavesHeldTemporariesAndLinks) {
-  const fs::path target = folder_ / "工程.qpj";
+  const fs::path target = folder_ / u8"工程.qpj";
   const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
   const fs::path held = folder_ / text::testing::TemporaryNameOf(target, 4244, 1);
   PutBytes(held, "part");
   fs::last_write_time(held, longAgo);
-  const fs::path named = folder_ / "其他.qpj";
+  const fs::path named = folder_ / u8"其他.qpj";
   PutBytes(named, "mine");
   const fs::path link = folder_ / text::testing::TemporaryNameOf(target, 4248, 0);
   fs::create_symlink(named, link);
@@ -187,7 +187,7 @@ TEST_F(TextFileTest, TheSweepLeavesHeldTemporariesAndLinks) {
 
 // The private folder of a writer is for its owner alone.
 TEST_F(TextFileTest, APrivateFolderIsTheOwnersAlone) {
-  PrivateFolder folder(folder_ / "表.xlsx");
+  PrivateFolder folder(folder_ / u8"表.xlsx");
   struct stat st {};
   ASSERT_EQ(::stat(folder.Path().c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);

@@ -23,7 +23,7 @@ class FileClaimTest : public ::testing::Test {
     fs::create_directories(folder_);
   }
   void TearDown() override { fs::remove_all(folder_); }
-  fs::path File() const { return folder_ / "工程.qpj"; }
+  fs::path File() const { return folder_ / u8"工程.qpj"; }
 
   fs::path folder_;
 };

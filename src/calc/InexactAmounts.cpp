@@ -1,0 +1,62 @@
+#include "calc/InexactAmounts.h"
+
+#include <cmath>
+
+#include "platform/text/Str.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Numbers.h"
+#include "shared/WorksheetColumns.h"
+
+namespace hyd::calc {
+namespace {
+
+namespace col = worksheet_columns;
+
+constexpr std::size_t kRowsInMessage = 10;
+constexpr const char* kCrLf = "\r\n";
+
+bool Inexact(const std::string& cell) {
+  if (cell.empty()) return false;
+  try {
+    return !(std::fabs(vb::Val(cell)) < kFirstInexactAmount);  // a figure beyond a double too
+  } catch (const vb::Error&) {
+    return true;
+  }
+}
+
+}  // namespace
+
+std::vector<InexactRow> RowsWithInexactAmounts(const grid::Grid& sheet) {
+  std::vector<InexactRow> rows;
+  for (int r = 1; r < sheet.Rows(); ++r) {
+    if (Inexact(sheet.TextMatrix(r, col::BuildInstallCost)) || Inexact(sheet.TextMatrix(r, col::UnitPrice)) ||
+        Inexact(sheet.TextMatrix(r, col::EstimateAmount)))
+      rows.push_back({r, text::Trim(sheet.TextMatrix(r, col::Name)), text::Trim(sheet.TextMatrix(r, col::QuotaNumber))});
+  }
+  return rows;
+}
+
+std::string InexactRowText(const InexactRow& row) {
+  std::string text = row.name + "  第" + std::to_string(row.row) + "行";
+  if (!row.quotaNumber.empty()) text += "  定额" + row.quotaNumber;
+  return text;
+}
+
+std::string InexactRowsSection(const std::vector<InexactRow>& rows) {
+  if (rows.empty()) return {};
+  std::string text = " 四）、金额超出精度的行（一万亿元以上的金额只有15位有效数字，分位已不准确）：";
+  for (std::size_t i = 0; i < rows.size(); ++i) text += std::string(kCrLf) + "  " + std::to_string(i + 1) + "、" + InexactRowText(rows[i]);
+  return text;
+}
+
+std::string InexactRowsMessage(const std::vector<InexactRow>& rows) {
+  if (rows.empty()) return {};
+  std::string text = "计算完成，但有" + std::to_string(rows.size()) +
+                     "行的金额超出计算精度（一万亿元以上只有15位有效数字，分位已不准确）：" + kCrLf;
+  for (std::size_t i = 0; i < rows.size() && i < kRowsInMessage; ++i) text += std::string(kCrLf) + "  " + InexactRowText(rows[i]);
+  if (rows.size() > kRowsInMessage) text += std::string(kCrLf) + "  ……共" + std::to_string(rows.size()) + "行";
+  text += std::string(kCrLf) + kCrLf + "请检查这些行的工程量和单价。各行详见“计算信息”。";
+  return text;
+}
+
+}  // namespace hyd::calc

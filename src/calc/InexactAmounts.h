@@ -1,0 +1,34 @@
+#pragma once
+// Amounts too large to keep their cents: the calculation carries 15 significant digits, so a
+// figure of 10,000,000,000,000 or more (14 digits before the point) has lost them. F5 names every
+// row whose amount or unit price is such a figure, and the reports of the run say so, as they say
+// that rows were priced without part of their cost.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "platform/grid/Grid.h"
+
+namespace hyd::calc {
+
+// The smallest magnitude whose cents a figure of 15 significant digits cannot hold.
+inline constexpr double kFirstInexactAmount = 1e13;
+
+struct InexactRow {
+  int row = 0;
+  std::string name;         // trimmed
+  std::string quotaNumber;  // trimmed; empty on items and summary rows
+};
+
+// The worksheet rows, first to last, whose amount, unit price or estimate amount is beyond
+// kFirstInexactAmount.
+std::vector<InexactRow> RowsWithInexactAmounts(const grid::Grid& sheet);
+
+// "name  第r行" (with "  定额q" on a quota row).
+std::string InexactRowText(const InexactRow& row);
+
+// The report's section on them, and the message that ends the run; both empty without a row.
+std::string InexactRowsSection(const std::vector<InexactRow>& rows);
+std::string InexactRowsMessage(const std::vector<InexactRow>& rows);
+
+}  // namespace hyd::calc
