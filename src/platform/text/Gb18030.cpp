@@ -109,11 +109,12 @@ class Encoder {
       else exceptions_.push_back({x.c, code});
     }
     std::sort(exceptions_.begin(), exceptions_.end());
+    bmpCodes_ = bmp_->data();
   }
 
   // The code of a character above ASCII; 0 when GB18030 cannot write it.
   uint32_t Code(char32_t c) const {
-    if (c < 0x10000) return (*bmp_)[c];
+    if (c < 0x10000) return bmpCodes_[c];
     if (auto it = Find(exceptions_, c)) return *it;
     if (auto it = Find(supplementary_, c)) return *it;
     const auto it = std::upper_bound(byCharacter_.begin(), byCharacter_.end(), c,
@@ -141,10 +142,29 @@ class Encoder {
   }
 
   std::unique_ptr<std::array<uint32_t, 0x10000>> bmp_;
+  const uint32_t* bmpCodes_ = nullptr;
   Pairs supplementary_;  // supplementary characters with a two-byte code
   Pairs exceptions_;
   std::vector<FourByteRange> byCharacter_;  // four-byte ranges of supplementary characters
 };
+
+// The well-formed two- or three-byte character at s[i]: its length, and its code point in c; 0
+// for anything else (ASCII, a four-byte character, a malformed sequence, an encoded surrogate).
+std::size_t BmpCharacter(std::string_view s, std::size_t i, char32_t& c) {
+  auto at = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
+  auto follows = [&](std::size_t k) { return i + k < s.size() && (at(k) & 0xC0) == 0x80; };
+  const unsigned char lead = at(0);
+  if (lead >= 0xC2 && lead < 0xE0 && follows(1)) {
+    c = static_cast<char32_t>((lead & 0x1F) << 6 | (at(1) & 0x3F));
+    return 2;
+  }
+  if (lead >= 0xE0 && lead < 0xF0 && follows(1) && follows(2)) {
+    c = static_cast<char32_t>((lead & 0x0F) << 12 | (at(1) & 0x3F) << 6 | (at(2) & 0x3F));
+    if (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+    return 3;
+  }
+  return 0;
+}
 
 const Encoder& TheEncoder() {
   static const Encoder encoder;
@@ -226,13 +246,16 @@ std::string EncodeGb18030(std::string_view utf8) {
     out.append(utf8.data() + i, other - i);
     i = other;
     if (i >= utf8.size()) break;
-    const std::size_t n = utf8::CharBytes(utf8, i);
-    const char32_t c = utf8::Decode(utf8, i, n);
+    char32_t c;
+    std::size_t n = BmpCharacter(utf8, i, c);
+    if (n == 0) {
+      n = utf8::CharBytes(utf8, i);
+      c = utf8::Decode(utf8, i, n);
+      if (c == 0xFFFD && utf8.substr(i, n) != kReplacementUtf8) c = 0;  // malformed
+    }
     if (c == kEuro) {
       out += kEuroGbk;
-    } else if (c == 0xFFFD && utf8.substr(i, n) != kReplacementUtf8) {
-      out += '?';
-    } else if (const uint32_t code = encoder.Code(c)) {
+    } else if (const uint32_t code = c == 0 ? 0 : encoder.Code(c)) {
       AppendCode(code, out);
     } else {
       out += '?';
