@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "platform/text/Gb18030Table.h"
-#include "platform/text/Str.h"
 #include "platform/text/Utf8.h"
 
 namespace text {
@@ -38,19 +37,6 @@ std::size_t AsciiRunEnd(std::string_view s, std::size_t i) {
   }
   while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
   return i;
-}
-
-void AppendUtf8(char32_t c, std::string& out) {
-  if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += FromCodePoint(c);
-  }
 }
 
 // A code holds its two or four bytes, the first in the lowest byte; a four-byte code has a digit
@@ -204,7 +190,7 @@ std::string DecodeGb18030(std::string_view bytes, std::size_t& replaced) {
     if (i >= size) break;
     const unsigned char lead = at(i);
     if (lead == 0x80) {
-      AppendUtf8(kEuro, out);
+      utf8::Append(kEuro, out);
       ++i;
       continue;
     }
@@ -224,7 +210,7 @@ std::string DecodeGb18030(std::string_view bytes, std::size_t& replaced) {
       }
     }
     if (c != 0) {
-      AppendUtf8(c, out);
+      utf8::Append(c, out);
     } else {
       out += kReplacementUtf8;
       ++replaced;
