@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include <unistd.h>
+#include <random>
 
 #include "platform/text/Gb18030.h"
 #include "platform/text/TextFile.h"
@@ -60,7 +60,7 @@ class ScratchFolder {
 };
 
 inline ScratchFolder::ScratchFolder(const std::string& name)
-    : path_(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()))) {
+    : path_(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(std::random_device{}()))) {
   std::filesystem::create_directories(path_);
 }
 

@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::StartedBudget budget;
     for (const char* sample : {"示例概算.qpj", "示例清单.qpj"}) {
       budget.Program().ModPubVar.ProjectState.ProjectModified = 0;  // no question before the open
-      budget.host.AnswerOpenFile((fuzz::ProgramFolderCopy() / "示例文件夹" / sample).string());
+      budget.host.AnswerOpenFile((fuzz::ProgramFolderCopy() / u8"示例文件夹" / sample).string());
       hyd::Subdkwj(budget.Main());
       budget.Program().Commands.Run("Gcxmjs");
     }

@@ -24,7 +24,7 @@ const fuzz::ShippedFiles& Shipped() {
   static const fuzz::ShippedFiles files = [] {
     const std::filesystem::path sjwjb = fuzz::ProgramFolderCopy() / "sjwjb";
     fuzz::ShippedFiles out({sjwjb / "dhsjz" / "ysclbzsh.dpp", sjwjb / "dhsjz" / "jxtb.dpp", sjwjb / "dhsjz" / "hntpb.dpp",
-                            sjwjb / "车船养路费" / "运输费用方案.txt", sjwjb / "车船养路费" / "原价计算方案.txt"});
+                            sjwjb / u8"车船养路费" / u8"运输费用方案.txt", sjwjb / u8"车船养路费" / u8"原价计算方案.txt"});
     out.shipped[3] = "101,";
     out.shipped[4] = "102,";
     return out;

@@ -14,9 +14,9 @@
 #include "reports/window/frmdywj.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::filesystem::path folder = fuzz::ProgramFolderCopy() / "项目文件夹";
-  const std::string input = (folder / "输入.qpj").string();
-  const std::string saved = (folder / "另存.qpj").string();
+  const std::filesystem::path folder = fuzz::ProgramFolderCopy() / u8"项目文件夹";
+  const std::string input = (folder / u8"输入.qpj").string();
+  const std::string saved = (folder / u8"另存.qpj").string();
   fuzz::WriteFile(input, fuzz::Bytes(data, size));
   fuzz::StartedBudget budget;
   hyd::HydBudget& program = budget.Program();

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<std::string> lines = fuzz::Lines(data, size);
     const std::string listed = lines.empty() ? std::string() : lines.front();
     const std::string program = folder.string();
-    for (const std::string& path : {listed, (folder / "项目文件夹" / "新.qpj").string()}) {
+    for (const std::string& path : {listed, (folder / u8"项目文件夹" / u8"新.qpj").string()}) {
       try {
         hyd::AddRecentFile(program, path);
         hyd::RemoveRecentFile(program, path);

@@ -17,8 +17,8 @@ namespace {
 const fuzz::ShippedFiles& Shipped() {
   static const fuzz::ShippedFiles files = [] {
     const std::filesystem::path sjwjb = fuzz::ProgramFolderCopy() / "sjwjb";
-    return fuzz::ShippedFiles({sjwjb / "dhsjz" / "ysylccf.dpp", sjwjb / "车船养路费" / "浙江养路费标准.vfst",
-                               sjwjb / "车船养路费" / "浙江车船使用税标准.vfst"});
+    return fuzz::ShippedFiles({sjwjb / "dhsjz" / "ysylccf.dpp", sjwjb / u8"车船养路费" / u8"浙江养路费标准.vfst",
+                               sjwjb / u8"车船养路费" / u8"浙江车船使用税标准.vfst"});
   }();
   return files;
 }

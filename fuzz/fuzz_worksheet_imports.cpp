@@ -56,7 +56,7 @@ void Paste(fuzz::StartedBudget& budget, std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string path = (fuzz::ProgramFolderCopy() / "项目文件夹" / "模块.qpj").string();
+  const std::string path = (fuzz::ProgramFolderCopy() / u8"项目文件夹" / u8"模块.qpj").string();
   fuzz::WriteFile(path, fuzz::Bytes(data, size));
   const std::string text = text::DecodeGb18030(fuzz::Bytes(data, size));
   for (int16_t type : {1, 3}) {

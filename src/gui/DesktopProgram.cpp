@@ -4,6 +4,7 @@
 
 #include "gui/Fonts.h"
 #include "gui/GuiApplication.h"
+#include "gui/OnWindows.h"
 #include "gui/QtHost.h"
 
 namespace gui {
@@ -13,7 +14,14 @@ int RunDesktopProgram(int argc, char** argv, const char* name, const ProgramStar
   app.setApplicationName(QString::fromUtf8(name));
   StartInfo info;
   info.programFolder = ToStd(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
-  for (int i = 1; i < argc; ++i) info.arguments.emplace_back(argv[i]);
+  if (OnWindows()) {
+    // argv holds the ANSI code page's bytes there, which lose Chinese file names; Qt reads the
+    // command line as Windows wrote it.
+    const QStringList arguments = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < arguments.size(); ++i) info.arguments.push_back(ToStd(arguments[i]));
+  } else {
+    for (int i = 1; i < argc; ++i) info.arguments.emplace_back(argv[i]);
+  }
   QtHost host;
   std::shared_ptr<void> program = start(host, info);
   const int code = host.Exec();

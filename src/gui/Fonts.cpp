@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "gui/OnWindows.h"
+
 namespace gui {
 
 namespace {
@@ -15,7 +17,29 @@ QString Substitute(const QString& name) {
   return QStringLiteral("Noto Sans CJK SC");
 }
 
+// Windows has the original's fonts itself, under these names on a system of another language.
+QString WindowsName(const QString& name) {
+  static const QStringList names = {"宋体", "SimSun",   "新宋体",   "NSimSun",         "黑体",   "SimHei",
+                                    "仿宋", "FangSong", "仿宋_GB2312", "FangSong_GB2312", "楷体",   "KaiTi",
+                                    "楷体_GB2312", "KaiTi_GB2312", "隶书", "LiSu",     "幼圆",   "YouYuan",
+                                    "微软雅黑", "Microsoft YaHei"};
+  for (qsizetype i = 0; i + 1 < names.size(); i += 2)
+    if (name == names[i]) return names[i + 1];
+  return QStringLiteral("SimSun");
+}
+
 }  // namespace
+
+QStringList CjkFamilies(const QString& name) {
+  // The installed CJK font last, for a Windows without Chinese fonts (wine) as for Linux.
+  if (OnWindows()) return {name, WindowsName(name), QStringLiteral("SimSun"), QStringLiteral("Noto Sans CJK SC")};
+  return {name, Substitute(name), QStringLiteral("Noto Sans CJK SC")};
+}
+
+QStringList SansFamilies() {
+  if (OnWindows()) return {QStringLiteral("Microsoft YaHei"), QStringLiteral("SimHei"), QStringLiteral("Noto Sans CJK SC")};
+  return {QStringLiteral("Noto Sans CJK SC")};
+}
 
 QString ToQString(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
@@ -24,7 +48,7 @@ std::string ToStd(const QString& text) { return text.toUtf8().toStdString(); }
 QFont ToQFont(const ui::FontSpec& wanted) {
   QFont font;
   const QString name = ToQString(wanted.name);
-  font.setFamilies({name, Substitute(name), QStringLiteral("Noto Sans CJK SC")});
+  font.setFamilies(CjkFamilies(name));
   font.setPointSizeF(wanted.size > 0 ? wanted.size : 9);
   font.setBold(wanted.bold);
   font.setItalic(wanted.italic);

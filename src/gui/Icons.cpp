@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 
+#include "gui/Fonts.h"
 #include "platform/sys/Paths.h"
 #include "platform/text/TextFile.h"
 #include "platform/vb/Error.h"
@@ -69,7 +70,8 @@ QIcon Tile(const QString& meaning) {
   p.setPen(colour.darker(130));
   p.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 6, 6);
   if (!meaning.isEmpty()) {
-    QFont font(QStringLiteral("Noto Sans CJK SC"));
+    QFont font;
+    font.setFamilies(SansFamilies());
     font.setPixelSize(20);
     font.setBold(true);
     p.setFont(font);

@@ -10,6 +10,7 @@
 #include "platform/sys/Files.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/UserFolders.h"
+#include "platform/text/PathText.h"
 #include "platform/text/Gb18030.h"
 #include "platform/text/Str.h"
 #include "platform/text/TextFile.h"
@@ -168,7 +169,7 @@ std::string SaveProjectWorkbook(frmzhuct& main, const xlsx::Workbook& book, std:
     path = xlsx::SaveExport(book, folder, documents, "hydbudget", title, host.Now(), &detour).string();
   } catch (const vb::Error& e) {
     if (e.Number() != vb::kDiskFull && e.Number() != vb::kPathFileAccess && e.Number() != vb::kPathNotFound) throw;
-    host.MsgBox(ExportFailureText((folder.empty() ? std::filesystem::path(documents) : folder).string(), e.Number()),
+    host.MsgBox(ExportFailureText(text::Utf8Of(folder.empty() ? text::PathOf(documents) : folder), e.Number()),
                 ui::kOkOnly, ui::kInformation, "信息提示");
     return {};
   }

@@ -1,36 +1,24 @@
 #include "quota/LibraryFileCache.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
-
+#include "platform/text/FileFacts.h"
 #include "platform/text/Gb18030.h"
+#include "platform/text/PathText.h"
 #include "platform/text/TextFile.h"
 #include "platform/vb/Error.h"
 
 namespace hyd {
 
 std::shared_ptr<const LineTable> LibraryFileCache::Read(const std::filesystem::path& path) {
-  const std::string key = path.string();
+  const std::string key = text::Utf8Of(path);
   // A set of library files being replaced may still be creating this one: the set is finished (or
   // read through its journal) before the file is said to be missing.
   const std::filesystem::path file = text::FileToRead(path);
-  struct stat info {};
-  if (::stat(file.c_str(), &info) != 0) {
-    entries_.erase(key);
-    if (errno == ENOENT || errno == ENOTDIR) return nullptr;
-    vb::Raise(vb::kPathFileAccess);
+  text::FileStamp stamp;
+  switch (text::StampOf(file, stamp)) {
+    case text::StampResult::kFile: break;
+    case text::StampResult::kMissing: entries_.erase(key); return nullptr;
+    default: entries_.erase(key); vb::Raise(vb::kPathFileAccess);
   }
-  if (S_ISDIR(info.st_mode)) {
-    entries_.erase(key);
-    vb::Raise(vb::kPathFileAccess);
-  }
-  Stamp stamp;
-  stamp.size = static_cast<std::uintmax_t>(info.st_size);
-  stamp.modifiedNs = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
-  stamp.changedNs = static_cast<std::int64_t>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
-  stamp.inode = static_cast<std::uintmax_t>(info.st_ino);
-  stamp.device = static_cast<std::uintmax_t>(info.st_dev);
 
   auto it = entries_.find(key);
   if (it != entries_.end() && it->second.stamp == stamp) return it->second.table;
@@ -56,7 +44,7 @@ std::shared_ptr<const LineTable> LibraryFileCache::Read(const std::filesystem::p
 }
 
 FileDamage LibraryFileCache::DamageOf(const std::filesystem::path& path) const {
-  const auto it = entries_.find(path.string());
+  const auto it = entries_.find(text::Utf8Of(path));
   return it == entries_.end() ? FileDamage::kNone : it->second.damage;
 }
 

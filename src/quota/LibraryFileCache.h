@@ -9,6 +9,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/text/FileFacts.h"
 #include "quota/LineTable.h"
 
 namespace hyd {
@@ -30,16 +31,8 @@ class LibraryFileCache {
   std::size_t CachedFileCount() const { return entries_.size(); }
 
  private:
-  struct Stamp {
-    std::uintmax_t size = 0;
-    std::int64_t modifiedNs = 0;
-    std::int64_t changedNs = 0;
-    std::uintmax_t inode = 0;
-    std::uintmax_t device = 0;
-    bool operator==(const Stamp&) const = default;
-  };
   struct Entry {
-    Stamp stamp;
+    text::FileStamp stamp;
     std::shared_ptr<const LineTable> table;
     FileDamage damage = FileDamage::kNone;
   };

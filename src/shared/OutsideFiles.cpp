@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <new>
 
+#include "platform/text/PathText.h"
 #include "platform/text/Str.h"
 #include "platform/text/TextFile.h"
 #include "platform/vb/Error.h"
@@ -54,7 +55,7 @@ namespace {
 // A failed write leaves the file as it was: whether there is one now says whether there was.
 std::string KeptText(std::string_view path) {
   std::error_code ec;
-  return std::filesystem::exists(std::filesystem::path(std::string(path)), ec) ? "，原有的文件没有改动" : "";
+  return std::filesystem::exists(text::PathOf(path), ec) ? "，原有的文件没有改动" : "";
 }
 
 }  // namespace
@@ -64,7 +65,7 @@ std::string DiskFullText(std::string_view path) {
 }
 
 std::string FileWriteFailureText(std::string_view path, int number) {
-  const std::string folder = std::filesystem::path(std::string(path)).parent_path().string();
+  const std::string folder = text::Utf8Of(text::PathOf(path).parent_path());
   switch (number) {
     case vb::kDiskFull:
       return DiskFullText(path);
@@ -74,6 +75,9 @@ std::string FileWriteFailureText(std::string_view path, int number) {
     case vb::kPathFileAccess:
       return "文件：" + std::string(path) + "  不能写入（文件夹不允许写入，或文件是只读的），没有保存" + KeptText(path) +
              "。请另存为到其他文件夹。";
+    case vb::kPermissionDenied:  // Windows will not replace a file another program holds open
+      return "文件：" + std::string(path) + "  已被另一个程序打开，不能写入，没有保存" + KeptText(path) +
+             "。请关闭那个程序后再保存。";
     default:
       return {};
   }

@@ -52,7 +52,8 @@ std::string FileTooLargeToReadText(std::string_view path);
 // and that the file there is as it was (where there is one: a new file has nothing to keep).
 std::string DiskFullText(std::string_view path);
 // The message of a write of `path` that failed with file error `number`: the full disk (61), a
-// folder that is gone (76) or that may not be written, or a read-only file (75); empty for any
+// folder that is gone (76) or that may not be written, or a read-only file (75), a file that
+// another program holds open (70, on Windows); empty for any
 // other number.
 std::string FileWriteFailureText(std::string_view path, int number);
 // The same for a set of files of one folder (a library) that was not saved.

@@ -325,9 +325,9 @@ TEST_F(CorpNormWindow, InPlaceEditingFollowsTheOwnerAndRefusesSeparators) {
 // A save killed in an earlier run left a temporary file beside a library file; the start removes it.
 TEST_F(CorpNormWindow, StaleTemporaryFilesOfKilledSavesGoAtTheStart) {
   const std::filesystem::path library = LibraryPath(ProgramFolder().Path(), kNamesFile);
-  const std::filesystem::path leftOver = library.parent_path() / ("." + library.filename().string() + ".~999-0");
+  const std::filesystem::path leftOver = library.parent_path() / text::testing::TemporaryNameOf(library, 999, 0);
   text::WriteTextFile(leftOver, "part");
-  std::filesystem::last_write_time(leftOver, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  text::testing::SetWrittenTime(leftOver, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
   auto program = Start();
   EXPECT_FALSE(std::filesystem::exists(leftOver));
   EXPECT_TRUE(std::filesystem::exists(library));

@@ -58,7 +58,7 @@ TEST_F(BillTablesPdf, EachBillVariantPrinted) {
 // The tender summary tables of the sample bill (one chapter 一 of 41205 yuan, see the golden
 // files of BillTablesTest) and the day-work tables with a labour list of two lines.
 TEST_F(BillTablesPdf, SummaryTablesOfTheSampleBill) {
-  host.AnswerOpenFile((ProgramFolder().Folder() / "示例文件夹" / "示例清单.qpj").string());
+  host.AnswerOpenFile((ProgramFolder().Folder() / u8"示例文件夹" / u8"示例清单.qpj").string());
   hyd::Subdkwj(Main());
   Calculate();
   const int labour = RowOf(12);

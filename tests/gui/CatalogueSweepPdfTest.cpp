@@ -12,7 +12,7 @@ namespace {
 class CatalogueSweepPdf : public test::TablePdfFixture {
  protected:
   void Sweep(const char* sample, const std::string& kind) {
-    host.AnswerOpenFile((ProgramFolder().Folder() / "示例文件夹" / sample).string());
+    host.AnswerOpenFile((ProgramFolder().Folder() / u8"示例文件夹" / sample).string());
     hyd::Subdkwj(Main());
     Calculate();
     hyd::frmdywj& w = Open();

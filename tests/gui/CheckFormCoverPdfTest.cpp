@@ -22,7 +22,7 @@ class CheckFormCoverPdf : public test::TablePdfFixture {
   // builds 附02 as it opens, which gives the cover its total).
   void OpenSample(const char* file) {
     if (IsOpen()) Open().Unload();
-    host.AnswerOpenFile((ProgramFolder().Folder() / "示例文件夹" / file).string());
+    host.AnswerOpenFile((ProgramFolder().Folder() / u8"示例文件夹" / file).string());
     hyd::Subdkwj(Main());
     Calculate();
     hyd::ProjectProperties& p = Pub().ProjectRecords.ProjectProperties;

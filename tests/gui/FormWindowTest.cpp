@@ -625,7 +625,7 @@ TEST_F(FormWindowTest, AWindowOpensWhollyOnTheScreenAndTheModelKnowsWhere) {
 // hidden by the filter).
 TEST_F(FormWindowTest, FileDialogsStartInTheFolderNamedAndAddTheFiltersExtension) {
   const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("hyd_dialogs_" + std::to_string(::getpid())) / "项目文件夹";
+      std::filesystem::temp_directory_path() / ("hyd_dialogs_" + std::to_string(::getpid())) / u8"项目文件夹";
   std::filesystem::create_directories(folder);
   const std::string programFolder = folder.parent_path().string();
   struct Case {
@@ -636,9 +636,9 @@ TEST_F(FormWindowTest, FileDialogsStartInTheFolderNamedAndAddTheFiltersExtension
     std::string expected;
   };
   const Case cases[] = {
-      {"save, no extension typed", true, "新工程", 1, (folder / "新工程.qpj").string()},
-      {"save, extension typed", true, "旧工程.qpj", 1, (folder / "旧工程.qpj").string()},
-      {"save, all files", true, "说明", 2, (folder / "说明").string()},
+      {"save, no extension typed", true, "新工程", 1, (folder / u8"新工程.qpj").string()},
+      {"save, extension typed", true, "旧工程.qpj", 1, (folder / u8"旧工程.qpj").string()},
+      {"save, all files", true, "说明", 2, (folder / u8"说明").string()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

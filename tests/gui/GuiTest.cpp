@@ -36,6 +36,14 @@ int PdfPages(const std::filesystem::path& pdf) {
   return std::regex_search(out, m, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(m[1]) : -1;
 }
 
+std::string NoPdfTools() {
+  static const bool runs = CommandOutput("pdfinfo -v 2>&1").find("pdfinfo version") != std::string::npos;
+  if (runs) return {};
+  // Under wine the programs' shell is wine's cmd, which starts no Linux program.
+  return "poppler's pdftotext and pdfinfo cannot be started from this test program (not installed, or a "
+         "Windows program under wine, whose cmd starts no Linux program)";
+}
+
 QApplication& GuiApp() {
   static QApplication* app = [] {
     // One 1600 × 900 screen, the one the programs must fit; or the smaller one with a desktop
@@ -45,7 +53,7 @@ QApplication& GuiApp() {
     const bool small = !qgetenv(kSmallScreenVariable).isEmpty();
     const std::filesystem::path config =
         std::filesystem::temp_directory_path() / ("hyd_gui_test_screen." + std::to_string(::getpid()) + ".json");
-    if (FILE* f = std::fopen(config.c_str(), "w")) {
+    if (FILE* f = std::fopen(config.string().c_str(), "w")) {
       std::fprintf(f,
                    "{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": %d, \"height\": %d,"
                    " \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}",

@@ -36,6 +36,9 @@ void WhenShown(const char* className, std::function<void(QWidget&)> act, int tim
 std::string CommandOutput(const std::string& command);
 // pdfinfo's page count of a PDF file; -1 when pdfinfo is not there or fails.
 int PdfPages(const std::filesystem::path& pdf);
+// Why poppler's pdftotext and pdfinfo cannot be run here; empty when they can. The tests that
+// read a PDF's text skip with it.
+std::string NoPdfTools();
 // Whether most of a picture is one colour (nothing rendered).
 bool LooksBlank(const QImage& image);
 // The widget grabbed as it stands to GrabPath(name) as a PNG, a test failure when it looks blank;

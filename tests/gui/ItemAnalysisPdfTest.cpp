@@ -15,7 +15,7 @@ class ItemAnalysisPdf : public test::TablePdfFixture {};
 // The one item 土方开挖 of the sample bill (see the golden files item_41 … of the report tests):
 // one sheet a report, one page a sheet.
 TEST_F(ItemAnalysisPdf, SampleBillAnalyses) {
-  host.AnswerOpenFile((ProgramFolder().Folder() / "示例文件夹" / "示例清单.qpj").string());
+  host.AnswerOpenFile((ProgramFolder().Folder() / u8"示例文件夹" / u8"示例清单.qpj").string());
   hyd::Subdkwj(Main());
   Calculate();
   const struct {

@@ -45,7 +45,7 @@ std::string WithoutBlanks(std::string text) {
 }
 
 TEST(PdfTextLayer, EveryCharacterDrawnIsFoundAsItself) {
-  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pdftotext";
+  if (const std::string why = test::NoPdfTools(); !why.empty()) GTEST_SKIP() << why;
   test::GuiApp();
   test::ScriptedHost host;
   print::Document doc(host);

@@ -70,7 +70,7 @@ TEST_F(PreviewEndToEnd, BuiltReportIsPreviewedPrintedExportedAndWritten) {
   w.Combo11_Click();
   ASSERT_EQ(Report().SheetCount, 2);
 
-  const std::filesystem::path rtf = folder / "5表 1";
+  const std::filesystem::path rtf = folder / u8"5表 1";
   host.OnModal<hyd::frmdyyl>("frmdyyl", [&](hyd::frmdyyl& p) {
     EXPECT_EQ(p.Text2.Text(), "2");
     EXPECT_FALSE(p.vp.Doc().Pages().empty());

@@ -92,7 +92,7 @@ TEST_F(PreviewWindowGui, PrintAllThroughTheDialogsPdfPrinterGivesOneFileOfEveryS
   host.FinishPrinting();
   ASSERT_TRUE(std::filesystem::exists(pdf));
   const int pages = test::PdfPages(pdf);
-  if (pages < 0) GTEST_SKIP() << "pdfinfo is not installed";
+  if (pages < 0) GTEST_SKIP() << test::NoPdfTools();
   EXPECT_EQ(pages, 3);
 }
 
@@ -102,7 +102,7 @@ TEST_F(PreviewWindowGui, OddSheetsAndDialogCopiesPrintTheirPages) {
   preview->Cdbgdyjs_Click();  // sheets 1 and 3
   host.FinishPrinting();
   ASSERT_TRUE(std::filesystem::exists(pdf));
-  if (test::PdfPages(pdf) < 0) GTEST_SKIP() << "pdfinfo is not installed";
+  if (test::PdfPages(pdf) < 0) GTEST_SKIP() << test::NoPdfTools();
   EXPECT_EQ(test::PdfPages(pdf), 2);
 
   // 打印设置 with two copies: the document shown, twice.
@@ -136,7 +136,7 @@ TEST_F(PreviewWindowGui, APrintThatFailedLeavesThePrinterUsable) {
   preview->Qbdy();
   host.FinishPrinting();
   ASSERT_TRUE(std::filesystem::exists(pdf));
-  if (test::PdfPages(pdf) < 0) GTEST_SKIP() << "pdfinfo is not installed";
+  if (test::PdfPages(pdf) < 0) GTEST_SKIP() << test::NoPdfTools();
   EXPECT_EQ(test::PdfPages(pdf), 3);
 }
 

@@ -7,9 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -17,6 +14,7 @@
 #include <regex>
 
 #include "GuiTest.h"
+#include "PrintPreviewFixture.h"
 #include "gui/PreviewWidget.h"
 #include "gui/PrintPainter.h"
 #include "platform/print/Document.h"
@@ -25,31 +23,7 @@
 
 namespace {
 
-using print::TableSetting;
-
-// Two pages: a title and a 60-row table with a shaded header (on the scripted host's metrics a
-// 10 pt row is 300 twips, 46 to an A4 page).
-class PrintPreviewTest : public ::testing::Test {
- protected:
-  PrintPreviewTest() : doc(host) {
-    test::GuiApp();
-    doc.font.size = 10;
-    doc.StartDoc();
-    doc.textAlign = print::kAlignCenter;
-    doc.Paragraph("预览");
-    doc.StartTable();
-    doc.SetTableCell(TableSetting::kCols, 3.0);
-    doc.SetTableCell(TableSetting::kRows, 60.0);
-    doc.SetTableCell(TableSetting::kColWidth, 3000.0);
-    doc.SetTableCell(TableSetting::kBackColor, std::string("255"), {1, 0});  // red
-    for (int r = 1; r <= 60; ++r) doc.SetTableCell(TableSetting::kText, "第" + std::to_string(r) + "行", {r, 1});
-    doc.EndTable();
-    doc.EndDoc();
-  }
-
-  test::ScriptedHost host;
-  print::Document doc;
-};
+using test::PrintPreviewTest;
 
 TEST_F(PrintPreviewTest, PainterDrawsShadingRulesAndText) {
   auto pages = doc.Pages();
@@ -110,38 +84,6 @@ TEST_F(PrintPreviewTest, PdfHasOnePagePerLaidOutPage) {
     EXPECT_TRUE(std::regex_search(out, std::regex("Page size:.*\\(A4\\)"))) << out;
   }
   std::filesystem::remove(path);
-}
-
-// A PDF that cannot be written whole leaves the file that was there byte for byte and no
-// temporary beside it. The limit on file sizes stands for a full disk where no small file system
-// can be mounted; a child process takes it, so that nothing else of the tests is limited.
-TEST_F(PrintPreviewTest, APdfNotWrittenWholeKeepsTheOldFile) {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("hyd_pdf_limit_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
-  const std::filesystem::path path = folder / "报表.pdf";
-  const std::string before = "%PDF-1.4\n" + std::string(3000, 'o') + "\n%%EOF\n";
-  text::WriteFileAtomic(path, before);
-  // The fonts loaded before the fork, as the child finds them.
-  ASSERT_TRUE(gui::WritePdf(doc, QString::fromStdString((folder / "warm.pdf").string())));
-  std::filesystem::remove(folder / "warm.pdf");
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails (EFBIG) instead of ending the process
-    const rlimit limit{4096, 4096};  // the old file's size and more; the new file is larger
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    ::_exit(gui::WritePdf(doc, QString::fromStdString(path.string())) ? 0 : 3);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 3) << "WritePdf said it wrote the file";
-  EXPECT_TRUE(text::ReadFileBytes(path) == before) << "the old file was changed";
-  int files = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++files;
-  EXPECT_EQ(files, 1);
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

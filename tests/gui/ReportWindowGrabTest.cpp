@@ -17,7 +17,7 @@ TEST_F(ReportWindowGrabTest, EachReportChosen) {
     hyd::HydBudget program(host, ProgramFolder().Path());
     ASSERT_TRUE(RunToMainWindow(program));
     hyd::frmzhuct& main = *program.frmzhuct;
-    main.wjlbm(1).SetCaption((ProgramFolder().Folder() / "示例文件夹" / sample).string());
+    main.wjlbm(1).SetCaption((ProgramFolder().Folder() / u8"示例文件夹" / sample).string());
     hyd::wjlbm_Click(main, 1);
     ASSERT_TRUE(program.Commands.Run("Gcxmjs"));
     ASSERT_EQ(program.ModPubVar.ProjectState.ProjectCalculated, 1);

@@ -21,6 +21,7 @@ namespace test {
 class TablePdfFixture : public TableFixture {
  protected:
   void SetUp() override {
+    if (const std::string why = NoPdfTools(); !why.empty()) GTEST_SKIP() << why;
     GuiApp();
     TableFixture::SetUp();
     host.SetNow({2026, 5, 1, 9, 5, 7});

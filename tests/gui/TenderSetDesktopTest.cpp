@@ -24,7 +24,7 @@ class TenderSetDesktopTest : public test::ProgramGrabFixture {
  protected:
   hyd::frmdywj& OpenSampleBill(hyd::HydBudget& program) {
     hyd::frmzhuct& main = *program.frmzhuct;
-    main.wjlbm(1).SetCaption((ProgramFolder().Folder() / "示例文件夹" / "示例清单.qpj").string());
+    main.wjlbm(1).SetCaption((ProgramFolder().Folder() / u8"示例文件夹" / u8"示例清单.qpj").string());
     hyd::wjlbm_Click(main, 1);
     EXPECT_TRUE(program.Commands.Run("Gcxmjs"));
     return program.Module<hyd::ReportWindows>().frmdywj.Get();
@@ -109,7 +109,7 @@ TEST_F(TenderSetDesktopTest, TheWholeTenderSetInOnePdf) {
   test::Pump(300);
   ASSERT_TRUE(std::filesystem::exists(pdf));
   const int pages = test::PdfPages(pdf);
-  if (pages < 0) GTEST_SKIP() << "no poppler to read the PDF";
+  if (pages < 0) GTEST_SKIP() << test::NoPdfTools();
   // 附01 by chapters: the five parts, one page each; 附02, 附06, 附09, 附10, 附14 (its one item) and
   // the cover one page each.
   EXPECT_EQ(pages, 11);

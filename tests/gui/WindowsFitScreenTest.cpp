@@ -18,6 +18,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTest>
 #include <QLabel>
 #include <QMessageBox>
@@ -400,15 +402,19 @@ TEST_F(WindowsFitScreenTest, ScreenIs1600By900) {
 // panel (the screen is the application's, made once a process).
 TEST_F(WindowsFitScreenTest, EveryWindowFitsA1280By720ScreenWithAPanel) {
   if (OnSmallScreen()) GTEST_SKIP() << "the run on the small screen";
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  ASSERT_FALSE(error);
   for (const char* name : {"EveryWindowOfTheEstimator", "EveryWindowOfTheLibraryEditor", "TheCalculatorWindow"}) {
     SCOPED_TRACE(name);
     const std::filesystem::path log = test::GrabPath(std::string("fit-small-") + name).replace_extension(".log");
-    const std::string command = std::string(test::kSmallScreenVariable) + "=1 '" + self.string() +
-                                "' --gtest_filter=WindowsFitScreenTest." + name + " > '" + log.string() + "' 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << "see " << log;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(test::kSmallScreenVariable), QStringLiteral("1"));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.setStandardOutputFile(QString::fromStdString(log.string()));
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=WindowsFitScreenTest.") + QString::fromLatin1(name)});
+    ASSERT_TRUE(child.waitForFinished(600000)) << "see " << log;
+    EXPECT_TRUE(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0) << "see " << log;
   }
 }
 
@@ -422,7 +428,7 @@ void WindowsFitScreenTest::SweepEstimator() {
   }
   ASSERT_TRUE(test::PumpUntil([&] { return program.frmzhuct.IsLoaded() && !program.frmqdct.IsLoaded(); }));
   hyd::frmzhuct& main = *program.frmzhuct;
-  main.wjlbm(1).SetCaption((ProgramFolder().Folder() / "示例文件夹" / "示例概算.qpj").string());
+  main.wjlbm(1).SetCaption((ProgramFolder().Folder() / u8"示例文件夹" / u8"示例概算.qpj").string());
   hyd::wjlbm_Click(main, 1);
   ASSERT_TRUE(program.Commands.Run("Gcxmjs"));
   test::Pump(50);

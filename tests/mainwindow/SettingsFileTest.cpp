@@ -1,6 +1,6 @@
 #include "mainwindow/SettingsFile.h"
 
-#include <unistd.h>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -110,8 +110,8 @@ class SettingsFileTest : public ::testing::Test {
   void SetUp() override {
     static std::atomic<int> counter{0};
     root_ = fs::temp_directory_path() /
-            ("test_settings_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-    folder_ = (root_ / "程序").string();
+            ("test_settings_" + std::to_string(std::random_device{}()) + "_" + std::to_string(counter++));
+    folder_ = (root_ / u8"程序").string();
     fs::create_directories(folder_);
   }
   void TearDown() override {

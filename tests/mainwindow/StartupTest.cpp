@@ -325,11 +325,11 @@ TEST_F(Startup, ProjectFolderFilesAreNumberedFrom101) {
 }
 
 TEST_F(Startup, FavouritesFillTheListAndTheTree) {
-  const fs::path one = ProgramFolder().Folder() / "收藏" / "2004";
-  const fs::path two = ProgramFolder().Folder() / "收藏" / "2005";
+  const fs::path one = ProgramFolder().Folder() / u8"收藏" / "2004";
+  const fs::path two = ProgramFolder().Folder() / u8"收藏" / "2005";
   fs::create_directories(one);
   fs::create_directories(two);
-  for (const fs::path& file : {one / "甲.qpj", one / "乙.qpj", one / "丙.txt", two / "丁.qpj"})
+  for (const fs::path& file : {one / u8"甲.qpj", one / u8"乙.qpj", one / u8"丙.txt", two / u8"丁.qpj"})
     std::ofstream(file) << "x";
   WriteFile("hydbudget.ini", {"[Project]", "[Favorites]", "Files=" + one.string(),
                               "Files=" + (ProgramFolder().Folder() / "gone").string(), "Files=" + two.string()});

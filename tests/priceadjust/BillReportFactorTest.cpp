@@ -154,7 +154,7 @@ class SampleBillFactorTest : public test::TableFixture {
 };
 
 TEST_F(SampleBillFactorTest, TheSampleBillsFirstChapterScaled) {
-  host.AnswerOpenFile((ProgramFolder().Folder() / "示例文件夹" / "示例清单.qpj").string());
+  host.AnswerOpenFile((ProgramFolder().Folder() / u8"示例文件夹" / u8"示例清单.qpj").string());
   hyd::Subdkwj(Main());
   Calculate();
   hyd::frmdywj& w = Choose("附01  工程量清单");

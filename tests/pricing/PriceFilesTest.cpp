@@ -18,7 +18,7 @@ using namespace hyd::pricing;
 class PriceFilesTest : public test::PriceWindowFixture {
  protected:
   std::string PathOf(const std::string& name) {
-    return (ProgramFolder().Folder() / "项目文件夹" / name).string();
+    return (ProgramFolder().Folder() / u8"项目文件夹" / name).string();
   }
 
   // 打开 on the file tab with the two boxes, then what the preview shows, one line a row.

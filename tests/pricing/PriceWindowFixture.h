@@ -26,7 +26,7 @@ class PriceWindowFixture : public ProgramFixture {
 
   // The sample estimate 示例概算.qpj, opened and calculated (F5).
   void OpenSample() {
-    host.AnswerOpenFile((ProgramFolder().Folder() / "示例文件夹" / "示例概算.qpj").string());
+    host.AnswerOpenFile((ProgramFolder().Folder() / u8"示例文件夹" / u8"示例概算.qpj").string());
     hyd::Subdkwj(Main());
     Calculate();
   }

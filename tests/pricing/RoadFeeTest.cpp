@@ -162,7 +162,7 @@ TEST_F(RoadFeeTest, DeletionWaitsForConfirmation) {
 
 TEST_F(RoadFeeTest, SavedStandardGetsItsExtensionAndAnExistingOneIsKeptOnNo) {
   const std::filesystem::path saved = ProgramFolder().File("sjwjb\\车船养路费\\我的标准.vfst");
-  const std::string typed = (ProgramFolder().Folder() / "sjwjb" / "车船养路费" / "我的标准").string();
+  const std::string typed = (ProgramFolder().Folder() / "sjwjb" / u8"车船养路费" / u8"我的标准").string();
   host.AnswerSaveFile(typed);
   WithRoadFees([](hyd::frmylccsy& r) {
     Type(r.VSFlexGrid1, 1, kTotal, "0.35");

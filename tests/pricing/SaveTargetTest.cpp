@@ -15,7 +15,7 @@ namespace {
 
 TEST(SaveTarget, ExtensionAddedAndAnExistingFileReplacedOnlyOnYes) {
   const test::TempProgramFolder folder(false);
-  std::ofstream(folder.Folder() / "有.gdj") << "x";
+  std::ofstream(folder.Folder() / u8"有.gdj") << "x";
   const std::string base = folder.Path() + "/";
   const struct {
     std::string chosen;

@@ -7,6 +7,7 @@
 
 #include "mainwindow/ProgramFixture.h"
 #include "platform/sys/Paths.h"
+#include "platform/text/TextFileTesting.h"
 #include "platform/vb/Error.h"
 #include "project/ProjectCommands.h"
 #include "project/ProjectFileFormat.h"
@@ -354,17 +355,21 @@ TEST_F(ProjectCommands, StaleTemporaryFilesOfKilledSavesAreRemoved) {
   const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
   auto leftOver = [&](const std::string& path) {
     text::WriteTextFile(path, "part");
-    std::filesystem::last_write_time(path, longAgo);
+    text::testing::SetWrittenTime(path, longAgo);
     return path;
   };
-  const std::string ofProject = leftOver(InFolder("项目文件夹/.渠道.qpj.~999-0"));
-  const std::string ofCopy = leftOver(InFolder(".temp.qpj.~999-1"));
-  const std::string ofList = leftOver(InFolder("sjwjb/dhsjz/.wjlb.dtp.~999-2"));
+  auto killedWriteOf = [&](const std::string& target, unsigned n) {
+    const std::filesystem::path file = InFolder(target);
+    return leftOver((file.parent_path() / text::testing::TemporaryNameOf(file, 999, n)).string());
+  };
+  const std::string ofProject = killedWriteOf("项目文件夹/渠道.qpj", 0);
+  const std::string ofCopy = killedWriteOf("temp.qpj", 1);
+  const std::string ofList = killedWriteOf("sjwjb/dhsjz/wjlb.dtp", 2);
   hyd::frmzhuct& main = StartNew(1);
   for (const std::string& p : {ofProject, ofCopy, ofList}) EXPECT_FALSE(std::filesystem::exists(p)) << p;
 
   const std::string other = InFolder("项目文件夹/其他.qpj");
-  const std::string ofOther = leftOver(InFolder("项目文件夹/.其他.qpj.~999-3"));
+  const std::string ofOther = killedWriteOf("项目文件夹/其他.qpj", 3);
   host.AnswerSaveFile(other);
   ASSERT_EQ(main.Bcdhk(), SaveOutcome::kSaved);
   EXPECT_FALSE(std::filesystem::exists(ofOther));
@@ -382,7 +387,7 @@ TEST_F(ProjectCommands, BackslashesInTheUsersNamesAndLineBreaksRefused) {
   const std::string path = InFolder("项目文件夹/x\\y.qpj");
   host.AnswerSaveFile(path);
   ASSERT_EQ(hyd::SaveAs(main), SaveOutcome::kSaved);
-  EXPECT_TRUE(std::filesystem::is_regular_file(ProgramFolder().Folder() / "项目文件夹" / "x\\y.qpj"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(ProgramFolder().Folder() / u8"项目文件夹" / "x\\y.qpj"));
   EXPECT_EQ(ReadFile("sjwjb\\dhsjz\\wjlb.dtp"), std::vector<std::string>{path});
 
   Pub().ProjectState.NewProjectType = 1;
@@ -414,8 +419,6 @@ TEST_F(ProjectCommands, BackslashesInTheUsersNamesAndLineBreaksRefused) {
 
 }  // namespace
 
-#include <sys/stat.h>
-
 #include "platform/text/TextFileTesting.h"
 #include "project/ProjectFileMessages.h"
 #include "shared/OutsideFiles.h"
@@ -423,32 +426,6 @@ TEST_F(ProjectCommands, BackslashesInTheUsersNamesAndLineBreaksRefused) {
 
 namespace {
 
-// A project opened through a link is saved into the file the link names, and the link stays; the
-// recovery copy of the open, which holds the password code, is the user's alone.
-TEST_F(ProjectCommands, AProjectOpenedThroughALinkIsSavedIntoItsFile) {
-  namespace fs = std::filesystem;
-  hyd::frmzhuct& main = StartNew(1);
-  const std::string real = InFolder("项目文件夹/真实.qpj");
-  host.AnswerSaveFile(real);
-  ASSERT_EQ(main.Bcdhk(), SaveOutcome::kSaved);
-  const std::string link = InFolder("链接.qpj");
-  fs::create_symlink(real, link);
-
-  Pub().ProjectState.NewProjectType = 3;
-  hyd::Xjzjxm(main);
-  host.AnswerOpenFile(link);
-  hyd::Subdkwj(main);
-  ASSERT_EQ(Pub().ProjectState.ProjectPath, link);
-  struct stat st {};
-  ASSERT_EQ(::stat(ProgramFolder().File("temp.qpj").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0600u);
-
-  main.VSFlexGrid1.SetTextMatrix(3, 25, "经链接保存");
-  Pub().ProjectState.ProjectModified = 1;
-  ASSERT_EQ(main.Bcdhk(), SaveOutcome::kSaved);
-  EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_NE(text::ReadTextFile(real).find("经链接保存"), std::string::npos);
-}
 
 // A save that the full disk stops says so, and the file keeps what it held.
 TEST_F(ProjectCommands, ASaveOnAFullDiskSaysSoAndKeepsTheFile) {

@@ -123,9 +123,9 @@ TEST_F(RawData, TheWorkbookGoesBesideTheProject) {
   ASSERT_EQ(host.ShellOpened().size(), 1u);
   EXPECT_EQ(std::filesystem::path(host.ShellOpened()[0]).parent_path(), std::filesystem::path(sys::DocumentsFolder()));
 
-  const std::filesystem::path folder = ProgramFolder().Folder() / "项目文件夹" / "渠道工程";
+  const std::filesystem::path folder = ProgramFolder().Folder() / u8"项目文件夹" / u8"渠道工程";
   std::filesystem::create_directories(folder);
-  host.AnswerSaveFile((folder / "渠道.qpj").string());
+  host.AnswerSaveFile((folder / u8"渠道.qpj").string());
   ASSERT_EQ(hyd::Bcdhk(main), hyd::SaveOutcome::kSaved);
   ASSERT_TRUE(Program().Commands.Run("dyyssj"));
   ASSERT_EQ(host.ShellOpened().size(), 2u);

@@ -24,7 +24,7 @@ class WorkspaceTrees : public test::WorkspaceFixture {
   std::string FolderWithProject(std::string_view folderName, std::string_view fileName) {
     const std::filesystem::path folder = ProgramFolder().Folder() / std::string(folderName);
     std::filesystem::create_directories(folder);
-    std::filesystem::copy_file(ProgramFolder().Folder() / "示例文件夹" / "示例清单.qpj", folder / std::string(fileName));
+    std::filesystem::copy_file(ProgramFolder().Folder() / u8"示例文件夹" / u8"示例清单.qpj", folder / std::string(fileName));
     return folder.string();
   }
   void AddFavourite(hyd::frmzhuct& main, const std::string& folder) {
@@ -46,7 +46,7 @@ TEST_F(WorkspaceTrees, NewEntriesAndSampleFilesOpenWithOneClick) {
   EXPECT_THAT(Pub().ProjectState.ProjectPath, EndsWith("示例文件夹\\示例清单.qpj"));
   EXPECT_NE(Cell(1, col::Name), "");
   // The caption shows the path as the system writes it, not with the program's "\" joins.
-  EXPECT_EQ(main.Caption(), "Quarvelvoze    " + (ProgramFolder().Folder() / "示例文件夹" / "示例清单.qpj").string());
+  EXPECT_EQ(main.Caption(), "Quarvelvoze    " + (ProgramFolder().Folder() / u8"示例文件夹" / u8"示例清单.qpj").string());
 }
 
 TEST_F(WorkspaceTrees, NewFromAFileBecomesANewProjectAndACancelKeepsTheOpenOne) {
@@ -73,7 +73,7 @@ TEST_F(WorkspaceTrees, AFileSavedIntoTheProjectFolderJoinsTheTreeAndOpensFromIt)
   EXPECT_EQ(saved->Key(), "101_");
 
   // Saved elsewhere: not added.
-  std::filesystem::create_directories(ProgramFolder().Folder() / "项目文件夹" / "子");
+  std::filesystem::create_directories(ProgramFolder().Folder() / u8"项目文件夹" / u8"子");
   host.AnswerSaveFile(InFolder("项目文件夹/子/别处.qpj"));
   main.SaveAs();
   EXPECT_EQ(Child(main.TreeView1, "sgxmwjj", "别处.qpj"), nullptr);

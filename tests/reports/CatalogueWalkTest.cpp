@@ -18,7 +18,7 @@ class CatalogueWalkTest : public test::TableFixture, public ::testing::WithParam
 
 TEST_P(CatalogueWalkTest, EveryEnabledReportBuiltPreviewedPrintedAndExported) {
   host.SetNow({2026, 5, 1, 9, 5, 7});
-  host.AnswerOpenFile((ProgramFolder().Folder() / "示例文件夹" / GetParam()).string());
+  host.AnswerOpenFile((ProgramFolder().Folder() / u8"示例文件夹" / GetParam()).string());
   hyd::Subdkwj(Main());
   Calculate();
   hyd::frmdywj& w = Open();

@@ -43,7 +43,7 @@ class SampleCheckFormCover : public test::TableFixture {
     host.SetNow({2026, 5, 1, 9, 5, 7});
   }
   void OpenFile(const char* name) {
-    host.AnswerOpenFile((ProgramFolder().Folder() / "示例文件夹" / name).string());
+    host.AnswerOpenFile((ProgramFolder().Folder() / u8"示例文件夹" / name).string());
     hyd::Subdkwj(Main());
     Calculate();
   }

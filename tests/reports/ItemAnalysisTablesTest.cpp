@@ -12,7 +12,7 @@ namespace {
 class ItemAnalysisTablesTest : public test::TableFixture {
  protected:
   void OpenBill() {
-    host.AnswerOpenFile((ProgramFolder().Folder() / "示例文件夹" / "示例清单.qpj").string());
+    host.AnswerOpenFile((ProgramFolder().Folder() / u8"示例文件夹" / u8"示例清单.qpj").string());
     hyd::Subdkwj(Main());
     Calculate();
   }

@@ -39,7 +39,7 @@ class PreviewExportTest : public test::PreviewFixture {
 
 TEST_F(PreviewExportTest, WritesTheSheetShownWithItsTitleAndTableTexts) {
   hyd::frmdyyl& p = Preview();
-  const std::string chosen = (folder / "3表 1").string();
+  const std::string chosen = (folder / u8"3表 1").string();
   host.AnswerSaveFile(chosen);
   p.munrtf.UserClick();
   ASSERT_EQ(host.FileDialogs().size(), 1u);
@@ -71,7 +71,7 @@ TEST_F(PreviewExportTest, ProposesReportAndSheetAsTheName) {
 }
 
 TEST_F(PreviewExportTest, AnExistingFileIsReplacedOnlyAfterYes) {
-  const std::filesystem::path file = folder / "报表.rtf";
+  const std::filesystem::path file = folder / u8"报表.rtf";
   text::WriteFileAtomic(file, "old");
   hyd::frmdyyl& p = Preview();
   host.AnswerSaveFile(file.string());
@@ -88,16 +88,16 @@ TEST_F(PreviewExportTest, AnExistingFileIsReplacedOnlyAfterYes) {
 TEST_F(PreviewExportTest, AFileThatCannotBeWrittenSaysSo) {
   hyd::frmdyyl& p = Preview();
   // A folder that is not there is named.
-  host.AnswerSaveFile((folder / "无此文件夹" / "x.rtf").string());
+  host.AnswerSaveFile((folder / u8"无此文件夹" / "x.rtf").string());
   host.AnswerMsgBox(ui::kAnswerOk);
   p.munrtf_Click();
-  EXPECT_EQ(host.PromptTexts(), std::vector<std::string>{"文件夹：" + (folder / "无此文件夹").string() +
+  EXPECT_EQ(host.PromptTexts(), std::vector<std::string>{"文件夹：" + (folder / u8"无此文件夹").string() +
                                                          "  已不存在（可能已被删除或移走），文件：" +
-                                                         (folder / "无此文件夹" / "x.rtf").string() +
+                                                         (folder / u8"无此文件夹" / "x.rtf").string() +
                                                          "  没有保存。请另存为到其他文件夹。"});
 
   // A full disk is said as such, with the file that was not written (a new one: no old file kept).
-  const std::filesystem::path full = folder / "满.rtf";
+  const std::filesystem::path full = folder / u8"满.rtf";
   host.AnswerSaveFile(full.string());
   host.AnswerMsgBox(ui::kAnswerOk);
   text::testing::FailWritesAfterBytes(0);
@@ -113,7 +113,7 @@ TEST_F(PreviewExportTest, AFileThatCannotBeWrittenSaysSo) {
 TEST_F(PreviewExportTest, AFullDiskKeepsTheOldFile) {
   test::SmallDisk disk("64k");
   if (!disk.Mounted()) GTEST_SKIP() << "a small file system needs root";
-  const std::filesystem::path old = disk.Path() / "03表.rtf";
+  const std::filesystem::path old = disk.Path() / u8"03表.rtf";
   const std::string before = "{\\rtf1 " + std::string(20000, 'o') + "}";
   text::WriteFileAtomic(old, before);
   disk.FillLeaving(0);

@@ -25,7 +25,7 @@ class TableFixture : public ReportWindowFixture {
 
   // The sample estimate 示例概算.qpj, opened and calculated (F5).
   void OpenSample() {
-    host.AnswerOpenFile((ProgramFolder().Folder() / "示例文件夹" / "示例概算.qpj").string());
+    host.AnswerOpenFile((ProgramFolder().Folder() / u8"示例文件夹" / u8"示例概算.qpj").string());
     hyd::Subdkwj(Main());
     Calculate();
   }
@@ -40,7 +40,7 @@ class TableFixture : public ReportWindowFixture {
   // difference.
   void OpenChargingEveryStep(const std::string& sample) {
     namespace col = hyd::worksheet_columns;
-    host.AnswerOpenFile((ProgramFolder().Folder() / "示例文件夹" / sample).string());
+    host.AnswerOpenFile((ProgramFolder().Folder() / u8"示例文件夹" / sample).string());
     hyd::Subdkwj(Main());
     Calculate();
     hyd::FeeRateSet& fees = Pub().ProjectRecords.FeeRateSet;

@@ -23,7 +23,7 @@ class TenderWorkbookTest : public test::WorkbookFixture {
   void SetUp() override {
     WorkbookFixture::SetUp();
     if (IsSkipped()) return;
-    host.AnswerOpenFile((ProgramFolder().Folder() / "示例文件夹" / "示例清单.qpj").string());
+    host.AnswerOpenFile((ProgramFolder().Folder() / u8"示例文件夹" / u8"示例清单.qpj").string());
     hyd::Subdkwj(Main());
     Calculate();
   }

@@ -1,9 +1,8 @@
 #include "support/ProgramFolderFixture.h"
 
-#include <cstdlib>
+#include <random>
 #include <stdexcept>
 #include <system_error>
-#include <vector>
 
 #include "platform/sys/Paths.h"
 #include "platform/sys/UserFolders.h"
@@ -14,13 +13,18 @@ namespace test {
 
 namespace {
 
+// A fresh folder of the user's alone in the temporary folder ($TMPDIR, else /tmp; %TEMP%).
 fs::path MakeTempFolder() {
-  const char* tmp = std::getenv("TMPDIR");
-  std::string pattern = (fs::path(tmp && *tmp ? tmp : "/tmp") / "hyd-program-XXXXXX").string();
-  std::vector<char> buf(pattern.begin(), pattern.end());
-  buf.push_back('\0');
-  if (!::mkdtemp(buf.data())) throw std::runtime_error("cannot create a temporary program folder");
-  return fs::path(buf.data());
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::error_code ec;
+    const fs::path folder = fs::temp_directory_path(ec) / ("hyd-program-" + std::to_string(random()));
+    if (!ec && fs::create_directory(folder, ec)) {
+      fs::permissions(folder, fs::perms::owner_all, ec);
+      return folder;
+    }
+  }
+  throw std::runtime_error("cannot create a temporary program folder");
 }
 
 // The user's documents folder while a program folder lives: a fresh folder beside it.
@@ -35,7 +39,7 @@ TempProgramFolder::TempProgramFolder(bool copyData) : folder_(MakeTempFolder()) 
   if (!copyData) return;
   // The pristine copy, not bin/: files a program run there has written must not leak into tests.
   const fs::path source(HYD_TEST_DATA_DIR);
-  for (const char* name : {"sjwjb", "示例文件夹", "项目文件夹"}) {
+  for (const char8_t* name : {u8"sjwjb", u8"示例文件夹", u8"项目文件夹"}) {
     std::error_code ec;
     if (fs::is_directory(source / name, ec))
       fs::copy(source / name, folder_ / name, fs::copy_options::recursive);

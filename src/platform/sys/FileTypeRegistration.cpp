@@ -1,19 +1,12 @@
 #include "platform/sys/FileTypeRegistration.h"
 
-#include <fcntl.h>
-#include <pwd.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
 #include <exception>
 #include <optional>
 #include <system_error>
 #include <vector>
 
 #include "platform/sys/Paths.h"
+#include "platform/text/PathText.h"
 #include "platform/text/Str.h"
 #include "platform/text/TextFile.h"
 
@@ -59,11 +52,6 @@ std::optional<std::string> ExecArgument(std::string_view path) {
   return value;
 }
 
-fs::path HomeFolder() {
-  if (const char* home = std::getenv("HOME"); home && *home) return home;
-  if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && *pw->pw_dir) return pw->pw_dir;
-  return {};
-}
 
 // Writes the file only when its bytes differ; returns whether it wrote. Raises on failure.
 bool WriteWhenDifferent(const fs::path& file, const std::string& content) {
@@ -80,23 +68,6 @@ bool WriteWhenDifferent(const fs::path& file, const std::string& content) {
   return true;
 }
 
-void RunQuietly(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  if (posix_spawn_file_actions_init(&actions) != 0) return;
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-  }
-  posix_spawn_file_actions_destroy(&actions);
-}
 
 }  // namespace
 
@@ -110,18 +81,10 @@ FileTypeDescription ProjectFileType(std::string_view programFolder) {
   type.ApplicationName = "hydbudget";
   type.ApplicationComment = "hydbudget Application";
   // The program folder is the system's own path: the executable's name goes after a "/".
-  type.Executable = (std::filesystem::path(WithoutTrailingSeparator(programFolder)) / "hydbudget").string();
+  type.Executable = text::Utf8Of(text::PathOf(WithoutTrailingSeparator(programFolder)) / text::PathOf(kProgramFile));
   return type;
 }
 
-fs::path UserDataFolder() {
-  // The XDG rule: a relative value is to be ignored.
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && fs::path(xdg).is_absolute())
-    return xdg;
-  const fs::path home = HomeFolder();
-  if (home.empty() || !home.is_absolute()) return {};
-  return home / ".local" / "share";
-}
 
 std::string MimePackageText(const FileTypeDescription& type) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -168,13 +131,6 @@ FileTypeRegistrationResult RegisterFileType(const FileTypeDescription& type,
   return result;
 }
 
-FileTypeRegistrationResult RegisterFileType(const FileTypeDescription& type) noexcept {
-  try {
-    return RegisterFileType(type, UserDataFolder());
-  } catch (...) {
-    return {};
-  }
-}
 
 FileTypeRegistrationResult RegisterProjectFileType(std::string_view programFolder) noexcept {
   try {
@@ -184,13 +140,5 @@ FileTypeRegistrationResult RegisterProjectFileType(std::string_view programFolde
   }
 }
 
-void RefreshFileTypeCaches(const fs::path& dataFolder) noexcept {
-  try {
-    if (dataFolder.empty()) return;
-    RunQuietly({"update-mime-database", (dataFolder / "mime").string()});
-    RunQuietly({"update-desktop-database", (dataFolder / "applications").string()});
-  } catch (...) {
-  }
-}
 
 }  // namespace sys

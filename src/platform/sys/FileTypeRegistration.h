@@ -24,11 +24,15 @@ struct FileTypeDescription {
   std::string Executable;          // the program, as a path of the running system
 };
 
+// The program's file name in its folder ("hydbudget", on Windows "hydbudget.exe").
+extern const char* const kProgramFile;
+
 // The project file type of hydbudget, whose program lies in programFolder (as App.Path gives it).
 FileTypeDescription ProjectFileType(std::string_view programFolder);
 
 // $XDG_DATA_HOME when it is set to an absolute path, else $HOME/.local/share (the home folder
-// from the user database when HOME is unset); empty when no home folder is known.
+// from the user database when HOME is unset); empty when no home folder is known. On Windows
+// the user's roaming application data folder (%APPDATA%).
 std::filesystem::path UserDataFolder();
 
 struct FileTypeRegistrationResult {
@@ -41,7 +45,10 @@ struct FileTypeRegistrationResult {
 // break, text that is not UTF-8), registers nothing.
 FileTypeRegistrationResult RegisterFileType(const FileTypeDescription& type,
                                             const std::filesystem::path& dataFolder) noexcept;
-// The same under UserDataFolder().
+// The same under UserDataFolder(). On Windows the type is registered for the user in the
+// registry instead (HKEY_CURRENT_USER\Software\Classes: the extension, a ProgID named
+// "<ApplicationName>.project" with the Comment and the open command "\"<Executable>\" \"%1\""),
+// each value written only when it differs.
 FileTypeRegistrationResult RegisterFileType(const FileTypeDescription& type) noexcept;
 
 // RegisterFileType(ProjectFileType(programFolder)).
@@ -50,6 +57,7 @@ FileTypeRegistrationResult RegisterProjectFileType(std::string_view programFolde
 // Best effort after a change: asks the desktop's tools (update-mime-database,
 // update-desktop-database) to rebuild their caches under dataFolder, so that the new type is
 // recognised without a new login. Tools that are missing or fail are ignored. Waits for them.
+// On Windows: tells the shell that the file associations changed.
 void RefreshFileTypeCaches(const std::filesystem::path& dataFolder) noexcept;
 
 // The file contents (UTF-8), for tests. DesktopEntryText is empty when the executable cannot be

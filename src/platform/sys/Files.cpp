@@ -6,6 +6,7 @@
 
 #include "platform/sys/Paths.h"
 #include "platform/text/Gb18030.h"
+#include "platform/text/PathText.h"
 #include "platform/text/Str.h"
 #include "platform/text/TextFile.h"
 #include "platform/vb/Error.h"
@@ -94,7 +95,7 @@ std::vector<std::string> ListFolder(std::string_view folder, std::string_view pa
   for (fs::directory_iterator it(native, ec), last; !ec && it != last; it.increment(ec)) {
     std::error_code typeEc;
     if (!it->is_regular_file(typeEc)) continue;
-    std::string name = it->path().filename().string();
+    std::string name = text::NameOf(it->path());
     if (name.empty() || name.front() == '.') continue;
     if (std::any_of(wanted.begin(), wanted.end(),
                     [&](const std::string& p) { return MatchesPattern(name, p); }))

@@ -1,12 +1,9 @@
 #include "platform/sys/SettingsStore.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <system_error>
 #include <vector>
 
+#include "platform/text/PathText.h"
 #include "platform/text/TextFile.h"
 #include "platform/vb/Error.h"
 
@@ -123,11 +120,6 @@ std::string ReadOrEmpty(const fs::path& file) {
   }
 }
 
-fs::path HomeFolder() {
-  if (const char* home = std::getenv("HOME"); home && *home) return home;
-  if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
-  return fs::current_path();
-}
 
 }  // namespace
 
@@ -135,15 +127,6 @@ SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {}
 
 SettingsStore SettingsStore::ForUser() { return SettingsStore(UserFile()); }
 
-fs::path SettingsStore::UserFile() {
-  fs::path base;
-  // The XDG rule: a relative value is to be ignored.
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg && fs::path(xdg).is_absolute())
-    base = xdg;
-  else
-    base = HomeFolder() / ".config";
-  return base / "hydsuite" / "settings.ini";
-}
 
 std::string SettingsStore::GetSetting(std::string_view appName, std::string_view section,
                                       std::string_view key, std::string_view defaultValue) const {
@@ -178,7 +161,7 @@ void SettingsStore::SaveSetting(std::string_view appName, std::string_view secti
 
   std::error_code ec;
   fs::create_directories(file_.parent_path(), ec);
-  if (ec) vb::Raise(vb::kPathFileAccess, file_.parent_path().string());
+  if (ec) vb::Raise(vb::kPathFileAccess, text::Utf8Of(file_.parent_path()));
   text::WriteFileAtomic(file_, Render(sections));
 }
 

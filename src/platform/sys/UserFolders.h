@@ -5,8 +5,13 @@
 namespace sys {
 
 // The user's documents folder (the desktop's user-dirs entry, else "Documents" in the home
-// folder) when it exists; empty when the user has none.
+// folder; on Windows the shell's Documents folder) when it exists; empty when the user has none.
 std::string DocumentsFolder();
+
+namespace detail {
+// The system's answer, without a test's override.
+std::string SystemDocumentsFolder();
+}  // namespace detail
 
 namespace testing {
 // Makes DocumentsFolder answer `folder` ("" for none) until it is called again; tests keep the

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/text/FileCalls.h"
+#include "platform/text/PathText.h"
 #include "platform/vb/Error.h"
 
 namespace text::detail {
@@ -18,18 +20,33 @@ bool FolderExists(const std::filesystem::path& folder) {
 }
 
 void RaiseFileError(int number, const std::filesystem::path& path) {
-  vb::Raise(number, vb::DefaultDescription(number) + ": " + path.string());
+  vb::Raise(number, vb::DefaultDescription(number) + ": " + Utf8Of(path));
 }
 
 void RaiseFileError(int err, const std::filesystem::path& path, bool reading) {
+  Fault fault = Fault::kAccess;
+  if (err == ENOENT) fault = Fault::kNotFound;
+  else if (err == ENOTDIR) fault = Fault::kNoFolder;
+  else if (err == ENOSPC) fault = Fault::kDiskFull;
+#ifdef EDQUOT
+  else if (err == EDQUOT) fault = Fault::kDiskFull;
+#endif
+  RaiseFault(fault, path, reading);
+}
+
+void RaiseFault(Fault fault, const std::filesystem::path& path, bool reading) {
   int number = vb::kPathFileAccess;
-  if (err == ENOENT)
-    number = reading && FolderExists(FolderOf(path)) ? vb::kFileNotFound : vb::kPathNotFound;
-  else if (err == ENOTDIR)
-    number = vb::kPathNotFound;
-  else if (err == ENOSPC || err == EDQUOT)
-    number = vb::kDiskFull;
+  switch (fault) {
+    case Fault::kNotFound:
+      number = reading && FolderExists(FolderOf(path)) ? vb::kFileNotFound : vb::kPathNotFound;
+      break;
+    case Fault::kNoFolder: number = vb::kPathNotFound; break;
+    case Fault::kDiskFull: number = vb::kDiskFull; break;
+    case Fault::kHeldOpen: number = vb::kPermissionDenied; break;
+    default: break;
+  }
   RaiseFileError(number, path);
 }
+
 
 }  // namespace text::detail

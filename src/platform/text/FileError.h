@@ -8,10 +8,9 @@ namespace text::detail {
 std::filesystem::path FolderOf(const std::filesystem::path& path);
 bool FolderExists(const std::filesystem::path& folder);
 
-// Raises for a failed system call on `path` with errno `err`: a missing file in an existing folder
-// is 53 when reading, a missing folder 76, a full disk (or quota) 61, everything else
-// (permissions, a folder in the file's place) 75.
-[[noreturn]] void RaiseFileError(int err, const std::filesystem::path& path, bool reading);
 [[noreturn]] void RaiseFileError(int number, const std::filesystem::path& path);
+// Raises for a failed POSIX call on `path` with errno `err`: a missing file in an existing folder
+// is 53 when reading, a missing folder 76, a full disk (or quota) 61, everything else 75.
+[[noreturn]] void RaiseFileError(int err, const std::filesystem::path& path, bool reading);
 
 }  // namespace text::detail

@@ -1,37 +1,30 @@
-// GB18030 through glibc iconv, with the GBK euro byte 0x80 handled here because GB18030 has no
-// single-byte euro.
+// GB18030 from the generated mapping tables, with the GBK euro byte 0x80 handled here because
+// GB18030 has no single-byte euro. No call to the system: every build reads and writes the same
+// bytes.
 #include "platform/text/Gb18030.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "platform/text/Iconv.h"
+#include "platform/text/Gb18030Table.h"
 #include "platform/text/Utf8.h"
 
 namespace text {
 
 namespace {
 
-constexpr std::string_view kEuroUtf8 = "\xE2\x82\xAC";
+using namespace detail;
+
 constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";
+constexpr char32_t kEuro = 0x20AC;
 constexpr char kEuroGbk = '\x80';
 
 bool InRange(unsigned char b, unsigned char lo, unsigned char hi) { return b >= lo && b <= hi; }
-
-// Bytes taken by an undecodable sequence: a well-formed but unassigned two- or four-byte code is
-// one character; anything else gives up one byte so that following ASCII (line ends) survives.
-std::size_t BadSequenceBytes(std::string_view s, std::size_t i) {
-  auto at = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
-  const std::size_t left = s.size() - i;
-  if (!InRange(at(0), 0x81, 0xFE) || left < 2) return 1;
-  if (InRange(at(1), 0x40, 0x7E) || InRange(at(1), 0x80, 0xFE)) return 2;
-  if (left >= 4 && InRange(at(1), 0x30, 0x39) && InRange(at(2), 0x81, 0xFE) && InRange(at(3), 0x30, 0x39))
-    return 4;
-  return 1;
-}
 
 // The end of the run of ASCII bytes that starts at s[i], eight bytes at a time.
 std::size_t AsciiRunEnd(std::string_view s, std::size_t i) {
@@ -46,9 +39,103 @@ std::size_t AsciiRunEnd(std::string_view s, std::size_t i) {
   return i;
 }
 
+// A code holds its two or four bytes, the first in the lowest byte; a four-byte code has a digit
+// as its second byte, a two-byte code never has. 0: the character cannot be written.
+uint32_t PackTwo(int lead, int trail) { return static_cast<uint32_t>(lead | trail << 8); }
+
+uint32_t PackFour(uint32_t linear) {
+  const uint32_t b4 = 0x30 + linear % 10;
+  linear /= 10;
+  const uint32_t b3 = 0x81 + linear % 126;
+  linear /= 126;
+  const uint32_t b2 = 0x30 + linear % 10;
+  const uint32_t b1 = 0x81 + linear / 10;
+  return b1 | b2 << 8 | b3 << 16 | b4 << 24;
+}
+
+void AppendCode(uint32_t code, std::string& out) {
+  const char bytes[4] = {static_cast<char>(code), static_cast<char>(code >> 8), static_cast<char>(code >> 16),
+                         static_cast<char>(code >> 24)};
+  out.append(bytes, InRange(static_cast<unsigned char>(bytes[1]), '0', '9') ? 4 : 2);
+}
+
+// The encoding side, built once from the decoding tables: the decoding's inverse (the first code
+// of a character read from two wins, two-byte codes before four-byte ones), then the exceptions.
+class Encoder {
+ public:
+  Encoder() : bmp_(std::make_unique<std::array<uint32_t, 0x10000>>()) {
+    bmp_->fill(0);
+    for (int lead = 0; lead < kGb18030Leads; ++lead)
+      for (int trail = 0; trail < kGb18030Trails; ++trail)
+        if (const char32_t c = kGb18030TwoByte[lead * kGb18030Trails + trail])
+          Learn(c, PackTwo(0x81 + lead, 0x40 + trail));
+    std::stable_sort(supplementary_.begin(), supplementary_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    supplementary_.erase(std::unique(supplementary_.begin(), supplementary_.end(),
+                                     [](const auto& a, const auto& b) { return a.first == b.first; }),
+                         supplementary_.end());
+    for (std::size_t r = 0; r < kGb18030FourByteCount; ++r) {
+      const FourByteRange& range = kGb18030FourByte[r];
+      if (range.first >= 0x10000) {
+        byCharacter_.push_back(range);
+        continue;
+      }
+      for (uint32_t k = 0; k < range.count; ++k) {
+        uint32_t& code = (*bmp_)[range.first + k];
+        if (code == 0) code = PackFour(range.linear + k);
+      }
+    }
+    std::sort(byCharacter_.begin(), byCharacter_.end(),
+              [](const FourByteRange& a, const FourByteRange& b) { return a.first < b.first; });
+    for (std::size_t e = 0; e < kGb18030EncodeExceptionCount; ++e) {
+      const EncodeException& x = kGb18030EncodeExceptions[e];
+      if (x.c == 0) continue;
+      const uint32_t code = x.length == 0 ? 0 : x.bytes;
+      if (x.c < 0x10000) (*bmp_)[x.c] = code;
+      else exceptions_.push_back({x.c, code});
+    }
+    std::sort(exceptions_.begin(), exceptions_.end());
+    bmpCodes_ = bmp_->data();
+  }
+
+  // The code of a character above ASCII; 0 when GB18030 cannot write it.
+  uint32_t Code(char32_t c) const {
+    if (c < 0x10000) return bmpCodes_[c];
+    if (auto it = Find(exceptions_, c)) return *it;
+    if (auto it = Find(supplementary_, c)) return *it;
+    const auto it = std::upper_bound(byCharacter_.begin(), byCharacter_.end(), c,
+                                     [](char32_t v, const FourByteRange& r) { return v < r.first; });
+    if (it == byCharacter_.begin()) return 0;
+    const FourByteRange& r = *(it - 1);
+    if (c - r.first >= r.count) return 0;
+    return PackFour(r.linear + (c - r.first));
+  }
+
+ private:
+  using Pairs = std::vector<std::pair<char32_t, uint32_t>>;
+
+  void Learn(char32_t c, uint32_t code) {
+    if (c < 0x10000) {
+      if ((*bmp_)[c] == 0) (*bmp_)[c] = code;
+    } else {
+      supplementary_.push_back({c, code});
+    }
+  }
+
+  static const uint32_t* Find(const Pairs& v, char32_t c) {
+    const auto it = std::lower_bound(v.begin(), v.end(), c, [](const auto& p, char32_t x) { return p.first < x; });
+    return it != v.end() && it->first == c ? &it->second : nullptr;
+  }
+
+  std::unique_ptr<std::array<uint32_t, 0x10000>> bmp_;
+  const uint32_t* bmpCodes_ = nullptr;
+  Pairs supplementary_;  // supplementary characters with a two-byte code
+  Pairs exceptions_;
+  std::vector<FourByteRange> byCharacter_;  // four-byte ranges of supplementary characters
+};
+
 // The well-formed two- or three-byte character at s[i]: its length, and its code point in c; 0
 // for anything else (ASCII, a four-byte character, a malformed sequence, an encoded surrogate).
-// The same characters utf8::CharBytes and utf8::Decode accept.
 std::size_t BmpCharacter(std::string_view s, std::size_t i, char32_t& c) {
   auto at = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
   auto follows = [&](std::size_t k) { return i + k < s.size() && (at(k) & 0xC0) == 0x80; };
@@ -65,46 +152,20 @@ std::size_t BmpCharacter(std::string_view s, std::size_t i, char32_t& c) {
   return 0;
 }
 
-// The GB18030 bytes of the BMP characters met so far, each found through iconv once: iconv
-// spends some hundred instructions on a character, the table a few. The encoding keeps no state,
-// so a character's bytes are the same alone as amid others.
-class BmpCodes {
- public:
-  // A code holds its two or four bytes, the first in the lowest byte; a four-byte code has a
-  // digit as its second byte, a two-byte code never has.
-  static constexpr uint32_t kUnknown = 0;
-  static constexpr uint32_t kUnwritable = 1;  // iconv refuses the character: it is written as "?"
+const Encoder& TheEncoder() {
+  static const Encoder encoder;
+  return encoder;
+}
 
-  uint32_t& At(char32_t c) {
-    std::unique_ptr<Page>& page = pages_[(c >> 8) & 0xFF];
-    if (!page) page = std::make_unique<Page>();  // zeroed: every code unknown
-    return (*page)[c & 0xFF];
-  }
-
-  // The code of one well-formed character `ch`; kUnknown when iconv gives something the table
-  // cannot hold, so that the caller converts it through iconv each time.
-  static uint32_t Learn(std::string_view ch, detail::Iconv& encoder) {
-    std::string bytes;
-    const std::size_t used = encoder.Convert(ch, bytes);
-    if (used == 0 && bytes.empty()) return kUnwritable;
-    if (used != ch.size()) return kUnknown;
-    auto at = [&bytes](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
-    if (bytes.size() == 2 && !InRange(at(0), 0, 0x80) && !InRange(at(1), '0', '9')) return at(0) | at(1) << 8;
-    if (bytes.size() == 4 && !InRange(at(0), 0, 0x80) && InRange(at(1), '0', '9'))
-      return at(0) | at(1) << 8 | at(2) << 16 | static_cast<uint32_t>(at(3)) << 24;
-    return kUnknown;
-  }
-
-  static void Append(uint32_t code, std::string& out) {
-    const char bytes[4] = {static_cast<char>(code), static_cast<char>(code >> 8), static_cast<char>(code >> 16),
-                           static_cast<char>(code >> 24)};
-    out.append(bytes, InRange(static_cast<unsigned char>(bytes[1]), '0', '9') ? 4 : 2);
-  }
-
- private:
-  using Page = std::array<uint32_t, 256>;
-  std::array<std::unique_ptr<Page>, 256> pages_;
-};
+// The character of a four-byte code; 0 when it has none.
+char32_t FourByteCharacter(uint32_t linear) {
+  const FourByteRange* end = kGb18030FourByte + kGb18030FourByteCount;
+  const FourByteRange* it = std::upper_bound(kGb18030FourByte, end, linear,
+                                             [](uint32_t v, const FourByteRange& r) { return v < r.linear; });
+  if (it == kGb18030FourByte) return 0;
+  --it;
+  return linear - it->linear < it->count ? it->first + (linear - it->linear) : 0;
+}
 
 }  // namespace
 
@@ -113,79 +174,80 @@ std::string DecodeGb18030(std::string_view bytes) {
   return DecodeGb18030(bytes, replaced);
 }
 
+// An undecodable sequence gives one U+FFFD: a well-formed but unassigned two- or four-byte code
+// as one character; anything else gives up one byte so that following ASCII (line ends) survives.
 std::string DecodeGb18030(std::string_view bytes, std::size_t& replaced) {
   replaced = 0;
-  thread_local detail::Iconv decoder("UTF-8", "GB18030");
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 2);
+  const std::size_t size = bytes.size();
+  auto at = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
   std::size_t i = 0;
-  while (i < bytes.size()) {
-    i += decoder.Convert(bytes.substr(i), out);
-    if (i >= bytes.size()) break;
-    if (bytes[i] == kEuroGbk) {
-      out += kEuroUtf8;
+  while (i < size) {
+    const std::size_t other = AsciiRunEnd(bytes, i);
+    out.append(bytes.data() + i, other - i);
+    i = other;
+    if (i >= size) break;
+    const unsigned char lead = at(i);
+    if (lead == 0x80) {
+      utf8::Append(kEuro, out);
       ++i;
+      continue;
+    }
+    char32_t c = 0;
+    std::size_t length = 1;
+    if (lead <= 0xFE && i + 1 < size) {
+      const unsigned char second = at(i + 1);
+      if (InRange(second, 0x40, 0x7E) || InRange(second, 0x80, 0xFE)) {
+        length = 2;
+        c = kGb18030TwoByte[(lead - 0x81) * kGb18030Trails + (second - 0x40)];
+      } else if (InRange(second, 0x30, 0x39) && i + 3 < size && InRange(at(i + 2), 0x81, 0xFE) &&
+                 InRange(at(i + 3), 0x30, 0x39)) {
+        length = 4;
+        c = FourByteCharacter(((static_cast<uint32_t>(lead - 0x81) * 10 + (second - 0x30)) * 126 + (at(i + 2) - 0x81)) *
+                                  10 +
+                              (at(i + 3) - 0x30));
+      }
+    }
+    if (c != 0) {
+      utf8::Append(c, out);
     } else {
       out += kReplacementUtf8;
       ++replaced;
-      i += BadSequenceBytes(bytes, i);
     }
+    i += length;
   }
   return out;
 }
 
+// Malformed UTF-8 and characters GB18030 cannot write become "?", one for each character as
+// utf8::CharBytes steps.
 std::string EncodeGb18030(std::string_view utf8) {
-  thread_local detail::Iconv encoder("GB18030", "UTF-8");
-  thread_local BmpCodes known;
+  const Encoder& encoder = TheEncoder();
   std::string out;
   out.reserve(utf8.size());
-  auto convert = [&](std::string_view piece) {
-    std::size_t i = 0;
-    while (i < piece.size()) {
-      i += encoder.Convert(piece.substr(i), out);
-      if (i >= piece.size()) break;
-      out += '?';  // malformed UTF-8, or a character GB18030 cannot write
-      i += utf8::CharBytes(piece, i);
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const std::size_t other = AsciiRunEnd(utf8, i);
+    out.append(utf8.data() + i, other - i);
+    i = other;
+    if (i >= utf8.size()) break;
+    char32_t c;
+    std::size_t n = BmpCharacter(utf8, i, c);
+    if (n == 0) {
+      n = utf8::CharBytes(utf8, i);
+      c = utf8::Decode(utf8, i, n);
+      if (c == 0xFFFD && utf8.substr(i, n) != kReplacementUtf8) c = 0;  // malformed
     }
-  };
-  // A run of characters that are not ASCII: each well-formed BMP character through the table,
-  // anything else, and all that follows it in the run, through iconv as before.
-  auto convertRun = [&](std::string_view run) {
-    std::size_t i = 0;
-    while (i < run.size()) {
-      char32_t c;
-      const std::size_t n = BmpCharacter(run, i, c);
-      if (n == 0) break;
-      uint32_t& code = known.At(c);
-      if (code == BmpCodes::kUnknown) code = known.Learn(run.substr(i, n), encoder);
-      if (code == BmpCodes::kUnknown) break;
-      if (code == BmpCodes::kUnwritable) out += '?';
-      else BmpCodes::Append(code, out);
-      i += n;
+    if (c == kEuro) {
+      out += kEuroGbk;
+    } else if (const uint32_t code = c == 0 ? 0 : encoder.Code(c)) {
+      AppendCode(code, out);
+    } else {
+      out += '?';
     }
-    if (i < run.size()) convert(run.substr(i));
-  };
-  // ASCII is GB18030's own single bytes, so only the runs of other bytes are converted. No
-  // character, and no malformed sequence CharBytes skips, takes in an ASCII byte, so the runs
-  // convert exactly as the whole text would.
-  auto encodePiece = [&](std::string_view piece) {
-    std::size_t i = 0;
-    while (i < piece.size()) {
-      const std::size_t other = AsciiRunEnd(piece, i);
-      out.append(piece.data() + i, other - i);
-      if (other >= piece.size()) break;
-      std::size_t next = other;
-      while (next < piece.size() && static_cast<unsigned char>(piece[next]) >= 0x80) ++next;
-      convertRun(piece.substr(other, next - other));
-      i = next;
-    }
-  };
-  std::size_t from = 0;
-  for (std::size_t at; (at = utf8.find(kEuroUtf8, from)) != std::string_view::npos; from = at + kEuroUtf8.size()) {
-    encodePiece(utf8.substr(from, at - from));
-    out += kEuroGbk;
+    i += n;
   }
-  encodePiece(utf8.substr(from));
   return out;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The GBK code page's double-byte characters (lead 0x81-0xFE, trail 0x40-0xFE), built once from
-// glibc's GBK table, which agrees with the Windows code page 936.
+// glibc's GBK table (kept in Gb18030Table.cpp), which agrees with the Windows code page 936.
 #include <cstdint>
 
 namespace text::detail {

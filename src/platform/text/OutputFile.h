@@ -31,7 +31,7 @@ class OutputFile {
   [[noreturn]] void Raise(int err) const;
 
   std::filesystem::path path_;
-  int fd_ = -1;
+  std::intptr_t fd_ = -1;  // the system's handle
   uint64_t position_ = 0, size_ = 0;
 };
 

@@ -4,6 +4,7 @@
 // files of atomic writes are, entered by this user only, and held locked while it lives, so that
 // the sweep of stale temporaries (StaleTemporaries.h) leaves it alone. Going out of scope removes
 // it with everything in it; a writer killed part-way leaves it unlocked for the next sweep.
+#include <cstdint>
 #include <filesystem>
 
 namespace text {
@@ -28,7 +29,7 @@ class PrivateFolder {
  private:
   friend void testing::AbandonAsKilled(PrivateFolder& folder);
   std::filesystem::path path_;
-  int lock_ = -1;
+  std::intptr_t lock_ = -1;  // the system's handle of the folder, held while it lives
   bool abandoned_ = false;
 };
 

@@ -1,14 +1,10 @@
 // Whole-file reading, line splitting and the text writers built on WriteFileAtomic.
 #include "platform/text/TextFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-
+#include "platform/text/FileCalls.h"
 #include "platform/text/FileError.h"
 #include "platform/text/Gb18030.h"
+#include "platform/text/PathText.h"
 #include "platform/vb/Error.h"
 
 namespace text {
@@ -34,39 +30,25 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 // Opened without waiting: a fifo (or a device) chosen in a dialog or put in place of a data file
 // would otherwise hold the program at the open until someone wrote to it. Only a regular file is
 // read; the test is made on the file that was opened, not on its name.
-std::string ReadFileBytes(const std::filesystem::path& path, std::uintmax_t largest) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) detail::RaiseFileError(errno, path, true);
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    detail::RaiseFileError(vb::kPathFileAccess, path);
-  }
-  if (static_cast<std::uintmax_t>(st.st_size) > largest) {
-    ::close(fd);
-    detail::RaiseFileError(vb::kOutOfMemory, path);
-  }
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+std::string ReadFileBytes(const std::filesystem::path& named, std::uintmax_t largest) {
+  const std::filesystem::path path = SystemPath(named);
+  detail::HeldHandle file;
+  if (const detail::Fault fault = detail::OpenForReading(path, file); fault != detail::Fault::kNone)
+    detail::RaiseFault(fault, path, true);
+  const long long size = detail::SizeOf(file);
+  if (size < 0) detail::RaiseFileError(vb::kPathFileAccess, path);
+  if (static_cast<std::uintmax_t>(size) > largest) detail::RaiseFileError(vb::kOutOfMemory, path);
   std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(st.st_size));
+  bytes.reserve(static_cast<std::size_t>(size));
   char buffer[65536];
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    const long long n = detail::ReadSome(file, buffer, sizeof buffer);
     if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      detail::RaiseFileError(vb::kPathFileAccess, path);
-    }
+    if (n < 0) detail::RaiseFileError(vb::kPathFileAccess, path);
     // A file that grows while it is read is still held to the limit.
-    if (bytes.size() + static_cast<std::size_t>(n) > largest) {
-      ::close(fd);
-      detail::RaiseFileError(vb::kOutOfMemory, path);
-    }
+    if (bytes.size() + static_cast<std::size_t>(n) > largest) detail::RaiseFileError(vb::kOutOfMemory, path);
     bytes.append(buffer, static_cast<std::size_t>(n));
   }
-  ::close(fd);
   return bytes;
 }
 

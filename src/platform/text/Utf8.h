@@ -3,6 +3,7 @@
 // takes only the continuation bytes that really follow it, and any other byte is a character of
 // its own, so every function of Str.h agrees on where characters begin.
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace text::utf8 {
@@ -58,6 +59,25 @@ inline char32_t Decode(std::string_view s, std::size_t i, std::size_t n) {
   static constexpr char32_t kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
   if (c < kMin[want] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0xFFFD;
   return c;
+}
+
+// Appends the UTF-8 of code point c (a scalar value: no surrogate, at most U+10FFFF).
+inline void Append(char32_t c, std::string& out) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
 }
 
 }  // namespace text::utf8

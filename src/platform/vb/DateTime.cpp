@@ -13,7 +13,11 @@ DateTime SystemNow() {
   const std::time_t seconds = system_clock::to_time_t(now);
   const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
   std::tm local{};
+#ifdef _WIN32
+  localtime_s(&local, &seconds);
+#else
   localtime_r(&seconds, &local);
+#endif
   DateTime d;
   d.year = local.tm_year + 1900;
   d.month = local.tm_mon + 1;

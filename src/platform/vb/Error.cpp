@@ -14,6 +14,7 @@ std::string DefaultDescription(int number) {
     case kFileAlreadyOpen: return "File already open";
     case kDiskFull: return "Disk full";
     case kInputPastEnd: return "Input past end of file";
+    case kPermissionDenied: return "Permission denied";
     case kPathFileAccess: return "Path/File access error";
     case kPathNotFound: return "Path not found";
     case kInvalidPropertyValue: return "Invalid property value";

@@ -17,6 +17,7 @@ enum ErrorNumber : int {
   kFileAlreadyOpen = 55,
   kDiskFull = 61,
   kInputPastEnd = 62,
+  kPermissionDenied = 70,
   kPathFileAccess = 75,
   kPathNotFound = 76,
   kInvalidPropertyValue = 380,

@@ -1,6 +1,7 @@
 // Reading numbers from text: the lenient Val and the strict coercion of text to a number.
 // Both collect the number's characters into a clean ASCII text and let strtod convert it, so a
 // decimal text always becomes the nearest double (0.1 is the same double as the literal 0.1).
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -22,10 +23,30 @@ bool IsExponentMark(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd
 
 // strtod in the "C" locale: the process locale (set by the desktop toolkit) may want "," for the
 // decimal point, and these texts always use ".".
+#ifdef _WIN32
+// Windows' own strtod is not always the nearest double; the library's from_chars is, and knows
+// no locale. Out of range it leaves the value: then it is an overflow or an underflow, told by the
+// exponent's sign.
+double StrToD(const std::string& clean) {
+  const char* first = clean.c_str();
+  const char* last = first + clean.size();
+  const bool negative = *first == '-';
+  if (*first == '+' || *first == '-') ++first;
+  double v = 0;
+  const auto [end, ec] = std::from_chars(first, last, v);
+  if (ec == std::errc::result_out_of_range) {
+    const std::size_t e = clean.find_first_of("eE");
+    const bool tiny = e != std::string::npos && clean.find('-', e) != std::string::npos;
+    v = tiny ? 0.0 : HUGE_VAL;
+  }
+  return negative ? -v : v;
+}
+#else
 double StrToD(const std::string& clean) {
   static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
   return strtod_l(clean.c_str(), nullptr, cLocale);
 }
+#endif
 
 // Converts a clean number text; a magnitude beyond double is an overflow, as in the legacy run
 // time. Underflow gives the tiny (or zero) value strtod found.

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/text/OutputFile.h"
+#include "platform/text/PathText.h"
 #include "platform/text/Str.h"
 #include "platform/vb/Error.h"
 
@@ -106,7 +107,7 @@ std::filesystem::path ExportPath(const std::filesystem::path& folder, std::strin
 }
 
 std::filesystem::path UserExportFolder(std::string_view documents, std::string_view program) {
-  const std::filesystem::path folder(std::string{documents});
+  const std::filesystem::path folder = text::PathOf(documents);
   if (!documents.empty() && text::IsOwnWritableFolder(folder)) return folder;
   return text::OwnTemporaryFolder(program);
 }
@@ -145,8 +146,7 @@ std::filesystem::path SaveExport(const Workbook& book, const std::filesystem::pa
   }
   const std::filesystem::path user = UserExportFolder(documents, program);
   const std::filesystem::path saved = saveIn(user);
-  if (detour && user != std::filesystem::path(std::string(documents)))
-    *detour = {true, std::filesystem::path(std::string(documents)), vb::kPathFileAccess};
+  if (detour && user != text::PathOf(documents)) *detour = {true, text::PathOf(documents), vb::kPathFileAccess};
   return saved;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <regex>
 
 #include "PrintFixture.h"
@@ -77,9 +78,9 @@ TEST_F(RtfTest, TablesKeepSpansShadingBordersHeightsAndDropHiddenRows) {
 }
 
 TEST_F(RtfTest, EndDocWritesTheExportFileWhileOneIsSet) {
-  auto dir = std::filesystem::temp_directory_path() / ("hyd_rtf_" + std::to_string(::getpid()));
+  auto dir = std::filesystem::temp_directory_path() / ("hyd_rtf_" + std::to_string(std::random_device{}()));
   std::filesystem::create_directories(dir);
-  auto path = dir / "3表 1";
+  auto path = dir / u8"3表 1";
   doc.exportFile = path.string();
   doc.exportFormat = print::kExportRtf;
   doc.Paragraph("一");

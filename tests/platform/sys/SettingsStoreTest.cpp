@@ -54,16 +54,5 @@ TEST_F(SettingsStoreTest, AnyTextSurvives) {
   EXPECT_EQ(store.GetSetting("水利", "节=1", "empty", "default"), "");
 }
 
-TEST_F(SettingsStoreTest, UserFileFollowsXdgConfigHome) {
-  const char* old = std::getenv("XDG_CONFIG_HOME");
-  const std::string saved = old ? old : "";
-  ::setenv("XDG_CONFIG_HOME", home.Path().c_str(), 1);
-  EXPECT_EQ(sys::SettingsStore::UserFile(), home.Folder() / "hydsuite" / "settings.ini");
-  ::setenv("XDG_CONFIG_HOME", "relative/path", 1);  // ignored: not absolute
-  EXPECT_EQ(sys::SettingsStore::UserFile().filename(), "settings.ini");
-  EXPECT_TRUE(sys::SettingsStore::UserFile().is_absolute());
-  if (old) ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
-  else ::unsetenv("XDG_CONFIG_HOME");
-}
 
 }  // namespace

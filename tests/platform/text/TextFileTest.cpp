@@ -1,63 +1,19 @@
 #include "platform/text/TextFile.h"
 
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "ErrorNumber.h"
+#include "TextFileFixture.h"
 #include "platform/text/StaleTemporaries.h"
 #include "platform/text/TextFileTesting.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using namespace text;
-
-class TextFileTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    static std::atomic<int> counter{0};
-    folder_ = fs::temp_directory_path() /
-              ("test_text_" + std::to_string(::getpid()) + "_" + std::to_string(counter++)) / "项目文件夹";
-    fs::create_directories(folder_);
-  }
-  void TearDown() override {
-    text::testing::StopFailingWrites();
-    fs::remove_all(folder_.parent_path());
-  }
-
-  static void PutBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-  }
-  static std::string GetBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  // Everything in the folder, to show that no temporary file was left behind.
-  std::vector<std::string> Entries() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder_)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
-  fs::path folder_;
-};
-
 TEST_F(TextFileTest, WritesGb18030WithCrLfAndReadsItBack) {
-  const fs::path file = folder_ / "定额数据.dpp";
+  const fs::path file = folder_ / u8"定额数据.dpp";
   const std::vector<std::string> lines = {"┊，€", "𠀀㐀", "", "a b"};
   WriteLines(file, lines);
   EXPECT_EQ(GetBytes(file),
@@ -117,11 +73,11 @@ TEST_F(TextFileTest, AppendLinesKeepsTheOldBytes) {
 }
 
 TEST_F(TextFileTest, FileErrorsRaiseTheLegacyNumbers) {
-  const fs::path missingFolder = folder_ / "无此文件夹";
+  const fs::path missingFolder = folder_ / u8"无此文件夹";
   const fs::path subFolder = folder_ / "sub";
   fs::create_directory(subFolder);
   const std::pair<const char*, std::pair<int, std::function<void()>>> calls[] = {
-      {"read missing file", {53, [&] { ReadLines(folder_ / "无此文件.dpp"); }}},
+      {"read missing file", {53, [&] { ReadLines(folder_ / u8"无此文件.dpp"); }}},
       {"read bytes of missing file", {53, [&] { ReadFileBytes(folder_ / "x"); }}},
       {"read in missing folder", {76, [&] { ReadTextFile(missingFolder / "a.txt"); }}},
       {"read a folder", {75, [&] { ReadTextFile(subFolder); }}},
@@ -135,7 +91,7 @@ TEST_F(TextFileTest, FileErrorsRaiseTheLegacyNumbers) {
 }
 
 TEST_F(TextFileTest, FailedWriteLeavesTheOldFileWhole) {
-  const fs::path file = folder_ / "工程.qpj";
+  const fs::path file = folder_ / u8"工程.qpj";
   WriteLines(file, {"旧的第一行", "旧的第二行"});
   const std::string old = GetBytes(file);
 
@@ -165,7 +121,7 @@ TEST_F(TextFileTest, WriteFilesAtomicReplacesAllOrNone) {
   EXPECT_EQ(Entries(), (std::vector<std::string>{"a.dpp", "b.dpp", "c.dpp"}));
 
   auto withMissingFolder = files;
-  withMissingFolder.emplace_back(folder_ / "无" / "d.dpp", "d");
+  withMissingFolder.emplace_back(folder_ / u8"无" / "d.dpp", "d");
   EXPECT_EQ(ErrorNumberOf([&] { WriteFilesAtomic(withMissingFolder); }), 76);
   for (const auto& p : {a, b, c}) EXPECT_EQ(GetBytes(p), "old " + p.filename().string());
 
@@ -205,7 +161,7 @@ TEST_F(TextFileTest, TheSweepOfStaleTemporariesFinishesAKilledSet) {
   EXPECT_THROW(WriteFilesAtomic({{a, "new a"}, {b, "new b"}}), text::testing::SimulatedKill);
   const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
   for (const std::string& name : Entries())
-    if (name.starts_with(".qydesj.dpp.~")) fs::last_write_time(folder_ / name, longAgo);
+    if (name.starts_with(".qydesj.dpp.~")) text::testing::SetWrittenTime(folder_ / PathOf(name), longAgo);
   RemoveStaleTemporariesIn(folder_);
   EXPECT_EQ(GetBytes(a), "new a");
   EXPECT_EQ(GetBytes(b), "new b");
@@ -232,46 +188,6 @@ TEST_F(TextFileTest, ASetWhoseRenameFailsPartWayIsUndone) {
   }
 }
 
-// A set a killed writer left is read whole by a reader who may not write the folder and so cannot
-// finish the set: through the temporaries its journal names.
-TEST_F(TextFileTest, AKilledSetIsReadNewEvenWhereItCannotBeFinished) {
-  const fs::path names = folder_ / "bcdemc.dpp", data = folder_ / "bcdesj.dpp";
-  PutBytes(names, "old names");
-  text::testing::KillFileSetAfterRenames(1);
-  EXPECT_THROW(WriteFilesAtomic({{names, "new names\r\n"}, {data, "new data\r\n"}}), text::testing::SimulatedKill);
-  ASSERT_FALSE(fs::exists(data));  // the set was creating it
-  fs::permissions(folder_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                               fs::perms::others_read | fs::perms::others_exec);
-  // Another user, who may read the folder but not write it.
-  int pipeFds[2];
-  ASSERT_EQ(::pipe(pipeFds), 0);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(pipeFds[0]);
-    std::string seen;
-    if (::setgid(65534) == 0 && ::setuid(65534) == 0) {
-      try {
-        seen = ReadTextFile(data) + ReadTextFile(names);
-      } catch (const std::exception&) {
-        seen = "error";
-      }
-    }
-    (void)!::write(pipeFds[1], seen.data(), seen.size());
-    ::_exit(0);
-  }
-  ::close(pipeFds[1]);
-  std::string seen;
-  char buffer[256];
-  for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) seen.append(buffer, static_cast<std::size_t>(n));
-  ::close(pipeFds[0]);
-  ::waitpid(child, nullptr, 0);
-  if (::geteuid() == 0) {
-    EXPECT_EQ(seen, "new data\r\nnew names\r\n");
-  }
-  EXPECT_TRUE(fs::exists(folder_ / ".~fileset"));  // that reader could not finish it
-  EXPECT_EQ(ReadTextFile(data), "new data\r\n");  // this one can
-  EXPECT_EQ(Entries(), (std::vector<std::string>{"bcdemc.dpp", "bcdesj.dpp"}));
-}
 
 // A journal that names anything but this folder's own temporaries moves nothing.
 TEST_F(TextFileTest, AJournalNamingForeignFilesMovesNothing) {
@@ -286,208 +202,121 @@ TEST_F(TextFileTest, AJournalNamingForeignFilesMovesNothing) {
   }
 }
 
-TEST_F(TextFileTest, RewriteKeepsTheFilesPermissions) {
-  const fs::path file = folder_ / "shared.ini";
-  PutBytes(file, "x");
-  ::chmod(file.c_str(), 0640);
-  WriteTextFile(file, "y");
-  struct stat st {};
-  ASSERT_EQ(::stat(file.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0640u);
-}
 
-TEST_F(TextFileTest, ReadOnlyFileIsNotReplaced) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
-  const fs::path file = folder_ / "locked.txt";
-  PutBytes(file, "keep");
-  ::chmod(file.c_str(), 0444);
-  EXPECT_EQ(ErrorNumberOf([&] { WriteTextFile(file, "new"); }), 75);
-  EXPECT_EQ(GetBytes(file), "keep");
-}
 
 }  // namespace
-
-#include <fcntl.h>
-#include <sys/file.h>
-
-#include "platform/text/StaleTemporaries.h"
 
 namespace {
 
 // What killed writes leave behind is removed by the next write into the same folder, whatever
-// target they were writing (a library file of sjwjb\bchde that is seldom written again would
+// target they were writing (a library file of sjwjb\\bchde that is seldom written again would
 // otherwise keep them for good), and only that: a file another writer still holds, one written
-// since this process started, a name of another kind, a link, are all left.
+// since this process started, a name of another kind, are all left.
 TEST_F(TextFileTest, AWriteRemovesTheStaleTemporaryFilesOfItsFolder) {
-  const fs::path target = folder_ / "工程.qpj";
+  const fs::path target = folder_ / u8"工程.qpj";
   const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
   auto make = [&](const std::string& name, bool old) {
-    const fs::path p = folder_ / name;
+    const fs::path p = folder_ / PathOf(name);
     PutBytes(p, "part");
     // A fresh file is dated a little ahead: file times lag the clock by a tick.
-    fs::last_write_time(p, old ? longAgo : fs::file_time_type::clock::now() + std::chrono::seconds(5));
+    text::testing::SetWrittenTime(p, old ? longAgo : fs::file_time_type::clock::now() + std::chrono::seconds(5));
     return p;
   };
-  const fs::path stale = make(".工程.qpj.~4242-0", true);
-  const fs::path stale2 = make(".工程.qpj.~4243-17", true);
-  const fs::path held = make(".工程.qpj.~4244-1", true);
-  const fs::path fresh = make(".工程.qpj.~4245-0", false);
-  const fs::path other = make(".其他.qpj.~4246-0", true);
+  const fs::path stale = make(text::testing::TemporaryNameOf(target, 4242, 0), true);
+  const fs::path stale2 = make(text::testing::TemporaryNameOf(target, 4243, 17), true);
+  const fs::path fresh = make(text::testing::TemporaryNameOf(target, 4245, 0), false);
+  const fs::path other = make(text::testing::TemporaryNameOf(folder_ / u8"其他.qpj", 4246, 0), true);
   const fs::path notOurs = make(".工程.qpj.~备份", true);
-  const fs::path user = make("工程.qpj.~4247-0", true);
-  const fs::path link = folder_ / ".工程.qpj.~4248-0";
-  fs::create_symlink(other, link);
-  // Another writer, still at work, holds its file locked.
-  const int writer = ::open(held.c_str(), O_RDONLY);
-  ASSERT_GE(writer, 0);
-  ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+  const fs::path user = make(text::testing::TemporaryNameOf(target, 4247, 0).substr(1), true);
+  // The same name made on another computer sharing the folder: its writer may be at work.
+  std::string elsewhere = text::testing::TemporaryNameOf(target, 4248, 0);
+  elsewhere.replace(elsewhere.find(".~hyd-") + 6, 8, "00000000");
+  const fs::path otherComputer = make(elsewhere, true);
 
   WriteFileAtomic(target, "new");
   EXPECT_EQ(GetBytes(target), "new");
   for (const fs::path& gone : {stale, stale2, other}) EXPECT_FALSE(fs::exists(gone)) << gone;
-  for (const fs::path& kept : {held, fresh, notOurs, user}) EXPECT_TRUE(fs::exists(kept)) << kept;
-  EXPECT_TRUE(fs::is_symlink(link));
-  ::close(writer);
+  for (const fs::path& kept : {fresh, notOurs, user, otherComputer}) EXPECT_TRUE(fs::exists(kept)) << kept;
+}
 
-  // The start of the program clears its folders too; the writer that held its file is gone.
+// A user's own files whose names look like temporaries (hidden, ending in ".~" and digits, or a
+// folder named like a workbook's scratch folder), two hours old, all survive a save beside them,
+// and so does everything inside the folders.
+TEST_F(TextFileTest, AUsersLookAlikeFilesSurviveASave) {
+  const auto twoHoursAgo = fs::file_time_type::clock::now() - std::chrono::hours(2);
+  const fs::path photos = folder_ / u8".备份.~2024-05";
+  fs::create_directories(photos / u8"子");
+  PutBytes(photos / u8"照片1.jpg", "jpg1");
+  PutBytes(photos / u8"子" / u8"照片2.jpg", "jpg2");
+  PutBytes(folder_ / ".notes.txt.~1-2", "notes");
+  PutBytes(folder_ / ".a.~1-1", "a");
+  fs::create_directory(folder_ / u8".报表.xlsx.~backup");
+  // Named as this program names its temporaries, but a folder of the user's things.
+  const fs::path lookAlike = folder_ / PathOf(text::testing::TemporaryNameOf(folder_ / u8"报表.xlsx", 4242, 3));
+  fs::create_directory(lookAlike);
+  PutBytes(lookAlike / "book.xlsx", "PK");
+  PutBytes(lookAlike / u8"我的.txt", "mine");
+  for (const fs::path& p : {photos, photos / u8"子", folder_ / ".notes.txt.~1-2", folder_ / ".a.~1-1",
+                            folder_ / u8".报表.xlsx.~backup", lookAlike})
+    text::testing::SetWrittenTime(p, twoHoursAgo);
+
+  WriteFileAtomic(folder_ / u8"工程.qpj", "new");
   RemoveStaleTemporariesIn(folder_);
-  EXPECT_FALSE(fs::exists(held));
-  for (const fs::path& kept : {fresh, notOurs, user, target}) EXPECT_TRUE(fs::exists(kept)) << kept;
+  EXPECT_EQ(GetBytes(photos / u8"照片1.jpg"), "jpg1");
+  EXPECT_EQ(GetBytes(photos / u8"子" / u8"照片2.jpg"), "jpg2");
+  EXPECT_EQ(GetBytes(folder_ / ".notes.txt.~1-2"), "notes");
+  EXPECT_EQ(GetBytes(folder_ / ".a.~1-1"), "a");
+  EXPECT_TRUE(fs::is_directory(folder_ / u8".报表.xlsx.~backup"));
+  EXPECT_EQ(GetBytes(lookAlike / "book.xlsx"), "PK");
+  EXPECT_EQ(GetBytes(lookAlike / u8"我的.txt"), "mine");
 }
 
 }  // namespace
 
-#include <fcntl.h>
-
 #include "platform/text/PrivateFolder.h"
-#include "support/Fifo.h"
 
 namespace {
 
-// A fifo, a device or a folder put where a file is read is refused at once (75), never waited on;
-// a file above the reader's limit is refused before it is read (7).
-TEST_F(TextFileTest, OnlyRegularFilesAreReadAndNoneAboveTheLimit) {
-  test::Fifo fifo("bzfl.dpp");
-  for (const auto& [name, read] : std::vector<std::pair<const char*, std::function<void()>>>{
-           {"bytes", [&] { ReadFileBytes(fifo.Path()); }},
-           {"lines", [&] { ReadLines(fifo.Path()); }},
-           {"append", [&] { AppendLines(fifo.Path(), {"x"}); }}}) {
-    SCOPED_TRACE(name);
-    int error = 0;
-    EXPECT_TRUE(fifo.ReturnsWithin([&] { error = ErrorNumberOf(read); }));
-    EXPECT_EQ(error, 75);
-  }
-  EXPECT_EQ(ErrorNumberOf([] { ReadFileBytes("/dev/zero"); }), 75);
-  EXPECT_EQ(ErrorNumberOf([&] { ReadFileBytes(folder_); }), 75);
 
-  // A sparse file: its size is what is looked at, nothing of it is read.
-  const fs::path big = folder_ / "大.qpj";
-  PutBytes(big, "");
-  fs::resize_file(big, 300u << 20);
-  EXPECT_EQ(ErrorNumberOf([&] { ReadFileBytes(big, 256u << 20); }), 7);
-  PutBytes(big, "12345");
-  EXPECT_EQ(ErrorNumberOf([&] { ReadFileBytes(big, 4); }), 7);
-  EXPECT_EQ(ReadFileBytes(big, 5), "12345");
-}
 
-// Saving a file opened through a link updates the file the link names, atomically, and the link
-// stays a link: also through a relative link, a chain of links, and a link to a file not yet made.
-TEST_F(TextFileTest, AWriteThroughALinkReplacesTheFileItNames) {
-  const fs::path real = folder_ / "真实" / "工程.qpj";
-  fs::create_directories(real.parent_path());
-  PutBytes(real, "old");
-  ::chmod(real.c_str(), 0640);
-  const fs::path link = folder_ / "链接.qpj", relative = folder_ / "相对.qpj", chain = folder_ / "链.qpj";
-  fs::create_symlink(real, link);
-  fs::create_symlink("真实/工程.qpj", relative);
-  fs::create_symlink(link, chain);
-  for (const fs::path& through : {link, relative, chain}) {
-    SCOPED_TRACE(through.filename().string());
-    WriteFileAtomic(through, "new " + through.filename().string());
-    EXPECT_TRUE(fs::is_symlink(through));
-    EXPECT_EQ(GetBytes(real), "new " + through.filename().string());
-    EXPECT_EQ(fs::status(real).permissions() & fs::perms::all, fs::perms(0640));
-  }
-  const fs::path dangling = folder_ / "未有.qpj";
-  fs::create_symlink(folder_ / "真实" / "新.qpj", dangling);
-  WriteLines(dangling, {"一"});
-  EXPECT_TRUE(fs::is_symlink(dangling));
-  EXPECT_EQ(GetBytes(folder_ / "真实" / "新.qpj"), "\xD2\xBB\r\n");
-  // No temporary file stays beside the link or beside the file.
-  EXPECT_EQ(Entries(), (std::vector<std::string>{"未有.qpj", "相对.qpj", "真实", "链.qpj", "链接.qpj"}));
 
-  const fs::path loop = folder_ / "环.qpj";
-  fs::create_symlink(loop, loop);
-  EXPECT_EQ(ErrorNumberOf([&] { WriteFileAtomic(loop, "x"); }), 75);
-}
-
-// Who may read what a write makes: a new file as the umask gives it, a replaced file as it was,
-// a file for the owner alone 0600 whatever it had before.
-TEST_F(TextFileTest, ModesOfTheFilesAWriteMakes) {
-  const mode_t mask = ::umask(022);
-  ::umask(mask);
-  const auto modeOf = [](const fs::path& p) {
-    struct stat st {};
-    EXPECT_EQ(::stat(p.c_str(), &st), 0);
-    return st.st_mode & 07777;
-  };
-  const fs::path fresh = folder_ / "新.qpj", kept = folder_ / "共享.qpj", copy = folder_ / "temp.qpj";
-  WriteFileAtomic(fresh, "x");
-  EXPECT_EQ(modeOf(fresh), 0666u & ~mask);
-  PutBytes(kept, "x");
-  ::chmod(kept.c_str(), 0664);
-  WriteFileAtomic(kept, "y");
-  EXPECT_EQ(modeOf(kept), 0664u);
-  PutBytes(copy, "old copy");
-  ::chmod(copy.c_str(), 0644);
-  WriteFileAtomic(copy, "密码", FileAccess::kOwnerOnly);
-  EXPECT_EQ(modeOf(copy), 0600u);
-  WriteFileAtomic(folder_ / "tempbak.qpj", "密码", FileAccess::kOwnerOnly);
-  EXPECT_EQ(modeOf(folder_ / "tempbak.qpj"), 0600u);
-}
-
-// Private folders of writers that were killed are swept as their temporary files are; one still
-// held, one made since this process started, and a folder of the old naming that holds anything
-// but the workbook it was writing, all stay.
+// Private folders of writers that were killed are swept as their temporary files are, empty or
+// holding the workbook being written; one still held, one made since this process started, and
+// folders of an earlier naming (".<name>.xlsx.~XXXXXX", which a user's folder may carry too),
+// all stay.
 TEST_F(TextFileTest, PrivateFoldersOfKilledWritersAreSwept) {
   const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
-  auto killed = [&](const std::string& target, bool old) {
+  auto killed = [&](const std::string& target, bool old, bool written) {
     fs::path left;
     {
       PrivateFolder folder(folder_ / target);
       left = folder.Path();
-      PutBytes(left / "book.xlsx", "PK");
+      if (written) PutBytes(left / "book.xlsx", "PK");
       text::testing::AbandonAsKilled(folder);
     }
-    if (old) fs::last_write_time(left, longAgo);
+    if (old) text::testing::SetWrittenTime(left, longAgo);
     return left;
   };
-  const fs::path stale = killed("表一-20260304-050607.xlsx", true);
-  const fs::path fresh = killed("表二-20260304-050607.xlsx", false);
-  const fs::path oldNaming = folder_ / ".表三-20260304-050607.xlsx.~Ab3xY9";
-  const fs::path oldWithMore = folder_ / ".表四-20260304-050607.xlsx.~Qq1234";
-  for (const fs::path& p : {oldNaming, oldWithMore}) {
-    fs::create_directory(p);
-    PutBytes(p / "book.xlsx", "PK");
-  }
-  PutBytes(oldWithMore / "我的.txt", "mine");
-  for (const fs::path& p : {oldNaming, oldWithMore}) fs::last_write_time(p, longAgo);
+  const fs::path stale = killed("表一-20260304-050607.xlsx", true, true);
+  const fs::path staleEmpty = killed("表六-20260304-050607.xlsx", true, false);
+  const fs::path fresh = killed("表二-20260304-050607.xlsx", false, true);
+  const fs::path oldNaming = folder_ / u8".表三-20260304-050607.xlsx.~Ab3xY9";
+  fs::create_directory(oldNaming);
+  PutBytes(oldNaming / "book.xlsx", "PK");
+  text::testing::SetWrittenTime(oldNaming, longAgo);
   fs::path held;
   {
-    PrivateFolder working(folder_ / "表五.xlsx");
+    PrivateFolder working(folder_ / u8"表五.xlsx");
     held = working.Path();
-    fs::last_write_time(held, longAgo);
+    text::testing::SetWrittenTime(held, longAgo);
     RemoveStaleTemporariesIn(folder_);
     EXPECT_TRUE(fs::exists(held));
   }
   EXPECT_FALSE(fs::exists(held));  // its writer removes it when done
   EXPECT_FALSE(fs::exists(stale));
-  EXPECT_FALSE(fs::exists(oldNaming));
-  EXPECT_TRUE(fs::exists(fresh));
-  EXPECT_TRUE(fs::exists(oldWithMore / "我的.txt"));
-  struct stat st {};
-  ASSERT_EQ(::stat(fresh.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  EXPECT_FALSE(fs::exists(staleEmpty));
+  EXPECT_TRUE(fs::exists(fresh / "book.xlsx"));
+  EXPECT_TRUE(fs::exists(oldNaming / "book.xlsx"));
 }
 
 }  // namespace

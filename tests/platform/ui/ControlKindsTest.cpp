@@ -358,7 +358,7 @@ class FileListBoxTest : public test::ProgramFolderFixture {};
 
 TEST_F(FileListBoxTest, ListsMatchingFilesInNameOrder) {
   namespace fs = std::filesystem;
-  const fs::path folder = ProgramFolder().Folder() / "示例";
+  const fs::path folder = ProgramFolder().Folder() / u8"示例";
   fs::create_directory(folder);
   for (const char* name : {"b.qpj", "A.QPJ", "水利.qpj", "c.txt", ".hidden.qpj", "安装.qpj"})
     std::ofstream(folder / name) << "x";

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "ErrorOf.h"
 #include "platform/vb/Math.h"
@@ -47,7 +48,7 @@ TEST(MathFunctions, DomainAndOverflowErrors) {
   EXPECT_EQ(vb::Exp(0), 1);
   EXPECT_EQ(vb::Exp(-1000), 0);
   EXPECT_EQ(ErrorOf([] { vb::Exp(710); }), vb::kOverflow);
-  EXPECT_DOUBLE_EQ(vb::Atn(1) * 4, M_PI);
+  EXPECT_DOUBLE_EQ(vb::Atn(1) * 4, std::numbers::pi);
   EXPECT_EQ(vb::Sgn(-3), -1);
   EXPECT_EQ(vb::Sgn(0), 0);
   EXPECT_EQ(vb::Sgn(0.1), 1);

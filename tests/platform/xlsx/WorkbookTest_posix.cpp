@@ -105,11 +105,11 @@ TEST(WorkbookTest, ExportPathIsNamedAfterTheReportAndNeverReused) {
   std::filesystem::create_directories(folder);
   vb::DateTime now{2026, 3, 4, 5, 6, 7};
   auto first = xlsx::ExportPath(folder, "总表/1", now);
-  EXPECT_EQ(first, folder / "总表_1-20260304-050607.xlsx");
+  EXPECT_EQ(first, folder / u8"总表_1-20260304-050607.xlsx");
   text::WriteFileAtomic(first, "x");
   EXPECT_EQ(xlsx::ExportPath(folder, "总表/1", now).filename(), "总表_1-20260304-050607-2.xlsx");
   // A link to nothing takes its name too.
-  std::filesystem::create_symlink(folder / "nothing", folder / "总表_1-20260304-050607-2.xlsx");
+  std::filesystem::create_symlink(folder / "nothing", folder / u8"总表_1-20260304-050607-2.xlsx");
   EXPECT_EQ(xlsx::ExportPath(folder, "总表/1", now).filename(), "总表_1-20260304-050607-3.xlsx");
   std::filesystem::remove_all(folder);
 }
@@ -204,9 +204,9 @@ class SavedWorkbookTest : public ::testing::Test {
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
   std::vector<std::string> SaveAndRead(const xlsx::Workbook& wb) {
-    auto path = dir_ / "表.xlsx";
+    auto path = dir_ / u8"表.xlsx";
     wb.Save(path);
-    EXPECT_FALSE(std::filesystem::exists(dir_ / "表.xlsx.part"));
+    EXPECT_FALSE(std::filesystem::exists(dir_ / u8"表.xlsx.part"));
     auto script = std::filesystem::path(__FILE__).parent_path() / "dump_xlsx.py";
     std::string cmd = "/usr/bin/python3 '" + script.string() + "' '" + path.string() + "'";
     std::vector<std::string> lines;
@@ -229,7 +229,7 @@ class SavedWorkbookTest : public ::testing::Test {
 
   // What a Python program prints, given the last saved workbook's path.
   std::string Python(const std::string& program) {
-    const std::string cmd = "/usr/bin/python3 -c \"" + program + "\" '" + (dir_ / "表.xlsx").string() + "'";
+    const std::string cmd = "/usr/bin/python3 -c \"" + program + "\" '" + (dir_ / u8"表.xlsx").string() + "'";
     std::string out;
     FILE* p = ::popen(cmd.c_str(), "r");
     char buf[4096];
@@ -537,13 +537,13 @@ TEST_F(SavedWorkbookTest, AFullDiskIs61AndAnExportElsewhereIsSaid) {
   namespace fs = std::filesystem;
   xlsx::Workbook wb;
   wb.Sheet(1).SetValue(Range::Parse("A1"), "x");
-  const fs::path documents = dir_ / "文档", project = dir_ / "项目";
+  const fs::path documents = dir_ / u8"文档", project = dir_ / u8"项目";
   fs::create_directories(documents);
   fs::create_directories(project);
   const vb::DateTime now{2026, 3, 4, 5, 6, 7};
 
   xlsx::testing::FailSavesWith(ENOSPC);
-  EXPECT_EQ(ErrorOf([&] { wb.Save(project / "表.xlsx"); }), 61);
+  EXPECT_EQ(ErrorOf([&] { wb.Save(project / u8"表.xlsx"); }), 61);
   xlsx::ExportDetour detour;
   EXPECT_EQ(ErrorOf([&] { xlsx::SaveExport(wb, project, documents.string(), "hyd", "表", now, &detour); }), 61);
   xlsx::testing::FailSavesWith(0);
@@ -571,16 +571,16 @@ TEST_F(SavedWorkbookTest, TheNextExportSweepsAKilledOnesFolder) {
   namespace fs = std::filesystem;
   fs::path left;
   {
-    text::PrivateFolder folder(dir_ / "表-20260304-050607.xlsx");
+    text::PrivateFolder folder(dir_ / u8"表-20260304-050607.xlsx");
     left = folder.Path();
     text::testing::AbandonAsKilled(folder);
   }
   fs::last_write_time(left, fs::file_time_type::clock::now() - std::chrono::hours(1));
   ASSERT_TRUE(fs::is_directory(left));
   xlsx::Workbook wb;
-  wb.Save(dir_ / "另一表.xlsx");
+  wb.Save(dir_ / u8"另一表.xlsx");
   EXPECT_FALSE(fs::exists(left));
-  EXPECT_TRUE(fs::exists(dir_ / "另一表.xlsx"));
+  EXPECT_TRUE(fs::exists(dir_ / u8"另一表.xlsx"));
 }
 
 TEST_F(SavedWorkbookTest, AWorkbookThatCannotBeWrittenIsError75AndLeavesNothing) {
@@ -601,7 +601,7 @@ TEST_F(SavedWorkbookTest, AWriteThatFailsPartWayLeavesNothing) {
   struct rlimit small = before;
   small.rlim_cur = 64 * 1024;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const int error = ErrorOf([&] { wb.Save(dir_ / "表.xlsx"); });
+  const int error = ErrorOf([&] { wb.Save(dir_ / u8"表.xlsx"); });
   ::setrlimit(RLIMIT_FSIZE, &before);
   std::signal(SIGXFSZ, oldHandler);
   EXPECT_EQ(error, 75);

@@ -27,7 +27,7 @@ OutputFile::OutputFile(const std::filesystem::path& path) : path_(path) {
 }
 
 OutputFile::~OutputFile() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0) ::close(static_cast<int>(fd_));
 }
 
 void OutputFile::Raise(int err) const {
@@ -44,7 +44,7 @@ void OutputFile::Write(const void* data, std::size_t n) {
   const char* p = static_cast<const char*>(data);
   std::size_t done = 0;
   while (done < n) {
-    const ssize_t w = ::pwrite(fd_, p + done, n - done, static_cast<off_t>(position_ + done));
+    const ssize_t w = ::pwrite(static_cast<int>(fd_), p + done, n - done, static_cast<off_t>(position_ + done));
     if (w < 0) {
       if (errno == EINTR) continue;
       Raise(errno);
@@ -58,7 +58,7 @@ void OutputFile::Write(const void* data, std::size_t n) {
 void OutputFile::Seek(uint64_t position) { position_ = position; }
 
 void OutputFile::Close() {
-  const int fd = fd_;
+  const int fd = static_cast<int>(fd_);
   fd_ = -1;
   const bool synced = ::fsync(fd) == 0;
   const int err = errno;

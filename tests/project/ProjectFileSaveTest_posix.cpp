@@ -20,7 +20,7 @@ using test::ProjectDocument;
 
 class ProjectFileSaveTest : public test::ProgramFolderFixture {
  protected:
-  std::filesystem::path Target() { return ProgramFolder().Folder() / "工程.qpj"; }
+  std::filesystem::path Target() { return ProgramFolder().Folder() / u8"工程.qpj"; }
   static void FillRows(ProjectDocument& d, int rows, std::string_view name) {
     d.sheet.SetRows(rows + 1);
     for (int r = 1; r <= rows; ++r) {
@@ -57,7 +57,7 @@ TEST_F(ProjectFileSaveTest, FullDiskKeepsTheOldFile) {
 
 TEST_F(ProjectFileSaveTest, FolderThatDoesNotExistFailsBeforeAnythingIsWritten) {
   ProjectDocument d;
-  EXPECT_THROW(hyd::SaveProjectFile(ProgramFolder().Folder() / "无" / "a.qpj", d.Data(), test::kStamp),
+  EXPECT_THROW(hyd::SaveProjectFile(ProgramFolder().Folder() / u8"无" / "a.qpj", d.Data(), test::kStamp),
                hyd::ProjectFileWriteError);
 }
 

@@ -47,7 +47,7 @@ class CrashSafetyTest : public ::testing::Test {
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
   }
-  fs::path Target() const { return folder_ / "工程.qpj"; }
+  fs::path Target() const { return folder_ / u8"工程.qpj"; }
   // What killed saves left behind: their temporary files, never the target itself.
   void RemoveLeftovers() const {
     for (const auto& entry : fs::directory_iterator(folder_))
