@@ -67,7 +67,7 @@ struct EntryInfo {
   bool folder = false;
   bool link = false;
   bool mine = false;  // owned by this user (always true where files have no owner to compare)
-  std::filesystem::file_time_type written{};
+  std::filesystem::file_time_type written{};  // max() when it cannot be read
 };
 EntryInfo Inspect(const std::filesystem::path& path);
 

@@ -59,6 +59,7 @@ EntryInfo Inspect(const fs::path& path) {
   info.mine = st.st_uid == ::geteuid();
   std::error_code ec;
   if (!info.link) info.written = fs::last_write_time(path, ec);
+  if (ec) info.written = fs::file_time_type::max();  // unknown: never taken for old
   return info;
 }
 

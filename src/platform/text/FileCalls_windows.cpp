@@ -86,8 +86,11 @@ EntryInfo Inspect(const fs::path& path) {
   info.folder = !info.link && (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
   info.regular = !info.link && !info.folder;
   info.mine = true;  // a folder's files are its users' to manage; the name's mark says whose
-  std::error_code ec;
-  if (!info.link) info.written = fs::last_write_time(path, ec);
+  // The time as the attributes hold it (the library's call cannot read every folder's).
+  const std::uint64_t ticks =
+      (static_cast<std::uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+  const auto since1970 = std::chrono::nanoseconds((static_cast<std::int64_t>(ticks) - 116444736000000000ll) * 100);
+  info.written = std::chrono::file_clock::from_sys(std::chrono::sys_time<std::chrono::nanoseconds>(since1970));
   return info;
 }
 

@@ -360,7 +360,7 @@ TEST_F(FileListBoxTest, ListsMatchingFilesInNameOrder) {
   namespace fs = std::filesystem;
   const fs::path folder = ProgramFolder().Folder() / u8"示例";
   fs::create_directory(folder);
-  for (const char* name : {"b.qpj", "A.QPJ", "水利.qpj", "c.txt", ".hidden.qpj", "安装.qpj"})
+  for (const char8_t* name : {u8"b.qpj", u8"A.QPJ", u8"水利.qpj", u8"c.txt", u8".hidden.qpj", u8"安装.qpj"})
     std::ofstream(folder / name) << "x";
   fs::create_directory(folder / "d.qpj");  // folders are not files
 
