@@ -380,8 +380,10 @@ void PaintPage(QPainter& p, const print::Page& page, double k, DrawnGlyphs* draw
     const QRectF clip(cell.x * k, cell.y * k, cell.width * k, cell.height * k);
     for (const std::string& line : cell.lines) {
       const QRectF box((cell.x + print::kCellPadX) * k, y * k, (cell.width - 2 * print::kCellPadX) * k, cell.lineHeight * k);
-      if (!runs.Line(p, font, line, box, cell.align, clip)) DrawLaidOut(p, cell.font, k, line, box, cell.align, clip);
       y += cell.lineHeight;
+      // A line wholly outside its cell is not drawn, nor written into the file's text.
+      if (!box.intersects(clip)) continue;
+      if (!runs.Line(p, font, line, box, cell.align, clip)) DrawLaidOut(p, cell.font, k, line, box, cell.align, clip);
     }
   }
   // Flowing text is never clipped: its box is the page.
