@@ -139,11 +139,11 @@ TEST_F(LayoutTest, AFigureTooWideForItsColumnWidensShrinksOrWrapsButIsNeverCut) 
       // "1770742.15": 10 × 100 + 120 padding = 1120; the other column holds "m3" (200 + 120) in
       // 2000 and gives 1120 − 800 = 320 of its 1680 spare.
       {"spare room", 800, 2000, "m3", 10, 1120},
-      // The other column is filled by its text (850 + 120 padding): 800 − 120 = 680 inside, 10 pt × 680 / 1000 = 6.8,
+      // The other column is filled by its text (900 + 120 padding): 800 − 120 = 680 inside, 10 pt × 680 / 1000 = 6.8,
       // in half points 6.5 (650 twips).
-      {"no room", 800, 970, "中文中文x", 6.5, 800},
+      {"no room", 800, 1020, "中文中文x", 6.5, 800},
       // 280 inside: 2.8 pt would be needed, below 5 pt: wrapped, 2 digits a line, five lines.
-      {"far too narrow", 400, 970, "中文中文x", 0, 400},
+      {"far too narrow", 400, 1020, "中文中文x", 0, 400},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
