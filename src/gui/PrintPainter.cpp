@@ -183,7 +183,8 @@ class TextRuns {
 
   // Places one line of text in the box (device units), vertically centred; false when a
   // character has no glyph in either face (the line is then the caller's to draw).
-  bool Line(QPainter& p, PageFont& font, const std::string& text, const QRectF& box, int align, const QRectF& clip) {
+  bool Line(QPainter& p, PageFont& font, const std::string& text, const QRectF& box, int align, const QRectF& clip,
+            bool squeezes) {
     line_.clear();
     Face* metrics = font.own ? font.own.get() : font.fallback.get();
     if (!metrics) return false;
@@ -207,7 +208,10 @@ class TextRuns {
     });
     if (!whole) return false;
     if (line_.empty()) return true;
-    const qreal width = x;
+    // The layout measured the line on the screen's metrics; where the page's glyphs come out
+    // wider than the box it was given, the line is drawn narrower rather than cut at the rule.
+    const qreal squeeze = squeezes && x > box.width() && box.width() > 0 ? box.width() / x : 1;
+    const qreal width = x * squeeze;
     qreal left = box.left();
     if (align == print::kAlignCenter) left += (box.width() - width) / 2;
     else if (align == print::kAlignRight) left = box.right() - width;
@@ -217,7 +221,7 @@ class TextRuns {
                            baseline - metrics->Ascent() < clip.top() - kSlack ||
                            baseline + metrics->Descent() > clip.bottom() + kSlack;
     for (Placed& g : line_) g.at += QPointF(left, baseline);
-    if (!overflows && !font.slanted && !font.asked.underline) {
+    if (!overflows && !font.slanted && !font.asked.underline && squeeze == 1) {
       for (const Placed& g : line_) {
         Batch& b = BatchOf(g.face);
         b.glyphs.push_back(g.glyph);
@@ -228,6 +232,11 @@ class TextRuns {
     // A line that needs its own clip, slant or underline is drawn now.
     p.save();
     if (overflows) p.setClipRect(clip, Qt::IntersectClip);
+    if (squeeze != 1) {
+      p.translate(left, 0);
+      p.scale(squeeze, 1);
+      p.translate(-left, 0);
+    }
     if (font.slanted) {
       // Slanted about the baseline, as an oblique face leans.
       p.translate(0, baseline);
@@ -383,7 +392,7 @@ void PaintPage(QPainter& p, const print::Page& page, double k, DrawnGlyphs* draw
       y += cell.lineHeight;
       // A line wholly outside its cell is not drawn, nor written into the file's text.
       if (!box.intersects(clip)) continue;
-      if (!runs.Line(p, font, line, box, cell.align, clip)) DrawLaidOut(p, cell.font, k, line, box, cell.align, clip);
+      if (!runs.Line(p, font, line, box, cell.align, clip, true)) DrawLaidOut(p, cell.font, k, line, box, cell.align, clip);
     }
   }
   // Flowing text is never clipped: its box is the page.
@@ -391,7 +400,7 @@ void PaintPage(QPainter& p, const print::Page& page, double k, DrawnGlyphs* draw
   for (const print::PageText& t : page.texts) {
     PageFont& font = fonts.Of(t.font, PixelSizeOf(t.font, k));
     const QRectF box(t.x * k, t.y * k, t.width * k, t.height * k);
-    if (!runs.Line(p, font, t.text, box, print::kAlignLeft, paper)) DrawLaidOut(p, t.font, k, t.text, box, print::kAlignLeft, paper);
+    if (!runs.Line(p, font, t.text, box, print::kAlignLeft, paper, false)) DrawLaidOut(p, t.font, k, t.text, box, print::kAlignLeft, paper);
   }
   runs.Flush(p);
   p.restore();

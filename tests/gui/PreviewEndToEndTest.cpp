@@ -25,7 +25,7 @@ std::string RtfText(const std::string& s) {
   std::string out;
   for (char32_t c : text::ToU32(s))
     out += c < 0x80 ? std::string(1, static_cast<char>(c))
-                    : "\\u" + std::to_string(static_cast<int16_t>(static_cast<uint16_t>(c))) + "?";
+                    : "\\u" + std::to_string(static_cast<int16_t>(static_cast<uint16_t>(c))) + "\\'3f";
   return out;
 }
 

@@ -219,18 +219,31 @@ class Paginator {
         if (IsFigure(t.At(r, c).text)) figure[c - 1] = std::max(figure[c - 1], need);
       }
     }
+    // Figures first; then a name or caption that would wrap takes what room is left.
+    ShareSpareRoom(figure, content, widths);
+    std::vector<double> text(cols, 0);
+    for (int c = 0; c < cols; ++c) text[c] = content[c] > figure[c] ? content[c] : 0;
+    ShareSpareRoom(text, content, widths);
+  }
+
+  // Columns narrower than their `need` take width from columns wider than their `content`, as
+  // far as that spare room goes, each in proportion; the table keeps its width.
+  static void ShareSpareRoom(const std::vector<double>& need, const std::vector<double>& content,
+                             std::vector<double>& widths) {
+    const std::size_t cols = widths.size();
     double short_ = 0, spare = 0;
     std::vector<double> lack(cols, 0), room(cols, 0);
-    for (int c = 0; c < cols; ++c) {
+    for (std::size_t c = 0; c < cols; ++c) {
       if (widths[c] <= 2 * kCellPadX) continue;  // hidden: neither gives nor takes
-      lack[c] = std::max(0.0, figure[c] - widths[c]);
-      room[c] = lack[c] > 0 ? 0 : std::max(0.0, widths[c] - content[c]);
+      lack[c] = std::max(0.0, need[c] - widths[c]);
+      // A column gives at most half its width, so that one left empty on a sheet keeps its place.
+      room[c] = lack[c] > 0 ? 0 : std::max(0.0, widths[c] - std::max(content[c], widths[c] / 2));
       short_ += lack[c];
       spare += room[c];
     }
     if (short_ <= 0 || spare <= 0) return;
     const double moved = std::min(short_, spare);
-    for (int c = 0; c < cols; ++c) widths[c] += lack[c] * moved / short_ - room[c] * moved / spare;
+    for (std::size_t c = 0; c < cols; ++c) widths[c] += lack[c] * moved / short_ - room[c] * moved / spare;
   }
 
   // The font a figure of width `wide` is drawn in to fit `inner` twips: the cell's own, half

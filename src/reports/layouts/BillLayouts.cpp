@@ -16,6 +16,7 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Numbers.h"
 #include "reports/layouts/BillPageParts.h"
+#include "reports/preview/SheetFit.h"
 #include "reports/preview/SheetTableLayout.h"
 #include "reports/preview/frmdyyl.h"
 #include "platform/ui/SameFont.h"
@@ -157,12 +158,6 @@ std::vector<double> FitNumberColumn(std::vector<double> widths, const print::Doc
   return widths;
 }
 
-const print::Table& LastTable(const print::Document& doc) {
-  for (auto it = doc.Blocks().rbegin(); it != doc.Blocks().rend(); ++it)
-    if (const auto* t = std::get_if<print::Table>(&*it)) return *t;
-  throw vb::Error(vb::kSubscriptOutOfRange);
-}
-
 // A name that does not fit its cell wraps onto more lines of its row: the row grows to hold them.
 void WrapNames(print::Document& doc, int firstRow, int lastRow, int nameCol, double nameWidth, double rowHeight) {
   const print::Table& t = LastTable(doc);
@@ -175,52 +170,6 @@ void WrapNames(print::Document& doc, int firstRow, int lastRow, int nameCol, dou
     const std::size_t lines = print::WrapText(host, cell.font, cell.text, inner).size();
     const double need = static_cast<double>(lines) * host.TextHeight(cell.font) + 2 * print::kCellPadY;
     if (need > rowHeight) doc.SetTableCell(TableSetting::kRowHeight, need, {r, 1, r, t.Cols()});
-  }
-}
-
-double BottomOf(const print::Page& page) {
-  double bottom = 0;
-  for (const print::PageText& t : page.texts) bottom = std::max(bottom, t.y + t.height);
-  for (const print::PageCell& c : page.cells) bottom = std::max(bottom, c.y + c.height);
-  return bottom;
-}
-
-// A sheet prints on one page, its foot with it: when the foot (or a grown row) would spill onto a
-// page of its own, the table's empty rows give up their room, the lowest first; a sheet without
-// empty rows left lets its body rows shrink toward the height of one line of text.
-void FitOnePage(print::Document& doc, const std::vector<int>& padding, int firstBody, int lastBody) {
-  std::size_t hidden = 0;
-  bool shrunk = false;
-  while (true) {
-    const std::vector<print::Page> pages = doc.Pages();
-    if (pages.size() <= 1) return;
-    double spill = 0;
-    for (std::size_t p = 1; p < pages.size(); ++p) spill += std::max(0.0, BottomOf(pages[p]) - doc.marginTop);
-    spill = std::max(spill, 1.0);
-    const print::Table& t = LastTable(doc);
-    if (hidden < padding.size()) {
-      for (double freed = 0; freed < spill && hidden < padding.size();) {
-        const int r = padding[padding.size() - 1 - hidden++];
-        freed += t.RowHeight(r).value_or(0);
-        doc.SetTableCell(TableSetting::kRowHeight, 0.0, {r, 1, r, t.Cols()});
-      }
-      continue;
-    }
-    if (shrunk) return;
-    shrunk = true;
-    std::vector<int> rows;
-    double height = 0;
-    for (int r = firstBody; r <= std::min(lastBody, t.Rows()); ++r)
-      if (t.RowHeight(r).value_or(0) > 0) {
-        rows.push_back(r);
-        height += *t.RowHeight(r);
-      }
-    if (rows.empty() || height <= spill) return;
-    const double factor = (height - spill) / height;
-    for (int r : rows) {
-      const double line = doc.Host().TextHeight(t.At(r, 1).font) + 2 * print::kCellPadY;
-      doc.SetTableCell(TableSetting::kRowHeight, std::max(line, std::floor(*t.RowHeight(r) * factor)), {r, 1, r, t.Cols()});
-    }
   }
 }
 
@@ -286,7 +235,7 @@ void ChapterBillLayout::Draw(frmdyyl& preview) const {
   page.title = [&](const ReportPageOptions& o, const grid::Grid& g) {
     return ChapterTitle(s.title, o, g, chapter) + "\r\n\r\n";
   };
-  page.fit = [&](print::Document& doc) { FitOnePage(doc, padding, firstBody, lastBody); };
+  page.fit = [&](print::Document& doc) { FitSheetOnOnePage(doc, padding, firstBody, lastBody); };
   if (s.ownHead)
     page.head = [&](print::Document& doc, const ReportPageOptions& o) {
       doc.font.bold = false;
@@ -368,7 +317,7 @@ void WindowBillLayout::Draw(frmdyyl& preview) const {
   std::vector<int> padding;  // the empty body rows, top to bottom
   int lastBody = s.tableRows;
   EstimatePageSpec page = BillPage(cols, s.tableRows);
-  page.fit = [&](print::Document& doc) { FitOnePage(doc, padding, 2, lastBody); };
+  page.fit = [&](print::Document& doc) { FitSheetOnOnePage(doc, padding, 2, lastBody); };
   DrawEstimatePage(preview, page, [&](print::Document& doc, const ReportPageOptions& o, const grid::Grid& g) {
     const std::vector<double> widths = FitNumberColumn(kWidths, doc, o, g);
     for (int c = 1; c <= cols; ++c) doc.SetTableCell(TableSetting::kColWidth, widths[c - 1], {0, c});

@@ -105,6 +105,7 @@ TEST_F(LayoutTest, CellTextWiderThanItsColumnWrapsAndTheRowGrows) {
   doc.SetTableCell(TableSetting::kRows, 3.0);
   doc.SetTableCell(TableSetting::kColWidth, 1000.0);  // 880 inside the padding: four CJK
   doc.SetTableCell(TableSetting::kText, std::string("中文中文中文"), {1, 1});
+  doc.SetTableCell(TableSetting::kText, std::string("文文文文文"), {1, 2});  // no room to spare
   doc.SetTableCell(TableSetting::kText, std::string("set"), {2, 1});
   doc.SetTableCell(TableSetting::kRowHeight, 700.0, {2, 0});
   doc.SetTableCell(TableSetting::kRowHeight, 0.0, {3, 0});
@@ -137,7 +138,7 @@ TEST_F(LayoutTest, AFigureTooWideForItsColumnWidensShrinksOrWrapsButIsNeverCut) 
   };
   const Case cases[] = {
       // "1770742.15": 10 × 100 + 120 padding = 1120; the other column holds "m3" (200 + 120) in
-      // 2000 and gives 1120 − 800 = 320 of its 1680 spare.
+      // 2000 and gives 1120 − 800 = 320 of the 1000 it may give (half its width).
       {"spare room", 800, 2000, "m3", 10, 1120},
       // The other column is filled by its text (900 + 120 padding): 800 − 120 = 680 inside, 10 pt × 680 / 1000 = 6.8,
       // in half points 6.5 (650 twips).
@@ -193,6 +194,7 @@ TEST_F(LayoutTest, SetRowsGrowForWrappedNamesAndHiddenColumnsDrawNothing) {
   doc.SetTableCell(TableSetting::kRowHeight, 250.0, {0, 0});
   doc.SetTableCell(TableSetting::kText, std::string("中文中文中文中文中"), {1, 1});
   doc.SetTableCell(TableSetting::kText, std::string("代号"), {1, 2});
+  doc.SetTableCell(TableSetting::kText, std::string("文文文文文"), {1, 3});  // no room to spare
   doc.SetTableCell(TableSetting::kText, std::string("一行"), {2, 1});
   doc.EndTable();
   const auto pages = doc.Pages();
