@@ -103,9 +103,11 @@ struct PageFont {
   }
 };
 
-// The fonts of the pages drawn so far, kept from page to page (and job to job) so that a page
-// looks up only the characters no page drew before it.
-class PageFonts {
+}  // namespace
+
+// The fonts of the pages drawn so far, kept from page to page so that a page looks up only the
+// characters no page drew before it.
+class PageFonts::Set {
  public:
   PageFont& Of(const ui::FontSpec& asked, int pixels) {
     if (last_ && last_->Is(asked, pixels)) return *last_;
@@ -139,11 +141,10 @@ class PageFonts {
   PageFont* last_ = nullptr;
 };
 
-PageFonts& Fonts() {
-  // Kept for the program's life (its faces hold the application's font engines).
-  static PageFonts* fonts = new PageFonts;
-  return *fonts;
-}
+PageFonts::PageFonts() : set_(std::make_unique<Set>()) {}
+PageFonts::~PageFonts() = default;
+
+namespace {
 
 // The code points of UTF-8 text; a byte that starts no character stands for U+FFFD.
 template <typename F>
@@ -354,7 +355,7 @@ class Rules {
 
 }  // namespace
 
-void PaintPage(QPainter& p, const print::Page& page, double k, DrawnGlyphs* drawn) {
+void PaintPage(QPainter& p, const print::Page& page, double k, PageFonts& pageFonts, DrawnGlyphs* drawn) {
   p.save();
   p.fillRect(QRectF(0, 0, page.width * k, page.height * k), Qt::white);
   for (const print::PageCell& cell : page.cells)
@@ -375,7 +376,7 @@ void PaintPage(QPainter& p, const print::Page& page, double k, DrawnGlyphs* draw
   p.setPen(pen);
   if (!lines.isEmpty()) p.drawLines(lines);
 
-  PageFonts& fonts = Fonts();
+  PageFonts::Set& fonts = pageFonts.Of();
   fonts.Trim();
   TextRuns runs(drawn);
   for (const print::PageCell& cell : page.cells) {
@@ -453,7 +454,7 @@ bool PrintJob::Add(const std::vector<print::Page>& pages, const QPageLayout& lay
   for (int copy = 0; copy < copies; ++copy)
     for (const print::Page& page : pages) {
       if (pages_ > 0 && !device_.newPage()) return !(failed_ = true);
-      PaintPage(painter_, page, k, writer_ ? &drawn_ : nullptr);
+      PaintPage(painter_, page, k, fonts_, writer_ ? &drawn_ : nullptr);
       ++pages_;
     }
   return true;

@@ -37,12 +37,13 @@ void WritePrintedPages(const std::vector<test::ScriptedHost::PrintCall>& calls, 
   layout.setMode(QPageLayout::FullPageMode);
   writer.setPageLayout(layout);
   QPainter painter(&writer);
+  gui::PageFonts fonts;
   bool first = true;
   for (const auto& call : calls)
     for (const print::Page& page : call.pages) {
       if (!first) writer.newPage();
       first = false;
-      gui::PaintPage(painter, page, writer.logicalDpiX() / 1440.0);
+      gui::PaintPage(painter, page, writer.logicalDpiX() / 1440.0, fonts);
     }
 }
 
