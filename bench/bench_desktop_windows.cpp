@@ -6,8 +6,10 @@
 //     kind's first report and fills its item list, one entry per item);
 //   BM_OpenPriceAdjustDesktop: 总价调整 (bill only) shown over the bill, its item grid filled;
 //   BM_OpenCalculationInformationDesktop: 计算信息 over the estimate calculated with every quota
-//     row incomplete (the machine 1101 of every composition without a price), its report in full.
-// Target: each under 100 ms at 50,000 rows on X. Yardstick: reading and decoding the same
+//     row incomplete (the machine 1101 of every composition without a price), its report in full;
+//   BM_PreviewAppendixBillDesktop: over the report window on 附01 just built, 预览 shown and
+//     painted (the first sheet, its item numbers measured in the desktop's fonts).
+// Target: each under 100 ms at 50,000 rows on X; 附01's preview at most 5 times the yardstick. Yardstick: reading and decoding the same
 // project's file in the same run (ReadAndDecode, ReadAndDecodeBill).
 #include <QApplication>
 #include <QTimer>
@@ -33,7 +35,10 @@
 #include "calc/frmcdjsxx.h"
 #include "priceadjust/frmzjtz.h"
 #include "project/ProjectCommands.h"
+#include "reports/preview/PreviewWindows.h"
+#include "reports/preview/frmdyyl.h"
 #include "reports/window/ReportWindows.h"
+#include "reports/window/frmdywj.h"
 
 namespace {
 
@@ -194,11 +199,40 @@ void BM_OpenCalculationInformationDesktop(benchmark::State& state) {
   if (!shown) state.SkipWithError("the window was not shown");
 }
 
+void BM_PreviewAppendixBillDesktop(benchmark::State& state) {
+  DesktopProject& project = Desktop(Kind::kBill, state.range(0));
+  if (!project.Calculated()) state.SkipWithError("the calculation did not complete");
+  hyd::frmdywj& w = project.Program().Module<hyd::ReportWindows>().frmdywj.Get();
+  bool shown = ShownAndPainted(w, project.Host());
+  auto& preview = project.Program().Module<hyd::PreviewWindows>().frmdyyl;
+  for (auto _ : state) {
+    bench::Pause(state);
+    if (preview.IsLoaded()) preview->Unload();
+    w.Combo11.SetText("附01  工程量清单");
+    w.Combo11_Click();  // built afresh: nothing of the last preview is kept
+    QApplication::processEvents();
+    bench::Resume(state);
+    {
+      bench::Counted counted;
+      w.Command3.UserClick();  // 预览
+      QApplication::processEvents();
+      QApplication::processEvents();
+    }
+    shown = shown && preview.IsLoaded() && project.Host().WindowOf(*preview) && project.Host().WindowOf(*preview)->isVisible();
+  }
+  if (preview.IsLoaded()) preview->Unload();
+  w.Unload();
+  QApplication::processEvents();
+  CloseProjectsAtExit();
+  if (!shown) state.SkipWithError("the preview was not shown");
+}
+
 BENCHMARK(BM_ReadAndDecode)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndDecodeBill)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenReportWindowDesktop)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OpenReportWindowDesktopBill)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OpenPriceAdjustDesktop)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PreviewAppendixBillDesktop)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 // Last: it leaves the estimate's rows incomplete.
 BENCHMARK(BM_OpenCalculationInformationDesktop)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
