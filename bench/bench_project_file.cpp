@@ -1,7 +1,10 @@
 // deps: hyd_project hyd_test_support
 // Opening and saving generated projects of 1,000, 10,000 and 50,000 quota rows, next to reading and
 // decoding the same file's bytes (and opening 500,000). Targets: open and save each at most 3 times the read-and-decode
-// time of the same run; the opened worksheet at most 2 KB a row (counter bytes_per_row).
+// time of the same run; the opened worksheet at most 2 KB a row (counter bytes_per_row). The
+// two-program check (the stamp an open keeps, the check before a save and the save's own stamp)
+// costs open and save at most 5 % each: OpenChecked against Open, SaveChecked against
+// SaveUnchecked; CheckTouched is the check's worst case, a file whose time changed, hashed whole.
 #include <benchmark/benchmark.h>
 
 #include "HeapInUse.h"
@@ -16,6 +19,7 @@
 #include <string>
 
 #include "platform/grid/Grid.h"
+#include "platform/sys/FileClaim.h"
 #include "platform/text/Gb18030.h"
 #include "platform/text/TextFile.h"
 #include "project/ProjectFileReader.h"
@@ -134,9 +138,65 @@ void BM_Save(benchmark::State& state) {
   std::filesystem::remove(target, ignored);
 }
 
+void BM_OpenChecked(benchmark::State& state) {
+  const GeneratedProject& p = Project(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    bench::Counted counted;
+    bench::Pause(state);
+    auto d = std::make_unique<Document>();
+    d->display.QuotaNamePrefix = "  ";
+    bench::Resume(state);
+    const std::string bytes = text::ReadFileBytes(p.Path());
+    benchmark::DoNotOptimize(sys::StampOfRead(p.Path(), bytes));
+    const hyd::ProjectFileReadResult result = hyd::ReadProjectBytes(bytes, d->Data(), {});
+    bench::Pause(state);
+    if (result.Reason != hyd::ProjectFileReason::kRead) state.SkipWithError("not read");
+    d.reset();
+    bench::Resume(state);
+  }
+}
+
+// The save as the program runs it, and the same save without the check and without its stamp.
+void Save(benchmark::State& state, bool checked) {
+  const GeneratedProject& p = Project(static_cast<int>(state.range(0)));
+  Document d;
+  d.display.QuotaNamePrefix = "  ";
+  hyd::ReadProjectBytes(text::ReadFileBytes(p.Path()), d.Data(), {});
+  const std::filesystem::path target = p.Path().string() + ".saved.qpj";
+  sys::FileStamp stamp = hyd::SaveProjectFile(target, d.Data(), kStamp);
+  for (auto _ : state) {
+    bench::Counted counted;
+    if (checked) {
+      if (sys::ChangedSince(target, stamp)) state.SkipWithError("taken as changed");
+      stamp = hyd::SaveProjectFile(target, d.Data(), kStamp);
+    } else {
+      text::WriteFileAtomic(target, hyd::ProjectFileBytes(d.Data(), kStamp));
+    }
+  }
+  std::error_code ignored;
+  std::filesystem::remove(target, ignored);
+}
+void BM_SaveChecked(benchmark::State& state) { Save(state, true); }
+void BM_SaveUnchecked(benchmark::State& state) { Save(state, false); }
+
+void BM_CheckTouched(benchmark::State& state) {
+  const GeneratedProject& p = Project(static_cast<int>(state.range(0)));
+  const sys::FileStamp stamp = sys::StampOf(p.Path());
+  sys::FileStamp touched = stamp;
+  touched.modifiedNs -= 1;  // as if the file's time had moved since: the bytes decide
+  for (auto _ : state) {
+    bench::Counted counted;
+    if (sys::ChangedSince(p.Path(), touched)) state.SkipWithError("taken as changed");
+  }
+}
+
 // 500,000 rows: a long project opens in the same proportion (target 2.5 times at that size).
 BENCHMARK(BM_ReadAndDecode)->Arg(1000)->Arg(10000)->Arg(50000)->Arg(500000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Open)->Arg(1000)->Arg(10000)->Arg(50000)->Arg(500000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenChecked)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveChecked)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveUnchecked)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckTouched)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -117,6 +117,8 @@ class frmcorpnorm : public ui::Form {
   Stamps StampsOf(std::initializer_list<std::string_view> files) const;
   void Keep(const Stamps& stamps);
   bool MayWriteOver(std::initializer_list<std::string_view> files);
+  // Keeps the stamps of library files just saved.
+  void KeepAfterSave(std::initializer_list<std::string_view> files);
   void Tell(const std::string& text);
 
   CorpNorm& program_;

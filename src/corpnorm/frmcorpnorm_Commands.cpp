@@ -33,7 +33,8 @@ void frmcorpnorm::StartUp() {
   // Another editor working on the library is said first; this one works on it all the same, and
   // the saves of both ask before either replaces what the other saved.
   const std::filesystem::path library = LibraryPath(App().Path(), kLibraryFolder);
-  if (program_.LibraryLock.Claim(library)) Tell(hyd::HeldByAnotherProgramText(library.string()));
+  if (const std::optional<sys::LockHolder> holder = program_.LibraryLock.Claim(library))
+    Tell(hyd::HeldByAnotherProgramText(library.string(), *holder));
   const Stamps stamps = StampsOf({kResourceFile});
   const StartUpReport report = LoadResourceStore(program_.Store, App().Path());
   Keep(stamps);
@@ -259,8 +260,13 @@ void frmcorpnorm::AskBeforeClosing(int& cancel) {
   }
   // Each changed tab is saved with its own questions; the window closes once all of them are,
   // and stays open over any that was not (declined, refused or failed, each said).
-  for (int tab = kResourceTab; tab <= kCombinationTab; ++tab)
-    if (modified_[tab]) SaveTab(tab);
+  try {
+    for (int tab = kResourceTab; tab <= kCombinationTab; ++tab)
+      if (modified_[tab]) SaveTab(tab);
+  } catch (const std::exception&) {
+    cancel = 1;
+    return;
+  }
   if (modified_[kResourceTab] || modified_[kQuotaTab] || modified_[kCombinationTab]) cancel = 1;
 }
 

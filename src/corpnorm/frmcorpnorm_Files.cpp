@@ -21,10 +21,11 @@ constexpr const char* kNotOpened = "请先打开本页的数据后，再进行�
 constexpr const char* kReopenQuestion = "本页有修改的数据还没有保存，重新打开将放弃这些修改，确定吗?";
 constexpr std::array<const char*, 3> kTabNames{"工料机", "定额数据", "定额组合"};
 
-// A full disk is said with what was not saved: the file, or the library's folder for a set.
-std::string SaveFailed(const vb::Error& e, const std::filesystem::path& file, bool set) {
-  if (e.Number() != vb::kDiskFull) return kSaveFailed;
-  return set ? hyd::DiskFullInFolderText(file.parent_path().string()) : hyd::DiskFullText(file.string());
+// A save's failure says why, with what was not saved: the file on a full disk, else the
+// library's folder (memory, a folder gone or that may not be written each said).
+std::string SaveFailed(const std::exception& e, const std::filesystem::path& file, bool set) {
+  if (!set && hyd::IsDiskFull(e)) return hyd::DiskFullText(file.string());
+  return hyd::FailedFolderSaveText(e, file.parent_path().string(), kSaveFailed);
 }
 
 }  // namespace
@@ -37,6 +38,15 @@ frmcorpnorm::Stamps frmcorpnorm::StampsOf(std::initializer_list<std::string_view
 
 void frmcorpnorm::Keep(const Stamps& stamps) {
   for (const auto& [file, stamp] : stamps) stamps_[file] = stamp;
+}
+
+void frmcorpnorm::KeepAfterSave(std::initializer_list<std::string_view> files) {
+  // The files are written: a stamp that cannot be taken now only makes the next save ask.
+  try {
+    Keep(StampsOf(files));
+  } catch (const std::exception&) {
+    for (std::string_view file : files) stamps_[file] = sys::FileStamp{true};
+  }
 }
 
 bool frmcorpnorm::MayWriteOver(std::initializer_list<std::string_view> files) {
@@ -112,18 +122,19 @@ void frmcorpnorm::OpenResources(std::vector<std::string>& skipped) {
 
 void frmcorpnorm::SaveResources() {
   if (!Ask("现在将覆盖企业定额的工料机数据，确定吗?")) return;
-  if (!MayWriteOver({kResourceFile})) return;
   // The store is changed only once the file is in place.
-  ResourceStore updated = program_.Store;
+  ResourceStore updated;
   try {
+    if (!MayWriteOver({kResourceFile})) return;
+    updated = program_.Store;
     auto lines = ResourceLines(VSFlexGrid1, updated);
     WriteLibraryFiles(App().Path(), {{kResourceFile, WithUnshown(kResourceFile, std::move(lines))}});
-  } catch (const vb::Error& e) {
+  } catch (const std::exception& e) {
     Tell(SaveFailed(e, LibraryPath(App().Path(), kResourceFile), false));
     return;
   }
-  Keep(StampsOf({kResourceFile}));
   program_.Store = std::move(updated);
+  KeepAfterSave({kResourceFile});
   modified_[kResourceTab] = false;
   Tell("企业定额的工料机数据已经保存，可以立即使用。");
 }
@@ -139,16 +150,16 @@ void frmcorpnorm::SaveQuotas() {
     return;
   }
   if (!Ask("在定额中的说明不会保存，必须输入在节中。\r\n\r\n现在将覆盖企业定额的各种数据，确定吗?")) return;
-  if (!MayWriteOver({kNamesFile, kNotesFile, kDataFile})) return;
   try {
+    if (!MayWriteOver({kNamesFile, kNotesFile, kDataFile})) return;
     WriteLibraryFiles(App().Path(), {{kNamesFile, WithUnshown(kNamesFile, NamesLines(VSFlexGrid2))},
                                      {kNotesFile, WithUnshown(kNotesFile, NotesLines(VSFlexGrid2))},
                                      {kDataFile, WithUnshown(kDataFile, DataLines(VSFlexGrid2))}});
-  } catch (const vb::Error& e) {
+  } catch (const std::exception& e) {
     Tell(SaveFailed(e, LibraryPath(App().Path(), kNamesFile), true));
     return;
   }
-  Keep(StampsOf({kNamesFile, kNotesFile, kDataFile}));
+  KeepAfterSave({kNamesFile, kNotesFile, kDataFile});
   modified_[kQuotaTab] = false;
   Tell("企业定额的各种数据已经保存，可以立即使用。");
 }
@@ -159,14 +170,14 @@ void frmcorpnorm::SaveCombinations() {
     return;
   }
   if (!Ask("现在将覆盖企业定额的组合数据，确定吗?")) return;
-  if (!MayWriteOver({kCombinationFile})) return;
   try {
+    if (!MayWriteOver({kCombinationFile})) return;
     WriteLibraryFiles(App().Path(), {{kCombinationFile, WithUnshown(kCombinationFile, CombinationLines(VSFlexGrid3))}});
-  } catch (const vb::Error& e) {
+  } catch (const std::exception& e) {
     Tell(SaveFailed(e, LibraryPath(App().Path(), kCombinationFile), false));
     return;
   }
-  Keep(StampsOf({kCombinationFile}));
+  KeepAfterSave({kCombinationFile});
   modified_[kCombinationTab] = false;
   Tell("企业定额的组合数据已经保存，可以立即使用。");
 }

@@ -9,6 +9,7 @@
 // frmzhuct_Startup.cpp, frmzhuct_Layout.cpp, frmzhuct_StatusBar.cpp, frmzhuct_Close.cpp,
 // frmzhuct_Help.cpp and frmzhuct_Services.cpp (procedures other parts of the program provide).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -607,6 +608,7 @@ class frmzhuct : public ui::Form {
   ui::ListBox List5{"List5"};
 
  private:
+  SaveOutcome GuardedSave(const std::function<SaveOutcome(frmzhuct&)>& save);
   void BuildMenus();
   void BuildToolbars();
   void BuildPanes();

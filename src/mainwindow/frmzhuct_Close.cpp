@@ -52,12 +52,19 @@ void frmzhuct::RewriteSettings() {
 }
 
 void frmzhuct::Form_Unload(int& cancel) {
-  // A failure on the way out ends these steps without a message; the program still ends.
+  // A save that did not complete, however it failed, keeps the program running: its work is
+  // still only in the worksheet. Other failures on the way out end these steps without a
+  // message; the program still ends.
   try {
     if (Pub().ProjectState.ProjectModified == 1 && SaveQuestionAsked != kAskedAndAnswered && !AskToSaveChanges()) {
       cancel = 1;
       return;
     }
+  } catch (const std::exception&) {
+    cancel = 1;
+    return;
+  }
+  try {
     RewriteSettings();
   } catch (const std::exception&) {
   }
@@ -78,6 +85,7 @@ void frmzhuct::tchu_Click() {
       SaveQuestionAsked = kAskedAndAnswered;
     }
   } catch (const std::exception&) {
+    return;  // the save did not complete: the program stays
   }
   try {
     RewriteSettings();
@@ -98,6 +106,10 @@ void frmzhuct::Timer1_Timer() {
     // inside that event's message loop) waits: the save comes at the first tick after it.
     if (saving_ || App().EventDepth() > 1) return;
     AutosaveElapsedMs = 0;
+    // Only a change is saved; and a project whose open found characters it could not read is
+    // written only when the user saves it, so that an unattended save never fixes the loss.
+    const ProjectState& project = Pub().ProjectState;
+    if (project.ProjectModified != 1 || project.OpenedWithDamage) return;
     Bcdhk();
   } catch (const std::exception&) {
     // The next tick starts afresh.

@@ -2,10 +2,14 @@
 // MainWindowServices (the project, worksheet and command folders install them when the program
 // is built). A shell built without them, as the main window's own tests build it, does only what
 // the shell itself needs.
+#include <exception>
+
 #include "mainwindow/HydBudget.h"
 #include "mainwindow/ProgramTexts.h"
 #include "mainwindow/WorksheetShape.h"
 #include "mainwindow/frmzhuct.h"
+#include "platform/sys/Paths.h"
+#include "shared/OutsideFiles.h"
 
 namespace hyd {
 
@@ -64,10 +68,23 @@ struct SavingGuard {
 
 }  // namespace
 
+// A save that ends in an exception it did not report has not saved: its callers (a close, the
+// exit) then keep the program, and the work, as they do for any failed save.
+SaveOutcome frmzhuct::GuardedSave(const std::function<SaveOutcome(frmzhuct&)>& save) {
+  if (!save) return SaveOutcome::kFailed;
+  try {
+    return save(*this);
+  } catch (const std::exception& e) {
+    GetHost().MsgBox(FailedSaveText(e, sys::DisplayPath(Pub().ProjectState.ProjectPath), "在保存文件时出错，请再保存试试。"),
+                     ui::kOkOnly, ui::kInformation, "问题提示");
+    return SaveOutcome::kFailed;
+  }
+}
+
 SaveOutcome frmzhuct::Bcdhk() {
   SavingGuard guard(saving_);
   // Without the project part there is no writer, and the save fails rather than claiming success.
-  const SaveOutcome outcome = program_.Services.Bcdhk ? program_.Services.Bcdhk(*this) : SaveOutcome::kFailed;
+  const SaveOutcome outcome = GuardedSave(program_.Services.Bcdhk);
   // Every completed save starts the auto-save interval afresh.
   if (outcome == SaveOutcome::kSaved) AutosaveElapsedMs = 0;
   return outcome;
@@ -75,7 +92,7 @@ SaveOutcome frmzhuct::Bcdhk() {
 
 SaveOutcome frmzhuct::SaveAs() {
   SavingGuard guard(saving_);
-  const SaveOutcome outcome = program_.Services.SaveAs ? program_.Services.SaveAs(*this) : SaveOutcome::kFailed;
+  const SaveOutcome outcome = GuardedSave(program_.Services.SaveAs);
   if (outcome == SaveOutcome::kSaved) AutosaveElapsedMs = 0;
   return outcome;
 }

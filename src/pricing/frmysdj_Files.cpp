@@ -11,7 +11,7 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Numbers.h"
 #include "pricing/PriceGrids.h"
-#include "pricing/SaveTarget.h"
+#include "shared/SaveTarget.h"
 #include "pricing/UnitPriceFiles.h"
 #include "pricing/frmysdj.h"
 #include "shared/NumberEntry.h"
@@ -35,7 +35,7 @@ void frmysdj::Command13_Click() {
     return;  // cancelled
   }
   try {
-    if (!pricing::ConfirmSaveTarget(GetHost(), path, ".gdj")) return;
+    if (!ConfirmSaveTarget(GetHost(), path, ".gdj")) return;
     // A price its own 打开 would refuse (pasted, or brought by a calculator) is named, and nothing
     // is written.
     const grid::Grid& g = VSFlexGrid1;

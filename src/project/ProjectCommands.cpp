@@ -83,6 +83,17 @@ void EmptyWorksheet(frmzhuct& main) {
   g.Clear();
 }
 
+// `picked` with ".qpj" when its name has no extension at all.
+std::string WithProjectExtension(const std::string& picked) {
+  // The folder ends at the last "/" (a "\" is then part of a name), else at the last "\".
+  const std::size_t slash = picked.rfind('/');
+  const std::size_t name = slash != std::string::npos ? slash + 1 : picked.rfind('\\') + 1;
+  const std::size_t dot = picked.rfind('.');
+  // A leading dot makes a hidden name, not an extension.
+  const bool hasExtension = dot != std::string::npos && dot > name;
+  return hasExtension ? picked : picked + ".qpj";
+}
+
 // Steps 3 to 7 of the save: the dialog, the overwrite question and the write. Save As names a
 // failure from the write on that the writer did not report itself; the save ends silently.
 enum class WriteFailure { kSilent, kSaveAsMessage };
@@ -97,24 +108,17 @@ SaveOutcome SaveThroughDialog(frmzhuct& main, std::string proposed, WriteFailure
     HostOf(main).MsgBox(kLineBreakInNameText, ui::kOkOnly, ui::kInformation, "信息提示");
     return SaveOutcome::kCancelled;
   }
-  const std::optional<std::string> chosen = picked;
   records.SaveAddsTreeNode = 1;
-  // The dialog gives the system's own path: its folder ends at the last "/", and a "\" is part
-  // of a name.
-  const long slash = text::InStrRev(*chosen, "/") > 0 ? text::InStrRev(*chosen, "/") : text::InStrRev(*chosen, "\\");
-  if (slash > 0) {
-    const std::string folder = text::Left(*chosen, slash - 1);
-    const std::string separator = text::Mid(*chosen, slash, 1);
-    std::vector<std::string> names;
-    try {
-      names = sys::ListFolder(folder, "*.qpj");
-    } catch (const vb::Error&) {
-    }
-    if (std::any_of(names.begin(), names.end(), [&](const std::string& n) { return folder + separator + n == *chosen; })) {
-      if (HostOf(main).MsgBox("该文件已经存在，覆盖它？", ui::kYesNo, ui::kInformation, "问题提示") != ui::kAnswerYes)
-        return SaveOutcome::kCancelled;
-      records.SaveAddsTreeNode = 0;
-    }
+  // A name typed without any extension is a project's; one with another extension is kept as
+  // typed (保存 then asks for a name again, as for any file that is not a project's).
+  const std::optional<std::string> chosen = WithProjectExtension(picked);
+  // Any file of that name is asked about, not only a project: 另存为 over a picture or a report
+  // replaces it only when the user agrees.
+  std::error_code ec;
+  if (std::filesystem::exists(sys::NativePath(*chosen), ec)) {
+    if (HostOf(main).MsgBox("该文件已经存在，覆盖它？", ui::kYesNo, ui::kInformation, "问题提示") != ui::kAnswerYes)
+      return SaveOutcome::kCancelled;
+    records.SaveAddsTreeNode = 0;
   }
   // The project takes the new name only with a completed save.
   const std::string previous = State(main).ProjectPath;
@@ -125,10 +129,12 @@ SaveOutcome SaveThroughDialog(frmzhuct& main, std::string proposed, WriteFailure
     SetStatus(main, "保存");
     outcome = Subbcwjsj(main);
     SetStatus(main, "状态");
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     State(main).ProjectPath = previous;
+    SetStatus(main, "状态");
     if (onFailure == WriteFailure::kSilent) throw;
-    HostOf(main).MsgBox("在另存为文件时出错，请再试试。", ui::kOkOnly, ui::kInformation, "信息提示");
+    HostOf(main).MsgBox(FailedSaveText(e, sys::DisplayPath(*chosen), "在另存为文件时出错，请再试试。"), ui::kOkOnly,
+                        ui::kInformation, "信息提示");
     return SaveOutcome::kFailed;
   }
   if (outcome != SaveOutcome::kSaved) State(main).ProjectPath = previous;
@@ -290,7 +296,10 @@ bool ReadOpenedFile(frmzhuct& main, const ProjectData& data) {
       return false;
   }
   // The next save writes the replacement character in their place.
-  if (replaced > 0) Tell(main, ReplacedCharactersText(path));
+  if (replaced > 0) {
+    state.OpenedWithDamage = true;
+    Tell(main, ReplacedCharactersText(path));
+  }
   return reason == ProjectFileReason::kRead;
 }
 
@@ -304,6 +313,7 @@ void Qddkwj(frmzhuct& main) {
   bool failurePathArmed = false;
   // The file that was open is let go; a project left without a name holds no file at the end.
   ClaimOf(main).Drop();
+  state.OpenedWithDamage = false;
   struct DropWhenUnnamed {
     frmzhuct& main;
     ~DropWhenUnnamed() {
@@ -335,8 +345,8 @@ void Qddkwj(frmzhuct& main) {
     if (exists) {
       // Another program working on the file is said before it is read; the user opens it all
       // the same, and the saves of both ask before either replaces the other's.
-      if (ClaimOf(main).lock.Claim(sys::NativePath(records.OpenedFilePath)))
-        Tell(main, HeldByAnotherProgramText(sys::DisplayPath(records.OpenedFilePath)));
+      if (const std::optional<sys::LockHolder> holder = ClaimOf(main).lock.Claim(sys::NativePath(records.OpenedFilePath)))
+        Tell(main, HeldByAnotherProgramText(sys::DisplayPath(records.OpenedFilePath), *holder));
       readWhole = ReadOpenedFile(main, data);
     } else if (sys::NameExists(records.OpenedFilePath)) {
       // A folder, or a link to nothing: there is no file to read, and none to save over.
@@ -391,6 +401,7 @@ void Xjzjxm(frmzhuct& main) {
   if (!AskToSaveChanges(main)) return;
   ProjectState& state = State(main);
   ClaimOf(main).Drop();
+  state.OpenedWithDamage = false;
   try {
     state.ProjectLoaded = 1;
     state.ProjectPath.clear();
@@ -450,7 +461,11 @@ SaveOutcome Bcdhk(frmzhuct& main) {
     const SaveOutcome outcome = Subbcwjsj(main);
     SetStatus(main, "状态");
     return outcome;
-  } catch (const vb::Error&) {
+  } catch (const std::exception& e) {
+    // The writer says its own failures; one that came past it is said here, never lost.
+    SetStatus(main, "状态");
+    HostOf(main).MsgBox(FailedSaveText(e, sys::DisplayPath(path), SaveFailureText(0, 0)), ui::kOkOnly, ui::kInformation,
+                        kSaveFailureTitle);
     return SaveOutcome::kFailed;
   }
 }
@@ -459,7 +474,9 @@ SaveOutcome SaveAs(frmzhuct& main) {
   const std::string path = text::Trim(State(main).ProjectPath);
   try {
     return SaveThroughDialog(main, path.empty() ? ProposedName(main) : path, WriteFailure::kSaveAsMessage);
-  } catch (const vb::Error&) {
+  } catch (const std::exception& e) {
+    HostOf(main).MsgBox(FailedSaveText(e, sys::DisplayPath(path), "在另存为文件时出错，请再试试。"), ui::kOkOnly,
+                        ui::kInformation, "信息提示");
     return SaveOutcome::kFailed;
   }
 }
@@ -472,31 +489,43 @@ SaveOutcome Subbcwjsj(frmzhuct& main) {
                                    std::to_string(app.Revision()),
                                vb::ShortDateText(now), vb::TimeText(now)};
   const std::filesystem::path target = sys::NativePath(records.SaveTargetPath);
+  const std::string shown = sys::DisplayPath(records.SaveTargetPath);
   ProjectFileClaim& claim = ClaimOf(main);
-  if (claim.ChangedOutside(target) &&
-      HostOf(main).MsgBox(kChangedByAnotherProgramQuestion, ui::kYesNo, ui::kExclamation, "问题提示") != ui::kAnswerYes)
-    return SaveOutcome::kCancelled;
+  // Every step, the checks before the write included, fails as this save: said, and nothing
+  // taken as saved.
   try {
+    if (claim.ChangedOutside(target) &&
+        HostOf(main).MsgBox(kChangedByAnotherProgramQuestion, ui::kYesNo, ui::kExclamation, "问题提示") != ui::kAnswerYes)
+      return SaveOutcome::kCancelled;
+    // A file of another name is claimed before it is written; another program working on it is
+    // asked about, and the lock of the project's own file is kept until the save is done.
+    sys::FileLock next;
+    if (target != claim.file || !claim.lock.Holds()) {
+      const std::optional<sys::LockHolder> holder = next.Claim(target);
+      if (holder && target != claim.file &&
+          HostOf(main).MsgBox(HeldByAnotherProgramQuestion(shown, *holder), ui::kYesNo, ui::kExclamation, "问题提示") !=
+              ui::kAnswerYes)
+        return SaveOutcome::kCancelled;
+    }
     const sys::FileStamp written = SaveProjectFile(target, ProjectDataOf(main), stamp);
     // A file saved under a new name is this program's from now on.
-    if (claim.lock.LockFile() != sys::FileLock::LockFileOf(target)) claim.lock.Claim(target);
+    if (next.Holds() || target != claim.file) claim.lock = std::move(next);
     claim.Take(target, written);
   } catch (const ProjectFileWriteError& e) {
-    const std::string shown = sys::DisplayPath(records.SaveTargetPath);
     const std::string why = FileWriteFailureText(shown, e.FileError);
     HostOf(main).MsgBox(e.OutOfMemory ? OutOfMemorySaveText(shown) : !why.empty() ? why : SaveFailureText(e.Stage, e.Row),
                         ui::kOkOnly, ui::kInformation, kSaveFailureTitle);
     return SaveOutcome::kFailed;
-  } catch (const std::bad_alloc&) {
-    HostOf(main).MsgBox(OutOfMemorySaveText(sys::DisplayPath(records.SaveTargetPath)), ui::kOkOnly, ui::kInformation,
-                        kSaveFailureTitle);
+  } catch (const std::exception& e) {
+    HostOf(main).MsgBox(FailedSaveText(e, shown, SaveFailureText(0, 0)), ui::kOkOnly, ui::kInformation, kSaveFailureTitle);
     return SaveOutcome::kFailed;
   }
+  State(main).OpenedWithDamage = false;
   FileCaption(main);
   State(main).ProjectModified = 0;
   try {
     Xrwjlb(main);
-  } catch (const vb::Error&) {
+  } catch (const std::exception&) {
     HostOf(main).MsgBox(SaveFailureText(13, 0), ui::kOkOnly, ui::kInformation, kSaveFailureTitle);
   }
   if (records.SaveAddsTreeNode == 1 && main.Program().Services.Sxwjjnr) main.Program().Services.Sxwjjnr(main);
@@ -524,7 +553,7 @@ void Xrwjlb(frmzhuct& main) {
   try {
     AddRecentFile(main.App().Path(), State(main).ProjectPath);
     ShowRecentFiles(main);
-  } catch (const vb::Error&) {
+  } catch (const std::exception&) {
   }
 }
 

@@ -15,6 +15,7 @@
 #include "properties/FeeSchemeFile.h"
 #include "properties/frmfljs.h"
 #include "shared/OutsideFiles.h"
+#include "shared/SaveTarget.h"
 #include "shared/Splitters.h"
 
 namespace hyd {
@@ -135,17 +136,16 @@ void frmfljs::Command12_Click() {
   dialog.initDir = sys::JoinPath(App().Path(), "项目文件夹");
   const std::string name = text::Trim(pub_.ProjectRecords.ProjectProperties.ProjectName);
   dialog.fileName = (name.empty() ? std::string("新文件") : PlainName(name, true)) + "费率.flv";
-  const std::string chosen = GetHost().SaveFile(dialog);
-  if (chosen.empty()) return;
+  std::string chosen = GetHost().SaveFile(dialog);
   try {
+    // Only a name with the fee-rate extension is listed by 打开费率文件; a file there is replaced
+    // only when the user agrees.
+    if (!ConfirmSaveTarget(GetHost(), chosen, ".flv")) return;
     text::WriteLines(sys::NativePath(chosen),
                      properties::FeeRateFileLines(VSFlexGrid1, ClassRows(), Text2.Text(), Text3.Text(), Text4.Text()));
-  } catch (const vb::Error& e) {
-    GetHost().MsgBox(e.Number() == vb::kDiskFull ? DiskFullText(sys::DisplayPath(chosen))
-                                                 : std::string("在保存为独立费率文件时出错，请再试试。"),
-                     ui::kOkOnly, ui::kInformation, kProblemTitle);
-  } catch (const std::exception&) {
-    GetHost().MsgBox("在保存为独立费率文件时出错，请再试试。", ui::kOkOnly, ui::kInformation, kProblemTitle);
+  } catch (const std::exception& e) {
+    GetHost().MsgBox(FailedSaveText(e, sys::DisplayPath(chosen), "在保存为独立费率文件时出错，请再试试。"), ui::kOkOnly,
+                     ui::kInformation, kProblemTitle);
   }
 }
 

@@ -83,12 +83,44 @@ std::string OutOfMemorySaveText(std::string_view path) {
   return "内存不足，文件：" + std::string(path) + "  没有保存，原有的文件没有改动。请关闭其他程序后再试试。";
 }
 
-std::string HeldByAnotherProgramText(std::string_view path) {
-  return "文件：" + std::string(path) + "  已被另一个程序打开。";
+namespace {
+
+std::string HeldText(std::string_view path, const sys::LockHolder& holder) {
+  std::string who;
+  if (!holder.user.empty()) who = "用户：" + holder.user;
+  if (!holder.host.empty()) who += (who.empty() ? "" : "，") + std::string("计算机：") + holder.host;
+  return "文件：" + std::string(path) + "  已被另一个程序打开" + (who.empty() ? "" : "（" + who + "）");
+}
+
+}  // namespace
+
+std::string HeldByAnotherProgramText(std::string_view path, const sys::LockHolder& holder) {
+  return HeldText(path, holder) + "。";
+}
+
+std::string HeldByAnotherProgramQuestion(std::string_view path, const sys::LockHolder& holder) {
+  return HeldText(path, holder) + "，覆盖它？";
 }
 
 std::string DiskFullInFolderText(std::string_view folder) {
   return "磁盘已满，文件夹：" + std::string(folder) + "  中的文件没有保存，原有的文件没有改动。请腾出磁盘空间后再试试。";
+}
+
+std::string FailedFolderSaveText(const std::exception& e, std::string_view folder, std::string otherwise) {
+  const std::string f(folder);
+  if (dynamic_cast<const std::bad_alloc*>(&e))
+    return "内存不足，文件夹：" + f + "  中的文件没有保存，原有的文件没有改动。请关闭其他程序后再试试。";
+  const auto* error = dynamic_cast<const vb::Error*>(&e);
+  switch (error ? error->Number() : 0) {
+    case vb::kDiskFull:
+      return DiskFullInFolderText(folder);
+    case vb::kPathNotFound:
+      return "文件夹：" + f + "  已不存在（可能已被删除或移走），其中的文件没有保存。";
+    case vb::kPathFileAccess:
+      return "文件夹：" + f + "  中的文件不能写入（文件夹不允许写入，或文件是只读的），没有保存，原有的文件没有改动。";
+    default:
+      return otherwise;
+  }
 }
 
 bool IsDiskFull(const std::exception& e) {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/sys/FileClaim.h"
+
 namespace hyd {
 
 // Files above this size are refused before they are read: a project's worksheet and records take
@@ -55,11 +57,18 @@ std::string DiskFullText(std::string_view path);
 std::string FileWriteFailureText(std::string_view path, int number);
 // The same for a set of files of one folder (a library) that was not saved.
 std::string DiskFullInFolderText(std::string_view folder);
+// The message of a save of a library's files in `folder` that failed: memory, a full disk, a
+// folder that is gone or may not be written each said; `otherwise` for any other failure.
+std::string FailedFolderSaveText(const std::exception& e, std::string_view folder, std::string otherwise);
 
 // The message of a save that ran out of memory before it could write: what was not saved.
 std::string OutOfMemorySaveText(std::string_view path);
-// A project or library that another running program holds open, said at its opening.
-std::string HeldByAnotherProgramText(std::string_view path);
+// A project or library that another running program holds open, said at its opening, with the
+// user and the machine its lock file names.
+std::string HeldByAnotherProgramText(std::string_view path, const sys::LockHolder& holder);
+// The question of a save under a new name onto a file another program holds open: Yes writes
+// over it, No saves nothing.
+std::string HeldByAnotherProgramQuestion(std::string_view path, const sys::LockHolder& holder);
 // The question of a save over a file that another program wrote after it was read: Yes writes
 // over it, No saves nothing.
 inline constexpr std::string_view kChangedByAnotherProgramQuestion =

@@ -8,10 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "mainwindow/ProgramFixture.h"
 #include "platform/sys/MemoryReserve.h"
@@ -75,10 +78,12 @@ class OutOfMemoryTest : public test::ProgramFixture {
   // Runs `command` in a child process whose address space may grow by `room` bytes only (after the
   // program's memory reserve is taken); the
   // child's exit code: 0 when `check` held afterwards, 1 when not, a signal when it crashed.
-  int InChildWithLittleMemory(long room, const std::function<void()>& command, const std::function<bool()>& check) {
+  // `answers` answer the child's message boxes in turn.
+  int InChildWithLittleMemory(long room, const std::function<void()>& command, const std::function<bool()>& check,
+                              const std::vector<int>& answers = {ui::kAnswerOk}) {
     const pid_t child = fork();
     if (child == 0) {
-      host.AnswerMsgBox([](const test::ScriptedHost::Prompt&) { return ui::kAnswerOk; });
+      for (int answer : answers) host.AnswerMsgBox(answer);
       sys::InstallMemoryReserve();  // as the desktop programs have it
       const rlimit limit{static_cast<rlim_t>(AddressSpace() + room), static_cast<rlim_t>(AddressSpace() + room)};
       setrlimit(RLIMIT_AS, &limit);
@@ -118,6 +123,28 @@ TEST_F(OutOfMemoryTest, ASaveThatRunsOutOfMemorySaysSoAndKeepsTheFile) {
   EXPECT_EQ(text::ReadFileBytes(path), before);
   EXPECT_EQ(hyd::OutOfMemorySaveText("D:\\a.qpj"),
             "内存不足，文件：D:\\a.qpj  没有保存，原有的文件没有改动。请关闭其他程序后再试试。");
+}
+
+// Closing a large changed project and saving it at the question, with too little memory for the
+// save: said, and the program stays with the work; the file is as it was. The file's time has
+// moved since it was read, so the check before the save reads it through as well.
+TEST_F(OutOfMemoryTest, ACloseWhoseSaveRunsOutOfMemoryKeepsTheProgram) {
+  NewEstimate();
+  AddQuotas(60000);
+  const std::string path = InFolder("大项目.qpj");
+  host.AnswerSaveFile(path);
+  ASSERT_EQ(Main().Bcdhk(), hyd::SaveOutcome::kSaved);
+  std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(5));
+  const std::string before = text::ReadFileBytes(path);
+  Main().VSFlexGrid1.SetTextMatrix(3, col::Name, "改过的名称");
+  Pub().ProjectState.ProjectModified = 1;
+  host.ClearPrompts();
+  const int code = InChildWithLittleMemory(
+      4L << 20, [&] { Main().UserClose(); },
+      [&] { return Program().frmzhuct.IsLoaded() && Said(hyd::OutOfMemorySaveText(sys::DisplayPath(path))); },
+      {ui::kAnswerYes, ui::kAnswerOk});
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(text::ReadFileBytes(path), before);
 }
 
 TEST_F(OutOfMemoryTest, F5ThatRunsOutOfMemorySaysSoAndLeavesTheProjectUncalculated) {

@@ -88,6 +88,22 @@ TEST_F(CorpNormWindow, StartsMaximisedOnTheResourceTabWithLaidOutGrids) {
   EXPECT_LT(w.VSFlexGrid1.Rows(), 2501);
 }
 
+// A save whose folder went away meanwhile says so, as the other programs' saves do.
+TEST_F(CorpNormWindow, ASaveIntoAFolderThatIsGoneSaysWhy) {
+  auto program = Start();
+  frmcorpnorm& w = *program->MainWindow;
+  const long material = FreeCode(program->Store, 2);
+  w.yjcdqbglj.UserClick();
+  Set(w.VSFlexGrid1, static_cast<int>(material), {{rescol::kName, "企业砂"}, {rescol::kUnit, "m3"}, {rescol::kPrice, "0.5"}});
+  const std::filesystem::path folder = LibraryPath(ProgramFolder().Path(), kResourceFile).parent_path();
+  const std::filesystem::path moved = folder.string() + ".moved";
+  std::filesystem::rename(folder, moved);
+  SaveAnswering(w, {ui::kAnswerYes, ui::kAnswerOk});
+  std::filesystem::rename(moved, folder);
+  EXPECT_EQ(host.Prompts().back().text,
+            "文件夹：" + folder.string() + "  已不存在（可能已被删除或移走），其中的文件没有保存。");
+}
+
 TEST_F(CorpNormWindow, ALibraryBuiltAndSavedIsWhatTheEstimatingProgramReads) {
   auto program = Start();
   frmcorpnorm& w = *program->MainWindow;
@@ -575,7 +591,7 @@ TEST_F(CorpNormWindow, TwoEditorsOnOneLibraryAskBeforeEitherReplacesTheOther) {
   auto a = Start();
   test::ScriptedHost otherHost;
   const std::filesystem::path library = LibraryPath(ProgramFolder().Path(), kLibraryFolder);
-  otherHost.AnswerMsgBox(hyd::HeldByAnotherProgramText(library.string()), ui::kAnswerOk);
+  otherHost.AnswerMsgBox(hyd::HeldByAnotherProgramText(library.string(), sys::ThisHolder()), ui::kAnswerOk);
   auto b = std::make_unique<CorpNorm>(otherHost, ProgramFolder().Path());
   b->Run();
   frmcorpnorm& wa = *a->MainWindow;

@@ -1,11 +1,13 @@
 // The ways out of the program and the auto-save timer.
 #include <algorithm>
+#include <new>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "ProgramFixture.h"
+#include "shared/OutsideFiles.h"
 
 namespace {
 
@@ -90,6 +92,31 @@ INSTANTIATE_TEST_SUITE_P(
                       QuestionCase{"YesButSaveFailed", ui::kAnswerYes, SaveOutcome::kFailed, false, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A save that throws, out of memory or otherwise, has not saved: neither way out ends the
+// program, and the failure is said.
+class ThrowingSaveOnClose : public Close, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ThrowingSaveOnClose, KeepsTheProgramOpen) {
+  hyd::frmzhuct& main = StartWith();
+  Pub().ProjectState.ProjectModified = 1;
+  duringSave = [] { throw std::bad_alloc(); };
+  const std::string before = SettingsBytes();
+  host.AnswerMsgBox(kSaveQuestion, ui::kAnswerYes);
+  host.AnswerMsgBox(hyd::OutOfMemorySaveText(""), ui::kAnswerOk);
+  if (GetParam()) main.tchu.UserClick();
+  else main.UserClose();
+  EXPECT_EQ(saves, 1);
+  EXPECT_FALSE(host.ProgramEnded());
+  EXPECT_TRUE(Program().frmzhuct.IsLoaded());
+  EXPECT_EQ(main.SaveQuestionAsked, 0);
+  EXPECT_EQ(SettingsBytes(), before);
+  ASSERT_EQ(host.Prompts().size(), 2u);
+  EXPECT_EQ(host.Prompts()[1].text, hyd::OutOfMemorySaveText(""));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ThrowingSaveOnClose, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? std::string("Exit") : std::string("Close"); });
+
 TEST_F(Close, WithoutASaveProcedureYesKeepsTheProgramOpen) {
   WriteFile("hydbudget.ini", {"[Project]"});
   Build().Services.Bcdhk = nullptr;
@@ -157,6 +184,12 @@ TEST_F(Close, ExitCommandCancelledOrNotSavedDoesNothing) {
 
 class Autosave : public Close {
  protected:
+  // A changed project: the auto-save writes nothing else.
+  hyd::frmzhuct& StartWith(std::vector<std::string> settings = {"[Project]"}) {
+    hyd::frmzhuct& main = Close::StartWith(std::move(settings));
+    Pub().ProjectState.ProjectModified = 1;
+    return main;
+  }
   // Ticks of the main window's 1000 ms timer.
   void Ticks(int n) { host.AdvanceTime(1000LL * n); }
 };
@@ -173,10 +206,25 @@ TEST_F(Autosave, TenMinutesSaveEvery600Ticks) {
   EXPECT_EQ(saves, 2);
 }
 
-TEST_F(Autosave, HalfAMinuteSavesEvery30TicksWhetherOrNotChanged) {
+TEST_F(Autosave, HalfAMinuteSavesEvery30TicksWhileChanged) {
   StartWith({"[Project]", "[Environment]", "Ibcshj=0.5"});
   Ticks(90);
   EXPECT_EQ(saves, 3);
+}
+
+// Nothing changed, or a project whose open found characters it could not read: the timer writes
+// nothing (a save the user asks for still does).
+TEST_F(Autosave, OnlyAChangedProjectOpenedSoundIsSaved) {
+  hyd::frmzhuct& main = StartWith({"[Project]", "[Environment]", "Ibcshj=0.5"});
+  Pub().ProjectState.ProjectModified = 0;
+  Ticks(90);
+  EXPECT_EQ(saves, 0);
+  Pub().ProjectState.ProjectModified = 1;
+  Pub().ProjectState.OpenedWithDamage = true;
+  Ticks(90);
+  EXPECT_EQ(saves, 0);
+  main.Bcdhk();
+  EXPECT_EQ(saves, 1);
 }
 
 TEST_F(Autosave, OffCountsNothing) {
@@ -263,6 +311,7 @@ TEST_F(Autosave, NoSaveDuringTheStartUpsMessageBox) {
   });
   Start();
   EXPECT_EQ(saves, 0);
+  Pub().ProjectState.ProjectModified = 1;
   host.AdvanceTime(1000);
   EXPECT_EQ(saves, 1);
 }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/ui/Host.h"
-#include "pricing/SaveTarget.h"
+#include "shared/SaveTarget.h"
 #include "support/ProgramFolderFixture.h"
 #include "support/ScriptedHost.h"
 
@@ -35,7 +35,7 @@ TEST(SaveTarget, ExtensionAddedAndAnExistingFileReplacedOnlyOnYes) {
     test::ScriptedHost host;
     if (c.answer != 0) host.AnswerMsgBox("该文件已经存在，覆盖它？", c.answer);
     std::string path = c.chosen;
-    EXPECT_EQ(hyd::pricing::ConfirmSaveTarget(host, path, ".gdj"), c.saves);
+    EXPECT_EQ(hyd::ConfirmSaveTarget(host, path, ".gdj"), c.saves);
     EXPECT_EQ(path, c.path);
     EXPECT_EQ(host.Prompts().size(), c.answer != 0 ? 1u : 0u);
   }

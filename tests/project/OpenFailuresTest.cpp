@@ -25,6 +25,18 @@ class OpenFailures : public test::WorkspaceFixture {
  protected:
   std::string RecoveryCopy() { return sys::JoinPath(ProgramFolder().Path(), "temp.qpj"); }
 
+  // A copy at `path` of the saved file with each "X" of it a byte no GB18030 sequence starts
+  // with (0xFF), opened with its one message; its bytes returned.
+  std::string OpenDamagedCopy(hyd::frmzhuct& main, const std::string& saved, const std::string& path) {
+    std::string bytes = text::ReadFileBytes(saved);
+    for (std::size_t at; (at = bytes.find(text::EncodeGb18030("X"))) != std::string::npos;) bytes[at] = '\xFF';
+    text::WriteFileAtomic(path, bytes);
+    host.AnswerMsgBox(hyd::ReplacedCharactersText(path), ui::kAnswerOk);
+    host.AnswerOpenFile(path);
+    hyd::Subdkwj(main);
+    return bytes;
+  }
+
   // A saved estimate with one named row, its path returned; the project stays open and named.
   std::string SaveProject(hyd::frmzhuct& main, std::string_view name, std::string_view rowName) {
     main.VSFlexGrid1.SetTextMatrix(3, 3, std::string(rowName));
@@ -197,14 +209,8 @@ TEST_F(OpenFailures, FileThatCannotBeReadGivesANewProjectOfTheSameKindWithAMessa
 TEST_F(OpenFailures, BytesThatAreNoTextAreReportedOnceNamingTheFile) {
   hyd::frmzhuct& main = StartNew(1);
   const std::string saved = SaveProject(main, "源.qpj", "甲X乙X");
-  std::string bytes = text::ReadFileBytes(saved);
-  // Two bytes that no GB18030 sequence starts with (0xFF) in the row's name: one message.
-  for (std::size_t at; (at = bytes.find(text::EncodeGb18030("X"))) != std::string::npos;) bytes[at] = '\xFF';
   const std::string path = InFolder("乱码.qpj");
-  text::WriteFileAtomic(path, bytes);
-  host.AnswerMsgBox(hyd::ReplacedCharactersText(path), ui::kAnswerOk);
-  host.AnswerOpenFile(path);
-  hyd::Subdkwj(main);
+  OpenDamagedCopy(main, saved, path);
   EXPECT_EQ(host.Prompts().size(), 1u);
   EXPECT_EQ(Pub().ProjectState.ProjectPath, path);  // the file was read whole
   EXPECT_EQ(main.VSFlexGrid1.TextMatrix(3, 3), "甲\xEF\xBF\xBD乙\xEF\xBF\xBD");
@@ -214,6 +220,29 @@ TEST_F(OpenFailures, BytesThatAreNoTextAreReportedOnceNamingTheFile) {
   host.AnswerOpenFile(saved);
   hyd::Subdkwj(main);
   EXPECT_TRUE(host.Prompts().empty());
+}
+
+// The auto-save leaves a project whose open lost characters as the file holds them, changed or
+// not, until the user saves it by hand; from then on it saves as any other.
+TEST_F(OpenFailures, TheAutoSaveKeepsADamagedFileUntilASaveByHand) {
+  hyd::frmzhuct& main = StartNew(1);
+  const std::string path = InFolder("乱码.qpj");
+  const std::string bytes = OpenDamagedCopy(main, SaveProject(main, "源.qpj", "甲X乙X"), path);
+  ASSERT_EQ(Pub().ProjectState.ProjectPath, path);
+  Pub().DisplaySettings.AutosaveMinutes = 1;
+  for (int modified : {0, 1}) {
+    Pub().ProjectState.ProjectModified = static_cast<int16_t>(modified);
+    host.AdvanceTime(61 * 1000);
+    EXPECT_EQ(text::ReadFileBytes(path), bytes);
+  }
+  ASSERT_EQ(main.Bcdhk(), hyd::SaveOutcome::kSaved);
+  const std::string byHand = text::ReadFileBytes(path);
+  EXPECT_NE(byHand, bytes);
+  main.VSFlexGrid1.SetTextMatrix(3, 25, "改");
+  Pub().ProjectState.ProjectModified = 1;
+  host.AdvanceTime(61 * 1000);
+  EXPECT_NE(text::ReadFileBytes(path), byHand);
+  EXPECT_EQ(Pub().ProjectState.ProjectModified, 0);
 }
 
 }  // namespace

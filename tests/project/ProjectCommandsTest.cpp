@@ -234,6 +234,7 @@ TEST_F(ProjectCommands, AutosaveWritesTheNamedProject) {
   ASSERT_EQ(main.Bcdhk(), SaveOutcome::kSaved);
   std::filesystem::remove(path);
   Pub().DisplaySettings.AutosaveMinutes = 0.5;
+  Pub().ProjectState.ProjectModified = 1;
   host.AdvanceTime(31000);
   EXPECT_TRUE(std::filesystem::exists(path));
 }
@@ -318,13 +319,16 @@ TEST_F(ProjectCommands, PathDisplaySwitchesTheCaption) {
 }
 
 // A failure after the dialog that the writer does not report (here the folder tree's refresh
-// after the write) is named by 另存为; 保存 ends on it silently. Neither renames the project.
+// after the write) is named by 另存为 and by 保存 alike: a save never fails in silence. Neither
+// renames the project.
 TEST_F(ProjectCommands, SaveAsNamesAFailureAfterTheDialog) {
   hyd::frmzhuct& main = StartNew(1);
   main.Program().Services.Sxwjjnr = [](hyd::frmzhuct&) { throw vb::Error(53); };
   host.AnswerSaveFile(InFolder("项目文件夹/甲.qpj"));
+  host.AnswerMsgBox("在保存文件时出错，请再保存试试。", ui::kAnswerOk);
   EXPECT_EQ(main.Bcdhk(), SaveOutcome::kFailed);
-  EXPECT_TRUE(host.Prompts().empty());
+  EXPECT_EQ(Pub().ProjectState.ProjectPath, "");
+  host.ClearPrompts();
   host.AnswerSaveFile(InFolder("项目文件夹/乙.qpj"));
   host.AnswerMsgBox("在另存为文件时出错，请再试试。", ui::kAnswerOk);
   main.lcw_Click();

@@ -55,7 +55,7 @@ TEST_F(TwoPrograms, TheSecondIsToldAndNeitherSaveReplacesTheOthersWork) {
   host.ClearPrompts();
 
   hyd::frmzhuct& b = StartOther();
-  otherHost.AnswerMsgBox(hyd::HeldByAnotherProgramText(path), ui::kAnswerOk);
+  otherHost.AnswerMsgBox(hyd::HeldByAnotherProgramText(path, sys::ThisHolder()), ui::kAnswerOk);
   Open(b, otherHost, path);  // opened all the same
 
   // A saves 1111; B, which read the file before, saves 222: asked, and No saves nothing.
@@ -82,6 +82,35 @@ TEST_F(TwoPrograms, TheSecondIsToldAndNeitherSaveReplacesTheOthersWork) {
   host.AnswerMsgBox(std::string(hyd::kChangedByAnotherProgramQuestion), ui::kAnswerNo);
   EXPECT_EQ(a.Bcdhk(), SaveOutcome::kCancelled);
   EXPECT_EQ(NoteInFile(path), "222");
+}
+
+// 另存为 onto the file another program has open asks; No writes nothing and keeps the lock of
+// the project's own file, Yes writes and lets the old file go.
+TEST_F(TwoPrograms, SaveAsOntoAFileAnotherProgramHasOpenAsksFirst) {
+  hyd::frmzhuct& a = StartNew(1);
+  const std::string mine = InFolder("项目文件夹/mine.qpj");
+  const std::string theirs = InFolder("项目文件夹/theirs.qpj");
+  SaveNew(a, host, mine, "1111");
+  hyd::frmzhuct& b = StartOther();
+  SaveNew(b, otherHost, theirs, "222");
+  host.ClearPrompts();
+
+  const std::string question = hyd::HeldByAnotherProgramQuestion(theirs, sys::ThisHolder());
+  for (int answer : {ui::kAnswerNo, ui::kAnswerYes}) {
+    SCOPED_TRACE(answer);
+    host.AnswerSaveFile(theirs);
+    host.AnswerMsgBox("该文件已经存在，覆盖它？", ui::kAnswerYes);
+    host.AnswerMsgBox(question, answer);
+    EXPECT_EQ(hyd::SaveAs(a), answer == ui::kAnswerYes ? SaveOutcome::kSaved : SaveOutcome::kCancelled);
+    EXPECT_EQ(NoteInFile(theirs), answer == ui::kAnswerYes ? "1111" : "222");
+    EXPECT_EQ(Pub().ProjectState.ProjectPath, answer == ui::kAnswerYes ? theirs : mine);
+    EXPECT_EQ(std::filesystem::exists(sys::FileLock::LockFileOf(mine)), answer == ui::kAnswerNo);
+  }
+  EXPECT_TRUE(std::filesystem::exists(sys::FileLock::LockFileOf(theirs)));  // still the other's
+  // The other program, which read the file before, is asked before it saves over it.
+  otherHost.AnswerMsgBox(std::string(hyd::kChangedByAnotherProgramQuestion), ui::kAnswerNo);
+  EXPECT_EQ(b.Bcdhk(), SaveOutcome::kCancelled);
+  EXPECT_EQ(NoteInFile(theirs), "1111");
 }
 
 TEST_F(TwoPrograms, TheLockGoesWithTheProgramAndAStaleOneIsTakenOver) {

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "PropertiesFixture.h"
+#include "platform/sys/Paths.h"
 #include "platform/text/Gb18030.h"
 #include "platform/text/TextFile.h"
+#include "platform/vb/Error.h"
+#include "shared/OutsideFiles.h"
 #include "support/Fifo.h"
 
 namespace test {
@@ -55,6 +58,33 @@ TEST_F(FeeRateFiles, SavedRatesComeBackWhole) {
   EXPECT_EQ(Fees().FeeClassLines[1], ".5,0,0,0,0,0,0,.5,0,0,0,0");
   EXPECT_EQ(Fees().ProfitRate, 6);
   EXPECT_EQ(Fees().FeeClassNames[15], "");
+}
+
+// The name chosen gets the extension 打开 lists; a file of that name is replaced only when the
+// user agrees; a write that fails says why.
+TEST_F(FeeRateFiles, SavedUnderTheRightNameAndNeverOverAFileUnasked) {
+  const std::string bare = InFolder("项目文件夹/单独费率");
+  const std::string kept = InFolder("项目文件夹/单独费率.flv");
+  const std::string gone = InFolder("没有的文件夹/费率.flv");
+  FeeRates([&](hyd::frmfljs& w) {
+    host.AnswerSaveFile(bare);
+    w.Command12.UserClick();
+    EXPECT_FALSE(std::filesystem::exists(bare));
+    ASSERT_TRUE(std::filesystem::exists(kept));
+    text::WriteFileAtomic(kept, "the user's own");
+    host.AnswerSaveFile(bare);
+    host.AnswerMsgBox("该文件已经存在，覆盖它？", ui::kAnswerNo);
+    w.Command12.UserClick();
+    EXPECT_EQ(text::ReadFileBytes(kept), "the user's own");
+    host.AnswerSaveFile(kept);
+    host.AnswerMsgBox("该文件已经存在，覆盖它？", ui::kAnswerYes);
+    w.Command12.UserClick();
+    EXPECT_EQ(text::ReadLines(kept).size(), 15u);
+    host.AnswerSaveFile(gone);
+    host.AnswerMsgBox(hyd::FileWriteFailureText(sys::DisplayPath(gone), vb::kPathNotFound), ui::kAnswerOk);
+    w.Command12.UserClick();
+    w.Command2.UserClick();
+  });
 }
 
 // Another project's fee section: its classes (numbers and names as the file holds them), its four

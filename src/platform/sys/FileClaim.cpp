@@ -1,180 +1,143 @@
 #include "platform/sys/FileClaim.h"
 
-#include <fcntl.h>
-#include <pwd.h>
-#include <signal.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <mutex>
-#include <set>
+#include <algorithm>
+#include <cstring>
 #include <sstream>
 
-#include "platform/text/TextFile.h"
-#include "platform/vb/Error.h"
+#include "platform/sys/FileClaimOs.h"
 
 namespace sys {
 
 namespace {
 
-std::uint64_t HashOf(std::string_view bytes) {
-  std::uint64_t h = 14695981039346656037ull;  // FNV-1a
-  for (unsigned char c : bytes) {
-    h ^= c;
-    h *= 1099511628211ull;
-  }
+constexpr std::uint64_t kMul1 = 0x9e3779b97f4a7c15ull;
+constexpr std::uint64_t kMul2 = 0xc2b2ae3d27d4eb4full;
+
+std::uint64_t Rotl(std::uint64_t x, int r) { return (x << r) | (x >> (64 - r)); }
+
+std::uint64_t Load(const unsigned char* p) {
+  std::uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+
+// The last avalanche, so that a change of one byte reaches every bit of the value.
+std::uint64_t Mix(std::uint64_t h) {
+  h ^= h >> 33;
+  h *= 0xff51afd7ed558ccdull;
+  h ^= h >> 33;
+  h *= 0xc4ceb9fe1a85ec53ull;
+  h ^= h >> 33;
   return h;
 }
 
-// The lock files this process holds now, by their tokens.
-std::mutex& HeldMutex() {
-  static std::mutex m;
-  return m;
-}
-std::set<std::string>& HeldTokens() {
-  static std::set<std::string> tokens;
-  return tokens;
-}
-bool HeldHere(const std::string& token) {
-  std::lock_guard<std::mutex> lock(HeldMutex());
-  return HeldTokens().count(token) > 0;
-}
-
-std::string UserName() {
-  if (const passwd* pw = ::getpwuid(::geteuid()); pw && pw->pw_name) return pw->pw_name;
-  return std::to_string(::geteuid());
-}
-
-std::string HostName() {
-  char name[256] = {};
-  if (::gethostname(name, sizeof name - 1) != 0) return {};
-  return name;
-}
-
-struct LockText {
-  LockHolder holder;
-  std::string token;
-};
-
-std::optional<LockText> ReadLock(const std::filesystem::path& lockFile) {
-  std::string bytes;
-  try {
-    bytes = text::ReadFileBytes(lockFile, 4096);
-  } catch (const vb::Error&) {
-    return std::nullopt;
-  }
-  std::istringstream in(bytes);
-  LockText t;
-  std::string pid;
-  std::getline(in, pid);
-  std::getline(in, t.holder.user);
-  std::getline(in, t.holder.host);
-  std::getline(in, t.token);
-  try {
-    t.holder.pid = std::stol(pid);
-  } catch (const std::exception&) {
-    return std::nullopt;  // not a lock this program wrote: taken over
-  }
-  return t;
-}
-
-// A lock of this machine whose process has ended is stale; one of another machine cannot be
-// checked and counts as held.
-bool IsLive(const LockText& t) {
-  if (t.holder.host != HostName()) return true;
-  if (t.holder.pid == ::getpid()) return HeldHere(t.token);
-  if (t.holder.pid <= 0) return false;
-  return ::kill(static_cast<pid_t>(t.holder.pid), 0) == 0 || errno == EPERM;
-}
-
-bool WriteNew(const std::filesystem::path& lockFile, const std::string& content) {
-  const int fd = ::open(lockFile.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  const bool written = ::write(fd, content.data(), content.size()) == static_cast<ssize_t>(content.size());
-  ::close(fd);
-  if (!written) ::unlink(lockFile.c_str());
-  return written;
-}
-
 }  // namespace
+
+// Sixteen bytes a step, two words each multiplied in: a hash for telling a changed file, fast
+// enough that a save does not feel it, not one for keeping secrets.
+void StampHash::Words(const unsigned char* p, std::size_t pairs) {
+  std::uint64_t h = state_;
+  for (std::size_t i = 0; i < pairs; ++i, p += 16) {
+    h = (Rotl(h + Load(p) * kMul1, 31) ^ Load(p + 8)) * kMul2;
+  }
+  state_ = h;
+}
+
+void StampHash::Add(std::string_view bytes) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  std::size_t n = bytes.size();
+  length_ += n;
+  if (pendingSize_ > 0) {
+    const std::size_t take = std::min(n, sizeof pending_ - pendingSize_);
+    std::memcpy(pending_ + pendingSize_, p, take);
+    pendingSize_ += take;
+    p += take;
+    n -= take;
+    if (pendingSize_ < sizeof pending_) return;
+    Words(pending_, 1);
+    pendingSize_ = 0;
+  }
+  Words(p, n / 16);
+  pendingSize_ = n % 16;
+  std::memcpy(pending_, p + n - pendingSize_, pendingSize_);
+}
+
+std::uint64_t StampHash::Value() const {
+  unsigned char last[16] = {};
+  std::memcpy(last, pending_, pendingSize_);
+  const std::uint64_t h = (Rotl(state_ + Load(last) * kMul1, 31) ^ Load(last + 8)) * kMul2;
+  return Mix(h ^ length_);
+}
 
 FileStamp StampOfRead(const std::filesystem::path& path, std::string_view bytes) {
   FileStamp s;
   s.exists = true;
   s.size = bytes.size();
-  s.hash = HashOf(bytes);
-  struct stat info {};
-  if (::stat(path.c_str(), &info) == 0)
-    s.modifiedNs = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+  StampHash hash;
+  hash.Add(bytes);
+  s.hash = hash.Value();
+  if (const std::optional<claim::FileFacts> facts = claim::FactsOf(path)) {
+    s.modifiedNs = facts->modifiedNs;
+    s.id = facts->id;
+  }
   return s;
 }
 
 FileStamp StampOf(const std::filesystem::path& path) {
-  struct stat before {};
-  if (::stat(path.c_str(), &before) != 0 || !S_ISREG(before.st_mode)) return {};
-  try {
-    return StampOfRead(path, text::ReadFileBytes(path));
-  } catch (const vb::Error&) {
-    return {};
-  }
+  const std::optional<claim::FileFacts> facts = claim::FactsOf(path);
+  if (!facts || !facts->regular) return {};
+  const std::optional<std::uint64_t> hash = claim::HashOfFile(path);
+  if (!hash) return {};
+  FileStamp s;
+  s.exists = true;
+  s.size = facts->size;
+  s.modifiedNs = facts->modifiedNs;
+  s.id = facts->id;
+  s.hash = *hash;
+  return s;
 }
 
 bool ChangedSince(const std::filesystem::path& path, const FileStamp& stamp) {
-  struct stat info {};
-  const bool there = ::stat(path.c_str(), &info) == 0;
+  const std::optional<claim::FileFacts> now = claim::FactsOf(path);
   // A file that was not there when it was read and is there now is another program's.
-  if (!stamp.exists) return there;
-  if (!there) return false;
-  const FileStamp now = StampOf(path);
-  // A file that is there but cannot be read any more is not the one that was read.
-  if (!now.exists) return true;
-  return !(now == stamp);
+  if (!stamp.exists) return now.has_value();
+  if (!now) return false;
+  if (!now->regular || now->size != stamp.size) return true;
+  if (now->modifiedNs == stamp.modifiedNs && now->id == stamp.id) return false;
+  // Touched, or replaced: the bytes tell. A file that cannot be read any more is not the one
+  // that was read.
+  const std::optional<std::uint64_t> hash = claim::HashOfFile(path);
+  return !hash || *hash != stamp.hash;
 }
 
 std::filesystem::path FileLock::LockFileOf(const std::filesystem::path& file) {
-  return file.parent_path() / ("." + file.filename().string() + ".lock");
+  // Joined as the system's own names: a Windows name is UTF-16, and no narrow copy loses it.
+  std::filesystem::path name(".");
+  name += file.filename();
+  name += ".lock";
+  return file.parent_path() / name;
 }
 
-std::optional<LockHolder> FileLock::Claim(const std::filesystem::path& file) {
-  Release();
-  const std::filesystem::path lockFile = LockFileOf(file);
-  static std::uint64_t counter = 0;
-  std::string token;
-  {
-    std::lock_guard<std::mutex> lock(HeldMutex());
-    token = std::to_string(::getpid()) + "-" + std::to_string(++counter) + "-" +
-            std::to_string(reinterpret_cast<std::uintptr_t>(this));
-  }
-  const std::string content =
-      std::to_string(::getpid()) + "\n" + UserName() + "\n" + HostName() + "\n" + token + "\n";
-  // Two tries: the second after a stale lock was taken away.
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    if (WriteNew(lockFile, content)) {
-      std::lock_guard<std::mutex> lock(HeldMutex());
-      HeldTokens().insert(token);
-      lockFile_ = lockFile;
-      token_ = token;
-      return std::nullopt;
-    }
-    if (errno != EEXIST) return std::nullopt;
-    const std::optional<LockText> there = ReadLock(lockFile);
-    if (there && IsLive(*there)) return there->holder;
-    ::unlink(lockFile.c_str());
-  }
-  return std::nullopt;
+std::string LockText(const LockHolder& holder) {
+  return std::to_string(holder.pid) + "\n" + holder.user + "\n" + holder.host + "\n";
 }
 
-void FileLock::Release() {
-  if (lockFile_.empty()) return;
-  const std::optional<LockText> there = ReadLock(lockFile_);
-  if (there && there->token == token_) ::unlink(lockFile_.c_str());
-  {
-    std::lock_guard<std::mutex> lock(HeldMutex());
-    HeldTokens().erase(token_);
+LockHolder ParseLockText(std::string_view text) {
+  std::istringstream in{std::string(text)};
+  LockHolder holder;
+  std::string pid;
+  std::getline(in, pid);
+  std::getline(in, holder.user);
+  std::getline(in, holder.host);
+  try {
+    holder.pid = std::stol(pid);
+  } catch (const std::exception&) {
+    holder.pid = 0;  // half written, or not this program's: the lock stands all the same
   }
-  lockFile_.clear();
-  token_.clear();
+  // Names are shown in a message: a line break or a carriage return of a foreign file goes.
+  for (std::string* name : {&holder.user, &holder.host})
+    if (const std::size_t cut = name->find('\r'); cut != std::string::npos) name->resize(cut);
+  return holder;
 }
 
 }  // namespace sys

@@ -14,7 +14,7 @@
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 #include "pricing/PriceGrids.h"
-#include "pricing/SaveTarget.h"
+#include "shared/SaveTarget.h"
 #include "pricing/calculators/CalculatorWindows.h"
 #include "pricing/frmysdj.h"
 #include "quota/FieldNumbers.h"
@@ -310,7 +310,7 @@ void frmylccsy::Command2_Click() {
   }
   try {
     // A standard is only listed by its extension.
-    if (!pricing::ConfirmSaveTarget(GetHost(), path, ".vfst")) return;
+    if (!ConfirmSaveTarget(GetHost(), path, ".vfst")) return;
     const grid::Grid& g = SSTab1.Tab() == 1 ? VSFlexGrid2 : VSFlexGrid1;
     std::vector<std::string> lines;
     for (int r = 1; r < g.Rows(); ++r)

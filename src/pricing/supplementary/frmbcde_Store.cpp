@@ -75,7 +75,9 @@ void frmbcde::Command1_Click() {
       default: break;
     }
   } catch (const std::exception& e) {
-    if (IsDiskFull(e)) Tell(DiskFullInFolderText(program_.Data.PathOf(kNamesFile).parent_path().string()));
+    const std::string folder = program_.Data.PathOf(kNamesFile).parent_path().string();
+    const std::string why = FailedFolderSaveText(e, folder, "");
+    if (!why.empty()) Tell(why);
     else TellTwo("在补充材料、机械或定额时出错", "请重新试试");
   }
 }

@@ -78,14 +78,19 @@ void gjlswlsmk(frmzhuct& main) {
     }
     const std::string folder = workspace::QuotaModuleFolder(programFolder);
     if (!sys::FolderExists(folder)) sys::CreateFolder(folder);
+    // A module of that name is replaced only when the user agrees.
+    std::error_code ec;
+    if (std::filesystem::exists(sys::NativePath(target), ec) &&
+        host.MsgBox("该文件已经存在，覆盖它？", ui::kYesNo, ui::kInformation, "问题提示") != ui::kAnswerYes)
+      return;
     workspace::WriteQuotaModule(target, lines);
     host.MsgBox("已保存为定额模块，可以随时调用。", ui::kOkOnly, ui::kInformation, "信息提示");
   } catch (const std::exception& e) {
-    // A failure ends the command without a message; nothing stays open. A full disk is said,
-    // or the user would take the module for saved.
-    if (IsDiskFull(e))
-      host.MsgBox(DiskFullText(sys::DisplayPath(target)), ui::kOkOnly,
-                  ui::kInformation, "问题提示");
+    // A failure ends the command without a message; nothing stays open. A write that failed
+    // for a reason of the disk, the folder or the memory is said, or the user would take the
+    // module for saved.
+    if (const std::string why = FailedSaveText(e, sys::DisplayPath(target), ""); !target.empty() && !why.empty())
+      host.MsgBox(why, ui::kOkOnly, ui::kInformation, "问题提示");
   }
 }
 

@@ -21,6 +21,9 @@ struct ProjectState {
   int16_t AdjustDialogTab = 0;      // the tab the quota adjustment dialog opens with
   int32_t ProjectLoaded = 0;        // 1 once a project has been created or opened in this run
   double CurrentRowIdentifier = 0;  // the RowId of the row a command or dialog works on
+  // True when the open said the file held characters it could not read: the auto-save leaves
+  // such a project alone, and only a save the user asks for writes the replacements for good.
+  bool OpenedWithDamage = false;
 
   // Pick mode (8) of the three windows that take a cell reference from a worksheet click.
   int16_t CalculatorPickMode = 0;

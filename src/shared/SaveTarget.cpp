@@ -1,4 +1,4 @@
-#include "pricing/SaveTarget.h"
+#include "shared/SaveTarget.h"
 
 #include <filesystem>
 
@@ -6,7 +6,7 @@
 #include "platform/text/Str.h"
 #include "platform/ui/Host.h"
 
-namespace hyd::pricing {
+namespace hyd {
 
 bool ConfirmSaveTarget(ui::Host& host, std::string& path, std::string_view extension) {
   if (path.empty()) return false;
@@ -15,4 +15,4 @@ bool ConfirmSaveTarget(ui::Host& host, std::string& path, std::string_view exten
          host.MsgBox("该文件已经存在，覆盖它？", ui::kYesNo, ui::kInformation, "问题提示") == ui::kAnswerYes;
 }
 
-}  // namespace hyd::pricing
+}  // namespace hyd
