@@ -6,13 +6,15 @@
 //     kind's first report and fills its item list, one entry per item);
 //   BM_OpenPriceAdjustDesktop: 总价调整 (bill only) shown over the bill, its item grid filled;
 //   BM_OpenCalculationInformationDesktop: 计算信息 over the estimate calculated with every quota
-//     row incomplete (the machine 1101 of every composition without a price), its report in full.
+//     row incomplete (the machine 1101 of every composition without a price), its report in full;
+//   BM_PreviewAppendixBillDesktop: over the report window on 附01 just built, 预览 shown and
+//     painted (the first sheet, its item numbers measured in the desktop's fonts);
 //   BM_ChooseReportDesktop/<kind>/<report>: in the report window shown over the 5,000-row
 //     estimate or bill, each report of the kind's list chosen in its list box as a person does,
 //     the window painted, then 预览 pressed and the preview painted and closed.
-// Target: each under 100 ms at 50,000 rows on X; a report's choice with its preview at most 5
-// times the yardstick at 5,000 rows. Yardstick: reading and decoding the same project's file in
-// the same run (ReadAndDecode, ReadAndDecodeBill).
+// Target: each under 100 ms at 50,000 rows on X; 附01's preview, and a report's choice with its
+// preview at 5,000 rows, at most 5 times the yardstick. Yardstick: reading and decoding the same
+// project's file in the same run (ReadAndDecode, ReadAndDecodeBill).
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -39,7 +41,9 @@
 #include "project/ProjectCommands.h"
 #include "reports/preview/PreviewWindows.h"
 #include "reports/window/ReportCatalogue.h"
+#include "reports/preview/frmdyyl.h"
 #include "reports/window/ReportWindows.h"
+#include "reports/window/frmdywj.h"
 
 namespace {
 
@@ -257,11 +261,40 @@ void RegisterReportChoices() {
           ->Iterations(2);
     }
 }
+void BM_PreviewAppendixBillDesktop(benchmark::State& state) {
+  DesktopProject& project = Desktop(Kind::kBill, state.range(0));
+  if (!project.Calculated()) state.SkipWithError("the calculation did not complete");
+  hyd::frmdywj& w = project.Program().Module<hyd::ReportWindows>().frmdywj.Get();
+  bool shown = ShownAndPainted(w, project.Host());
+  auto& preview = project.Program().Module<hyd::PreviewWindows>().frmdyyl;
+  for (auto _ : state) {
+    bench::Pause(state);
+    if (preview.IsLoaded()) preview->Unload();
+    w.Combo11.SetText("附01  工程量清单");
+    w.Combo11_Click();  // built afresh: nothing of the last preview is kept
+    QApplication::processEvents();
+    bench::Resume(state);
+    {
+      bench::Counted counted;
+      w.Command3.UserClick();  // 预览
+      QApplication::processEvents();
+      QApplication::processEvents();
+    }
+    shown = shown && preview.IsLoaded() && project.Host().WindowOf(*preview) && project.Host().WindowOf(*preview)->isVisible();
+  }
+  if (preview.IsLoaded()) preview->Unload();
+  w.Unload();
+  QApplication::processEvents();
+  CloseProjectsAtExit();
+  if (!shown) state.SkipWithError("the preview was not shown");
+}
+
 BENCHMARK(BM_ReadAndDecode)->Arg(1000)->Arg(5000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndDecodeBill)->Arg(1000)->Arg(5000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenReportWindowDesktop)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OpenReportWindowDesktopBill)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OpenPriceAdjustDesktop)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PreviewAppendixBillDesktop)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 // Last: it leaves the estimate's rows incomplete.
 BENCHMARK(BM_OpenCalculationInformationDesktop)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 

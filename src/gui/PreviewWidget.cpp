@@ -63,7 +63,7 @@ class PreviewWidget::Canvas : public QWidget {
       if (!area.intersects(p.clipBoundingRect().isEmpty() ? QRectF(rect()) : p.clipBoundingRect())) continue;
       p.save();
       p.translate(origins[i]);
-      PaintPage(p, owner_.pages_[i], k);
+      PaintPage(p, owner_.pages_[i], k, owner_.fonts_);
       p.restore();
     }
   }

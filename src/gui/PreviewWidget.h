@@ -6,6 +6,7 @@
 
 #include <QScrollArea>
 
+#include "gui/PrintPainter.h"
 #include "platform/print/Document.h"
 
 namespace gui {
@@ -46,6 +47,7 @@ class PreviewWidget : public QScrollArea {
 
   Canvas* canvas_;
   std::vector<print::Page> pages_;
+  PageFonts fonts_;  // the faces the pages shown were drawn with
   int zoom_ = 100;
   int mode_ = kWholePage;
 };

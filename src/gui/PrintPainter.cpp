@@ -103,9 +103,11 @@ struct PageFont {
   }
 };
 
-// The fonts of the pages drawn so far, kept from page to page (and job to job) so that a page
-// looks up only the characters no page drew before it.
-class PageFonts {
+}  // namespace
+
+// The fonts of the pages drawn so far, kept from page to page so that a page looks up only the
+// characters no page drew before it.
+class PageFonts::Set {
  public:
   PageFont& Of(const ui::FontSpec& asked, int pixels) {
     if (last_ && last_->Is(asked, pixels)) return *last_;
@@ -139,11 +141,10 @@ class PageFonts {
   PageFont* last_ = nullptr;
 };
 
-PageFonts& Fonts() {
-  // Kept for the program's life (its faces hold the application's font engines).
-  static PageFonts* fonts = new PageFonts;
-  return *fonts;
-}
+PageFonts::PageFonts() : set_(std::make_unique<Set>()) {}
+PageFonts::~PageFonts() = default;
+
+namespace {
 
 // The code points of UTF-8 text; a byte that starts no character stands for U+FFFD.
 template <typename F>
@@ -183,7 +184,8 @@ class TextRuns {
 
   // Places one line of text in the box (device units), vertically centred; false when a
   // character has no glyph in either face (the line is then the caller's to draw).
-  bool Line(QPainter& p, PageFont& font, const std::string& text, const QRectF& box, int align, const QRectF& clip) {
+  bool Line(QPainter& p, PageFont& font, const std::string& text, const QRectF& box, int align, const QRectF& clip,
+            bool squeezes) {
     line_.clear();
     Face* metrics = font.own ? font.own.get() : font.fallback.get();
     if (!metrics) return false;
@@ -207,7 +209,10 @@ class TextRuns {
     });
     if (!whole) return false;
     if (line_.empty()) return true;
-    const qreal width = x;
+    // The layout measured the line on the screen's metrics; where the page's glyphs come out
+    // wider than the box it was given, the line is drawn narrower rather than cut at the rule.
+    const qreal squeeze = squeezes && x > box.width() && box.width() > 0 ? box.width() / x : 1;
+    const qreal width = x * squeeze;
     qreal left = box.left();
     if (align == print::kAlignCenter) left += (box.width() - width) / 2;
     else if (align == print::kAlignRight) left = box.right() - width;
@@ -217,7 +222,7 @@ class TextRuns {
                            baseline - metrics->Ascent() < clip.top() - kSlack ||
                            baseline + metrics->Descent() > clip.bottom() + kSlack;
     for (Placed& g : line_) g.at += QPointF(left, baseline);
-    if (!overflows && !font.slanted && !font.asked.underline) {
+    if (!overflows && !font.slanted && !font.asked.underline && squeeze == 1) {
       for (const Placed& g : line_) {
         Batch& b = BatchOf(g.face);
         b.glyphs.push_back(g.glyph);
@@ -228,6 +233,11 @@ class TextRuns {
     // A line that needs its own clip, slant or underline is drawn now.
     p.save();
     if (overflows) p.setClipRect(clip, Qt::IntersectClip);
+    if (squeeze != 1) {
+      p.translate(left, 0);
+      p.scale(squeeze, 1);
+      p.translate(-left, 0);
+    }
     if (font.slanted) {
       // Slanted about the baseline, as an oblique face leans.
       p.translate(0, baseline);
@@ -345,7 +355,7 @@ class Rules {
 
 }  // namespace
 
-void PaintPage(QPainter& p, const print::Page& page, double k, DrawnGlyphs* drawn) {
+void PaintPage(QPainter& p, const print::Page& page, double k, PageFonts& pageFonts, DrawnGlyphs* drawn) {
   p.save();
   p.fillRect(QRectF(0, 0, page.width * k, page.height * k), Qt::white);
   for (const print::PageCell& cell : page.cells)
@@ -366,7 +376,7 @@ void PaintPage(QPainter& p, const print::Page& page, double k, DrawnGlyphs* draw
   p.setPen(pen);
   if (!lines.isEmpty()) p.drawLines(lines);
 
-  PageFonts& fonts = Fonts();
+  PageFonts::Set& fonts = pageFonts.Of();
   fonts.Trim();
   TextRuns runs(drawn);
   for (const print::PageCell& cell : page.cells) {
@@ -380,8 +390,10 @@ void PaintPage(QPainter& p, const print::Page& page, double k, DrawnGlyphs* draw
     const QRectF clip(cell.x * k, cell.y * k, cell.width * k, cell.height * k);
     for (const std::string& line : cell.lines) {
       const QRectF box((cell.x + print::kCellPadX) * k, y * k, (cell.width - 2 * print::kCellPadX) * k, cell.lineHeight * k);
-      if (!runs.Line(p, font, line, box, cell.align, clip)) DrawLaidOut(p, cell.font, k, line, box, cell.align, clip);
       y += cell.lineHeight;
+      // A line wholly outside its cell is not drawn, nor written into the file's text.
+      if (!box.intersects(clip)) continue;
+      if (!runs.Line(p, font, line, box, cell.align, clip, true)) DrawLaidOut(p, cell.font, k, line, box, cell.align, clip);
     }
   }
   // Flowing text is never clipped: its box is the page.
@@ -389,7 +401,7 @@ void PaintPage(QPainter& p, const print::Page& page, double k, DrawnGlyphs* draw
   for (const print::PageText& t : page.texts) {
     PageFont& font = fonts.Of(t.font, PixelSizeOf(t.font, k));
     const QRectF box(t.x * k, t.y * k, t.width * k, t.height * k);
-    if (!runs.Line(p, font, t.text, box, print::kAlignLeft, paper)) DrawLaidOut(p, t.font, k, t.text, box, print::kAlignLeft, paper);
+    if (!runs.Line(p, font, t.text, box, print::kAlignLeft, paper, false)) DrawLaidOut(p, t.font, k, t.text, box, print::kAlignLeft, paper);
   }
   runs.Flush(p);
   p.restore();
@@ -442,7 +454,7 @@ bool PrintJob::Add(const std::vector<print::Page>& pages, const QPageLayout& lay
   for (int copy = 0; copy < copies; ++copy)
     for (const print::Page& page : pages) {
       if (pages_ > 0 && !device_.newPage()) return !(failed_ = true);
-      PaintPage(painter_, page, k, writer_ ? &drawn_ : nullptr);
+      PaintPage(painter_, page, k, fonts_, writer_ ? &drawn_ : nullptr);
       ++pages_;
     }
   return true;

@@ -18,11 +18,27 @@ class QPdfWriter;
 
 namespace gui {
 
+// The faces of the fonts a painter of pages has drawn with, and their glyphs looked up so far:
+// kept by whoever paints page after page (the preview widget, a print job).
+class PageFonts {
+ public:
+  PageFonts();
+  ~PageFonts();
+  PageFonts(const PageFonts&) = delete;
+  PageFonts& operator=(const PageFonts&) = delete;
+  class Set;
+  Set& Of() { return *set_; }
+
+ private:
+  std::unique_ptr<Set> set_;
+};
+
 // Draws `page` with its top-left corner at the painter's origin, `dotsPerTwip` device units a
 // twip (a 96-dpi screen at 100 % is 96 / 1440). Fonts are sized for that scale too. The text is
 // drawn glyph by glyph from the fonts' character maps; `drawn`, when given, notes which
 // character each glyph stands for.
-void PaintPage(QPainter& painter, const print::Page& page, double dotsPerTwip, DrawnGlyphs* drawn = nullptr);
+void PaintPage(QPainter& painter, const print::Page& page, double dotsPerTwip, PageFonts& fonts,
+               DrawnGlyphs* drawn = nullptr);
 
 // The pages of several documents, in order, as one print job on a printer or into a PDF file;
 // each document keeps its own paper size and orientation. The job ends with End (or when
@@ -56,6 +72,7 @@ class PrintJob {
   std::unique_ptr<QPdfWriter> writer_;
   QPagedPaintDevice& device_;
   QPainter painter_;
+  PageFonts fonts_;
   DrawnGlyphs drawn_;
   int pages_ = 0;
   bool failed_ = false;

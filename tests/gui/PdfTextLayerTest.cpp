@@ -4,6 +4,9 @@
 // ⻚), and a digit after Latin letters (the 3 of "m3") is drawn with a glyph no character maps to.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QString>
 
 #include <filesystem>
@@ -94,6 +97,34 @@ TEST(PdfTextLayer, EveryCharacterDrawnIsFoundAsItself) {
   }
   for (char32_t c : QString::fromStdString(text).toStdU32String())
     EXPECT_FALSE(IsLookAlikeOrTab(c)) << "U+" << std::hex << static_cast<unsigned>(c);
+}
+
+// The mend above has work to do: Qt's own file names the radicals (or tabs), and the mend writes
+// a different file. Should a Qt write its PDF files so that the mend no longer finds the maps it
+// mends, the file would come back unchanged: this says so instead of the mend going quiet.
+TEST(PdfTextLayer, TheMendChangesWhatQtWrote) {
+  test::GuiApp();
+  test::ScriptedHost host;
+  print::Document doc(host);
+  doc.StartDoc();
+  doc.font.name = "宋体";
+  doc.font.size = 10;
+  for (const std::string& t : kTexts) doc.Paragraph(t);
+  doc.EndDoc();
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  gui::DrawnGlyphs drawn;
+  {
+    QPdfWriter writer(&buffer);
+    writer.setResolution(720);
+    QPainter painter(&writer);
+    gui::PageFonts fonts;
+    for (const print::Page& page : doc.Pages()) gui::PaintPage(painter, page, writer.logicalDpiX() / 1440.0, fonts, &drawn);
+  }
+  const QByteArray raw = buffer.data();
+  ASSERT_FALSE(raw.isEmpty());
+  ASSERT_FALSE(drawn.Empty());
+  EXPECT_NE(gui::MendTextLayer(raw, drawn), raw);
 }
 
 }  // namespace

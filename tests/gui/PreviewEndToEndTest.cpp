@@ -25,7 +25,7 @@ std::string RtfText(const std::string& s) {
   std::string out;
   for (char32_t c : text::ToU32(s))
     out += c < 0x80 ? std::string(1, static_cast<char>(c))
-                    : "\\u" + std::to_string(static_cast<int16_t>(static_cast<uint16_t>(c))) + "?";
+                    : "\\u" + std::to_string(static_cast<int16_t>(static_cast<uint16_t>(c))) + "\\'3f";
   return out;
 }
 
@@ -37,12 +37,13 @@ void WritePrintedPages(const std::vector<test::ScriptedHost::PrintCall>& calls, 
   layout.setMode(QPageLayout::FullPageMode);
   writer.setPageLayout(layout);
   QPainter painter(&writer);
+  gui::PageFonts fonts;
   bool first = true;
   for (const auto& call : calls)
     for (const print::Page& page : call.pages) {
       if (!first) writer.newPage();
       first = false;
-      gui::PaintPage(painter, page, writer.logicalDpiX() / 1440.0);
+      gui::PaintPage(painter, page, writer.logicalDpiX() / 1440.0, fonts);
     }
 }
 

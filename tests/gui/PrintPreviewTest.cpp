@@ -31,7 +31,8 @@ TEST_F(PrintPreviewTest, PainterDrawsShadingRulesAndText) {
   const double k = 0.1;  // a dot every 10 twips
   QImage image(static_cast<int>(pages[0].width * k), static_cast<int>(pages[0].height * k), QImage::Format_RGB32);
   QPainter p(&image);
-  gui::PaintPage(p, pages[0], k);
+  gui::PageFonts fonts;
+  gui::PaintPage(p, pages[0], k, fonts);
   p.end();
   image.save(QString::fromStdString(test::GrabPath("print-page-1").string()));
   // The header cell's inside is red; its top-left corner lies on a rule.

@@ -11,12 +11,12 @@
 
 namespace {
 
-// Text as the RTF writer writes it: every character beyond ASCII as \uN?.
+// Text as the RTF writer writes it: every character beyond ASCII as \uN and its fallback \'3f.
 std::string RtfText(const std::string& s) {
   std::string out;
   for (char32_t c : text::ToU32(s)) {
     if (c < 0x80) out += static_cast<char>(c);
-    else out += "\\u" + std::to_string(c > 0x7FFF ? static_cast<int>(c) - 0x10000 : static_cast<int>(c)) + "?";
+    else out += "\\u" + std::to_string(c > 0x7FFF ? static_cast<int>(c) - 0x10000 : static_cast<int>(c)) + "\\'3f";
   }
   return out;
 }

@@ -1,6 +1,8 @@
 #include "platform/print/Layout.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "platform/print/Document.h"
 #include "platform/text/Utf8.h"
@@ -8,6 +10,18 @@
 
 namespace print {
 namespace {
+
+// A figure (an amount, a quantity, an item number, a rate): one line of digits, signs and
+// separators, which must never lose a character to a break.
+bool IsFigure(std::string_view s) {
+  bool digit = false;
+  for (char ch : s) {
+    const unsigned char u = static_cast<unsigned char>(ch);
+    if (u >= 0x80 || u <= ' ') return false;
+    digit = digit || (ch >= '0' && ch <= '9');
+  }
+  return digit;
+}
 
 class Paginator {
  public:
@@ -81,34 +95,68 @@ class Paginator {
     }
     double share = unset ? std::max(0.0, (right_ - left_ - setTotal) / unset) : 0;
     for (int c = 1; c <= t.Cols(); ++c) widths[c - 1] = t.ColWidth(c).value_or(share);
+
+    // Every anchor cell measured once, unwrapped.
+    std::vector<std::vector<double>> measured(t.Rows(), std::vector<double>(t.Cols(), 0));
+    for (int r = 1; r <= t.Rows(); ++r)
+      for (int c = 1; c <= t.Cols(); ++c)
+        if (!covered[r - 1][c - 1] && !t.At(r, c).text.empty())
+          measured[r - 1][c - 1] = host_.TextWidth(t.At(r, c).font, t.At(r, c).text);
+    FitFigureColumns(t, covered, measured, widths);
     std::vector<double> xs(t.Cols() + 1, left_);
     for (int c = 0; c < t.Cols(); ++c) xs[c + 1] = xs[c] + widths[c];
 
-    // The wrapped text of every anchor cell, and the heights of rows left to the layout.
+    // The wrapped text and font of every anchor cell, and the heights of the rows. A figure too
+    // wide for its cell is drawn smaller rather than broken; only where even the smallest size
+    // does not hold it does it wrap. A cell without room inside its padding (a hidden column)
+    // draws nothing, so its text is not on the page at all.
     std::vector<std::vector<std::vector<std::string>>> lines(t.Rows(), std::vector<std::vector<std::string>>(t.Cols()));
+    std::vector<std::vector<ui::FontSpec>> fonts(t.Rows(), std::vector<ui::FontSpec>(t.Cols()));
     std::vector<double> heights(t.Rows());
     for (int r = 1; r <= t.Rows(); ++r) {
-      double h = host_.TextHeight(t.At(r, 1).font) + 2 * kCellPadY;
+      double h = host_.TextHeight(t.At(r, 1).font) + 2 * kCellPadY, grown = 0;
+      const std::optional<double> fixed = t.RowHeight(r);
       for (int c = 1; c <= t.Cols(); ++c) {
         if (covered[r - 1][c - 1]) continue;
         const Cell& cell = t.At(r, c);
         int lastCol = std::min(t.Cols(), c + cell.colSpan - 1);
         double inner = std::max(0.0, xs[lastCol] - xs[c - 1] - 2 * kCellPadX);
-        lines[r - 1][c - 1] = WrapText(host_, cell.font, cell.text, inner);
-        if (cell.rowSpan == 1)
-          h = std::max(h, lines[r - 1][c - 1].size() * host_.TextHeight(cell.font) + 2 * kCellPadY);
+        fonts[r - 1][c - 1] = cell.font;
+        if (inner <= 0 || cell.text.empty()) continue;
+        std::vector<std::string>& cellLines = lines[r - 1][c - 1];
+        const double wide = measured[r - 1][c - 1];
+        if (wide > inner && IsFigure(cell.text)) {
+          if (auto smaller = ShrunkToFit(cell.font, cell.text, wide, inner)) {
+            fonts[r - 1][c - 1] = *smaller;
+            cellLines = {cell.text};
+          }
+        }
+        if (cellLines.empty()) {
+          if (wide <= inner && cell.text.find_first_of("\r\n") == std::string::npos) cellLines = {cell.text};
+          else cellLines = WrapText(host_, cell.font, cell.text, inner);
+        }
+        if (cell.rowSpan > 1) continue;
+        const double need = cellLines.size() * host_.TextHeight(fonts[r - 1][c - 1]) + 2 * kCellPadY;
+        h = std::max(h, need);
+        if (cellLines.size() > 1) grown = std::max(grown, need);
       }
-      heights[r - 1] = t.RowHeight(r).value_or(h);
+      // A row of a set height keeps it, unless a cell's lines need more (a single line may sit
+      // tighter than its padding): the row then grows to hold them, so nothing wrapped is cut off.
+      // A height of 0 stays hidden.
+      heights[r - 1] = !fixed ? h : *fixed <= 0 ? 0 : std::max(*fixed, grown);
     }
-    // A row-spanned cell that needs more than its rows give grows its last row left to the layout.
+    // A row-spanned cell that needs more than its rows give grows its last shown row.
     for (int r = 1; r <= t.Rows(); ++r)
       for (int c = 1; c <= t.Cols(); ++c) {
         const Cell& cell = t.At(r, c);
         if (covered[r - 1][c - 1] || cell.rowSpan == 1) continue;
         int lastRow = std::min(t.Rows(), r + cell.rowSpan - 1);
-        double need = lines[r - 1][c - 1].size() * host_.TextHeight(cell.font) + 2 * kCellPadY, have = 0;
+        while (lastRow > r && heights[lastRow - 1] <= 0) --lastRow;
+        if (heights[lastRow - 1] <= 0) continue;
+        const std::size_t n = lines[r - 1][c - 1].size();
+        double need = n * host_.TextHeight(fonts[r - 1][c - 1]) + 2 * kCellPadY, have = 0;
         for (int rr = r; rr <= lastRow; ++rr) have += heights[rr - 1];
-        if (need > have && !t.RowHeight(lastRow)) heights[lastRow - 1] += need - have;
+        if (need > have && (n > 1 || !t.RowHeight(lastRow))) heights[lastRow - 1] += need - have;
       }
 
     // Place the rows, page by page.
@@ -142,8 +190,8 @@ class Paginator {
           pc.y = y0;
           pc.width = xs[lastCol] - xs[c - 1];
           pc.height = y1 - y0;
-          pc.lineHeight = host_.TextHeight(cell.font);
-          pc.font = cell.font;
+          pc.lineHeight = host_.TextHeight(fonts[r - 1][c - 1]);
+          pc.font = fonts[r - 1][c - 1];
           pc.align = cell.align;
           pc.valign = cell.valign;
           pc.backColor = cell.backColor;
@@ -153,6 +201,62 @@ class Paginator {
           pages_[page].cells.push_back(std::move(pc));
         }
       }
+  }
+
+  // The widest figure of each column is held whole where the table has room to spare: a column
+  // too narrow for one of its figures takes width from columns wider than anything they hold, and
+  // the table keeps its width.
+  void FitFigureColumns(const Table& t, const std::vector<std::vector<bool>>& covered,
+                        const std::vector<std::vector<double>>& measured, std::vector<double>& widths) const {
+    const int cols = t.Cols();
+    std::vector<double> content(cols, 0), figure(cols, 0);
+    for (int r = 1; r <= t.Rows(); ++r) {
+      if (auto h = t.RowHeight(r); h && *h <= 0) continue;
+      for (int c = 1; c <= cols; ++c) {
+        if (covered[r - 1][c - 1] || t.At(r, c).colSpan > 1 || t.At(r, c).text.empty()) continue;
+        const double need = measured[r - 1][c - 1] + 2 * kCellPadX;
+        content[c - 1] = std::max(content[c - 1], need);
+        if (IsFigure(t.At(r, c).text)) figure[c - 1] = std::max(figure[c - 1], need);
+      }
+    }
+    // Figures first; then a name or caption that would wrap takes what room is left.
+    ShareSpareRoom(figure, content, widths);
+    std::vector<double> text(cols, 0);
+    for (int c = 0; c < cols; ++c) text[c] = content[c] > figure[c] ? content[c] : 0;
+    ShareSpareRoom(text, content, widths);
+  }
+
+  // Columns narrower than their `need` take width from columns wider than their `content`, as
+  // far as that spare room goes, each in proportion; the table keeps its width.
+  static void ShareSpareRoom(const std::vector<double>& need, const std::vector<double>& content,
+                             std::vector<double>& widths) {
+    const std::size_t cols = widths.size();
+    double short_ = 0, spare = 0;
+    std::vector<double> lack(cols, 0), room(cols, 0);
+    for (std::size_t c = 0; c < cols; ++c) {
+      if (widths[c] <= 2 * kCellPadX) continue;  // hidden: neither gives nor takes
+      lack[c] = std::max(0.0, need[c] - widths[c]);
+      // A column gives at most half its width, so that one left empty on a sheet keeps its place.
+      room[c] = lack[c] > 0 ? 0 : std::max(0.0, widths[c] - std::max(content[c], widths[c] / 2));
+      short_ += lack[c];
+      spare += room[c];
+    }
+    if (short_ <= 0 || spare <= 0) return;
+    const double moved = std::min(short_, spare);
+    for (std::size_t c = 0; c < cols; ++c) widths[c] += lack[c] * moved / short_ - room[c] * moved / spare;
+  }
+
+  // The font a figure of width `wide` is drawn in to fit `inner` twips: the cell's own, half
+  // points smaller, down to half its size (and never below 5 points); nullopt when even that is
+  // too wide.
+  std::optional<ui::FontSpec> ShrunkToFit(const ui::FontSpec& font, const std::string& text, double wide,
+                                          double inner) const {
+    const double smallest = std::max(5.0, font.size / 2);
+    ui::FontSpec f = font;
+    f.size = std::floor(font.size * inner / wide * 2) / 2;
+    for (; f.size >= smallest; f.size -= 0.5)
+      if (host_.TextWidth(f, text) <= inner) return f;
+    return std::nullopt;
   }
 
   const Document& doc_;

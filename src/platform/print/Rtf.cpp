@@ -11,11 +11,13 @@ namespace {
 
 std::string Num(double v) { return std::to_string(static_cast<long long>(v + (v < 0 ? -0.5 : 0.5))); }
 
-// Plain ASCII as it is (with RTF's own three characters escaped), the rest as \uN? in signed
-// 16-bit units, characters beyond the BMP as surrogate pairs.
+// Plain ASCII as it is (with RTF's own three characters escaped), the rest as \uN in signed
+// 16-bit units, characters beyond the BMP as surrogate pairs. The one fallback character \uc1
+// announces is written as the escape \'3f ("?"): a reader that skips the fallback then skips
+// exactly that escape, never the character after it (a bare "?" before a digit lost the digit).
 std::string Escape(std::string_view s) {
   std::string out;
-  auto unit = [&](unsigned u) { out += "\\u" + std::to_string(static_cast<int16_t>(u)) + "?"; };
+  auto unit = [&](unsigned u) { out += "\\u" + std::to_string(static_cast<int16_t>(u)) + "\\'3f"; };
   for (size_t i = 0; i < s.size();) {
     size_t n = text::utf8::CharBytes(s, i);
     char32_t c = n == 1 ? static_cast<unsigned char>(s[i]) : text::utf8::Decode(s, i, n);

@@ -36,7 +36,9 @@ void SheetWriter::Head(const Worksheet& sheet, bool active, const std::map<int, 
   x_ +=
       "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
       "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-      "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><dimension ref=\"";
+      "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">";
+  if (sheet.pageSetup.fitToWidth > 0) x_ += "<sheetPr><pageSetUpPr fitToPage=\"1\"/></sheetPr>";
+  x_ += "<dimension ref=\"";
   if (r2 == 0) x_ += "A1";
   else if (r1 == r2 && c1 == c2) x_ += CellName(r1, c1);
   else x_ += CellName(r1, c1) + ":" + CellName(r2, c2);
@@ -108,6 +110,11 @@ void SheetWriter::Tail(const Worksheet& sheet) {
     x_ += " paperSize=\"";
     AppendInt(x_, p.paperSize);
     x_ += '"';
+  }
+  if (p.fitToWidth > 0) {
+    x_ += " fitToWidth=\"";
+    AppendInt(x_, p.fitToWidth);
+    x_ += "\" fitToHeight=\"0\"";
   }
   x_ += p.orientation == 2 ? " orientation=\"landscape\"/>" : " orientation=\"portrait\"/>";
   auto codes = [](const std::string& l, const std::string& c, const std::string& r) {

@@ -21,6 +21,9 @@ struct PageSetup {
   std::string leftHeader, centerHeader, rightHeader;
   std::string leftFooter, centerFooter, rightFooter;  // codes such as "&10&D" kept as they are
   bool centerHorizontally = false;
+  // Printed scaled so that the sheet's width fits this many pages across (0: printed at 100 %);
+  // its length runs on over as many pages as it takes.
+  int fitToWidth = 0;
 };
 
 // One look applied to a range; edge != 0 limits a border to that side of the range.

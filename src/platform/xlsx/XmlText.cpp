@@ -7,8 +7,9 @@ namespace xlsx::detail {
 namespace {
 
 // What a byte of text needs: 0 nothing, 1 an entity, 2 the _xHHHH_ escape of control characters
-// (which XML 1.0 cannot hold, and a carriage return, which a reader would turn into a line
-// feed), 3 a look at what follows ("_x0041_" in the text itself must stay as it is).
+// (which XML 1.0 cannot hold; in an attribute or formula a carriage return too), 3 a look at what
+// follows ("_x0041_" in the text itself must stay as it is), 4 a carriage return in a cell's
+// text, a line break written as the line feed alone.
 // A formula (a defined name's reference) takes no _xHHHH_ escapes.
 enum class XmlPlace { kText, kAttribute, kFormula };
 struct ByteClasses {
@@ -19,6 +20,7 @@ struct ByteClasses {
     Set("&<>", 1);
     if (place == XmlPlace::kAttribute) Set("\"", 1);
     if (place != XmlPlace::kFormula) Set("_", 3);
+    if (place == XmlPlace::kText) Set("\r", 4);
   }
   constexpr void Set(const char* bytes, uint8_t k) {
     for (; *bytes; ++bytes) of[static_cast<unsigned char>(*bytes)] = k;
@@ -34,6 +36,14 @@ void AppendEscaped(std::string& out, std::string_view s, const ByteClasses& clas
     const unsigned char b = static_cast<unsigned char>(s[i]);
     const uint8_t k = classes.of[b];
     if (k == 0) continue;
+    if (k == 4) {
+      // A line break in a cell is a line feed alone: CR LF and a lone CR become LF (a CR would
+      // show as "_x000D_" in other readers).
+      out.append(s, from, i - from);
+      from = i + 1;
+      if (i + 1 >= s.size() || s[i + 1] != '\n') out += '\n';
+      continue;
+    }
     if (k == 3 && !(i + 6 < s.size() && s[i + 1] == 'x' && IsHex(s[i + 2]) && IsHex(s[i + 3]) && IsHex(s[i + 4]) &&
                     IsHex(s[i + 5]) && s[i + 6] == '_'))
       continue;

@@ -1,5 +1,7 @@
 #include "reports/excel/ExcelExport.h"
 
+#include <utility>
+
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
 #include "platform/xlsx/Range.h"
@@ -106,7 +108,7 @@ void SetPageFoot(xlsx::Worksheet& ws, bool footer, const std::string& left, cons
 void RunExport(frmdywj& w, const std::function<void(xlsx::Workbook&)>& fill) {
   xlsx::Workbook book;
   const bool filled = Trapped([&] { fill(book); });
-  const bool saved = Trapped([&] { SaveAndOpenReportWorkbook(w, book); });
+  const bool saved = Trapped([&] { SaveAndOpenReportWorkbook(w, std::move(book)); });
   if (!filled || !saved) w.GetHost().MsgBox(kExportFailed, ui::kOkOnly, ui::kInformation, "信息提示");
 }
 

@@ -15,7 +15,9 @@
 #include "platform/ui/Host.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Numbers.h"
+#include "reports/layouts/BillGridIndex.h"
 #include "reports/layouts/BillPageParts.h"
+#include "reports/preview/SheetFit.h"
 #include "reports/preview/SheetTableLayout.h"
 #include "reports/preview/frmdyyl.h"
 #include "platform/ui/SameFont.h"
@@ -32,91 +34,11 @@ using bill_page::LongText;
 using bill_page::ShadeAndBold;
 using bill_page::TableText;
 
-constexpr int kPageColumn = 7;
 constexpr int kBodyRows = 32;    // a chapter sheet's rows besides its chapter row
 constexpr int kWindowRows = 31;  // grid rows a sheet in the windowed variants
 constexpr long kLongName = 23;
 constexpr double kWindowRowHeight = 370;
 constexpr const char* kBillError = "在预览附01 工程量清单时出错，请您检查后再试";
-
-// What every sheet drawn of one build of the report grid reads: column 7 as numbers, the rows of
-// each sheet, the chapter row of each and the widest item number in a font. Worked out once for
-// a build (the grid's text version) rather than on every sheet: a long bill prints hundreds.
-class BillGridIndex {
- public:
-  static const BillGridIndex& Of(const grid::Grid& g) {
-    static std::unique_ptr<BillGridIndex> last;
-    if (!last || !last->Indexes(g)) last = std::make_unique<BillGridIndex>(g);
-    return *last;
-  }
-
-  explicit BillGridIndex(const grid::Grid& g)
-      : grid_(&g), version_(g.TextVersion()), rows_(g.Rows()), cols_(g.Cols()), page_(std::max(g.Rows(), 1)),
-        chapterAbove_(std::max(g.Rows(), 1)) {
-    int chapter = 0;
-    for (int r = 1; r < g.Rows(); ++r) {
-      const double v = vb::Val(GridCell(g, r, kPageColumn));
-      page_[r] = v;
-      if (v >= 1000) chapter = r;
-      chapterAbove_[r] = chapter;
-      firstRowOf_.try_emplace(v, r);
-      rowsOf_[v].push_back(r);
-    }
-  }
-
-  bool Indexes(const grid::Grid& g) const {
-    return grid_ == &g && version_ == g.TextVersion() && rows_ == g.Rows() && cols_ == g.Cols();
-  }
-  double Page(int r) const { return r >= 1 && r < rows_ ? page_[r] : 0; }
-  bool IsChapter(int r) const { return Page(r) >= 1000; }
-
-  // The chapter row of sheet n: the row that opens it, or for a sheet that continues a chapter
-  // the nearest chapter row above its first row; 0 (the caption row) when there is none.
-  int ChapterRowOf(int n) const {
-    const int opening = FirstRowOf(1000.0 * n), continued = FirstRowOf(n);
-    if (opening > 0 && (continued == 0 || opening < continued)) return opening;
-    return continued > 0 ? chapterAbove_[continued] : 0;
-  }
-  // The rows of sheet n in grid order.
-  const std::vector<int>& RowsOf(int n) const {
-    static const std::vector<int> kNone;
-    const auto it = rowsOf_.find(static_cast<double>(n));
-    return it == rowsOf_.end() ? kNone : it->second;
-  }
-
-  // The widest item number (column 0) of the bill in `font`, measured once a font and host.
-  double WidestNumber(ui::Host& host, const ui::FontSpec& font) const {
-    for (const Widest& w : widest_)
-      if (w.host == &host && ui::SameFont(w.font, font)) return w.width;
-    double widest = 0;
-    for (int r = 1; r < rows_; ++r) {
-      const std::string& number = grid_->TextMatrix(r, 0);
-      if (!number.empty()) widest = std::max(widest, host.TextWidth(font, number));
-    }
-    widest_.push_back({&host, font, widest});
-    return widest;
-  }
-
- private:
-  int FirstRowOf(double v) const {
-    const auto it = firstRowOf_.find(v);
-    return it == firstRowOf_.end() ? 0 : it->second;
-  }
-
-  struct Widest {
-    const ui::Host* host;
-    ui::FontSpec font;
-    double width;
-  };
-  const grid::Grid* grid_;
-  uint64_t version_;
-  int rows_, cols_;
-  std::vector<double> page_;
-  std::vector<int> chapterAbove_;
-  std::unordered_map<double, int> firstRowOf_;
-  std::unordered_map<double, std::vector<int>> rowsOf_;
-  mutable std::vector<Widest> widest_;
-};
 
 bool EndsWith(const std::string& s, std::string_view tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -139,7 +61,7 @@ void GrandTotalRow(print::Document& doc, const ReportPageOptions& o, int row, in
 // is widened to the widest number of the bill in the table's font, bold as chapter rows print,
 // and the name column beside it gives up as much, so the table keeps its width.
 std::vector<double> FitNumberColumn(std::vector<double> widths, const print::Document& doc, const ReportPageOptions& o,
-                                    const grid::Grid& g) {
+                                    ReportPageSource& source) {
   constexpr double kNarrowestName = 1500;
   ui::FontSpec font = doc.font;
   font.name = o.bodyFontName;
@@ -147,7 +69,7 @@ std::vector<double> FitNumberColumn(std::vector<double> widths, const print::Doc
   font.bold = true;
   font.italic = false;
   font.underline = false;
-  const double widest = g.Cols() > 0 ? BillGridIndex::Of(g).WidestNumber(doc.Host(), font) : 0;
+  const double widest = source.ReportGrid().Cols() > 0 ? BillGridIndex::Of(source).WidestNumber(doc.Host(), font) : 0;
   const double need = std::ceil(widest + 2 * print::kCellPadX + 15);
   const double grow = std::min(need - widths[0], widths[1] - kNarrowestName);
   if (grow > 0) {
@@ -155,12 +77,6 @@ std::vector<double> FitNumberColumn(std::vector<double> widths, const print::Doc
     widths[1] -= grow;
   }
   return widths;
-}
-
-const print::Table& LastTable(const print::Document& doc) {
-  for (auto it = doc.Blocks().rbegin(); it != doc.Blocks().rend(); ++it)
-    if (const auto* t = std::get_if<print::Table>(&*it)) return *t;
-  throw vb::Error(vb::kSubscriptOutOfRange);
 }
 
 // A name that does not fit its cell wraps onto more lines of its row: the row grows to hold them.
@@ -175,52 +91,6 @@ void WrapNames(print::Document& doc, int firstRow, int lastRow, int nameCol, dou
     const std::size_t lines = print::WrapText(host, cell.font, cell.text, inner).size();
     const double need = static_cast<double>(lines) * host.TextHeight(cell.font) + 2 * print::kCellPadY;
     if (need > rowHeight) doc.SetTableCell(TableSetting::kRowHeight, need, {r, 1, r, t.Cols()});
-  }
-}
-
-double BottomOf(const print::Page& page) {
-  double bottom = 0;
-  for (const print::PageText& t : page.texts) bottom = std::max(bottom, t.y + t.height);
-  for (const print::PageCell& c : page.cells) bottom = std::max(bottom, c.y + c.height);
-  return bottom;
-}
-
-// A sheet prints on one page, its foot with it: when the foot (or a grown row) would spill onto a
-// page of its own, the table's empty rows give up their room, the lowest first; a sheet without
-// empty rows left lets its body rows shrink toward the height of one line of text.
-void FitOnePage(print::Document& doc, const std::vector<int>& padding, int firstBody, int lastBody) {
-  std::size_t hidden = 0;
-  bool shrunk = false;
-  while (true) {
-    const std::vector<print::Page> pages = doc.Pages();
-    if (pages.size() <= 1) return;
-    double spill = 0;
-    for (std::size_t p = 1; p < pages.size(); ++p) spill += std::max(0.0, BottomOf(pages[p]) - doc.marginTop);
-    spill = std::max(spill, 1.0);
-    const print::Table& t = LastTable(doc);
-    if (hidden < padding.size()) {
-      for (double freed = 0; freed < spill && hidden < padding.size();) {
-        const int r = padding[padding.size() - 1 - hidden++];
-        freed += t.RowHeight(r).value_or(0);
-        doc.SetTableCell(TableSetting::kRowHeight, 0.0, {r, 1, r, t.Cols()});
-      }
-      continue;
-    }
-    if (shrunk) return;
-    shrunk = true;
-    std::vector<int> rows;
-    double height = 0;
-    for (int r = firstBody; r <= std::min(lastBody, t.Rows()); ++r)
-      if (t.RowHeight(r).value_or(0) > 0) {
-        rows.push_back(r);
-        height += *t.RowHeight(r);
-      }
-    if (rows.empty() || height <= spill) return;
-    const double factor = (height - spill) / height;
-    for (int r : rows) {
-      const double line = doc.Host().TextHeight(t.At(r, 1).font) + 2 * print::kCellPadY;
-      doc.SetTableCell(TableSetting::kRowHeight, std::max(line, std::floor(*t.RowHeight(r) * factor)), {r, 1, r, t.Cols()});
-    }
   }
 }
 
@@ -276,7 +146,7 @@ void ChapterBillLayout::Draw(frmdyyl& preview) const {
   const int cols = static_cast<int>(s.widths.size());
   const int firstBody = s.headerRows + (s.grandTotalRow ? 1 : 0) + 1;
   const int rows = firstBody - 1 + kBodyRows;
-  const BillGridIndex& index = BillGridIndex::Of(source.ReportGrid());
+  const BillGridIndex& index = BillGridIndex::Of(source);
   const int chapter = index.ChapterRowOf(n);
   const double tableWidth = Sum(s.widths);
   std::vector<int> padding;  // the empty body rows, top to bottom
@@ -286,7 +156,7 @@ void ChapterBillLayout::Draw(frmdyyl& preview) const {
   page.title = [&](const ReportPageOptions& o, const grid::Grid& g) {
     return ChapterTitle(s.title, o, g, chapter) + "\r\n\r\n";
   };
-  page.fit = [&](print::Document& doc) { FitOnePage(doc, padding, firstBody, lastBody); };
+  page.fit = [&](print::Document& doc) { FitSheetOnOnePage(doc, padding, firstBody, lastBody); };
   if (s.ownHead)
     page.head = [&](print::Document& doc, const ReportPageOptions& o) {
       doc.font.bold = false;
@@ -305,7 +175,7 @@ void ChapterBillLayout::Draw(frmdyyl& preview) const {
     };
 
   DrawEstimatePage(preview, page, [&](print::Document& doc, const ReportPageOptions& o, const grid::Grid& g) {
-    const std::vector<double> widths = FitNumberColumn(s.widths, doc, o, g);
+    const std::vector<double> widths = FitNumberColumn(s.widths, doc, o, source);
     for (int c = 1; c <= cols; ++c) doc.SetTableCell(TableSetting::kColWidth, widths[c - 1], {0, c});
     ShadeAndBold(doc, o, s.headerRows, cols);
     SetHeaderCells(doc, s.header);
@@ -364,13 +234,13 @@ void WindowBillLayout::Draw(frmdyyl& preview) const {
   static const char* const kCaptions[cols] = {"编号", "项  目  名  称", "单 位", "数 量", "单 价", "合  价", "备  注"};
   static const int kAlign[cols] = {kAlignCenter, kAlignLeft, kAlignCenter, kAlignRight, kAlignRight, kAlignRight, kAlignLeft};
 
-  const BillGridIndex& index = BillGridIndex::Of(source.ReportGrid());
+  const BillGridIndex& index = BillGridIndex::Of(source);
   std::vector<int> padding;  // the empty body rows, top to bottom
   int lastBody = s.tableRows;
   EstimatePageSpec page = BillPage(cols, s.tableRows);
-  page.fit = [&](print::Document& doc) { FitOnePage(doc, padding, 2, lastBody); };
+  page.fit = [&](print::Document& doc) { FitSheetOnOnePage(doc, padding, 2, lastBody); };
   DrawEstimatePage(preview, page, [&](print::Document& doc, const ReportPageOptions& o, const grid::Grid& g) {
-    const std::vector<double> widths = FitNumberColumn(kWidths, doc, o, g);
+    const std::vector<double> widths = FitNumberColumn(kWidths, doc, o, source);
     for (int c = 1; c <= cols; ++c) doc.SetTableCell(TableSetting::kColWidth, widths[c - 1], {0, c});
     ShadeAndBold(doc, o, 1, cols);
     for (int c = 1; c <= cols; ++c) doc.SetTableCell(TableSetting::kText, std::string(kCaptions[c - 1]), {1, c});

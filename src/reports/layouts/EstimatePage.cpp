@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "platform/ui/Host.h"
+#include "reports/preview/SheetFit.h"
 #include "reports/preview/frmdyyl.h"
 
 namespace hyd {
@@ -40,6 +41,7 @@ void DrawEstimatePage(frmdyyl& preview, const EstimatePageSpec& shape, int table
       preview.Bjztsz();
     }
     if (shape.fit) shape.fit(doc);
+    else FitSheetOnOnePage(doc);
     doc.EndDoc();
   } catch (const std::exception&) {
     const std::string text = shape.errorTail ? shape.errorText + "\r\n" + "请稍后试试" : shape.errorText;

@@ -5,6 +5,7 @@
 // fake. The preview and the page layouts only read the grid; they write the current sheet and
 // choose items, which makes the report window rebuild its grid.
 #include <array>
+#include <memory>
 #include <string>
 
 #include "platform/grid/Grid.h"
@@ -77,9 +78,14 @@ struct ReportPageOptions {
   std::string lastWorksheetName;
 };
 
+class BillGridIndex;
+
 class ReportPageSource {
  public:
   virtual ~ReportPageSource() = default;
+  // The bill layouts' index of the report grid, worked out once a build of the grid and kept with
+  // the window that owns the grid.
+  std::shared_ptr<const BillGridIndex> billIndex;
 
   virtual int CurrentReportNo() const = 0;
   // The sheet drawn, from 1; the preview writes it.

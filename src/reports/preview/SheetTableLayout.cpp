@@ -7,6 +7,7 @@
 #include "platform/print/Document.h"
 #include "platform/ui/Host.h"
 #include "platform/vb/Numbers.h"
+#include "reports/preview/SheetFit.h"
 #include "reports/preview/frmdyyl.h"
 
 namespace hyd {
@@ -72,6 +73,7 @@ void SheetTableLayout::DrawRows(frmdyyl& preview, const SheetTableSpec& shape, i
       }
     doc.EndTable();
     preview.Bjztsz();
+    FitSheetOnOnePage(doc);
     doc.EndDoc();
   } catch (const std::exception&) {
     preview.GetHost().MsgBox(shape.errorText + "\r\n" + "请稍后试试", ui::kOkOnly, ui::kInformation, "问题提示");

@@ -1,5 +1,10 @@
 #include "reports/window/ReportWorkbook.h"
 
+#include <algorithm>
+#include <map>
+#include <set>
+#include <utility>
+
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
 #include "project/ProjectCommands.h"
@@ -9,6 +14,43 @@
 #include "shared/OutsideFiles.h"
 
 namespace hyd {
+
+namespace {
+
+// The characters a figure takes on screen in a number format with thousands separators.
+std::size_t ShownLength(const std::string& figure) {
+  const std::size_t point = figure.find('.');
+  const std::size_t whole = (point == std::string::npos ? figure.size() : point) - (figure[0] == '-' ? 1 : 0);
+  return figure.size() + (whole > 3 ? (whole - 1) / 3 : 0);
+}
+
+}  // namespace
+
+void FitForPrint(xlsx::Workbook& book, int paperSize) {
+  for (int i = 1; i <= book.Count(); ++i) {
+    xlsx::Worksheet& ws = book.Sheet(i);
+    // A figure in a cell merged across columns has their width together: left to the layout.
+    std::set<std::pair<int, int>> spanned;
+    for (const xlsx::Range& m : ws.Merges())
+      if (m.col2 > m.col1)
+        for (int r = m.row1; r <= m.row2; ++r)
+          for (int c = m.col1; c <= m.col2; ++c) spanned.insert({r, c});
+    std::map<int, double> need;
+    for (const auto& [at, value] : ws.Values()) {
+      if (value.empty() || !xlsx::IsPlainNumber(value) || spanned.count(at)) continue;
+      // Two characters of margin: a column exactly as wide as its figure shows "###".
+      double& n = need[at.second];
+      n = std::max(n, static_cast<double>(ShownLength(value)) + 2);
+    }
+    for (const auto& [col, chars] : need) {
+      const auto set = ws.ColumnWidths().find(col);
+      const double width = set == ws.ColumnWidths().end() ? kDefaultColumnWidth : set->second;
+      if (width > 0 && width < chars) ws.SetColumnWidth(xlsx::Range::Columns(col, col), chars);
+    }
+    ws.pageSetup.fitToWidth = 1;
+    if (paperSize > 0) ws.pageSetup.paperSize = paperSize;
+  }
+}
 
 xlsx::Workbook PlainReportWorkbook(frmdywj& w) {
   xlsx::Workbook book;
@@ -54,7 +96,8 @@ xlsx::Workbook PlainReportWorkbook(frmdywj& w) {
   return book;
 }
 
-void SaveAndOpenReportWorkbook(frmdywj& w, const xlsx::Workbook& book) {
+void SaveAndOpenReportWorkbook(frmdywj& w, xlsx::Workbook book) {
+  FitForPrint(book, w.Option15.Value() ? 8 : 9);
   ui::Host& host = w.GetHost();
   std::string title = text::Trim(w.Text7.Text());
   if (title.empty()) title = text::Trim(w.Label2.Caption());

@@ -105,6 +105,7 @@ TEST_F(LayoutTest, CellTextWiderThanItsColumnWrapsAndTheRowGrows) {
   doc.SetTableCell(TableSetting::kRows, 3.0);
   doc.SetTableCell(TableSetting::kColWidth, 1000.0);  // 880 inside the padding: four CJK
   doc.SetTableCell(TableSetting::kText, std::string("中文中文中文"), {1, 1});
+  doc.SetTableCell(TableSetting::kText, std::string("文文文文文"), {1, 2});  // no room to spare
   doc.SetTableCell(TableSetting::kText, std::string("set"), {2, 1});
   doc.SetTableCell(TableSetting::kRowHeight, 700.0, {2, 0});
   doc.SetTableCell(TableSetting::kRowHeight, 0.0, {3, 0});
@@ -122,6 +123,92 @@ TEST_F(LayoutTest, CellTextWiderThanItsColumnWrapsAndTheRowGrows) {
   EXPECT_DOUBLE_EQ(set->height, 700);
   EXPECT_EQ(FindCell(pages, "hidden"), nullptr);
   EXPECT_DOUBLE_EQ(pages[0].texts.back().y, 1440 + 540 + 700);
+}
+
+// A figure never loses a character: the column takes room another column does not use; where
+// none is spare the figure is drawn smaller; where even half its size is too wide it wraps and
+// the row, though set, grows. On the scripted metrics a digit of 10 pt is 100 twips wide.
+TEST_F(LayoutTest, AFigureTooWideForItsColumnWidensShrinksOrWrapsButIsNeverCut) {
+  struct Case {
+    const char* what;
+    double figureCol, otherCol;  // widths
+    const char* other;           // the other column's text
+    double size;                 // the figure's font size wanted, 0: no single line
+    double width;                // the figure column's width wanted
+  };
+  const Case cases[] = {
+      // "1770742.15": 10 × 100 + 120 padding = 1120; the other column holds "m3" (200 + 120) in
+      // 2000 and gives 1120 − 800 = 320 of the 1000 it may give (half its width).
+      {"spare room", 800, 2000, "m3", 10, 1120},
+      // The other column is filled by its text (900 + 120 padding): 800 − 120 = 680 inside, 10 pt × 680 / 1000 = 6.8,
+      // in half points 6.5 (650 twips).
+      {"no room", 800, 1020, "中文中文x", 6.5, 800},
+      // 280 inside: 2.8 pt would be needed, below 5 pt: wrapped, 2 digits a line, five lines.
+      {"far too narrow", 400, 1020, "中文中文x", 0, 400},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    doc.Clear();
+    doc.StartDoc();
+    doc.StartTable();
+    doc.SetTableCell(TableSetting::kCols, 2.0);
+    doc.SetTableCell(TableSetting::kRows, 1.0);
+    doc.SetTableCell(TableSetting::kColWidth, c.figureCol, {0, 1});
+    doc.SetTableCell(TableSetting::kColWidth, c.otherCol, {0, 2});
+    doc.SetTableCell(TableSetting::kRowHeight, 300.0, {1, 0});
+    doc.SetTableCell(TableSetting::kText, std::string("1770742.15"), {1, 1});
+    doc.SetTableCell(TableSetting::kText, std::string(c.other), {1, 2});
+    doc.EndTable();
+    const auto pages = doc.Pages();
+    ASSERT_EQ(pages.size(), 1u);
+    const print::PageCell& cell = pages[0].cells[0];
+    EXPECT_DOUBLE_EQ(cell.width, c.width);
+    EXPECT_DOUBLE_EQ(pages[0].cells[1].x, 1440 + c.width);  // the table keeps its width
+    EXPECT_DOUBLE_EQ(pages[0].cells[1].width, c.figureCol + c.otherCol - c.width);
+    std::string joined;
+    for (const std::string& l : cell.lines) joined += l;
+    EXPECT_EQ(joined, "1770742.15");
+    if (c.size > 0) {
+      EXPECT_EQ(cell.lines.size(), 1u);
+      EXPECT_DOUBLE_EQ(cell.font.size, c.size);
+      EXPECT_DOUBLE_EQ(cell.lineHeight, c.size * 20 * 1.2);
+      EXPECT_DOUBLE_EQ(cell.height, 300);
+    } else {
+      EXPECT_EQ(cell.lines.size(), 5u);
+      EXPECT_DOUBLE_EQ(cell.font.size, 10);
+      EXPECT_DOUBLE_EQ(cell.height, 5 * 240 + 60);
+    }
+  }
+}
+
+// A name wider than its cell in a row of a set height wraps and the row grows to hold every
+// line; a single line in a row set tighter than its padding keeps the row; a column too narrow
+// to hold anything inside its padding (a hidden one) draws nothing.
+TEST_F(LayoutTest, SetRowsGrowForWrappedNamesAndHiddenColumnsDrawNothing) {
+  doc.StartTable();
+  doc.SetTableCell(TableSetting::kCols, 3.0);
+  doc.SetTableCell(TableSetting::kRows, 2.0);
+  doc.SetTableCell(TableSetting::kColWidth, 1000.0, {0, 1});  // 880 inside: four CJK
+  doc.SetTableCell(TableSetting::kColWidth, 1.0, {0, 2});
+  doc.SetTableCell(TableSetting::kColWidth, 1000.0, {0, 3});
+  doc.SetTableCell(TableSetting::kRowHeight, 250.0, {0, 0});
+  doc.SetTableCell(TableSetting::kText, std::string("中文中文中文中文中"), {1, 1});
+  doc.SetTableCell(TableSetting::kText, std::string("代号"), {1, 2});
+  doc.SetTableCell(TableSetting::kText, std::string("文文文文文"), {1, 3});  // no room to spare
+  doc.SetTableCell(TableSetting::kText, std::string("一行"), {2, 1});
+  doc.EndTable();
+  const auto pages = doc.Pages();
+  const print::PageCell* name = FindCell(pages, "中文中文");
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->lines.size(), 3u);
+  EXPECT_DOUBLE_EQ(name->height, 3 * 240 + 60);
+  const print::PageCell* one = FindCell(pages, "一行");
+  ASSERT_NE(one, nullptr);
+  EXPECT_DOUBLE_EQ(one->height, 250);
+  EXPECT_DOUBLE_EQ(one->y, 1440 + 780);
+  for (const print::PageCell& cell : pages[0].cells)
+    if (cell.width < 2) EXPECT_TRUE(cell.lines.empty());
+  EXPECT_EQ(FindCell(pages, "代"), nullptr);
 }
 
 // Four CJK characters fit the column. A closing bracket or stop would start the second line: the

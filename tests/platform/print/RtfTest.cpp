@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <random>
 #include <regex>
+#include <cstdio>
+#include <vector>
 
 #include "PrintFixture.h"
 #include "platform/print/Rtf.h"
@@ -30,10 +32,10 @@ TEST_F(RtfTest, PageSetUpFontsAndTextAsUnicode) {
   EXPECT_EQ(rtf.rfind("{\\rtf1", 0), 0u);
   EXPECT_NE(rtf.find("\\paperw16838\\paperh11906\\margl800"), rtf.npos);
   EXPECT_NE(rtf.find("\\landscape"), rtf.npos);
-  EXPECT_NE(rtf.find("\\fcharset134 \\u20223?\\u23435?_GB2312;"), rtf.npos);
+  EXPECT_NE(rtf.find("\\fcharset134 \\u20223\\'3f\\u23435\\'3f_GB2312;"), rtf.npos);
   EXPECT_NE(rtf.find("\\qc"), rtf.npos);
   EXPECT_NE(rtf.find("\\fs15"), rtf.npos);
-  EXPECT_NE(rtf.find("\\u-30616?\\{1\\}\\\\"), rtf.npos);  // U+8868 as a signed 16-bit unit
+  EXPECT_NE(rtf.find("\\u-30616\\'3f\\{1\\}\\\\"), rtf.npos);  // U+8868 as a signed 16-bit unit
   for (unsigned char c : rtf) EXPECT_LT(c, 0x80);
 }
 
@@ -94,6 +96,24 @@ TEST_F(RtfTest, EndDocWritesTheExportFileWhileOneIsSet) {
   doc.EndDoc();
   EXPECT_FALSE(std::filesystem::exists(path));
   std::filesystem::remove_all(dir);
+}
+
+// Another reader than the word processor takes the file: a character outside ASCII followed by
+// a digit keeps both ("第 1 页" once came out as "第页", "⌀500" as "⌀00").
+TEST_F(RtfTest, ASecondReaderKeepsTheCharacterAfterEveryNonAsciiOne) {
+  if (std::system("command -v pandoc >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pandoc";
+  const std::vector<std::string> lines = {"⌀500", "第 1 页 共 2 页", "2026年12月19日", "单价（元/m3）"};
+  for (const std::string& line : lines) doc.Paragraph(line);
+  const auto rtf = std::filesystem::temp_directory_path() / ("hyd_rtf_reader_" + std::to_string(::getpid()) + ".rtf");
+  text::WriteFileAtomic(rtf, print::WriteRtf(doc));
+  std::string read;
+  if (FILE* pipe = ::popen(("pandoc -f rtf -t plain --wrap=none '" + rtf.string() + "'").c_str(), "r")) {
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) read.append(buf, n);
+    ::pclose(pipe);
+  }
+  std::filesystem::remove(rtf);
+  for (const std::string& line : lines) EXPECT_NE(read.find(line), std::string::npos) << line << "\n" << read;
 }
 
 }  // namespace

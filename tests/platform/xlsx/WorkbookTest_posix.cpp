@@ -450,18 +450,22 @@ TEST_F(SavedWorkbookTest, EveryKindOfSettingReadsBack) {
             1 << 18);
 }
 
-// Characters XML 1.0 cannot hold, and a carriage return (which a reader would take for a line
-// feed), are written in the spreadsheet's own escape, _xHHHH_; a text that holds such an escape
-// itself has its underscore escaped, so that it reads back as it was.
+// Characters XML 1.0 cannot hold are written in the spreadsheet's own escape, _xHHHH_; a text
+// that holds such an escape itself has its underscore escaped, so that it reads back as it was.
+// A line break is a line feed alone, whether the text broke its line with CR LF or CR (readers
+// show a written CR as "_x000D_").
 TEST_F(SavedWorkbookTest, ControlCharactersAndTheEscapeItselfAreEscaped) {
   xlsx::Workbook wb;
   xlsx::Worksheet& ws = wb.Sheet(1);
   ws.SetValue(Range::Parse("A1"), std::string("a\x01") + "b\x1F" + "c");
   ws.SetValue(Range::Parse("A2"), "一行\r\n二行");
   ws.SetValue(Range::Parse("A3"), "_x0041_ and _x41_ and _");
+  ws.SetValue(Range::Parse("A4"), "卵砾(碎)\r石(m3)\r\n\r\n末");
   SaveAndRead(wb);
   const std::string sheet = Part("xl/worksheets/sheet1.xml");
-  for (const char* xml : {"<t>a_x0001_b_x001F_c</t>", "<t>一行_x000D_\n二行</t>", "<t>_x005F_x0041_ and _x41_ and _</t>"})
+  EXPECT_EQ(sheet.find("_x000D_"), std::string::npos);
+  for (const char* xml : {"<t>a_x0001_b_x001F_c</t>", "<t>一行\n二行</t>", "<t>_x005F_x0041_ and _x41_ and _</t>",
+                          "<t>卵砾(碎)\n石(m3)\n\n末</t>"})
     EXPECT_NE(sheet.find(xml), std::string::npos) << xml << " in " << sheet;
 }
 

@@ -33,6 +33,8 @@ for ws in wb.worksheets:
             print("rowlook", k, d.font.name, d.font.sz, bool(d.font.b), d.alignment.horizontal)
     ps = ws.page_setup
     print("page", ps.orientation, ps.paperSize)
+    pr = ws.sheet_properties.pageSetUpPr
+    print("fit", bool(pr and pr.fitToPage), ps.fitToWidth, ps.fitToHeight)
     m = ws.page_margins
     print("margins", round(m.top * 72), round(m.bottom * 72), round(m.header * 72), round(m.footer * 72))
     print("titles", ws.print_title_rows, ws.print_title_cols)
