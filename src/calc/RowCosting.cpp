@@ -338,13 +338,14 @@ class RowCoster {
     const CustomFormulaServices& s = *in_.formulas;
     s.state.FormulaContextRow = row_;
     if (current) {
-      if (const std::optional<double> value = (*compiled)->Evaluate(out_.cost, out_.rates)) {
+      FeeReadBacks& reads = in_.compiledFormulas->readBacks;
+      if (const std::optional<double> value = (*compiled)->Evaluate(out_.cost, out_.rates, reads)) {
         // The result goes through its text, as the evaluator hands it over; the text itself is
         // written once the row is done or another way reads it (LeaveResultText), as the next
         // formula's result would replace it.
         pendingResult_ = *value;
         const double read = TrimmedTextValue(*value);
-        CompiledFeeFormula::RememberReadBack(read);  // the next formulas name it again
+        reads.Remember(read);  // the next formulas name it again
         return read;
       }
     }

@@ -59,6 +59,8 @@ struct CompiledFeeFormulas {
   explicit CompiledFeeFormulas(const FeeRateSet& fees);
   // By CustomFormulas index; nothing where the formula is blank or did not compile.
   std::array<std::optional<CompiledFeeFormula>, 16> formulas;
+  // The values their evaluations read back, kept for this calculation alone.
+  mutable FeeReadBacks readBacks;
 };
 
 struct RowCostingInputs {

@@ -54,23 +54,13 @@ double ReadBackOf(double a) {
   return vb::Val(FormulaNumber(a));
 }
 
-// The values read back last, by their bits, with their sign: the formulas of a row name the same
-// costs again and again, and every row the same rates.
-struct ReadEntry {
-  std::uint64_t bits = ~std::uint64_t{0};  // a NaN's: never a finite value's
-  double value = 0;
-};
-thread_local ReadEntry recentReads[64];
+}  // namespace
 
-ReadEntry& RecentRead(std::uint64_t bits) { return recentReads[(bits ^ (bits >> 29) ^ (bits >> 47)) & 63]; }
-
-// A slot's value: what the evaluator reads back from the formula number of v. False where the
-// evaluation fails: v, or what is read back, is not finite.
-bool SlotValue(double v, double& out) {
+bool FeeReadBacks::SlotValue(double v, double& out) {
   if (!std::isfinite(v)) return false;  // its text is an overflow
   std::uint64_t bits;
   std::memcpy(&bits, &v, sizeof bits);
-  ReadEntry& e = RecentRead(bits);
+  Entry& e = At(bits);
   if (e.bits != bits) {
     const double read = ReadBackOf(std::fabs(v));
     if (!std::isfinite(read)) return false;
@@ -81,16 +71,14 @@ bool SlotValue(double v, double& out) {
   return true;
 }
 
-}  // namespace
-
-void CompiledFeeFormula::RememberReadBack(double read) {
+void FeeReadBacks::Remember(double read) {
   // The double nearest a decimal of 15 digits lies nearer to it than half a step of the 15th
   // digit (or, below the normal range, the decimal's own 15 digits lie within half a step of the
   // double), so its 15 digits read back as the double itself.
   if (!std::isfinite(read) || read == 0) return;
   std::uint64_t bits;
   std::memcpy(&bits, &read, sizeof bits);
-  ReadEntry& e = RecentRead(bits);
+  Entry& e = At(bits);
   e.bits = bits;
   e.value = read;
 }
@@ -322,7 +310,8 @@ void CompiledFeeFormula::Lay(const std::vector<Token>& tokens) {
   }
 }
 
-std::optional<double> CompiledFeeFormula::Evaluate(const RowCostResult& cost, const RowRateVector& rates) const {
+std::optional<double> CompiledFeeFormula::Evaluate(const RowCostResult& cost, const RowRateVector& rates,
+                                                   FeeReadBacks& reads) const {
   if (program_.empty()) return std::nullopt;
   // Each slot holds what the evaluator reads back from the value's formula-number text. The
   // checks are vb's arithmetic's own (an overflow or a division by zero fails the evaluation),
@@ -335,7 +324,7 @@ std::optional<double> CompiledFeeFormula::Evaluate(const RowCostResult& cost, co
     const std::size_t count = slots_.size();
     for (std::size_t k = 0; k < count; ++k) {
       // Every value is added or multiplied in somewhere, and an infinite one fails there.
-      if (!SlotValue(slots[k].Of(cost, rates), values[k])) return std::nullopt;
+      if (!reads.SlotValue(slots[k].Of(cost, rates), values[k])) return std::nullopt;
     }
     double* top = stack;  // one past the last value
     for (const Op *step = program_.data(), *end = step + program_.size(); step != end; ++step) {

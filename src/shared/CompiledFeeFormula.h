@@ -5,6 +5,7 @@
 // outside the plain arithmetic the compiled form reproduces exactly (functions, cell references,
 // unknown names, stray characters) does not compile, and an evaluation that would end in any
 // error gives nothing; the caller then takes the text way, which reports as it always has.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,27 @@
 
 namespace hyd {
 
+// The values read back last from results' texts, by their bits with their sign: the formulas of a
+// row name the same costs again and again, and every row the same rates. One calculation keeps one
+// (CompiledFeeFormulas), so no run sees another's.
+class FeeReadBacks {
+ public:
+  // What the evaluator reads back from the formula number of v; false where v, or what is read
+  // back, is not finite (the evaluation fails).
+  bool SlotValue(double v, double& out);
+  // `read` is what the evaluator read back from a result's text (the double nearest its 15
+  // digits), which reads back as itself: a formula that names it later takes it as it is.
+  void Remember(double read);
+
+ private:
+  struct Entry {
+    std::uint64_t bits = ~std::uint64_t{0};  // a NaN's: never a finite value's
+    double value = 0;
+  };
+  Entry& At(std::uint64_t bits) { return entries_[(bits ^ (bits >> 29) ^ (bits >> 47)) & 63]; }
+  Entry entries_[64];
+};
+
 class CompiledFeeFormula {
  public:
   // `formula` as the row costing hands it to the token resolver (trimmed of blanks).
@@ -23,13 +45,9 @@ class CompiledFeeFormula {
 
   // The value Evaluate gives for the resolved formula (before its result is written as text),
   // with the tokens valued from cost and rates; nothing when that evaluation would fail.
-  std::optional<double> Evaluate(const RowCostResult& cost, const RowRateVector& rates) const;
+  std::optional<double> Evaluate(const RowCostResult& cost, const RowRateVector& rates, FeeReadBacks& reads) const;
 
   const std::string& Source() const { return source_; }
-
-  // `read` is what the evaluator read back from a result's text (the double nearest its 15
-  // digits), which reads back as itself: a formula that names it later takes it as it is.
-  static void RememberReadBack(double read);
 
  private:
   struct Token {

@@ -47,13 +47,14 @@ class CompiledFeeFormulaTest : public FormulaFixture {
   std::optional<double> Compiled(const std::string& formula) {
     const auto compiled = CompiledFeeFormula::Compile(text::Trim(formula));
     if (!compiled) return std::nullopt;
-    const std::optional<double> v = compiled->Evaluate(rowCost, rowRates);
+    const std::optional<double> v = compiled->Evaluate(rowCost, rowRates, reads);
     if (!v) return std::nullopt;
     return vb::Val(vb::StrTrim(*v));
   }
 
   static bool Same(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0 || (a == 0 && b == 0); }
 
+  FeeReadBacks reads;
   std::string resultText;
   vb::RandomSequence random;
   Evaluator evaluator{resultText, [] { return vb::DateTime{2024, 3, 15, 13, 45, 30, 0}; }, random};
@@ -105,13 +106,13 @@ TEST_F(CompiledFeeFormulaTest, WhatTheCompiledFormCannotReproduceIsLeftToTheText
   std::string deep = "[gxfy7]";
   for (int i = 0; i < 70; ++i) deep = "1.5+(2-" + deep + ")";
   const auto tooDeep = CompiledFeeFormula::Compile(deep);
-  EXPECT_TRUE(!tooDeep || !tooDeep->Evaluate(rowCost, rowRates).has_value());
+  EXPECT_TRUE(!tooDeep || !tooDeep->Evaluate(rowCost, rowRates, reads).has_value());
   // Compiled, but evaluations that end in an error give nothing.
   rowCost.RowDirectWorksCost = 0;
   for (const char* f : {"1/[gxfy2]", "[gxfy2]*", "([gxfy2]", "[gxfy2])", "*/[gxfy2]", "[gxfy2]^2^2", "()"}) {
     const auto compiled = CompiledFeeFormula::Compile(f);
     if (compiled) {
-      EXPECT_FALSE(compiled->Evaluate(rowCost, rowRates).has_value()) << f;
+      EXPECT_FALSE(compiled->Evaluate(rowCost, rowRates, reads).has_value()) << f;
     }
   }
 }
@@ -188,7 +189,7 @@ TEST_F(CompiledFeeFormulaTest, SlotsReadTheirFormulaNumbers) {
       const double digits = vb::Val(FormulaNumber(std::fabs(v)));
       const double expected = v < 0 ? -digits : digits;
       rowCost.RowDirectWorksCost = v;
-      const std::optional<double> read = slot->Evaluate(rowCost, rowRates);
+      const std::optional<double> read = slot->Evaluate(rowCost, rowRates, reads);
       ASSERT_TRUE(read.has_value()) << std::hexfloat << v;
       ASSERT_TRUE(Same(*read, expected)) << std::hexfloat << v << " " << *read << " " << expected;
       if (i % 1000 == 0) {  // the text way itself, for some
@@ -199,7 +200,7 @@ TEST_F(CompiledFeeFormulaTest, SlotsReadTheirFormulaNumbers) {
       }
       const double result = vb::Val(vb::StrTrim(v));
       rowCost.RowDirectWorksCost = result;
-      const std::optional<double> again = slot->Evaluate(rowCost, rowRates);
+      const std::optional<double> again = slot->Evaluate(rowCost, rowRates, reads);
       ASSERT_TRUE(again.has_value() && Same(*again, result)) << std::hexfloat << v;
     }
   }
