@@ -97,7 +97,7 @@ xlsx::Workbook PlainReportWorkbook(frmdywj& w) {
 }
 
 void SaveAndOpenReportWorkbook(frmdywj& w, xlsx::Workbook book) {
-  FitForPrint(book, w.Option15.Value() ? 8 : 9);
+  FitForPrint(book, 0);  // the sheets keep their A4, whatever paper the window chose
   ui::Host& host = w.GetHost();
   std::string title = text::Trim(w.Text7.Text());
   if (title.empty()) title = text::Trim(w.Label2.Caption());

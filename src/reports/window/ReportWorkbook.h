@@ -15,7 +15,7 @@ xlsx::Workbook PlainReportWorkbook(frmdywj& window);
 // (width 0) stays hidden.
 inline constexpr double kDefaultColumnWidth = 8.43;
 void FitForPrint(xlsx::Workbook& book, int paperSize);
-// Writes the workbook, fitted for print on the window's paper, into the export folder and opens
+// Writes the workbook, fitted for print on its sheets' paper, into the export folder and opens
 // it; a file that cannot be opened is named.
 void SaveAndOpenReportWorkbook(frmdywj& window, xlsx::Workbook book);
 
