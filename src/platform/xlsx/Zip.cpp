@@ -16,7 +16,9 @@ constexpr uint64_t kLargest = std::numeric_limits<uint32_t>::max();
 constexpr uLong kDosDate = uLong{(1 << 5) | 1} << 16;
 
 // The zip code's file calls on our file. It is C: nothing may be thrown through it, so a failure
-// is kept by the writer and the call answers as a failed write does.
+// is kept by the writer, which raises it once the zip call returns. A failed write answers as done
+// and nothing more is written: the zip code keeps its state whole only on writes that succeed (an
+// entry whose header write failed would leave its central header allocated for good).
 struct Io {
   ZipWriter* writer;
   text::OutputFile* file;
@@ -26,13 +28,13 @@ voidpf Open(voidpf opaque, const void*, int) { return static_cast<Io*>(opaque)->
 
 uLong WriteFile(voidpf opaque, voidpf, const void* buf, uLong size) {
   Io& io = *static_cast<Io*>(opaque);
+  if (io.writer->Failed()) return size;
   try {
     io.file->Write(buf, size);
-    return size;
   } catch (...) {
     io.writer->Fail(std::current_exception());
-    return 0;
   }
+  return size;
 }
 
 uLong ReadFile(voidpf, voidpf, void*, uLong) { return 0; }  // an archive being made is never read
@@ -72,8 +74,8 @@ ZipWriter::~ZipWriter() {
 }
 
 void ZipWriter::Check(int rc) {
-  if (rc == ZIP_OK) return;
   if (failure_) std::rethrow_exception(failure_);
+  if (rc == ZIP_OK) return;
   if (rc == ZIP_INTERNALERROR || rc == Z_MEM_ERROR) throw std::bad_alloc();
   throw ZipTooLarge{};  // what else the zip code refuses: a part no zip can hold
 }

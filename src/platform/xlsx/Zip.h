@@ -36,6 +36,7 @@ class ZipWriter {
   void Finish();
 
   // For the file callbacks: a failure of the file, kept to be raised when the zip code returns.
+  bool Failed() const { return failure_ != nullptr; }
   void Fail(std::exception_ptr failure) {
     if (!failure_) failure_ = failure;
   }
