@@ -73,28 +73,30 @@ int GridTableModel::ColPixels(int viewCol) const {
 
 // The scroll limits count in twips as the grid's own do (the view gives it its viewport without
 // a pixel unit), so that the scroll bar ends where the grid stops.
-int GridTableModel::MaxTopRow() const {
-  const int first = FirstScrollRow(), count = grid_.Rows();
-  auto shown = [this](int r) { return grid_.IsRowShown(r) ? grid_.RowHeight(r) : 0.0; };
-  double room = ToTwips(viewport_.height());
-  for (int r = 0; r < std::min(count, first); ++r) room -= shown(r);
+namespace {
+
+// The last first index that still fills `room` twips from there to the end: the fixed lines before
+// `first` take their room first; `size(i)` is 0 for a hidden line.
+template <class Size>
+int LastFirstIndex(int first, int count, double room, Size size) {
+  for (int i = 0; i < std::min(count, first); ++i) room -= size(i);
   int top = count - 1;
   if (top < first) return first;
-  double used = shown(top);
-  while (top - 1 >= first && used + shown(top - 1) <= room) used += shown(--top);
+  double used = size(top);
+  while (top - 1 >= first && used + size(top - 1) <= room) used += size(--top);
   return std::max(top, first);
 }
 
+}  // namespace
+
+int GridTableModel::MaxTopRow() const {
+  return LastFirstIndex(FirstScrollRow(), grid_.Rows(), ToTwips(viewport_.height()),
+                        [this](int r) { return grid_.IsRowShown(r) ? grid_.RowHeight(r) : 0.0; });
+}
+
 int GridTableModel::MaxLeftCol() const {
-  const int first = FirstScrollCol(), count = grid_.Cols();
-  auto shown = [this](int c) { return grid_.IsColShown(c) ? grid_.ColWidth(c) : 0.0; };
-  double room = ToTwips(viewport_.width());
-  for (int c = 0; c < std::min(count, first); ++c) room -= shown(c);
-  int left = count - 1;
-  if (left < first) return first;
-  double used = shown(left);
-  while (left - 1 >= first && used + shown(left - 1) <= room) used += shown(--left);
-  return std::max(left, first);
+  return LastFirstIndex(FirstScrollCol(), grid_.Cols(), ToTwips(viewport_.width()),
+                        [this](int c) { return grid_.IsColShown(c) ? grid_.ColWidth(c) : 0.0; });
 }
 
 int GridTableModel::GridRow(int viewRow) const {
