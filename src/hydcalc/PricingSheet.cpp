@@ -107,8 +107,9 @@ std::string PricingSheet::EntryProblem(int row, int col, const std::string& type
   for (const LadderLabel& l : kLadder) {
     if (l.row != row || !l.rate) continue;
     const std::string name = text::Replace(l.name, " ", "");
-    return hyd::NumberEntryProblem(typed, difference ? name + "的" + kHeadings[col] : name + "的费率",
-                                   difference ? hyd::EntrySign::kAny : hyd::EntrySign::kNotNegative);
+    const std::string field = difference ? name + "的" + kHeadings[col] : row == kStageRow ? name : name + "的费率";
+    // The material difference may lower the price; the rates and the stage factor may not.
+    return hyd::NumberEntryProblem(typed, field, difference ? hyd::EntrySign::kAny : hyd::EntrySign::kNotNegative);
   }
   return {};
 }

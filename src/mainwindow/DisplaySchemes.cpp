@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/text/Str.h"
+#include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 #include "shared/TextRecordBuffer.h"
 
