@@ -94,4 +94,21 @@ TEST_F(CalculatorEntryTest, MixComposition) {
   }
 }
 
+// The price window's machine inputs: refused at 确定, the tables keep their factor.
+TEST_F(CalculatorEntryTest, MachineInputsOfThePriceWindow) {
+  const double factor = Tables().FixedCostFactor;
+  WithPriceWindow([this](hyd::frmysdj& w) {
+    for (const auto& e : NumberEntryCases()) {
+      if (e.notNegative == Reason::kTaken) continue;
+      w.Text1.SetText(e.typed);
+      host.AnswerMsgBox(Refusal(e.notNegative, "不变费用调整系数"), ui::kAnswerOk);
+      w.Command3.UserClick();
+      EXPECT_TRUE(w.IsLoaded());
+    }
+    w.UserKey(ui::kKeyEscape);
+  });
+  EXPECT_EQ(Tables().FixedCostFactor, factor);
+}
+
 }  // namespace
+
