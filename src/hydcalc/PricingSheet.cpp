@@ -108,8 +108,10 @@ std::string PricingSheet::EntryProblem(int row, int col, const std::string& type
     if (l.row != row || !l.rate) continue;
     const std::string name = text::Replace(l.name, " ", "");
     const std::string field = difference ? name + "的" + kHeadings[col] : row == kStageRow ? name : name + "的费率";
-    // The material difference may lower the price; the rates and the stage factor may not.
-    return hyd::NumberEntryProblem(typed, field, difference ? hyd::EntrySign::kAny : hyd::EntrySign::kNotNegative);
+    // The material difference may lower the price, and a stage factor of 0 or below prices with 1;
+    // the rates take no negative figure.
+    const bool signedField = difference || row == kStageRow;
+    return hyd::NumberEntryProblem(typed, field, signedField ? hyd::EntrySign::kAny : hyd::EntrySign::kNotNegative);
   }
   return {};
 }

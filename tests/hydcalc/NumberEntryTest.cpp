@@ -21,12 +21,12 @@ TEST_F(SheetEntryTest, PricesConsumptionsAndRates) {
   const struct {
     int row, col;
     const char* field;
-    bool signed_;  // the material difference may be negative
+    bool signed_;  // the material difference may be negative; a stage factor of 0 or below prices with 1
     const char* held;
   } cells[] = {
       {5, 3, "第1项工料机的单价", false, "2"},  {5, 4, "第1项工料机的工料定额", false, "3"},
       {37, 3, "措施费的费率", false, "5"},      {42, 3, "税金的费率", false, "3.41"},
-      {43, 3, "定额阶段系数", false, "1.00"},   {41, 4, "材料补差的工料定额", true, ""},
+      {43, 3, "定额阶段系数", true, "1.00"},   {41, 4, "材料补差的工料定额", true, ""},
   };
   for (const auto& cell : cells) {
     for (const auto& c : NumberEntryCases()) {

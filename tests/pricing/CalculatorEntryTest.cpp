@@ -78,7 +78,12 @@ TEST_F(CalculatorEntryTest, RoadFees) {
 // hntpb.dpp: 552,C20混凝土 卵石二级配,10,.287,31,.49,33,.84,502,.15,-1; the quantity of its first row
 // refused at 确定 leaves the project's composition as it was.
 TEST_F(CalculatorEntryTest, MixComposition) {
+  // The first opening takes the library's composition into the project.
+  Program().Module<hyd::QuotaPanelState>().CompositionCode = 552;
+  host.OnModal<hyd::frmphbzc>("frmphbzc", [](hyd::frmphbzc& w) { w.UserKey(ui::kKeyEscape); });
+  ASSERT_TRUE(Program().Commands.Run("frmphbzc"));
   const std::string before = Tables().MixComposition[hyd::ResourceTables::MixIndex(552)];
+  ASSERT_EQ(before, "552,C20混凝土 卵石二级配,10,.287,31,.49,33,.84,502,.15,-1");
   for (const auto& e : NumberEntryCases()) {
     if (e.notNegative == Reason::kTaken) continue;
     Program().Module<hyd::QuotaPanelState>().CompositionCode = 552;
