@@ -8,6 +8,7 @@
 
 #include "FuzzInput.h"
 #include "hydcalc/CalculatorWindowSettings.h"
+#include "hydcalc/HydCalc.h"
 #include "mainwindow/DisplaySchemes.h"
 #include "mainwindow/SettingsFile.h"
 #include "platform/vb/Error.h"
@@ -30,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static fuzz::ScratchFolder scratch("fuzz_settings_file");
   sys::SettingsStore store(scratch.Path() / "settings.ini");
   text::WriteFileAtomic(store.File(), fuzz::Bytes(data, size));
-  const hydcalc::CalculatorWindowSettings placement = hydcalc::ReadPlacement(store, "hydcalc");
-  store.GetSetting("hydcalc", "Settings", "MainLeft");
-  fuzz::Reporting([&] { hydcalc::SavePlacement(store, "hydcalc", placement); });
+  const hydcalc::CalculatorWindowSettings placement = hydcalc::ReadPlacement(store, hydcalc::kProgramTitle);
+  store.GetSetting(hydcalc::kProgramTitle, "Settings", "MainLeft");
+  fuzz::Reporting([&] { hydcalc::SavePlacement(store, hydcalc::kProgramTitle, placement); });
   return 0;
 }

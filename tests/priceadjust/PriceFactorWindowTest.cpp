@@ -176,11 +176,11 @@ TEST_F(PriceFactorWindowTest, AFactorThatIsNoUsableNumberIsRefusedAndNothingChan
       {"1e308", "1", unitTooLarge.c_str()},
       {"-5", "1", "材料单价的调价系数不能为负数，请重新输入。"},
       {"1.1", "-0.5", "综合费率的调价系数不能为负数，请重新输入。"},
-      {"1,5", "1", unitNoNumber.c_str()},
+      {"1,5", "1", "材料单价的调价系数中不能有逗号（小数点请用“.”，也不要用千位分隔），请重新输入。"},
       {"NaN", "1", unitNoNumber.c_str()},
       {"inf", "1", unitNoNumber.c_str()},
       {"0x1F", "1", unitNoNumber.c_str()},
-      {"５", "1", unitNoNumber.c_str()},
+      {"５", "1", "材料单价的调价系数中有全角字符，请用半角的数字、小数点和负号重新输入。"},
       {"😀", "1", unitNoNumber.c_str()},
   };
   NewBill();

@@ -106,7 +106,7 @@ TEST_F(FeeRateWindow, CancelAndRefusedRatesWriteNothing) {
       {"Text3", "abc", "利润率必须是数字，请重新输入。"},
       {"Text4", "150", "综合税率应在0到100之间，请重新输入。"},
       {"Text2", "-1", "新增费率应在0到100之间，请重新输入。"},
-      {"Text3", "1,5", "利润率必须是数字，请重新输入。"},
+      {"Text3", "1,5", "利润率中不能有逗号（小数点请用“.”，也不要用千位分隔），请重新输入。"},
   };
   for (const Case& c : refused) {
     FeeRates([&](hyd::frmfljs& w) {
