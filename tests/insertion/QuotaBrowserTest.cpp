@@ -12,6 +12,7 @@
 #include "insertion/frmgcxm.h"
 #include "platform/text/Str.h"
 #include "platform/text/TextFile.h"
+#include "platform/vb/Numbers.h"
 #include "pricing/PriceGrids.h"
 #include "pricing/frmysdj.h"
 #include "worksheet/WorksheetFixture.h"
@@ -654,8 +655,8 @@ TEST_F(EnterpriseLibraryTest, AResourceSavedLaterArrivesWithoutARestart) {
 // An enterprise quota typed into the worksheet brings its own material (34) and machine (1004),
 // codes the shipped library leaves vacant, into 预算单价 at once, before any F5: with the names,
 // units and limit prices of the enterprise list, the machine with its shift composition. The
-// machine's budget price is its composition's: 2 工日 of labour 2 at its price, plus the fixed
-// cost 120.
+// machine's budget price is its composition's: the fixed cost 120 plus 2 工日 of 机上人工 (code 2)
+// at its budget price (26 in a new project: 120 + 52 = 172, as the window showed).
 TEST_F(EnterpriseLibraryTest, ATypedQuotasResourcesAreInThePriceWindowAtOnce) {
   Write("qydesj.dpp", {"41001,1,50,34,3,1004,.5,-1"});
   Write("qydeglj.dpp", {"34,企业砂浆,m3,300,-1", "1004,企业搅拌机,台班,200,-1┊120,2,2"});
@@ -685,6 +686,8 @@ TEST_F(EnterpriseLibraryTest, ATypedQuotasResourcesAreInThePriceWindowAtOnce) {
     EXPECT_EQ(machines.TextMatrix(k, g2::Unit), "台班");
     EXPECT_EQ(machines.TextMatrix(k, g2::Limit), "200");
     EXPECT_EQ(machines.TextMatrix(k, g2::FixedCost), "120");
+    const double labour = Main().Program().ModPubVar.ResourceTables.ResourceBudgetPrice[2];
+    EXPECT_DOUBLE_EQ(vb::Val(machines.TextMatrix(k, g2::Budget)), 120 + 2 * labour);
     w.Unload();
   });
   Main().Program().Commands.Run("ysdjh");
