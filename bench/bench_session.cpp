@@ -87,6 +87,9 @@ class Session {
     opened_ = true;
   }
   void Calculate() {
+    // The class-one rates the estimate was generated with, which its file does not hold (three
+    // numbers: nothing to time).
+    test::SetClassOneRates(program_->Pub());
     program_->Run();
     calculated_ = true;
   }
