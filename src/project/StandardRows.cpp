@@ -183,16 +183,36 @@ void BuildFreeTableRows(const ProjectData& d) {
   }
 }
 
+namespace {
+
+// A row identifier's value, and whether the text is a number; the usual identifier, a few plain
+// digits, is read without the general number reader (an open of a long project reads them all
+// twice).
+double IdentifierOf(std::string_view cell, bool& numeric) {
+  if (!cell.empty() && cell.size() <= 9 &&
+      std::all_of(cell.begin(), cell.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
+    numeric = true;
+    long value = 0;
+    for (const char ch : cell) value = value * 10 + (ch - '0');
+    return static_cast<double>(value);
+  }
+  numeric = vb::IsNumericText(cell);
+  return vb::Val(cell);
+}
+
+}  // namespace
+
 void RepairRowIdentifiers(const ProjectData& d) {
   grid::Grid& g = d.Sheet;
   double m = 0;
-  for (int r = 1; r < g.Rows(); ++r) m = std::max(m, vb::Val(g.TextMatrix(r, RowId)));
+  bool numeric = false;
+  for (int r = 1; r < g.Rows(); ++r) m = std::max(m, IdentifierOf(g.TextMatrix(r, RowId), numeric));
   const double stop = d.State.ProjectKind == 3 ? 9 : 2;
   for (int r = 1; r < g.Rows(); ++r) {
     const std::string& cell = g.TextMatrix(r, RowId);
-    const double id = vb::Val(cell);
+    const double id = IdentifierOf(cell, numeric);
     if (id == stop) break;
-    if (id == 0 || !vb::IsNumericText(cell)) {
+    if (id == 0 || !numeric) {
       m = std::max(m, 80.0) + 1;
       g.SetTextMatrix(r, RowId, vb::StrTrim(m));
     }
