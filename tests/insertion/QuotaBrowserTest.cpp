@@ -16,6 +16,7 @@
 #include "pricing/PriceGrids.h"
 #include "pricing/frmysdj.h"
 #include "worksheet/WorksheetFixture.h"
+#include "platform/sys/Paths.h"
 
 namespace {
 
@@ -455,7 +456,7 @@ TEST_F(QuotaBrowserTest, SearchSortsOutHeadingsAndReportsWhatIsMissing) {
   lines.insert(lines.begin() + 1, {"11000,挖运综合 总说明,1,项", "11001,挖运综合 人工,100,m3", "1000000,挖运综合 汇总,1,项"});
   text::WriteLines(ProgramFolder().File("sjwjb\\dhsjz\\debhmc.dpp"), lines);
   std::filesystem::remove(ProgramFolder().File("sjwjb\\ysazde\\ysazhmc.dpp"));
-  const std::string missing = ProgramFolder().Path() + "/sjwjb/ysazde/ysazhmc.dpp";
+  const std::string missing = sys::DisplayPath(ProgramFolder().Path() + "\\sjwjb\\ysazde\\ysazhmc.dpp");
   host.AnswerMsgBox("文件：" + missing + "  不存在，请重新安装本软件。", ui::kAnswerOk);
   Open([this] { Main().dell_Click(); }, [&](hyd::frmgcxm& w) {
     w.Text3.SetText("挖运综合");
