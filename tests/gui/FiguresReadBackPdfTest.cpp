@@ -100,10 +100,14 @@ class FiguresReadBackPdf : public test::TablePdfFixture {
     const double rounded = (x < 0 ? -1 : 1) * std::floor(std::fabs(x) * scale + 0.5 + 1e-9) / scale;
     return std::fabs(vb::Val(a) - rounded) < 0.5 / scale;
   }
-  // `t` is `g` with characters lost: most of g's text from its start, and not a rounding of it.
+  // `t` is `g` with characters lost: most of g's text from its start, with digits lost before the
+  // point ("177074" for 1770742.15), or with a point and no rounding of g ("25720.0" for
+  // 25720.08). A whole figure without its cents is a whole-yuan figure, not a cut: a printed total
+  // may differ from its own rounding (the sum of the printed figures it adds).
   static bool CutOf(const std::string& t, const std::string& g) {
-    return t.size() >= 4 && 2 * t.size() >= g.size() && t.size() < g.size() && g.compare(0, t.size(), t) == 0 &&
-           !Prints(t, g);
+    if (t.size() < 4 || 2 * t.size() < g.size() || t.size() >= g.size() || g.compare(0, t.size(), t) != 0) return false;
+    auto wholeDigits = [](const std::string& x) { return x.substr(0, x.find('.')).size(); };
+    return wholeDigits(t) < wholeDigits(g) || (t.find('.') != std::string::npos && !Prints(t, g));
   }
 
   // The figures the printed pages draw in their table cells, each cell's lines joined.
