@@ -58,7 +58,10 @@ TEST_F(BillForm25Test, ListedRowsByKind) {
   }
 }
 
-// Item numbers by level, quota numbers from 10000, amounts to whole yuan with 0.50001.
+// Item numbers by level, quota numbers from 10000, amounts to whole yuan with 0.50001, an upper
+// item as the sum of the figures printed under it. By hand: 戊 (no quota row: 9999) −2.6 → −3 stands
+// under 丙; 丙 = −3 + (12.4999 + 2.6 → 15) = 12; 乙 = 12 + (12.49999 − 12.4999 → 0) = 12; 甲 = 12 +
+// (12.5 − 12.49999 → 0) = 12; the quota row 丁 −2.3 → −2 on its own.
 TEST_F(BillForm25Test, DefaultLayoutCellsAndRounding) {
   NewProject(1);
   Rows(82, {
@@ -71,7 +74,7 @@ TEST_F(BillForm25Test, DefaultLayoutCellsAndRounding) {
   });
   hyd::frmdywj& w = Form(0);
   const char* expected[] = {
-      "一||||甲||||13",         "|1|||乙||||13",         "||(1)||丙||||12",
+      "一||||甲||||12",         "|1|||乙||||12",         "||(1)||丙||||12",
       "|||10001|丁|m3|0.25|1.5|-2", "||||戊||||-3",
   };
   for (int k = 0; k < 5; ++k) EXPECT_EQ(Line(w, RowOf(500 + k)), expected[k]) << k;

@@ -71,6 +71,19 @@ TEST_F(LayoutEstimateTablesTest, Table03RoundsAmountsToWholeYuan) {
   EXPECT_EQ(hyd::CostTable03Layout::RateText(0.5), ".5");
 }
 
+// A row's totals print as the sums of the printed figures they add. By hand: 10.5 + 20.5 + 30.5
+// print 11 + 21 + 31, so 直接工程费合计 63 (61.5 alone gives 62); with 措施费 1.5 → 2, 直接费合计
+// 65 (63 alone); six fees of 0.5 → 1 each, 建安工程费合计 65 + 6 = 71 (66 alone). A row that holds
+// only its total (a part head) keeps it rounded.
+TEST_F(LayoutEstimateTablesTest, Table03RowTotalsAddThePrintedFigures) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(hyd::CostTable03Layout::PrintedAmounts(
+                V{"10.5", "20.5", "30.5", "61.5", "1.5", "", "63", "0.5", "0.5", "0.5", "0.5", "0.5", "0.5", "66"}),
+            (V{"11", "21", "31", "63", "2", "", "65", "1", "1", "1", "1", "1", "1", "71"}));
+  EXPECT_EQ(hyd::CostTable03Layout::PrintedAmounts(V{"", "", "", "", "", "", "", "", "", "", "", "", "", "43268.43"}),
+            (V{"", "", "", "", "", "", "", "", "", "", "", "", "", "43268"}));
+}
+
 class LayoutTable03Test : public LayoutEstimateTablesTest {
  protected:
   LayoutTable03Test() {
@@ -88,7 +101,7 @@ TEST_F(LayoutTable03Test, SecondSheetPrintsRows33OnWithAmountsRoundedAndNoBuilde
   report.sheet = 2;
   report.grid.SetTextMatrix(33, 3, "12.345");   // quantity: as it stands
   report.grid.SetTextMatrix(33, 4, "1500.5");   // labour: whole yuan
-  report.grid.SetTextMatrix(33, 17, "2918.5");   // total: whole yuan
+  report.grid.SetTextMatrix(33, 17, "2918.5");   // total: the sum of the printed figures it adds
   report.grid.SetTextMatrix(33, 18, "88.76");   // unit price: as it stands
   Preview();
   const print::Table& t = Table();
@@ -97,7 +110,11 @@ TEST_F(LayoutTable03Test, SecondSheetPrintsRows33OnWithAmountsRoundedAndNoBuilde
   EXPECT_EQ(Cell(6, 1), "33,0");
   EXPECT_EQ(Cell(6, 4), "12.345");
   EXPECT_EQ(Cell(6, 5), "1501");
-  EXPECT_EQ(Cell(6, 18), "2919");
+  // The other cells read "33,c", printed 33: 直接工程费 1501 + 33 + 33 = 1567, 直接费 1567 + 33 +
+  // 33 = 1633, 建安工程费 1633 + 6 × 33 = 1831.
+  EXPECT_EQ(Cell(6, 8), "1567");
+  EXPECT_EQ(Cell(6, 11), "1633");
+  EXPECT_EQ(Cell(6, 18), "1831");
   EXPECT_EQ(Cell(6, 19), "88.76");
   EXPECT_EQ(Cell(7, 6), "34");  // "34,5" read as 34
   EXPECT_EQ(Cell(23, 1), "50,0");

@@ -60,6 +60,29 @@ std::string CostTable03Layout::WholeYuan(const std::string& cell) {
   return whole == 0 ? std::string() : vb::StrTrim(whole);
 }
 
+std::vector<std::string> CostTable03Layout::PrintedAmounts(const std::vector<std::string>& cells) {
+  std::vector<std::string> out;
+  for (const std::string& c : cells) out.push_back(WholeYuan(c));
+  // By offset from grid column 4: each total and the columns it adds.
+  struct Total {
+    std::size_t at;
+    std::vector<std::size_t> parts;
+  };
+  static const Total kTotals[] = {{3, {0, 1, 2}}, {6, {3, 4, 5}}, {13, {6, 7, 8, 9, 10, 11, 12}}};
+  for (const Total& t : kTotals) {
+    if (t.at >= out.size()) continue;
+    double sum = 0;
+    bool any = false;
+    for (std::size_t p : t.parts) {
+      if (p >= out.size() || text::Trim(cells[p]).empty()) continue;
+      any = true;
+      sum += vb::Val(out[p]);
+    }
+    if (any && vb::Val(cells[t.at]) != 0) out[t.at] = sum == 0 ? std::string() : vb::StrTrim(sum);
+  }
+  return out;
+}
+
 std::string CostTable03Layout::RateText(double rate) { return vb::StrTrim(rate); }
 
 void CostTable03Layout::Draw(frmdyyl& preview) const {
@@ -92,9 +115,12 @@ void CostTable03Layout::Draw(frmdyyl& preview) const {
     const int cols = std::min(grid.Cols() - 1, kCols);
     for (int i = sheet.first; i <= sheet.last; ++i) {
       const int r = i - sheet.first + body;
+      std::vector<std::string> amounts;
+      for (int j = 4; j <= kCols - 2 && j < cols; ++j) amounts.push_back(grid.TextMatrix(i, j));
+      amounts = PrintedAmounts(amounts);
       for (int j = 0; j < cols; ++j) {
-        const std::string cell = grid.TextMatrix(i, j);
-        doc.SetTableCell(TableSetting::kText, j >= 4 && j <= kCols - 2 ? WholeYuan(cell) : cell, {r, j + 1});
+        const bool amount = j >= 4 && j <= kCols - 2;
+        doc.SetTableCell(TableSetting::kText, amount ? amounts[static_cast<std::size_t>(j - 4)] : grid.TextMatrix(i, j), {r, j + 1});
       }
       const std::string name = grid.Cols() > 1 ? grid.TextMatrix(i, 1) : std::string();
       if (text::Len(name) <= kLongName) continue;

@@ -74,7 +74,7 @@ std::vector<double> TreeFigures(const grid::Grid& ws, Standard standard, Head he
     add(f, own);
   };
   for (int r = 1; r < rows; ++r) {
-    if (Val(ws, r, col::QuotaNumber) >= 1) continue;
+    if (Val(ws, r, col::QuotaNumber) >= 10000) continue;
     const double id = Val(ws, r, col::RowId);
     const double amount = Val(ws, r, col::BuildInstallCost);
     if (standard(id)) {
@@ -104,7 +104,7 @@ std::map<double, int> StandardRows(const grid::Grid& ws, Standard standard) {
   std::map<double, int> rowOf;
   for (int r = ws.Rows() - 1; r >= 1; --r) {
     const double id = Val(ws, r, col::RowId);
-    if (standard(id) && Val(ws, r, col::QuotaNumber) < 1) rowOf[id] = r;
+    if (standard(id) && Val(ws, r, col::QuotaNumber) < 10000) rowOf[id] = r;
   }
   return rowOf;
 }

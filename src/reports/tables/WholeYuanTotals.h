@@ -20,7 +20,7 @@ double WholeYuan(double x);
 // - the standard totals by the rows their names add (一至五部分合计 = 2+3+4+5+6, 静态总投资 =
 //   7+9+12, 工程部分投资合计 = 10+11+13, …);
 // - any other row: its amount rounded.
-// Quota rows get 0.
+// Quota rows (quota number 10000 and above) get 0.
 std::vector<double> EstimateWholeYuanFigures(const grid::Grid& ws);
 
 // The same for a bill of quantities: its items as above, each part (a row of level 1) and the
