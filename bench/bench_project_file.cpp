@@ -156,7 +156,8 @@ void BM_OpenChecked(benchmark::State& state) {
   }
 }
 
-// The save as the program runs it, and the same save without the check and without its stamp.
+// The save as the program runs it (streamed, checked, stamped), and the file composed and encoded
+// whole and written without the check and without a stamp.
 void Save(benchmark::State& state, bool checked) {
   const GeneratedProject& p = Project(static_cast<int>(state.range(0)));
   Document d;

@@ -19,6 +19,7 @@
 #include "mainwindow/ProgramFixture.h"
 #include "platform/sys/MemoryReserve.h"
 #include "platform/sys/Paths.h"
+#include "platform/text/Gb18030.h"
 #include "platform/text/TextFile.h"
 #include "shared/OutsideFiles.h"
 #include "shared/WorksheetColumns.h"
@@ -106,27 +107,37 @@ class OutOfMemoryTest : public test::ProgramFixture {
   }
 };
 
-TEST_F(OutOfMemoryTest, ASaveThatRunsOutOfMemorySaysSoAndKeepsTheFile) {
+// The save writes the file a block at a time: a large project saves whole in the little room
+// that once ran out while the file was composed and encoded whole; with no room at all it runs
+// out, says so, and the file keeps what it held.
+TEST_F(OutOfMemoryTest, ASaveInLittleMemoryIsWrittenWholeOrSaysItRanOut) {
   NewEstimate();
   AddQuotas(3);
   const std::string path = InFolder("大项目.qpj");
   host.AnswerSaveFile(path);
   ASSERT_EQ(Main().Bcdhk(), hyd::SaveOutcome::kSaved);
   const std::string before = text::ReadFileBytes(path);
-  AddQuotas(60000);  // about 13 MB of file text, twice over while it is composed and encoded
+  AddQuotas(60000);  // about 13 MB of text, 7 MB of file
   host.ClearPrompts();
-  hyd::SaveOutcome outcome = hyd::SaveOutcome::kSaved;
-  const int code = InChildWithLittleMemory(
-      4L << 20, [&] { outcome = Main().Bcdhk(); },
+  hyd::SaveOutcome outcome = hyd::SaveOutcome::kFailed;
+  int code = InChildWithLittleMemory(
+      0, [&] { outcome = Main().Bcdhk(); },
       [&] { return outcome == hyd::SaveOutcome::kFailed && Said(hyd::OutOfMemorySaveText(sys::DisplayPath(path))); });
   EXPECT_EQ(code, 0);
   EXPECT_EQ(text::ReadFileBytes(path), before);
+
+  code = InChildWithLittleMemory(4L << 20, [&] { outcome = Main().Bcdhk(); },
+                                 [&] { return outcome == hyd::SaveOutcome::kSaved; });
+  EXPECT_EQ(code, 0);
+  const std::string after = text::ReadFileBytes(path);
+  EXPECT_GT(after.size(), before.size() + (6 << 20));
+  EXPECT_NE(text::DecodeGb18030(after).find("人工挖一般土方，运距五十米以内，含装车与卸车的全部工序59999"), std::string::npos);
   EXPECT_EQ(hyd::OutOfMemorySaveText("D:\\a.qpj"),
             "内存不足，文件：D:\\a.qpj  没有保存，原有的文件没有改动。请关闭其他程序后再试试。");
 }
 
-// Closing a large changed project and saving it at the question, with too little memory for the
-// save: said, and the program stays with the work; the file is as it was. The file's time has
+// Closing a large changed project and saving it at the question, with no memory to spare for
+// the save: said, and the program stays with the work; the file is as it was. The file's time has
 // moved since it was read, so the check before the save reads it through as well.
 TEST_F(OutOfMemoryTest, ACloseWhoseSaveRunsOutOfMemoryKeepsTheProgram) {
   NewEstimate();
@@ -140,7 +151,7 @@ TEST_F(OutOfMemoryTest, ACloseWhoseSaveRunsOutOfMemoryKeepsTheProgram) {
   Pub().ProjectState.ProjectModified = 1;
   host.ClearPrompts();
   const int code = InChildWithLittleMemory(
-      4L << 20, [&] { Main().UserClose(); },
+      0, [&] { Main().UserClose(); },
       [&] { return Program().frmzhuct.IsLoaded() && Said(hyd::OutOfMemorySaveText(sys::DisplayPath(path))); },
       {ui::kAnswerYes, ui::kAnswerOk});
   EXPECT_EQ(code, 0);

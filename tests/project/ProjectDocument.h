@@ -1,5 +1,6 @@
 #pragma once
 // A project held outside any window: the worksheet grid and the records a project file holds.
+#include <filesystem>
 #include <string>
 
 #include "platform/grid/Grid.h"
@@ -31,6 +32,14 @@ inline std::string Compose(ProjectDocument& d) { return hyd::ComposeProjectFile(
 
 inline hyd::ProjectFileReadResult Read(ProjectDocument& d, std::string_view text, std::string password = {}) {
   return hyd::ReadProjectText(text, d.Data(), [password] { return password; });
+}
+
+// The regular files in a folder: a failed save leaves no temporary beside its target.
+inline int RegularFilesIn(const std::filesystem::path& folder) {
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.is_regular_file()) ++files;
+  return files;
 }
 
 }  // namespace test

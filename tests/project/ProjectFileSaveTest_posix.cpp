@@ -49,10 +49,7 @@ TEST_F(ProjectFileSaveTest, FullDiskKeepsTheOldFile) {
   text::testing::StopFailingWrites();
   EXPECT_EQ(text::ReadFileBytes(Target()), before);
   // No temporary file is left beside it.
-  int files = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(ProgramFolder().Folder()))
-    if (entry.is_regular_file()) ++files;
-  EXPECT_EQ(files, 1);
+  EXPECT_EQ(test::RegularFilesIn(ProgramFolder().Folder()), 1);
 }
 
 TEST_F(ProjectFileSaveTest, FolderThatDoesNotExistFailsBeforeAnythingIsWritten) {

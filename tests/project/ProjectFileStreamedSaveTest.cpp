@@ -36,10 +36,7 @@ class ProjectFileStreamedSaveTest : public test::ProgramFolderFixture {
     }
     text::testing::StopFailingWrites();
     EXPECT_EQ(text::ReadFileBytes(Target()), before);
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(ProgramFolder().Folder()))
-      if (entry.is_regular_file()) ++files;
-    EXPECT_EQ(files, 1);
+    EXPECT_EQ(test::RegularFilesIn(ProgramFolder().Folder()), 1);
   }
 };
 
