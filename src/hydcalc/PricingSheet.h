@@ -37,6 +37,11 @@ class PricingSheet {
   // Labels are not typed over: a code entry on a label row would wipe the row.
   static bool IsLabelCell(int row, int col);
 
+  // What the unit price is built on without the user's word, for the status bar: labour still at
+  // the sheet's default of 26 and resources of the direct works cost with no price (counted at
+  // 0); "状态" when there is neither.
+  static std::string PriceNotice(const grid::Grid& sheet);
+
   // The processing of an edit of cell (row, col). Failures end it at the failing step with
   // kCodeFailureText; what was written stays.
   void AfterEdit(grid::Grid& sheet, int row, int col);
