@@ -41,6 +41,11 @@ class PricingSheet {
   // the sheet's default of 26 and resources of the direct works cost with no price (counted at
   // 0); "状态" when there is neither.
   static std::string PriceNotice(const grid::Grid& sheet);
+  // The message that refuses `typed` in cell (row, col), naming the cell, or "" when the cell
+  // takes it: a resource's price and consumption and the ladder's rates are plain numbers, none
+  // negative but the material difference and the stage factor; the quota unit ("100m3") is read
+  // by its leading number.
+  static std::string EntryProblem(int row, int col, const std::string& typed);
 
   // The processing of an edit of cell (row, col). Failures end it at the failing step with
   // kCodeFailureText; what was written stays.
