@@ -48,6 +48,9 @@ class Collector {
 
   void Run() {
     if (in_.pub.ProjectState.ProjectCalculated == 0) ScanRows();
+    // Mixes and machines are priced below from their components' prices: 机上人工 of a machine
+    // is at its default already when the machine is priced.
+    DefaultLabourPrices(false);
     EnterpriseResources();
     SelfProduced();
     Mixes();
@@ -59,17 +62,17 @@ class Collector {
       if (TrimmedView(res_.ResourceUnit[c]) == "元" && res_.ResourceInUse[c] != 0 && res_.ResourceBudgetPrice[c] == 0)
         res_.ResourceBudgetPrice[c] = 1;
     }
-    DefaultLabourPrices();
+    DefaultLabourPrices(true);
   }
 
  private:
-  // Labour in use without a price is priced at the default; labour the project does not use
-  // carries no price, so that a price list does not show it as if it did. A price of 0 the user
-  // stored stays 0.
-  void DefaultLabourPrices() {
+  // Labour without a price is priced at the default; once the resources in use are known
+  // (`final`), labour the project does not use carries no price, so that a price list does not
+  // show it as if it did. A price of 0 the user stored stays 0.
+  void DefaultLabourPrices(bool final) {
     for (long c = 1; c <= ResourceTables::kLastDefaultedLabour; ++c) {
       double& price = res_.ResourceBudgetPrice[c];
-      if (res_.ResourceInUse[c] == 0) {
+      if (final && res_.ResourceInUse[c] == 0) {
         if (price == ResourceTables::kDefaultLabourPrice) price = 0;
       } else if (price == 0 && !res_.KeepsZeroPrice(c)) {
         price = ResourceTables::kDefaultLabourPrice;
