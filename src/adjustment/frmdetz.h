@@ -216,6 +216,8 @@ class frmdetz : public ui::Form {
   void ChooseAlternative(ui::ComboBox& combo, ui::ComboBox& other, grid::Grid& g, int quantity, int adjustment,
                          int result);
   void BuildMixLists();
+  // The replacement list (Combo3) for a quota that uses concrete, mortar or both.
+  void FillReplacementMixes(bool concrete, bool mortar);
   // After the mix grid gained rows: the lists built again (the quota mix chosen stays chosen),
   // the grid's replacement columns tinted, the mix tab shown.
   void RefreshMixLists();

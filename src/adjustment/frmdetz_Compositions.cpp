@@ -51,14 +51,10 @@ void frmdetz::VSFlexGrid2_DblClick() {
     program_.ModPubVar.ProjectState.ProjectModified = 1;
     VSFlexGrid2.SetTextMatrix(r, mc::Name, tables.ResourceName[code]);
     if (Combo3.ListCount() > 0) {
+      // The list over the same kinds of mix as before, the next free slot offered in its place.
       const long first = vb::FixTo<long>(vb::Val(Combo3.List(0)));
       const long last = vb::FixTo<long>(vb::Val(Combo3.List(Combo3.ListCount() - 1)));
-      Combo3.Clear();
-      for (long k = first; k <= last; ++k) {
-        if (!ResourceTables::IsCode(k)) vb::Raise(9);
-        if (!text::Trim(tables.ResourceName[k]).empty()) Combo3.AddItem(MixItemText(k));
-        else if (k >= 922) Combo3.AddItem(vb::StrTrim(static_cast<double>(k)) + ",  ");
-      }
+      FillReplacementMixes(first < 930, last >= 930);
     }
     Combo3.SetText(MixItemText(code));
   } catch (const std::exception&) {

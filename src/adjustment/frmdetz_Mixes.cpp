@@ -65,20 +65,33 @@ void frmdetz::BuildMixLists() {
     concrete = concrete || quota::IsConcretePlaceholder(code);
     mortar = mortar || quota::IsMortarPlaceholder(code);
   }
-  if (concrete || mortar) {
-    const long from = concrete ? 550 : 930, to = mortar ? 950 : 929;
-    const long freeFrom = concrete ? 922 : 941, freeTo = concrete ? 929 : 950;
-    for (long code = from; code <= to; ++code) {
-      const bool named = !text::Trim(tables.ResourceName[code]).empty();
-      if (!named && (code < freeFrom || code > freeTo)) continue;
-      if (!named) tables.ResourceCodes[code] = static_cast<int16_t>(code);
-      Combo3.AddItem(MixItemText(code));
-    }
-  }
+  FillReplacementMixes(concrete, mortar);
   Combo2.SetText(Combo2.ListCount() > 0 ? Combo2.List(0) : "");
   const long chosen = LeadingCode(VSFlexGrid2.TextMatrix(1, mc::Code));
   Combo3.SetText(vb::StrTrim(static_cast<double>(chosen)) + ",  " +
                  (ResourceTables::IsCode(chosen) ? text::Trim(tables.ResourceName[chosen]) : std::string()));
+}
+
+void frmdetz::FillReplacementMixes(bool concrete, bool mortar) {
+  Combo3.Clear();
+  if (!concrete && !mortar) return;
+  ResourceTables& tables = program_.ModPubVar.ResourceTables;
+  const long from = concrete ? 550 : 930, to = mortar ? 950 : 929;
+  const long freeFrom = concrete ? 922 : 941, freeTo = concrete ? 929 : 950;
+  // A free slot without a name or a composition is no mix: choosing it would price the mix at 0.
+  // One such slot is offered, the first, for a new mix made in the composition window.
+  bool blankOffered = false;
+  for (long code = from; code <= to; ++code) {
+    const bool named = !text::Trim(tables.ResourceName[code]).empty();
+    if (!named && (code < freeFrom || code > freeTo)) continue;
+    if (!named) {
+      const bool composed = !text::Trim(tables.MixComposition[ResourceTables::MixIndex(code)]).empty();
+      if (!composed && blankOffered) continue;
+      blankOffered = blankOffered || !composed;
+      tables.ResourceCodes[code] = static_cast<int16_t>(code);
+    }
+    Combo3.AddItem(MixItemText(code));
+  }
 }
 
 void frmdetz::TintMixGrid() {

@@ -32,6 +32,8 @@ ReportOutput ComposeCalculationReport(RunContext& run) {
     for (const std::string& line : run.ProblemRows) text += std::string(kCrLf) + "  " + std::to_string(n++) + "、" + line;
   }
   text += UnsetFeeClassesSection(run.UnsetFeeClasses);
+  if (const std::string labour = DefaultLabourPricesText(run.pub.ResourceTables); !labour.empty())
+    text += std::string(kCrLf) + " 注：" + labour;
   if (!run.InexactRows.empty())
     text += std::string(kCrLf) + InexactRowsSection(run.InexactRows, run.UnsetFeeClasses.empty() ? "四" : "五");
   text += std::string(kCrLf) + kCrLf + " 二、各项（章）金额合计（元）：";

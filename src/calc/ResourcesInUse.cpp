@@ -48,6 +48,9 @@ class Collector {
 
   void Run() {
     if (in_.pub.ProjectState.ProjectCalculated == 0) ScanRows();
+    // Mixes and machines are priced below from their components' prices: 机上人工 of a machine
+    // is at its default already when the machine is priced.
+    DefaultLabourPrices(false);
     EnterpriseResources();
     SelfProduced();
     Mixes();
@@ -59,12 +62,24 @@ class Collector {
       if (TrimmedView(res_.ResourceUnit[c]) == "元" && res_.ResourceInUse[c] != 0 && res_.ResourceBudgetPrice[c] == 0)
         res_.ResourceBudgetPrice[c] = 1;
     }
-    for (long c = 1; c <= 3; ++c) {
-      if (res_.ResourceBudgetPrice[c] == 0) res_.ResourceBudgetPrice[c] = 26;
-    }
+    DefaultLabourPrices(true);
   }
 
  private:
+  // Labour without a price is priced at the default; once the resources in use are known
+  // (`final`), labour the project does not use carries no price, so that a price list does not
+  // show it as if it did. A price of 0 the user stored stays 0.
+  void DefaultLabourPrices(bool final) {
+    for (long c = 1; c <= ResourceTables::kLastDefaultedLabour; ++c) {
+      double& price = res_.ResourceBudgetPrice[c];
+      if (final && res_.ResourceInUse[c] == 0) {
+        if (price == ResourceTables::kDefaultLabourPrice) price = 0;
+      } else if (price == 0 && !res_.KeepsZeroPrice(c)) {
+        price = ResourceTables::kDefaultLabourPrice;
+      }
+    }
+  }
+
   void Mark(long c) {
     if (!ResourceTables::IsCode(c)) throw vb::Error(vb::kSubscriptOutOfRange);
     if (res_.ResourceInUse[c] == 0) res_.ResourceInUse[c] = static_cast<int16_t>(c);

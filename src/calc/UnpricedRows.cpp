@@ -11,6 +11,7 @@
 #include "platform/text/Str.h"
 #include "quota/ResourceKinds.h"
 #include "platform/vb/Digits.h"
+#include "platform/vb/Numbers.h"
 
 namespace hyd::calc {
 namespace {
@@ -205,6 +206,20 @@ std::string UnsetFeeClassesSection(const std::vector<std::string>& unsetFeeClass
   std::size_t n = 1;
   for (const std::string& line : unsetFeeClasses) text += std::string(kCrLf) + "  " + std::to_string(n++) + "、" + line;
   return text;
+}
+
+std::string DefaultLabourPricesText(const ResourceTables& tables) {
+  std::string names;
+  for (long c = 1; c <= ResourceTables::kLastDefaultedLabour; ++c) {
+    if (!tables.IsInUse(c) || tables.ResourceBudgetPrice[c] != ResourceTables::kDefaultLabourPrice) continue;
+    if (!names.empty()) names += "、";
+    const std::string name = text::Trim(tables.ResourceName[c]);
+    names += name.empty() ? std::to_string(c) : name;
+    if (tables.ResourceLimitPrice[c] != 0) names += "（限价" + vb::StrTrim(tables.ResourceLimitPrice[c]) + "元）";
+  }
+  if (names.empty()) return {};
+  return names + "的预算单价是程序默认的" + vb::StrTrim(ResourceTables::kDefaultLabourPrice) +
+         "元，不是输入的单价；请在“预算单价”中输入，或点“参考价”。";
 }
 
 }  // namespace hyd::calc

@@ -53,4 +53,8 @@ std::string UnpricedRowsMessage(const std::vector<UnpricedRow>& rows, std::size_
 // The report's list of the fee classes in use without rates; empty when there is none.
 std::string UnsetFeeClassesSection(const std::vector<std::string>& unsetFeeClasses);
 
+// The labour in use that is still priced at the program's default (26) rather than at a price
+// the user gave, with its limit price, as one sentence; empty when there is none.
+std::string DefaultLabourPricesText(const ResourceTables& tables);
+
 }  // namespace hyd::calc

@@ -23,6 +23,7 @@ int RunDesktopProgram(int argc, char** argv, const char* name, const ProgramStar
     for (int i = 1; i < argc; ++i) info.arguments.emplace_back(argv[i]);
   }
   QtHost host;
+  host.KeepSizesIn(sys::SettingsStore::ForUser(), name);
   std::shared_ptr<void> program = start(host, info);
   const int code = host.Exec();
   program.reset();  // the windows go before the host

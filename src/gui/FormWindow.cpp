@@ -14,6 +14,7 @@
 #include "gui/Colors.h"
 #include "gui/ControlBinding.h"
 #include "gui/Fonts.h"
+#include "gui/GuiApplication.h"
 #include "gui/KeyInput.h"
 #include "gui/KeyboardNavigation.h"
 #include "gui/MenuBar.h"
@@ -162,11 +163,6 @@ bool Sizable(const ui::Form& form) {
   return form.BorderStyle() == ui::kBorderSizable || form.BorderStyle() == ui::kBorderSizableToolWindow;
 }
 
-QRect& FreeAreaSet() {
-  static QRect area;
-  return area;
-}
-
 QRect ScreenArea() { return ScreenFreeArea(); }
 
 // The frame moved, and shrunk where it is larger, so that all of it lies within the area.
@@ -193,12 +189,11 @@ bool ShownByModel(const ui::Control& control) {
 }  // namespace
 
 QRect ScreenFreeArea() {
-  if (!FreeAreaSet().isEmpty()) return FreeAreaSet();
+  if (const auto* app = dynamic_cast<const GuiApplication*>(QCoreApplication::instance()))
+    if (!app->StandInFreeArea().isEmpty()) return app->StandInFreeArea();
   if (QScreen* screen = QGuiApplication::primaryScreen()) return screen->availableGeometry();
   return {};
 }
-
-void SetScreenFreeArea(const QRect& area) { FreeAreaSet() = area; }
 
 QRect FormWindow::FreeArea() const { return ScreenArea().marginsRemoved(Decoration()); }
 

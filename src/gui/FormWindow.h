@@ -18,11 +18,9 @@ class QMenuBar;
 
 namespace gui {
 
-// The part of the screen windows may take: the primary screen without the desktop's panels.
+// The part of the screen windows may take: the primary screen without the desktop's panels, or
+// the running GuiApplication's stand-in for them.
 QRect ScreenFreeArea();
-// Stands in for a desktop panel where the platform reports none (the tests' screens); an empty
-// rectangle goes back to the screen's own.
-void SetScreenFreeArea(const QRect& area);
 
 class ControlBinding;
 class MenuBar;

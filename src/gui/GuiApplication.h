@@ -4,6 +4,7 @@
 // ending and losing the open project). So is a command that ran out of memory: a reserve of memory
 // given up at the failing allocation leaves room to say so.
 #include <QApplication>
+#include <QRect>
 
 namespace gui {
 
@@ -14,6 +15,14 @@ class GuiApplication : public QApplication {
  public:
   GuiApplication(int& argc, char** argv);
   bool notify(QObject* receiver, QEvent* event) override;
+
+  // The part of the screen windows may take where the platform reports no desktop panel (the
+  // tests' screens); empty for the screen's own.
+  const QRect& StandInFreeArea() const { return standInFreeArea_; }
+  void SetStandInFreeArea(const QRect& area) { standInFreeArea_ = area; }
+
+ private:
+  QRect standInFreeArea_;
 };
 
 // Loads Qt's own Chinese translations (dialog buttons, file dialogs).

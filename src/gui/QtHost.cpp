@@ -1,6 +1,8 @@
 #include "gui/QtHost.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <exception>
 
 #include <QApplication>
 #include <QClipboard>
@@ -30,6 +32,11 @@
 #include "platform/ui/SameFont.h"
 
 namespace gui {
+
+namespace {
+// Where the sizes people gave windows are kept, one key a window name.
+constexpr char kSizeSection[] = "WindowSizes";
+}  // namespace
 
 QtHost::QtHost() {
   const QByteArray capture = qgetenv("HYD_CAPTURE_MAIN_WINDOW");
@@ -70,9 +77,9 @@ void QtHost::ShowWindow(FormWindow& window, ui::Form* owner) {
   window.SyncAll();
   if (first) {
     ui::Form& form = window.GetForm();
-    if (auto remembered = userSizes_.find(form.Name());
-        remembered != userSizes_.end() && form.WindowState() == ui::kWindowNormal)
-      form.Move(form.Left(), form.Top(), ToTwips(remembered->second.width()), ToTwips(remembered->second.height()));
+    if (const std::optional<QSize> remembered = RememberedSize(form.Name(), KeepsStoredSize(form));
+        remembered && form.WindowState() == ui::kWindowNormal)
+      form.Move(form.Left(), form.Top(), ToTwips(remembered->width()), ToTwips(remembered->height()));
     window.PlaceForFirstShow(owner ? WindowOf(*owner) : nullptr);
     window.setProperty("shownOnce", true);
   }
@@ -175,7 +182,39 @@ void QtHost::ActivateAfter(const ui::Form& gone) {
 
 void QtHost::RememberSize(const ui::Form& form, QSize size) {
   const bool sizable = form.BorderStyle() == ui::kBorderSizable || form.BorderStyle() == ui::kBorderSizableToolWindow;
-  if (sizable && form.WindowState() == ui::kWindowNormal) userSizes_[form.Name()] = size;
+  if (!sizable || form.WindowState() != ui::kWindowNormal || form.Name().empty()) return;
+  userSizes_[form.Name()] = size;
+  if (!sizeStore_ || !KeepsStoredSize(form)) return;
+  try {
+    sizeStore_->SaveSetting(sizeProgram_, kSizeSection, form.Name(),
+                            std::to_string(size.width()) + "," + std::to_string(size.height()));
+  } catch (const std::exception&) {
+    // A size not kept for the next run is no reason to interrupt the person resizing.
+  }
+}
+
+// A program's main window (modeless, owned by nobody) keeps its placement by its own rules.
+bool QtHost::KeepsStoredSize(const ui::Form& form) const {
+  if (form.Owner()) return true;
+  const FormWindow* window = WindowOf(form);
+  return window && window->windowModality() != Qt::NonModal;
+}
+
+void QtHost::KeepSizesIn(sys::SettingsStore store, std::string program) {
+  sizeStore_.emplace(std::move(store));
+  sizeProgram_ = std::move(program);
+}
+
+std::optional<QSize> QtHost::RememberedSize(const std::string& name, bool stored) const {
+  if (auto kept = userSizes_.find(name); kept != userSizes_.end()) return kept->second;
+  if (!stored || !sizeStore_ || name.empty()) return std::nullopt;
+  // "width,height" in pixels; anything else (a hand-edited file) is no size.
+  const std::string text = sizeStore_->GetSetting(sizeProgram_, kSizeSection, name);
+  int width = 0, height = 0;
+  char comma = 0, rest = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &comma, &height, &rest) != 3 || comma != ',') return std::nullopt;
+  if (width < 1 || height < 1 || width > 100000 || height > 100000) return std::nullopt;
+  return QSize(width, height);
 }
 
 void QtHost::QuitIfNoWindowLeft() {

@@ -7,12 +7,15 @@
 // window unloads.
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include <QObject>
 #include <QString>
 
+#include "platform/sys/SettingsStore.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Host.h"
 
@@ -57,8 +60,11 @@ class QtHost : public QObject, public ui::Host {
   // After the active window `gone` was hidden: the next window takes the keys.
   void ActivateAfter(const ui::Form& gone);
   // The size a person gave a sizable window of that name, taken again when the window next
-  // opens in this session (the window is made afresh each time it opens).
+  // opens (the window is made afresh each time it opens): in this session, and in later ones
+  // once the host keeps sizes in a settings store.
   void RememberSize(const ui::Form& form, QSize size);
+  // Keeps the sizes people give windows in `store`, under the program's name, from run to run.
+  void KeepSizesIn(sys::SettingsStore store, std::string program);
   void BringToFront(ui::Form& form) override;
   void SetTopMost(ui::Form& form, int x, int y, int width, int height) override;
   ui::MenuItem* PopupMenu(ui::Form& form, ui::MenuItem& menu,
@@ -132,6 +138,12 @@ class QtHost : public QObject, public ui::Host {
   std::vector<ModalLoop> modalLoops_;
   std::map<int, QTimer*> timers_;
   std::map<std::string, QSize> userSizes_;
+  std::optional<sys::SettingsStore> sizeStore_;
+  std::string sizeProgram_;
+  // The size kept for a window of that name: this session's, or with `stored` one kept from an
+  // earlier run.
+  std::optional<QSize> RememberedSize(const std::string& name, bool stored) const;
+  bool KeepsStoredSize(const ui::Form& form) const;
   unsigned shows_ = 0;  // windows shown so far: a window shown after a close keeps the keys
   int nextTimerId_ = 1;
   bool ended_ = false;

@@ -19,6 +19,7 @@ namespace {
 constexpr char kNamesFile[] = "sjwjb\\dhsjz\\debhmc.dpp";
 constexpr char kDataFile[] = "sjwjb\\dhsjz\\desjwj.dpp";
 constexpr int kLabourPriceCodes = 3;      // labour comes priced at 26 a workday
+constexpr char kDefaultLabourPrice[] = "26";
 constexpr int kAmountCodesBelow = 6000;   // rows with a code under this show an amount
 constexpr int kDirectCostLastCode = 2499; // labour, materials and machines
 
@@ -163,7 +164,7 @@ void PricingSheet::LookUpQuota(grid::Grid& sheet) {
       sheet.SetTextMatrix(r, 2, resources_.CalcResourceUnit(code));
       sheet.SetTextMatrix(r, 4, NumberText(pair.consumption));
       if (PricedAtOne(resources_.CalcResourceUnit(code))) sheet.SetTextMatrix(r, 3, "1");
-      else if (code <= kLabourPriceCodes) sheet.SetTextMatrix(r, 3, "26");
+      else if (code <= kLabourPriceCodes) sheet.SetTextMatrix(r, 3, kDefaultLabourPrice);
       // A row that comes priced counts into the direct works cost at once: its amount shows
       // with it, so that the amounts add up to that cost (in the sheet and in its workbook).
       RowAmount(sheet, r);
@@ -227,6 +228,27 @@ void PricingSheet::FeeLadder(grid::Grid& sheet) {
   for (int n = 0; n < 9; ++n) {
     if (values[n] != 0) sheet.SetTextMatrix(kFirstLadderRow + n, 5, NumberText(Cents(values[n])));
   }
+}
+
+std::string PricingSheet::PriceNotice(const grid::Grid& sheet) {
+  std::string defaulted, unpriced;
+  const auto add = [](std::string& list, const std::string& entry) {
+    if (!list.empty()) list += "、";
+    list += entry;
+  };
+  for (int r = kFirstResourceRow; r <= kSpareRow; ++r) {
+    const double code = Number(sheet, r, 0);
+    if (code < 1 || code > kDirectCostLastCode || Number(sheet, r, 4) == 0) continue;
+    const std::string price = text::Trim(sheet.TextMatrix(r, 3));
+    const int c = static_cast<int>(code);
+    const std::string name = text::Trim(sheet.TextMatrix(r, 1));
+    if (c <= kLabourPriceCodes && price == kDefaultLabourPrice) add(defaulted, name.empty() ? NumberText(c) : name);
+    else if (Number(sheet, r, 3) == 0) add(unpriced, NumberText(c) + (name.empty() ? "" : " " + name));
+  }
+  std::string notice;
+  if (!defaulted.empty()) notice = defaulted + "单价为默认的" + std::string(kDefaultLabourPrice) + "元";
+  if (!unpriced.empty()) notice += (notice.empty() ? "" : "；") + std::string("未填单价（按零计）：") + unpriced;
+  return notice.empty() ? "状态" : notice;
 }
 
 void PricingSheet::Inform(const std::string& text) {

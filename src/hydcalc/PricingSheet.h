@@ -37,6 +37,10 @@ class PricingSheet {
   // Labels are not typed over: a code entry on a label row would wipe the row.
   static bool IsLabelCell(int row, int col);
 
+  // What the unit price is built on without the user's word, for the status bar: labour still at
+  // the sheet's default of 26 and resources of the direct works cost with no price (counted at
+  // 0); "状态" when there is neither.
+  static std::string PriceNotice(const grid::Grid& sheet);
   // The message that refuses `typed` in cell (row, col), naming the cell, or "" when the cell
   // takes it: a resource's price and consumption and the ladder's rates are plain numbers, none
   // negative but the material difference and the stage factor; the quota unit ("100m3") is read

@@ -82,6 +82,7 @@ frmMain::frmMain(HydCalc& program)
   VSFlexGrid1.Connect(&ui::Control::MouseUp, [this](int i, int button, int shift, float x, float y) {
     VSFlexGrid1_MouseUp(i, button, shift, x, y);
   });
+  SSTab1.Click.Connect([this](int) { ShowPriceNotice(); });
   tbToolBar.ButtonClick.Connect([this](ui::ToolbarButton& b) { tbToolBar_ButtonClick(b); });
   Load.Connect([this] { Form_Load(); });
   Resize.Connect([this] { Form_Resize(); });
@@ -136,6 +137,8 @@ void frmMain::BuildMenus() {
 }
 
 grid::Grid& frmMain::ShownSheet() { return VSFlexGrid1[SSTab1.Tab()]; }
+
+void frmMain::ShowPriceNotice() { sbStatusBar.Panels()(1).SetText(PricingSheet::PriceNotice(ShownSheet())); }
 
 void frmMain::Inform(const std::string& text, const std::string& title) {
   GetHost().MsgBox(text, ui::kOkOnly, ui::kInformation, title);
@@ -214,6 +217,7 @@ void frmMain::VSFlexGrid1_AfterEdit(int index, int row, int col) {
     return;
   }
   pricing_.AfterEdit(sheet, row, col);
+  ShowPriceNotice();
   // Enter moves on only once the edited cell has been processed, so the processing sees the
   // cell that was edited.
   if (enterSheet_ == index && enterRow_ == row && row < sheet.Rows() - 1) sheet.SetRow(row + 1);

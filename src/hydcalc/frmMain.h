@@ -88,6 +88,8 @@ class frmMain : public ui::Form {
 
  private:
   void BuildMenus();
+  // The shown sheet's defaulted and missing prices in the status bar's first panel.
+  void ShowPriceNotice();
   void BuildToolBar();
   void Inform(const std::string& text, const std::string& title);
   // The current cell of the shown sheet, inside the sheet.

@@ -140,14 +140,28 @@ void frmdjcsl::BuildControls() {
   Command1.SetCaption("确定");
 }
 
+// Just below the row it prices, so that what is typed here is seen to belong to that row (placed
+// by the cell's top alone, it stood over the tool bars, a different place for every row); above
+// the row when the screen has no room below it. Pixels, the window's 425 × 302.
+void frmdjcsl::PlaceAtTheRow(const grid::Grid& sheet) {
+  constexpr int kWidth = 425, kHeight = 302;
+  // The main window's title bar and menu bar above its client area, which the grid's place is
+  // counted from.
+  constexpr int kCaptionAndMenu = 45;
+  const frmzhuct& main = program_.frmzhuct.Get();
+  const int rowTop = static_cast<int>((main.Top() + sheet.Top() + sheet.CellTop()) / 15) + kCaptionAndMenu;
+  const int rowBottom = rowTop + static_cast<int>(sheet.CellHeight() / 15);
+  const int screen = static_cast<int>(App().ScreenHeight() / 15);
+  int y = rowBottom;
+  if (screen > 0 && y + kHeight > screen) y = std::max(0, rowTop - kHeight);
+  SetTopMost(std::max(0, static_cast<int>(main.Left() / 15)), y, kWidth, kHeight);
+}
+
 void frmdjcsl::Form_Load() {
   try {
     grid::Grid& sheet = program_.frmzhuct->VSFlexGrid1;
     ProjectState& project = program_.ModPubVar.ProjectState;
-    const float cellTop = static_cast<float>(program_.frmzhuct->Top()) + sheet.CellTop();
-    int y = std::min(static_cast<int>(cellTop / 15), 410);
-    y = std::max(y, static_cast<int>(sheet.Top() / 6.5));
-    SetTopMost(0, y, 425, 302);
+    PlaceAtTheRow(sheet);
     for (ui::TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7}) box->SetText("");
     openedCol_ = sheet.Col();
     project.CurrentRow = sheet.Row();

@@ -64,6 +64,7 @@ class frmdjcsl : public ui::Form {
 
  private:
   void BuildControls();
+  void PlaceAtTheRow(const grid::Grid& sheet);
   int OpenedRow() const;  // the row of the item, found by its RowId; 0 once it is gone
   std::string ReferenceNote(const std::string& formula) const;
   void Mark(const std::string& formula, bool on);

@@ -69,6 +69,9 @@ void frmysdj::Command3_Click() {
       work.OverLimitDifference[code] = 0;
       work.ResourceLimitPrice[code] = Num(l, r, g1::Limit);
       work.ResourceBudgetPrice[code] = Num(l, r, g1::Budget);
+      // Labour in use shown at 0 was emptied by the user (the window opens with it priced); the
+      // full listing also shows labour nobody uses, which has no price to keep.
+      work.SetKeepsZeroPrice(code, work.ResourceBudgetPrice[code] == 0 && work.IsInUse(code));
       if (!listsAll_) work.ExtraPriceDifference[code] = Num(l, r, g1::Extra);
       const double limit = work.ResourceLimitPrice[code], budget = work.ResourceBudgetPrice[code];
       if (limit > 0 && budget - limit > 0) work.OverLimitDifference[code] = budget - limit;

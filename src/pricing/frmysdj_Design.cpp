@@ -410,7 +410,10 @@ void frmysdj::CloseGivingUpChanges() {
 void frmysdj::Form_Resize() {
   try {
     const float h = Height(), w = Width();
-    if (h > 940) SSTab1.SetHeight(h - 940);
+    // Never so low that it cuts the buttons beside the grids (保存单价 and 采用本单价 stand lowest,
+    // 4920 to 5295): at the window's own height the tab ended 10 twips above their bottom edge.
+    constexpr float kLeastTabHeight = 5295 + 90;
+    if (h > 940) SSTab1.SetHeight(std::max(h - 940, kLeastTabHeight));
     if (SSTab1.Height() > 620) {
       const float gh = SSTab1.Height() - 620;
       for (grid::Grid* g : {&VSFlexGrid1, &VSFlexGrid2, &VSFlexGrid3}) g->SetHeight(gh);

@@ -166,7 +166,11 @@ void frmysdj::Command5_Click() {
         const long code = CodeAt(g, r, g1::Code);
         if (code > ref.code) break;
         if (code != ref.code) continue;
-        if (keepTyped && Num(g, r, g1::Budget) != 0) continue;
+        const double shown = Num(g, r, g1::Budget);
+        // Labour at the program's default price was never entered: it takes the reference.
+        const bool entered = shown != 0 && !(ResourceTables::IsDefaultedLabour(code) &&
+                                             shown == ResourceTables::kDefaultLabourPrice);
+        if (keepTyped && entered) continue;
         g.SetTextMatrix(r, g1::Budget, vb::CStr(ref.price));
       }
     }

@@ -96,6 +96,7 @@ std::string ResetProjectDefaults(const ProjectData& d, std::string_view programF
 
   for (long c = 1; c <= 6000; ++c) {
     t.ResourceBudgetPrice[c] = 0;
+    t.SetKeepsZeroPrice(c, false);
     t.OverLimitDifference[c] = 0;
     t.ExtraPriceDifference[c] = 0;
     a.AdjustedPrices[c] = 0;

@@ -362,6 +362,8 @@ class Reader {
     const long code = CheckedIndex(Num(F(1)), 0, ResourceTables::kMaxCode);
     t.ResourceInUse[code] = static_cast<int16_t>(code);
     t.ResourceBudgetPrice[code] = Num(F(2));
+    // Only a price the user set to 0 is written as 0: no line means no price.
+    t.SetKeepsZeroPrice(code, t.ResourceBudgetPrice[code] == 0);
     if (code >= 1 && code <= 999 && !F(3).empty()) t.MaterialPriceBuildUp[code] = F(3);
     if (code >= 1000 && code <= 2500) {
       const long m = ResourceTables::MachineIndex(code);

@@ -205,7 +205,8 @@ class Composer {
          FieldText(p.MachineCostRise) + "|" + Spaced(t.SelfProducedExtraDifference));
     for (long code = 1; code <= 5999; ++code) {
       if (code >= 2500 && code <= 4000) continue;
-      if (t.ResourceInUse[code] != code || t.ResourceBudgetPrice[code] == 0) continue;
+      if (t.ResourceInUse[code] != code) continue;
+      if (t.ResourceBudgetPrice[code] == 0 && !t.KeepsZeroPrice(code)) continue;
       std::string line = ResourceField(t, code) + "|" + Spaced(t.ResourceBudgetPrice[code]);
       if (code < 1000) {
         if (!t.MaterialPriceBuildUp[code].empty()) line += "|" + FieldText(t.MaterialPriceBuildUp[code]);

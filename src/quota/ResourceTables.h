@@ -72,6 +72,20 @@ class ResourceTables {
   double ShipCrewLabourPrice = 26;
   double DiverLabourPrice = 26;
   int16_t SelfProducedExtraDifference = 1;
+
+  // Labour 1..3 without a price is priced at the default 26, so a price of 0 the user stored on
+  // purpose is kept apart from no price at all: these codes keep their 0. The project file writes
+  // such a code as a line of price 0, which a reader without this knowledge takes as no price.
+  static constexpr long kLastDefaultedLabour = 3;
+  static constexpr double kDefaultLabourPrice = 26;
+  static bool IsDefaultedLabour(long code) { return code >= 1 && code <= kLastDefaultedLabour; }
+  bool KeepsZeroPrice(long code) const { return IsDefaultedLabour(code) && zeroKept_[code]; }
+  void SetKeepsZeroPrice(long code, bool keep) {
+    if (IsDefaultedLabour(code)) zeroKept_[code] = keep;
+  }
+
+ private:
+  bool zeroKept_[kLastDefaultedLabour + 1] = {};
 };
 
 }  // namespace hyd

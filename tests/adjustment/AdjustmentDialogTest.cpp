@@ -313,6 +313,25 @@ TEST_F(AdjustmentDialogTest, TheGradeMarkFollowsTheChosenReplacementOnly) {
   }
 }
 
+// The replacement list of a mortar quota (21717 uses 274) offers the mortars the library names
+// (930-936, 940-942) and, for a new mix, the first free slot 943 alone; the free slots 944-950,
+// without a name or a composition, would price the mortar at 0. A slot the project has given a
+// composition is offered like a named mix.
+TEST_F(AdjustmentDialogTest, MortarListOffersMixesWithDataAndOneFreeSlot) {
+  Pub().ResourceTables.MixComposition[hyd::ResourceTables::MixIndex(948)] = "948,,10,.2,31,1.1,-1";
+  const int r = RowOf(101);
+  Sheet().SetTextMatrix(r, col::QuotaNumber, "21717");
+  Sheet().SetTextMatrix(r, col::QuotaComposition, "");
+  Sheet().SetTextMatrix(r, col::RowKind, "");
+  Sheet().Select(r, col::Name);
+  Adjust([&](hyd::frmdetz& w) {
+    std::vector<long> offered;
+    for (int i = 0; i < w.Combo3.ListCount(); ++i) offered.push_back(std::stol(w.Combo3.List(i)));
+    EXPECT_EQ(offered, (std::vector<long>{930, 931, 932, 933, 934, 935, 936, 940, 941, 942, 943, 948}));
+    w.Command2.UserClick();
+  });
+}
+
 // The fee class typed into 费率号: one the table does not have (40) is refused with the class
 // message when the box is left, and the rate boxes keep the row's rates (class 1: 2, 1, 8); the
 // build-up goes on with those, not with rates of 0. A class it has (3) shows its rates.

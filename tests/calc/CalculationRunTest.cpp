@@ -864,6 +864,23 @@ TEST_F(CalculationRunTest, FeeClassesInUseWithoutRatesAreNamed) {
   EXPECT_EQ(Pub().ProjectCostTotals.CalculationReport.find(" 四）、"), std::string::npos);
 }
 
+// Labour in use that has no price is priced at the program's default of 26: the calculation report
+// notes it with its limit price (85, the shipped 人工); once a price is given the note goes.
+TEST_F(CalculationRunTest, LabourAtTheDefaultPriceIsNamed) {
+  NewProject(1);
+  Pub().ResourceTables.ResourceBudgetPrice[1] = 0;
+  Insert(82, 101, {{col::QuotaNumber, "10001"}, {col::Name, "人工"}, {col::RowKind, "2"},
+                   {col::QuotaComposition, "1,10,-1"}, {col::QuotaQuantity, "100"}, {col::Quantity, "100"},
+                   {col::LibraryTag, "预算"}, {col::FeeClass, kClassZero}});
+  const std::string notice = "人工（限价85元）的预算单价是程序默认的26元，不是输入的单价；请在“预算单价”中输入，或点“参考价”。";
+  RunF5();
+  EXPECT_EQ(Pub().ResourceTables.ResourceBudgetPrice[1], 26);
+  EXPECT_NE(Pub().ProjectCostTotals.CalculationReport.find(" 注：" + notice), std::string::npos);
+  Pub().ResourceTables.ResourceBudgetPrice[1] = 85;
+  RunF5();
+  EXPECT_EQ(Pub().ProjectCostTotals.CalculationReport.find(" 注："), std::string::npos);
+}
+
 // The message lists the first ten rows, so that it stays on the screen, and counts them all; rows
 // the run could not compute as asked are counted beside them.
 TEST(UnpricedRowsMessageTest, ListsTenRowsAndCountsTheRest) {

@@ -73,9 +73,37 @@ TEST_F(ResourcesInUseTest, MarksCompositionsRatesAndDerivedPrices) {
   // 30 × .212 = 6.36 is the mix's over-limit difference.
   EXPECT_DOUBLE_EQ(res.ResourceBudgetPrice[550], 165.18);
   EXPECT_DOUBLE_EQ(res.OverLimitDifference[550], 6.36);
-  // Labour without a price: 26.
-  for (long c : {1L, 2L, 3L}) EXPECT_EQ(res.ResourceBudgetPrice[c], 26) << c;
+  // Labour in use without a price: 26; 机上人工 and 安装人工, which no row uses, stay without one.
+  EXPECT_EQ(res.ResourceBudgetPrice[1], 26);
+  for (long c : {2L, 3L}) EXPECT_EQ(res.ResourceBudgetPrice[c], 0) << c;
   EXPECT_EQ(res.ResourceBudgetPrice[4], res.ResourceLimitPrice[4]);
+}
+
+// The labour default by what the project does with each labour code: a price of 0 the user kept
+// stays 0, a default left on labour no longer used goes, a typed price stays either way.
+TEST_F(ResourcesInUseTest, LabourDefaultsFollowUseAndAKeptZero) {
+  Row(1, {{col::QuotaNumber, "10001"}, {col::RowKind, "2"}, {col::QuotaComposition, "1,10,2,5,-1"}});
+  hyd::ResourceTables& res = Pub().ResourceTables;
+  const struct {
+    long code;
+    double before;
+    bool keptZero;
+    double after;
+  } cases[] = {
+      {1, 0, true, 0},    // in use, emptied on purpose
+      {2, 0, false, 26},  // in use, never priced
+      {3, 26, false, 0},  // not used, the default of an earlier run
+  };
+  for (const auto& c : cases) {
+    res.ResourceBudgetPrice[c.code] = c.before;
+    res.SetKeepsZeroPrice(c.code, c.keptZero);
+  }
+  ASSERT_TRUE(Collect().completed);
+  for (const auto& c : cases) EXPECT_EQ(res.ResourceBudgetPrice[c.code], c.after) << c.code;
+  res.ResourceBudgetPrice[3] = 92;
+  Pub().ProjectState.ProjectCalculated = 0;
+  ASSERT_TRUE(Collect().completed);
+  EXPECT_EQ(res.ResourceBudgetPrice[3], 92);
 }
 
 TEST_F(ResourcesInUseTest, AMissingRoadFeeStandardEndsTheCollection) {

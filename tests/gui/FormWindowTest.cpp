@@ -1,6 +1,8 @@
 // Forms on the desktop host: controls rendered at the model's geometry, model changes followed at
 // once, a person's actions reaching the model's events in the model's order, message boxes,
 // modal loops with timers, and the close box.
+#include <filesystem>
+
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +27,7 @@
 #include "GuiTest.h"
 #include "gui/FormWindow.h"
 #include "gui/QtHost.h"
+#include "platform/sys/SettingsStore.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/CommandButton.h"
@@ -403,6 +406,47 @@ TEST_F(FormWindowTest, AGroupOfOptionButtonsIsOneTabStopAndTheArrowsMoveWithinIt
   QTest::keyClick(radio(0), Qt::Key_Up);
   EXPECT_TRUE(options[2].Value());
   EXPECT_EQ(log.entries, (std::vector<std::string>{"Click 2", "Click 0", "Click 2"}));
+}
+
+// The size a person gives a window owned by another is the size it opens at next time: in this
+// run, and in the next one (a new host over the same settings file). A main window, owned by
+// nobody, keeps its placement by its program's own rules and stores nothing.
+TEST_F(FormWindowTest, ASizeAPersonGaveIsKeptForTheNextRun) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("hyd_window_sizes." + std::to_string(::getpid()) + ".ini");
+  std::filesystem::remove(file);
+  host.KeepSizesIn(sys::SettingsStore(file), "demo");
+  ui::Form owner(app, "frmOwner");
+  owner.Move(0, 0, 4500, 4500);
+  owner.Show();
+  test::Pump(10);
+  host.WindowOf(owner)->resize(320, 330);
+  test::Pump(10);
+  EXPECT_EQ(sys::SettingsStore(file).GetSetting("demo", "WindowSizes", "frmOwner"), "");
+  form.Show(false, &owner);
+  test::Pump(10);
+  host.WindowOf(form)->resize(620, 455);
+  test::Pump(10);
+  form.Unload();
+  test::Pump(10);
+  EXPECT_EQ(sys::SettingsStore(file).GetSetting("demo", "WindowSizes", "frmDemo"), "620,455");
+
+  gui::QtHost next;
+  next.SetQuitWhenLastWindowGoes(false);
+  next.KeepSizesIn(sys::SettingsStore(file), "demo");
+  ui::Application nextApp{next, "/tmp"};
+  ui::Form nextOwner(nextApp, "frmOwner");
+  nextOwner.Show();
+  DemoForm again{nextApp, log};
+  again.Show(false, &nextOwner);
+  test::Pump(10);
+  ASSERT_NE(next.WindowOf(again), nullptr);
+  EXPECT_EQ(next.WindowOf(again)->size(), QSize(620, 455));
+  again.Unload();
+  nextOwner.Unload();
+  owner.Unload();
+  test::Pump(10);
+  std::filesystem::remove(file);
 }
 
 TEST_F(FormWindowTest, ModelChangesReachTheWidgetsAtOnce) {

@@ -60,14 +60,14 @@ QApplication& GuiApp() {
                    small ? kSmallScreen.width() : 1600, small ? kSmallScreen.height() : 900);
       std::fclose(f);
     }
-    if (small)
-      gui::SetScreenFreeArea(QRect(0, 0, kSmallScreen.width(), kSmallScreen.height() - kSmallScreenPanel));
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.string()).c_str());
     if (qgetenv("XDG_RUNTIME_DIR").isEmpty()) qputenv("XDG_RUNTIME_DIR", "/tmp");
     static int argc = 1;
     static char name[] = "test_gui";
     static char* argv[] = {name, nullptr};
     auto* made = new gui::GuiApplication(argc, argv);  // lives as long as the process
+    if (small)
+      made->SetStandInFreeArea(QRect(0, 0, kSmallScreen.width(), kSmallScreen.height() - kSmallScreenPanel));
     std::error_code ignored;
     std::filesystem::remove(config, ignored);  // read by the platform as it started
     return made;

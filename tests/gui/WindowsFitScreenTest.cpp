@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <system_error>
 
@@ -225,6 +226,33 @@ class WindowsFitScreenTest : public test::ProgramGrabFixture {
     return true;
   }
 
+  // A window opens with the keys: what a person types next goes into it, not into the window
+  // behind it. And it opens at a size that shows its grids' columns, as far as the screen allows.
+  static void ExpectKeysAtOpen(gui::FormWindow& window) {
+    const std::string name = window.GetForm().Name();
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus && focus->window() == &window)
+        << name << " opened without the keys; they are with "
+        << (focus ? focus->window()->windowTitle().toStdString() + " " + focus->metaObject()->className() : "nobody");
+    const QRect area = gui::ScreenFreeArea();
+    if (window.frameGeometry().width() >= area.width() - 2) return;
+    // Windows whose designed width still cuts their grid's last columns at open (the person
+    // scrolls or widens them): not yet made to open wider.
+    static const std::set<std::string> kCutAtOpen = {"frmdkxmmk", "frmfljs", "frmqflb", "frmylccsy", "frmgljsj"};
+    if (kCutAtOpen.count(name)) return;
+    for (ui::Control* control : window.GetForm().Controls()) {
+      auto* view = qobject_cast<gui::GridView*>(window.WidgetOf(*control));
+      if (!view || !view->isVisibleTo(&window)) continue;
+      const grid::Grid& g = view->GetGrid();
+      int columns = 0;
+      for (int c = 0; c < g.Cols(); ++c)
+        if (g.IsColShown(c)) columns += qRound(g.ColWidth(c) / 15);
+      EXPECT_LE(columns, view->Table()->viewport()->width())
+          << name << " " << control->Name() << " opens with columns cut, " << columns << " pixels of columns in "
+          << view->Table()->viewport()->width();
+    }
+  }
+
   static void ExpectFits(gui::FormWindow& window, const std::string& where) {
     const std::vector<std::string> faults = Faults(window);
     std::string all;
@@ -248,6 +276,7 @@ class WindowsFitScreenTest : public test::ProgramGrabFixture {
     }
     test::SaveGrab(*window, GrabName(form.Name()));
     ExpectFits(*window, "");
+    ExpectKeysAtOpen(*window);
     ExpectMaximiseAndRestore(*window);
     // Every page a person can choose of every tab control: its controls and its grids too.
     for (ui::Control* control : form.Controls()) {

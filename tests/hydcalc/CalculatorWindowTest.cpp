@@ -125,6 +125,29 @@ TEST_F(CalculatorWindowTest, ARetypedPriceReplacesItsValueAndTextThatIsNoNumberI
   EXPECT_EQ(Cell(5, 3), "900.3");
 }
 
+// The status bar says what the unit price is built on without the user's word: 10021
+// ("1,.8,999,5,1001,.32,1011,.16,1041,2.48") brings labour at the default 26 and three machines
+// without a price (零 counts); each price typed takes its entry away, and a tab shows its own sheet.
+TEST_F(CalculatorWindowTest, StatusBarNamesDefaultedAndMissingPrices) {
+  StartWindow();
+  const auto status = [this] { return window->sbStatusBar.Panels()(1).Text(); };
+  Type(1, 4, "10021");
+  ASSERT_EQ(Cell(5, 3), "26");
+  EXPECT_EQ(status(), "人工单价为默认的26元；未填单价（按零计）：1001 单斗挖掘机 液压 1m3、1011 推土机 74kW、1041 自卸汽车 8t");
+  Type(5, 3, "85");
+  Type(7, 3, "1260.7");
+  Type(8, 3, "900.3");
+  EXPECT_EQ(status(), "未填单价（按零计）：1041 自卸汽车 8t");
+  Type(9, 3, "803.2");
+  EXPECT_EQ(status(), "状态");
+  window->SSTab1.UserSelectTab(1);
+  EXPECT_EQ(status(), "状态");
+  Type(1, 4, "10021", 1);
+  EXPECT_NE(status().find("人工单价为默认的26元"), std::string::npos);
+  window->SSTab1.UserSelectTab(0);
+  EXPECT_EQ(status(), "状态");
+}
+
 TEST_F(CalculatorWindowTest, ClipboardCommandsDoNotRecompute) {
   StartWindow();
   Type(5, 0, "20");

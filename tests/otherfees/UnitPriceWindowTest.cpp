@@ -3,6 +3,7 @@
 // clearing; then F5 pricing the item as set, worked by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "otherfees/OtherFeeFixture.h"
@@ -34,6 +35,31 @@ class UnitPriceTest : public test::OtherFeeFixture {
     return *w;
   }
 };
+
+// The window opens just below the row it prices (its top 45 pixels of title and menu bar below
+// the main window's top, plus the grid's place and the row's bottom), so two rows apart open it
+// apart by their distance; a row too low for the window beneath it has the window above it.
+TEST_F(UnitPriceTest, OpensAtTheRowItPrices) {
+  hyd::frmzhuct& main = Main();
+  main.Move(0, 0, 15 * 1200, 15 * 800);
+  host.SetScreenSize(15 * 1200, 15 * 800);
+  grid::Grid& g = Sheet();
+  const auto openedAt = [&](int id) {
+    hyd::frmdjcsl& w = Open(id);
+    const double top = w.Top() / 15;
+    EXPECT_EQ(w.Width(), 425 * 15);
+    w.UserKey(ui::kKeyEscape);
+    return top;
+  };
+  g.SetTopRow(1);
+  const int row = RowOf(100);
+  const double expected = (g.Top() + g.RowPos(row) + g.RowHeight(row)) / 15 + 45;
+  EXPECT_NEAR(openedAt(100), expected, 1);
+  EXPECT_NEAR(openedAt(103) - openedAt(100), (g.RowPos(RowOf(103)) - g.RowPos(row)) / 15, 1);
+  // Row 100 pushed down to the foot of a short screen.
+  host.SetScreenSize(15 * 1200, g.Top() + g.RowPos(row) + 15 * 100);
+  EXPECT_NEAR(openedAt(100), std::max(0.0, (g.Top() + g.RowPos(row)) / 15 + 45 - 302), 1);
+}
 
 TEST_F(UnitPriceTest, TypedPriceWithAllThreeFees) {
   hyd::frmdjcsl& w = Open(100);

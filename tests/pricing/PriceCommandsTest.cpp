@@ -109,11 +109,13 @@ TEST_F(PriceCommandsTest, MaterialGridEditing) {
 
 // 参考价 with 输后预算 ticked keeps the prices already typed and fills the others from 参考价.ckj
 // (10: 330, 12: 410, 31: 82); cleared, every listed price takes the reference price. The machine
-// parameters go back to 1, 17 and 17.
+// parameters go back to 1, 17 and 17. Labour at the program's default of 26 counts as not typed
+// and takes its reference price (人工 85); 安装人工 typed as 90 is kept like a material (else 92).
 TEST_F(PriceCommandsTest, ReferencePrices) {
   for (const bool keep : {true, false}) {
     SCOPED_TRACE(keep);
-    NewProjectUsing({10, 12, 31});
+    NewProjectUsing({1, 3, 10, 12, 31});
+    Tables().ResourceBudgetPrice[3] = 90;
     Tables().ResourceBudgetPrice[10] = 350;
     Tables().FixedCostFactor = 1.2;
     host.AnswerMsgBox("所有预算单价与参考价相同后，将是不可恢复的。\r\n您确认吗？", ui::kAnswerYes);
@@ -121,6 +123,8 @@ TEST_F(PriceCommandsTest, ReferencePrices) {
       w.Check3.SetValue(keep ? ui::kChecked : ui::kUnchecked);
       w.Command5.UserClick();
       const grid::Grid& g = w.VSFlexGrid1;
+      EXPECT_EQ(g.TextMatrix(RowOfCode(g, g1::Code, 1), g1::Budget), "85");
+      EXPECT_EQ(g.TextMatrix(RowOfCode(g, g1::Code, 3), g1::Budget), keep ? "90" : "92");
       EXPECT_EQ(g.TextMatrix(RowOfCode(g, g1::Code, 10), g1::Budget), keep ? "350" : "330");
       EXPECT_EQ(g.TextMatrix(RowOfCode(g, g1::Code, 12), g1::Budget), "410");
       EXPECT_EQ(g.TextMatrix(RowOfCode(g, g1::Code, 31), g1::Budget), "82");
@@ -128,10 +132,54 @@ TEST_F(PriceCommandsTest, ReferencePrices) {
       EXPECT_EQ(w.Text3.Text(), "17");
       w.Unload();
     });
+    EXPECT_EQ(Tables().ResourceBudgetPrice[1], 85);
     EXPECT_EQ(Tables().ResourceBudgetPrice[10], keep ? 350 : 330);
     EXPECT_EQ(Tables().ResourceBudgetPrice[12], 410);
     EXPECT_EQ(Tables().FixedCostFactor, 1);
   }
+}
+
+// 人工 emptied in the price window stays at 0: at the next opening (which prices labour without a
+// price at 26), and after the project is saved and opened again. The file carries it as a line of
+// price 0, which names no price to a reader that knows nothing of it.
+TEST_F(PriceCommandsTest, LabourPriceOfZeroIsKeptThroughSaveAndReopen) {
+  NewProjectUsing({1, 10});
+  Tables().ResourceBudgetPrice[10] = 330;
+  host.AnswerMsgBox([](const test::ScriptedHost::Prompt& p) {
+    EXPECT_EQ(p.title, "单价问题");
+    return ui::kAnswerOk;
+  });
+  WithPriceWindow([this](hyd::frmysdj& w) {
+    grid::Grid& g = w.VSFlexGrid1;
+    EXPECT_EQ(g.TextMatrix(RowOfCode(g, g1::Code, 1), g1::Budget), "26");
+    Type(g, RowOfCode(g, g1::Code, 1), g1::Budget, "0");
+    w.Command3.UserClick();
+  });
+  EXPECT_EQ(Tables().ResourceBudgetPrice[1], 0);
+  WithPriceWindow([](hyd::frmysdj& w) { w.Unload(); });
+  EXPECT_EQ(Tables().ResourceBudgetPrice[1], 0);
+
+  const std::string path = InFolder("项目文件夹/零人工.qpj");
+  host.AnswerSaveFile(path);
+  Pub().ProjectState.ProjectModified = 1;
+  ASSERT_EQ(Main().Bcdhk(), hyd::SaveOutcome::kSaved);
+  bool zeroLine = false;
+  for (const std::string& line : ReadFile("项目文件夹\\零人工.qpj"))
+    zeroLine = zeroLine || (line.starts_with("1┊") && line.ends_with("| 0"));
+  EXPECT_TRUE(zeroLine);
+
+  Pub().ProjectState.NewProjectType = 1;
+  hyd::Xjzjxm(Main());
+  EXPECT_EQ(Tables().ResourceBudgetPrice[1], 0);
+  EXPECT_FALSE(Tables().KeepsZeroPrice(1));
+  host.AnswerOpenFile(path);
+  hyd::Subdkwj(Main());
+  WithPriceWindow([](hyd::frmysdj& w) {
+    const grid::Grid& g = w.VSFlexGrid1;
+    EXPECT_EQ(g.TextMatrix(RowOfCode(g, g1::Code, 1), g1::Budget), "");
+    w.Unload();
+  });
+  EXPECT_EQ(Tables().ResourceBudgetPrice[1], 0);
 }
 
 // The material coefficient: refused unless above 0 (an empty box would wipe every ticked price);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "mainwindow/HydBudget.h"
+#include "platform/grid/FitColumns.h"
 #include "platform/text/Str.h"
 #include "platform/ui/Keys.h"
 #include "platform/vb/Math.h"
@@ -311,6 +312,8 @@ void frmcldjjs::Form_Load() {
     LoadSelfProducedRecords();
     Bg3csh();
     SetUpSourceSheet();
+    // The build-up sheet's columns show whole from the start, the screen allowing.
+    grid::WidenToShowColumns(*this, VSFlexGrid1);
   } catch (const std::exception&) {
     Message("在启动材料单价和自采材料单价计算时出错，请再试试。", "问题提示");
   }

@@ -220,6 +220,7 @@ class frmdywj : public ui::Form {
   void BuildControls();
   void FormLoad();
   void FormResize();
+  void OpenAtReportSize();
   void FormKeyPress(int& keyAscii);
   void StoreOptions();
   void FillAnalysisItems();

@@ -1,9 +1,11 @@
 // Opening, layout and closing of the report window.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "calc/CalcCells.h"
 #include "mainwindow/HydBudget.h"
+#include "platform/grid/FitColumns.h"
 #include "platform/text/Str.h"
 #include "platform/ui/Keys.h"
 #include "reports/window/ReportBuilderTable.h"
@@ -114,6 +116,7 @@ void frmdywj::FormLoad() {
     VSFlexGrid1.SetBackColor(d.GridBackColor);
     VSFlexGrid1.SetBackColorFixed(d.GridFixedColor);
     VSFlexGrid1.SetGridColor(d.GridLineColor);
+    OpenAtReportSize();
   });
   loading_ = false;
   if (!ok) Problem("在启动打印报表窗体(可能是计算08表页数)时出错，请再试试。");
@@ -210,6 +213,18 @@ void frmdywj::FormResize() {
 
 // Enter presses the default button 打印 (closing the window there lost the print the user meant);
 // Esc closes it.
+// The window opens showing the first report's columns and a screenful of its rows (its designed
+// 452 × 284 pixels showed four columns and a few rows), within the screen; the size a person gives
+// it is the host's to keep.
+void frmdywj::OpenAtReportSize() {
+  constexpr double kRowsShown = 20, kBodyRow = 300, kHeaderRow = 600;
+  // Below the grid: the tab's strip and foot (1040) and the buttons under the tab (900).
+  const double height = kHeaderRow + kRowsShown * kBodyRow + 1040 + 900;
+  const double screen = App().ScreenHeight();
+  if (height > Height()) Move(Left(), Top(), Width(), screen > 0 ? std::min(height, screen) : height);
+  grid::WidenToShowColumns(*this, VSFlexGrid1);
+}
+
 void frmdywj::FormKeyPress(int& keyAscii) {
   if (keyAscii == ui::kKeyReturn) {
     keyAscii = 0;
