@@ -54,6 +54,17 @@ char32_t DrawnGlyphs::DrawnFor(const QByteArray& postscriptName, char32_t ch) co
   return d == f->second.drawn.end() ? 0 : d->second;
 }
 
+char32_t DrawnGlyphs::DrawnForAny(char32_t ch) const {
+  char32_t found = 0;
+  for (const auto& [name, font] : fonts_) {
+    const char32_t c = DrawnFor(name, ch);
+    if (c == 0) continue;
+    if (found != 0 && c != found) return 0;
+    found = c;
+  }
+  return found;
+}
+
 QByteArray PostscriptNameOf(const QRawFont& font) {
   const QByteArray name = font.fontTable("name");
   auto u16 = [&](qsizetype at) -> int {
@@ -256,10 +267,13 @@ QByteArray MendTextLayer(const QByteArray& pdf, const DrawnGlyphs& drawn) {
     if (begin < 0 || end < begin) continue;
     std::optional<std::map<uint, std::vector<char32_t>>> map = ParseCMap(object.mid(begin + 6, end - begin - 6));
     if (!map) continue;
+    // Windows' font engines name a font in the file after its family and style (in the system's
+    // language), not by the name in its name table: such a font is known by what was drawn.
+    const bool named = drawn.Holds(font->second);
     bool changed = false;
     for (auto& [code, text] : *map) {
       if (text.size() != 1) continue;
-      const char32_t ch = drawn.DrawnFor(font->second, text[0]);
+      const char32_t ch = named ? drawn.DrawnFor(font->second, text[0]) : drawn.DrawnForAny(text[0]);
       if (ch != 0 && ch != text[0]) text = {ch}, changed = true;
     }
     if (!changed) continue;

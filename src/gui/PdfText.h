@@ -21,6 +21,10 @@ class DrawnGlyphs {
   // The character drawn with the glyph that `ch` maps to in the font of that name; 0 when none
   // was drawn (or no font of that name).
   char32_t DrawnFor(const QByteArray& postscriptName, char32_t ch) const;
+  bool Holds(const QByteArray& postscriptName) const { return fonts_.count(postscriptName) != 0; }
+  // The character drawn with the glyph `ch` maps to, asked of every font: 0 when no font drew
+  // that glyph or two fonts drew different characters with it.
+  char32_t DrawnForAny(char32_t ch) const;
   bool Empty() const { return fonts_.empty(); }
   // Sets apart the notes of one job from another's.
   int Id() const { return id_; }

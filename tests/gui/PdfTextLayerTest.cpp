@@ -125,6 +125,23 @@ TEST(PdfTextLayer, TheMendChangesWhatQtWrote) {
   ASSERT_FALSE(raw.isEmpty());
   ASSERT_FALSE(drawn.Empty());
   EXPECT_NE(gui::MendTextLayer(raw, drawn), raw);
+
+  // Windows' font engines give the font in the file another name than its name table's (Noto
+  // Sans CJK SC there is "NotoSansCJKSCRegular", here "NotoSansCJKsc-Regular"): the mend still
+  // names 工 (U+5DE5) where Qt wrote its radical. The name is changed in place, of one length, so
+  // that the file's byte offsets hold.
+  const qsizetype at = raw.indexOf("/BaseFont /");
+  ASSERT_GE(at, 0);
+  qsizetype end = at + 11;
+  while (end < raw.size() && raw[end] != ' ' && raw[end] != '\n' && raw[end] != '/' && raw[end] != '>') ++end;
+  const QByteArray name = raw.mid(at + 11, end - at - 11);
+  ASSERT_FALSE(name.isEmpty());
+  QByteArray windowsName = name;
+  windowsName[0] = windowsName[0] == 'W' ? 'V' : 'W';
+  QByteArray renamed = raw;
+  renamed.replace(name, windowsName);
+  ASSERT_FALSE(renamed.contains("<5DE5>"));
+  EXPECT_TRUE(gui::MendTextLayer(renamed, drawn).contains("<5DE5>"));
 }
 
 }  // namespace
