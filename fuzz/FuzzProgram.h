@@ -13,6 +13,7 @@
 #include "FuzzInput.h"
 #include "mainwindow/HydBudget.h"
 #include "mainwindow/frmzhuct.h"
+#include "platform/text/PathText.h"
 
 namespace fuzz {
 
@@ -21,7 +22,8 @@ inline const std::filesystem::path& ProgramFolderCopy() {
   static const ScratchFolder folder("hyd_fuzz_program");
   static const bool copied = [] {
     for (const char* name : {"sjwjb", "示例文件夹", "项目文件夹"})
-      std::filesystem::copy(std::filesystem::path(HYD_TEST_DATA_DIR) / name, folder.Path() / name,
+      std::filesystem::copy(std::filesystem::path(HYD_TEST_DATA_DIR) / text::PathOf(name),
+                            folder.Path() / text::PathOf(name),
                             std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     return true;
   }();

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/PathText.h"
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 namespace {
@@ -24,8 +26,8 @@ int RunFile(const std::filesystem::path& path) {
 
 int main(int argc, char** argv) {
   int files = 0;
-  for (int i = 1; i < argc; ++i) {
-    const std::filesystem::path arg = argv[i];
+  for (const std::string& utf8 : text::ArgumentsOf(argc, argv)) {
+    const std::filesystem::path arg = text::PathOf(utf8);
     if (std::filesystem::is_directory(arg)) {
       std::vector<std::filesystem::path> paths;
       for (const auto& entry : std::filesystem::recursive_directory_iterator(arg))

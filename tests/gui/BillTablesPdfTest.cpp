@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TablePdfFixture.h"
+#include "platform/text/PathText.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST_F(BillTablesPdf, EachBillVariantPrinted) {
 // The tender summary tables of the sample bill (one chapter 一 of 41205 yuan, see the golden
 // files of BillTablesTest) and the day-work tables with a labour list of two lines.
 TEST_F(BillTablesPdf, SummaryTablesOfTheSampleBill) {
-  host.AnswerOpenFile((ProgramFolder().Folder() / u8"示例文件夹" / u8"示例清单.qpj").string());
+  host.AnswerOpenFile(text::Utf8Of(ProgramFolder().Folder() / u8"示例文件夹" / u8"示例清单.qpj"));
   hyd::Subdkwj(Main());
   Calculate();
   const int labour = RowOf(12);

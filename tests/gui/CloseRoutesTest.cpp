@@ -42,6 +42,7 @@
 #include "project/ProjectCommands.h"
 #include "reports/preview/PreviewWindows.h"
 #include "reports/window/ReportWindows.h"
+#include "platform/text/PathText.h"
 
 namespace {
 
@@ -274,7 +275,7 @@ TEST_F(ProgramCloseRoutesTest, ThePreviewPageTakesEveryMouseButton) {
   hyd::HydBudget program(host, ProgramFolder().Path());
   ASSERT_TRUE(RunToMainWindow(program));
   hyd::frmzhuct& main = *program.frmzhuct;
-  main.wjlbm(1).SetCaption((ProgramFolder().Folder() / u8"示例文件夹" / u8"示例概算.qpj").string());
+  main.wjlbm(1).SetCaption(text::Utf8Of(ProgramFolder().Folder() / u8"示例文件夹" / u8"示例概算.qpj"));
   hyd::wjlbm_Click(main, 1);
   ASSERT_TRUE(program.Commands.Run("Gcxmjs"));
   hyd::frmdywj& report = program.Module<hyd::ReportWindows>().frmdywj.Get();
@@ -339,7 +340,7 @@ TEST_F(ProgramCloseRoutesTest, TheEstimatorClosesByItsMenuFromTheKeyboardWithThe
   hyd::HydBudget program(host, ProgramFolder().Path());
   ASSERT_TRUE(RunToMainWindow(program));
   hyd::frmzhuct& main = *program.frmzhuct;
-  main.wjlbm(1).SetCaption((ProgramFolder().Folder() / u8"示例文件夹" / u8"示例概算.qpj").string());
+  main.wjlbm(1).SetCaption(text::Utf8Of(ProgramFolder().Folder() / u8"示例文件夹" / u8"示例概算.qpj"));
   hyd::wjlbm_Click(main, 1);
   test::Pump(50);
   QPointer<gui::FormWindow> window = host.WindowOf(main);

@@ -39,6 +39,7 @@
 #include "platform/ui/TabControl.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Timer.h"
+#include "platform/text/PathText.h"
 
 namespace {
 
@@ -680,9 +681,9 @@ TEST_F(FormWindowTest, FileDialogsStartInTheFolderNamedAndAddTheFiltersExtension
     std::string expected;
   };
   const Case cases[] = {
-      {"save, no extension typed", true, "新工程", 1, (folder / u8"新工程.qpj").string()},
-      {"save, extension typed", true, "旧工程.qpj", 1, (folder / u8"旧工程.qpj").string()},
-      {"save, all files", true, "说明", 2, (folder / u8"说明").string()},
+      {"save, no extension typed", true, "新工程", 1, text::Utf8Of(folder / u8"新工程.qpj")},
+      {"save, extension typed", true, "旧工程.qpj", 1, text::Utf8Of(folder / u8"旧工程.qpj")},
+      {"save, all files", true, "说明", 2, text::Utf8Of(folder / u8"说明")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TablePdfFixture.h"
+#include "platform/text/PathText.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ class ItemAnalysisPdf : public test::TablePdfFixture {};
 // The one item 土方开挖 of the sample bill (see the golden files item_41 … of the report tests):
 // one sheet a report, one page a sheet.
 TEST_F(ItemAnalysisPdf, SampleBillAnalyses) {
-  host.AnswerOpenFile((ProgramFolder().Folder() / u8"示例文件夹" / u8"示例清单.qpj").string());
+  host.AnswerOpenFile(text::Utf8Of(ProgramFolder().Folder() / u8"示例文件夹" / u8"示例清单.qpj"));
   hyd::Subdkwj(Main());
   Calculate();
   const struct {

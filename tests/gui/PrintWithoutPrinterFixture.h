@@ -21,6 +21,7 @@
 #include "project/ProjectCommands.h"
 #include "reports/window/ReportWindows.h"
 #include "reports/window/frmdywj.h"
+#include "platform/text/PathText.h"
 
 namespace test {
 
@@ -62,7 +63,7 @@ class PrintWithoutPrinterTest : public ProgramGrabFixture {
     if (!QPrinterInfo::availablePrinterNames().isEmpty())
       host.Printer().setPrinterName(QStringLiteral("hyd-test-printer-that-is-gone"));
     hyd::frmzhuct& main = *program.frmzhuct;
-    main.wjlbm(1).SetCaption((ProgramFolder().Folder() / u8"示例文件夹" / u8"示例概算.qpj").string());
+    main.wjlbm(1).SetCaption(text::Utf8Of(ProgramFolder().Folder() / u8"示例文件夹" / u8"示例概算.qpj"));
     hyd::wjlbm_Click(main, 1);
     EXPECT_TRUE(program.Commands.Run("Gcxmjs"));
     hyd::frmdywj& w = program.Module<hyd::ReportWindows>().frmdywj.Get();

@@ -17,6 +17,7 @@
 #include "reports/preview/frmdyyl.h"
 #include "reports/window/ReportWindows.h"
 #include "reports/window/frmdywj.h"
+#include "platform/text/PathText.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ class TenderSetDesktopTest : public test::ProgramGrabFixture {
  protected:
   hyd::frmdywj& OpenSampleBill(hyd::HydBudget& program) {
     hyd::frmzhuct& main = *program.frmzhuct;
-    main.wjlbm(1).SetCaption((ProgramFolder().Folder() / u8"示例文件夹" / u8"示例清单.qpj").string());
+    main.wjlbm(1).SetCaption(text::Utf8Of(ProgramFolder().Folder() / u8"示例文件夹" / u8"示例清单.qpj"));
     hyd::wjlbm_Click(main, 1);
     EXPECT_TRUE(program.Commands.Run("Gcxmjs"));
     return program.Module<hyd::ReportWindows>().frmdywj.Get();

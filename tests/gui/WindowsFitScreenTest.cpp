@@ -87,6 +87,7 @@
 #include "worksheet/dialogs/frmcrtsfh.h"
 #include "worksheet/dialogs/frmdygsz.h"
 #include "worksheet/dialogs/frmjsq.h"
+#include "platform/text/PathText.h"
 
 namespace {
 
@@ -457,7 +458,7 @@ void WindowsFitScreenTest::SweepEstimator() {
   }
   ASSERT_TRUE(test::PumpUntil([&] { return program.frmzhuct.IsLoaded() && !program.frmqdct.IsLoaded(); }));
   hyd::frmzhuct& main = *program.frmzhuct;
-  main.wjlbm(1).SetCaption((ProgramFolder().Folder() / u8"示例文件夹" / u8"示例概算.qpj").string());
+  main.wjlbm(1).SetCaption(text::Utf8Of(ProgramFolder().Folder() / u8"示例文件夹" / u8"示例概算.qpj"));
   hyd::wjlbm_Click(main, 1);
   ASSERT_TRUE(program.Commands.Run("Gcxmjs"));
   test::Pump(50);

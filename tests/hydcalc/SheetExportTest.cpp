@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -14,7 +15,9 @@
 #include "CalcFixture.h"
 #include "hydcalc/SheetExport.h"
 #include "platform/sys/UserFolders.h"
+#include "platform/text/PathText.h"
 #include "platform/xlsx/Worksheet.h"
+#include "support/ScopedTempDirectory.h"
 #include "support/WorkbookDump.h"
 
 namespace hydcalc {
@@ -28,17 +31,17 @@ class SheetExportTest : public CalcFixture {
   // Each test exports into a temporary folder of its own: the scripted clock gives every test
   // the same time stamp, so tests running side by side would otherwise share file names.
   void SetUp() override {
-    const char* before = std::getenv("TMPDIR");
-    if (before) savedTmpDir_ = before;
-    std::string pattern = (std::filesystem::temp_directory_path() / "hydcalc-export-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    exportRoot_ = pattern;
-    ::setenv("TMPDIR", exportRoot_.c_str(), 1);
+    std::random_device random;
+    std::filesystem::path root;
+    do {
+      root = std::filesystem::temp_directory_path() / ("hydcalc-export-" + std::to_string(random()));
+    } while (!std::filesystem::create_directory(root));
+    exportRoot_ = root;
+    tempDirectory_.emplace(text::Utf8Of(root));
     StartWindow();
   }
   void TearDown() override {
-    if (savedTmpDir_) ::setenv("TMPDIR", savedTmpDir_->c_str(), 1);
-    else ::unsetenv("TMPDIR");
+    tempDirectory_.reset();
     std::error_code ec;
     if (!exportRoot_.empty()) std::filesystem::remove_all(exportRoot_, ec);
   }
@@ -49,8 +52,8 @@ class SheetExportTest : public CalcFixture {
   }
 
  private:
-  std::optional<std::string> savedTmpDir_;
-  std::string exportRoot_;
+  std::optional<test::ScopedTempDirectory> tempDirectory_;
+  std::filesystem::path exportRoot_;
 };
 
 TEST_F(SheetExportTest, TheShownSheetBecomesTheWorksheetOfItsQuota) {

@@ -524,7 +524,7 @@ TEST_F(SettingsFileTest, FailedRewriteKeepsTheOldFile) {
   text::testing::StopFailingWrites();
   EXPECT_EQ(IniBytes(), before);
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder_))
+  for (const auto& entry : fs::directory_iterator(text::PathOf(folder_)))
     names.push_back(entry.path().filename().string());
   EXPECT_EQ(names, std::vector<std::string>{"hydbudget.ini"});
 }

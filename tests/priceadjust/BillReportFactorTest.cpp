@@ -12,6 +12,7 @@
 #include "priceadjust/frmdjchxsh.h"
 #include "reports/ReportWindowFixture.h"
 #include "reports/TableFixture.h"
+#include "platform/text/PathText.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ class SampleBillFactorTest : public test::TableFixture {
 };
 
 TEST_F(SampleBillFactorTest, TheSampleBillsFirstChapterScaled) {
-  host.AnswerOpenFile((ProgramFolder().Folder() / u8"示例文件夹" / u8"示例清单.qpj").string());
+  host.AnswerOpenFile(text::Utf8Of(ProgramFolder().Folder() / u8"示例文件夹" / u8"示例清单.qpj"));
   hyd::Subdkwj(Main());
   Calculate();
   hyd::frmdywj& w = Choose("附01  工程量清单");

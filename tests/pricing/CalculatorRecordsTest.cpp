@@ -8,6 +8,7 @@
 #include "pricing/calculators/frmphbzc.h"
 #include "pricing/calculators/frmylccsy.h"
 #include "quotapanels/QuotaPanelState.h"
+#include "platform/text/PathText.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ TEST_F(CalculatorRecordsTest, KeptThroughSaveAndOpen) {
   const std::string path = InFolder("项目文件夹/计算器.qpj");
   host.AnswerSaveFile(path);
   Main().baoc.UserClick();
-  ASSERT_TRUE(std::filesystem::exists(path));
+  ASSERT_TRUE(std::filesystem::exists(text::PathOf(path)));
   hyd::Xjzjxm(Main());
   EXPECT_EQ(Tables().UtilityPriceInputs[1], "");
   host.AnswerOpenFile(path);

@@ -10,6 +10,7 @@
 #include "support/Fifo.h"
 #include "platform/vb/Numbers.h"
 #include "pricing/UnitPriceFiles.h"
+#include "platform/text/PathText.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ using namespace hyd::pricing;
 class PriceFilesTest : public test::PriceWindowFixture {
  protected:
   std::string PathOf(const std::string& name) {
-    return (ProgramFolder().Folder() / u8"项目文件夹" / name).string();
+    return text::Utf8Of(ProgramFolder().Folder() / u8"项目文件夹" / text::PathOf(name));
   }
 
   // 打开 on the file tab with the two boxes, then what the preview shows, one line a row.

@@ -11,6 +11,7 @@
 #include "project/ProjectCommands.h"
 #include "shared/WorksheetColumns.h"
 #include "support/NewProject.h"
+#include "platform/text/PathText.h"
 
 namespace test {
 
@@ -26,7 +27,7 @@ class PriceWindowFixture : public ProgramFixture {
 
   // The sample estimate 示例概算.qpj, opened and calculated (F5).
   void OpenSample() {
-    host.AnswerOpenFile((ProgramFolder().Folder() / u8"示例文件夹" / u8"示例概算.qpj").string());
+    host.AnswerOpenFile(text::Utf8Of(ProgramFolder().Folder() / u8"示例文件夹" / u8"示例概算.qpj"));
     hyd::Subdkwj(Main());
     Calculate();
   }

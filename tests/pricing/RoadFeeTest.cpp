@@ -8,6 +8,7 @@
 #include "PriceWindowFixture.h"
 #include "platform/text/TextFile.h"
 #include "pricing/calculators/frmylccsy.h"
+#include "platform/text/PathText.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ TEST_F(RoadFeeTest, DeletionWaitsForConfirmation) {
 
 TEST_F(RoadFeeTest, SavedStandardGetsItsExtensionAndAnExistingOneIsKeptOnNo) {
   const std::filesystem::path saved = ProgramFolder().File("sjwjb\\车船养路费\\我的标准.vfst");
-  const std::string typed = (ProgramFolder().Folder() / "sjwjb" / u8"车船养路费" / u8"我的标准").string();
+  const std::string typed = text::Utf8Of(ProgramFolder().Folder() / "sjwjb" / u8"车船养路费" / u8"我的标准");
   host.AnswerSaveFile(typed);
   WithRoadFees([](hyd::frmylccsy& r) {
     Type(r.VSFlexGrid1, 1, kTotal, "0.35");

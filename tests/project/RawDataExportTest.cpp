@@ -17,6 +17,7 @@
 #include "project/workspace/RawDataExport.h"
 #include "support/ScopedTempDirectory.h"
 #include "support/WorkbookDump.h"
+#include "platform/text/PathText.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ TEST_F(RawData, TheWorkbookGoesBesideTheProject) {
 
   const std::filesystem::path folder = ProgramFolder().Folder() / u8"项目文件夹" / u8"渠道工程";
   std::filesystem::create_directories(folder);
-  host.AnswerSaveFile((folder / u8"渠道.qpj").string());
+  host.AnswerSaveFile(text::Utf8Of(folder / u8"渠道.qpj"));
   ASSERT_EQ(hyd::Bcdhk(main), hyd::SaveOutcome::kSaved);
   ASSERT_TRUE(Program().Commands.Run("dyyssj"));
   ASSERT_EQ(host.ShellOpened().size(), 2u);

@@ -6,6 +6,7 @@
 #include "WorkspaceFixture.h"
 #include "platform/text/TextFile.h"
 #include "platform/vb/Numbers.h"
+#include "platform/text/PathText.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ TEST_F(WorkspaceTrees, NewEntriesAndSampleFilesOpenWithOneClick) {
   EXPECT_THAT(Pub().ProjectState.ProjectPath, EndsWith("示例文件夹\\示例清单.qpj"));
   EXPECT_NE(Cell(1, col::Name), "");
   // The caption shows the path as the system writes it, not with the program's "\" joins.
-  EXPECT_EQ(main.Caption(), "Quarvelvoze    " + (ProgramFolder().Folder() / u8"示例文件夹" / u8"示例清单.qpj").string());
+  EXPECT_EQ(main.Caption(), "Quarvelvoze    " + text::Utf8Of(ProgramFolder().Folder() / u8"示例文件夹" / u8"示例清单.qpj"));
 }
 
 TEST_F(WorkspaceTrees, NewFromAFileBecomesANewProjectAndACancelKeepsTheOpenOne) {

@@ -5,6 +5,7 @@
 #include "PropertiesFixture.h"
 #include "platform/sys/Paths.h"
 #include "platform/text/Gb18030.h"
+#include "platform/text/PathText.h"
 #include "platform/text/TextFile.h"
 #include "platform/vb/Error.h"
 #include "shared/OutsideFiles.h"
@@ -69,8 +70,8 @@ TEST_F(FeeRateFiles, SavedUnderTheRightNameAndNeverOverAFileUnasked) {
   FeeRates([&](hyd::frmfljs& w) {
     host.AnswerSaveFile(bare);
     w.Command12.UserClick();
-    EXPECT_FALSE(std::filesystem::exists(bare));
-    ASSERT_TRUE(std::filesystem::exists(kept));
+    EXPECT_FALSE(std::filesystem::exists(text::PathOf(bare)));
+    ASSERT_TRUE(std::filesystem::exists(text::PathOf(kept)));
     text::WriteFileAtomic(kept, "the user's own");
     host.AnswerSaveFile(bare);
     host.AnswerMsgBox("该文件已经存在，覆盖它？", ui::kAnswerNo);

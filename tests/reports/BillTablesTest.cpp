@@ -28,6 +28,7 @@
 #include "priceadjust/frmdjchxsh.h"
 #include "reports/TableFixture.h"
 #include "support/LinesAddUp.h"
+#include "platform/text/PathText.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ namespace col = hyd::worksheet_columns;
 class BillTablesTest : public test::TableFixture {
  protected:
   void OpenBill() {
-    host.AnswerOpenFile((ProgramFolder().Folder() / u8"示例文件夹" / u8"示例清单.qpj").string());
+    host.AnswerOpenFile(text::Utf8Of(ProgramFolder().Folder() / u8"示例文件夹" / u8"示例清单.qpj"));
     hyd::Subdkwj(Main());
     Calculate();
   }

@@ -6,13 +6,14 @@
 #include "LayoutPageModel.h"
 #include "reports/TableFixture.h"
 #include "reports/preview/PreviewWindows.h"
+#include "platform/text/PathText.h"
 
 namespace {
 
 class ItemAnalysisTablesTest : public test::TableFixture {
  protected:
   void OpenBill() {
-    host.AnswerOpenFile((ProgramFolder().Folder() / u8"示例文件夹" / u8"示例清单.qpj").string());
+    host.AnswerOpenFile(text::Utf8Of(ProgramFolder().Folder() / u8"示例文件夹" / u8"示例清单.qpj"));
     hyd::Subdkwj(Main());
     Calculate();
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "reports/TableFixture.h"
+#include "platform/text/PathText.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ class ItemAnalysisWorkbookTest : public test::TableFixture {
     if (!test::CanReadWorkbooks()) GTEST_SKIP() << "python3-openpyxl is not installed (scripts/setup installs it)";
     TableFixture::SetUp();
     host.SetNow({2026, 5, 1, 9, 5, 7});
-    host.AnswerOpenFile((ProgramFolder().Folder() / u8"示例文件夹" / u8"示例清单.qpj").string());
+    host.AnswerOpenFile(text::Utf8Of(ProgramFolder().Folder() / u8"示例文件夹" / u8"示例清单.qpj"));
     hyd::Subdkwj(Main());
     Calculate();
     Pub().ProjectRecords.ProjectProperties.ContractSection = "A标";

@@ -8,6 +8,7 @@
 #include "platform/text/TextFileTesting.h"
 #include "support/ProgramFolderFixture.h"
 #include "support/SmallDisk.h"
+#include "platform/text/PathText.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ class PreviewExportTest : public test::PreviewFixture {
 
 TEST_F(PreviewExportTest, WritesTheSheetShownWithItsTitleAndTableTexts) {
   hyd::frmdyyl& p = Preview();
-  const std::string chosen = (folder / u8"3表 1").string();
+  const std::string chosen = text::Utf8Of(folder / u8"3表 1");
   host.AnswerSaveFile(chosen);
   p.munrtf.UserClick();
   ASSERT_EQ(host.FileDialogs().size(), 1u);
@@ -88,12 +89,12 @@ TEST_F(PreviewExportTest, AnExistingFileIsReplacedOnlyAfterYes) {
 TEST_F(PreviewExportTest, AFileThatCannotBeWrittenSaysSo) {
   hyd::frmdyyl& p = Preview();
   // A folder that is not there is named.
-  host.AnswerSaveFile((folder / u8"无此文件夹" / "x.rtf").string());
+  host.AnswerSaveFile(text::Utf8Of(folder / u8"无此文件夹" / "x.rtf"));
   host.AnswerMsgBox(ui::kAnswerOk);
   p.munrtf_Click();
-  EXPECT_EQ(host.PromptTexts(), std::vector<std::string>{"文件夹：" + (folder / u8"无此文件夹").string() +
+  EXPECT_EQ(host.PromptTexts(), std::vector<std::string>{"文件夹：" + text::Utf8Of(folder / u8"无此文件夹") +
                                                          "  已不存在（可能已被删除或移走），文件：" +
-                                                         (folder / u8"无此文件夹" / "x.rtf").string() +
+                                                         text::Utf8Of(folder / u8"无此文件夹" / "x.rtf") +
                                                          "  没有保存。请另存为到其他文件夹。"});
 
   // A full disk is said as such, with the file that was not written (a new one: no old file kept).

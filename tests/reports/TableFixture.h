@@ -16,6 +16,7 @@
 #include "shared/WorksheetColumns.h"
 #include "support/NewProject.h"
 #include "support/WorkbookDump.h"
+#include "platform/text/PathText.h"
 
 namespace test {
 
@@ -25,7 +26,7 @@ class TableFixture : public ReportWindowFixture {
 
   // The sample estimate 示例概算.qpj, opened and calculated (F5).
   void OpenSample() {
-    host.AnswerOpenFile((ProgramFolder().Folder() / u8"示例文件夹" / u8"示例概算.qpj").string());
+    host.AnswerOpenFile(text::Utf8Of(ProgramFolder().Folder() / u8"示例文件夹" / u8"示例概算.qpj"));
     hyd::Subdkwj(Main());
     Calculate();
   }

@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include "reports/WorkbookFixture.h"
+#include "platform/text/PathText.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ class TenderWorkbookTest : public test::WorkbookFixture {
   void SetUp() override {
     WorkbookFixture::SetUp();
     if (IsSkipped()) return;
-    host.AnswerOpenFile((ProgramFolder().Folder() / u8"示例文件夹" / u8"示例清单.qpj").string());
+    host.AnswerOpenFile(text::Utf8Of(ProgramFolder().Folder() / u8"示例文件夹" / u8"示例清单.qpj"));
     hyd::Subdkwj(Main());
     Calculate();
   }

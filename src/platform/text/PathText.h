@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace text {
 
@@ -17,5 +18,9 @@ std::string NameOf(const std::filesystem::path& path);
 // std::string passed where a path is taken) reaches Windows with each byte as a character; each
 // part of it that reads as UTF-8 so is read as UTF-8. Elsewhere the path as it is.
 std::filesystem::path SystemPath(const std::filesystem::path& path);
+
+// A program's command-line arguments after its own name, as UTF-8. On Windows argv holds them in
+// the ANSI code page, where a Chinese name is lost; they are read again from the wide command line.
+std::vector<std::string> ArgumentsOf(int argc, char** argv);
 
 }  // namespace text

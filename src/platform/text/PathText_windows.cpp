@@ -1,5 +1,8 @@
 #include "platform/text/PathText.h"
 
+#include <windows.h>
+#include <shellapi.h>
+
 #include <algorithm>
 
 namespace text {
@@ -43,6 +46,16 @@ std::filesystem::path SystemPath(const std::filesystem::path& path) {
     from = end + 1;
   }
   return std::filesystem::path(out);
+}
+
+std::vector<std::string> ArgumentsOf(int argc, char** argv) {
+  std::vector<std::string> out;
+  int count = 0;
+  wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+  if (!wide) return argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : out;
+  for (int i = 1; i < count; ++i) out.push_back(Utf8Of(std::filesystem::path(wide[i])));
+  ::LocalFree(wide);
+  return out;
 }
 
 }  // namespace text

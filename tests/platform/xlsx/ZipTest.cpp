@@ -15,6 +15,7 @@
 #include "platform/text/OutputFile.h"
 #include "platform/text/TextFile.h"
 #include "platform/vb/Error.h"
+#include "ZipReaders.h"
 #include "platform/xlsx/Zip.h"
 
 namespace {
@@ -41,7 +42,7 @@ uint32_t SecondEntryOffset(const std::string& zip) {
 class ZipContainer : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (std::system("command -v unzip >/dev/null 2>&1") != 0) GTEST_SKIP() << "unzip is not installed (scripts/setup installs it)";
+    if (const std::string missing = test::ZipReadersMissing(); !missing.empty()) GTEST_SKIP() << missing;
     dir_ = fs::temp_directory_path() / ("hyd_zip_" + std::to_string(::getpid()));
     fs::create_directories(dir_);
   }
@@ -69,9 +70,6 @@ class ZipContainer : public ::testing::Test {
 };
 
 TEST_F(ZipContainer, ASecondHeaderAtEveryByteOfAWriteBoundaryReadsWhole) {
-  const std::string check =
-      "unzip -tqq '%1' >/dev/null && /usr/bin/python3 -c \"import zipfile, sys; "
-      "sys.exit(zipfile.ZipFile(sys.argv[1]).testzip() is not None)\" '%1'";
   for (const uint32_t boundary : {1u << 16, 1u << 18}) {
     std::set<uint32_t> covered;  // bytes of the header the boundary fell on: 0 … 30
     // Each byte of noise more moves what follows by one (stored blocks add a few bytes of their
@@ -86,9 +84,7 @@ TEST_F(ZipContainer, ASecondHeaderAtEveryByteOfAWriteBoundaryReadsWhole) {
         fs::remove(path);
         continue;
       }
-      std::string cmd = check;
-      for (std::size_t at; (at = cmd.find("%1")) != std::string::npos;) cmd.replace(at, 2, path.string());
-      EXPECT_EQ(std::system(cmd.c_str()), 0) << "header at " << offset << ", boundary " << boundary;
+      EXPECT_TRUE(test::ZipReadsWhole(path)) << "header at " << offset << ", boundary " << boundary;
       fs::remove(path);
     }
     EXPECT_EQ(covered.size(), 31u) << "boundary " << boundary;
