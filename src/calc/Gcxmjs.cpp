@@ -69,6 +69,7 @@ CollectionOutcome Collect(HydBudget& program, ParsedCompositions* compositions =
   bool& onlyPrices = program.Module<CalculationState>().OnlyPricesChanged;
   in.keepMarks = scans && onlyPrices;
   in.compositions = compositions;
+  in.enterpriseCodes = &program.Module<CalculationState>().EnterpriseCodes;
   onlyPrices = false;
   CollectionOutcome out;
   {
