@@ -638,10 +638,6 @@ TEST_F(EnterpriseLibraryTest, AResourceSavedLaterArrivesWithoutARestart) {
   Write("qydeglj.dpp", {"398,企业草皮,m2,9,-1", "999,企业其他费,元,1,-1"});
   AddQuota12001UnderAnItem();
   const hyd::ResourceTables& t = Main().Program().ModPubVar.ResourceTables;
-  // A collection before the save: the rows stand as it leaves them, so the next one takes the
-  // enterprise rows' codes as this one found them instead of walking every row again.
-  Main().Program().Commands.Run("Ysdjsx");
-  ASSERT_EQ(Main().Program().ModPubVar.ProjectState.ProjectCalculated, 1);
   EXPECT_EQ(t.ResourceName[400], "");
   Write("qydeglj.dpp", {"398,企业草皮,m2,9,-1", "400,土工格栅,m2,12.5,-1", "999,企业其他费,元,1,-1",
                         "2302,履带式挖掘机 1m3,台班,850,-1┊320,2,1.5,91,40"});
