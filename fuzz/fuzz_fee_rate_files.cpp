@@ -1,11 +1,13 @@
-// deps: hyd_properties
-// seeds: sjwjb/feilvbz 示例文件夹
+// deps: hyd_properties hyd_otherfees
+// seeds: sjwjb/feilvbz 示例文件夹 sjwjb/dhsjz/jrgmc.dpp
 // The files the fee-rate and project-properties windows read: the standard scheme file, fee-rate
-// files (*.flv), another project's fee section and the name history; any lines, read and rewritten.
+// files (*.flv), another project's fee section and the name history; any lines, read and rewritten;
+// and the day-work names list the other-fee window offers on a bill's day-work rows.
 #include <cstddef>
 #include <cstdint>
 
 #include "FuzzInput.h"
+#include "otherfees/DayWorkNames.h"
 #include "properties/FeeRateFiles.h"
 #include "properties/FeeSchemeFile.h"
 #include "properties/NameHistoryFile.h"
@@ -33,5 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const p::NameHistory history = p::ReadNameHistory(lines);
     p::RewriteNameHistory(lines, history, "张三", lines.empty() ? "" : lines.front(), " ");
   });
+  for (double row : {12.0, 13.0, 14.0})
+    fuzz::Reporting([&] {
+      for (const std::string& line : hyd::otherfees::DayWorkNames(lines, row)) hyd::otherfees::DayWorkEntryOf(line, row);
+    });
   return 0;
 }

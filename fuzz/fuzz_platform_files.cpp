@@ -3,13 +3,15 @@
 // The files the platform layer reads that other programs may have written or left: a lock file
 // beside a project (".<name>.lock": process, user, machine), and the journal of a set of files
 // whose writer died part-way (".~fileset": temporaries and their targets), which the next reader
-// of the folder finishes. Both take any bytes, in a folder of the target's own.
+// of the folder finishes; and the desktop's user-dirs.dirs, where the documents folder is named.
+// Each takes any bytes, in a folder of the target's own.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 
 #include "FuzzInput.h"
 #include "platform/sys/FileClaim.h"
+#include "platform/sys/UserFolders.h"
 #include "platform/text/TextFile.h"
 #include "platform/vb/Error.h"
 
@@ -47,5 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     text::CompletePendingFileSet(folder);
     text::ReadFileBytes(folder / "名称.dat");
   });
+  sys::detail::DocumentsEntry(bytes, "/home/用户");
   return 0;
 }

@@ -1,10 +1,14 @@
-// deps: hyd_mainwindow
+// deps: hyd_mainwindow hyd_hydcalc
 // seeds:
-// The settings file hydbudget.ini: the start-up readings and the rewrite at exit take any lines.
+// The settings files: hydbudget.ini, whose start-up readings, display schemes (as the options
+// dialog lists and applies them) and rewrite at exit take any lines; and the per-user store that
+// hydcalc keeps its window's place in, read and saved again.
 #include <cstddef>
 #include <cstdint>
 
 #include "FuzzInput.h"
+#include "hydcalc/CalculatorWindowSettings.h"
+#include "mainwindow/DisplaySchemes.h"
 #include "mainwindow/SettingsFile.h"
 #include "platform/vb/Error.h"
 
@@ -19,5 +23,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     hyd::FavouriteFolder(line);
   }
   hyd::RewrittenSettingsLines(lines, display, state);
+  const std::vector<std::string> schemes = hyd::DisplaySchemeNames(lines);
+  for (std::size_t i = 0; i < schemes.size() && i < 8; ++i)
+    fuzz::Reporting([&] { hyd::ReadDisplayScheme(lines, schemes[i]); });
+
+  static fuzz::ScratchFolder scratch("fuzz_settings_file");
+  sys::SettingsStore store(scratch.Path() / "settings.ini");
+  text::WriteFileAtomic(store.File(), fuzz::Bytes(data, size));
+  const hydcalc::CalculatorWindowSettings placement = hydcalc::ReadPlacement(store, "hydcalc");
+  store.GetSetting("hydcalc", "Settings", "MainLeft");
+  fuzz::Reporting([&] { hydcalc::SavePlacement(store, "hydcalc", placement); });
   return 0;
 }

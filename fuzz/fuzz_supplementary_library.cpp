@@ -4,13 +4,15 @@
 // resource list qydeglj.dpp as the supplementary editor reads them: the input takes the place of
 // the file it most resembles, the editor opens, shows every tab, every row of its lists and every
 // code list, and reads the province's resources; the lines a store, a note or a deletion would
-// leave are worked out from the input too. A damaged file ends a step with its message, never a
-// crash.
+// leave are worked out from the input too, and so is the unit price × quantity template that the
+// function tree's 单价乘数量定额 takes from the names file. A damaged file ends a step with its
+// message, never a crash.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "FuzzProgram.h"
+#include "mainwindow/UnitPriceTemplate.h"
 #include "platform/vb/Numbers.h"
 #include "pricing/supplementary/SupplementaryLists.h"
 #include "pricing/supplementary/frmbcde.h"
@@ -52,6 +54,8 @@ void Edits(const std::vector<std::string>& lines) {
     fuzz::Reporting([&] { (void)s::LinesWithNote(lines, vb::CStr(key), "说明"); });
   }
   fuzz::Reporting([&] { (void)s::ReadEnterpriseResources(lines, s::kEnterpriseProvince); });
+  hyd::TextRecordBuffer buffer;
+  fuzz::Reporting([&] { (void)hyd::UnitPriceTemplateQuantity(lines, buffer); });
 }
 
 }  // namespace

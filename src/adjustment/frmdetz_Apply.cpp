@@ -11,6 +11,7 @@
 #include "quota/StoredAdjustmentNote.h"
 #include "quotapanels/GradeMarks.h"
 #include "quotapanels/QuotaPanelState.h"
+#include "shared/NumberEntry.h"
 #include "shared/WorksheetColumns.h"
 #include "worksheet/WorksheetCells.h"
 
@@ -35,6 +36,25 @@ std::vector<int> MixRows(const grid::Grid& mixes) {
 }  // namespace
 
 bool frmdetz::Subzhtzjs() {
+  // The coefficients and measures are looked at before anything is worked out; an auxiliary
+  // quota's coefficient may deduct, the others take no negative figure.
+  const struct {
+    const ui::TextBox& box;
+    const char* field;
+    EntrySign sign;
+  } entries[] = {
+      {Text3, "第1个组合定额的系数", EntrySign::kAny},   {Text5, "第2个组合定额的系数", EntrySign::kAny},
+      {Text7, "第3个组合定额的系数", EntrySign::kAny},   {Text9, "人工系数", EntrySign::kNotNegative},
+      {Text10, "材料系数", EntrySign::kNotNegative},      {Text11, "机械系数", EntrySign::kNotNegative},
+      {Text12, "隧洞长度", EntrySign::kNotNegative},      {Text13, "隧洞面积", EntrySign::kNotNegative},
+      {Text23, "锚杆折算系数", EntrySign::kNotNegative},  {Text15, "埋石量", EntrySign::kNotNegative},
+  };
+  for (const auto& e : entries) {
+    if (const std::string problem = NumberEntryProblem(e.box.Text(), e.field, e.sign); !problem.empty()) {
+      GetHost().MsgBox(problem, ui::kOkOnly, ui::kInformation, "信息提示");
+      return false;
+    }
+  }
   adjustment::CombinationInputs in;
   in.auxiliaryNumbers = {Text2.Text(), Text4.Text(), Text6.Text()};
   in.auxiliaryCoefficients = {Text3.Text(), Text5.Text(), Text7.Text()};

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
 
 #include "hydcalc/CalcText.h"
 #include "platform/text/Str.h"
+#include "shared/NumberEntry.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Math.h"
 #include "quota/LineTable.h"
@@ -93,6 +95,25 @@ void PricingSheet::SetUp(grid::Grid& sheet) {
   sheet.SetLeftCol(0);
   sheet.Select(1, 3);
   sheet.EndUpdate();
+}
+
+std::string PricingSheet::EntryProblem(int row, int col, const std::string& typed) {
+  if (row == 3 && col >= 3) return hyd::TooLargeProblem(typed, "定额单位");
+  if (row >= kFirstResourceRow && row <= kSpareRow && (col == 3 || col == 4))
+    return hyd::NumberEntryProblem(typed, "第" + std::to_string(row - kHeadingRow) + "项工料机的" + kHeadings[col],
+                                   hyd::EntrySign::kNotNegative);
+  const bool difference = row == kDifferenceRow && (col == 3 || col == 4);
+  if (!difference && col != 3) return {};
+  for (const LadderLabel& l : kLadder) {
+    if (l.row != row || !l.rate) continue;
+    const std::string name = text::Replace(l.name, " ", "");
+    const std::string field = difference ? name + "的" + kHeadings[col] : row == kStageRow ? name : name + "的费率";
+    // The material difference may lower the price, and a stage factor of 0 or below prices with 1;
+    // the rates take no negative figure.
+    const bool signedField = difference || row == kStageRow;
+    return hyd::NumberEntryProblem(typed, field, signedField ? hyd::EntrySign::kAny : hyd::EntrySign::kNotNegative);
+  }
+  return {};
 }
 
 bool PricingSheet::IsLabelCell(int row, int col) {

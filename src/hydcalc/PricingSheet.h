@@ -37,6 +37,12 @@ class PricingSheet {
   // Labels are not typed over: a code entry on a label row would wipe the row.
   static bool IsLabelCell(int row, int col);
 
+  // The message that refuses `typed` in cell (row, col), naming the cell, or "" when the cell
+  // takes it: a resource's price and consumption and the ladder's rates are plain numbers, none
+  // negative but the material difference and the stage factor; the quota unit ("100m3") is read
+  // by its leading number.
+  static std::string EntryProblem(int row, int col, const std::string& typed);
+
   // The processing of an edit of cell (row, col). Failures end it at the failing step with
   // kCodeFailureText; what was written stays.
   void AfterEdit(grid::Grid& sheet, int row, int col);

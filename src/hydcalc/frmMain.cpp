@@ -205,14 +205,12 @@ void frmMain::tbToolBar_ButtonClick(ui::ToolbarButton& button) {
 
 void frmMain::VSFlexGrid1_AfterEdit(int index, int row, int col) {
   grid::Grid& sheet = VSFlexGrid1[index];
-  // A resource's price and consumption are numbers: other text would be read as 0 without a
-  // word, so it is refused and the cell keeps what it held.
-  const bool numberCell = (col == 3 || col == 4) && row >= kFirstResourceRow && row <= kSpareRow;
-  const std::string typed = text::Trim(sheet.TextMatrix(row, col));
-  if (numberCell && !typed.empty() && !vb::IsNumericText(typed)) {
+  // A resource's price and consumption and the ladder's rates are numbers: other text would be
+  // read as 0 without a word, so it is refused and the cell keeps what it held.
+  if (const std::string problem = PricingSheet::EntryProblem(row, col, sheet.TextMatrix(row, col)); !problem.empty()) {
     sheet.SetTextMatrix(row, col, textAtEditStart_);
     enterSheet_ = enterRow_ = -1;
-    Inform("请输入数字。", kInfoTitle);
+    Inform(problem, kInfoTitle);
     return;
   }
   pricing_.AfterEdit(sheet, row, col);

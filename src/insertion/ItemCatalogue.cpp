@@ -85,10 +85,17 @@ std::array<std::string, 3> SplitCatalogueEntry(std::string_view entry) {
   return fields;
 }
 
-std::string ItemNumeral(int item) {
-  static const char* const kNumerals[] = {"一", "二", "三", "四", "五", "六", "七", "八",
-                                          "九", "十", "十一", "十二", "十三", "十四", "十五"};
-  return item >= 1 && item <= 15 ? kNumerals[item - 1] : "";
+namespace {
+constexpr std::array<std::string_view, 15> kNumerals{"一", "二", "三", "四", "五", "六", "七", "八",
+                                                     "九", "十", "十一", "十二", "十三", "十四", "十五"};
+}  // namespace
+
+std::string ItemNumeral(int item) { return item >= 1 && item <= 15 ? std::string(kNumerals[item - 1]) : ""; }
+
+int ItemNumeralValue(std::string_view numeral) {
+  for (std::size_t i = 0; i < kNumerals.size(); ++i)
+    if (kNumerals[i] == numeral) return static_cast<int>(i) + 1;
+  return 0;
 }
 
 CatalogueRow CatalogueRowOf(std::string_view entry, int lastNumeral) {

@@ -53,5 +53,7 @@ CatalogueRow CatalogueRowOf(std::string_view entry, int lastNumeral = 15);
 
 // The Chinese numeral of an item number 1 to 15, "" for any other.
 std::string ItemNumeral(int item);
+// The item number a numeral 一 to 十五 stands for, 0 for any other text.
+int ItemNumeralValue(std::string_view numeral);
 
 }  // namespace hyd::insertion

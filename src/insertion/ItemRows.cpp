@@ -1,11 +1,14 @@
 #include "insertion/ItemRows.h"
 
+#include <algorithm>
 #include <exception>
 
+#include "insertion/ItemCatalogue.h"
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
 #include "platform/ui/Host.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/Numbers.h"
 #include "shared/WorksheetColumns.h"
 #include "worksheet/RowInsertion.h"
 #include "worksheet/RowStyle.h"
@@ -39,7 +42,14 @@ InsertOutcome InsertPickedRows(HydBudget& program, const std::vector<PickedItemR
       const int target = r + 1;
       project.ProjectModified = 1;
       if (!item.level.empty()) sheet.SetTextMatrix(target, col::Level, item.level);
-      sheet.SetTextMatrix(target, col::ItemNumber, item.itemNumber);
+      std::string itemNumber = item.itemNumber, treeText = item.treeText;
+      if (item.numberAmongSiblings) {
+        const std::string number =
+            NumberAmongSiblings(program, target, static_cast<int>(vb::Val(item.level)), item.prefix, item.number);
+        itemNumber = item.prefix + number;
+        if (number != item.number) treeText = number + treeText.substr(item.number.size());
+      }
+      sheet.SetTextMatrix(target, col::ItemNumber, itemNumber);
       sheet.SetTextMatrix(target, col::Name, item.name);
       sheet.SetTextMatrix(target, col::Unit, item.unit);
       if (!item.rowKind.empty()) sheet.SetTextMatrix(target, col::RowKind, item.rowKind);
@@ -49,7 +59,7 @@ InsertOutcome InsertPickedRows(HydBudget& program, const std::vector<PickedItemR
         ui::Node* selected = main.TreeView4.SelectedItem();
         ui::Node& node = main.TreeView4.Nodes().Add(
             *selected, ui::kTvwNext, worksheet::DecimalText(worksheet::CellNumber(sheet, target, col::RowId)) + "_",
-            item.treeText, item.image, item.selectedImage);
+            treeText, item.image, item.selectedImage);
         main.TreeView4.SetSelectedItem(&node);
       }
       sheet.SetRow(target);
@@ -85,6 +95,53 @@ void FinishDirectRow(HydBudget& program, int row, bool spareInFreeTable) {
                         worksheet::DecimalText(worksheet::CellNumber(sheet, row, col::RowId) + 1));
   }
   pub.ProjectState.ProjectModified = 1;
+}
+
+namespace {
+
+// A row no item's siblings reach past: a standard row of an estimate (RowId below 100) or of a
+// bill (below 80); a free table has none.
+bool StandardRow(const ProjectState& project, double id) {
+  if (project.ProjectKind == 1) return id < 100;
+  if (project.ProjectKind == 3 && project.ProjectSubKind != 88) return id < 80;
+  return false;
+}
+
+// The value of a sibling's number: the numeral's at level 1, the whole number's below.
+int NumberValue(const std::string& number, int level) {
+  if (level == 1) return ItemNumeralValue(number);
+  const double v = vb::Val(number);
+  return v >= 1 && v < 100000 && v == static_cast<int>(v) ? static_cast<int>(v) : 0;
+}
+
+}  // namespace
+
+std::string NumberAmongSiblings(HydBudget& program, int row, int level, std::string_view prefix,
+                                const std::string& number) {
+  const grid::Grid& sheet = program.frmzhuct->VSFlexGrid1;
+  const ProjectState& project = program.ModPubVar.ProjectState;
+  if (number.empty() || level < 1) return number;
+  const auto bare = [&](int r) {
+    std::string n = text::Trim(sheet.TextMatrix(r, col::ItemNumber));
+    if (!prefix.empty() && n.starts_with(prefix)) n = text::Trim(n.substr(prefix.size()));
+    return n;
+  };
+  bool taken = false;
+  int highest = 0;
+  // Upwards to the parent, then downwards to the next row of a lower level.
+  for (int step : {-1, 1}) {
+    for (int r = row + step; r >= 1 && r < sheet.Rows(); r += step) {
+      if (StandardRow(project, worksheet::CellNumber(sheet, r, col::RowId))) break;
+      const double lv = worksheet::CellNumber(sheet, r, col::Level);
+      if (lv >= 1 && lv < level) break;
+      if (lv != level) continue;
+      const std::string n = bare(r);
+      if (n == number) taken = true;
+      highest = std::max(highest, NumberValue(n, level));
+    }
+  }
+  if (!taken) return number;
+  return level == 1 ? ItemNumeral(highest + 1) : std::to_string(highest + 1);
 }
 
 double RowIdOf(HydBudget& program, int row) {

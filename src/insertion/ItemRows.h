@@ -3,6 +3,7 @@
 // other. Each goes into the empty row the worksheet's row insertion makes for it, so a start row
 // that takes no row below it refuses the whole insertion before anything is written.
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hyd {
@@ -16,6 +17,10 @@ struct PickedItemRow {
   std::string itemNumber;  // with the level prefix
   std::string name, unit;
   std::string rowKind;     // "" leaves the cell as the row insertion left it
+  // A catalogue row: itemNumber is prefix + number, and the number is made distinct from its
+  // siblings' as the row goes in (each item table numbers its items from 一), the tree text too.
+  bool numberAmongSiblings = false;
+  std::string prefix, number;
   // The node the row becomes in the worksheet's outline tree while that is shown.
   std::string treeText;
   int image = 0, selectedImage = 0;
@@ -34,6 +39,13 @@ InsertOutcome InsertPickedRows(HydBudget& program, const std::vector<PickedItemR
 // current row, keeps a free table's empty last row when asked and marks the project modified.
 int InsertDirectRow(HydBudget& program);
 void FinishDirectRow(HydBudget& program, int row, bool spareInFreeTable);
+
+// The number a new item row of this level (1 to 3) takes among its siblings, the rows of its level
+// under the same parent, up to a row of a lower level or a standard row: `number` when no sibling
+// holds it, else the one after the highest a sibling holds (a numeral at level 1). Numbers are
+// compared without the level's prefix. Two items taken from two item tables would both be 一.
+std::string NumberAmongSiblings(HydBudget& program, int row, int level, std::string_view prefix,
+                                const std::string& number);
 
 // The RowId of a worksheet row read as a number, 0 for none.
 double RowIdOf(HydBudget& program, int row);

@@ -290,6 +290,9 @@ void frmxmjm::Command1_Click() {
       insertion::PickedItemRow row;
       row.level = std::to_string(r.level);
       row.itemNumber = display.LevelNamePrefix[r.level] + r.number;
+      row.numberAmongSiblings = true;
+      row.prefix = display.LevelNamePrefix[r.level];
+      row.number = r.number;
       row.name = r.name;
       row.unit = r.unit;
       row.treeText = r.number + " " + r.name;

@@ -88,7 +88,9 @@ void frmxmtj::Subsjxmj() {
     const insertion::CatalogueRow row = insertion::CatalogueRowOf(node->Text(), 8);
     const int r = insertion::InsertDirectRow(program_);
     sheet.SetTextMatrix(r, col::Level, std::to_string(row.level));
-    sheet.SetTextMatrix(r, col::ItemNumber, pub.DisplaySettings.LevelNamePrefix[row.level] + row.number);
+    const std::string& prefix = pub.DisplaySettings.LevelNamePrefix[row.level];
+    sheet.SetTextMatrix(r, col::ItemNumber,
+                        prefix + insertion::NumberAmongSiblings(program_, r, row.level, prefix, row.number));
     sheet.SetTextMatrix(r, col::Name, text::Trim(row.name));
     sheet.SetTextMatrix(r, col::Unit, text::Trim(row.unit));
     StyleItemRow(sheet, r, row.level, pub.DisplaySettings);

@@ -1,5 +1,12 @@
 #include "mainwindow/DisplaySchemes.h"
 
+#include <cmath>
+
+#include "platform/text/Str.h"
+#include "platform/vb/Math.h"
+#include "platform/vb/Numbers.h"
+#include "shared/TextRecordBuffer.h"
+
 namespace hyd {
 
 // The blanks, and the one missing before "345" in the third line, are part of the format that
@@ -17,6 +24,52 @@ std::vector<std::string> BuiltInSchemeBlock() {
   std::vector<std::string> block{std::string(kProjectSectionLine)};
   for (std::string_view line : kBuiltInSchemeLines) block.emplace_back(line);
   return block;
+}
+
+namespace {
+
+// A whole number from a text, halves to the even one.
+long WholeNumber(std::string_view text) { return vb::FixTo<long>(std::nearbyint(vb::Val(text))); }
+
+// "True", "False", or a number (non-zero true).
+bool SchemeFlag(std::string_view field) {
+  const std::string trimmed = text::Trim(field);
+  if (trimmed == "True" || trimmed == "true") return true;
+  if (trimmed == "False" || trimmed == "false") return false;
+  return vb::Val(trimmed) != 0;
+}
+
+}  // namespace
+
+std::vector<std::string> DisplaySchemeNames(const std::vector<std::string>& lines) {
+  std::vector<std::string> names;
+  for (const std::string& line : lines) {
+    if (line == "[Favorites]") break;
+    if (text::Trim(line).empty() || line == kProjectSectionLine) continue;
+    const std::size_t equals = line.find('=');
+    if (equals != std::string::npos) names.push_back(line.substr(0, equals));
+  }
+  return names;
+}
+
+std::optional<DisplayScheme> ReadDisplayScheme(const std::vector<std::string>& lines, std::string_view name) {
+  const std::string chosen = text::Trim(name) + "=";
+  TextRecordBuffer buffer;
+  for (const std::string& line : lines) {
+    buffer.LineBuffer = line;
+    buffer.SplitLongRecord();
+    const vb::Array<std::string>& f = buffer.FieldArray;
+    if (text::Trim(f[1]) != chosen) continue;
+    DisplayScheme scheme;
+    for (int i = 0; i < 7; ++i) scheme.colors[i] = static_cast<int32_t>(WholeNumber(f[2 + i]));
+    scheme.heights = {text::Trim(f[9]), text::Trim(f[10])};
+    for (int i = 0; i < 2; ++i)
+      scheme.fonts[i] = {f[11 + 4 * i], vb::Val(f[12 + 4 * i]), SchemeFlag(f[13 + 4 * i]), SchemeFlag(f[14 + 4 * i])};
+    scheme.options = {SchemeFlag(f[19]), SchemeFlag(f[20])};
+    for (int i = 0; i < 4; ++i) scheme.alignments[i] = WholeNumber(f[21 + i]);
+    return scheme;
+  }
+  return std::nullopt;
 }
 
 }  // namespace hyd

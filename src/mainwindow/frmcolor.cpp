@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "mainwindow/DisplaySchemes.h"
 #include "mainwindow/HydBudget.h"
 #include "mainwindow/SettingsFile.h"
 #include "platform/sys/Paths.h"
@@ -16,6 +18,7 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
+#include "shared/NumberEntry.h"
 #include "worksheet/WorksheetCells.h"
 
 namespace hyd {
@@ -37,14 +40,6 @@ constexpr const char* kResourceListEntries[] = {"0,全部工料机代号旧", "1
 
 // A whole number from a text, halves to the even one.
 long WholeNumber(std::string_view text) { return vb::FixTo<long>(std::nearbyint(vb::Val(text))); }
-
-// "True", "False", or a number (non-zero true).
-bool SchemeFlag(std::string_view field) {
-  const std::string trimmed = text::Trim(field);
-  if (trimmed == "True" || trimmed == "true") return true;
-  if (trimmed == "False" || trimmed == "false") return false;
-  return vb::Val(trimmed) != 0;
-}
 
 // Shows the entry whose leading number is the value; the box is left empty when none is.
 void ShowEntryOfNumber(ui::ComboBox& box, double value) {
@@ -120,12 +115,8 @@ void frmcolor::Form_Load() {
       GetHost().MsgBox("文件：" + sys::DisplayPath(settingsPath) + "  不存在，请重新安装本软件。", ui::kOkOnly, ui::kExclamation,
                        kProblemTitle);
     } else {
-      for (const std::string& line : text::ReadLines(sys::NativePath(settingsPath))) {
-        if (line == "[Favorites]") break;
-        if (text::Trim(line).empty() || line == "[Project]") continue;
-        const std::size_t equals = line.find('=');
-        if (equals != std::string::npos) Combo1.AddItem(line.substr(0, equals));
-      }
+      for (const std::string& name : DisplaySchemeNames(text::ReadLines(sys::NativePath(settingsPath))))
+        Combo1.AddItem(name);
     }
   } catch (const std::exception&) {
   }
@@ -182,37 +173,31 @@ void frmcolor::Form_KeyPress(int& keyAscii) {
 
 void frmcolor::Combo1_Click() {
   try {
-    const std::string chosen = text::Trim(Combo1.Text()) + "=";
-    TextRecordBuffer& buffer = pub_.TextRecordBuffer;
-    for (const std::string& line : text::ReadLines(sys::NativePath(SettingsFilePath(App().Path())))) {
-      buffer.LineBuffer = line;
-      buffer.SplitLongRecord();
-      const vb::Array<std::string>& f = buffer.FieldArray;
-      if (text::Trim(f[1]) != chosen) continue;
-      ui::PictureBox* swatches[] = {&Picture1(0), &Picture1(1), &Picture1(2), &Picture1(9),
-                                    &Picture5,    &Picture6,    &Picture7};
-      for (int i = 0; i < 7; ++i) swatches[i]->SetBackColor(static_cast<int32_t>(WholeNumber(f[2 + i])));
-      Text3.SetText(text::Trim(f[9]));
-      Text4.SetText(text::Trim(f[10]));
-      ui::TextBox* samples[] = {&Text1, &Text2};
-      for (int i = 0; i < 2; ++i) {
-        ui::FontSpec font = samples[i]->Font();
-        font.name = f[11 + 4 * i];
-        font.size = vb::Val(f[12 + 4 * i]);
-        font.bold = SchemeFlag(f[13 + 4 * i]);
-        font.italic = SchemeFlag(f[14 + 4 * i]);
-        samples[i]->SetFont(font);
-      }
-      Option1.SetValue(SchemeFlag(f[19]));
-      Option2.SetValue(SchemeFlag(f[20]));
-      ui::ComboBox* aligns[] = {&Combo2, &Combo3, &Combo4, &Combo5};
-      for (int i = 0; i < 4; ++i) {
-        const long value = WholeNumber(f[21 + i]);
-        if (value == 0 || value == 1) aligns[i]->SetListIndex(0);
-        else if (value == 4) aligns[i]->SetListIndex(1);
-        else if (value == 7) aligns[i]->SetListIndex(2);
-      }
-      return;
+    const std::optional<DisplayScheme> scheme =
+        ReadDisplayScheme(text::ReadLines(sys::NativePath(SettingsFilePath(App().Path()))), Combo1.Text());
+    if (!scheme) return;
+    ui::PictureBox* swatches[] = {&Picture1(0), &Picture1(1), &Picture1(2), &Picture1(9),
+                                  &Picture5,    &Picture6,    &Picture7};
+    for (int i = 0; i < 7; ++i) swatches[i]->SetBackColor(scheme->colors[i]);
+    Text3.SetText(scheme->heights[0]);
+    Text4.SetText(scheme->heights[1]);
+    ui::TextBox* samples[] = {&Text1, &Text2};
+    for (int i = 0; i < 2; ++i) {
+      ui::FontSpec font = samples[i]->Font();
+      font.name = scheme->fonts[i].name;
+      font.size = scheme->fonts[i].size;
+      font.bold = scheme->fonts[i].bold;
+      font.italic = scheme->fonts[i].italic;
+      samples[i]->SetFont(font);
+    }
+    Option1.SetValue(scheme->options[0]);
+    Option2.SetValue(scheme->options[1]);
+    ui::ComboBox* aligns[] = {&Combo2, &Combo3, &Combo4, &Combo5};
+    for (int i = 0; i < 4; ++i) {
+      const long value = scheme->alignments[i];
+      if (value == 0 || value == 1) aligns[i]->SetListIndex(0);
+      else if (value == 4) aligns[i]->SetListIndex(1);
+      else if (value == 7) aligns[i]->SetListIndex(2);
     }
   } catch (const std::exception&) {
   }
@@ -301,6 +286,16 @@ void frmcolor::Command3_Click() {
 }
 
 void frmcolor::Command1_Click() {
+  // The heights and the minutes are kept as 16-bit whole numbers: a figure beyond them would be
+  // stored as another one.
+  for (const auto& [box, field] : {std::pair{&Text3, "表头行高"}, std::pair{&Text4, "行高"}, std::pair{&Text9, "自动保存的间隔分钟数"}}) {
+    std::string problem = NumberEntryProblem(box->Text(), field, EntrySign::kNotNegative);
+    if (problem.empty() && vb::Val(box->Text()) > 32767) problem = std::string(field) + "不能超过32767，请重新输入。";
+    if (!problem.empty()) {
+      GetHost().MsgBox(problem, ui::kOkOnly, ui::kInformation, kInfoTitle);
+      return;
+    }
+  }
   try {
     ApplyToMainWindow();
   } catch (const std::exception&) {

@@ -2,10 +2,12 @@
 // closes its group. Most items run a command of the program's command table; six carry steps of
 // their own here.
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "mainwindow/CommandCatalogue.h"
 #include "mainwindow/HydBudget.h"
+#include "mainwindow/UnitPriceTemplate.h"
 #include "mainwindow/frmzhuct.h"
 #include "platform/text/Str.h"
 #include "platform/text/TextFile.h"
@@ -34,8 +36,6 @@ bool MarksProjectFirst(std::string_view key) {
   return key == "gzgnj47" || key == "gzgnj48" || key == "gzgnj49" || key == "gzgnj51";
 }
 
-// The template quota of unit price × quantity rows in the supplementary library.
-constexpr double kUnitPriceTemplate = 99001;
 constexpr std::string_view kSupplementaryNames = "sjwjb\\bchde\\bcdemc.dpp";
 
 }  // namespace
@@ -137,31 +137,31 @@ void frmzhuct::AddUnitPriceQuotaRow() {
   sheet.SetTextMatrix(t, 4, "99001");
 
   TextRecordBuffer& buffer = Pub().TextRecordBuffer;
-  for (const std::string& line : text::ReadLines(program_.Data.PathOf(kSupplementaryNames))) {
-    if (vb::Val(line) != kUnitPriceTemplate) continue;
-    buffer.LineBuffer = line;
-    buffer.SplitQuotaRecord();
-    const std::string quotaQuantity = buffer.FieldArray[3];
-    if (quotaQuantity.empty() || buffer.FieldArray[4].empty()) break;
+  if (const std::optional<std::string> quotaQuantity =
+          UnitPriceTemplateQuantity(text::ReadLines(program_.Data.PathOf(kSupplementaryNames)), buffer)) {
     sheet.SetTextMatrix(t, 3, display.QuotaNamePrefix + CellTrimmed(sheet, h, 3));
     sheet.SetTextMatrix(t, 5, CellTrimmed(sheet, h, 5));
     sheet.SetTextMatrix(t, 6, DecimalText(CellNumber(sheet, h, 6)));
     sheet.SetTextMatrix(t, 11, "补充");
-    sheet.SetTextMatrix(t, 18, quotaQuantity);
+    sheet.SetTextMatrix(t, 18, *quotaQuantity);
     if (previousNumber != kUnitPriceTemplate)
       for (int col : {10, 19, 21, 22, 23}) sheet.SetTextMatrix(t, col, "");
     sheet.SetCell(grid::CellAlignment, t, 3, t, 3, display.LevelNameAlignment[kQuotaRowLevel]);
     sheet.SetCell(grid::CellForeColor, t, 3, t, sheet.Cols() - 1, display.LevelTextColor[kQuotaRowLevel]);
     project.ProjectModified = 1;
     project.ProjectCalculated = 0;
-    break;
   }
 
-  // The price must be positive: an empty answer or Cancel asks again.
+  // The price must be positive: an empty answer or Cancel asks again, and an answer that is no
+  // price says why before it asks again.
   double price = 0;
   while (price <= 0) {
     const std::string answer = GetHost().InputBox(
         "本定额不计取所有费率，如需计取请在定额调整中设置。\r\n\r\n\r\n请输入单价数据（元）＝", "单价乘数量", "1");
+    if (const std::string problem = UnitPriceAnswerProblem(answer); !problem.empty()) {
+      if (!text::Trim(answer).empty()) GetHost().MsgBox(problem, ui::kOkOnly, ui::kInformation, kProblemTitle);
+      continue;
+    }
     price = vb::Val(answer);
   }
   if (price != 1) {

@@ -1,12 +1,16 @@
 #include "otherfees/NumberCells.h"
 
-#include "worksheet/WorksheetAfterEdit.h"
+#include "shared/NumberEntry.h"
 
 namespace hyd::otherfees {
 
-bool NumberCells::Take(grid::Grid& g, int row, int col, std::string_view field, ui::Host& host) const {
-  const std::string problem = worksheet::GridNumberProblem(g.TextMatrix(row, col), field);
-  if (problem.empty()) return true;
+bool NumberCells::Take(grid::Grid& g, int row, int col, std::string_view field, EntrySign sign, ui::Host& host) const {
+  const std::string typed = WithoutGroupingCommas(g.TextMatrix(row, col));
+  const std::string problem = NumberEntryProblem(typed, field, sign);
+  if (problem.empty()) {
+    g.SetTextMatrix(row, col, typed);
+    return true;
+  }
   g.SetTextMatrix(row, col, before_);
   host.MsgBox(problem, ui::kOkOnly, ui::kInformation, "信息提示");
   return false;

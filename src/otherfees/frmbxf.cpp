@@ -1,11 +1,14 @@
 #include "otherfees/frmbxf.h"
 
 #include <exception>
+#include <string>
+#include <utility>
 
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
 #include "platform/vb/Numbers.h"
 #include "properties/DialogFrame.h"
+#include "shared/NumberEntry.h"
 #include "shared/WorksheetColumns.h"
 #include "worksheet/WorksheetCells.h"
 
@@ -116,6 +119,20 @@ void frmbxf::Form_Load() {
 }
 
 void frmbxf::Command1_Click() {
+  // Every figure is looked at before any row is written: a refused one leaves the rows as they were.
+  const std::string contingency = WithoutGroupingCommas(Option1.Value() ? Text4.Text() : Text5.Text());
+  const std::pair<std::string, const char*> entries[] = {
+      {Text1.Text(), "工程一切险的保险费率"},
+      {Text2.Text(), "第三者责任险的投保金额"},
+      {Text3.Text(), "第三者责任险的保险费率"},
+      {contingency, Option1.Value() ? "不可预见费总额" : "不可预见费的费率"},
+  };
+  for (const auto& [typed, field] : entries) {
+    if (const std::string problem = NumberEntryProblem(typed, field, EntrySign::kNotNegative); !problem.empty()) {
+      GetHost().MsgBox(problem, ui::kOkOnly, ui::kInformation, "信息提示");
+      return;
+    }
+  }
   try {
     grid::Grid& sheet = program_.frmzhuct->VSFlexGrid1;
     for (int r = 1; r < sheet.Rows(); ++r) {
@@ -130,9 +147,7 @@ void frmbxf::Command1_Click() {
       if (CellNumber(sheet, r, col::RowId) == 15) {
         // The setting is two fields: a grouping comma typed into the figure would make a third,
         // so the contingency is stored as its number.
-        const std::string figure =
-            text::Replace(text::Replace(Option1.Value() ? Text4.Text() : Text5.Text(), ",", ""), "，", "");
-        sheet.SetTextMatrix(r, col::RowKind, (Option1.Value() ? "1," : "2,") + figure);
+        sheet.SetTextMatrix(r, col::RowKind, (Option1.Value() ? "1," : "2,") + contingency);
         sheet.SetTextMatrix(r, col::AdjustmentNote, "已设置");
       }
     }

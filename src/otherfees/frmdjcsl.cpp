@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mainwindow/HydBudget.h"
@@ -11,6 +12,7 @@
 #include "platform/vb/Numbers.h"
 #include "platform/vb/Math.h"
 #include "shared/CellReferences.h"
+#include "shared/NumberEntry.h"
 #include "shared/Splitters.h"
 #include "shared/WorksheetColumns.h"
 #include "shared/WorksheetRowLookup.h"
@@ -288,8 +290,12 @@ void frmdjcsl::List1_DblClick() {
 void frmdjcsl::VSFlexGrid1_AfterEdit(int row, int c) {
   try {
     grid::Grid& g = VSFlexGrid1;
-    g.SetTextMatrix(row, c, StripCommasFrom(g.TextMatrix(row, c)));
-    if ((c == 3 || c == 4) && !numberCells_.Take(g, row, c, c == 3 ? "数量" : "单价", GetHost())) return;
+    // The detail lines may deduct, as the worksheet's own quantities and prices may.
+    if (c == 3 || c == 4) {
+      if (!numberCells_.Take(g, row, c, otherfees::RowField(row, c == 3 ? "数量" : "单价"), EntrySign::kAny, GetHost())) return;
+    } else {
+      g.SetTextMatrix(row, c, StripCommasFrom(g.TextMatrix(row, c)));
+    }
     double total = 0;
     for (int r = 1; r <= kDetailRows; ++r) {
       const double h = vb::Val(g.TextMatrix(r, 3)) * vb::Val(g.TextMatrix(r, 4));
@@ -360,6 +366,12 @@ void frmdjcsl::Command1_Click() {
     if (row == 0) {
       Close();
       return;
+    }
+    for (const auto& [box, field] : {std::pair{&Text1, "单价"}, std::pair{&Text2, "数量"}}) {
+      if (const std::string problem = NumberEntryProblem(box->Text(), field); !problem.empty()) {
+        GetHost().MsgBox(problem, ui::kOkOnly, ui::kInformation, "信息提示");
+        return;
+      }
     }
     project.CurrentRow = row;
     Amount_Change();

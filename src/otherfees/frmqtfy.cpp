@@ -10,6 +10,7 @@
 #include "platform/text/Str.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Numbers.h"
+#include "shared/NumberEntry.h"
 #include "shared/Splitters.h"
 #include "shared/WorksheetColumns.h"
 #include "shared/WorksheetRowLookup.h"
@@ -347,6 +348,7 @@ void frmqtfy::Command1_Click() {
     project.CurrentRowIdentifier = openedRowId_;
     if (CellNumber(sheet, row, col::QuotaNumber) < 1000) sheet.SetTextMatrix(row, col::QuotaCombination, "");
     const int tab = SSTab1.Tab();
+    if (EntriesRefused(tab)) return;
     bool written = false;
     if (tab == 0) {
       // Commas would split the record's fields: a rate keeps only its other characters.
@@ -427,6 +429,43 @@ void frmqtfy::Command1_Click() {
     Finish(row);
   } catch (const std::exception&) {
   }
+}
+
+bool frmqtfy::EntriesRefused(int tab) {
+  std::string problem;
+  auto check = [&problem](const std::string& typed, const std::string& field, EntrySign sign) {
+    if (problem.empty()) problem = NumberEntryProblem(typed, field, sign);
+  };
+  // A plain rate may be a range ("0.2～0.5", priced at its first figure): each end is a rate.
+  auto rate = [&](const std::string& field) {
+    std::string typed = Text1.Text();
+    for (const char* tilde : {"～", "~"})
+      if (const std::size_t at = typed.find(tilde); at != std::string::npos && !Combo1.Visible() && !Text3.Visible()) {
+        check(typed.substr(at + std::string_view(tilde).size()), field, EntrySign::kNotNegative);
+        typed.resize(at);
+        break;
+      }
+    check(typed, field, EntrySign::kNotNegative);
+  };
+  if (tab == 0 && Option1.Value()) {
+    rate(Text3.Visible() ? "年物价指数" : "费率");
+    if (Text3.Visible()) check(Text3.Text(), "计算年限", EntrySign::kNotNegative);
+  } else if (tab == 0 && Option2.Value()) {
+    check(Text2.Text(), "工程费用金额", EntrySign::kAny);
+  } else if (tab == 2) {
+    problem = FormulaConstantProblem(Text4.Text(), "计算式");
+  } else if (tab == 3 && Option5.Value()) {
+    const grid::Grid& g = VSFlexGrid2;
+    for (int r = 1; r <= kBands && problem.empty(); ++r) {
+      const std::string band = "累进表第" + std::to_string(r) + "行的";
+      check(g.TextMatrix(r, 1), band + "小值", EntrySign::kNotNegative);
+      check(g.TextMatrix(r, 3), band + "大值", EntrySign::kNotNegative);
+      check(g.TextMatrix(r, 4), band + "费率", EntrySign::kNotNegative);
+    }
+  }
+  if (problem.empty()) return false;
+  GetHost().MsgBox(problem, ui::kOkOnly, ui::kInformation, "信息提示");
+  return true;
 }
 
 void frmqtfy::Command2_Click() {

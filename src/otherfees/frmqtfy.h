@@ -109,6 +109,8 @@ class frmqtfy : public ui::Form {
   void FillReferenceList();
   void PickReference(const std::string& line);
   bool MoveListRow(int from, int to);
+  // The figures typed on the confirmed tab that no rule may take, told before anything is written.
+  bool EntriesRefused(int tab);
   void SetUpListGrid();
   void SetUpProgressiveGrid();
   void FillCostBaseList();

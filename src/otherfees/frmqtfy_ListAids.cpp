@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "mainwindow/HydBudget.h"
+#include "otherfees/DayWorkNames.h"
 #include "otherfees/frmqtfy.h"
 #include "platform/sys/Paths.h"
 #include "platform/text/Str.h"
@@ -32,15 +33,6 @@ constexpr const char* kInfoTitle = "信息提示";
 
 std::string DayWorkNamesFilePath(std::string_view programFolder) {
   return sys::JoinPath(programFolder, "sjwjb\\dhsjz\\jrgmc.dpp");
-}
-
-// Day-work codes by category: below 200 labour (RowId 12), 200 to 300 materials (13), above 300
-// machines (14); the bounds themselves belong to none.
-bool DayWorkCodeFits(double code, double rowId) {
-  if (rowId == 12) return code > 0 && code < 200;
-  if (rowId == 13) return code > 200 && code < 300;
-  if (rowId == 14) return code > 300;
-  return false;
 }
 
 }  // namespace
@@ -94,10 +86,20 @@ void frmqtfy::VSFlexGrid1_AfterEdit(int row, int c) {
     grid::Grid& g = VSFlexGrid1;
     // A comma in a cell would split the stored entry; grouping commas go before the figures
     // are read, so "1,000" counts as a thousand.
-    g.SetTextMatrix(row, c, StripCommasFrom(g.TextMatrix(row, c)));
     const bool provisionalSums = program_.ModPubVar.ProjectState.ProjectKind == 3 && openedRowId_ == 9;
-    if (provisionalSums || c <= 2) return;
-    if ((c == 3 || c == 4) && !numberCells_.Take(g, row, c, c == 3 ? "数量" : "单价", GetHost())) return;
+    if (provisionalSums) {
+      // The estimated amount is the one figure of a provisional sum.
+      if (c == 5) numberCells_.Take(g, row, c, otherfees::RowField(row, "估计金额"), EntrySign::kNotNegative, GetHost());
+      else g.SetTextMatrix(row, c, StripCommasFrom(g.TextMatrix(row, c)));
+      return;
+    }
+    if (c <= 2) {
+      g.SetTextMatrix(row, c, StripCommasFrom(g.TextMatrix(row, c)));
+      return;
+    }
+    if ((c == 3 || c == 4) &&
+        !numberCells_.Take(g, row, c, otherfees::RowField(row, c == 3 ? "数量" : "单价"), EntrySign::kNotNegative, GetHost()))
+      return;
     const double quantity = vb::Val(StripCommasFrom(g.TextMatrix(row, 3)));
     const double price = vb::Val(StripCommasFrom(g.TextMatrix(row, 4)));
     g.SetTextMatrix(row, 3, quantity != 0 ? DecimalText(quantity) : "");
@@ -196,8 +198,7 @@ void frmqtfy::FillReferenceList() {
   if (id == 12 || id == 13 || id == 14) {
     const std::filesystem::path path = sys::NativePath(DayWorkNamesFilePath(App().Path()));
     if (!std::filesystem::exists(path)) return;
-    for (const std::string& line : text::ReadLines(path))
-      if (DayWorkCodeFits(vb::Val(line), id)) List1.AddItem(line);
+    List1.AddItems(otherfees::DayWorkNames(text::ReadLines(path), id));
     return;
   }
   if (id != 9) return;
@@ -231,9 +232,9 @@ void frmqtfy::PickReference(const std::string& line) {
     g.SetTextMatrix(target, 3, text::Trim(FieldOf(f, 3)));
     g.SetTextMatrix(target, 5, DecimalText(vb::Val(FieldOf(f, 4))));
   } else if (id == 12 || id == 13 || id == 14) {
-    const std::vector<std::string> f = SplitRecord(line, Splitter::ResourceRecord);
-    g.SetTextMatrix(target, 1, text::Trim(FieldOf(f, 2)));
-    if (id == 13) g.SetTextMatrix(target, 2, text::Trim(FieldOf(f, 3)));
+    const otherfees::DayWorkEntry entry = otherfees::DayWorkEntryOf(line, id);
+    g.SetTextMatrix(target, 1, entry.name);
+    if (id == 13) g.SetTextMatrix(target, 2, entry.unit);
   }
 }
 

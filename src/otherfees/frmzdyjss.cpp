@@ -6,6 +6,7 @@
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
 #include "properties/DialogFrame.h"
+#include "shared/NumberEntry.h"
 
 namespace hyd {
 
@@ -144,6 +145,15 @@ void frmzdyjss::Command1_Click() {
       fees.CustomFormulaMode = 0;
       for (int k = 3; k <= 12; ++k) fees.CustomFormulas[k] = "";
     } else if (Option2.Value()) {
+      // A constant no amount holds would price every row beyond its cents: nothing is stored.
+      for (int r = kFirstFormulaRow; r < kFirstFormulaRow + 10 && r < VSFlexGrid1.Rows(); ++r) {
+        const std::string name = text::Replace(text::Trim(VSFlexGrid1.TextMatrix(r, 1)), "＝", "");
+        const std::string field = (name.empty() ? "第" + std::to_string(r - 11) + "个" : name) + "的计算式";
+        if (const std::string problem = FormulaConstantProblem(VSFlexGrid1.TextMatrix(r, 2), field); !problem.empty()) {
+          GetHost().MsgBox(problem, ui::kOkOnly, ui::kInformation, "问题提示");
+          return;
+        }
+      }
       fees.CustomFormulaMode = 8;
       for (int k = 3; k <= 12; ++k) fees.CustomFormulas[k] = text::Trim(VSFlexGrid1.TextMatrix(k + 9, 2));
     }

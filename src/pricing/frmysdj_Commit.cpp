@@ -20,6 +20,7 @@
 #include "pricing/frmysdj.h"
 #include "quota/FieldNumbers.h"
 #include "quota/NamedCodes.h"
+#include "shared/NumberEntry.h"
 #include "shared/Splitters.h"
 
 namespace hyd {
@@ -48,6 +49,14 @@ void ShowFirstZero(grid::Grid& g, int first, int col) {
 }  // namespace
 
 void frmysdj::Command3_Click() {
+  // The machines' inputs are looked at before anything is taken into the tables.
+  for (const auto& [box, field] : {std::pair{&Text1, "不变费用调整系数"}, std::pair{&Text3, "工程船舶人工单价"},
+                                   std::pair{&Text4, "潜水设备人工单价"}}) {
+    if (const std::string problem = NumberEntryProblem(box->Text(), field, EntrySign::kNotNegative); !problem.empty()) {
+      GetHost().MsgBox(problem, ui::kOkOnly, ui::kInformation, "信息提示");
+      return;
+    }
+  }
   ResourceTables work = Tables();
   std::vector<long> materials, machines, mixes;
   try {

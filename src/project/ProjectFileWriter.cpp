@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -51,9 +52,23 @@ RowBytes ScanRow(std::string_view s) {
   return seen;
 }
 
+// Where a streamed composition goes: whole lines of text, a block at a time.
+class TextSink {
+ public:
+  virtual void Take(std::string_view utf8) = 0;
+
+ protected:
+  ~TextSink() = default;
+};
+
+// Text handed on once this much has gathered: a large file never stands whole in memory.
+constexpr std::size_t kBlock = std::size_t{256} << 10;
+
 class Composer {
  public:
-  Composer(const ProjectData& data, const ProjectFileStamp& stamp) : d_(data), stamp_(stamp) {}
+  // With a sink, the text goes to it as it is composed and Run returns nothing.
+  Composer(const ProjectData& data, const ProjectFileStamp& stamp, TextSink* sink = nullptr)
+      : d_(data), stamp_(stamp), sink_(sink) {}
 
   std::string Run() {
     Header();
@@ -64,11 +79,15 @@ class Composer {
     stage_ = 5; SelfProduced();
     stage_ = 6; KeptRows(Section::kTransport, d_.Resources.TransportCostRows);
     stage_ = 7; KeptRows(Section::kOriginalPrice, d_.Resources.OriginalPriceRows);
-    stage_ = 8; CellLines(); Notes();
+    stage_ = 8; CellLines();
     stage_ = 9; CellSettings();
     stage_ = 10; PriceAdjust();
     stage_ = 11; Supplement();
     stage_ = 12; Tail();
+    if (sink_) {
+      sink_->Take(out_);
+      out_.clear();
+    }
     return std::move(out_);
   }
 
@@ -79,6 +98,13 @@ class Composer {
   void Line(std::string_view text) {
     out_ += text;
     out_ += "\r\n";
+    Spill();
+  }
+  // Called after a line end, so that every block ends with whole lines.
+  void Spill() {
+    if (!sink_ || out_.size() < kBlock) return;
+    sink_->Take(out_);
+    out_.clear();
   }
   void Head(Section s) { Line(pf::HeaderLine(s)); }
 
@@ -100,8 +126,9 @@ class Composer {
     const grid::Grid& g = d_.Sheet;
     // The outline tree's hidden parent column after the 31 is no part of the project.
     const int cols = std::min(g.Cols(), kWorksheetColumnCount);
-    // The rows are most of the file: room for them at once, written straight into it.
-    out_.reserve(out_.size() + static_cast<std::size_t>(g.Rows()) * (static_cast<std::size_t>(cols) + 2) * 4);
+    // The rows are most of the file: room for them at once, written straight into it (a block
+    // and a row's room, when the text goes on in blocks).
+    out_.reserve(sink_ ? kBlock * 2 : out_.size() + static_cast<std::size_t>(g.Rows()) * (static_cast<std::size_t>(cols) + 2) * 4);
     for (int r = 1; r < g.Rows(); ++r) {
       row_ = r;
       const std::span<const std::string> texts = g.RowTexts(r);
@@ -128,6 +155,7 @@ class Composer {
         }
       }
       out_ += "\r\n";
+      Spill();
     }
   }
 
@@ -224,8 +252,10 @@ class Composer {
   }
 
   // The note lines and the cell style lines come from the same cells: one look at each cell's
-  // style serves both sections.
+  // style serves both sections. The notes section is written here; the style lines wait for the
+  // cell settings section after it.
   void CellLines() {
+    Head(Section::kNotes);
     const grid::Grid& g = d_.Sheet;
     // What Cell(CellFontBold …) would answer, from the cell's style and the grid's font.
     const ui::FontSpec& font = g.Font();
@@ -268,7 +298,10 @@ class Composer {
           styles += look;
         }
       }
-      if (!notes.empty()) noteLines_ += "批" + Plain(r) + "行" + notes + "\r\n";
+      if (!notes.empty()) {
+        out_ += "批" + Plain(r) + "行" + notes + "\r\n";
+        Spill();
+      }
       if (!styles.empty()) styleLines_ += "格" + Plain(r) + "行" + styles + "\r\n";
     }
   }
@@ -278,11 +311,6 @@ class Composer {
     out += Plain(r);
     out += ',';
     out += Plain(c);
-  }
-
-  void Notes() {
-    Head(Section::kNotes);
-    out_ += noteLines_;
   }
 
   void CellSettings() {
@@ -295,6 +323,7 @@ class Composer {
          Plain(d_.Records.CellSettingSpare1) + "|" + Plain(d_.Records.CellSettingSpare2) + "|" +
          Plain(s.LockGridRows));
     out_ += styleLines_;
+    Spill();
   }
 
   void PriceAdjust() {
@@ -359,16 +388,48 @@ class Composer {
 
   const ProjectData& d_;
   const ProjectFileStamp& stamp_;
+  TextSink* sink_;
   std::string out_;
-  std::string noteLines_, styleLines_;  // whole lines of the notes and the cell settings sections
+  std::string styleLines_;  // whole lines of the cell settings section
   int stage_ = 20;
   int32_t row_ = 0;
 };
 
-}  // namespace
+// The file's failures as the save's (stage 20), memory running out as such.
+template <typename Step>
+void AsFileStep(Step step) {
+  try {
+    step();
+  } catch (const vb::Error& e) {
+    throw ProjectFileWriteError(20, 0, e.Number());
+  } catch (const std::bad_alloc&) {
+    throw ProjectFileWriteError(20, 0, 0, true);
+  }
+}
 
-std::string ComposeProjectFile(const ProjectData& data, const ProjectFileStamp& stamp) {
-  Composer composer(data, stamp);
+// Each block encoded, hashed for the save's stamp and written to the temporary file.
+class FileSink final : public TextSink {
+ public:
+  explicit FileSink(text::AtomicFileWriter& file) : file_(file) {}
+  void Take(std::string_view utf8) override {
+    AsFileStep([&] {
+      bytes_.clear();
+      text::AppendGb18030(utf8, bytes_);
+      hash_.Add(bytes_);
+      file_.Write(bytes_);
+    });
+  }
+  const sys::StampHash& Hash() const { return hash_; }
+
+ private:
+  text::AtomicFileWriter& file_;
+  std::string bytes_;
+  sys::StampHash hash_;
+};
+
+// The composition's failures with the stage and row they stopped at; the sink's are its own.
+std::string Compose(const ProjectData& data, const ProjectFileStamp& stamp, TextSink* sink) {
+  Composer composer(data, stamp, sink);
   try {
     return composer.Run();
   } catch (const vb::Error&) {
@@ -376,6 +437,12 @@ std::string ComposeProjectFile(const ProjectData& data, const ProjectFileStamp& 
   } catch (const std::bad_alloc&) {
     throw ProjectFileWriteError(composer.Stage(), composer.Row(), 0, true);
   }
+}
+
+}  // namespace
+
+std::string ComposeProjectFile(const ProjectData& data, const ProjectFileStamp& stamp) {
+  return Compose(data, stamp, nullptr);
 }
 
 std::string ProjectFileBytes(const ProjectData& data, const ProjectFileStamp& stamp) {
@@ -388,15 +455,12 @@ std::string ProjectFileBytes(const ProjectData& data, const ProjectFileStamp& st
 }
 
 sys::FileStamp SaveProjectFile(const std::filesystem::path& path, const ProjectData& data, const ProjectFileStamp& stamp) {
-  const std::string bytes = ProjectFileBytes(data, stamp);
-  try {
-    text::WriteFileAtomic(path, bytes);
-  } catch (const vb::Error& e) {
-    throw ProjectFileWriteError(20, 0, e.Number());
-  } catch (const std::bad_alloc&) {
-    throw ProjectFileWriteError(20, 0, 0, true);
-  }
-  return sys::StampOfRead(path, bytes);
+  std::optional<text::AtomicFileWriter> file;
+  AsFileStep([&] { file.emplace(path); });
+  FileSink sink(*file);
+  Compose(data, stamp, &sink);
+  AsFileStep([&] { file->Commit(); });
+  return sys::StampOfWritten(path, sink.Hash());
 }
 
 }  // namespace hyd

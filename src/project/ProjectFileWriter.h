@@ -1,7 +1,8 @@
 #pragma once
-// Composes a whole project file from the worksheet and the shared records, in memory. The file
-// I/O (GB18030 bytes, written to a temporary file and renamed over the target) is
-// SaveProjectFile's; nothing of the project is changed by either.
+// Composes a project file from the worksheet and the shared records: whole in memory, or, as
+// SaveProjectFile writes it, in blocks encoded as GB18030 and written one after another to a
+// temporary file that is renamed over the target when it is complete. Nothing of the project is
+// changed by either.
 #include <cstdint>
 #include <filesystem>
 #include <stdexcept>
@@ -43,9 +44,10 @@ std::string ComposeProjectFile(const ProjectData& data, const ProjectFileStamp& 
 // The same, encoded as the file holds it.
 std::string ProjectFileBytes(const ProjectData& data, const ProjectFileStamp& stamp);
 
-// Writes the file whole: on any failure the file at `path` keeps its old content. Throws
-// ProjectFileWriteError (stage 20 when the file could not be written). The stamp of what was
-// written comes back.
+// Writes the file, its bytes those of ProjectFileBytes, never holding them whole: on any failure
+// (of the composition or of the file) the file at `path` keeps its old content and no temporary
+// stays. Throws ProjectFileWriteError (stage 20 when the file could not be written). The stamp of
+// what was written comes back, hashed from the bytes as they were written.
 sys::FileStamp SaveProjectFile(const std::filesystem::path& path, const ProjectData& data, const ProjectFileStamp& stamp);
 
 }  // namespace hyd

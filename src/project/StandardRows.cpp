@@ -108,43 +108,69 @@ std::string_view StandardRowName(int projectKind, double rowId) {
   return {};
 }
 
-void BuildNewProjectRows(const ProjectData& d) {
+namespace {
+
+// A standard row as a new project styles it: the level's alignment and colour, the level prefix
+// before its number, its height and the "111" marker of the rows priced by hand; an estimate's
+// part heads take their final identifiers.
+void StyleStandardRow(const ProjectData& d, int r) {
   grid::Grid& g = d.Sheet;
   const DisplaySettings& s = d.Display;
+  const bool bill = d.State.ProjectKind == 3;
+  const int last = g.Cols() - 1;
+  const long level = vb::FixTo<long>(vb::Int(vb::Val(g.TextMatrix(r, Level))));
+  if (level >= 1 && level <= 49) {
+    g.SetCell(grid::CellAlignment, r, Name, s.LevelNameAlignment[level]);
+    g.SetCell(grid::CellForeColor, r, 1, r, last, s.LevelTextColor[level]);
+  } else {
+    g.SetCell(grid::CellAlignment, r, Name, grid::kAlignLeftCenter);
+  }
+  if (level >= 0 && level <= 101)
+    g.SetTextMatrix(r, ItemNumber, s.LevelNamePrefix[level] + text::Trim(g.TextMatrix(r, ItemNumber)));
+  if (g.TextMatrix(r, 0).empty() && g.TextMatrix(r, 1).empty() && g.TextMatrix(r, 2).empty())
+    g.SetCell(grid::CellAlignment, r, Name, grid::kAlignLeftCenter);
+  const double id = vb::Val(g.TextMatrix(r, RowId));
+  if (!bill) {
+    if ((id >= 9 && id <= 12) || (id >= 22 && id <= 24)) g.SetTextMatrix(r, PriceOverrides, "111");
+    if ((id >= 2 && id <= 6) || (id >= 16 && id <= 19)) g.SetTextMatrix(r, RowId, vb::StrTrim(id + 80));
+  } else if (id == 9 || (id >= 12 && id <= 15)) {
+    g.SetTextMatrix(r, PriceOverrides, "111");
+  }
+  g.SetRowHeight(r, s.RowHeight);
+}
+
+// The RowId at row r (from 1) of a new project's worksheet: a bill's five parts 20 to 24, then
+// its closing rows 8 to 16; an estimate's rows 1 to 29.
+int NewProjectRowId(bool bill, int r) { return bill ? (r <= 5 ? r + 19 : r + 2) : r; }
+
+}  // namespace
+
+void BuildNewProjectRows(const ProjectData& d) {
+  grid::Grid& g = d.Sheet;
   const bool bill = d.State.ProjectKind == 3;
   d.Resources.RestoreLibraryValues();
   for (int r = 1; r < g.Rows(); ++r)
     for (int c = 0; c < g.Cols(); ++c) g.SetTextMatrix(r, c, "");
   d.State.ProjectPath.clear();
   g.SetRows(bill ? 15 : 30);
-  for (int r = 1; r < g.Rows(); ++r) {
-    const int id = bill ? (r <= 5 ? r + 19 : r + 2) : r;
-    g.SetTextMatrix(r, RowId, vb::StrTrim(id));
-  }
+  for (int r = 1; r < g.Rows(); ++r) g.SetTextMatrix(r, RowId, vb::StrTrim(NewProjectRowId(bill, r)));
   WriteStandardRowNames(d);
-  const int last = g.Cols() - 1;
-  for (int r = 1; r < g.Rows(); ++r) {
-    const long level = vb::FixTo<long>(vb::Int(vb::Val(g.TextMatrix(r, Level))));
-    if (level >= 1 && level <= 49) {
-      g.SetCell(grid::CellAlignment, r, Name, s.LevelNameAlignment[level]);
-      g.SetCell(grid::CellForeColor, r, 1, r, last, s.LevelTextColor[level]);
-    } else {
-      g.SetCell(grid::CellAlignment, r, Name, grid::kAlignLeftCenter);
-    }
-    if (level >= 0 && level <= 101)
-      g.SetTextMatrix(r, ItemNumber, s.LevelNamePrefix[level] + text::Trim(g.TextMatrix(r, ItemNumber)));
-    if (g.TextMatrix(r, 0).empty() && g.TextMatrix(r, 1).empty() && g.TextMatrix(r, 2).empty())
-      g.SetCell(grid::CellAlignment, r, Name, grid::kAlignLeftCenter);
-    const double id = vb::Val(g.TextMatrix(r, RowId));
-    if (!bill) {
-      if ((id >= 9 && id <= 12) || (id >= 22 && id <= 24)) g.SetTextMatrix(r, PriceOverrides, "111");
-      if ((id >= 2 && id <= 6) || (id >= 16 && id <= 19)) g.SetTextMatrix(r, RowId, vb::StrTrim(id + 80));
-    } else if (id == 9 || (id >= 12 && id <= 15)) {
-      g.SetTextMatrix(r, PriceOverrides, "111");
-    }
-    g.SetRowHeight(r, s.RowHeight);
-  }
+  for (int r = 1; r < g.Rows(); ++r) StyleStandardRow(d, r);
   d.Records.WorksheetSetUp = 1;
+}
+
+int AppendBillStandardRows(const ProjectData& d) {
+  grid::Grid& g = d.Sheet;
+  const int first = g.Rows();
+  g.SetRows(first + static_cast<int>(kBillRows.size()));
+  for (int i = 0; i < static_cast<int>(kBillRows.size()); ++i) {
+    const int r = first + i;
+    for (int c = 0; c < g.Cols(); ++c) g.SetTextMatrix(r, c, "");
+    g.SetTextMatrix(r, RowId, vb::StrTrim(NewProjectRowId(true, i + 1)));
+    WriteRow(g, r, kBillRows[static_cast<std::size_t>(i)], false);
+    StyleStandardRow(d, r);
+  }
+  return first;
 }
 
 void BuildFreeTableRows(const ProjectData& d) {
@@ -157,16 +183,36 @@ void BuildFreeTableRows(const ProjectData& d) {
   }
 }
 
+namespace {
+
+// A row identifier's value, and whether the text is a number; the usual identifier, a few plain
+// digits, is read without the general number reader (an open of a long project reads them all
+// twice).
+double IdentifierOf(std::string_view cell, bool& numeric) {
+  if (!cell.empty() && cell.size() <= 9 &&
+      std::all_of(cell.begin(), cell.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
+    numeric = true;
+    long value = 0;
+    for (const char ch : cell) value = value * 10 + (ch - '0');
+    return static_cast<double>(value);
+  }
+  numeric = vb::IsNumericText(cell);
+  return vb::Val(cell);
+}
+
+}  // namespace
+
 void RepairRowIdentifiers(const ProjectData& d) {
   grid::Grid& g = d.Sheet;
   double m = 0;
-  for (int r = 1; r < g.Rows(); ++r) m = std::max(m, vb::Val(g.TextMatrix(r, RowId)));
+  bool numeric = false;
+  for (int r = 1; r < g.Rows(); ++r) m = std::max(m, IdentifierOf(g.TextMatrix(r, RowId), numeric));
   const double stop = d.State.ProjectKind == 3 ? 9 : 2;
   for (int r = 1; r < g.Rows(); ++r) {
     const std::string& cell = g.TextMatrix(r, RowId);
-    const double id = vb::Val(cell);
+    const double id = IdentifierOf(cell, numeric);
     if (id == stop) break;
-    if (id == 0 || !vb::IsNumericText(cell)) {
+    if (id == 0 || !numeric) {
       m = std::max(m, 80.0) + 1;
       g.SetTextMatrix(r, RowId, vb::StrTrim(m));
     }

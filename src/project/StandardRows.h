@@ -20,6 +20,11 @@ std::string_view StandardRowName(int projectKind, double rowId);
 // prefixes and colours, the "111" markers, and the final identifiers of an estimate's part heads.
 void BuildNewProjectRows(const ProjectData& data);
 
+// A bill's fourteen standard rows, as a new bill lays them out (its five parts, then the closing
+// rows 8 to 16 up to 投标价), appended below the worksheet's last row. The first of them.
+// ProjectKind must be 3.
+int AppendBillStandardRows(const ProjectData& data);
+
 // A free table: 19 empty rows with the identifiers 81 to 99.
 void BuildFreeTableRows(const ProjectData& data);
 

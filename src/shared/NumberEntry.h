@@ -19,6 +19,18 @@ inline constexpr double kLargestEntry = 1e12;
 // The message that refuses `typed` for the field called `name`, or "" when it may be taken.
 std::string NumberEntryProblem(std::string_view typed, std::string_view name, EntrySign sign = EntrySign::kAny);
 
+// The trimmed text with its grouping commas taken out where each stands before a group of three
+// digits ("1,234,567.5" gives "1234567.5"), for the fields that take grouping commas; any other
+// comma ("1,5", "12,34") is left for NumberEntryProblem to refuse: read as grouping it would give
+// ten or a hundred times the figure meant.
+std::string WithoutGroupingCommas(std::string_view typed);
+
+// A formula typed into a formula box: the message for the first number written in it (outside the
+// brackets of its tokens and cell references) that the rule of a numeric field refuses, naming
+// the formula's field and the constant, else "". A sign before a constant is the formula's
+// operator, so the sign is not looked at.
+std::string FormulaConstantProblem(std::string_view formula, std::string_view name);
+
 // For a field read by the number its text begins with ("12m3" is 12, as the worksheet reads a
 // quantity): the message for a text that begins with a number beyond kLargestEntry, else "".
 std::string TooLargeProblem(std::string_view typed, std::string_view name);

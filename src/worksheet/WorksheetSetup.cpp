@@ -1,6 +1,7 @@
 #include "worksheet/WorksheetSetup.h"
 
 #include <cmath>
+#include <string>
 
 #include "platform/grid/GridTypes.h"
 #include "platform/vb/Error.h"
@@ -62,7 +63,8 @@ void SetUpWorksheetGrid(grid::Grid& sheet, const WorksheetSetupOptions& options,
   for (int c = 0; c < kWorksheetColumnCount; ++c) sheet.SetFixedAlignment(c, grid::kAlignCenterCenter);
 
   for (int row = 1; row < sheet.Rows(); ++row) {
-    sheet.SetTextMatrix(row, WorksheetColumn::Serial, DecimalText(row));
+    // A whole number's text as DecimalText gives it, without the general number formatting.
+    sheet.SetTextMatrix(row, WorksheetColumn::Serial, std::to_string(row));
     AlignNameCell(sheet, row, display);
     sheet.SetRowHeight(row, display.RowHeight);
     sheet.SetCell(grid::CellChecked, row, WorksheetColumn::ItemNumber, grid::kCheckNone);

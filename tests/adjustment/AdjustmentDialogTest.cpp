@@ -15,6 +15,7 @@
 #include "quotapanels/QuotaPanelState.h"
 #include "shared/WorksheetColumns.h"
 #include "support/NewProject.h"
+#include "support/NumberEntryCases.h"
 
 namespace {
 
@@ -127,6 +128,35 @@ TEST_F(AdjustmentDialogTest, CancelAndRefusalsLeaveTheRow) {
     w.Text2.SetText("99999");
     w.Command1.UserClick();
     EXPECT_TRUE(w.IsLoaded());
+    w.Command2.UserClick();
+  });
+  EXPECT_EQ(AdjustmentCells(), before);
+}
+
+// The coefficients and measures under the one number rule: each refused entry is told with the
+// box's name, 确定 stores nothing and the dialog stays open. An auxiliary quota's coefficient may
+// deduct; the others take no negative figure.
+TEST_F(AdjustmentDialogTest, CoefficientsAreNumbersTheCalculationCarries) {
+  const Cells before = AdjustmentCells();
+  Adjust([&](hyd::frmdetz& w) {
+    const struct {
+      ui::TextBox& box;
+      const char* field;
+      bool takesSign;
+    } boxes[] = {{w.Text9, "人工系数", false}, {w.Text11, "机械系数", false}, {w.Text15, "埋石量", false},
+                 {w.Text3, "第1个组合定额的系数", true}};
+    for (const auto& b : boxes) {
+      const std::string held = b.box.Text();
+      for (const auto& e : test::NumberEntryCases()) {
+        const test::Reason reason = b.takesSign ? e.any : e.notNegative;
+        if (reason == test::Reason::kTaken) continue;
+        b.box.SetText(e.typed);
+        host.AnswerMsgBox(test::Refusal(reason, b.field), ui::kAnswerOk);
+        w.Command1.UserClick();
+        EXPECT_TRUE(w.IsLoaded()) << b.field << " " << e.typed;
+      }
+      b.box.SetText(held);
+    }
     w.Command2.UserClick();
   });
   EXPECT_EQ(AdjustmentCells(), before);

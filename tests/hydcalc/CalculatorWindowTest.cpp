@@ -121,7 +121,7 @@ TEST_F(CalculatorWindowTest, ARetypedPriceReplacesItsValueAndTextThatIsNoNumberI
   host.AnswerMsgBox(ui::kAnswerOk);
   Type(5, 3, "abc");
   ASSERT_EQ(host.Prompts().size(), before + 1);
-  EXPECT_EQ(host.Prompts().back().text, "请输入数字。");
+  EXPECT_EQ(host.Prompts().back().text, "第1项工料机的单价必须是数字，请重新输入。");
   EXPECT_EQ(Cell(5, 3), "900.3");
 }
 

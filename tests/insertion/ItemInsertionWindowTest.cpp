@@ -30,7 +30,8 @@ class ItemInsertionWindowTest : public WorksheetFixture {
     ADD_FAILURE() << "no node " << text;
     return nullptr;
   }
-  static int Entry(const ui::ListBox& list, std::string_view begins) {
+  template <class List>
+  static int Entry(const List& list, std::string_view begins) {
     for (int i = 0; i < list.ListCount(); ++i)
       if (list.List(i).starts_with(begins)) return i;
     ADD_FAILURE() << "no entry " << begins;
@@ -98,6 +99,11 @@ TEST_F(ItemInsertionWindowTest, AnEstimateGetsItemsFromTheItemTable) {
   Sheet().Select(5, col::Name);
   Insert(w.TreeView3, "1010101,");
   EXPECT_EQ(Sheet().Rows(), 7);
+  // The other works' table numbers its first item 一 as well: beside 挡水工程 it becomes 二.
+  w.Combo5.UserSelect(Entry(w.Combo5, "引水河道工程"));
+  Sheet().Select(4, col::Name);
+  Insert(w.TreeView3, "1010000,");
+  EXPECT_EQ(Row(5, {col::Level, col::ItemNumber, col::Name}), (std::vector<std::string>{"1", "二", "渠（管）道工程"}));
 }
 
 TEST_F(ItemInsertionWindowTest, ABillGetsSequenceNumbersAndItsInsuranceRows) {

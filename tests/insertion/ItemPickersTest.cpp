@@ -331,6 +331,51 @@ TEST_F(ItemPickersTest, TicksAreChoicesAndAnotherPartsItemIsNotFiledHere) {
   EXPECT_EQ(Cell(3, col::Level), "1");
 }
 
+// Each item table numbers its items from 一: items picked from two tables under one part get
+// numbers of their own, whether they come in one opening or two. The first table's 挡水工程 is 一;
+// the second table's 渠（管）道工程 (1010000, also 一) becomes 二, the number after the highest of
+// its part; its sub-item 干渠工程 keeps 1 under it, the only sub-item there, and a second 挡水工程 in
+// the same opening becomes 三. Part two's own item is not a sibling: it stays 一.
+TEST_F(ItemPickersTest, ItemsOfTwoTablesUnderOnePartGetNumbersOfTheirOwn) {
+  EstimateHeads();
+  Sheet().Select(2, col::Name);  // 第二部分
+  OpenItemTable([&](hyd::frmxmjm& w) {
+    if (!w.Option1.Value()) w.Option1.UserClick();
+    w.TreeView1.UserCheckNode(*NodeWithCode(w.TreeView1, "2010000"));
+    w.Command1.UserClick();
+  });
+  Sheet().Select(1, col::Name);  // 第一部分
+  OpenItemTable([&](hyd::frmxmjm& w) {
+    w.TreeView1.UserCheckNode(*NodeWithCode(w.TreeView1, "1010000"));
+    w.Command1.UserClick();
+  });
+  ASSERT_EQ(Cell(2, col::Name), "挡水工程");
+  ASSERT_EQ(Cell(2, col::ItemNumber), "一");
+  Sheet().Select(2, col::Name);
+  OpenItemTable([&](hyd::frmxmjm& w) {
+    w.Option2.UserClick();
+    w.TreeView1.UserCheckNode(*NodeWithCode(w.TreeView1, "1010000"));
+    w.TreeView1.UserCheckNode(*NodeWithCode(w.TreeView1, "1010100"));
+    w.Option1.UserClick();
+    w.TreeView1.UserDblClickNode(*NodeWithCode(w.TreeView1, "1010000"));
+    ASSERT_EQ(w.List2.ListCount(), 3);
+    w.Command1.UserClick();
+  });
+  const std::vector<std::vector<std::string>> expected = {
+      {"1", "一", "挡水工程"},
+      {"1", "二", "渠（管）道工程"},
+      {"2", Prefix(2) + "1", "干渠工程"},
+      {"1", "三", "挡水工程"},
+      {"", "", "第二部分  机电设备及安装工程"},
+      {"1", "一", "发电设备及安装工程"},
+  };
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const int r = 2 + static_cast<int>(i);
+    EXPECT_EQ((std::vector<std::string>{Cell(r, col::Level), Cell(r, col::ItemNumber), Cell(r, col::Name)}), expected[i])
+        << r;
+  }
+}
+
 // A node is taken by a double-click, Enter or the right button's release: once, expanded. With
 // no node selected each way says it failed, in its own words.
 TEST_F(ItemPickersTest, TakingTheSelectedNode) {

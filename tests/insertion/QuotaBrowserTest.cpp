@@ -12,7 +12,11 @@
 #include "insertion/frmgcxm.h"
 #include "platform/text/Str.h"
 #include "platform/text/TextFile.h"
+#include "platform/vb/Numbers.h"
+#include "pricing/PriceGrids.h"
+#include "pricing/frmysdj.h"
 #include "worksheet/WorksheetFixture.h"
+#include "platform/sys/Paths.h"
 
 namespace {
 
@@ -452,7 +456,7 @@ TEST_F(QuotaBrowserTest, SearchSortsOutHeadingsAndReportsWhatIsMissing) {
   lines.insert(lines.begin() + 1, {"11000,挖运综合 总说明,1,项", "11001,挖运综合 人工,100,m3", "1000000,挖运综合 汇总,1,项"});
   text::WriteLines(ProgramFolder().File("sjwjb\\dhsjz\\debhmc.dpp"), lines);
   std::filesystem::remove(ProgramFolder().File("sjwjb\\ysazde\\ysazhmc.dpp"));
-  const std::string missing = ProgramFolder().Path() + "/sjwjb/ysazde/ysazhmc.dpp";
+  const std::string missing = sys::DisplayPath(ProgramFolder().Path() + "\\sjwjb\\ysazde\\ysazhmc.dpp");
   host.AnswerMsgBox("文件：" + missing + "  不存在，请重新安装本软件。", ui::kAnswerOk);
   Open([this] { Main().dell_Click(); }, [&](hyd::frmgcxm& w) {
     w.Text3.SetText("挖运综合");
@@ -647,6 +651,48 @@ TEST_F(EnterpriseLibraryTest, AResourceSavedLaterArrivesWithoutARestart) {
   EXPECT_EQ(t.ResourceLimitPrice[400], 12.5);
   EXPECT_EQ(t.ResourceName[2302], "履带式挖掘机 1m3");
   EXPECT_EQ(t.ResourceName[999], "其他材料费");  // the shipped library's code keeps its meaning
+}
+
+// An enterprise quota typed into the worksheet brings its own material (34) and machine (1004),
+// codes the shipped library leaves vacant, into 预算单价 at once, before any F5: with the names,
+// units and limit prices of the enterprise list, the machine with its shift composition. The
+// machine's budget price is its composition's: the fixed cost 120 plus 2 工日 of 机上人工 (code 2)
+// at its budget price (26 in a new project: 120 + 52 = 172, as the window showed).
+TEST_F(EnterpriseLibraryTest, ATypedQuotasResourcesAreInThePriceWindowAtOnce) {
+  Write("qydesj.dpp", {"41001,1,50,34,3,1004,.5,-1"});
+  Write("qydeglj.dpp", {"34,企业砂浆,m3,300,-1", "1004,企业搅拌机,台班,200,-1┊120,2,2"});
+  Fill(1, {{col::Level, "1"}, {col::ItemNumber, "一"}, {col::Name, "混凝土"}, {col::Quantity, "10"}, {col::RowId, "100"}});
+  Fill(2, {{col::LibraryTag, "企业"}, {col::RowId, "101"}});
+  Type(2, col::QuotaNumber, "41001");
+  Type(2, col::Quantity, "10");
+  bool shown = false;
+  host.OnModal<hyd::frmysdj>("frmysdj", [&](hyd::frmysdj& w) {
+    shown = true;
+    namespace g1 = hyd::pricing::g1;
+    namespace g2 = hyd::pricing::g2;
+    const grid::Grid& materials = w.VSFlexGrid1;
+    int m = -1;
+    for (int r = 1; r < materials.Rows(); ++r)
+      if (materials.TextMatrix(r, g1::Code) == "34") m = r;
+    ASSERT_GT(m, 0);
+    EXPECT_EQ(materials.TextMatrix(m, g1::Name), "企业砂浆");
+    EXPECT_EQ(materials.TextMatrix(m, g1::Unit), "m3");
+    EXPECT_EQ(materials.TextMatrix(m, g1::Limit), "300");
+    const grid::Grid& machines = w.VSFlexGrid2;
+    int k = -1;
+    for (int r = g2::FirstRow; r < machines.Rows(); ++r)
+      if (machines.TextMatrix(r, g2::Code) == "1004") k = r;
+    ASSERT_GT(k, 0);
+    EXPECT_EQ(machines.TextMatrix(k, g2::Name), "企业搅拌机");
+    EXPECT_EQ(machines.TextMatrix(k, g2::Unit), "台班");
+    EXPECT_EQ(machines.TextMatrix(k, g2::Limit), "200");
+    EXPECT_EQ(machines.TextMatrix(k, g2::FixedCost), "120");
+    const double labour = Main().Program().ModPubVar.ResourceTables.ResourceBudgetPrice[2];
+    EXPECT_DOUBLE_EQ(vb::Val(machines.TextMatrix(k, g2::Budget)), 120 + 2 * labour);
+    w.Unload();
+  });
+  Main().Program().Commands.Run("ysdjh");
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(QuotaBrowserTest, KeywordSplitterServesOtherWindows) {

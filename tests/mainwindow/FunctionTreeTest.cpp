@@ -1,6 +1,8 @@
 // The task pane's function tree: groups open and close on a click of their caption, items run
 // their commands, and the tree's own items work on the worksheet.
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -134,10 +136,26 @@ TEST_F(UnitPriceRow, BuildsTheQuotaRowBelowTheItem) {
   EXPECT_EQ(input.defaultText, "1");
 }
 
+// An answer that is no price says why before the question comes again; an empty one (Cancel)
+// asks again without a word.
 TEST_F(UnitPriceRow, AsksAgainUntilThePriceIsPositiveAndAPriceOfOneLeavesNoAdjustment) {
-  for (const char* answer : {"0", "-3", "abc", "", "1"}) host.AnswerInputBox(answer);
+  const std::pair<const char*, const char*> answers[] = {
+      {"0", "单价必须大于0，请重新输入。"},
+      {"-3", "单价不能为负数，请重新输入。"},
+      {"abc", "单价必须是数字，请重新输入。"},
+      {"1e300", "单价的数值太大（绝对值不能超过1000000000000），请重新输入。"},
+      {"-1e400", "单价的数值太大（绝对值不能超过1000000000000），请重新输入。"},
+      {"1,5", "单价中不能有逗号（小数点请用“.”，也不要用千位分隔），请重新输入。"},
+      {"５", "单价中有全角字符，请用半角的数字、小数点和负号重新输入。"},
+      {"", nullptr},
+      {"1", nullptr},
+  };
+  for (const auto& [answer, refusal] : answers) {
+    host.AnswerInputBox(answer);
+    if (refusal) host.AnswerMsgBox(refusal, ui::kAnswerOk);
+  }
   Click("gzgnj26");
-  EXPECT_EQ(host.InputPrompts().size(), 5u);
+  EXPECT_EQ(host.InputPrompts().size(), std::size(answers));
   EXPECT_EQ(Text(3, 4), "99001");
   for (int col : {10, 19, 21, 26}) EXPECT_EQ(Text(3, col), "") << col;
 }

@@ -6,6 +6,7 @@
 
 #include "ProgramFixture.h"
 #include "mainwindow/ProgramTexts.h"
+#include "platform/sys/Paths.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ TEST_F(Help, F1OpensTheHelpFileThroughTheDesktop) {
 }
 
 TEST_F(Help, MissingHelpFileIsNamedInAMessage) {
-  host.AnswerMsgBox("没有找到帮助文件：" + ProgramFolder().Path() + "/hydbudget.chm", ui::kAnswerOk);
+  host.AnswerMsgBox("没有找到帮助文件：" + sys::DisplayPath(ProgramFolder().Path() + "\\hydbudget.chm"), ui::kAnswerOk);
   M().bzzt.UserClick();
   EXPECT_TRUE(host.ShellOpened().empty());
   EXPECT_EQ(host.Prompts().at(0).title, "信息提示");
@@ -39,7 +40,7 @@ TEST_F(Help, HelpFileThatNoProgramOpensIsReported) {
   host.AnswerMsgBox(ui::kAnswerOk);
   M().bzzt.UserClick();
   ASSERT_EQ(host.Prompts().size(), 1u);
-  EXPECT_EQ(host.Prompts()[0].text.rfind("无法打开帮助文件：" + ProgramFolder().Path() + "/hydbudget.chm", 0), 0u);
+  EXPECT_EQ(host.Prompts()[0].text.rfind("无法打开帮助文件：" + sys::DisplayPath(ProgramFolder().Path() + "\\hydbudget.chm"), 0), 0u);
 }
 
 TEST_F(Help, HomePageOpensInTheBrowser) {

@@ -2,12 +2,14 @@
 // the grids, 取消 changing nothing, display schemes saved and chosen again, the defaults button.
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "CommandsFixture.h"
 #include "mainwindow/frmcolor.h"
+#include "support/NumberEntryCases.h"
 
 namespace {
 
@@ -273,6 +275,35 @@ TEST_F(OptionsDialog, FieldRulesAndKeys) {
     f.Text4.UserKey(ui::kKeyEscape);
   });
   EXPECT_NE(Pub().DisplaySettings.RowHeight, 600);
+}
+
+// The heights and the minutes are kept as 16-bit whole numbers: an entry the rule refuses, or one
+// beyond 32767, is told and nothing is applied; the dialog stays open for it to be mended.
+TEST_F(OptionsDialog, HeightsAndMinutesAreNumbersTheSettingsHold) {
+  const double before = Pub().DisplaySettings.RowHeight;
+  std::vector<std::pair<std::string, test::Reason>> entries;
+  for (const auto& c : test::NumberEntryCases())
+    if (c.notNegative != test::Reason::kTaken) entries.emplace_back(c.typed, c.notNegative);
+  for (const auto& [typed, reason] : entries) {
+    for (const auto& [box, field] : {std::pair{3, "表头行高"}, std::pair{4, "行高"}, std::pair{9, "自动保存的间隔分钟数"}}) {
+      Open([&, box = box, field = field](hyd::frmcolor& f) {
+        ui::TextBox& text = box == 3 ? f.Text3 : box == 4 ? f.Text4 : f.Text9;
+        text.SetText(typed);
+        host.AnswerMsgBox(test::Refusal(reason, field), ui::kAnswerOk);
+        f.Command1.UserClick();
+        EXPECT_TRUE(f.IsLoaded());
+        f.Command9.UserClick();
+      });
+    }
+  }
+  Open([this](hyd::frmcolor& f) {
+    f.Text4.SetText("32768");
+    host.AnswerMsgBox("行高不能超过32767，请重新输入。", ui::kAnswerOk);
+    f.Command1.UserClick();
+    f.Command9.UserClick();
+  });
+  EXPECT_EQ(Pub().DisplaySettings.RowHeight, before);
+  EXPECT_EQ(Pub().ProjectState.ProjectModified, 0);
 }
 
 TEST_F(OptionsDialog, EnterInTheSchemeNameAppliesAndClosesWithoutSavingTheScheme) {

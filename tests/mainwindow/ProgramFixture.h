@@ -9,6 +9,7 @@
 
 #include "mainwindow/HydBudget.h"
 #include "project/ProjectCommands.h"
+#include "platform/text/PathText.h"
 #include "platform/text/TextFile.h"
 #include "support/ProgramFolderFixture.h"
 #include "support/ScriptedHost.h"
@@ -40,7 +41,7 @@ class ProgramFixture : public ProgramFolderFixture {
     return main;
   }
   // A path in the program folder, in the system's form.
-  std::string InFolder(std::string_view name) { return (ProgramFolder().Folder() / std::string(name)).string(); }
+  std::string InFolder(std::string_view name) { return text::Utf8Of(ProgramFolder().Folder() / text::PathOf(name)); }
   hyd::HydBudget& Program() { return *program_; }
   hyd::frmzhuct& Main() { return program_->frmzhuct.Get(); }
   hyd::ModPubVar& Pub() { return program_->ModPubVar; }

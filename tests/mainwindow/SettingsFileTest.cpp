@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/text/Gb18030.h"
+#include "platform/text/PathText.h"
 #include "platform/text/TextFile.h"
 #include "platform/text/TextFileTesting.h"
 
@@ -111,23 +112,23 @@ class SettingsFileTest : public ::testing::Test {
     static std::atomic<int> counter{0};
     root_ = fs::temp_directory_path() /
             ("test_settings_" + std::to_string(std::random_device{}()) + "_" + std::to_string(counter++));
-    folder_ = (root_ / u8"程序").string();
-    fs::create_directories(folder_);
+    folder_ = text::Utf8Of(root_ / u8"程序");
+    fs::create_directories(text::PathOf(folder_));
   }
   void TearDown() override {
     text::testing::StopFailingWrites();
     fs::remove_all(root_);
   }
 
-  fs::path Ini() const { return fs::path(folder_) / "hydbudget.ini"; }
+  fs::path Ini() const { return text::PathOf(folder_) / "hydbudget.ini"; }
   void PutIni(const std::string& utf8) const { text::WriteTextFile(Ini(), utf8); }
   std::string IniText() const { return text::ReadTextFile(Ini()); }
   std::string IniBytes() const { return text::ReadFileBytes(Ini()); }
   // A folder that exists, for the favourites.
   std::string MakeFolder(const std::string& name) const {
-    const fs::path p = root_ / name;
+    const fs::path p = root_ / text::PathOf(name);
     fs::create_directories(p);
-    return p.string();
+    return text::Utf8Of(p);
   }
 
   fs::path root_;

@@ -11,6 +11,7 @@
 #include "mainwindow/SettingsFile.h"
 #include "mainwindow/WorksheetShape.h"
 #include "ProgramFixture.h"
+#include "platform/sys/Paths.h"
 
 namespace {
 
@@ -372,7 +373,7 @@ TEST_F(Startup, FailingSampleFolderStageEndsTheStartUp) {
 
 TEST_F(Startup, FailingRecentFileStageNamesTheFile) {
   MakeFolder("sjwjb\\dhsjz\\wjlb.dtp");  // a folder where the list should be
-  host.AnswerMsgBox("文件：" + ProgramFolder().Path() + "/sjwjb/dhsjz/wjlb.dtp" +
+  host.AnswerMsgBox("文件：" + sys::DisplayPath(ProgramFolder().Path() + "\\sjwjb\\dhsjz\\wjlb.dtp") +
                         "  可能损坏或不存在，请重新启动或安装本软件。",
                     ui::kAnswerOk);
   frmzhuct& main = Start();
@@ -386,7 +387,7 @@ TEST_F(Startup, FailingRecentFileStageNamesTheFile) {
 
 TEST_F(Startup, FailingSettingsStageNamesTheFile) {
   MakeFolder("hydbudget.ini");  // cannot be created
-  host.AnswerMsgBox("文件：" + ProgramFolder().Path() + "/hydbudget.ini" + "  可能损坏或不存在，请重新启动本软件。",
+  host.AnswerMsgBox("文件：" + sys::DisplayPath(ProgramFolder().Path() + "\\hydbudget.ini") + "  可能损坏或不存在，请重新启动本软件。",
                     ui::kAnswerOk);
   frmzhuct& main = Start();
   EXPECT_EQ(main.StartupStage, 13);

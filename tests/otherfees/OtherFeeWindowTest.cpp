@@ -30,12 +30,11 @@ struct RateCase {
 
 class RateTest : public EstimateOtherFeeTest, public ::testing::WithParamInterface<RateCase> {};
 
-// 6000000 × 2 / 100 = 120000; a range prices at its first figure, 0.2 %: 12000; a comma typed into
-// the rate would split the record, so "1,5" is kept as 15 %: 900000.
+// 6000000 × 2 / 100 = 120000; a range prices at its first figure, 0.2 %: 12000. (A comma typed
+// into the rate is refused: see NumberEntryTest.)
 INSTANTIATE_TEST_SUITE_P(Rates, RateTest,
                          ::testing::Values(RateCase{"2", "1,2", "120000.00"},
-                                           RateCase{"0.2～0.5", "1,0.2～0.5", "12000.00"},
-                                           RateCase{"1,5", "1,15", "900000.00"}),
+                                           RateCase{"0.2～0.5", "1,0.2～0.5", "12000.00"}),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_P(RateTest, RateOfPartsOneToFour) {
@@ -90,9 +89,9 @@ TEST_F(EstimateOtherFeeTest, ListQuantityAndPriceAreNumbers) {
   TypeCell(g, 1, 1, "临时道路");
   TypeCell(g, 1, 3, "1,000");
   TypeCell(g, 1, 4, "18.5");
-  host.AnswerMsgBox("数量应为数字（此处不能用计算式），已恢复原来的内容。\r\n\r\n输入的内容：120*3.5", ui::kAnswerOk);
+  host.AnswerMsgBox("第1行的数量必须是数字，请重新输入。", ui::kAnswerOk);
   TypeCell(g, 1, 3, "120*3.5");
-  host.AnswerMsgBox("单价应为数字（此处不能用计算式），已恢复原来的内容。\r\n\r\n输入的内容：=20", ui::kAnswerOk);
+  host.AnswerMsgBox("第1行的单价必须是数字，请重新输入。", ui::kAnswerOk);
   TypeCell(g, 1, 4, "=20");
   EXPECT_EQ(g.TextMatrix(1, 3), "1000");
   EXPECT_EQ(g.TextMatrix(1, 4), "18.5");

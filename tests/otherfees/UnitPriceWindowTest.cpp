@@ -121,10 +121,9 @@ TEST_F(UnitPriceTest, DetailQuantityAndPriceAreNumbers) {
     const char* typed;
     const char* field;
     const char* kept;
-  } refused[] = {{3, "120*3.5", "数量", "4"}, {4, "=18.5", "单价", "12.5"}, {3, "4m3", "数量", "4"}};
+  } refused[] = {{3, "120*3.5", "第1行的数量", "4"}, {4, "=18.5", "第1行的单价", "12.5"}, {3, "4m3", "第1行的数量", "4"}};
   for (const auto& r : refused) {
-    host.AnswerMsgBox(std::string(r.field) + "应为数字（此处不能用计算式），已恢复原来的内容。\r\n\r\n输入的内容：" + r.typed,
-                      ui::kAnswerOk);
+    host.AnswerMsgBox(std::string(r.field) + "必须是数字，请重新输入。", ui::kAnswerOk);
     TypeCell(g, 1, r.col, r.typed);
     EXPECT_EQ(g.TextMatrix(1, r.col), r.kept) << r.typed;
   }

@@ -9,6 +9,7 @@
 #include "platform/text/TextFileTesting.h"
 #include "pricing/SupplementaryEditorFixture.h"
 #include "shared/OutsideFiles.h"
+#include "platform/sys/Paths.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST_F(SupplementaryEditorTest, QuotaNamesInAnyOrderAreListedByNumber) {
 TEST_F(SupplementaryEditorTest, MissingNamesFileIsReportedAndTheRestLoads) {
   std::filesystem::remove(ProgramFolder().File("sjwjb\\bchde\\bcdemc.dpp"));
   host.AnswerMsgBox([&](const test::ScriptedHost::Prompt& p) {
-    EXPECT_EQ(p.text, "文件：" + ProgramFolder().Path() + "/sjwjb/bchde/bcdemc.dpp  不存在，请重新安装本软件。");
+    EXPECT_EQ(p.text, "文件：" + sys::DisplayPath(ProgramFolder().Path() + "\\sjwjb\\bchde\\bcdemc.dpp  不存在，请重新安装本软件。"));
     EXPECT_EQ(p.icon, ui::kExclamation);
     return ui::kAnswerOk;
   });

@@ -7,6 +7,7 @@
 
 #include "pricing/SupplementaryEditorFixture.h"
 #include "pricing/supplementary/SupplementaryLists.h"
+#include "platform/sys/Paths.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST_F(SupplementaryResourcesTest, EnterpriseListIsReadUpToItsFirstLineOfText) {
 TEST_F(SupplementaryResourcesTest, MissingEnterpriseListIsReported) {
   std::filesystem::remove(ProgramFolder().File("sjwjb\\qydesj\\qydeglj.dpp"));
   WithEditor([&](hyd::frmbcde& w) {
-    host.AnswerMsgBox("文件：" + ProgramFolder().Path() + "/sjwjb/qydesj/qydeglj.dpp  不存在，请重新安装本软件。",
+    host.AnswerMsgBox("文件：" + sys::DisplayPath(ProgramFolder().Path() + "\\sjwjb\\qydesj\\qydeglj.dpp  不存在，请重新安装本软件。"),
                       ui::kAnswerOk);
     ChooseProvince(w);
     EXPECT_EQ(w.VSFlexGrid8.Rows(), 2);

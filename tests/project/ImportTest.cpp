@@ -23,6 +23,16 @@ class BoqImport : public test::WorkspaceFixture {
     text::WriteLines(path, lines);
     return path;
   }
+  // What a row of the worksheet holds that a new bill sets on its standard rows.
+  std::vector<std::string> StandardCells(int r) {
+    return {Cell(r, col::Level), Cell(r, col::ItemNumber), Cell(r, col::Name), Cell(r, col::RowId),
+            Cell(r, col::PriceOverrides)};
+  }
+  std::vector<std::vector<std::string>> RowsFrom(int first) {
+    std::vector<std::vector<std::string>> rows;
+    for (int r = first; r < Sheet().Rows(); ++r) rows.push_back(StandardCells(r));
+    return rows;
+  }
   std::string Names() {
     std::string out;
     for (int r = 1; r < Sheet().Rows(); ++r) out += Cell(r, col::Name) + "|";
@@ -32,6 +42,8 @@ class BoqImport : public test::WorkspaceFixture {
 
 TEST_F(BoqImport, Format2ReplacesTheWorksheetWithChaptersItemsAndQuotas) {
   StartNew(3);
+  const std::vector<std::vector<std::string>> newBill = RowsFrom(1);
+  ASSERT_EQ(newBill.size(), 14u);
   const std::string path =
       ImportFile("清单.csv", {"项目编号,名称,单位,数量", "第一章,建筑工程,,", "1，土方，m3，100", "3,石方,m3,\"2,400\"", "",
                               "10001,100", "150,土方工程分部,,", "2,按合同条款规定提供建筑工程一切险,项,1", "99001,5",
@@ -47,7 +59,7 @@ TEST_F(BoqImport, Format2ReplacesTheWorksheetWithChaptersItemsAndQuotas) {
       ui::kAnswerOk);
   ASSERT_TRUE(Program().Commands.Run("menuqdgs2"));
   grid::Grid& g = Sheet();
-  ASSERT_EQ(g.Rows(), 9);
+  ASSERT_EQ(g.Rows(), 8 + 14);
   EXPECT_EQ(Cell(1, col::Fixed), "第一章");
   EXPECT_EQ(Cell(1, col::Name), "建筑工程");
   EXPECT_EQ(Cell(1, col::Unit), "");
@@ -69,8 +81,11 @@ TEST_F(BoqImport, Format2ReplacesTheWorksheetWithChaptersItemsAndQuotas) {
   EXPECT_EQ(Cell(6, col::RowKind), "8001");
   EXPECT_EQ(Cell(7, col::QuotaNumber), "99001");
   EXPECT_EQ(Cell(7, col::Name), "");  // not looked up
-  EXPECT_EQ(Cell(8, col::Name), "建设工程造价");
-  EXPECT_EQ(Cell(8, col::RowId), "8");
+  // Below the file's rows the fourteen standard rows of a new bill: its parts 一 to 五 (RowId 20
+  // to 24), then 第一至五部分清单合计 (8) to 投标价 (16).
+  EXPECT_EQ(RowsFrom(8), newBill);
+  EXPECT_EQ(Cell(13, col::Name), "第一至五部分清单合计");
+  EXPECT_EQ(Cell(21, col::Name), "投标价");
   for (int r = 1; r <= 7; ++r) EXPECT_EQ(Cell(r, col::RowId), std::to_string(80 + r));
   EXPECT_EQ(Cell(4, col::Serial), "4");
   EXPECT_EQ(Pub().ProjectState.ProjectModified, 1);
@@ -89,17 +104,18 @@ TEST_F(BoqImport, Format2ListsAnUnknownQuotaNumberAsNotFound) {
       ui::kAnswerOk);
   ASSERT_TRUE(Program().Commands.Run("menuqdgs2"));
   EXPECT_EQ(Cell(2, col::QuotaNumber), "10001");
-  EXPECT_EQ(Cell(3, col::Name), "建设工程造价");
+  EXPECT_EQ(Cell(3, col::Name), "建筑工程");
 }
 
-TEST_F(BoqImport, Format2OnAFileWithoutDataLinesLeavesTenRows) {
+// A file without data lines leaves the bill a new bill is.
+TEST_F(BoqImport, Format2OnAFileWithoutDataLinesLeavesTheStandardRows) {
   StartNew(3);
+  const std::vector<std::vector<std::string>> newBill = RowsFrom(1);
   host.AnswerOpenFile(ImportFile("空.txt", {"", "   "}));
   host.AnswerMsgBox(ui::kAnswerOk);
   host.AnswerMsgBox("清单导入完成，共导入 0 行：章 0 个，清单项目 0 项，定额 0 条。", ui::kAnswerOk);
   Program().Commands.Run("menuqdgs2");
-  ASSERT_EQ(Sheet().Rows(), 11);
-  EXPECT_EQ(Cell(10, col::Name), "建设工程造价");
+  EXPECT_EQ(RowsFrom(1), newBill);
 }
 
 TEST_F(BoqImport, AFileThatCannotBeReadOrACancelledQuestionLeavesTheWorksheet) {
@@ -413,6 +429,46 @@ TEST(BoqImportFile, Utf8CsvIsReadAsUtf8AndGbkTextAsGbk) {
   EXPECT_THAT(*hyd::workspace::ReadImportLines(utf8), ElementsAre("1,土方,m3,1", "2,石方,m3,2", ""));
   EXPECT_THAT(*hyd::workspace::ReadImportLines(gbk), ElementsAre("1,土方,m3,1"));
   EXPECT_FALSE(hyd::workspace::ReadImportLines((folder.Folder() / "none.txt").string()));
+}
+
+}  // namespace
+
+namespace {
+
+// A bill imported in format 2 is priced by F5 to its tender price: the chapter is an item of
+// level 1, the lines below it items of level 2 (a line before any chapter one of level 1), so
+// that each item takes its quotas' price and the totals reach 第一至五部分清单合计 and 投标价. The
+// expected figures are read from the rows as the bill prints them: an item's amount is its
+// quantity × its printed unit price, the chapter the sum of its items, and with no day work and
+// no contingency 投标价 is the list total.
+TEST_F(BoqImport, AFormat2BillIsPricedToItsTenderPrice) {
+  StartNew(3);
+  host.AnswerOpenFile(
+      ImportFile("算.csv", {"0,前言项,项,1", "第一章,建筑工程,,", "1,土方,m3,100", "10001,100", "2,石方,m3,50", "20001,50"}));
+  host.AnswerMsgBox("请问现在开始导入工程量清单，确定吗？", ui::kAnswerOk);
+  host.AnswerMsgBox(ui::kAnswerOk);
+  ASSERT_TRUE(Program().Commands.Run("menuqdgs2"));
+  EXPECT_EQ(Cell(1, col::Level), "1");  // before any chapter
+  EXPECT_EQ(Cell(2, col::Level), "1");  // the chapter
+  EXPECT_EQ(Cell(3, col::Level), "2");
+  EXPECT_EQ(Cell(4, col::Level), "");  // a quota row
+  EXPECT_EQ(Cell(5, col::Level), "2");
+  // F5: the questions of unpriced resources and of unset fee rates are answered as they come.
+  host.AnswerMsgBox([](const test::ScriptedHost::Prompt&) { return ui::kAnswerYes; });
+  host.AnswerMsgBox([](const test::ScriptedHost::Prompt&) { return ui::kAnswerOk; });
+  Pub().ProjectState.ProjectCalculated = 0;
+  ASSERT_TRUE(Program().Commands.Run("Gcxmjs"));
+  const auto number = [&](int r, int c) { return std::stod("0" + Cell(r, c)); };
+  for (int item : {3, 5}) {
+    EXPECT_GT(number(item, col::BuildInstallCost), 0) << item;
+    EXPECT_DOUBLE_EQ(number(item, col::BuildInstallCost), number(item, col::Quantity) * number(item, col::UnitPrice)) << item;
+  }
+  const double chapter = number(3, col::BuildInstallCost) + number(5, col::BuildInstallCost);
+  EXPECT_DOUBLE_EQ(number(2, col::BuildInstallCost), chapter);
+  ASSERT_EQ(Cell(12, col::RowId), "8");
+  EXPECT_DOUBLE_EQ(number(12, col::BuildInstallCost), chapter);
+  ASSERT_EQ(Cell(20, col::Name), "投标价");
+  EXPECT_DOUBLE_EQ(number(20, col::BuildInstallCost), chapter);
 }
 
 }  // namespace

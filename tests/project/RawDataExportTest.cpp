@@ -15,6 +15,7 @@
 #include "platform/sys/UserFolders.h"
 #include "project/ProjectCommands.h"
 #include "project/workspace/RawDataExport.h"
+#include "support/ScopedTempDirectory.h"
 #include "support/WorkbookDump.h"
 
 namespace {
@@ -25,14 +26,8 @@ using ::testing::HasSubstr;
 class RawData : public test::WorkspaceFixture {
  protected:
   // Exports go into a temporary folder of this test only.
-  void SetUp() override {
-    if (const char* before = std::getenv("TMPDIR")) savedTmpDir_ = before;
-    ::setenv("TMPDIR", ProgramFolder().Path().c_str(), 1);
-  }
-  void TearDown() override {
-    if (savedTmpDir_) ::setenv("TMPDIR", savedTmpDir_->c_str(), 1);
-    else ::unsetenv("TMPDIR");
-  }
+  void SetUp() override { tempDirectory_.emplace(ProgramFolder().Path()); }
+  void TearDown() override { tempDirectory_.reset(); }
   void QuotaRow(int r, std::string_view kind) {
     SetRow(r, {{col::QuotaNumber, "10001"}, {col::Unit, "m3"}, {col::Quantity, "12"}, {col::FeeClass, "3"},
                {col::RowKind, kind}, {col::LibraryTag, "预算"}, {col::Name, "  挖土"}});
@@ -44,7 +39,7 @@ class RawData : public test::WorkspaceFixture {
   }
 
  private:
-  std::optional<std::string> savedTmpDir_;
+  std::optional<test::ScopedTempDirectory> tempDirectory_;
 };
 
 TEST_F(RawData, ClipboardTextHasOneLinePerRowAndQuotaRowsTheirBrackets) {

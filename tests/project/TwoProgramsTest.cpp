@@ -134,11 +134,7 @@ TEST_F(TwoPrograms, TheLockGoesWithTheProgramAndAStaleOneIsTakenOver) {
   EXPECT_FALSE(std::filesystem::exists(lock));
 
   // A lock left by a program that was killed (its process is gone) is taken over in silence.
-  text::WriteTextFile(lock, "999999999\nsomeone\n" + [] {
-    char name[256] = {};
-    ::gethostname(name, sizeof name - 1);
-    return std::string(name);
-  }() + "\nx\n");
+  text::WriteTextFile(lock, "999999999\nsomeone\n" + sys::ThisHolder().host + "\nx\n");
   Open(a, host, path);
   EXPECT_TRUE(host.Prompts().empty());
 }

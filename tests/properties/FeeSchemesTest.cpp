@@ -6,6 +6,7 @@
 #include "platform/text/TextFile.h"
 #include "properties/FeeSchemeFile.h"
 #include "support/Fifo.h"
+#include "platform/sys/Paths.h"
 
 namespace test {
 namespace {
@@ -127,7 +128,7 @@ TEST_F(FeeSchemes, OddSchemesAndAMissingFile) {
 
   std::filesystem::remove(ProgramFolder().File(kSchemeFile));
   host.AnswerMsgBox([this](const ScriptedHost::Prompt& p) {
-    EXPECT_EQ(p.text, "文件：" + ProgramFolder().Path() + "/sjwjb/feilvbz/bzfl.dpp  不存在，请重新安装本软件。");
+    EXPECT_EQ(p.text, "文件：" + sys::DisplayPath(ProgramFolder().Path() + "\\sjwjb\\feilvbz\\bzfl.dpp  不存在，请重新安装本软件。"));
     EXPECT_EQ(p.icon, ui::kExclamation);
     return ui::kAnswerOk;
   });

@@ -44,7 +44,8 @@ TEST_F(Subdb1GTest, TheTagIsComparedExactly) {
 
 TEST_F(Subdb1GTest, AMissingDataFileNamesItsPath) {
   // Messages name it with the system's separators.
-  const std::string path = temp.folder.ProgramFolder() + "/sjwjb/gsazde/gsazhsj.dpp";
+  const std::string path =
+      sys::NativePath(temp.folder.ProgramFolder() + "\\sjwjb\\gsazde\\gsazhsj.dpp").string();
   host.AnswerMsgBox("文件：" + path + "  不存在，请重新安装本软件。", ui::kAnswerOk);
   EXPECT_EQ(LookUp(101001, "安概"), "");
   EXPECT_EQ(lookup.QuotaDataPath, path);

@@ -141,12 +141,62 @@ TEST_F(BillFiguresTest, EveryTenderTablePrintsTheItemOnceAndAddsUp) {
   }
 }
 
+// The ladder's last figure of the item's sheet of an item analysis (附14, 附15, 附16): the row
+// named `last`, column 5; and the rate of its profit row (column `rateCol`).
+struct LadderEnd {
+  double figure = 0;
+  std::string profitRate;
+};
+
+// 附03's unit price (单价, the ladder's last row) of the block showing the quota row `quotaRow`.
+double SubitemUnitPrice(hyd::frmdywj& w, const grid::Grid& ws, int quotaRow) {
+  const std::string entry = ws.TextMatrix(quotaRow, col::QuotaNumber) + " " + text::Trim(ws.TextMatrix(quotaRow, col::Name)) +
+                            "  /" + ws.TextMatrix(quotaRow, col::RowId);
+  w.Combo3.SetText(entry);
+  const grid::Grid& g = w.VSFlexGrid1;
+  for (int c : {4, 7})
+    if (g.TextMatrix(2, c).starts_with(ws.TextMatrix(quotaRow, col::QuotaNumber)) && g.TextMatrix(3, c) == text::Trim(ws.TextMatrix(quotaRow, col::Name)))
+      return vb::Val(g.TextMatrix(g.Rows() - 1, c + 2));
+  ADD_FAILURE() << "no block of " << entry;
+  return 0;
+}
+
 // Unit prices edited in 附01's grid reach every analysis of the item built in the same window: 20
 // a m3 makes 2010 × 20 = 40200 on 附01, 附06, 附07, 附08, 附14 and 附16, and 附12's shares add up
-// to 20.
+// to 20. The item sheets (附14, 附15, 附16) end their ladder at 20 with every cost scaled by 20 / p
+// and the rates as before; 附03 prices the item's quota rows × 20 / p.
 TEST_F(BillFiguresTest, AnEditedUnitPriceReachesTheAnalyses) {
   hyd::frmdywj& w = Choose("附01  工程量清单");
   const grid::Grid& g = w.VSFlexGrid1;
+  const struct {
+    const char* title;
+    const char* last;
+    int rateCol;
+  } ladders[] = {{"附14  单价分析表（01）", "建筑安装工程费", 4},
+                 {"附15  单价分析表（02）", "建筑安装工程费", 4},
+                 {"附16  单价分析表（03）", "合    计", 2}};
+  auto ladderEnd = [&](const char* title, const char* last, int rateCol) {
+    Choose(title);
+    LadderEnd end;
+    const int r = RowWith(g, 1, text::Trim(last));
+    const int profit = RowWith(g, 1, "利    润") ? RowWith(g, 1, "利    润") : RowWith(g, 1, "利润");
+    EXPECT_GT(r, 0);
+    EXPECT_GT(profit, 0);
+    if (r > 0) end.figure = At(g, r, 5);
+    if (profit > 0) end.profitRate = g.TextMatrix(profit, rateCol);
+    return end;
+  };
+  std::vector<LadderEnd> before;
+  for (const auto& l : ladders) before.push_back(ladderEnd(l.title, l.last, l.rateCol));
+  for (const LadderEnd& e : before) EXPECT_EQ(e.figure, price);
+  // 附08's ladder is for the item's whole quantity.
+  const LadderEnd a08Before = ladderEnd("附08  单价分析表（08表合计）", "建筑安装工程费", 3);
+  const int quotaRow = RowOf(200) + 1;
+  Choose("附03  分项工程预算表（分项）");
+  const double subitemBefore = SubitemUnitPrice(w, Sheet(), quotaRow);
+  ASSERT_GT(subitemBefore, 0);
+
+  Choose("附01  工程量清单");
   w.VSFlexGrid1.SetTextMatrix(RowWith(g, 0, "500101002001"), 4, "20");
   w.VSFlexGrid1_AfterEdit();
   EXPECT_EQ(At(g, RowWith(g, 0, "500101002001"), 5), 40200);
@@ -177,6 +227,25 @@ TEST_F(BillFiguresTest, AnEditedUnitPriceReachesTheAnalyses) {
   double shares = 0;
   for (int c = 2; c <= 6; ++c) shares += At(g, name + 1, c);
   EXPECT_NEAR(shares, 20, 1e-9);
+
+  for (std::size_t i = 0; i < std::size(ladders); ++i) {
+    SCOPED_TRACE(ladders[i].title);
+    const LadderEnd after = ladderEnd(ladders[i].title, ladders[i].last, ladders[i].rateCol);
+    EXPECT_EQ(after.figure, 20);
+    EXPECT_EQ(after.profitRate, before[i].profitRate);
+  }
+  const LadderEnd a08 = ladderEnd("附08  单价分析表（08表合计）", "建筑安装工程费", 3);
+  EXPECT_EQ(a08.figure, 40200);
+  EXPECT_EQ(a08.profitRate, a08Before.profitRate);
+  // 附14's lines still add up: 直接工程费 is labour + materials + machines, each scaled alike.
+  Choose("附14  单价分析表（01）");
+  const double works = At(g, RowWith(g, 1, "直接工程费"), 5);
+  EXPECT_NEAR(works, At(g, RowWith(g, 1, "人工费"), 5) + At(g, RowWith(g, 1, "材料费"), 5) + At(g, RowWith(g, 1, "机械使用费"), 5),
+              0.021);
+  // 附03: the quota row's unit price × 20 / p, to the cent either way.
+  Choose("附03  分项工程预算表（分项）");
+  const double s = 20 / price;
+  EXPECT_NEAR(SubitemUnitPrice(w, Sheet(), quotaRow), subitemBefore * s, 0.005 + 0.005 * s);
 
   // The worksheet keeps its own price.
   EXPECT_DOUBLE_EQ(vb::Val(Sheet().TextMatrix(RowOf(200), col::UnitPrice)), price);

@@ -14,7 +14,11 @@ Fifo::Fifo(const std::string& name) {
   std::filesystem::create_directory(path_);
 }
 
-Fifo::Fifo(const std::filesystem::path& path) : path_(path) { std::filesystem::create_directory(path_); }
+Fifo::Fifo(const std::filesystem::path& path) : path_(path) {
+  std::error_code ec;
+  std::filesystem::remove(path_, ec);
+  std::filesystem::create_directory(path_);
+}
 
 Fifo::~Fifo() {
   std::error_code ec;

@@ -70,12 +70,16 @@ std::uint64_t StampHash::Value() const {
 }
 
 FileStamp StampOfRead(const std::filesystem::path& path, std::string_view bytes) {
-  FileStamp s;
-  s.exists = true;
-  s.size = bytes.size();
   StampHash hash;
   hash.Add(bytes);
-  s.hash = hash.Value();
+  return StampOfWritten(path, hash);
+}
+
+FileStamp StampOfWritten(const std::filesystem::path& path, const StampHash& written) {
+  FileStamp s;
+  s.exists = true;
+  s.size = written.Length();
+  s.hash = written.Value();
   if (const std::optional<claim::FileFacts> facts = claim::FactsOf(path)) {
     s.modifiedNs = facts->modifiedNs;
     s.id = facts->id;

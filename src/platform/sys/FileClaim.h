@@ -37,6 +37,8 @@ class StampHash {
  public:
   void Add(std::string_view bytes);
   std::uint64_t Value() const;
+  // The bytes added so far.
+  std::uint64_t Length() const { return length_; }
 
  private:
   void Words(const unsigned char* p, std::size_t pairs);
@@ -55,6 +57,8 @@ inline constexpr std::size_t kStampBlock = std::size_t{64} << 10;
 // than the bytes had, so the next check hashes it and finds it changed: it asks once too often,
 // never once too few.
 FileStamp StampOfRead(const std::filesystem::path& path, std::string_view bytes);
+// The same for bytes hashed as they were written, a block at a time.
+FileStamp StampOfWritten(const std::filesystem::path& path, const StampHash& written);
 // The stamp of the file as it is now, its bytes hashed a block at a time. A missing or
 // unreadable file has none.
 FileStamp StampOf(const std::filesystem::path& path);

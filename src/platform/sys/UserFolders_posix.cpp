@@ -2,7 +2,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <sstream>
 
 #include "platform/sys/UserFolders.h"
 #include "platform/text/TextFile.h"
@@ -17,7 +16,7 @@ std::string HomeFolder() {
   return pw && pw->pw_dir ? std::string(pw->pw_dir) : std::string();
 }
 
-// XDG_DOCUMENTS_DIR="$HOME/文档" in the user's user-dirs.dirs, with $HOME put in.
+// The entry of the user's user-dirs.dirs.
 std::string UserDirsEntry(const std::string& home) {
   std::string bytes;
   try {
@@ -25,18 +24,7 @@ std::string UserDirsEntry(const std::string& home) {
   } catch (const vb::Error&) {
     return {};  // none, or no file that can be read (a fifo is not waited on)
   }
-  std::istringstream in(bytes);
-  const std::string key = "XDG_DOCUMENTS_DIR=\"";
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind(key, 0) != 0) continue;
-    std::string value = line.substr(key.size());
-    const auto quote = value.find('"');
-    if (quote == std::string::npos) return {};
-    value.resize(quote);
-    if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
-    return value.empty() || value.front() != '/' || value == home ? std::string() : value;
-  }
-  return {};
+  return detail::DocumentsEntry(bytes, home);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // one, never a part of either. A set of files is renamed under a journal (FileSet.cpp).
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,7 +57,8 @@ Fault WriteAll(detail::HeldHandle& file, std::string_view bytes) {
 // A temporary file written, flushed and held, waiting to be renamed over its target.
 class PendingFile {
  public:
-  PendingFile(const fs::path& target, std::string_view bytes, FileAccess access) : target_(target) {
+  // The temporary made, empty, for Append and Finish to fill.
+  explicit PendingFile(const fs::path& target) : target_(target) {
     const std::string stem = detail::TempStem(target);
     for (int attempt = 0;; ++attempt) {
       temp_ = detail::FolderOf(target) / PathOf(detail::NewTempName(stem));
@@ -67,13 +69,10 @@ class PendingFile {
         detail::RaiseFault(fault, target, false);
       }
     }
-    Fault fault = WriteAll(file_, bytes);
-    if (fault == Fault::kNone) detail::SetAccessLike(file_, target, access == FileAccess::kOwnerOnly);
-    if (fault == Fault::kNone) fault = detail::FlushToDisk(file_);
-    if (fault != Fault::kNone) {
-      Discard();
-      detail::RaiseFault(fault, target, false);
-    }
+  }
+  PendingFile(const fs::path& target, std::string_view bytes, FileAccess access) : PendingFile(target) {
+    Append(bytes);
+    Finish(access);
   }
   PendingFile(PendingFile&& other) noexcept
       : target_(std::move(other.target_)), temp_(std::move(other.temp_)), file_(std::move(other.file_)) {
@@ -85,6 +84,14 @@ class PendingFile {
 
   const fs::path& Temp() const { return temp_; }
   const fs::path& Target() const { return target_; }
+
+  // More bytes after those written; a failure removes the temporary.
+  void Append(std::string_view bytes) { Check(WriteAll(file_, bytes)); }
+  // Given the target's access and flushed to the disk, ready for Commit.
+  void Finish(FileAccess access) {
+    detail::SetAccessLike(file_, target_, access == FileAccess::kOwnerOnly);
+    Check(detail::FlushToDisk(file_));
+  }
 
   void Commit() {
     if (const Fault fault = Rename(); fault != Fault::kNone) {
@@ -112,6 +119,12 @@ class PendingFile {
   detail::HeldHandle TakeHold() { return std::move(file_); }
 
  private:
+  void Check(Fault fault) {
+    if (fault == Fault::kNone) return;
+    Discard();
+    detail::RaiseFault(fault, target_, false);
+  }
+
   void Discard() {
     file_.Close();
     if (!temp_.empty()) detail::RemoveFile(temp_);
@@ -228,13 +241,43 @@ class SetJournal {
 
 }  // namespace
 
-void WriteFileAtomic(const fs::path& path, std::string_view bytes, FileAccess access) {
+struct AtomicFileWriter::Pending {
+  explicit Pending(const fs::path& target) : file(target) {}
+  PendingFile file;
+};
+
+AtomicFileWriter::AtomicFileWriter(const fs::path& path, FileAccess access) : access_(access) {
   const fs::path target = detail::FollowUsersLinks(SystemPath(path));
   CheckTarget(target);
   // Every stale temporary of the folder goes, not only this file's: a killed write of another
   // file of the folder, which may never be written again, would stay for good.
   RemoveStaleTemporariesIn(detail::FolderOf(target));
-  PendingFile(target, bytes, access).Commit();
+  pending_ = std::make_unique<Pending>(target);
+}
+
+AtomicFileWriter::~AtomicFileWriter() = default;
+
+void AtomicFileWriter::Write(std::string_view bytes) {
+  if (!pending_) throw vb::Error(vb::kInvalidProcedureCall);
+  try {
+    pending_->file.Append(bytes);
+  } catch (...) {
+    pending_.reset();  // the temporary is gone already: nothing more goes to it
+    throw;
+  }
+}
+
+void AtomicFileWriter::Commit() {
+  if (!pending_) throw vb::Error(vb::kInvalidProcedureCall);
+  const std::unique_ptr<Pending> pending = std::move(pending_);
+  pending->file.Finish(access_);
+  pending->file.Commit();
+}
+
+void WriteFileAtomic(const fs::path& path, std::string_view bytes, FileAccess access) {
+  AtomicFileWriter file(path, access);
+  file.Write(bytes);
+  file.Commit();
 }
 
 // A rename can only fail here if the folder changed under us after every temporary was written.

@@ -223,9 +223,15 @@ std::string DecodeGb18030(std::string_view bytes, std::size_t& replaced) {
 // Malformed UTF-8 and characters GB18030 cannot write become "?", one for each character as
 // utf8::CharBytes steps.
 std::string EncodeGb18030(std::string_view utf8) {
-  const Encoder& encoder = TheEncoder();
   std::string out;
-  out.reserve(utf8.size());
+  AppendGb18030(utf8, out);
+  return out;
+}
+
+void AppendGb18030(std::string_view utf8, std::string& out) {
+  const Encoder& encoder = TheEncoder();
+  // Room for the text at least, growing as a string grows when pieces come one after another.
+  if (out.capacity() - out.size() < utf8.size()) out.reserve(std::max(out.size() + utf8.size(), 2 * out.capacity()));
   std::size_t i = 0;
   while (i < utf8.size()) {
     const std::size_t other = AsciiRunEnd(utf8, i);
@@ -248,7 +254,6 @@ std::string EncodeGb18030(std::string_view utf8) {
     }
     i += n;
   }
-  return out;
 }
 
 }  // namespace text

@@ -13,5 +13,8 @@ std::string DecodeGb18030(std::string_view bytes);
 std::string DecodeGb18030(std::string_view bytes, std::size_t& replaced);
 // UTF-8 -> GB18030 bytes ("€" as the single byte 0x80). Invalid UTF-8 becomes "?".
 std::string EncodeGb18030(std::string_view utf8);
+// The same, added to `out`. Text cut after any ASCII byte (a line end) encodes piece by piece to
+// the bytes it gives whole.
+void AppendGb18030(std::string_view utf8, std::string& out);
 
 }  // namespace text

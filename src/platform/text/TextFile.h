@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,27 @@ enum class FileAccess { kAsBefore, kOwnerOnly };
 // which is refused rather than replaced). Test hook: TextFileTesting.h.
 void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
                      FileAccess access = FileAccess::kAsBefore);
+// The same write for bytes that come in pieces, so that a large file is never held whole: the
+// temporary is made (and the target checked) when the writer is, each Write adds to it, and
+// Commit flushes it and renames it over the target. A writer destroyed before Commit, or one
+// whose Write or Commit failed, removes its temporary and leaves the target as it was. Errors
+// as WriteFileAtomic's; a Write or Commit after a failure, or after Commit, raises 5.
+class AtomicFileWriter {
+ public:
+  explicit AtomicFileWriter(const std::filesystem::path& path, FileAccess access = FileAccess::kAsBefore);
+  ~AtomicFileWriter();
+  AtomicFileWriter(const AtomicFileWriter&) = delete;
+  AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+  void Write(std::string_view bytes);
+  void Commit();
+
+ private:
+  struct Pending;
+  std::unique_ptr<Pending> pending_;
+  FileAccess access_;
+};
+
 // The file's bytes; a file larger than `largest` bytes is refused with 7 before it is read.
 std::string ReadFileBytes(const std::filesystem::path& path,
                           std::uintmax_t largest = std::numeric_limits<std::uintmax_t>::max());

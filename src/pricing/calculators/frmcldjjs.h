@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "otherfees/NumberCells.h"
 #include "platform/grid/Grid.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/CommandButton.h"
@@ -132,6 +133,9 @@ class frmcldjjs : public ui::Form {
   void Editability1();
   void Editability2(bool afterEdit);
   void Confirm();
+  // False, with the cell restored and the user told, when an edited cell that takes a number
+  // holds something else; the sheets' other cells are text.
+  bool TakeNumberCell(grid::Grid& g, int row, int col);
   // An information box with that title.
   void Message(const std::string& text, const char* title);
   bool Ask(const std::string& text);
@@ -143,6 +147,7 @@ class frmcldjjs : public ui::Form {
   frmysdj* PriceWindow() const;
 
   HydBudget& program_;
+  otherfees::NumberCells numberCells_;
 };
 
 }  // namespace hyd

@@ -72,6 +72,7 @@ void frmcldjjs::VSFlexGrid1_AfterRowColChange(int, int, int, int) {
 void frmcldjjs::VSFlexGrid1_AfterEdit(int row, int col) {
   try {
     grid::Grid& g = VSFlexGrid1;
+    if (!TakeNumberCell(g, row, col)) return;
     g.SetTextMatrix(row, col, StripCommasFrom(g.TextMatrix(row, col)));
     Bg1yd();
   } catch (const std::exception&) {

@@ -1,8 +1,11 @@
 // The material price calculator's controls, its load, layout, tab switch and confirmation.
 #include <algorithm>
 #include <exception>
+#include <string>
+#include <utility>
 
 #include "mainwindow/HydBudget.h"
+#include "platform/text/Str.h"
 #include "platform/ui/Keys.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
@@ -11,6 +14,7 @@
 #include "pricing/calculators/MaterialPriceRecords.h"
 #include "pricing/calculators/frmcldjjs.h"
 #include "pricing/frmysdj.h"
+#include "shared/NumberEntry.h"
 
 namespace hyd {
 
@@ -132,6 +136,8 @@ void frmcldjjs::ConnectHandlers() {
   VSFlexGrid2.Click.Connect([this] { VSFlexGrid2_Click(); });
   VSFlexGrid2.AfterRowColChange.Connect([this](int a, int b, int c, int d) { VSFlexGrid2_AfterRowColChange(a, b, c, d); });
   VSFlexGrid2.AfterEdit.Connect([this](int r, int c) { VSFlexGrid2_AfterEdit(r, c); });
+  for (grid::Grid* g : {&VSFlexGrid1, &VSFlexGrid2, &VSFlexGrid3, &VSFlexGrid4})
+    g->BeforeEdit.Connect([this, g](int r, int c, bool&) { numberCells_.Remember(*g, r, c); });
   for (grid::Grid* g : {&VSFlexGrid3, &VSFlexGrid4}) {
     g->Click.Connect([this, g] { SheetClick(*g); });
     g->AfterEdit.Connect([this, g](int r, int c) { SheetAfterEdit(*g, r, c); });
@@ -406,7 +412,38 @@ void frmcldjjs::Combo1_Click() {
 
 // Every record is built aside first and put in place only once all of them are: a failure half
 // way leaves the project's records as they were, and says so.
+bool frmcldjjs::TakeNumberCell(grid::Grid& g, int row, int col) {
+  std::string field;
+  EntrySign sign = EntrySign::kNotNegative;
+  if (&g == &VSFlexGrid1) {
+    static constexpr std::pair<int, const char*> kInputs[] = {
+        {bu::Price, "原价"},         {bu::Gross, "毛重系数"},          {bu::Rate, "运价"},
+        {bu::Distance, "运距"},      {bu::Handling, "装卸单价"},       {bu::Handlings, "装卸次数"},
+        {bu::Other, "其他费用"},     {bu::LossRate, "场外运输损耗费率"}, {bu::StoreRate, "采购及保管费费率"},
+        {bu::Packaging, "包装品回收价值"},
+    };
+    for (const auto& [c, name] : kInputs)
+      if (c == col) field = name;
+  } else if (&g == &VSFlexGrid2) {
+    if (col == sp::Quantity) field = "工程数量";
+    else if (col == sp::Plateau) field = "高原施工增加费";
+    else if (col == sp::Difference) field = "补差", sign = EntrySign::kAny;  // a difference may lower the price
+    else if (col >= sp::FirstPair && (col - sp::FirstPair) % 2 == 0) field = "“" + g.TextMatrix(0, col) + "”的定额";
+  } else if (col >= 3) {
+    // The routes' figures from 运价 on, the sources' price and weight; place and vehicle are text.
+    field = text::Replace(g.TextMatrix(0, col), "\r\n", "");
+  }
+  if (field.empty()) return true;
+  const int serial = &g == &VSFlexGrid1 || &g == &VSFlexGrid2 ? row - 1 : row;
+  return numberCells_.Take(g, row, col, otherfees::RowField(serial, field), sign, GetHost());
+}
+
 void frmcldjjs::Confirm() {
+  if (const std::string problem = NumberEntryProblem(Text1.Text(), "现场经费费率", EntrySign::kNotNegative);
+      !problem.empty()) {
+    Message(problem, "问题提示");
+    return;
+  }
   try {
     ResourceTables& t = Tables();
     Bg1yd();

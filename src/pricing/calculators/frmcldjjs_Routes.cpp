@@ -115,6 +115,7 @@ void frmcldjjs::SheetAfterRowColChange(grid::Grid& g, int newRow) {
 
 void frmcldjjs::SheetAfterEdit(grid::Grid& g, int row, int col) {
   try {
+    if (!TakeNumberCell(g, row, col)) return;
     SheetAfterRowColChange(g, row);
     g.SetTextMatrix(row, col, StripCommasFrom(g.TextMatrix(row, col)));
   } catch (const std::exception&) {

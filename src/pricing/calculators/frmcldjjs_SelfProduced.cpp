@@ -325,6 +325,7 @@ void frmcldjjs::VSFlexGrid2_AfterEdit(int row, int col) {
   try {
     grid::Grid& g = VSFlexGrid2;
     Editability2(true);
+    if (!TakeNumberCell(g, row, col)) return;
     g.SetTextMatrix(row, col, StripCommasFrom(g.TextMatrix(row, col)));
     Zczljsz();
   } catch (const std::exception&) {

@@ -164,6 +164,8 @@ frmfsd::frmfsd(HydBudget& program) : Form(program.App, "frmfsd"), program_(progr
   Command1.Click.Connect([this] { Command1_Click(); });
   Command2.Click.Connect([this] { Unload(); });
   SSTab1.Click.Connect([this](int previous) { SSTab1_Click(previous); });
+  for (grid::Grid* g : {&VSFlexGrid1, &VSFlexGrid2, &VSFlexGrid3})
+    g->BeforeEdit.Connect([this, g](int r, int c, bool&) { numberCells_.Remember(*g, r, c); });
   VSFlexGrid1.Click.Connect([this] { VSFlexGrid1_EditorSetUp(); });
   VSFlexGrid1.AfterRowColChange.Connect([this](int, int, int, int) { VSFlexGrid1_EditorSetUp(); });
   VSFlexGrid1.AfterEdit.Connect([this](int r, int c) { VSFlexGrid1_AfterEdit(r, c); });

@@ -5,6 +5,7 @@
 // and in the price window's resource table. Modal over the budget unit-price window.
 #include <string>
 
+#include "otherfees/NumberCells.h"
 #include "platform/grid/Grid.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/CommandButton.h"
@@ -71,6 +72,8 @@ class frmfsd : public ui::Form {
   // compressors' rows give their output (the sum comes back through output).
   void PriceMachineRows(grid::Grid& g, int first, int last, double* output, int outputLast);
   // After an edit of a machine cell of the water and air tables.
+  // False, with the cell restored and the user told, when a figure or share cell holds no number.
+  bool TakeFigure(grid::Grid& g, int row, int col);
   void MachineCellEdited(grid::Grid& g, int row, int col, void (frmfsd::*price)());
   // The message that sends the user to 用到项, then 确定.
   void CheckNewResources();
@@ -79,6 +82,8 @@ class frmfsd : public ui::Form {
   std::string StoredTable(const grid::Grid& g) const;
 
   HydBudget& program_;
+  // The figure cells refuse what no number holds and keep what they held.
+  otherfees::NumberCells numberCells_;
 };
 
 }  // namespace hyd

@@ -127,8 +127,15 @@ void frmfsd::VSFlexGrid1_EditorSetUp() {
   }
 }
 
+bool frmfsd::TakeFigure(grid::Grid& g, int row, int col) {
+  if (col != kValue && col != kShare) return true;
+  const std::string field = "“" + text::Trim(g.TextMatrix(row, 1)) + "”的" + (col == kShare ? "比例" : "数值");
+  return numberCells_.Take(g, row, col, field, EntrySign::kNotNegative, GetHost());
+}
+
 void frmfsd::VSFlexGrid1_AfterEdit(int row, int col) {
   try {
+    if (!TakeFigure(VSFlexGrid1, row, col)) return;
     if (col == kRemark && (row == 7 || row == 8)) Subbg1bj();
     Subdjjs();
     CheckNewResources();
@@ -226,6 +233,7 @@ void frmfsd::VSFlexGrid2_EditorSetUp() {
 
 void frmfsd::VSFlexGrid2_AfterEdit(int row, int col) {
   try {
+    if (!TakeFigure(VSFlexGrid2, row, col)) return;
     MachineCellEdited(VSFlexGrid2, row, col, &frmfsd::Subbg2bj);
     Subsjjs();
     CheckNewResources();
@@ -274,6 +282,7 @@ void frmfsd::VSFlexGrid3_EditorSetUp() {
 
 void frmfsd::VSFlexGrid3_AfterEdit(int row, int col) {
   try {
+    if (!TakeFigure(VSFlexGrid3, row, col)) return;
     MachineCellEdited(VSFlexGrid3, row, col, &frmfsd::Subbg3bj);
     Subfjjs();
     CheckNewResources();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
 
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
@@ -14,6 +15,7 @@
 #include "quota/QuotaLibraries.h"
 #include "quota/ResourceKinds.h"
 #include "quotapanels/QuotaPanelState.h"
+#include "shared/NumberEntry.h"
 #include "shared/Splitters.h"
 
 namespace hyd {
@@ -326,6 +328,17 @@ void frmphbzc::Command1_Click() {
     ResourceTables& t = Tables();
     ModPubVar& pub = program_.ModPubVar;
     const long code = Code();
+    // A quantity no rule takes is told before the composition is touched.
+    const bool mix = IsMix(code);
+    const grid::Grid& quantities = mix ? VSFlexGrid1 : VSFlexGrid2;
+    for (int r = 1; (mix || IsMachine(code)) && r <= kMaterialRows && r < quantities.Rows(); ++r) {
+      const std::string problem = NumberEntryProblem(quantities.TextMatrix(r, mix ? kQuantity : kMachineQuantity),
+                                                     "第" + std::to_string(r) + "行的数量", EntrySign::kNotNegative);
+      if (!problem.empty()) {
+        GetHost().MsgBox(problem, ui::kOkOnly, ui::kInformation, "信息提示");
+        return;
+      }
+    }
     if (IsMix(code)) {
       const std::string name = StripCommasFrom(Text2.Text());
       Text2.SetText(name);

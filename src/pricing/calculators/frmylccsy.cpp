@@ -93,6 +93,8 @@ frmylccsy::frmylccsy(HydBudget& program) : Form(program.App, "frmylccsy"), progr
   Command2.Click.Connect([this] { Command2_Click(); });
   Command3.Click.Connect([this] { Command3_Click(); });
   Command4.Click.Connect([this] { Command4_Click(); });
+  for (grid::Grid* g : {&VSFlexGrid1, &VSFlexGrid2})
+    g->BeforeEdit.Connect([this, g](int r, int c, bool&) { numberCells_.Remember(*g, r, c); });
   VSFlexGrid1.Click.Connect([this] { TableEditing(VSFlexGrid1); });
   VSFlexGrid1.AfterRowColChange.Connect([this](int, int, int, int) { TableEditing(VSFlexGrid1); });
   VSFlexGrid1.AfterEdit.Connect([this](int r, int c) { TableEdited(VSFlexGrid1, r, c, &frmylccsy::Bg1js); });
@@ -231,7 +233,12 @@ void frmylccsy::TableEdited(grid::Grid& g, int row, int col, void (frmylccsy::*t
   try {
     if (row < 1) return;
     // Commas typed as thousands separators would cut the number short.
-    g.SetTextMatrix(row, col, StripCommasFrom(g.TextMatrix(row, col)));
+    if (col >= kTotal && col <= kShifts) {
+      const std::string field = "“" + text::Trim(g.TextMatrix(row, kName)) + "”的" + g.TextMatrix(0, col);
+      if (!numberCells_.Take(g, row, col, field, EntrySign::kNotNegative, GetHost())) return;
+    } else {
+      g.SetTextMatrix(row, col, StripCommasFrom(g.TextMatrix(row, col)));
+    }
     if (col >= kRoadRate && col <= kShifts) (this->*total)();
     if (col == kTotal)
       for (int c = kRoadRate; c <= kTaxTons; ++c) g.SetTextMatrix(row, c, "");

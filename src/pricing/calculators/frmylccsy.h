@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "otherfees/NumberCells.h"
 #include "platform/grid/Grid.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/CommandButton.h"
@@ -57,6 +58,8 @@ class frmylccsy : public ui::Form {
   frmysdj* PriceWindow() const;
 
   HydBudget& program_;
+  // The figure cells refuse what no number holds and keep what they held.
+  otherfees::NumberCells numberCells_;
   // 删除 was confirmed: the standard and the price window's road fees go at 确定.
   bool deletionPending_ = false;
 };

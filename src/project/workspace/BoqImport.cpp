@@ -11,6 +11,7 @@
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 #include "project/ProjectCommands.h"
+#include "project/StandardRows.h"
 #include "project/workspace/BoqImportFile.h"
 #include "quota/QuotaNamesFile.h"
 #include "shared/Splitters.h"
@@ -74,6 +75,18 @@ int RoundHalfEven(double x) { return vb::FixTo<int>(std::nearbyint(x)); }
 
 void ColourRow(grid::Grid& g, int row, int32_t colour) {
   g.SetCell(grid::CellForeColor, row, 1, row, g.Cols() - 1, colour);
+}
+
+// A row of the file without a level would be no item of the bill: its amount would reach no
+// total and the tender price would leave it out. A chapter is an item of level 1, a line below a
+// chapter one of level 2, a line before any chapter one of level 1; a level the file gives stays.
+std::string ImportedLevel(const workspace::Format2Row& row, bool& chapterSeen) {
+  if (!row.level.empty() || row.quotaValue > 0) return row.level;
+  if (!row.fixed.empty()) {
+    chapterSeen = true;
+    return "1";
+  }
+  return chapterSeen ? "2" : "1";
 }
 
 }  // namespace
@@ -181,12 +194,13 @@ void menuqdgs2_Click(frmzhuct& main) {
   const DisplaySettings& display = pub.DisplaySettings;
   try {
     g.SetRows(1);
-    g.SetRows(rows.empty() ? 11 : static_cast<int>(rows.size()) + 2);
+    g.SetRows(static_cast<int>(rows.size()) + 1);
+    bool chapterSeen = false;
     for (std::size_t n = 0; n < rows.size(); ++n) {
       const int i = static_cast<int>(n) + 1;
       const workspace::Format2Row& row = rows[n];
       g.SetTextMatrix(i, col::Fixed, row.fixed);
-      g.SetTextMatrix(i, col::Level, row.level);
+      g.SetTextMatrix(i, col::Level, ImportedLevel(row, chapterSeen));
       g.SetTextMatrix(i, col::ItemNumber, row.itemNumber);
       g.SetTextMatrix(i, col::Name, row.name);
       g.SetTextMatrix(i, col::QuotaNumber, row.quotaNumber);
@@ -196,14 +210,17 @@ void menuqdgs2_Click(frmzhuct& main) {
       g.SetTextMatrix(i, col::RowId, std::to_string(80 + i));
     }
     if (!rows.empty()) pub.ProjectState.ProjectModified = 1;
+    // The bill closes with the standard rows a new bill has, its five parts and 第一至五部分清单合计
+    // to 投标价, so that F5 gives the tender price and the tender tables can be built.
+    const int standard = AppendBillStandardRows(ProjectDataOf(main));
     const int total = g.Rows() - 1;
-    g.SetTextMatrix(total, col::Name, "建设工程造价");
-    g.SetTextMatrix(total, col::RowId, "8");
 
     const bool outline = main.Menuxsjdxs.Checked();
     for (int j = 1; j <= total; ++j) {
       const int lv = RoundHalfEven(worksheet::CellNumber(g, j, col::Level));
-      if (lv >= 1 && lv <= 49) {
+      if (j >= standard) {
+        // Styled as a new bill styles them.
+      } else if (lv >= 1 && lv <= 49) {
         g.SetCell(grid::CellAlignment, j, col::Name, display.LevelNameAlignment[lv]);
         ColourRow(g, j, display.LevelTextColor[lv]);
       } else {
@@ -211,7 +228,7 @@ void menuqdgs2_Click(frmzhuct& main) {
         ColourRow(g, j, 0);
       }
       g.SetTextMatrix(j, col::Serial, std::to_string(j));
-      g.SetRowHeight(j, display.RowHeight);
+      if (j < standard) g.SetRowHeight(j, display.RowHeight);
       const double quota = worksheet::CellNumber(g, j, col::QuotaNumber);
       if (outline && quota <= 0) {
         g.SetIsSubtotal(j, true);

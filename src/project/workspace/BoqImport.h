@@ -8,7 +8,8 @@ class frmzhuct;
 
 // Format 1: bill items inserted under the chapter rows the file names.
 void menuqdgs1_Click(frmzhuct& main);
-// Format 2: the worksheet replaced by the file's chapters, items and budget quotas.
+// Format 2: the worksheet replaced by the file's chapters, items and budget quotas, closed by the
+// standard rows of a new bill.
 void menuqdgs2_Click(frmzhuct& main);
 
 }  // namespace hyd

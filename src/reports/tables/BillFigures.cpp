@@ -107,6 +107,18 @@ BillParts BillPartsOf(const grid::Grid& ws, bool freeTable, bool cents, const Un
   return out;
 }
 
+double DayWorkTotal(const grid::Grid& ws, int dayWorkRow, bool cents) {
+  double sum = 0;
+  bool lines = false;
+  for (int k = 1; k <= 3 && dayWorkRow + k < ws.Rows(); ++k) {
+    const std::string& text = ws.TextMatrix(dayWorkRow + k, col::BuildInstallCost);
+    if (text::Trim(text).empty()) continue;
+    lines = true;
+    sum += TenderAmount(vb::Val(text), cents);
+  }
+  return lines ? Cents(sum) : TenderAmount(Val(ws, dayWorkRow, col::BuildInstallCost), cents);
+}
+
 BillClosing BillClosingOf(const grid::Grid& ws, bool freeTable, double listTotal, bool cents) {
   const auto byOption = [cents](double x) { return TenderAmount(x, cents); };
   BillClosing c;
@@ -128,7 +140,7 @@ BillClosing BillClosingOf(const grid::Grid& ws, bool freeTable, double listTotal
   c.provisional = cents ? provisional : Yuan(provisional);
   c.listLessProvisional = byOption(c.list - c.provisional);
   c.dayWorkRow = RowWithId(ws, 11);
-  c.dayWork = c.dayWorkRow > 0 ? byOption(Val(ws, c.dayWorkRow, col::BuildInstallCost)) : 0;
+  c.dayWork = c.dayWorkRow > 0 ? DayWorkTotal(ws, c.dayWorkRow, cents) : 0;
   c.contingencyRow = RowWithId(ws, 15);
   const std::vector<std::string> record =
       SplitRecord(c.contingencyRow > 0 ? ws.TextMatrix(c.contingencyRow, col::RowKind) : std::string(), Splitter::QuotaRecord);

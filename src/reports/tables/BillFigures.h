@@ -54,6 +54,12 @@ double PricedItemAmount(const grid::Grid& ws, int row, const UnitPriceEdits& edi
 // The priced items of the whole bill to the cent: the all-risks premium's base.
 double PricedItemsBase(const grid::Grid& ws, const UnitPriceEdits& edits);
 
+// The day work's total (the worksheet row `dayWorkRow`, RowId 11) as the tables print it: the sum
+// of its three lines below (labour, materials, machines) each rounded as printed, so that 附10's
+// total adds its lines and 附01, 附02 and 附10 print one figure; the row's own amount when the
+// lines are empty.
+double DayWorkTotal(const grid::Grid& ws, int dayWorkRow, bool cents);
+
 // The closing figures below a list total, each rounded as 附02 prints it (to cents when `cents`,
 // else to whole yuan).
 struct BillClosing {

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
@@ -16,6 +17,7 @@
 #include "reports/tables/BillTables.h"
 #include "reports/tables/EstimateTables.h"
 #include "reports/tables/TableFrame.h"
+#include "reports/tables/WholeYuanTotals.h"
 #include "reports/window/frmdywj.h"
 #include "shared/WorksheetColumns.h"
 
@@ -143,6 +145,8 @@ void BuildBillForm25(frmdywj& w) {
     const Range range = RangeOf(pub, R, 0, R);
     Prepare(w, "8", "工 程 量 清 单 报 表", std::max(range.gridRows, 1),
             ItemColumns(pub.ProjectState.ProjectKind == 3));
+    // Whole yuan: every total as the sum of the figures printed above it.
+    const std::vector<double> whole = WholeYuanFigures(ws, pub.ProjectState.ProjectKind, pub.ProjectState.ProjectSubKind);
     for (int i = 1; i <= range.last; ++i) {
       const double level = Val(ws, i, col::Level);
       const std::string number = text::Trim(ws.TextMatrix(i, col::ItemNumber));
@@ -154,7 +158,7 @@ void BuildBillForm25(frmdywj& w) {
       g.SetTextMatrix(i, 5, ws.TextMatrix(i, col::Unit));
       g.SetTextMatrix(i, 6, ws.TextMatrix(i, col::Quantity));
       g.SetTextMatrix(i, 7, ws.TextMatrix(i, col::UnitPrice));
-      g.SetTextMatrix(i, 8, Plain(Yuan(Val(ws, i, col::BuildInstallCost))));
+      g.SetTextMatrix(i, 8, Plain(IsQuotaRow(ws, i) ? Yuan(Val(ws, i, col::BuildInstallCost)) : whole[static_cast<std::size_t>(i)]));
     }
     static constexpr std::string_view kPatterns[] = {"###0.00", "###0.00", "#,###,###,##0"};
     ShowNumbers(w, g.Rows(), 6, 8, kPatterns);
@@ -218,6 +222,7 @@ void BuildBillFormSummary(frmdywj& w) {
 
     double total = R > 0 ? Val(ws, R - 1, col::BuildInstallCost) : 0;
     if (total == 0) total = 1;
+    const std::vector<double> whole = WholeYuanFigures(ws, pub.ProjectState.ProjectKind, pub.ProjectState.ProjectSubKind);
     int n = 1;
     for (int i = 1; i <= range.last; ++i) {
       if (IsQuotaRow(ws, i)) continue;
@@ -229,7 +234,7 @@ void BuildBillFormSummary(frmdywj& w) {
       g.SetTextMatrix(n, 1, prefix + text::Trim(ws.TextMatrix(i, col::Name)));
       g.SetTextMatrix(n, 2, ws.TextMatrix(i, col::Unit));
       g.SetTextMatrix(n, 3, ws.TextMatrix(i, col::Quantity));
-      g.SetTextMatrix(n, 4, Plain(Yuan(amount)));
+      g.SetTextMatrix(n, 4, Plain(whole[static_cast<std::size_t>(i)]));
       g.SetTextMatrix(n, 5, ws.TextMatrix(i, col::UnitPrice));
       g.SetTextMatrix(n, 6, Plain(vb::Int(amount / total * 10000 + 0.50001) / 100));
       ++n;

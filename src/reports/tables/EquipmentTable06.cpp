@@ -10,6 +10,7 @@
 #include "platform/vb/Numbers.h"
 #include "reports/tables/EstimateTables.h"
 #include "reports/tables/TableFrame.h"
+#include "reports/tables/WholeYuanTotals.h"
 #include "reports/window/frmdywj.h"
 #include "shared/WorksheetColumns.h"
 
@@ -112,6 +113,10 @@ void BuildTable06(frmdywj& w) {
       if (p * q != 0) g.SetTextMatrix(n, equipment ? 6 : 7, Plain(Cents(p * q)));
     }
     marks.resize(static_cast<std::size_t>(g.Rows()), Mark::kNone);
+    // The amounts print in whole yuan: each subtotal adds the figures as printed.
+    for (int i = 1; i < g.Rows(); ++i)
+      for (int c : {6, 7})
+        if (!g.TextMatrix(i, c).empty()) g.SetTextMatrix(i, c, Plain(WholeYuan(ValueAt(g, i, c))));
     Subtotals(g, marks, 6);
     Subtotals(g, marks, 7);
 

@@ -31,11 +31,17 @@ struct FeeLadder {
   double total = 0;            // the construction-installation total
 
   static FeeLadder Of(const RowCostResult& cost);
+  // Every step times `s` (a unit price edited in the report window): the rates stay as they are.
+  FeeLadder Scaled(double s) const;
 
   // The bases the costing charges the fees on.
   double ProfitBase() const { return direct + indirect; }  // also the equipment fee's
   double TaxBase() const { return direct + indirect + profit + priceDifference; }
   double BeforeStage() const { return total - stage; }  // the stage factor's base
 };
+
+// Every cost of `c` times `s`: the costs of an item whose unit price was edited in the report
+// window, scaled to end at the edited price.
+void ScaleCosts(RowCostResult& c, double s);
 
 }  // namespace hyd::tables

@@ -202,7 +202,9 @@ void BuildDayWorkTable30(frmdywj& w) {
       if (Val(ws, r, col::RowId) != 12) continue;
       for (int k = 0; k < 3; ++k)
         if (r + k < ws.Rows()) g.SetTextMatrix(2 + k, 1, amount(r + k));
-      g.SetTextMatrix(5, 1, amount(r - 1));
+      // The total as the sum of the lines printed above it.
+      const std::string total = amount(r - 1);
+      g.SetTextMatrix(5, 1, total.empty() ? total : Plain(DayWorkTotal(ws, r - 1, cents)));
     }
     LeadZero(g, 1);
     w.SetSheetLabels(1, 1);

@@ -3,6 +3,7 @@
 // its values, or the other-fee record's own text) and the amount.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "calc/CalcProgram.h"
 #include "mainwindow/HydBudget.h"
@@ -10,6 +11,7 @@
 #include "platform/vb/Numbers.h"
 #include "reports/tables/EstimateTables.h"
 #include "reports/tables/TableFrame.h"
+#include "reports/tables/WholeYuanTotals.h"
 #include "reports/window/frmdywj.h"
 #include "shared/CostBaseTokens.h"
 #include "shared/WorksheetColumns.h"
@@ -69,6 +71,8 @@ void BuildTable09(frmdywj& w) {
 
     int r = 1;
     if (pub.ProjectState.ProjectKind != 3) {
+      // The amounts print in whole yuan: an upper item as the sum of the figures printed under it.
+      const std::vector<double> whole = EstimateWholeYuanFigures(ws);
       for (int head = 1; head < ws.Rows(); ++head) {
         if (ValueAt(ws, head, col::RowId) != 86) continue;
         for (int k = head + 1; k < ws.Rows(); ++k) {
@@ -87,7 +91,7 @@ void BuildTable09(frmdywj& w) {
           } else if (amount != 0) {
             const std::string record = text::Trim(ws.TextMatrix(k, kOtherFeeRecordColumn));
             if (!record.empty()) g.SetTextMatrix(r, 2, FormulaOf(w, k, record));
-            g.SetTextMatrix(r, 3, Plain(amount));
+            g.SetTextMatrix(r, 3, Plain(whole[static_cast<std::size_t>(k)]));
           }
           ++r;
         }

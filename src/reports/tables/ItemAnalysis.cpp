@@ -136,7 +136,8 @@ class SheetWriter {
       Put(r, 5, "0");
       return;
     }
-    Put(r, shape_.PriceCol, Plain(PriceOf(k, group.Price)));
+    const double price = PriceOf(k, group.Price);
+    Put(r, shape_.PriceCol, Plain(item_.PriceScale != 1 ? Cents(price * item_.PriceScale) : price));
     // The amount takes the price as its cell reads it.
     Put(r, 5, Plain(Cents(perUnit * Value(g_.TextMatrix(r, shape_.PriceCol)))));
   }
@@ -269,6 +270,14 @@ ItemFigures PriceItem(frmdywj& w) {
   if (lastPriced >= 0) pricing.Finish(lastPriced);
   item.Sums = sums;
   return item;
+}
+
+void ScaleItemTo(ItemFigures& item, double quantity, double unitPrice) {
+  const double own = quantity != 0 ? item.Sums.RowInstallTotal / quantity : 0;
+  if (own == 0 || unitPrice == 0 || Cents(own) == unitPrice) return;
+  const double s = unitPrice / own;
+  ScaleCosts(item.Sums, s);
+  item.PriceScale = s;
 }
 
 void ShapeItemGrid(grid::Grid& g, std::span<const std::string_view> captions) {

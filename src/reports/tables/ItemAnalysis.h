@@ -40,7 +40,15 @@ struct ItemFigures {
   double Quantity = 1;    // ItemQuantity: the item's quantity, 1 when it reads 0
   vb::Array<double> Resources{0, 6010};  // ItemResourceQuantities, by resource code
   std::string QuotaNumbers;  // the priced rows' quota numbers joined by "+" (10023+10045)
+  // A bill's item whose unit price was edited in the report window: the edited price over the
+  // priced one. Every cost of the sheet (resource prices, the ladder's steps) is scaled by it, so
+  // that the sheet still adds up and ends at the edited price; the rates stay as they are.
+  double PriceScale = 1;
 };
+
+// Scales the item's costs so that its sheet ends at `unitPrice` a unit of `quantity` (nothing for
+// a quantity, a price or costs of 0).
+void ScaleItemTo(ItemFigures& item, double quantity, double unitPrice);
 
 // Finds the item and prices its quota rows: the section factors from the item's column 18, then
 // for every priced row (QuotaNumber above 10000, BuildInstallCost not 0) of the unbroken run of

@@ -186,6 +186,8 @@ void WriteItemRow(frmdywj& w, ItemFigures& item, const ItemRowColumns& at) {
   if (at.Remark >= 0) g.SetTextMatrix(1, at.Remark, ws.TextMatrix(i, col::Remark));
   if (at.QuotaNumbers) w.Label4.SetCaption(item.QuotaNumbers);
   item.Quantity = q != 0 ? q : 1;
+  // A price edited in the report window: the sheet's costs are scaled to end at it.
+  if (bill && w.EditedUnitPrices.count(i) != 0) ScaleItemTo(item, q, price);
   if (at.AmountOfUnitPrice) {
     const double amount = Cents(Value(g.TextMatrix(1, at.UnitPrice)) * q);
     g.SetTextMatrix(1, 5, amount != 0 ? Plain(amount) : total != 0 ? Plain(Cents(total)) : std::string());

@@ -3,12 +3,14 @@
 // set up per table by the part it lists.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
 #include "platform/vb/Numbers.h"
 #include "reports/tables/EstimateTables.h"
 #include "reports/tables/TableFrame.h"
+#include "reports/tables/WholeYuanTotals.h"
 #include "reports/window/frmdywj.h"
 #include "shared/WorksheetColumns.h"
 
@@ -41,7 +43,9 @@ constexpr PartListing kTable10{"淹没或场地征用概算表", "表10发生错
 
 double ValueAt(const grid::Grid& ws, int r, int c) { return vb::Val(ws.TextMatrix(r, c)); }
 
-void FillRow(const ModPubVar& pub, const grid::Grid& ws, int k, grid::Grid& g, int r) {
+// `whole`: the whole-yuan figures of an estimate's rows (empty for a bill), which an item priced
+// by its amount prints, so that an upper item is the sum of the figures printed under it.
+void FillRow(const ModPubVar& pub, const grid::Grid& ws, int k, grid::Grid& g, int r, const std::vector<double>& whole) {
   g.SetTextMatrix(r, 0, text::Trim(ws.TextMatrix(k, col::ItemNumber)));
   g.SetTextMatrix(r, 1, LevelPrefix(pub, LevelOf(ws.TextMatrix(k, col::Level))) + text::Trim(ws.TextMatrix(k, col::Name)));
   g.SetTextMatrix(r, 2, text::Trim(ws.TextMatrix(k, col::Unit)));
@@ -53,14 +57,16 @@ void FillRow(const ModPubVar& pub, const grid::Grid& ws, int k, grid::Grid& g, i
     g.SetTextMatrix(r, 5, Plain(Cents(q * p)));
   } else {
     const double amount = ValueAt(ws, k, col::BuildInstallCost);
-    if (amount != 0) g.SetTextMatrix(r, 5, Plain(amount));
+    if (amount != 0) g.SetTextMatrix(r, 5, Plain(whole.empty() ? amount : whole[static_cast<std::size_t>(k)]));
   }
 }
 
 // The rows of the part in worksheet order into report rows 1, 2, …; returns the next free row.
 int ListRows(const PartListing& part, const ModPubVar& pub, const grid::Grid& ws, grid::Grid& g) {
   int r = 1;
-  auto take = [&](int k) { FillRow(pub, ws, k, g, r++); };
+  const std::vector<double> whole =
+      pub.ProjectState.ProjectKind == 3 ? std::vector<double>() : EstimateWholeYuanFigures(ws);
+  auto take = [&](int k) { FillRow(pub, ws, k, g, r++, whole); };
   if (pub.ProjectState.ProjectKind == 3) {
     if (!part.listsBills) return r;
     for (int k = 1; k < ws.Rows(); ++k) {

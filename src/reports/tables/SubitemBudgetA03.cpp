@@ -15,6 +15,7 @@
 #include "quota/ResourceKinds.h"
 #include "reports/tables/AnalysisFrame.h"
 #include "reports/tables/AnalysisTables.h"
+#include "reports/tables/BillFigures.h"
 #include "reports/tables/CombinedQuotas.h"
 #include "reports/tables/FeeLadder.h"
 #include "reports/tables/RowPricing.h"
@@ -112,11 +113,24 @@ class A03Sheet {
   }
 
   // Labour at its budget price, as the costing prices it; the others at the limit price when they
-  // lie above it, the excess reaching the sheet through 材料补差.
-  double PriceShown(long code) const {
+  // lie above it, the excess reaching the sheet through 材料补差. Under a bill item whose unit price
+  // was edited in the report window, times the item's scale.
+  double PriceShown(long code, double scale) const {
     const ResourceTables& res = pub_.ResourceTables;
     const double limit = res.ResourceLimitPrice[code], budget = res.ResourceBudgetPrice[code];
-    return limit > 0 && budget - limit > 0 && (code < 1 || code > 9) ? limit : budget;
+    const double price = limit > 0 && budget - limit > 0 && (code < 1 || code > 9) ? limit : budget;
+    return scale != 1 ? Cents(price * scale) : price;
+  }
+
+  // The edited unit price of a bill item over its printed one, for the quota rows below the item;
+  // 1 for every other row.
+  double ScaleOf(int quotaRow) const {
+    if (pub_.ProjectState.ProjectKind != 3) return 1;
+    int item = quotaRow;
+    while (item >= 1 && At(ws_, item, col::QuotaNumber) >= 10000) --item;
+    if (item < 1 || w_.EditedUnitPrices.count(item) == 0) return 1;
+    const double printed = At(ws_, item, col::UnitPrice);
+    return printed != 0 ? w_.EditedUnitPrices.at(item) / printed : 1;
   }
 
   // The resource lines of one work item into block columns c to c + 2, and its header cells.
@@ -139,6 +153,7 @@ class A03Sheet {
     const std::vector<std::string> fields = SplitRecord(ws_.TextMatrix(row, col::QuotaComposition), Splitter::LongRecord);
     auto field = [&](int k) { return Value(FieldOf(fields, static_cast<std::size_t>(k))); };
     const int first = At(ws_, row, col::RowKind) > 0 ? 1 : 2;
+    const double scale = ScaleOf(row);
     // A quota quantity of 0 is priced as 100 units by the costing, and so are the lines.
     const double quantity = At(ws_, row, col::Quantity), units = QuotaDivisor(ws_, row);
     double S = 0;
@@ -151,7 +166,7 @@ class A03Sheet {
       g_.SetTextMatrix(r, 0, std::to_string(code));
       g_.SetTextMatrix(r, 1, res.ResourceName[code]);
       g_.SetTextMatrix(r, 2, res.ResourceUnit[code]);
-      g_.SetTextMatrix(r, 3, Plain(PriceShown(code)));
+      g_.SetTextMatrix(r, 3, Plain(PriceShown(code, scale)));
       double factor = 0;
       bool counted = true;
       if (code == 1) factor = building * f.LabourFactor;
@@ -203,15 +218,17 @@ class A03Sheet {
       for (int k = 0; k < 3; ++k) g_.SetTextMatrix(r, c + k, UnitFormat() ? cells1[r] : cells0[r]);
   }
 
-  // A resource of both work items stands on one line: later lines of a code move their block
-  // values up to its first line.
+  // A resource of both work items stands on one line: later lines of a code at the same price
+  // move their block values up to its first line.
   void Merge() {
     const int rows = g_.Rows();
     for (int i = kFirstLine; i < rows; ++i) {
       if (g_.TextMatrix(i, 0).empty()) continue;
       const double code = Value(g_.TextMatrix(i, 0));
       for (int j = i + 1; j < rows; ++j) {
-        if (g_.TextMatrix(j, 0).empty() || Value(g_.TextMatrix(j, 0)) != code) continue;
+        // A resource priced apart for an edited item keeps a line of its own.
+        if (g_.TextMatrix(j, 0).empty() || Value(g_.TextMatrix(j, 0)) != code || g_.TextMatrix(j, 3) != g_.TextMatrix(i, 3))
+          continue;
         for (int b : {4, 7}) {
           if (g_.TextMatrix(j, b).empty()) continue;
           for (int k = 0; k < 3; ++k) {
@@ -284,7 +301,8 @@ class A03Sheet {
       k = quantity / units;
       if (k == 0) k = 1;
     }
-    const FeeLadder l = FeeLadder::Of(cost);
+    const double scale = ScaleOf(row);
+    const FeeLadder l = FeeLadder::Of(cost).Scaled(scale);
     const int top = g_.Rows() - kLadderRows;
     auto put = [&](int i, int offset, const std::string& text) { g_.SetTextMatrix(top + i, c + offset, text); };
     auto money = [k](double x) { return Plain(Cents(x / k)); };
@@ -323,7 +341,7 @@ class A03Sheet {
       }
       if (h3 != 0) U = cost.RowInstallTotal / h3 / h2 / k;
     }
-    put(10, 2, Plain(Cents(U)));
+    put(10, 2, Plain(Cents(U * scale)));
   }
 
   frmdywj& w_;

@@ -2,12 +2,14 @@
 // row) with its amount in the column of its part and the row total.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
 #include "platform/vb/Numbers.h"
 #include "reports/tables/EstimateTables.h"
 #include "reports/tables/TableFrame.h"
+#include "reports/tables/WholeYuanTotals.h"
 #include "reports/window/frmdywj.h"
 #include "shared/WorksheetColumns.h"
 
@@ -58,6 +60,8 @@ void BuildTable01(frmdywj& w) {
 
     const bool bill = pub.ProjectState.ProjectKind == 3;
     const bool condensed = text::Trim(w.Combo11.Text()) == "01-1表  汇总概（估）算表";
+    // The table prints whole yuan: an estimate's totals as the sums of the figures printed above them.
+    const std::vector<double> whole = bill ? std::vector<double>() : EstimateWholeYuanFigures(ws);
     int c = 4;
     int r = 1;
     for (int k = 1; k < ws.Rows(); ++k) {
@@ -79,7 +83,8 @@ void BuildTable01(frmdywj& w) {
       const std::string& prefix = LevelPrefix(pub, LevelOf(ws.TextMatrix(k, col::Level)));
       g.SetTextMatrix(r, 0, prefix + text::Trim(ws.TextMatrix(k, col::ItemNumber)));
       g.SetTextMatrix(r, 1, prefix + ws.TextMatrix(k, col::Name));
-      g.SetTextMatrix(r, into, amount);
+      const double figure = whole.empty() ? 0 : whole[static_cast<std::size_t>(k)];
+      g.SetTextMatrix(r, into, whole.empty() || (figure == 0 && vb::Val(amount) == 0) ? amount : Plain(figure));
       ++r;
     }
     g.SetRows(r);

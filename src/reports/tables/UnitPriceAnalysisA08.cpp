@@ -125,6 +125,13 @@ class A08Sheet {
     const double price = bill ? UnitPriceOf(ws_, itemRow, w_.EditedUnitPrices) : q != 0 ? Cents(t.RowInstallTotal / q) : 0;
     g_.SetTextMatrix(1, 5, Plain(bill ? PricedItemAmount(ws_, itemRow, w_.EditedUnitPrices, true) : Cents(t.RowInstallTotal)));
     g_.SetTextMatrix(1, 4, q != 0 && price != 0 ? Plain(price) : std::string());
+    // A price edited in the report window: every cost of the sheet scaled to end at it.
+    double scale = 1;
+    if (bill && w_.EditedUnitPrices.count(itemRow) != 0 && q != 0 && t.RowInstallTotal != 0 &&
+        Cents(t.RowInstallTotal / q) != price) {
+      scale = price / (t.RowInstallTotal / q);
+      ScaleCosts(w_.ItemCostTotals, scale);
+    }
     const ResourceTables& res = pub_.ResourceTables;
     int r = 2, lines = 0;
     for (long c = 1; c <= 6000; ++c) {
@@ -138,7 +145,7 @@ class A08Sheet {
       g_.SetTextMatrix(r, 1, res.ResourceName[c]);
       g_.SetTextMatrix(r, 2, res.ResourceUnit[c]);
       g_.SetTextMatrix(r, 3, Plain(Thousandths(s)));
-      g_.SetTextMatrix(r, 4, Plain(p));
+      g_.SetTextMatrix(r, 4, Plain(scale != 1 ? Cents(p * scale) : p));
       g_.SetTextMatrix(r, 5, Plain(Cents(Value(g_.TextMatrix(r, 4)) * s)));
       ++r;
       ++lines;

@@ -76,4 +76,19 @@ TEST(Gb18030Test, LongMixedTextRoundTrips) {
   EXPECT_EQ(DecodeGb18030(EncodeGb18030(text)), text);
 }
 
+// A long file is encoded a block at a time, each block ending after an ASCII byte: the pieces
+// give the bytes of the whole, malformed sequences cut short by a line end included.
+TEST(Gb18030Test, TextCutAfterAnyAsciiByteEncodesAsWhole) {
+  const std::string text = "a€工程\r\n\xE4\xB8\r\n𠀀|\x80x\xF0\x9F\r\n㐀,末";
+  const std::string whole = EncodeGb18030(text);
+  for (std::size_t cut = 1; cut < text.size(); ++cut) {
+    if (static_cast<unsigned char>(text[cut - 1]) >= 0x80) continue;
+    SCOPED_TRACE(cut);
+    std::string pieces = "前";
+    AppendGb18030(std::string_view(text).substr(0, cut), pieces);
+    AppendGb18030(std::string_view(text).substr(cut), pieces);
+    EXPECT_EQ(pieces, "前" + whole);
+  }
+}
+
 }  // namespace

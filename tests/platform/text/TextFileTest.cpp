@@ -108,6 +108,39 @@ TEST_F(TextFileTest, FailedWriteLeavesTheOldFileWhole) {
   EXPECT_EQ(Entries(), std::vector<std::string>{"工程.qpj"});
 }
 
+// A file written in pieces: nothing is in place until Commit; a writer dropped before it, or
+// one whose later piece fails, leaves the old file and no temporary, and takes no more pieces.
+TEST_F(TextFileTest, AFileWrittenInPiecesIsReplacedOnlyWhenCommitted) {
+  const fs::path file = folder_ / u8"工程.qpj";
+  PutBytes(file, "old");
+  {
+    AtomicFileWriter writer(file);
+    writer.Write("new ");
+    EXPECT_EQ(GetBytes(file), "old");
+  }
+  EXPECT_EQ(Entries(), std::vector<std::string>{"工程.qpj"});
+  EXPECT_EQ(GetBytes(file), "old");
+
+  {
+    AtomicFileWriter writer(file);
+    writer.Write(std::string(1000, 'a'));
+    text::testing::FailWritesAfterBytes(10);
+    EXPECT_EQ(ErrorNumberOf([&] { writer.Write(std::string(1000, 'b')); }), 61);
+    text::testing::StopFailingWrites();
+    EXPECT_EQ(Entries(), std::vector<std::string>{"工程.qpj"});
+    EXPECT_EQ(ErrorNumberOf([&] { writer.Write("c"); }), 5);
+    EXPECT_EQ(ErrorNumberOf([&] { writer.Commit(); }), 5);
+  }
+  EXPECT_EQ(GetBytes(file), "old");
+
+  AtomicFileWriter writer(file);
+  for (const char* piece : {"一", "", "二\r\n", "three"}) writer.Write(piece);
+  writer.Commit();
+  EXPECT_EQ(GetBytes(file), "一二\r\nthree");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"工程.qpj"});
+  EXPECT_EQ(ErrorNumberOf([&] { writer.Write("again"); }), 5);
+}
+
 TEST_F(TextFileTest, WriteFilesAtomicReplacesAllOrNone) {
   const fs::path a = folder_ / "a.dpp", b = folder_ / "b.dpp", c = folder_ / "c.dpp";
   for (const auto& p : {a, b, c}) PutBytes(p, "old " + p.filename().string());
