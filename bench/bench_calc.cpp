@@ -8,6 +8,7 @@
 // that compute the built-in chain. The Afresh ones drop the costings the run before kept, as the
 // first run after opening a project has none. BM_OpenAndCalculate opens the estimate's file into a started
 // program and calculates it, and counts the heap it then holds a worksheet row.
+// BM_CollectionRowsUnchanged is the collection 预算单价 runs as it opens, after F5 (no row changed).
 // Targets on 50,000 rows, against figures of the same run: F5 at most 2 times reading and decoding
 // the estimate's file (BM_ReadAndDecode) in time; custom formulas at most 1.5 times the built-in
 // chain (each against its own kind of run); at most 2 KB a row after open and F5; with every quota
@@ -116,6 +117,17 @@ void CollectAndCalculate(benchmark::State& state, bool afresh) {
 void BM_CalculationWithCollection(benchmark::State& state) { CollectAndCalculate(state, false); }
 void BM_CalculationWithCollectionAfresh(benchmark::State& state) { CollectAndCalculate(state, true); }
 
+// The collection of the resources in use that 预算单价 runs as it opens, after F5 with no row
+// changed since: only the tables' derived prices are worked out again, whatever the length.
+void BM_CollectionRowsUnchanged(benchmark::State& state) {
+  GeneratedEstimate& estimate = Estimate(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    bench::Counted counted;
+    estimate.Program().Commands.Run("Ysdjsx");
+  }
+  if (estimate.Pub().ProjectState.ProjectCalculated != 1) state.SkipWithError("the collection did not complete");
+}
+
 void BM_OpenAndCalculate(benchmark::State& state) {
   GeneratedEstimate& source = Estimate(static_cast<int>(state.range(0)));
   const std::string bytes = text::ReadFileBytes(source.File());
@@ -149,6 +161,7 @@ BENCHMARK(BM_CalculationIncomplete)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(ben
 BENCHMARK(BM_CalculationIncompleteAfresh)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculationWithCollection)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculationWithCollectionAfresh)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CollectionRowsUnchanged)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenAndCalculate)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(2);
 // A long project: the heap a row holds after open and F5 stays as at 50,000 (target 2 KB).
 BENCHMARK(BM_ReadAndDecode)->Arg(500000)->Unit(benchmark::kMillisecond);

@@ -70,6 +70,9 @@ class DesktopProject {
     hyd::frmzhuct& main = *program_->frmzhuct;
     main.wjlbm(1).SetCaption(file.string());
     hyd::wjlbm_Click(main, 1);
+    // The generated file keeps its rates in the fee table alone, which the file does not carry:
+    // without them F5 stops on its notice of a fee class without rates.
+    test::SetClassOneRates(program_->ModPubVar);
     program_->Commands.Run("Gcxmjs");
     QApplication::processEvents();
   }
@@ -217,14 +220,9 @@ void ChooseReport(benchmark::State& state, Kind kind, const std::string& title) 
     if (w.Combo11.List(i) == title) index = i;
   if (index < 0) return state.SkipWithError("the report is not in the list");
   auto& previews = project.Program().Module<hyd::PreviewWindows>().frmdyyl;
-  bool previewed = true;
-  for (auto _ : state) {
-    bench::Pause(state);
-    // Another report first, so that the choice builds this one afresh.
-    w.Combo11.UserSelect(index == 0 ? 1 : 0);
-    QApplication::processEvents();
-    bench::Resume(state);
-    bench::Counted counted;
+  // Another report first, so that the choice builds this one afresh; then the choice as a person
+  // makes it, and its preview shown modally, painted and closed from the event loop.
+  const auto chooseAndPreview = [&] {
     w.Combo11.UserSelect(index);
     QApplication::processEvents();
     QApplication::processEvents();
@@ -239,7 +237,22 @@ void ChooseReport(benchmark::State& state, Kind kind, const std::string& title) 
     closer.start(0);
     if (w.Command3.Enabled()) w.Command3_Click();
     closer.stop();
-    previewed = previewed && shown;
+    return shown;
+  };
+  const auto chooseAnother = [&] {
+    w.Combo11.UserSelect(index == 0 ? 1 : 0);
+    QApplication::processEvents();
+  };
+  // Once uncounted: the fonts of the report's pages are loaded once a session, whatever the
+  // project, and are not the choice's.
+  chooseAnother();
+  bool previewed = chooseAndPreview();
+  for (auto _ : state) {
+    bench::Pause(state);
+    chooseAnother();
+    bench::Resume(state);
+    bench::Counted counted;
+    previewed = chooseAndPreview() && previewed;
   }
   CloseProjectsAtExit();
   if (!previewed) state.SkipWithError("the preview was not shown");

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/ResourcesInUse.h"
 #include "calc/RowCostMemo.h"
 
 namespace hyd {
@@ -52,6 +53,8 @@ struct CalculationState {
   // instead of reading every composition again; it still rewrites the rows' rates and rebuilds
   // the derived prices. Cleared by every collection.
   bool OnlyPricesChanged = false;
+  // The enterprise quota rows' codes as the last collection found them (ResourceCollection).
+  EnterpriseRowCodes EnterpriseCodes;
   // The last completed run's rows priced without part of their cost: how many, and the first ones
   // as "name  第r行  定额q" lines. The first printed, previewed or exported table after that run
   // says so once and clears `IncompleteNoticeDue`.

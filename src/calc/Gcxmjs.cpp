@@ -14,6 +14,7 @@
 #include "calc/UnpricedRows.h"
 #include "calc/UnsetFeeClasses.h"
 #include "mainwindow/HydBudget.h"
+#include "platform/grid/HeldNotices.h"
 #include "platform/vb/Error.h"
 #include "quota/NamedCodes.h"
 #include "shared/WorksheetColumns.h"
@@ -30,18 +31,6 @@ void SetPanel(frmzhuct& main, std::string_view key, std::string_view text) {
   main.StatusBar1.Panels()(std::string(key)).SetText(std::string(text));
 }
 
-// Holds the worksheet's change notices while the calculation writes its cells: the window then
-// redraws once, not for every cell.
-class HeldNotices {
- public:
-  explicit HeldNotices(grid::Grid& sheet) : sheet_(sheet) { sheet_.BeginUpdate(); }
-  ~HeldNotices() { sheet_.EndUpdate(); }
-  HeldNotices(const HeldNotices&) = delete;
-  HeldNotices& operator=(const HeldNotices&) = delete;
-
- private:
-  grid::Grid& sheet_;
-};
 
 std::string StatePanelText(const ModPubVar& pub) { return pub.ProjectState.ProjectModified == 1 ? "修改" : "状态"; }
 
@@ -69,10 +58,12 @@ CollectionOutcome Collect(HydBudget& program, ParsedCompositions* compositions =
   bool& onlyPrices = program.Module<CalculationState>().OnlyPricesChanged;
   in.keepMarks = scans && onlyPrices;
   in.compositions = compositions;
+  in.enterpriseCodes = &program.Module<CalculationState>().EnterpriseCodes;
   onlyPrices = false;
   CollectionOutcome out;
   {
-    HeldNotices held(main.VSFlexGrid1);
+    // The window redraws once, not for every cell the collection writes.
+    const grid::HeldNotices held(main.VSFlexGrid1);
     out = CollectResourcesInUse(in);
   }
   if (out.completed) {
@@ -175,7 +166,8 @@ void Gcxmjs(HydBudget& program) {
     SetPanel(main, "stazt1", "计算");
     SetPanel(main, "stazt2", "计算建安费");
     {
-      HeldNotices held(main.VSFlexGrid1);
+      // The window redraws once, not for every cell the passes write.
+      const grid::HeldNotices held(main.VSFlexGrid1);
       RunPricingPass(run);
       RollUpItemsFirstPass(run);
       if (run.Kind() == 3) PriceInsuranceRows(run);

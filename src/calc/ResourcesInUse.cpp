@@ -1,5 +1,6 @@
 #include "calc/ResourcesInUse.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <new>
@@ -47,7 +48,8 @@ class Collector {
         compositions_(in.compositions ? in.compositions : &own_) {}
 
   void Run() {
-    if (in_.pub.ProjectState.ProjectCalculated == 0) ScanRows();
+    rowsStand_ = in_.pub.ProjectState.ProjectCalculated != 0;
+    if (!rowsStand_) ScanRows();
     // Mixes and machines are priced below from their components' prices: 机上人工 of a machine
     // is at its default already when the machine is priced.
     DefaultLabourPrices(false);
@@ -155,19 +157,16 @@ class Collector {
   // saved after that (while this program ran) is taken now, from the list as it stands, so that it
   // has its name, unit and price without a restart.
   void EnterpriseResources() {
-    std::vector<long> wanted;
-    for (int r = 1; r < sheet_.Rows(); ++r) {
-      if (TrimmedView(sheet_.TextMatrix(r, col::LibraryTag)) != "企业") continue;
-      if (NumberOf(sheet_.TextMatrix(r, col::QuotaNumber)) < 10000) continue;
-      const double kind = NumberOf(sheet_.TextMatrix(r, col::RowKind));
-      const FieldList f(sheet_.TextMatrix(r, col::QuotaComposition), kLongRecordFields);
-      for (int k = kind > 0 ? 1 : 2; k < f.Count() && k < 200; k += 2) {
-        const double c = f.Value(k);
-        if (c < 0) break;
-        const long code = WholeNumber(c);
-        if (EnterpriseQuotaBrings(res_, code)) wanted.push_back(code);
-      }
+    EnterpriseRowCodes own;
+    EnterpriseRowCodes& found = in_.enterpriseCodes ? *in_.enterpriseCodes : own;
+    if (!rowsStand_ || !found.known) {
+      found = {};
+      found.codes = EnterpriseRowCodesNow();
+      found.known = true;
     }
+    std::vector<long> wanted;
+    for (long c : found.codes)
+      if (EnterpriseQuotaBrings(res_, c)) wanted.push_back(c);
     if (wanted.empty()) return;
     std::map<long, EnterpriseResource> list;
     try {
@@ -181,6 +180,26 @@ class Collector {
       const EnterpriseResource& e = it->second;
       TakeEnterpriseResource(res_, c, e.name, e.unit, vb::Val(e.price), e.machineData);
     }
+  }
+
+  // The codes of the enterprise quota rows' compositions, each once: a long project without such
+  // rows is walked once after an edit, not at every collection.
+  std::vector<long> EnterpriseRowCodesNow() {
+    std::vector<long> codes;
+    for (int r = 1; r < sheet_.Rows(); ++r) {
+      if (TrimmedView(sheet_.TextMatrix(r, col::LibraryTag)) != "企业") continue;
+      if (NumberOf(sheet_.TextMatrix(r, col::QuotaNumber)) < 10000) continue;
+      const double kind = NumberOf(sheet_.TextMatrix(r, col::RowKind));
+      const FieldList f(sheet_.TextMatrix(r, col::QuotaComposition), kLongRecordFields);
+      for (int k = kind > 0 ? 1 : 2; k < f.Count() && k < 200; k += 2) {
+        const double c = f.Value(k);
+        if (c < 0) break;
+        codes.push_back(WholeNumber(c));
+      }
+    }
+    std::sort(codes.begin(), codes.end());
+    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+    return codes;
   }
 
   void FillComposition(int r) {
@@ -337,6 +356,7 @@ class Collector {
   CollectionOutcome& out_;
   ParsedCompositions own_;
   ParsedCompositions* compositions_;
+  bool rowsStand_ = false;  // no row changed since the last collection
 };
 
 }  // namespace

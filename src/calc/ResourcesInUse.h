@@ -18,6 +18,12 @@ namespace hyd::calc {
 
 class ParsedCompositions;
 
+// The resource codes the enterprise quota rows use, as a collection last found them.
+struct EnterpriseRowCodes {
+  bool known = false;
+  std::vector<long> codes;  // ascending, each once
+};
+
 struct ResourceCollection {
   grid::Grid& sheet;
   ModPubVar& pub;
@@ -31,6 +37,10 @@ struct ResourceCollection {
   bool keepMarks = false;
   // The run's compositions as read, shared with its costing; the scan reads its own without.
   ParsedCompositions* compositions = nullptr;
+  // Kept from one collection to the next: while the rows stand as the last collection left them
+  // (ProjectCalculated 1 as this one starts) their enterprise codes are taken from here, not from
+  // a walk of every row; otherwise the walk fills it again. Each collection walks without it.
+  EnterpriseRowCodes* enterpriseCodes = nullptr;
 };
 
 struct CollectionOutcome {

@@ -64,17 +64,19 @@ std::vector<FormWindow*> QtHost::Windows() const {
   return out;
 }
 
-FormWindow& QtHost::EnsureWindow(ui::Form& form) {
+FormWindow& QtHost::EnsureWindow(ui::Form& form, bool* made) {
+  if (made) *made = false;
   if (FormWindow* w = WindowOf(form)) return *w;
+  if (made) *made = true;
   auto* window = new FormWindow(*this, form);
   windows_[&form] = window;
   return *window;
 }
 
-void QtHost::ShowWindow(FormWindow& window, ui::Form* owner) {
+void QtHost::ShowWindow(FormWindow& window, ui::Form* owner, bool synced) {
   ++shows_;
   const bool first = !window.isVisible() && !window.property("shownOnce").toBool();
-  window.SyncAll();
+  if (!synced) window.SyncAll();
   if (first) {
     ui::Form& form = window.GetForm();
     if (const std::optional<QSize> remembered = RememberedSize(form.Name(), KeepsStoredSize(form));
@@ -109,9 +111,10 @@ void QtHost::ShowWindow(FormWindow& window, ui::Form* owner) {
 
 void QtHost::RunModal(ui::Form& form) {
   if (ended_) return;
-  FormWindow& window = EnsureWindow(form);
+  bool made = false;
+  FormWindow& window = EnsureWindow(form, &made);
   window.setWindowModality(Qt::ApplicationModal);
-  ShowWindow(window, form.Owner());
+  ShowWindow(window, form.Owner(), made);
   QEventLoop loop;
   modalLoops_.push_back({&form, &loop});
   // The form may already have gone inside a handler run by the show.
@@ -124,7 +127,9 @@ void QtHost::RunModal(ui::Form& form) {
 
 void QtHost::ShowModeless(ui::Form& form, ui::Form* owner) {
   if (ended_) return;
-  ShowWindow(EnsureWindow(form), owner);
+  bool made = false;
+  FormWindow& window = EnsureWindow(form, &made);
+  ShowWindow(window, owner, made);
 }
 
 void QtHost::EndModalOf(const ui::Form& form) {

@@ -109,8 +109,12 @@ class QtHost : public QObject, public ui::Host {
     const ui::Form* form;
     QEventLoop* loop;
   };
-  FormWindow& EnsureWindow(ui::Form& form);
-  void ShowWindow(FormWindow& window, ui::Form* owner);
+  // The form's window; *made (when given) says whether it was made just now, its controls
+  // synced with the form as it stands.
+  FormWindow& EnsureWindow(ui::Form& form, bool* made = nullptr);
+  // `synced`: the window was made just now and nothing ran since, so it is not synced again (a
+  // preview would lay out all its pages a second time).
+  void ShowWindow(FormWindow& window, ui::Form* owner, bool synced = false);
   void EndModalOf(const ui::Form& form);
   // The window dialogs are raised over: the active form's, else none.
   QWidget* DialogParent() const;

@@ -37,6 +37,16 @@ class DataFolder {
   // found damaged (DamagedFileText) is told to OnDamagedFile at its first read of the run.
   std::shared_ptr<const LineTable> Read(std::string_view relative) const;
 
+  // What a reader works out from the file's lines (a parse of them), made once per version of
+  // the file and kept with its lines in the cache (LibraryFileCache::Derived); nullptr when the
+  // file does not exist. Read's errors and damage messages as Read gives them.
+  template <class T>
+  std::shared_ptr<const T> Derived(std::string_view relative,
+                                   const std::function<std::shared_ptr<const T>(const LineTable&)>& make) const {
+    const std::shared_ptr<const LineTable> lines = Read(relative);
+    return cache_.Derived<T>(PathsOf(relative).native, lines, make);
+  }
+
   // Where the program says that a library file is damaged; nothing is said while it is unset.
   std::function<void(const std::string& message)> OnDamagedFile;
 

@@ -75,32 +75,31 @@ bool EnterpriseQuotaBrings(const ResourceTables& t, long c) {
 
 namespace {
 
-using ResourcesByCode = std::map<long, EnterpriseResource>;
+// A type of this file's own, so that its slot in the library cache is no other reader's.
+struct ResourcesByCode {
+  std::map<long, EnterpriseResource> byCode;
+};
 
-// The list parsed once per version of the file: the data folder's cache hands out the same lines
-// until the file changes, so the lines' identity stamps the parse (an enterprise quota brought in
-// row by row, as a paste or 项目添加 does, would otherwise parse the whole list for every row).
-std::shared_ptr<const ResourcesByCode> CachedResourcesByCode(const DataFolder& data) {
-  static std::shared_ptr<const LineTable> parsedLines;
-  static std::shared_ptr<const ResourcesByCode> parsed;
-  const std::shared_ptr<const LineTable> list = data.Read(kEnterpriseResourceFile);
-  if (!list) return std::make_shared<const ResourcesByCode>();
-  if (list != parsedLines) {
-    auto byCode = std::make_shared<ResourcesByCode>();
-    for (EnterpriseResource& e : ReadEnterpriseResources(list->Lines(), kEnterpriseProvince)) {
-      const long c = WholeNumber(e.code);
-      byCode->emplace(c, std::move(e));  // the first line of a code counts
-    }
-    parsed = std::move(byCode);
-    parsedLines = list;
-  }
-  return parsed;
+// The list parsed once per version of the file, kept with its lines by the library cache (an
+// enterprise quota brought in row by row, as a paste or 项目添加 does, would otherwise parse the
+// whole list for every row).
+std::shared_ptr<const ResourcesByCode> ParsedResources(const DataFolder& data) {
+  std::shared_ptr<const ResourcesByCode> parsed =
+      data.Derived<ResourcesByCode>(kEnterpriseResourceFile, [](const LineTable& list) {
+        auto out = std::make_shared<ResourcesByCode>();
+        for (EnterpriseResource& e : ReadEnterpriseResources(list.Lines(), kEnterpriseProvince)) {
+          const long c = WholeNumber(e.code);
+          out->byCode.emplace(c, std::move(e));  // the first line of a code counts
+        }
+        return std::shared_ptr<const ResourcesByCode>(std::move(out));
+      });
+  return parsed ? parsed : std::make_shared<const ResourcesByCode>();
 }
 
 }  // namespace
 
 std::map<long, EnterpriseResource> EnterpriseResourcesByCode(const DataFolder& data) {
-  return *CachedResourcesByCode(data);
+  return ParsedResources(data)->byCode;
 }
 
 std::vector<long> BringEnterpriseResources(ResourceTables& t, const DataFolder& data, double quotaNumber) {
@@ -111,8 +110,8 @@ std::vector<long> BringEnterpriseResources(ResourceTables& t, const DataFolder& 
     if (!table) return taken;
     const std::optional<std::string> line = FindQuotaDataLine(*table, quotaNumber);
     if (!line) return taken;
-    const std::shared_ptr<const ResourcesByCode> byCode = CachedResourcesByCode(data);
-    const ResourcesByCode& resources = *byCode;
+    const std::shared_ptr<const ResourcesByCode> parsed = ParsedResources(data);
+    const std::map<long, EnterpriseResource>& resources = parsed->byCode;
     for (const ResourcePair& pair : ParseQuotaDataLine(*line).pairs) {
       const long c = pair.code;
       const auto it = resources.find(c);

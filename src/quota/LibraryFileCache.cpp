@@ -43,6 +43,17 @@ std::shared_ptr<const LineTable> LibraryFileCache::Read(const std::filesystem::p
   return table;
 }
 
+std::shared_ptr<const void> LibraryFileCache::DerivedData(const std::filesystem::path& path,
+                                                          const std::shared_ptr<const LineTable>& lines,
+                                                          std::type_index kind, const Make& make) {
+  if (!lines) return nullptr;
+  const auto it = entries_.find(text::Utf8Of(path));
+  if (it == entries_.end() || it->second.table != lines) return make(*lines);
+  std::shared_ptr<const void>& slot = it->second.derived[kind];
+  if (!slot) slot = make(*lines);
+  return slot;
+}
+
 FileDamage LibraryFileCache::DamageOf(const std::filesystem::path& path) const {
   const auto it = entries_.find(text::Utf8Of(path));
   return it == entries_.end() ? FileDamage::kNone : it->second.damage;

@@ -5,8 +5,11 @@
 // another program rewrote is seen at the next lookup, as if every lookup opened the file anew.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "platform/text/FileFacts.h"
@@ -27,14 +30,31 @@ class LibraryFileCache {
   // What the last read of the file found (kNone for a file not read or not there).
   FileDamage DamageOf(const std::filesystem::path& path) const;
 
+  // What a reader works out from the lines Read just handed out for this path (a parse of them),
+  // kept beside them: make(lines) runs once per version of the file, at the first ask after the
+  // file was read anew, and each kind T has a slot of its own. Give it the `lines` that Read
+  // returned: lines the cache no longer holds for the path are worked on without being kept.
+  template <class T>
+  std::shared_ptr<const T> Derived(const std::filesystem::path& path, const std::shared_ptr<const LineTable>& lines,
+                                   const std::function<std::shared_ptr<const T>(const LineTable&)>& make) {
+    return std::static_pointer_cast<const T>(
+        DerivedData(path, lines, typeid(T), [&make](const LineTable& l) -> std::shared_ptr<const void> { return make(l); }));
+  }
+
   void Clear() { entries_.clear(); }
   std::size_t CachedFileCount() const { return entries_.size(); }
 
  private:
+  using Make = std::function<std::shared_ptr<const void>(const LineTable&)>;
+  std::shared_ptr<const void> DerivedData(const std::filesystem::path& path, const std::shared_ptr<const LineTable>& lines,
+                                          std::type_index kind, const Make& make);
+
   struct Entry {
     text::FileStamp stamp;
     std::shared_ptr<const LineTable> table;
     FileDamage damage = FileDamage::kNone;
+    // Made from `table`, by kind: a new read of the file replaces the entry and empties them.
+    std::unordered_map<std::type_index, std::shared_ptr<const void>> derived;
   };
 
   std::unordered_map<std::string, Entry> entries_;

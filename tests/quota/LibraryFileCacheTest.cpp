@@ -117,5 +117,45 @@ TEST(DataFolderDamage, ACutOrEmptiedLibraryIsNamedOnceAtItsFirstUse) {
   EXPECT_EQ(temp.data.Read("sjwjb\\dhsjz\\jxtb.dpp")->Lines(), (std::vector<std::string>{"1001,2,3", "1002,4"}));
 }
 
+// What a reader parses from a file is made once per version of the file, in a slot of its kind:
+// a rewrite of the same size (a new file under the name) is parsed again, an unchanged file not.
+TEST(DataFolderDerived, AParseIsMadeOncePerVersionOfTheFile) {
+  test::TempDataFolder temp;
+  struct Count {
+    std::size_t lines;
+  };
+  struct First {
+    std::string line;
+  };
+  int made = 0;
+  const auto count = [&made](const LineTable& lines) {
+    ++made;
+    return std::make_shared<const Count>(Count{lines.Size()});
+  };
+  const std::string file = "sjwjb\\qydesj\\qydeglj.dpp";
+  EXPECT_EQ(temp.data.Derived<Count>(file, count), nullptr);  // no file: nothing made
+  EXPECT_EQ(made, 0);
+  temp.folder.Write(file, {"1,a", "2,b"});
+  const auto first = temp.data.Derived<Count>(file, count);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->lines, 2u);
+  EXPECT_EQ(temp.data.Derived<Count>(file, count), first);
+  EXPECT_EQ(made, 1);
+  // Another kind from the same lines has a slot of its own.
+  const auto head = temp.data.Derived<First>(
+      file, [](const LineTable& lines) { return std::make_shared<const First>(First{lines[0]}); });
+  EXPECT_EQ(head->line, "1,a");
+  EXPECT_EQ(temp.data.Derived<Count>(file, count), first);
+  temp.folder.Write(file, {"1,a", "3,c"});
+  EXPECT_EQ(temp.data.Derived<First>(
+                file, [](const LineTable& lines) { return std::make_shared<const First>(First{lines[1]}); })->line,
+            "3,c");
+  EXPECT_NE(temp.data.Derived<Count>(file, count), first);
+  EXPECT_EQ(made, 2);
+  temp.cache.Clear();  // a cache emptied keeps nothing made from it either
+  temp.data.Derived<Count>(file, count);
+  EXPECT_EQ(made, 3);
+}
+
 }  // namespace
 }  // namespace hyd

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 
 #include "platform/print/Document.h"
@@ -273,12 +274,6 @@ bool NeverStartsALine(std::string_view c) {
   return std::find(std::begin(kClosing), std::end(kClosing), c) != std::end(kClosing);
 }
 
-// Where the last UTF-8 character of s begins.
-size_t LastCharStart(const std::string& s) {
-  size_t i = s.size();
-  while (i > 0 && (static_cast<unsigned char>(s[i - 1]) & 0xC0) == 0x80) --i;
-  return i > 0 ? i - 1 : 0;
-}
 
 }  // namespace
 
@@ -288,39 +283,78 @@ std::vector<std::string> WrapText(ui::Host& host, const ui::FontSpec& font, std:
                                   double width) {
   std::vector<std::string> out;
   if (s.empty()) return out;
+  std::vector<size_t> at;  // where each character of the line begins, and the line's end
   size_t start = 0;
   while (true) {
     size_t brk = s.find_first_of("\r\n", start);
-    std::string_view line = s.substr(start, brk == s.npos ? s.npos : brk - start);
-    std::string current;
-    // Most cells fit their width: one measure instead of one a character.
+    const std::string_view line = s.substr(start, brk == s.npos ? s.npos : brk - start);
+    // Most cells fit their width: one measure instead of a search.
     if (host.TextWidth(font, line) <= width) {
-      current = std::string(line);
-      line = {};
-    }
-    for (size_t i = 0; i < line.size();) {
-      size_t n = text::utf8::CharBytes(line, i);
-      std::string next = current + std::string(line.substr(i, n));
-      if (!current.empty() && host.TextWidth(font, next) > width) {
-        std::string carried = std::string(line.substr(i, n));
-        // A closing bracket or a stop never starts a line: the character before it goes along,
-        // where the two fit the width and something stays behind.
-        if (NeverStartsALine(carried)) {
-          const size_t last = LastCharStart(current);
-          std::string pair = current.substr(last) + carried;
-          if (last > 0 && host.TextWidth(font, pair) <= width) {
-            current.erase(last);
-            carried = std::move(pair);
+      out.emplace_back(line);
+    } else {
+      at.clear();
+      for (size_t i = 0; i < line.size(); i += text::utf8::CharBytes(line, i)) at.push_back(i);
+      const size_t chars = at.size();
+      at.push_back(line.size());
+      const auto piece = [&](size_t from, size_t to) { return line.substr(at[from], at[to] - at[from]); };
+      const auto fits = [&](size_t from, size_t to) { return host.TextWidth(font, piece(from, to)) <= width; };
+      // Each line takes the most whole characters that fit, and at least one. A line's width grows
+      // with its characters: the end is guessed from the characters' own widths added up, then
+      // settled by measuring the run to it and one character more (a long remark would otherwise
+      // be shaped once for each of its characters), and searched by doubling only where the
+      // guess was off.
+      std::map<std::string_view, double> own;  // each character's width, measured once
+      std::vector<double> sum(chars + 1, 0.0);  // the characters' widths added up to each end
+      for (size_t i = 0; i < chars; ++i) {
+        const std::string_view c = piece(i, i + 1);
+        auto it = own.find(c);
+        if (it == own.end()) it = own.emplace(c, host.TextWidth(font, c)).first;
+        sum[i + 1] = sum[i] + it->second;
+      }
+      size_t from = 0;
+      while (from < chars) {
+        size_t guess = from + 1;
+        while (guess < chars && sum[guess + 1] - sum[from] <= width) ++guess;
+        size_t good = from + 1;  // fits, or the one character that must go on the line anyway
+        size_t bad = chars + 1;  // the first end known not to fit
+        if (guess > good) {
+          if (fits(from, guess)) good = guess;
+          else bad = guess;
+        }
+        if (bad > chars && good < chars) {
+          // Upwards from what fits: one more, then doubling.
+          for (size_t step = 1;; step *= 2) {
+            const size_t probe = std::min(chars, good + step);
+            if (!fits(from, probe)) {
+              bad = probe;
+              break;
+            }
+            good = probe;
+            if (probe == chars) break;
+          }
+        } else if (bad <= chars && bad - good > 1) {
+          // Downwards from what does not: one fewer, then doubling.
+          for (size_t step = 1; bad - good > 1; step *= 2) {
+            const size_t probe = bad - std::min(step, bad - good - 1);
+            if (fits(from, probe)) {
+              good = probe;
+              break;
+            }
+            bad = probe;
           }
         }
-        out.push_back(std::move(current));
-        current = std::move(carried);
-      } else {
-        current = std::move(next);
+        while (bad <= chars && bad - good > 1) {
+          const size_t mid = good + (bad - good) / 2;
+          (fits(from, mid) ? good : bad) = mid;
+        }
+        size_t to = good;
+        // A closing bracket or a stop never starts a line: the character before it goes along,
+        // where the two fit the width and something stays behind.
+        if (to < chars && to - from > 1 && NeverStartsALine(piece(to, to + 1)) && fits(to - 1, to + 1)) --to;
+        out.emplace_back(piece(from, to));
+        from = to;
       }
-      i += n;
     }
-    out.push_back(std::move(current));
     if (brk == s.npos) break;
     start = brk + (s.compare(brk, 2, "\r\n") == 0 ? 2 : 1);
   }

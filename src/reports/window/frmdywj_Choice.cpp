@@ -1,5 +1,6 @@
 // The report choice (Combo11) and the layout variant (Combo1).
 #include "mainwindow/HydBudget.h"
+#include "platform/grid/HeldNotices.h"
 #include "platform/text/Str.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
@@ -13,6 +14,8 @@ namespace hyd {
 bool frmdywj::RunBuild() {
   const ReportBuilder* b = Builders().Find(Report().CurrentReportNo);
   if (!b) return false;
+  // A shown grid is told of the report once, not of every row a builder adds one at a time.
+  const grid::HeldNotices held(VSFlexGrid1);
   b->Build(*this);
   return true;
 }
@@ -20,6 +23,7 @@ bool frmdywj::RunBuild() {
 bool frmdywj::RunItemSheet() {
   const ReportBuilder* b = Builders().Find(Report().CurrentReportNo);
   if (!b || !b->BuildItemSheet) return false;
+  const grid::HeldNotices held(VSFlexGrid1);
   b->BuildItemSheet(*this);
   return true;
 }

@@ -3,6 +3,7 @@
 #include "PrintFixture.h"
 #include "platform/print/Layout.h"
 #include "platform/print/Rtf.h"
+#include "platform/text/Str.h"
 #include "platform/vb/Error.h"
 
 namespace printtest {
@@ -242,6 +243,56 @@ TEST_F(LayoutTest, AClosingBracketNeverStartsAWrappedLine) {
     ASSERT_NE(cell, nullptr) << c.text;
     EXPECT_EQ(cell->lines, c.lines) << c.text;
   }
+}
+
+// A long remark (the items of a unit estimate sheet, a bill's long name) wraps exactly where
+// adding one character at a time would break it, closing marks carried as above, without
+// measuring every longer run of it: a remark of 3,000 characters was shaped 3,000 times.
+TEST_F(LayoutTest, ALongTextBreaksWhereOneCharacterAtATimeWouldBreakIt) {
+  struct CountingHost : test::ScriptedHost {
+    double TextWidth(const ui::FontSpec& font, std::string_view text) override {
+      ++measures;
+      return ScriptedHost::TextWidth(font, text);
+    }
+    int measures = 0;
+  } counting;
+  ui::FontSpec font;
+  font.size = 10;  // a wide character 200 twips, a narrow one 100
+  // The rule the wrap keeps, one character at a time.
+  const auto byCharacters = [&](std::string_view s, double width) {
+    std::vector<std::string> out;
+    std::string current;
+    const std::u32string chars = text::ToU32(s);
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+      const std::string c = text::FromU32(chars.substr(i, 1));
+      if (!current.empty() && counting.ScriptedHost::TextWidth(font, current + c) > width) {
+        std::string carried = c;
+        const std::u32string held = text::ToU32(current);
+        const std::string last = text::FromU32(held.substr(held.size() - 1));
+        if ((c == "）" || c == "、" || c == "，") && held.size() > 1 &&
+            counting.ScriptedHost::TextWidth(font, last + c) <= width) {
+          current = text::FromU32(held.substr(0, held.size() - 1));
+          carried = last + c;
+        }
+        out.push_back(current);
+        current = carried;
+      } else {
+        current += c;
+      }
+    }
+    out.push_back(current);
+    return out;
+  };
+  std::string remark = "项 一";
+  for (int i = 0; i < 600; ++i) remark += "、目 " + std::to_string(i) + (i % 7 == 0 ? "（续）" : "");
+  for (double width : {150.0, 1000.0, 1150.0, 2900.0, 9000.0}) {
+    counting.measures = 0;
+    const std::vector<std::string> lines = print::WrapText(counting, font, remark, width);
+    EXPECT_EQ(lines, byCharacters(remark, width)) << width;
+    // About a dozen measures a line, however long the text.
+    EXPECT_LT(counting.measures, 16 * static_cast<int>(lines.size()) + 16) << width;
+  }
+  EXPECT_EQ(print::WrapText(counting, font, "甲乙\r\n丙丁戊", 400), (std::vector<std::string>{"甲乙", "丙丁", "戊"}));
 }
 
 TEST_F(LayoutTest, SpansShadingAndFontsReachThePage) {
