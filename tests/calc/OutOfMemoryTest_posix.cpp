@@ -147,7 +147,9 @@ TEST_F(OutOfMemoryTest, ACloseWhoseSaveRunsOutOfMemoryKeepsTheProgram) {
   ASSERT_EQ(Main().Bcdhk(), hyd::SaveOutcome::kSaved);
   std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(5));
   const std::string before = text::ReadFileBytes(path);
-  Main().VSFlexGrid1.SetTextMatrix(3, col::Name, "改过的名称");
+  // A name of 24 MB: the save writes a line at a time, so this one line needs more room than the
+  // child has, whatever the rest of the project costs.
+  Main().VSFlexGrid1.SetTextMatrix(3, col::Name, std::string(24 << 20, 'x'));
   Pub().ProjectState.ProjectModified = 1;
   host.ClearPrompts();
   const int code = InChildWithLittleMemory(

@@ -26,10 +26,10 @@
 //   empty, no rates (the sample stores none).
 // - sample_05: the one item of part one (土方开挖工程) with its quantity, unit price and
 //   quantity × unit price rounded to a whole number.
-// - sample_07: the four codes with a budget price after F5, in code order: 1 人工 at the sample's
-//   85, 2 机上人工 and 3 安装人工 at the 26 a workday that unpriced labour takes, 999 其他材料费 at
-//   the sample's 1; each remark the limit price of the shipped resource list (85, 85, 92, 1), the
-//   sample storing no differences; all in the left half, one sheet.
+// - sample_07: the two codes with a budget price after F5, in code order: 1 人工 at the sample's
+//   85 and 999 其他材料费 at the sample's 1 (机上人工 and 安装人工 are used by no row or machine of
+//   the sample, so the default 26 is not left on them); each remark the limit price of the shipped
+//   resource list (85, 1), the sample storing no differences; all in the left half, one sheet.
 // - sample_06, sample_08, sample_09: the sample has no rows in parts two to five: the part heads
 //   83 and 84 alone in 06, the header row alone in 08 and 09.
 // - sample_10: the four part heads 96 to 99 without amounts.
