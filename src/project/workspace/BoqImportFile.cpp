@@ -62,23 +62,6 @@ bool IsFollowingGroup(std::string_view s, bool& decimals) {
   return !decimals || point + 1 == s.size() || AllDigits(s.substr(point + 1));
 }
 
-// "1,045.6" → "1045.6"; any other text as it is.
-std::string WithoutDigitGroups(const std::string& t) {
-  std::vector<std::string_view> parts;
-  std::string_view rest(t);
-  for (std::size_t at; (at = rest.find(',')) != std::string_view::npos; rest.remove_prefix(at + 1))
-    parts.push_back(rest.substr(0, at));
-  parts.push_back(rest);
-  if (parts.size() < 2 || !IsLeadingGroup(parts[0])) return t;
-  std::string joined(parts[0]);
-  for (std::size_t i = 1; i < parts.size(); ++i) {
-    bool decimals = false;
-    if (!IsFollowingGroup(parts[i], decimals) || (decimals && i + 1 < parts.size())) return t;
-    joined += parts[i];
-  }
-  return joined;
-}
-
 }  // namespace
 
 std::vector<std::string> SplitImportLine(std::string_view line) {
@@ -178,7 +161,7 @@ QuantityReading ReadQuantity(const std::vector<std::string>& fields, std::size_t
   QuantityReading reading;
   const std::string field = text::Trim(ImportField(fields, k));
   if (field.empty()) return reading;
-  const std::string t = WithoutDigitGroups(field);
+  const std::string t = WithoutGroupingCommas(field);
   if (!BeginsWithNumber(t)) {
     reading.refusal = "数量不是数字";
     return reading;
