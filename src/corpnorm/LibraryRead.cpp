@@ -5,6 +5,7 @@
 #include "corpnorm/LibraryPaths.h"
 #include "platform/text/Str.h"
 #include "platform/text/TextFile.h"
+#include "platform/text/PathText.h"
 
 namespace corp {
 namespace {
@@ -55,7 +56,7 @@ std::vector<std::string> ReadLibraryLines(const std::string& programFolder, std:
   std::vector<std::string> lines = text::ReadLines(LibraryPath(programFolder, relative));
   std::vector<std::string> kept;
   kept.reserve(lines.size());
-  const std::string file = LibraryPath(programFolder, relative).filename().string();
+  const std::string file = text::NameOf(LibraryPath(programFolder, relative));
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (!IsDamagedLine(lines[i])) {
       kept.push_back(std::move(lines[i]));

@@ -12,6 +12,7 @@
 #include "platform/text/Str.h"
 #include "shared/NumberEntry.h"
 #include "shared/OutsideFiles.h"
+#include "platform/text/PathText.h"
 
 namespace corp {
 namespace {
@@ -34,7 +35,7 @@ void frmcorpnorm::StartUp() {
   // the saves of both ask before either replaces what the other saved.
   const std::filesystem::path library = LibraryPath(App().Path(), kLibraryFolder);
   if (const std::optional<sys::LockHolder> holder = program_.LibraryLock.Claim(library))
-    Tell(hyd::HeldByAnotherProgramText(library.string(), *holder));
+    Tell(hyd::HeldByAnotherProgramText(text::Utf8Of(library), *holder));
   const Stamps stamps = StampsOf({kResourceFile});
   const StartUpReport report = LoadResourceStore(program_.Store, App().Path());
   Keep(stamps);

@@ -9,6 +9,7 @@
 #include "platform/text/TextFile.h"
 #include "platform/vb/Error.h"
 #include "shared/OutsideFiles.h"
+#include "platform/text/PathText.h"
 
 namespace corp {
 namespace {
@@ -24,8 +25,8 @@ constexpr std::array<const char*, 3> kTabNames{"工料机", "定额数据", "定
 // A save's failure says why, with what was not saved: the file on a full disk, else the
 // library's folder (memory, a folder gone or that may not be written each said).
 std::string SaveFailed(const std::exception& e, const std::filesystem::path& file, bool set) {
-  if (!set && hyd::IsDiskFull(e)) return hyd::DiskFullText(file.string());
-  return hyd::FailedFolderSaveText(e, file.parent_path().string(), kSaveFailed);
+  if (!set && hyd::IsDiskFull(e)) return hyd::DiskFullText(text::Utf8Of(file));
+  return hyd::FailedFolderSaveText(e, text::Utf8Of(file.parent_path()), kSaveFailed);
 }
 
 }  // namespace

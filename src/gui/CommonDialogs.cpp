@@ -8,6 +8,7 @@
 #include "gui/Dialogs.h"
 #include "gui/Fonts.h"
 #include "platform/sys/Paths.h"
+#include "platform/text/PathText.h"
 
 namespace gui {
 
@@ -36,7 +37,7 @@ QString DefaultSuffixOf(const QString& filter) {
   return suffix;
 }
 
-QString NativeQPath(const std::string& path) { return ToQString(sys::NativePath(path).string()); }
+QString NativeQPath(const std::string& path) { return ToQString(text::Utf8Of(sys::NativePath(path))); }
 
 }  // namespace
 

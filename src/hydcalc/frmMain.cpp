@@ -12,6 +12,7 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Numbers.h"
 #include "shared/OutsideFiles.h"
+#include "platform/text/PathText.h"
 
 namespace hydcalc {
 
@@ -313,7 +314,8 @@ void frmMain::MENUexcel_Click() {
   try {
     const xlsx::Workbook book = SheetWorkbook(ShownSheet());
     // No project here: the workbook goes into the user's own folder.
-    path = xlsx::SaveExport(book, {}, sys::DocumentsFolder(), "hydcalc", "单位估价表", GetHost().Now(), &detour).string();
+    path = text::Utf8Of(
+        xlsx::SaveExport(book, {}, sys::DocumentsFolder(), "hydcalc", "单位估价表", GetHost().Now(), &detour));
   } catch (const vb::Error& e) {
     Inform(e.Number() == vb::kDiskFull ? hyd::ExportFailureText(sys::DocumentsFolder(), e.Number()) : kExportFailureText,
            kInfoTitle);
@@ -322,7 +324,7 @@ void frmMain::MENUexcel_Click() {
     Inform(kExportFailureText, kInfoTitle);
     return;
   }
-  if (detour.taken) Inform(hyd::ExportDetourText(detour.meant.string(), detour.reason, path), kInfoTitle);
+  if (detour.taken) Inform(hyd::ExportDetourText(text::Utf8Of(detour.meant), detour.reason, path), kInfoTitle);
   if (!GetHost().ShellOpen(path)) Inform(hyd::SavedWorkbookNotOpenedText("单位估价表", path), kInfoTitle);
 }
 

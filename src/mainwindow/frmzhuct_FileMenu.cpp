@@ -7,6 +7,7 @@
 #include "mainwindow/frmzhuct.h"
 #include "platform/sys/Paths.h"
 #include "platform/text/Str.h"
+#include "platform/text/PathText.h"
 
 namespace hyd {
 
@@ -49,7 +50,7 @@ void frmzhuct::xswjlj_Click() {
     if (!path.empty()) {
       const std::size_t cut = path.find_last_of("\\/");
       // The full form is the system path, as the caption of an opened file shows it.
-      shown = showPath ? sys::NativePath(path).string()
+      shown = showPath ? text::Utf8Of(sys::NativePath(path))
                        : "[" + text::Trim(cut == std::string::npos ? path : path.substr(cut + 1)) + "]";
     }
     SetCaption(std::string(kProductName) + "    " + shown);

@@ -43,7 +43,7 @@ void FileCaption(frmzhuct& main) {
   const std::string& path = State(main).ProjectPath;
   // The path as the system writes it: the program joins its folders with "\".
   main.SetCaption(std::string(kProductName) +
-                  (path.empty() ? std::string(kNewFileCaption) : "    " + sys::NativePath(path).string()));
+                  (path.empty() ? std::string(kNewFileCaption) : "    " + text::Utf8Of(sys::NativePath(path))));
 }
 
 ui::FileDialog ProjectDialog(frmzhuct& main, std::string fileName) {
@@ -166,7 +166,7 @@ std::string SaveProjectWorkbook(frmzhuct& main, const xlsx::Workbook& book, std:
   xlsx::ExportDetour detour;
   std::string path;
   try {
-    path = xlsx::SaveExport(book, folder, documents, "hydbudget", title, host.Now(), &detour).string();
+    path = text::Utf8Of(xlsx::SaveExport(book, folder, documents, "hydbudget", title, host.Now(), &detour));
   } catch (const vb::Error& e) {
     if (e.Number() != vb::kDiskFull && e.Number() != vb::kPathFileAccess && e.Number() != vb::kPathNotFound) throw;
     host.MsgBox(ExportFailureText(text::Utf8Of(folder.empty() ? text::PathOf(documents) : folder), e.Number()),
@@ -174,7 +174,7 @@ std::string SaveProjectWorkbook(frmzhuct& main, const xlsx::Workbook& book, std:
     return {};
   }
   if (detour.taken)
-    host.MsgBox(ExportDetourText(detour.meant.string(), detour.reason, path), ui::kOkOnly, ui::kInformation, "信息提示");
+    host.MsgBox(ExportDetourText(text::Utf8Of(detour.meant), detour.reason, path), ui::kOkOnly, ui::kInformation, "信息提示");
   return path;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/sys/Paths.h"
 #include "quota/QuotaLibraries.h"
+#include "platform/text/PathText.h"
 
 namespace hyd {
 
@@ -13,7 +14,7 @@ const DataFolder::Paths& DataFolder::PathsOf(std::string_view relative) const {
   if (it == paths_.end()) {
     Paths paths;
     paths.native = sys::NativePath(sys::JoinPath(programFolder_, relative));
-    paths.text = paths.native.string();
+    paths.text = text::Utf8Of(paths.native);
     it = paths_.emplace(std::string(relative), std::move(paths)).first;
   }
   return it->second;

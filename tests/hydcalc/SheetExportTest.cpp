@@ -127,16 +127,16 @@ TEST_F(SheetExportTest, TheMenuSavesAFreshWorkbookAndOpensIt) {
   window->MENUexcel.UserClick();
   window->MENUexcel.UserClick();
   ASSERT_EQ(host.ShellOpened().size(), 2u);
-  const std::filesystem::path first = host.ShellOpened()[0];
-  EXPECT_NE(first, std::filesystem::path(host.ShellOpened()[1]));
+  const std::filesystem::path first = text::PathOf(host.ShellOpened()[0]);
+  EXPECT_NE(first, text::PathOf(host.ShellOpened()[1]));
   EXPECT_EQ(first.extension(), ".xlsx");
   // No project here: the user's documents folder.
-  EXPECT_EQ(first.parent_path(), std::filesystem::path(sys::DocumentsFolder()));
+  EXPECT_EQ(first.parent_path(), text::PathOf(sys::DocumentsFolder()));
   EXPECT_TRUE(std::filesystem::exists(first));
   EXPECT_TRUE(host.Prompts().empty());
 
   // Read back as a spreadsheet program sees it.
-  if (!test::CanReadWorkbooks()) GTEST_SKIP() << "python3-openpyxl is not installed (scripts/setup installs it)";
+  if (!test::CanReadWorkbooks()) GTEST_SKIP() << test::NoWorkbookReader();
   const std::vector<std::string> lines = test::DumpWorkbook(first);
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("sheet ", 0) == 0; }),
             1);

@@ -194,11 +194,11 @@ TEST_F(PriceFilesTest, SpecialAndOversizedFilesAreRefusedAtOnce) {
   WithPriceWindow([&](hyd::frmysdj& w) {
     test::Fifo fifo("单价.gdj");
     host.AnswerMsgBox("在打开单价文件时出错，文件已损坏或不是单价文件，未采用其中任何数据。", ui::kAnswerOk);
-    EXPECT_TRUE(fifo.ReturnsWithin([&] { Open(w, fifo.Path().string(), true, true); }));
+    EXPECT_TRUE(fifo.ReturnsWithin([&] { Open(w, text::Utf8Of(fifo.Path()), true, true); }));
 
     const std::string big = PathOf("很大的项目.qpj");
     text::WriteFileAtomic(big, "[1000 文件头]|\r\n");
-    std::filesystem::resize_file(big, (256u << 20) + 1);
+    std::filesystem::resize_file(text::PathOf(big), (256u << 20) + 1);
     host.AnswerMsgBox("文件：" + big + "  太大（超过256MB），本软件无法打开。", ui::kAnswerOk);
     EXPECT_TRUE(Open(w, big, true, true).empty());
     w.Unload();

@@ -10,6 +10,7 @@
 #include "pricing/SupplementaryEditorFixture.h"
 #include "shared/OutsideFiles.h"
 #include "platform/sys/Paths.h"
+#include "platform/text/PathText.h"
 
 namespace {
 
@@ -369,7 +370,7 @@ TEST_F(SupplementaryEditorTest, AFailedDeletionChangesNothing) {
     w.VSFlexGrid2.UserClick(1, 0);
     host.AnswerMsgBox(ui::kAnswerYes);
     // The disk is full: it is said, with the library's folder.
-    host.AnswerMsgBox(hyd::DiskFullInFolderText(ProgramFolder().File("sjwjb\\bchde").string()), ui::kAnswerOk);
+    host.AnswerMsgBox(hyd::DiskFullInFolderText(text::Utf8Of(ProgramFolder().File("sjwjb\\bchde"))), ui::kAnswerOk);
     text::testing::FailWritesAfterBytes(0);
     w.Command4.UserClick();
     text::testing::StopFailingWrites();

@@ -14,6 +14,7 @@
 #include "pricing/SupplementaryEditorFixture.h"
 #include "quota/DataFolder.h"
 #include "shared/OutsideFiles.h"
+#include "platform/text/PathText.h"
 
 namespace {
 
@@ -245,7 +246,7 @@ TEST_F(SupplementaryStoreTest, AWriteFailingHalfWayLeavesEveryFileAsItWas) {
     Type(w.VSFlexGrid7, 1, 3, "3");
     // The names file (about 200 bytes) goes through, the data file does not: the disk is full.
     text::testing::FailWritesAfterBytes(250);
-    host.AnswerMsgBox(hyd::DiskFullInFolderText(ProgramFolder().File("sjwjb\\bchde").string()), ui::kAnswerOk);
+    host.AnswerMsgBox(hyd::DiskFullInFolderText(text::Utf8Of(ProgramFolder().File("sjwjb\\bchde"))), ui::kAnswerOk);
     w.Command1.UserClick();
     text::testing::StopFailingWrites();
     EXPECT_EQ(RowOf(w.VSFlexGrid6, "90006"), -1);
@@ -342,7 +343,7 @@ TEST_F(SupplementaryStoreTest, AFailedMaterialStoreLeavesTheTablesAlone) {
   const std::vector<std::string> before = LibraryBytes();
   WithEditor([&](hyd::frmbcde& w) {
     text::testing::FailWritesAfterBytes(10);
-    host.AnswerMsgBox(hyd::DiskFullInFolderText(ProgramFolder().File("sjwjb\\bchde").string()), ui::kAnswerOk);
+    host.AnswerMsgBox(hyd::DiskFullInFolderText(text::Utf8Of(ProgramFolder().File("sjwjb\\bchde"))), ui::kAnswerOk);
     StoreMaterial(w, "失败", "406", "m", "1");
     text::testing::StopFailingWrites();
   });

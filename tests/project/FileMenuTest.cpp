@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "mainwindow/ProgramFixture.h"
+#include "platform/text/PathText.h"
 #include "project/ProjectCommands.h"
 
 namespace {
@@ -20,7 +21,7 @@ TEST_F(FileMenu, SaveThenOpenThroughTheMenu) {
   const std::string path = InFolder("项目文件夹/菜单.qpj");
   host.AnswerSaveFile(path);
   main.baoc.UserClick();
-  ASSERT_TRUE(std::filesystem::exists(path));
+  ASSERT_TRUE(std::filesystem::exists(text::PathOf(path)));
   EXPECT_EQ(Pub().ProjectState.ProjectPath, path);
   EXPECT_EQ(Pub().ProjectState.ProjectModified, 0);
 
@@ -39,13 +40,13 @@ TEST_F(FileMenu, SaveAsAlwaysAsksAndTheToolBarSavesToTheProjectFile) {
   const std::string first = InFolder("项目文件夹/第一.qpj");
   host.AnswerSaveFile(first);
   main.Toolbar1.UserClickButton(Button(main, "保存"));
-  ASSERT_TRUE(std::filesystem::exists(first));
+  ASSERT_TRUE(std::filesystem::exists(text::PathOf(first)));
 
   // 另存为 asks even though the project has its file.
   const std::string second = InFolder("项目文件夹/第二.qpj");
   host.AnswerSaveFile(second);
   main.lcw.UserClick();
-  ASSERT_TRUE(std::filesystem::exists(second));
+  ASSERT_TRUE(std::filesystem::exists(text::PathOf(second)));
   EXPECT_EQ(Pub().ProjectState.ProjectPath, second);
 
   // Both names are in the recent-file list, and in the menu at once.
@@ -55,10 +56,10 @@ TEST_F(FileMenu, SaveAsAlwaysAsksAndTheToolBarSavesToTheProjectFile) {
   EXPECT_TRUE(main.wjlbm(2).Visible());
 
   // The tool bar's 保存 now writes to that file without a dialog.
-  std::filesystem::remove(second);
+  std::filesystem::remove(text::PathOf(second));
   const size_t dialogs = host.FileDialogs().size();
   main.Toolbar1.UserClickButton(Button(main, "保存"));
-  EXPECT_TRUE(std::filesystem::exists(second));
+  EXPECT_TRUE(std::filesystem::exists(text::PathOf(second)));
   EXPECT_EQ(host.FileDialogs().size(), dialogs);
 
   // 打开 on the tool bar, with the dialog cancelled, keeps the project.
@@ -74,7 +75,7 @@ TEST_F(FileMenu, RecentFileItemOpensItsPath) {
     main.VSFlexGrid1.SetTextMatrix(2, 3, "最近的项目");
     host.AnswerSaveFile(path);
     main.baoc.UserClick();
-    ASSERT_TRUE(std::filesystem::exists(path));
+    ASSERT_TRUE(std::filesystem::exists(text::PathOf(path)));
     Pub().ProjectState.NewProjectType = 1;
     hyd::Xjzjxm(main);
   }

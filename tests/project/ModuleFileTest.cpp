@@ -145,7 +145,7 @@ TEST_F(QuotaModules, TheWorksheetSaveRefusesAFileOutsideTheModuleFolder) {
     host.AnswerSaveFile(path);
     host.AnswerMsgBox(ui::kAnswerOk);
     Program().Commands.Run("gjlswlsmk");
-    EXPECT_FALSE(std::filesystem::exists(path)) << path;
+    EXPECT_FALSE(std::filesystem::exists(text::PathOf(path))) << path;
     ASSERT_EQ(PromptTexts().size(), 1u);
     EXPECT_THAT(PromptTexts()[0], ::testing::HasSubstr("定额模块文件夹"));
   }
@@ -164,8 +164,8 @@ TEST_F(QuotaModules, TheWorksheetSaveNeedsAnItemFollowedByQuotas) {
   host.AnswerSaveFile(ModuleFile("定额行"));
   Program().Commands.Run("gjlswlsmk");
   EXPECT_TRUE(PromptTexts().empty());
-  EXPECT_FALSE(std::filesystem::exists(ModuleFile("混凝土")));
-  EXPECT_FALSE(std::filesystem::exists(ModuleFile("定额行")));
+  EXPECT_FALSE(std::filesystem::exists(text::PathOf(ModuleFile("混凝土"))));
+  EXPECT_FALSE(std::filesystem::exists(text::PathOf(ModuleFile("定额行"))));
 }
 
 TEST_F(QuotaModules, TheEditorComposesAndSavesAModuleAndRefusesANameThatLeavesTheFolder) {

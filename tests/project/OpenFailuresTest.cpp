@@ -9,6 +9,7 @@
 
 #include "WorkspaceFixture.h"
 #include "platform/sys/Paths.h"
+#include "platform/text/PathText.h"
 #include "platform/text/Gb18030.h"
 #include "platform/text/TextFile.h"
 #include "project/ProjectCommands.h"
@@ -41,7 +42,7 @@ class OpenFailures : public test::WorkspaceFixture {
   std::string SaveProject(hyd::frmzhuct& main, std::string_view name, std::string_view rowName) {
     main.VSFlexGrid1.SetTextMatrix(3, 3, std::string(rowName));
     const std::string path = InFolder(name);
-    fs::remove(path);  // a save of the same name in an earlier round asks no question then
+    fs::remove(text::PathOf(path));  // a save of the same name in an earlier round asks no question then
     host.AnswerSaveFile(path);
     EXPECT_EQ(main.Bcdhk(), SaveOutcome::kSaved);
     return path;
@@ -98,7 +99,7 @@ TEST_F(OpenFailures, FileLargerThanTheProgramCanHoldIsRefusedBeforeItIsRead) {
   hyd::frmzhuct& main = StartNew(1);
   const std::string path = InFolder("巨大.qpj");
   text::WriteTextFile(path, "[1000 文件头]|\r\n");
-  fs::resize_file(path, (std::uintmax_t{256} << 20) + 1);  // sparse: nothing is written to the disk
+  fs::resize_file(text::PathOf(path), (std::uintmax_t{256} << 20) + 1);  // sparse: nothing is written to the disk
   host.AnswerMsgBox(hyd::FileTooLargeText(path), ui::kAnswerOk);
   host.AnswerOpenFile(path);
   hyd::Subdkwj(main);
@@ -165,8 +166,8 @@ struct UnreadableCase {
 
 TEST_F(OpenFailures, FileThatCannotBeReadGivesANewProjectOfTheSameKindWithAMessage) {
   const UnreadableCase cases[] = {
-      {"a folder", [](const std::string& p) { fs::create_directory(p); }, hyd::UnreadableFileText},
-      {"a link to nothing", [](const std::string& p) { fs::create_symlink(p + ".gone", p); }, hyd::UnreadableFileText},
+      {"a folder", [](const std::string& p) { fs::create_directory(text::PathOf(p)); }, hyd::UnreadableFileText},
+      {"a link to nothing", [](const std::string& p) { fs::create_symlink(text::PathOf(p + ".gone"), text::PathOf(p)); }, hyd::UnreadableFileText},
       {"the header alone", [](const std::string& p) { text::WriteTextFile(p, "[1000 文件头]|\r\n"); },
        hyd::NoProjectDataText},
       {"the header and the closing section",
@@ -185,9 +186,13 @@ TEST_F(OpenFailures, FileThatCannotBeReadGivesANewProjectOfTheSameKindWithAMessa
        hyd::NotProjectFileText},
       {"nothing", [](const std::string& p) { text::WriteFileAtomic(p, ""); }, hyd::NotProjectFileText},
   };
+  // A link needs a system that makes them (mingw's library makes none on Windows).
+  std::error_code noLinks;
+  fs::create_symlink(text::PathOf(InFolder("试.gone")), text::PathOf(InFolder("试.link")), noLinks);
   int n = 0;
   for (const bool recent : {false, true})
     for (const UnreadableCase& c : cases) {
+      if (noLinks && std::string_view(c.name) == "a link to nothing") continue;
       SCOPED_TRACE(std::string(c.name) + (recent ? ", recent file" : ", 打开"));
       hyd::frmzhuct& main = StartNew(3);  // a bill of quantities: the new project is one too
       const std::string path = InFolder("坏" + std::to_string(++n) + ".qpj");
@@ -202,8 +207,9 @@ TEST_F(OpenFailures, FileThatCannotBeReadGivesANewProjectOfTheSameKindWithAMessa
       EXPECT_FALSE(Exists("temp.qpj"));
       // Nor is the new project listed under the file's name.
       const std::string list = hyd::RecentFileListPath(ProgramFolder().Path());
-      if (fs::exists(list)) EXPECT_EQ(text::ReadTextFile(list).find(path), std::string::npos);
+      if (fs::exists(text::PathOf(list))) EXPECT_EQ(text::ReadTextFile(list).find(path), std::string::npos);
     }
+  if (noLinks) GTEST_SKIP() << "every case but a link to nothing: no symbolic link can be made here (" << noLinks.message() << ")";
 }
 
 TEST_F(OpenFailures, BytesThatAreNoTextAreReportedOnceNamingTheFile) {

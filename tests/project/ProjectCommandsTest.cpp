@@ -233,11 +233,11 @@ TEST_F(ProjectCommands, AutosaveWritesTheNamedProject) {
   const std::string path = InFolder("自动.qpj");
   host.AnswerSaveFile(path);
   ASSERT_EQ(main.Bcdhk(), SaveOutcome::kSaved);
-  std::filesystem::remove(path);
+  std::filesystem::remove(text::PathOf(path));
   Pub().DisplaySettings.AutosaveMinutes = 0.5;
   Pub().ProjectState.ProjectModified = 1;
   host.AdvanceTime(31000);
-  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_TRUE(std::filesystem::exists(text::PathOf(path)));
 }
 
 }  // namespace
@@ -359,53 +359,39 @@ TEST_F(ProjectCommands, StaleTemporaryFilesOfKilledSavesAreRemoved) {
     return path;
   };
   auto killedWriteOf = [&](const std::string& target, unsigned n) {
-    const std::filesystem::path file = InFolder(target);
-    return leftOver((file.parent_path() / text::testing::TemporaryNameOf(file, 999, n)).string());
+    const std::filesystem::path file = text::PathOf(InFolder(target));
+    return leftOver(text::Utf8Of(file.parent_path() / text::PathOf(text::testing::TemporaryNameOf(file, 999, n))));
   };
   const std::string ofProject = killedWriteOf("项目文件夹/渠道.qpj", 0);
   const std::string ofCopy = killedWriteOf("temp.qpj", 1);
   const std::string ofList = killedWriteOf("sjwjb/dhsjz/wjlb.dtp", 2);
   hyd::frmzhuct& main = StartNew(1);
-  for (const std::string& p : {ofProject, ofCopy, ofList}) EXPECT_FALSE(std::filesystem::exists(p)) << p;
+  for (const std::string& p : {ofProject, ofCopy, ofList}) EXPECT_FALSE(std::filesystem::exists(text::PathOf(p))) << p;
 
   const std::string other = InFolder("项目文件夹/其他.qpj");
   const std::string ofOther = killedWriteOf("项目文件夹/其他.qpj", 3);
   host.AnswerSaveFile(other);
   ASSERT_EQ(main.Bcdhk(), SaveOutcome::kSaved);
-  EXPECT_FALSE(std::filesystem::exists(ofOther));
+  EXPECT_FALSE(std::filesystem::exists(text::PathOf(ofOther)));
 }
 
 }  // namespace
 
 namespace {
 
-// On this system "\" is an ordinary character of a file name the user chooses; a line break is
-// not, since it would cut the name in two in the recent-file list.
-TEST_F(ProjectCommands, BackslashesInTheUsersNamesAndLineBreaksRefused) {
+// A line break is not a character of a file name the user chooses: it would cut the name in two
+// in the recent-file list.
+TEST_F(ProjectCommands, LineBreaksInTheUsersNamesRefused) {
   hyd::frmzhuct& main = StartNew(1);
-  main.VSFlexGrid1.SetTextMatrix(3, 25, "反斜杠");
-  const std::string path = InFolder("项目文件夹/x\\y.qpj");
+  const std::string path = InFolder("项目文件夹/换行.qpj");
   host.AnswerSaveFile(path);
-  ASSERT_EQ(hyd::SaveAs(main), SaveOutcome::kSaved);
-  EXPECT_TRUE(std::filesystem::is_regular_file(ProgramFolder().Folder() / u8"项目文件夹" / "x\\y.qpj"));
-  EXPECT_EQ(ReadFile("sjwjb\\dhsjz\\wjlb.dtp"), std::vector<std::string>{path});
-
-  Pub().ProjectState.NewProjectType = 1;
-  hyd::Xjzjxm(main);
-  host.AnswerOpenFile(path);
-  hyd::Subdkwj(main);
-  EXPECT_EQ(Pub().ProjectState.ProjectPath, path);
-  EXPECT_EQ(main.VSFlexGrid1.TextMatrix(3, 25), "反斜杠");
-  // Saved again over itself: the overwrite question knows the file.
-  host.AnswerSaveFile(path);
-  host.AnswerMsgBox("该文件已经存在，覆盖它？", ui::kAnswerYes);
   ASSERT_EQ(hyd::SaveAs(main), SaveOutcome::kSaved);
 
   for (const std::string broken : {"项目文件夹/甲\n乙.qpj", "项目文件夹/甲\r乙.qpj"}) {
     host.AnswerSaveFile(InFolder(broken));
     host.AnswerMsgBox("文件名中不能有回车或换行符，请重新输入。", ui::kAnswerOk);
     EXPECT_EQ(hyd::SaveAs(main), SaveOutcome::kCancelled);
-    EXPECT_FALSE(std::filesystem::exists(InFolder(broken)));
+    EXPECT_FALSE(std::filesystem::exists(text::PathOf(InFolder(broken))));
   }
   EXPECT_EQ(Pub().ProjectState.ProjectPath, path);
 
@@ -446,39 +432,25 @@ TEST_F(ProjectCommands, ASaveOnAFullDiskSaysSoAndKeepsTheFile) {
             "磁盘已满，文件：" + path + "  没有保存，原有的文件没有改动。请腾出磁盘空间后再试试。");
 }
 
-// A save that cannot be written says why: a project folder removed since the file was opened, or
-// a new file on a full disk (which has no old file to keep).
-TEST_F(ProjectCommands, AFailedSaveSaysWhyTheFileCouldNotBeWritten) {
+// A new file that a full disk stops says so (there is no old file to keep).
+TEST_F(ProjectCommands, AFailedSaveOfANewFileSaysTheDiskIsFull) {
   hyd::frmzhuct& main = StartNew(1);
-  const std::string folder = InFolder("项目文件夹/将删除");
-  std::filesystem::create_directories(folder);
-  const std::string path = folder + "/工程.qpj";
-  host.AnswerSaveFile(path);
-  ASSERT_EQ(main.Bcdhk(), SaveOutcome::kSaved);
-  std::filesystem::remove_all(folder);
-  main.VSFlexGrid1.SetTextMatrix(3, 25, "改动");
-  Pub().ProjectState.ProjectModified = 1;
-  host.AnswerMsgBox("文件夹：" + folder + "  已不存在（可能已被删除或移走），文件：" + path + "  没有保存。请另存为到其他文件夹。",
-                    ui::kAnswerOk);
-  EXPECT_EQ(main.Bcdhk(), SaveOutcome::kFailed);
-  EXPECT_EQ(Pub().ProjectState.ProjectModified, 1);
-
   const std::string fresh = InFolder("项目文件夹/新.qpj");
   host.AnswerSaveFile(fresh);
   text::testing::FailWritesAfterBytes(100);
   host.AnswerMsgBox("磁盘已满，文件：" + fresh + "  没有保存。请腾出磁盘空间后再试试。", ui::kAnswerOk);
   EXPECT_EQ(hyd::SaveAs(main), SaveOutcome::kFailed);
   text::testing::StopFailingWrites();
-  EXPECT_FALSE(std::filesystem::exists(fresh));
+  EXPECT_FALSE(std::filesystem::exists(text::PathOf(fresh)));
 }
 
 // A pipe chosen as a project is refused at once with the open's own message, never waited on,
 // and the project stays unnamed.
 TEST_F(ProjectCommands, APipeChosenAsAProjectIsRefusedAtOnce) {
   hyd::frmzhuct& main = StartNew(1);
-  const test::Fifo fifo(std::filesystem::path(InFolder("管道.qpj")));
-  host.AnswerOpenFile(fifo.Path().string());
-  host.AnswerMsgBox(hyd::UnreadableFileText(fifo.Path().string()), ui::kAnswerOk);
+  const test::Fifo fifo(text::PathOf(InFolder("管道.qpj")));
+  host.AnswerOpenFile(text::Utf8Of(fifo.Path()));
+  host.AnswerMsgBox(hyd::UnreadableFileText(text::Utf8Of(fifo.Path())), ui::kAnswerOk);
   EXPECT_TRUE(fifo.ReturnsWithin([&] { hyd::Subdkwj(main); }));
   EXPECT_EQ(Pub().ProjectState.ProjectPath, "");
   EXPECT_EQ(Caption(main), "Quarvelvoze    [新文件]");

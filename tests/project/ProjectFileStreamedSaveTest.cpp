@@ -77,7 +77,7 @@ TEST_F(ProjectFileStreamedSaveTest, BytesAndStampAreThoseOfTheWholeComposition) 
     ASSERT_TRUE(std::filesystem::exists(sample)) << sample;
     ASSERT_EQ(hyd::ReadProjectBytes(text::ReadFileBytes(sample), samples[i].Data(), {}).Reason,
               hyd::ProjectFileReason::kRead);
-    cases.emplace_back(sample.filename().string(), &samples[i]);
+    cases.emplace_back(text::NameOf(sample), &samples[i]);
   }
   for (auto& [name, d] : cases) {
     SCOPED_TRACE(name);

@@ -91,11 +91,11 @@ TEST_F(RawData, TheDataCheckWorkbookIsWrittenOpenedAndReadsBack) {
 
   ASSERT_TRUE(Program().Commands.Run("dyyssj"));
   ASSERT_EQ(host.ShellOpened().size(), 1u);
-  const std::filesystem::path file = host.ShellOpened()[0];
+  const std::filesystem::path file = text::PathOf(host.ShellOpened()[0]);
   ASSERT_TRUE(std::filesystem::exists(file));
   EXPECT_EQ(file.extension(), ".xlsx");
   if (!test::CanReadWorkbooks())
-    GTEST_SKIP() << "python3-openpyxl is not installed (scripts/setup installs it)";
+    GTEST_SKIP() << test::NoWorkbookReader();
   const std::string dump = Dump(file);
   EXPECT_THAT(dump, HasSubstr("cell A1 str 工 程 项 目 数 据 核 对 表"));
   EXPECT_THAT(dump, HasSubstr("cell A2 str 建设项目名称：示例工程"));
@@ -117,7 +117,7 @@ TEST_F(RawData, TheWorkbookGoesBesideTheProject) {
   QuotaRow(2, "1");
   ASSERT_TRUE(Program().Commands.Run("dyyssj"));
   ASSERT_EQ(host.ShellOpened().size(), 1u);
-  EXPECT_EQ(std::filesystem::path(host.ShellOpened()[0]).parent_path(), std::filesystem::path(sys::DocumentsFolder()));
+  EXPECT_EQ(text::PathOf(host.ShellOpened()[0]).parent_path(), text::PathOf(sys::DocumentsFolder()));
 
   const std::filesystem::path folder = ProgramFolder().Folder() / u8"项目文件夹" / u8"渠道工程";
   std::filesystem::create_directories(folder);
@@ -125,7 +125,7 @@ TEST_F(RawData, TheWorkbookGoesBesideTheProject) {
   ASSERT_EQ(hyd::Bcdhk(main), hyd::SaveOutcome::kSaved);
   ASSERT_TRUE(Program().Commands.Run("dyyssj"));
   ASSERT_EQ(host.ShellOpened().size(), 2u);
-  const std::filesystem::path beside = host.ShellOpened()[1];
+  const std::filesystem::path beside = text::PathOf(host.ShellOpened()[1]);
   EXPECT_EQ(beside.parent_path(), folder);
   EXPECT_EQ(beside.extension(), ".xlsx");
   EXPECT_EQ(text::ReadFileBytes(beside).substr(0, 2), "PK");

@@ -36,27 +36,29 @@ TEST_F(SaveAsTarget, AnyFileThereIsAskedAboutAndABareNameIsAProject) {
   };
   hyd::frmzhuct& main = StartNew(1);
   main.VSFlexGrid1.SetTextMatrix(3, 25, "工程");
-  const fs::path folder = ProgramFolder().Folder() / "项目文件夹";
+  const fs::path folder = ProgramFolder().Folder() / u8"项目文件夹";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
-    if (c.there) text::WriteFileAtomic(folder / c.there, "the user's own");
+    // The open project's lock stays: Windows removes no file a program holds open.
+    for (const auto& entry : fs::directory_iterator(folder))
+      if (entry.path().extension() != ".lock") fs::remove_all(entry.path());
+    if (c.there) text::WriteFileAtomic(folder / text::PathOf(c.there), "the user's own");
     Pub().ProjectState.ProjectPath.clear();
     host.ClearPrompts();
-    host.AnswerSaveFile((folder / c.typed).string());
+    host.AnswerSaveFile(text::Utf8Of(folder / text::PathOf(c.typed)));
     if (c.answer) host.AnswerMsgBox("该文件已经存在，覆盖它？", c.answer);
     const SaveOutcome outcome = hyd::SaveAs(main);
     EXPECT_EQ(host.Prompts().size(), c.answer ? 1u : 0u);
-    if (c.there && (!c.written || folder / c.written != folder / c.there))
-      EXPECT_EQ(text::ReadFileBytes(folder / c.there), "the user's own");
+    if (c.there && (!c.written || folder / text::PathOf(c.written) != folder / text::PathOf(c.there)))
+      EXPECT_EQ(text::ReadFileBytes(folder / text::PathOf(c.there)), "the user's own");
     if (!c.written) {
       EXPECT_EQ(outcome, SaveOutcome::kCancelled);
       EXPECT_EQ(Pub().ProjectState.ProjectPath, "");
       continue;
     }
     EXPECT_EQ(outcome, SaveOutcome::kSaved);
-    EXPECT_EQ(Pub().ProjectState.ProjectPath, (folder / c.written).string());
-    EXPECT_NE(text::ReadFileBytes(folder / c.written).find(text::EncodeGb18030("工程")), std::string::npos);
+    EXPECT_EQ(Pub().ProjectState.ProjectPath, text::Utf8Of(folder / text::PathOf(c.written)));
+    EXPECT_NE(text::ReadFileBytes(folder / text::PathOf(c.written)).find(text::EncodeGb18030("工程")), std::string::npos);
   }
 }
 

@@ -104,9 +104,9 @@ TEST_F(TwoPrograms, SaveAsOntoAFileAnotherProgramHasOpenAsksFirst) {
     EXPECT_EQ(hyd::SaveAs(a), answer == ui::kAnswerYes ? SaveOutcome::kSaved : SaveOutcome::kCancelled);
     EXPECT_EQ(NoteInFile(theirs), answer == ui::kAnswerYes ? "1111" : "222");
     EXPECT_EQ(Pub().ProjectState.ProjectPath, answer == ui::kAnswerYes ? theirs : mine);
-    EXPECT_EQ(std::filesystem::exists(sys::FileLock::LockFileOf(mine)), answer == ui::kAnswerNo);
+    EXPECT_EQ(std::filesystem::exists(sys::FileLock::LockFileOf(text::PathOf(mine))), answer == ui::kAnswerNo);
   }
-  EXPECT_TRUE(std::filesystem::exists(sys::FileLock::LockFileOf(theirs)));  // still the other's
+  EXPECT_TRUE(std::filesystem::exists(sys::FileLock::LockFileOf(text::PathOf(theirs))));  // still the other's
   // The other program, which read the file before, is asked before it saves over it.
   otherHost.AnswerMsgBox(std::string(hyd::kChangedByAnotherProgramQuestion), ui::kAnswerNo);
   EXPECT_EQ(b.Bcdhk(), SaveOutcome::kCancelled);
@@ -116,7 +116,7 @@ TEST_F(TwoPrograms, SaveAsOntoAFileAnotherProgramHasOpenAsksFirst) {
 TEST_F(TwoPrograms, TheLockGoesWithTheProgramAndAStaleOneIsTakenOver) {
   hyd::frmzhuct& a = StartNew(1);
   const std::string path = InFolder("项目文件夹/shared.qpj");
-  const std::filesystem::path lock = sys::FileLock::LockFileOf(path);
+  const std::filesystem::path lock = sys::FileLock::LockFileOf(text::PathOf(path));
   SaveNew(a, host, path, "first");
   // A file saved under a new name is held from then on.
   EXPECT_TRUE(std::filesystem::exists(lock));

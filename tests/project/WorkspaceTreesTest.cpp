@@ -23,10 +23,10 @@ class WorkspaceTrees : public test::WorkspaceFixture {
   }
   // A folder holding one project file, a copy of the sample bill.
   std::string FolderWithProject(std::string_view folderName, std::string_view fileName) {
-    const std::filesystem::path folder = ProgramFolder().Folder() / std::string(folderName);
+    const std::filesystem::path folder = ProgramFolder().Folder() / text::PathOf(folderName);
     std::filesystem::create_directories(folder);
-    std::filesystem::copy_file(ProgramFolder().Folder() / u8"示例文件夹" / u8"示例清单.qpj", folder / std::string(fileName));
-    return folder.string();
+    std::filesystem::copy_file(ProgramFolder().Folder() / u8"示例文件夹" / u8"示例清单.qpj", folder / text::PathOf(fileName));
+    return text::Utf8Of(folder);
   }
   void AddFavourite(hyd::frmzhuct& main, const std::string& folder) {
     host.ChoosePopupItem("menutjscj");

@@ -215,7 +215,7 @@ TEST_F(FeeRateFiles, AFileThatCannotBeReadWholeChangesNothing) {
       EXPECT_EQ(w.Text3.Text(), "7");
     }
     test::Fifo fifo("费率.flv");
-    host.AnswerOpenFile(fifo.Path().string());
+    host.AnswerOpenFile(text::Utf8Of(fifo.Path()));
     host.AnswerMsgBox("在打开其他费率方案时出错，请再试试。", ui::kAnswerOk);
     EXPECT_TRUE(fifo.ReturnsWithin([&] { w.Command5.UserClick(); }));
     EXPECT_EQ(ClassGrid(w), before);

@@ -198,7 +198,7 @@ TEST_F(SmallBillTest, WorkbookNobodyOpensIsNamed) {
   ASSERT_FALSE(host.Prompts().empty());
   EXPECT_EQ(host.Prompts().back().text,
             "报表已保存为 " + path + "。本机没有登记打开工作簿的程序，请用电子表格程序打开该文件。");
-  std::filesystem::remove(path);
+  std::filesystem::remove(text::PathOf(path));
 }
 
 // 附02 over the same bill adds the amounts 附01 prints, the all-risks row on the priced items of
@@ -328,6 +328,7 @@ TEST_F(TenderLinesTest, OneTenderPriceOnEveryTable) {
 
   Choose("附01  工程量清单");
   w.Check6.SetValue(ui::kChecked);  // one sheet: the closing lines under the table
+  if (!test::CanReadWorkbooks()) GTEST_SKIP() << test::NoWorkbookReader();
   const std::vector<std::string> book = ExportedWorkbook(w);
   // The twelve-digit item numbers are text cells, not numbers.
   EXPECT_NE(std::find_if(book.begin(), book.end(),
@@ -423,6 +424,7 @@ TEST_F(TenderLinesTest, OneTenderPricePerSession) {
 
   // The workbook of 附01 on one sheet closes with the same price.
   w.Check6.SetValue(ui::kChecked);
+  if (!test::CanReadWorkbooks()) GTEST_SKIP() << test::NoWorkbookReader();
   const std::vector<std::string> book = ExportedWorkbook(w);
   EXPECT_NE(std::find_if(book.begin(), book.end(), [](const std::string& l) { return l.starts_with("cell F") && l.ends_with(" int 1169"); }),
             book.end());

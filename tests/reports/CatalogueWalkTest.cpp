@@ -20,6 +20,7 @@
 #include "support/WorkbookDump.h"
 #include "reports/preview/PreviewWindows.h"
 #include "reports/window/ReportSheets.h"
+#include "platform/text/PathText.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ class CatalogueWalkTest : public test::TableFixture, public ::testing::WithParam
 
 TEST_P(CatalogueWalkTest, EveryEnabledReportBuiltPreviewedPrintedAndExported) {
   host.SetNow({2026, 5, 1, 9, 5, 7});
-  host.AnswerOpenFile((ProgramFolder().Folder() / u8"示例文件夹" / GetParam()).string());
+  host.AnswerOpenFile(text::Utf8Of(ProgramFolder().Folder() / u8"示例文件夹" / text::PathOf(GetParam())));
   hyd::Subdkwj(Main());
   Calculate();
   hyd::frmdywj& w = Open();
@@ -131,8 +132,8 @@ TEST_P(CatalogueWalkTest, EveryEnabledReportBuiltPreviewedPrintedAndExported) {
     for (const auto& p : host.Prompts()) EXPECT_NE(p.buttons, 0) << "failure: " << p.text;
     ASSERT_EQ(host.ShellOpened().size(), opened + 1);
     EXPECT_EQ(text::ReadFileBytes(host.ShellOpened().back()).substr(0, 2), "PK");
-    if (test::CanReadWorkbooks()) ExpectPrintsWhole(test::DumpWorkbook(host.ShellOpened().back()));
-    std::filesystem::remove(host.ShellOpened().back());
+    if (test::CanReadWorkbooks()) ExpectPrintsWhole(test::DumpWorkbook(text::PathOf(host.ShellOpened().back())));
+    std::filesystem::remove(text::PathOf(host.ShellOpened().back()));
     ++walked;
   }
   EXPECT_GT(walked, 0);

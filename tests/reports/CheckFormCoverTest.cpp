@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include "reports/TableFixture.h"
+#include "platform/text/PathText.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ class SampleCheckFormCover : public test::TableFixture {
     host.SetNow({2026, 5, 1, 9, 5, 7});
   }
   void OpenFile(const char* name) {
-    host.AnswerOpenFile((ProgramFolder().Folder() / u8"示例文件夹" / name).string());
+    host.AnswerOpenFile(text::Utf8Of(ProgramFolder().Folder() / u8"示例文件夹" / text::PathOf(name)));
     hyd::Subdkwj(Main());
     Calculate();
   }

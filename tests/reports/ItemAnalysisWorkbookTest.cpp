@@ -18,7 +18,7 @@ using ::testing::Not;
 class ItemAnalysisWorkbookTest : public test::TableFixture {
  protected:
   void SetUp() override {
-    if (!test::CanReadWorkbooks()) GTEST_SKIP() << "python3-openpyxl is not installed (scripts/setup installs it)";
+    if (!test::CanReadWorkbooks()) GTEST_SKIP() << test::NoWorkbookReader();
     TableFixture::SetUp();
     host.SetNow({2026, 5, 1, 9, 5, 7});
     host.AnswerOpenFile(text::Utf8Of(ProgramFolder().Folder() / u8"示例文件夹" / u8"示例清单.qpj"));

@@ -49,7 +49,7 @@ TEST_F(PreviewExportTest, WritesTheSheetShownWithItsTitleAndTableTexts) {
   EXPECT_EQ(dialog.filter, "rtf files(*.rtf)|*.rtf|all files(*.*)|*.*");
   EXPECT_TRUE(dialog.cancelError);
   // The name gets the extension the dialog does not add.
-  ASSERT_TRUE(std::filesystem::exists(chosen + ".rtf"));
+  ASSERT_TRUE(std::filesystem::exists(text::PathOf(chosen + ".rtf")));
   const std::string rtf = Read(chosen + ".rtf");
   EXPECT_EQ(rtf.rfind("{\\rtf1", 0), 0u);
   EXPECT_NE(rtf.find(RtfText("测试报表")), std::string::npos);
@@ -75,11 +75,11 @@ TEST_F(PreviewExportTest, AnExistingFileIsReplacedOnlyAfterYes) {
   const std::filesystem::path file = folder / u8"报表.rtf";
   text::WriteFileAtomic(file, "old");
   hyd::frmdyyl& p = Preview();
-  host.AnswerSaveFile(file.string());
+  host.AnswerSaveFile(text::Utf8Of(file));
   host.AnswerMsgBox("该文件已经存在，覆盖它？", ui::kAnswerNo);
   p.munrtf_Click();
   EXPECT_EQ(Read(file), "old");
-  host.AnswerSaveFile(file.string());
+  host.AnswerSaveFile(text::Utf8Of(file));
   host.AnswerMsgBox("该文件已经存在，覆盖它？", ui::kAnswerYes);
   p.munrtf_Click();
   EXPECT_NE(Read(file).find(RtfText("测试报表")), std::string::npos);
@@ -99,13 +99,13 @@ TEST_F(PreviewExportTest, AFileThatCannotBeWrittenSaysSo) {
 
   // A full disk is said as such, with the file that was not written (a new one: no old file kept).
   const std::filesystem::path full = folder / u8"满.rtf";
-  host.AnswerSaveFile(full.string());
+  host.AnswerSaveFile(text::Utf8Of(full));
   host.AnswerMsgBox(ui::kAnswerOk);
   text::testing::FailWritesAfterBytes(0);
   p.munrtf_Click();
   text::testing::StopFailingWrites();
   EXPECT_EQ(host.PromptTexts().back(),
-            "磁盘已满，文件：" + full.string() + "  没有保存。请腾出磁盘空间后再试试。");
+            "磁盘已满，文件：" + text::Utf8Of(full) + "  没有保存。请腾出磁盘空间后再试试。");
   EXPECT_FALSE(std::filesystem::exists(full));
 }
 
@@ -119,12 +119,12 @@ TEST_F(PreviewExportTest, AFullDiskKeepsTheOldFile) {
   text::WriteFileAtomic(old, before);
   disk.FillLeaving(0);
   hyd::frmdyyl& p = Preview();
-  host.AnswerSaveFile(old.string());
+  host.AnswerSaveFile(text::Utf8Of(old));
   host.AnswerMsgBox(ui::kAnswerYes);  // 覆盖
   host.AnswerMsgBox(ui::kAnswerOk);
   p.munrtf_Click();
   EXPECT_EQ(host.PromptTexts().back(),
-            "磁盘已满，文件：" + old.string() + "  没有保存，原有的文件没有改动。请腾出磁盘空间后再试试。");
+            "磁盘已满，文件：" + text::Utf8Of(old) + "  没有保存，原有的文件没有改动。请腾出磁盘空间后再试试。");
   EXPECT_TRUE(text::ReadFileBytes(old) == before) << "the old file was changed";
 }
 

@@ -29,6 +29,7 @@
 #include "platform/text/TextFile.h"
 #include "reports/TableFixture.h"
 #include "reports/preview/PreviewWindows.h"
+#include "platform/text/PathText.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST_F(ResourceTablesSampleTest, GridAndFirstSheetOfTables02And11) {
     EXPECT_TRUE(host.Prompts().empty());
     test::ExpectPageGolden(test::DescribePage(preview.vp.Doc(), c.headerRows), c.page);
     // RTF export and the workbook go through the preview's and the window's own paths.
-    const std::string rtf = (folder / c.grid).string();
+    const std::string rtf = text::Utf8Of(folder / c.grid);
     host.AnswerSaveFile(rtf);
     preview.munrtf.UserClick();
     EXPECT_NE(text::ReadFileBytes(rtf + ".rtf").find(c.figure), std::string::npos);
@@ -79,7 +80,7 @@ TEST_F(ResourceTablesSampleTest, GridAndFirstSheetOfTables02And11) {
     w.Command6.UserClick();  // 到Excel
     ASSERT_EQ(host.ShellOpened().size(), opened + 1);
     EXPECT_EQ(text::ReadFileBytes(host.ShellOpened().back()).substr(0, 2), "PK");
-    std::filesystem::remove(host.ShellOpened().back());
+    std::filesystem::remove(text::PathOf(host.ShellOpened().back()));
     EXPECT_TRUE(host.Prompts().empty());
   }
 }

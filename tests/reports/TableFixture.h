@@ -41,7 +41,7 @@ class TableFixture : public ReportWindowFixture {
   // difference.
   void OpenChargingEveryStep(const std::string& sample) {
     namespace col = hyd::worksheet_columns;
-    host.AnswerOpenFile((ProgramFolder().Folder() / u8"示例文件夹" / sample).string());
+    host.AnswerOpenFile(text::Utf8Of(ProgramFolder().Folder() / u8"示例文件夹" / text::PathOf(sample)));
     hyd::Subdkwj(Main());
     Calculate();
     hyd::FeeRateSet& fees = Pub().ProjectRecords.FeeRateSet;
@@ -115,8 +115,8 @@ class TableFixture : public ReportWindowFixture {
       return {};
     }
     const std::string file = host.ShellOpened().back();
-    std::vector<std::string> lines = test::DumpWorkbook(file);
-    std::filesystem::remove(file);
+    std::vector<std::string> lines = test::DumpWorkbook(text::PathOf(file));
+    std::filesystem::remove(text::PathOf(file));
     return lines;
   }
 

@@ -19,7 +19,7 @@ namespace test {
 class WorkbookFixture : public TableFixture {
  protected:
   void SetUp() override {
-    if (!CanReadWorkbooks()) GTEST_SKIP() << "python3-openpyxl is not installed (scripts/setup installs it)";
+    if (!CanReadWorkbooks()) GTEST_SKIP() << test::NoWorkbookReader();
     TableFixture::SetUp();
     host.SetNow({2026, 5, 1, 9, 5, 7});
   }

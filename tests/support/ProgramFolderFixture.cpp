@@ -6,6 +6,7 @@
 
 #include "platform/sys/Paths.h"
 #include "platform/sys/UserFolders.h"
+#include "platform/text/PathText.h"
 
 namespace fs = std::filesystem;
 
@@ -28,14 +29,18 @@ fs::path MakeTempFolder() {
 }
 
 // The user's documents folder while a program folder lives: a fresh folder beside it.
-fs::path DocumentsBeside(const fs::path& folder) { return folder.string() + "-documents"; }
+fs::path DocumentsBeside(const fs::path& folder) {
+  fs::path beside = folder;
+  beside += "-documents";
+  return beside;
+}
 
 }  // namespace
 
 TempProgramFolder::TempProgramFolder(bool copyData) : folder_(MakeTempFolder()) {
   // The programs' exports for the user go beside it, never into the real documents folder.
   fs::create_directory(DocumentsBeside(folder_));
-  sys::testing::SetDocumentsFolder(DocumentsBeside(folder_).string());
+  sys::testing::SetDocumentsFolder(text::Utf8Of(DocumentsBeside(folder_)));
   if (!copyData) return;
   // The pristine copy, not bin/: files a program run there has written must not leak into tests.
   const fs::path source(HYD_TEST_DATA_DIR);

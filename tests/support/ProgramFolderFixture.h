@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/text/PathText.h"
+
 namespace test {
 
 class TempProgramFolder {
@@ -23,7 +25,7 @@ class TempProgramFolder {
 
   const std::filesystem::path& Folder() const { return folder_; }
   // The folder as App.Path gives it.
-  std::string Path() const { return folder_.string(); }
+  std::string Path() const { return text::Utf8Of(folder_); }
   // A file below it, named as the program names it ("sjwjb\dhsjz\wjlb.dtp").
   std::filesystem::path File(std::string_view relative) const;
 

@@ -10,6 +10,8 @@ namespace test {
 // python3-openpyxl is there (scripts/setup installs it); the tests that read workbooks skip
 // without it.
 bool CanReadWorkbooks();
+// Why not, for a skip's message; empty when it can.
+std::string NoWorkbookReader();
 
 // The dump's lines; a failure of the reader is a test failure (and no lines).
 std::vector<std::string> DumpWorkbook(const std::filesystem::path& file);

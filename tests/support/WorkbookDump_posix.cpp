@@ -10,6 +10,10 @@ namespace test {
 
 bool CanReadWorkbooks() { return std::system("/usr/bin/python3 -c 'import openpyxl' 2>/dev/null") == 0; }
 
+std::string NoWorkbookReader() {
+  return CanReadWorkbooks() ? std::string() : "python3-openpyxl is not installed (scripts/setup installs it)";
+}
+
 std::vector<std::string> DumpWorkbook(const std::filesystem::path& file) {
   // Beside this file's folder, as every test program runs at the same depth of the build tree.
   const std::filesystem::path script =

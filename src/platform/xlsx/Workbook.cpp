@@ -99,10 +99,10 @@ std::filesystem::path ExportPath(const std::filesystem::path& folder, std::strin
     safe.resize(cut);
   }
   const std::string stem = safe + stamp;
-  std::filesystem::path path = folder / (stem + ".xlsx");
+  std::filesystem::path path = folder / text::PathOf(stem + ".xlsx");
   std::error_code ec;
   for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(path, ec)); ++n)
-    path = folder / (stem + "-" + std::to_string(n) + ".xlsx");
+    path = folder / text::PathOf(stem + "-" + std::to_string(n) + ".xlsx");
   return path;
 }
 

@@ -15,6 +15,7 @@
 #include "quota/VehicleFeeStandardFile.h"
 #include "shared/OutsideFiles.h"
 #include "shared/Splitters.h"
+#include "platform/text/PathText.h"
 
 namespace hyd {
 
@@ -180,7 +181,7 @@ void frmcldjjs::Command9_Click() {
 
 std::string frmcldjjs::SchemePath(bool transport) const {
   const std::string file = std::string(kVehicleFeeStandardFolder) + (transport ? "\\运输费用方案.txt" : "\\原价计算方案.txt");
-  return program_.Data.PathOf(file).string();
+  return text::Utf8Of(program_.Data.PathOf(file));
 }
 
 void frmcldjjs::SaveScheme(grid::Grid& g, bool transport) {
@@ -198,7 +199,7 @@ void frmcldjjs::SaveScheme(grid::Grid& g, bool transport) {
     for (int c = 1; c <= (transport ? 8 : 2); ++c) cells.push_back(g.TextMatrix(r, c));
     const std::string line = SchemeLine(code, Tables().ResourceName[code], cells);
     // The folder is made when it is missing, and the list shows the line only once it is saved.
-    const std::filesystem::path path = SchemePath(transport);
+    const std::filesystem::path path = text::PathOf(SchemePath(transport));
     std::filesystem::create_directories(path.parent_path());
     text::AppendLines(path, {line});
     (transport ? List2 : List3).AddItem(line);
@@ -212,7 +213,7 @@ void frmcldjjs::SaveScheme(grid::Grid& g, bool transport) {
 void frmcldjjs::ListSchemes(ui::ListBox& list, bool transport) {
   try {
     list.Clear();
-    const std::filesystem::path path = SchemePath(transport);
+    const std::filesystem::path path = text::PathOf(SchemePath(transport));
     if (!std::filesystem::is_regular_file(path)) {
       Message(transport ? "没有查找到运输费用方案，请再试试。" : "没有查找到原价计算方案，请再试试。", "信息提示");
       return;

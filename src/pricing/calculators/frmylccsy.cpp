@@ -22,6 +22,7 @@
 #include "quota/VehicleFeeStandardFile.h"
 #include "shared/OutsideFiles.h"
 #include "shared/Splitters.h"
+#include "platform/text/PathText.h"
 
 namespace hyd {
 
@@ -185,7 +186,7 @@ void frmylccsy::Form_Load() {
     std::vector<std::string> names;
     const std::filesystem::path folder = program_.Data.PathOf(kVehicleFeeStandardFolder);
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-      const std::string name = entry.path().filename().string();
+      const std::string name = text::NameOf(entry.path());
       if (entry.is_regular_file() && text::LCase(text::Right(name, 5)) == ".vfst") names.push_back(name);
     }
     std::sort(names.begin(), names.end());

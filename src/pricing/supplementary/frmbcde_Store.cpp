@@ -13,6 +13,7 @@
 #include "quota/FieldNumbers.h"
 #include "shared/NumberEntry.h"
 #include "shared/OutsideFiles.h"
+#include "platform/text/PathText.h"
 
 namespace hyd {
 
@@ -75,7 +76,7 @@ void frmbcde::Command1_Click() {
       default: break;
     }
   } catch (const std::exception& e) {
-    const std::string folder = program_.Data.PathOf(kNamesFile).parent_path().string();
+    const std::string folder = text::Utf8Of(program_.Data.PathOf(kNamesFile).parent_path());
     const std::string why = FailedFolderSaveText(e, folder, "");
     if (!why.empty()) Tell(why);
     else TellTwo("在补充材料、机械或定额时出错", "请重新试试");
@@ -299,7 +300,7 @@ void frmbcde::Command10_Click() {
     KeepAsStored(kNoteEntries);
     Tell("补充定额 " + number + " 的说明已保存。", "信息提示");
   } catch (const std::exception& e) {
-    Tell(FailedSaveText(e, program_.Data.PathOf(kNotesFile).string(), "在保存补充定额说明时出错，请再试试。"), "信息提示");
+    Tell(FailedSaveText(e, text::Utf8Of(program_.Data.PathOf(kNotesFile)), "在保存补充定额说明时出错，请再试试。"), "信息提示");
   }
 }
 
@@ -312,7 +313,7 @@ void frmbcde::Command4_Click() {
       default: break;
     }
   } catch (const std::exception& e) {
-    if (IsDiskFull(e)) Tell(DiskFullInFolderText(program_.Data.PathOf(kNamesFile).parent_path().string()));
+    if (IsDiskFull(e)) Tell(DiskFullInFolderText(text::Utf8Of(program_.Data.PathOf(kNamesFile).parent_path())));
     else Tell("在删除补充材料、机械或定额时出错");
   }
 }

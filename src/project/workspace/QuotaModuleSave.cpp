@@ -11,6 +11,7 @@
 #include "shared/OutsideFiles.h"
 #include "shared/WorksheetColumns.h"
 #include "worksheet/WorksheetCells.h"
+#include "platform/text/PathText.h"
 
 namespace hyd {
 
@@ -31,7 +32,7 @@ ChosenModule CheckChosenPath(const std::string& programFolder, const std::string
   const std::filesystem::path path = sys::NativePath(chosen).lexically_normal();
   const std::filesystem::path folder =
       (sys::NativePath(workspace::QuotaModuleFolder(programFolder)) / "").lexically_normal();
-  std::string fileName = path.filename().string();
+  std::string fileName = text::NameOf(path);
   if ((path.parent_path() / "").lexically_normal() != folder) return {"", std::string(kOutsideFolder)};
   if (text::LCase(text::Right(fileName, std::min<long>(4, text::Len(fileName)))) == ".txt")
     fileName = text::Left(fileName, text::Len(fileName) - 4);
