@@ -17,6 +17,7 @@
 
 #include "gui/FormWindow.h"
 #include "gui/GuiApplication.h"
+#include "platform/text/PathText.h"
 
 namespace test {
 
@@ -51,8 +52,11 @@ QApplication& GuiApp() {
     // run side by side, and one truncating a shared file while another reads it aborts the
     // reader's platform start-up.
     const bool small = !qgetenv(kSmallScreenVariable).isEmpty();
-    const std::filesystem::path config =
-        std::filesystem::temp_directory_path() / ("hyd_gui_test_screen." + std::to_string(::getpid()) + ".json");
+    const std::string file = "hyd_gui_test_screen." + std::to_string(::getpid()) + ".json";
+    std::filesystem::path config = std::filesystem::temp_directory_path() / file;
+    // Qt cuts the platform's arguments at each ':', so a path with a drive letter ("C:\...") would
+    // reach it as "C": such a file is put in the current folder and named without its folder.
+    if (text::Utf8Of(config).find(':') != std::string::npos) config = file;
     if (FILE* f = std::fopen(config.string().c_str(), "w")) {
       std::fprintf(f,
                    "{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": %d, \"height\": %d,"
@@ -60,7 +64,7 @@ QApplication& GuiApp() {
                    small ? kSmallScreen.width() : 1600, small ? kSmallScreen.height() : 900);
       std::fclose(f);
     }
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.string()).c_str());
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + text::Utf8Of(config)).c_str());
     if (qgetenv("XDG_RUNTIME_DIR").isEmpty()) qputenv("XDG_RUNTIME_DIR", "/tmp");
     static int argc = 1;
     static char name[] = "test_gui";
