@@ -105,6 +105,19 @@ struct PageFont {
 
 }  // namespace
 
+namespace {
+
+// Two faces are one when their name tables are (family and style are named there). Not through
+// familyName(): the Windows font database makes engines with no family, where it reads past an
+// empty list; without name tables, one engine is one face.
+bool SameFace(const QRawFont& a, const QRawFont& b) {
+  const QByteArray names = a.fontTable("name");
+  if (names.isEmpty() && b.fontTable("name").isEmpty()) return a == b;
+  return names == b.fontTable("name") && a.styleName() == b.styleName();
+}
+
+}  // namespace
+
 // The fonts of the pages drawn so far, kept from page to page so that a page looks up only the
 // characters no page drew before it.
 class PageFonts::Set {
@@ -121,7 +134,7 @@ class PageFonts::Set {
     QRawFont own = QRawFont::fromFont(f->font);
     QRawFont cjk = QRawFont::fromFont(f->font, QFontDatabase::SimplifiedChinese);
     if (own.isValid()) f->own = std::make_unique<Face>(own);
-    if (cjk.isValid() && (!own.isValid() || cjk.familyName() != own.familyName() || cjk.styleName() != own.styleName()))
+    if (cjk.isValid() && (!own.isValid() || !SameFace(cjk, own)))
       f->fallback = std::make_unique<Face>(cjk);
     const QRawFont& first = own.isValid() ? own : cjk;
     f->slanted = asked.italic && first.style() == QFont::StyleNormal;

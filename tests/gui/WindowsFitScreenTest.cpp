@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QScreen>
 #include <QTabBar>
 #include <QTableView>
@@ -33,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include "ProgramGrabFixture.h"
+#include "gui/OnWindows.h"
 #include "adjustment/frmdetz.h"
 #include "calc/frmcdjsxx.h"
 #include "calc/frmfenxq.h"
@@ -113,6 +115,13 @@ class DialogAnswerer {
 class WindowsFitScreenTest : public test::ProgramGrabFixture {
  protected:
   static bool OnSmallScreen() { return !qgetenv(test::kSmallScreenVariable).isEmpty(); }
+  // The windows are laid out for the system's own Chinese font; a Windows without it (wine has
+  // none) draws their texts in the stand-in CJK font, whose other widths cut labels.
+  static std::string WithoutTheSystemsFont() {
+    if (!gui::OnWindows() || QFontDatabase::hasFamily(QStringLiteral("SimSun"))) return {};
+    return "the system's Chinese font 宋体 (SimSun) is not installed (wine has none: Noto Sans CJK stands in with "
+           "other widths)";
+  }
   static std::string GrabName(const std::string& name) { return (OnSmallScreen() ? "fit-small-" : "fit-") + name; }
 
   // A sizable window with a maximise box, maximised and restored as the person does it: it
@@ -432,6 +441,7 @@ TEST_F(WindowsFitScreenTest, ScreenIs1600By900) {
 // panel (the screen is the application's, made once a process).
 TEST_F(WindowsFitScreenTest, EveryWindowFitsA1280By720ScreenWithAPanel) {
   if (OnSmallScreen()) GTEST_SKIP() << "the run on the small screen";
+  if (const std::string why = WithoutTheSystemsFont(); !why.empty()) GTEST_SKIP() << why;
   for (const char* name : {"EveryWindowOfTheEstimator", "EveryWindowOfTheLibraryEditor", "TheCalculatorWindow"}) {
     SCOPED_TRACE(name);
     const std::filesystem::path log = test::GrabPath(std::string("fit-small-") + name).replace_extension(".log");
@@ -604,9 +614,18 @@ void WindowsFitScreenTest::SweepCalculator() {
   test::SaveGrab(*window, GrabName("hydcalc"));
 }
 
-TEST_F(WindowsFitScreenTest, EveryWindowOfTheEstimator) { SweepEstimator(); }
-TEST_F(WindowsFitScreenTest, EveryWindowOfTheLibraryEditor) { SweepLibraryEditor(); }
-TEST_F(WindowsFitScreenTest, TheCalculatorWindow) { SweepCalculator(); }
+TEST_F(WindowsFitScreenTest, EveryWindowOfTheEstimator) {
+  if (const std::string why = WithoutTheSystemsFont(); !why.empty()) GTEST_SKIP() << why;
+  SweepEstimator();
+}
+TEST_F(WindowsFitScreenTest, EveryWindowOfTheLibraryEditor) {
+  if (const std::string why = WithoutTheSystemsFont(); !why.empty()) GTEST_SKIP() << why;
+  SweepLibraryEditor();
+}
+TEST_F(WindowsFitScreenTest, TheCalculatorWindow) {
+  if (const std::string why = WithoutTheSystemsFont(); !why.empty()) GTEST_SKIP() << why;
+  SweepCalculator();
+}
 
 TEST_F(WindowsFitScreenTest, EveryGridOfTheThreeProgramsTakesTheClickedRow) {
   clicks_ = true;
