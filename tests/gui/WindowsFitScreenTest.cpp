@@ -638,14 +638,17 @@ TEST_F(WindowsFitScreenTest, EveryGridOfTheThreeProgramsTakesTheClickedRow) {
 // application's, set as it starts).
 TEST_F(WindowsFitScreenTest, EveryGridTakesTheClickedRowAtOneAndAHalfTimesTheScale) {
   if (!qgetenv("QT_SCALE_FACTOR").isEmpty() || OnSmallScreen()) GTEST_SKIP() << "the run at another scale";
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  ASSERT_FALSE(error);
   const std::filesystem::path log = test::GrabPath("clicks-scale-1.5").replace_extension(".log");
-  const std::string command = "QT_SCALE_FACTOR=1.5 '" + self.string() +
-                              "' --gtest_filter=WindowsFitScreenTest.EveryGridOfTheThreeProgramsTakesTheClickedRow > '" +
-                              log.string() + "' 2>&1";
-  EXPECT_EQ(std::system(command.c_str()), 0) << "see " << log;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("1.5"));
+  QProcess child;
+  child.setProcessEnvironment(environment);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.setStandardOutputFile(QString::fromStdString(text::Utf8Of(log)));
+  child.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=WindowsFitScreenTest.EveryGridOfTheThreeProgramsTakesTheClickedRow")});
+  ASSERT_TRUE(child.waitForFinished(600000)) << "see " << log;
+  EXPECT_TRUE(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0) << "see " << log;
 }
 
 }  // namespace

@@ -197,7 +197,7 @@ class SavedWorkbookTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (std::system("/usr/bin/python3 -c 'import openpyxl' 2>/dev/null") != 0)
-      GTEST_SKIP() << test::NoWorkbookReader();
+      GTEST_SKIP() << "python3-openpyxl is not installed (scripts/setup installs it)";
     dir_ = std::filesystem::temp_directory_path() / ("hyd_xlsx_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_);
   }
