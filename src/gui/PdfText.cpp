@@ -67,6 +67,9 @@ char32_t DrawnGlyphs::DrawnForAny(char32_t ch) const {
 
 QByteArray PostscriptNameOf(const QRawFont& font) {
   const QByteArray name = font.fontTable("name");
+  // No tables: an engine of no face (Windows' stand-in box engine has no family either, and
+  // familyName() would read past its empty list).
+  if (name.isEmpty()) return {};
   auto u16 = [&](qsizetype at) -> int {
     if (at < 0 || at + 2 > name.size()) return -1;
     return (static_cast<uchar>(name[at]) << 8) | static_cast<uchar>(name[at + 1]);

@@ -96,7 +96,10 @@ void Pump(int ms) {
 }
 
 std::filesystem::path GrabPath(const std::string& name) {
-  const std::filesystem::path folder = std::filesystem::path(HYD_BIN_DIR).parent_path() / "tests" / "gui-grabs";
+  // Absolute with its drive on Windows, where the build's "/work/…" names a folder of the current drive
+  // only, and a dialog of the program looking from another drive would look elsewhere.
+  const std::filesystem::path folder =
+      std::filesystem::absolute(std::filesystem::path(HYD_BIN_DIR).parent_path() / "tests" / "gui-grabs");
   std::filesystem::create_directories(folder);
   return folder / (name + ".png");
 }

@@ -21,10 +21,10 @@ namespace test {
 class TablePdfFixture : public TableFixture {
  protected:
   void SetUp() override {
-    if (const std::string why = NoPdfTools(); !why.empty()) GTEST_SKIP() << why;
     GuiApp();
-    TableFixture::SetUp();
+    TableFixture::SetUp();  // first: its TearDown, which a skip runs too, closes what it opened
     host.SetNow({2026, 5, 1, 9, 5, 7});
+    if (const std::string why = NoPdfTools(); !why.empty()) GTEST_SKIP() << why;
   }
 
   // Prints the report chosen in the window and paints the pages printed into <file>.pdf; the
