@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/text/PathText.h"
 #include "TablePdfFixture.h"
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 class CatalogueSweepPdf : public test::TablePdfFixture {
  protected:
   void Sweep(const char* sample, const std::string& kind) {
-    host.AnswerOpenFile((ProgramFolder().Folder() / u8"示例文件夹" / sample).string());
+    host.AnswerOpenFile(text::Utf8Of(ProgramFolder().Folder() / u8"示例文件夹" / text::PathOf(sample)));
     hyd::Subdkwj(Main());
     Calculate();
     hyd::frmdywj& w = Open();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/PathText.h"
 #include "TablePdfFixture.h"
 #include "reports/window/ReportWindows.h"
 
@@ -22,7 +23,7 @@ class CheckFormCoverPdf : public test::TablePdfFixture {
   // builds 附02 as it opens, which gives the cover its total).
   void OpenSample(const char* file) {
     if (IsOpen()) Open().Unload();
-    host.AnswerOpenFile((ProgramFolder().Folder() / u8"示例文件夹" / file).string());
+    host.AnswerOpenFile(text::Utf8Of(ProgramFolder().Folder() / u8"示例文件夹" / text::PathOf(file)));
     hyd::Subdkwj(Main());
     Calculate();
     hyd::ProjectProperties& p = Pub().ProjectRecords.ProjectProperties;

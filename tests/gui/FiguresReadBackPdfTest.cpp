@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/PathText.h"
 #include "TablePdfFixture.h"
 #include "platform/print/Page.h"
 #include "platform/vb/Numbers.h"
@@ -29,7 +30,7 @@ class FiguresReadBackPdf : public test::TablePdfFixture {
   // times below it, copy k with every quantity times 10^k × (1 + 0.137k); the materials' prices times 1 … 1000
   // in turn, every fourth above its limit price; calculated again.
   void Generate(const char* sample) {
-    host.AnswerOpenFile((ProgramFolder().Folder() / u8"示例文件夹" / sample).string());
+    host.AnswerOpenFile(text::Utf8Of(ProgramFolder().Folder() / u8"示例文件夹" / text::PathOf(sample)));
     hyd::Subdkwj(Main());
     Calculate();
     grid::Grid& ws = Sheet();

@@ -3,6 +3,7 @@
 // tests/gui-grabs/report-window-<kind>-<n>.png, to be looked at.
 #include <gtest/gtest.h>
 
+#include "platform/text/PathText.h"
 #include "ProgramGrabFixture.h"
 #include "project/ProjectCommands.h"
 #include "reports/window/ReportWindows.h"
@@ -17,7 +18,7 @@ TEST_F(ReportWindowGrabTest, EachReportChosen) {
     hyd::HydBudget program(host, ProgramFolder().Path());
     ASSERT_TRUE(RunToMainWindow(program));
     hyd::frmzhuct& main = *program.frmzhuct;
-    main.wjlbm(1).SetCaption((ProgramFolder().Folder() / u8"示例文件夹" / sample).string());
+    main.wjlbm(1).SetCaption(text::Utf8Of(ProgramFolder().Folder() / u8"示例文件夹" / text::PathOf(sample)));
     hyd::wjlbm_Click(main, 1);
     ASSERT_TRUE(program.Commands.Run("Gcxmjs"));
     ASSERT_EQ(program.ModPubVar.ProjectState.ProjectCalculated, 1);
