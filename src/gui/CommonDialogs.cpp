@@ -1,4 +1,5 @@
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QPrintDialog>
@@ -66,14 +67,15 @@ std::optional<std::string> RunFileDialog(QWidget* parent, ui::FileDialog& d, boo
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   d.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
   if (d.filterIndex < 1) d.filterIndex = 1;
-  return ToStd(dialog.selectedFiles().front());
+  // Qt answers with "/" on every system; the program holds the system's own separators ("\" on Windows).
+  return ToStd(QDir::toNativeSeparators(dialog.selectedFiles().front()));
 }
 
 std::optional<std::string> RunFolderDialog(QWidget* parent, std::string_view title) {
   const QString dir = QFileDialog::getExistingDirectory(parent, ToQString(std::string(title)), QString(),
                                                         QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
   if (dir.isEmpty()) return std::nullopt;
-  return ToStd(dir);
+  return ToStd(QDir::toNativeSeparators(dir));
 }
 
 std::optional<int32_t> RunColorDialog(QWidget* parent, int32_t initial) {

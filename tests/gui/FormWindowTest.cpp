@@ -699,7 +699,7 @@ TEST_F(FormWindowTest, FileDialogsStartInTheFolderNamedAndAddTheFiltersExtension
       QMetaObject::invokeMethod(&d, "accept", Qt::DirectConnection);
     });
     const std::string picked = c.save ? host.SaveFile(dialog) : host.OpenFile(dialog);
-    EXPECT_EQ(startedIn.toStdString(), folder.string());
+    EXPECT_EQ(text::PathOf(startedIn.toStdString()), folder);  // as paths: Qt writes "/" on Windows too
     EXPECT_EQ(picked, c.expected);
   }
   std::filesystem::remove_all(folder.parent_path());
