@@ -381,17 +381,50 @@ void QtHost::StopTimer(int id) {
   timers_.erase(it);
 }
 
-const QFontMetricsF& QtHost::MetricsOf(const ui::FontSpec& font) {
+QtHost::FontMetrics& QtHost::MetricsOf(const ui::FontSpec& font) {
   const auto same = [&font](const FontMetrics& m) { return ui::SameFont(m.font, font); };
   const auto it = std::find_if(metrics_.begin(), metrics_.end(), same);
-  if (it != metrics_.end()) return *it->metrics;
+  if (it != metrics_.end()) return *it;
   if (metrics_.size() >= 64) metrics_.clear();  // the reports use a handful of fonts
   metrics_.push_back({font, std::make_unique<QFontMetricsF>(ToQFont(font))});
-  return *metrics_.back().metrics;
+  return metrics_.back();
+}
+
+namespace {
+
+// The characters of an amount, a quantity, a rate or an item number.
+constexpr std::string_view kFigureCharacters = "0123456789.,-+%";
+
+bool IsFigureCharacter(char ch) { return kFigureCharacters.find(ch) != std::string_view::npos; }
+
+}  // namespace
+
+// A page of figures is thousands of them, and shaping each costs more than the rest of its
+// layout. Where no two figure characters kern or join in a font (each pair shaped as wide as its
+// two characters apart, checked once a font), a figure is as wide as its characters added up:
+// the advances are whole 64ths of a pixel, so the sum is exact and the width the same as shaped.
+std::optional<double> QtHost::FigureWidth(FontMetrics& m, std::string_view s) {
+  if (s.empty() || !std::all_of(s.begin(), s.end(), IsFigureCharacter)) return std::nullopt;
+  if (m.figuresAdd == 0) {
+    m.figuresAdd = 1;
+    for (char a : kFigureCharacters) m.advance[a] = m.metrics->horizontalAdvance(QString(QLatin1Char(a)));
+    for (char a : kFigureCharacters)
+      for (char b : kFigureCharacters) {
+        const QString pair = QString(QLatin1Char(a)) + QLatin1Char(b);
+        if (m.metrics->horizontalAdvance(pair) != m.advance[a] + m.advance[b]) m.figuresAdd = -1;
+      }
+  }
+  if (m.figuresAdd < 0) return std::nullopt;
+  double width = 0;
+  for (char ch : s) width += m.advance[static_cast<unsigned char>(ch)];
+  return width;
 }
 
 double QtHost::TextWidth(const ui::FontSpec& font, std::string_view text) {
-  const QFontMetricsF& metrics = MetricsOf(font);
+  FontMetrics& m = MetricsOf(font);
+  if (const std::optional<double> figure = FigureWidth(m, text))
+    return std::ceil(*figure) * ui::Application::kTwipsPerPixel;
+  const QFontMetricsF& metrics = *m.metrics;
   const QString s = ToQString(std::string(text));
   double widest = 0;
   if (!s.contains(QLatin1Char('\r')) && !s.contains(QLatin1Char('\n'))) {
@@ -406,7 +439,9 @@ double QtHost::TextWidth(const ui::FontSpec& font, std::string_view text) {
 }
 
 double QtHost::TextHeight(const ui::FontSpec& font) {
-  return std::ceil(MetricsOf(font).height()) * ui::Application::kTwipsPerPixel;
+  FontMetrics& m = MetricsOf(font);
+  if (m.height < 0) m.height = std::ceil(m.metrics->height()) * ui::Application::kTwipsPerPixel;
+  return m.height;
 }
 
 void QtHost::CaptureAfter(int delayMs, QString path) {
