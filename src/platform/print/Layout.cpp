@@ -149,7 +149,7 @@ class Paginator {
         }
         if (cellLines.empty()) {
           if (wide <= inner && cell.text.find_first_of("\r\n") == std::string::npos) cellLines = {cell.text};
-          else cellLines = WrapText(host_, cell.font, cell.text, inner);
+          else cellLines = WrapText(host_, cell.font, cell.text, inner, wide);
         }
         if (cell.rowSpan > 1) continue;
         const double need = cellLines.size() * host_.TextHeight(fonts[r - 1][c - 1]) + 2 * kCellPadY;
@@ -296,7 +296,7 @@ bool NeverStartsALine(std::string_view c) {
 std::vector<Page> Paginate(const Document& document) { return Paginator(document).Run(); }
 
 std::vector<std::string> WrapText(ui::Host& host, const ui::FontSpec& font, std::string_view s,
-                                  double width) {
+                                  double width, std::optional<double> measured) {
   std::vector<std::string> out;
   if (s.empty()) return out;
   std::vector<size_t> at;  // where each character of the line begins, and the line's end
@@ -305,7 +305,8 @@ std::vector<std::string> WrapText(ui::Host& host, const ui::FontSpec& font, std:
     size_t brk = s.find_first_of("\r\n", start);
     const std::string_view line = s.substr(start, brk == s.npos ? s.npos : brk - start);
     // Most cells fit their width: one measure instead of a search.
-    if (host.TextWidth(font, line) <= width) {
+    const bool whole = start == 0 && brk == s.npos;
+    if ((whole && measured ? *measured : host.TextWidth(font, line)) <= width) {
       out.emplace_back(line);
     } else {
       at.clear();

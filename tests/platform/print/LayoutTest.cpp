@@ -340,7 +340,16 @@ TEST_F(LayoutTest, ALongTextBreaksWhereOneCharacterAtATimeWouldBreakIt) {
     EXPECT_EQ(lines, byCharacters(remark, width)) << width;
     // About a dozen measures a line, however long the text.
     EXPECT_LT(counting.measures, 16 * static_cast<int>(lines.size()) + 16) << width;
+    // The width the caller measured already: the same lines, the whole remark not shaped again.
+    const int measuresWithout = counting.measures;
+    counting.measures = 0;
+    const double wide = counting.ScriptedHost::TextWidth(font, remark);
+    EXPECT_EQ(print::WrapText(counting, font, remark, width, wide), lines) << width;
+    EXPECT_EQ(counting.measures, measuresWithout - 1) << width;
   }
+  // A measure given for a text of more lines than one is no line's width: each is measured.
+  EXPECT_EQ(print::WrapText(counting, font, "甲乙\r\n丙丁戊", 400, 100.0),
+            (std::vector<std::string>{"甲乙", "丙丁", "戊"}));
   EXPECT_EQ(print::WrapText(counting, font, "甲乙\r\n丙丁戊", 400), (std::vector<std::string>{"甲乙", "丙丁", "戊"}));
 }
 
