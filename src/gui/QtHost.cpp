@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <set>
+#include <string>
+#include <unordered_map>
 
 #include <QApplication>
 #include <QClipboard>
@@ -29,6 +32,7 @@
 #include "gui/PrintPainter.h"
 #include "gui/Twips.h"
 #include "platform/ui/MenuItem.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/SameFont.h"
 
 namespace gui {
@@ -397,6 +401,9 @@ constexpr std::string_view kFigureCharacters = "0123456789.,-+%";
 
 bool IsFigureCharacter(char ch) { return kFigureCharacters.find(ch) != std::string_view::npos; }
 
+// Bytes from which a text is long enough to be wrapped over many lines.
+constexpr std::size_t kLongText = 256;
+
 }  // namespace
 
 // A page of figures is thousands of them, and shaping each costs more than the rest of its
@@ -420,10 +427,56 @@ std::optional<double> QtHost::FigureWidth(FontMetrics& m, std::string_view s) {
   return width;
 }
 
+std::optional<double> QtHost::AddedUpWidth(const FontMetrics& m, std::string_view s) {
+  for (const auto& alphabet : m.alphabets) {
+    double width = 0;
+    std::size_t i = 0;
+    for (; i < s.size(); i += text::utf8::CharBytes(s, i)) {
+      const auto it = alphabet.find(std::string(s.substr(i, text::utf8::CharBytes(s, i))));
+      if (it == alphabet.end()) break;
+      width += it->second;
+    }
+    if (i >= s.size()) return width;
+  }
+  return std::nullopt;
+}
+
+// A long text is wrapped a line at a time, measured two or three times a line, each piece shaped
+// afresh; where its characters are few (a list of items, a row of figures), checking every pair
+// of them once costs less, and then each piece is as wide as its characters add up to.
+void QtHost::CheckCharacters(FontMetrics& m, std::string_view text) {
+  std::set<std::string> characters;
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < text.size(); i += text::utf8::CharBytes(text, i), ++count) {
+    if (text[i] == '\r' || text[i] == '\n') return;
+    characters.emplace(text.substr(i, text::utf8::CharBytes(text, i)));
+  }
+  if (characters.size() * characters.size() * 4 > count) return;  // the pairs cost more than they save
+  for (const auto& alphabet : m.alphabets)
+    if (std::all_of(characters.begin(), characters.end(), [&](const std::string& c) { return alphabet.count(c) > 0; }))
+      return;
+  if (std::find(m.mixed.begin(), m.mixed.end(), characters) != m.mixed.end()) return;
+  std::unordered_map<std::string, double> alphabet;
+  for (const std::string& c : characters) alphabet[c] = m.metrics->horizontalAdvance(ToQString(c));
+  for (const std::string& a : characters)
+    for (const std::string& b : characters)
+      if (m.metrics->horizontalAdvance(ToQString(a + b)) != alphabet[a] + alphabet[b]) {
+        if (m.mixed.size() >= 16) m.mixed.erase(m.mixed.begin());
+        m.mixed.push_back(std::move(characters));
+        return;
+      }
+  if (m.alphabets.size() >= 16) m.alphabets.erase(m.alphabets.begin());
+  m.alphabets.push_back(std::move(alphabet));
+}
+
 double QtHost::TextWidth(const ui::FontSpec& font, std::string_view text) {
   FontMetrics& m = MetricsOf(font);
   if (const std::optional<double> figure = FigureWidth(m, text))
     return std::ceil(*figure) * ui::Application::kTwipsPerPixel;
+  if (text.size() >= kLongText) CheckCharacters(m, text);
+  if (!text.empty() && !m.alphabets.empty())
+    if (const std::optional<double> added = AddedUpWidth(m, text))
+      return std::ceil(*added) * ui::Application::kTwipsPerPixel;
   const QFontMetricsF& metrics = *m.metrics;
   const QString s = ToQString(std::string(text));
   double widest = 0;

@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <QObject>
@@ -137,11 +138,20 @@ class QtHost : public QObject, public ui::Host {
     int figuresAdd = 0;
     std::array<double, 128> advance{};
     double height = -1;  // in twips, once asked
+    // Sets of characters no two of which kern or join in this font, with their advances: a text
+    // made of one set's characters is as wide as they add up to. The sets that did not hold are
+    // kept so as not to check them again.
+    std::vector<std::unordered_map<std::string, double>> alphabets;
+    std::vector<std::set<std::string>> mixed;
   };
   // The metrics of a font, made once: the page layout measures every cell's text.
   FontMetrics& MetricsOf(const ui::FontSpec& font);
   // The width in pixels of `s` in `m`'s font, or nullopt where it is no figure the sum rule holds for.
   static std::optional<double> FigureWidth(FontMetrics& m, std::string_view s);
+  // The same for a text of one checked set of characters.
+  static std::optional<double> AddedUpWidth(const FontMetrics& m, std::string_view s);
+  // Checks the characters of a long text of few distinct ones against each other, once.
+  static void CheckCharacters(FontMetrics& m, std::string_view text);
   std::vector<FontMetrics> metrics_;
 
   std::map<const ui::Form*, FormWindow*> windows_;

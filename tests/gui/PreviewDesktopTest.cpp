@@ -13,11 +13,13 @@
 #include "gui/PreviewWidget.h"
 #include "gui/QtHost.h"
 #include "mainwindow/HydBudget.h"
+#include "platform/print/Layout.h"
 #include "platform/ui/Keys.h"
 #include "reports/preview/PreviewWindows.h"
 #include "reports/window/ReportSheets.h"
 #include "reports/window/ReportWindows.h"
 #include "support/ProgramFolderFixture.h"
+#include "support/ScriptedHost.h"
 
 namespace {
 
@@ -104,6 +106,31 @@ TEST_F(PreviewDesktopTest, FiguresMeasureAsWideAsTheyAreShaped) {
     EXPECT_EQ(host.TextWidth(font, "12.5m3"),
               std::ceil(shaped.horizontalAdvance(QStringLiteral("12.5m3"))) * 15) << font.name;
   }
+}
+
+// A long text of few characters (a unit estimate's list of items) is measured from its
+// characters' advances once they are checked against each other: every line it wraps into must
+// break where shaping each piece whole breaks it.
+TEST_F(PreviewDesktopTest, ALongListWrapsAsShapingEachPieceWrapsIt) {
+  struct ShapingHost : test::ScriptedHost {
+    double TextWidth(const ui::FontSpec& font, std::string_view text) override {
+      return std::ceil(QFontMetricsF(gui::ToQFont(font)).horizontalAdvance(QString::fromUtf8(text.data(), static_cast<int>(text.size())))) * 15;
+    }
+  } shaping;
+  std::string items = "项 1";
+  for (int i = 2; i < 400; ++i) items += "、项 " + std::to_string(i / 3) + (i % 11 == 0 ? "（续）" : "");
+  const std::string figures = [] {
+    std::string s;
+    for (int i = 0; i < 300; ++i) s += std::to_string(i * 37 % 1000) + ".5 m3, ";
+    return s;
+  }();
+  for (const ui::FontSpec& font : {ui::FontSpec{"宋体", 9}, ui::FontSpec{"宋体", 7.5, true}, ui::FontSpec{"黑体", 12}})
+    for (const std::string& text : {items, figures})
+      for (double width : {1500.0, 4000.0, 9000.0}) {
+        EXPECT_EQ(host.TextWidth(font, text), shaping.TextWidth(font, text)) << font.name << " " << width;
+        EXPECT_EQ(print::WrapText(host, font, text, width), print::WrapText(shaping, font, text, width))
+            << font.name << " " << font.size << " " << width;
+      }
 }
 
 }  // namespace
