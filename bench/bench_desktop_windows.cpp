@@ -7,8 +7,8 @@
 //   BM_OpenPriceAdjustDesktop: 总价调整 (bill only) shown over the bill, its item grid filled;
 //   BM_OpenCalculationInformationDesktop: 计算信息 over the estimate calculated with every quota
 //     row incomplete (the machine 1101 of every composition without a price), its report in full;
-//   BM_PreviewAppendixBillDesktop: over the report window on 附01 just built, 预览 shown and
-//     painted (the first sheet, its item numbers measured in the desktop's fonts);
+//   BM_PreviewAppendixBillDesktop: over the report window on 附01 just built, 预览 shown,
+//     painted and closed (the first sheet, its item numbers measured in the desktop's fonts);
 //   BM_ChooseReportDesktop/<kind>/<report>: in the report window shown over the 5,000-row
 //     estimate or bill, each report of the kind's list chosen in its list box as a person does,
 //     the window painted, then 预览 pressed and the preview painted and closed.
@@ -287,13 +287,23 @@ void BM_PreviewAppendixBillDesktop(benchmark::State& state) {
     w.Combo11_Click();  // built afresh: nothing of the last preview is kept
     QApplication::processEvents();
     bench::Resume(state);
+    // The preview is modal: it is looked at once painted, and closed, from the event loop (a
+    // click that waited for it to close never came back).
+    bool painted = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+      if (!preview.IsLoaded() || !project.Host().WindowOf(*preview)) return;
+      QApplication::processEvents();  // laid out and painted
+      painted = project.Host().WindowOf(*preview)->isVisible();
+      preview->Unload();
+    });
+    closer.start(0);
     {
       bench::Counted counted;
       w.Command3.UserClick();  // 预览
-      QApplication::processEvents();
-      QApplication::processEvents();
     }
-    shown = shown && preview.IsLoaded() && project.Host().WindowOf(*preview) && project.Host().WindowOf(*preview)->isVisible();
+    closer.stop();
+    shown = shown && painted;
   }
   if (preview.IsLoaded()) preview->Unload();
   w.Unload();
