@@ -1,9 +1,9 @@
 #pragma once
 // The whole-yuan figures of a worksheet's rows as the summary tables print them. Rounding each
 // row's own amount would print totals that differ by a yuan from the figures printed above them
-// (静态总投资 35,626,167 under 33,929,682 + 1,696,484); here the lowest rows are rounded and every
-// total is the sum of the rounded figures it is made of, so that one row has one figure on every
-// table that prints it in whole yuan.
+// (静态总投资 35,626,167 under 33,929,682 + 1,696,484); here the lowest items are rounded and every
+// total is the sum of the rounded figures it is made of, an item's quota rows sharing out its
+// figure, so that one row has one figure on every table that prints it in whole yuan.
 #include <vector>
 
 #include "platform/grid/Grid.h"
