@@ -281,6 +281,12 @@ std::vector<std::vector<std::string>> CostTable03Layout::PrintedTable(const grid
 
 std::string CostTable03Layout::RateText(double rate) { return vb::StrTrim(rate); }
 
+const std::vector<std::vector<std::string>>& CostTable03Layout::PrintedOf(const grid::Grid& grid) const {
+  if (printed_.grid != &grid || printed_.version != grid.TextVersion() || printed_.cols != grid.Cols())
+    printed_ = {&grid, grid.TextVersion(), grid.Cols(), PrintedTable(grid)};
+  return printed_.amounts;
+}
+
 void CostTable03Layout::Draw(frmdyyl& preview) const {
   const int perSheet = SheetRuleOf(3)->RowsPerSheet;
   const int rows = kHeaderRows + perSheet;
@@ -309,7 +315,7 @@ void CostTable03Layout::Draw(frmdyyl& preview) const {
     const SheetRows sheet = RowsOfSheet(preview.Source().CurrentSheetNo(), perSheet, grid.Rows());
     // The builder's last column is its own and never printed.
     const int cols = std::min(grid.Cols() - 1, kCols);
-    const std::vector<std::vector<std::string>> amounts = PrintedTable(grid);
+    const std::vector<std::vector<std::string>>& amounts = PrintedOf(grid);
     for (int i = sheet.first; i <= sheet.last; ++i) {
       const int r = i - sheet.first + body;
       for (int j = 0; j < cols; ++j) {

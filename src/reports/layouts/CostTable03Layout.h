@@ -3,6 +3,7 @@
 // tax rates, a row of column numbers and 32 body rows; amounts in whole yuan, adding up down the
 // page and across; names longer than 18 characters cut to 36 GBK bytes or printed small.
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,18 @@ class CostTable03Layout : public PageLayout {
   static std::vector<std::vector<std::string>> PrintedTable(const grid::Grid& grid);
   // A rate in the header: plain decimals, no trailing zeros, no leading zero below 1.
   static std::string RateText(double rate);
+
+ private:
+  // The printed table of the grid last drawn, worked out once for all its sheets (the whole
+  // grid's sums for each of them), again when the grid's texts change.
+  struct Printed {
+    const grid::Grid* grid = nullptr;
+    std::uint64_t version = 0;
+    int cols = 0;
+    std::vector<std::vector<std::string>> amounts;
+  };
+  const std::vector<std::vector<std::string>>& PrintedOf(const grid::Grid& grid) const;
+  mutable Printed printed_;
 };
 
 }  // namespace hyd
