@@ -151,7 +151,8 @@ TEST_F(Table03SumsTest, HeadsAreTheSumsOfThePrintedRowsBelow) {
     return std::map<int, std::string>{{kLabour, x}, {kDirectWorks, x}, {kDirect, x}, {kTotal, x}};
   };
   auto row = [](const char* l, const char* m, const char* d, const char* p, const char* t) {
-    return std::map<int, std::string>{{kLabour, l}, {kMaterial, m}, {kDirectWorks, d}, {kDirect, d}, {kProfit, p}, {kTotal, t}};
+    return std::map<int, std::string>{{kLabour, l},  {kMaterial, m}, {kDirectWorks, d},
+                                      {kDirect, d},  {kProfit, p},   {kTotal, t}};
   };
   Row(1, "-0.5=126", {{kTotal, "124.1"}});
   Row(2, "1", all("61.5"));
@@ -275,7 +276,8 @@ TEST_F(Table03SumsTest, GeneratedTablesAddUpDownAndAcross) {
       if (seed % 2 == 0 && !quotas.empty()) {
         std::vector<double> amounts;
         for (int q : quotas) amounts.push_back(static_cast<double>(texts[static_cast<std::size_t>(q)].second[13]) / 100);
-        const std::vector<double> shares = hyd::tables::SharedOutWholeYuan(std::floor(static_cast<double>(sum[13]) / 100 + 0.5), amounts);
+        const double rounded = std::floor(static_cast<double>(sum[13]) / 100 + 0.5);
+        const std::vector<double> shares = hyd::tables::SharedOutWholeYuan(rounded, amounts);
         ASSERT_EQ(shares.size(), quotas.size());
         for (std::size_t k = 0; k < quotas.size(); ++k) {
           texts[static_cast<std::size_t>(quotas[k])].first = "=" + hyd::tables::Plain(shares[k]);
