@@ -207,6 +207,26 @@ void BM_OpenCalculationInformationDesktop(benchmark::State& state) {
   if (!shown) state.SkipWithError("the window was not shown");
 }
 
+// Runs `open`, which shows the preview modally: the preview is looked at once laid out and
+// painted, and closed, from the event loop (a click that waited for it to close would never come
+// back). True when it was on the screen.
+template <typename Open>
+bool PreviewedModally(DesktopProject& project, Open open) {
+  auto& previews = project.Program().Module<hyd::PreviewWindows>().frmdyyl;
+  bool shown = false;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (!previews.IsLoaded() || !project.Host().WindowOf(*previews)) return;
+    QApplication::processEvents();  // laid out and painted
+    shown = project.Host().WindowOf(*previews)->isVisible();
+    previews->Unload();
+  });
+  closer.start(0);
+  open();
+  closer.stop();
+  return shown;
+}
+
 // The report of `title` chosen in the shown report window's list, as a person picks it; then its
 // preview, shown modally, painted and closed from the event loop.
 void ChooseReport(benchmark::State& state, Kind kind, const std::string& title) {
@@ -219,25 +239,15 @@ void ChooseReport(benchmark::State& state, Kind kind, const std::string& title) 
   for (int i = 0; i < w.Combo11.ListCount(); ++i)
     if (w.Combo11.List(i) == title) index = i;
   if (index < 0) return state.SkipWithError("the report is not in the list");
-  auto& previews = project.Program().Module<hyd::PreviewWindows>().frmdyyl;
   // Another report first, so that the choice builds this one afresh; then the choice as a person
   // makes it, and its preview shown modally, painted and closed from the event loop.
   const auto chooseAndPreview = [&] {
     w.Combo11.UserSelect(index);
     QApplication::processEvents();
     QApplication::processEvents();
-    bool shown = false;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-      if (!previews.IsLoaded() || !project.Host().WindowOf(*previews)) return;
-      QApplication::processEvents();  // laid out and painted
-      shown = project.Host().WindowOf(*previews)->isVisible();
-      previews->Unload();
+    return PreviewedModally(project, [&] {
+      if (w.Command3.Enabled()) w.Command3_Click();
     });
-    closer.start(0);
-    if (w.Command3.Enabled()) w.Command3_Click();
-    closer.stop();
-    return shown;
   };
   const auto chooseAnother = [&] {
     w.Combo11.UserSelect(index == 0 ? 1 : 0);
@@ -287,22 +297,10 @@ void BM_PreviewAppendixBillDesktop(benchmark::State& state) {
     w.Combo11_Click();  // built afresh: nothing of the last preview is kept
     QApplication::processEvents();
     bench::Resume(state);
-    // The preview is modal: it is looked at once painted, and closed, from the event loop (a
-    // click that waited for it to close never came back).
-    bool painted = false;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-      if (!preview.IsLoaded() || !project.Host().WindowOf(*preview)) return;
-      QApplication::processEvents();  // laid out and painted
-      painted = project.Host().WindowOf(*preview)->isVisible();
-      preview->Unload();
-    });
-    closer.start(0);
-    {
+    const bool painted = PreviewedModally(project, [&] {
       bench::Counted counted;
       w.Command3.UserClick();  // 预览
-    }
-    closer.stop();
+    });
     shown = shown && painted;
   }
   if (preview.IsLoaded()) preview->Unload();
