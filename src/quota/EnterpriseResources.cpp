@@ -20,8 +20,11 @@ bool Placeholder(const std::string& name) {
   return text::Len(name) >= 4 && (head == "补充材料" || head == "补充机械");
 }
 
+// A collection marks every code without a name or number -1; such a code is still vacant, so a
+// resource the enterprise editor saves there later is taken.
 bool Vacant(const ResourceTables& t, long c) {
-  return t.ResourceSupplementMark[c] == 0 && text::Trim(t.ResourceName[c]).empty();
+  if (!text::Trim(t.ResourceName[c]).empty()) return false;
+  return t.ResourceSupplementMark[c] == 0 || t.ResourceCodes[c] == 0;
 }
 
 }  // namespace

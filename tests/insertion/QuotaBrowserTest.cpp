@@ -637,11 +637,14 @@ TEST_F(EnterpriseLibraryTest, AQuotaTypedAfterTheListChangedBringsTheNewResource
 }
 
 // The enterprise editor saves a resource after its quota came in, while this program runs: the
-// next collection of the resources in use (预算单价, F5) takes it from the list as it now stands.
+// next collection of the resources in use (预算单价, F5) takes it from the list as it now stands,
+// also when a collection ran in between (it marks vacant codes, which must stay vacant to it).
 TEST_F(EnterpriseLibraryTest, AResourceSavedLaterArrivesWithoutARestart) {
   Write("qydeglj.dpp", {"398,企业草皮,m2,9,-1", "999,企业其他费,元,1,-1"});
   AddQuota12001UnderAnItem();
   const hyd::ResourceTables& t = Main().Program().ModPubVar.ResourceTables;
+  EXPECT_EQ(t.ResourceName[400], "");
+  Main().Program().Commands.Run("Ysdjsx");
   EXPECT_EQ(t.ResourceName[400], "");
   Write("qydeglj.dpp", {"398,企业草皮,m2,9,-1", "400,土工格栅,m2,12.5,-1", "999,企业其他费,元,1,-1",
                         "2302,履带式挖掘机 1m3,台班,850,-1┊320,2,1.5,91,40"});
