@@ -448,6 +448,9 @@ TEST(InexactAmounts, FromFourteenDigitsBeforeThePoint) {
   const std::pair<const char*, bool> cases[] = {
       {"9999999999999.99", false}, {"-9999999999999.99", false}, {"10000000000000", true}, {"-1E+13", true},
       {"1.0E+13", true},           {"", false},                  {"abc", false},           {"1e400", true},
+      // Thirteen characters are below the first inexact amount however they read; from fourteen
+      // on, Val decides (it leaves out the blanks).
+      {"9999999999999", false},    {"99999999999999", true},     {"1 000000000000 0", true},
   };
   for (const int column : {col::BuildInstallCost, col::UnitPrice, col::EstimateAmount}) {
     grid::Grid sheet;
@@ -459,7 +462,7 @@ TEST(InexactAmounts, FromFourteenDigitsBeforeThePoint) {
     }
     std::vector<int> inexact;
     for (const hyd::calc::InexactRow& r : hyd::calc::RowsWithInexactAmounts(sheet)) inexact.push_back(r.row);
-    EXPECT_EQ(inexact, (std::vector<int>{3, 4, 5, 8})) << column;
+    EXPECT_EQ(inexact, (std::vector<int>{3, 4, 5, 8, 10, 11})) << column;
   }
 }
 

@@ -90,7 +90,7 @@ class SheetRow {
  private:
   const grid::Grid& ws_;
   int r_;
-  std::span<const std::string> cells_;
+  grid::RowTextsView cells_;
 };
 
 // A cell read as a number, whole numbers of up to 15 digits (quota numbers, row ids) straight
