@@ -7,8 +7,8 @@
 //   BM_OpenPriceAdjustDesktop: 总价调整 (bill only) shown over the bill, its item grid filled;
 //   BM_OpenCalculationInformationDesktop: 计算信息 over the estimate calculated with every quota
 //     row incomplete (the machine 1101 of every composition without a price), its report in full;
-//   BM_PreviewAppendixBillDesktop: over the report window on 附01 just built, 预览 shown and
-//     painted (the first sheet, its item numbers measured in the desktop's fonts);
+//   BM_PreviewAppendixBillDesktop: over the report window on 附01 just built, 预览 shown,
+//     painted and closed (the first sheet, its item numbers measured in the desktop's fonts);
 //   BM_ChooseReportDesktop/<kind>/<report>: in the report window shown over the 5,000-row
 //     estimate or bill, each report of the kind's list chosen in its list box as a person does,
 //     the window painted, then 预览 pressed and the preview painted and closed.
@@ -207,6 +207,26 @@ void BM_OpenCalculationInformationDesktop(benchmark::State& state) {
   if (!shown) state.SkipWithError("the window was not shown");
 }
 
+// Runs `open`, which shows the preview modally: the preview is looked at once laid out and
+// painted, and closed, from the event loop (a click that waited for it to close would never come
+// back). True when it was on the screen.
+template <typename Open>
+bool PreviewedModally(DesktopProject& project, Open open) {
+  auto& previews = project.Program().Module<hyd::PreviewWindows>().frmdyyl;
+  bool shown = false;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (!previews.IsLoaded() || !project.Host().WindowOf(*previews)) return;
+    QApplication::processEvents();  // laid out and painted
+    shown = project.Host().WindowOf(*previews)->isVisible();
+    previews->Unload();
+  });
+  closer.start(0);
+  open();
+  closer.stop();
+  return shown;
+}
+
 // The report of `title` chosen in the shown report window's list, as a person picks it; then its
 // preview, shown modally, painted and closed from the event loop.
 void ChooseReport(benchmark::State& state, Kind kind, const std::string& title) {
@@ -219,25 +239,15 @@ void ChooseReport(benchmark::State& state, Kind kind, const std::string& title) 
   for (int i = 0; i < w.Combo11.ListCount(); ++i)
     if (w.Combo11.List(i) == title) index = i;
   if (index < 0) return state.SkipWithError("the report is not in the list");
-  auto& previews = project.Program().Module<hyd::PreviewWindows>().frmdyyl;
   // Another report first, so that the choice builds this one afresh; then the choice as a person
   // makes it, and its preview shown modally, painted and closed from the event loop.
   const auto chooseAndPreview = [&] {
     w.Combo11.UserSelect(index);
     QApplication::processEvents();
     QApplication::processEvents();
-    bool shown = false;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-      if (!previews.IsLoaded() || !project.Host().WindowOf(*previews)) return;
-      QApplication::processEvents();  // laid out and painted
-      shown = project.Host().WindowOf(*previews)->isVisible();
-      previews->Unload();
+    return PreviewedModally(project, [&] {
+      if (w.Command3.Enabled()) w.Command3_Click();
     });
-    closer.start(0);
-    if (w.Command3.Enabled()) w.Command3_Click();
-    closer.stop();
-    return shown;
   };
   const auto chooseAnother = [&] {
     w.Combo11.UserSelect(index == 0 ? 1 : 0);
@@ -287,13 +297,11 @@ void BM_PreviewAppendixBillDesktop(benchmark::State& state) {
     w.Combo11_Click();  // built afresh: nothing of the last preview is kept
     QApplication::processEvents();
     bench::Resume(state);
-    {
+    const bool painted = PreviewedModally(project, [&] {
       bench::Counted counted;
       w.Command3.UserClick();  // 预览
-      QApplication::processEvents();
-      QApplication::processEvents();
-    }
-    shown = shown && preview.IsLoaded() && project.Host().WindowOf(*preview) && project.Host().WindowOf(*preview)->isVisible();
+    });
+    shown = shown && painted;
   }
   if (preview.IsLoaded()) preview->Unload();
   w.Unload();

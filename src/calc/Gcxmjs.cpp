@@ -190,9 +190,9 @@ void Gcxmjs(HydBudget& program) {
     // A total that lacks the cost of some rows must not pass for a finished estimate.
     std::string shortfall = UnpricedRowsMessage(run.UnpricedRows, run.ProblemRows.size(), run.UnsetFeeClasses);
     // A labour price the user never gave prices every row by a figure nobody chose: the report
-    // says so, and so does the end of a run that speaks of what it left out.
-    if (const std::string labour = DefaultLabourPricesText(pub.ResourceTables); !labour.empty() && !shortfall.empty())
-      shortfall += "\r\n\r\n另：" + labour;
+    // says so, and so does the end of the run, beside what else it left out or on its own.
+    if (const std::string labour = DefaultLabourPricesText(pub.ResourceTables); !labour.empty())
+      shortfall += shortfall.empty() ? "计算完成，但" + labour : "\r\n\r\n另：" + labour;
     if (!shortfall.empty()) program.GetHost().MsgBox(shortfall, ui::kOkOnly, ui::kExclamation, "问题提示");
     // Nor may a figure whose cents are lost pass for an exact one.
     const std::string inexact = InexactRowsMessage(run.InexactRows);

@@ -15,8 +15,19 @@ namespace col = worksheet_columns;
 constexpr std::size_t kRowsInMessage = 10;
 constexpr const char* kCrLf = "\r\n";
 
+// At most 13 characters of digits, points, signs and blanks: no more than 13 digits and no
+// exponent, so below 10^13 whatever Val makes of them. Nearly every amount is such a text, and
+// F5 looks at three a row.
+bool PlainlyBelowTheFirstInexactAmount(const std::string& cell) {
+  static_assert(kFirstInexactAmount == 1e13);
+  if (cell.size() > 13) return false;
+  for (const char ch : cell)
+    if (!((ch >= '0' && ch <= '9') || ch == '.' || ch == '-' || ch == '+' || ch == ' ')) return false;
+  return true;
+}
+
 bool Inexact(const std::string& cell) {
-  if (cell.empty()) return false;
+  if (cell.empty() || PlainlyBelowTheFirstInexactAmount(cell)) return false;
   try {
     return !(std::fabs(vb::Val(cell)) < kFirstInexactAmount);  // a figure beyond a double too
   } catch (const vb::Error&) {

@@ -43,7 +43,7 @@ void AppendCells(std::string& key, const grid::Grid& sheet, int32_t row) {
   static const std::string kEmpty;
   // The row's texts at once (a row holds fewer than the grid's columns when its last ones were
   // never written); Keep is asked only where the grid has every costed column.
-  const std::span<const std::string> texts = sheet.RowTexts(row);
+  const grid::RowTextsView texts = sheet.RowTexts(row);
   const std::string* cells[std::size(kCostedColumns)];
   std::size_t size = 0;
   for (std::size_t i = 0; i < std::size(kCostedColumns); ++i) {

@@ -361,7 +361,7 @@ class RowCoster {
 
   const RowCostingInputs& in_;
   const grid::Grid& sheet_;
-  std::span<const std::string> cells_;  // the row's texts while readCells_
+  grid::RowTextsView cells_;  // the row's texts while readCells_
   mutable bool readCells_ = false;
   const ResourceTables& res_;
   int32_t row_;

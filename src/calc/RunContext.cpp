@@ -82,7 +82,7 @@ void RunContext::LoadRowCache() {
   for (int r = 0; r < rows; ++r) {
     RowNumbers& n = cache[static_cast<std::size_t>(r)];
     // The row's texts at once; a row may hold fewer than the grid's columns (the rest empty).
-    const std::span<const std::string> cells = sheet.RowTexts(r);
+    const grid::RowTextsView cells = sheet.RowTexts(r);
     for (int c : kCachedColumns)
       RefreshOrMark(n, c, static_cast<std::size_t>(c) < cells.size() ? cells[static_cast<std::size_t>(c)] : kEmpty);
   }

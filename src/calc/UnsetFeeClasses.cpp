@@ -28,7 +28,9 @@ std::vector<std::string> UnsetFeeClasses(const grid::Grid& sheet, const FeeRateS
   std::vector<bool> used(FeeRateSet::kMaxClass + 1, false);
   for (int r = 1; r < sheet.Rows(); ++r) {
     if (NumberOf(sheet.TextMatrix(r, col::QuotaNumber)) < 10000) continue;
-    const double k = NumberOf(text::Left(sheet.TextMatrix(r, col::FeeClass), 3));
+    // Its first three characters; a text of three bytes or fewer is all of them, without a copy.
+    const std::string& feeClass = sheet.TextMatrix(r, col::FeeClass);
+    const double k = NumberOf(feeClass.size() <= 3 ? std::string_view(feeClass) : std::string_view(text::Left(feeClass, 3)));
     if (k >= 1 && k <= FeeRateSet::kMaxClass && k == static_cast<long>(k)) used[static_cast<std::size_t>(k)] = true;
   }
   std::vector<std::string> lines;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -51,16 +52,19 @@ class PreviewWidget::Canvas : public QWidget {
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* event) override {
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Dark));
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     double k = owner_.DotsPerTwip();
     auto origins = Origins();
+    // Only the pages the paint shows: the painter has no clip of its own, so its clip rectangle
+    // is empty and stood for the whole canvas, and every page of a long report was drawn unseen.
+    const QRectF exposed = event->rect();
     for (size_t i = 0; i < origins.size(); ++i) {
       QRectF area(origins[i], QSizeF(owner_.pages_[i].width * k, owner_.pages_[i].height * k));
-      if (!area.intersects(p.clipBoundingRect().isEmpty() ? QRectF(rect()) : p.clipBoundingRect())) continue;
+      if (!area.intersects(exposed)) continue;
       p.save();
       p.translate(origins[i]);
       PaintPage(p, owner_.pages_[i], k, owner_.fonts_);

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <set>
+#include <string>
+#include <unordered_map>
 
 #include <QApplication>
 #include <QClipboard>
@@ -29,6 +32,7 @@
 #include "gui/PrintPainter.h"
 #include "gui/Twips.h"
 #include "platform/ui/MenuItem.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/SameFont.h"
 
 namespace gui {
@@ -381,17 +385,99 @@ void QtHost::StopTimer(int id) {
   timers_.erase(it);
 }
 
-const QFontMetricsF& QtHost::MetricsOf(const ui::FontSpec& font) {
+QtHost::FontMetrics& QtHost::MetricsOf(const ui::FontSpec& font) {
   const auto same = [&font](const FontMetrics& m) { return ui::SameFont(m.font, font); };
   const auto it = std::find_if(metrics_.begin(), metrics_.end(), same);
-  if (it != metrics_.end()) return *it->metrics;
+  if (it != metrics_.end()) return *it;
   if (metrics_.size() >= 64) metrics_.clear();  // the reports use a handful of fonts
   metrics_.push_back({font, std::make_unique<QFontMetricsF>(ToQFont(font))});
-  return *metrics_.back().metrics;
+  return metrics_.back();
+}
+
+namespace {
+
+// The characters of an amount, a quantity, a rate or an item number.
+constexpr std::string_view kFigureCharacters = "0123456789.,-+%";
+
+bool IsFigureCharacter(char ch) { return kFigureCharacters.find(ch) != std::string_view::npos; }
+
+// Bytes from which a text is long enough to be wrapped over many lines.
+constexpr std::size_t kLongText = 256;
+
+}  // namespace
+
+// A page of figures is thousands of them, and shaping each costs more than the rest of its
+// layout. Where no two figure characters kern or join in a font (each pair shaped as wide as its
+// two characters apart, checked once a font), a figure is as wide as its characters added up:
+// the advances are whole 64ths of a pixel, so the sum is exact and the width the same as shaped.
+std::optional<double> QtHost::FigureWidth(FontMetrics& m, std::string_view s) {
+  if (s.empty() || !std::all_of(s.begin(), s.end(), IsFigureCharacter)) return std::nullopt;
+  if (m.figuresAdd == 0) {
+    m.figuresAdd = 1;
+    for (char a : kFigureCharacters) m.advance[a] = m.metrics->horizontalAdvance(QString(QLatin1Char(a)));
+    for (char a : kFigureCharacters)
+      for (char b : kFigureCharacters) {
+        const QString pair = QString(QLatin1Char(a)) + QLatin1Char(b);
+        if (m.metrics->horizontalAdvance(pair) != m.advance[a] + m.advance[b]) m.figuresAdd = -1;
+      }
+  }
+  if (m.figuresAdd < 0) return std::nullopt;
+  double width = 0;
+  for (char ch : s) width += m.advance[static_cast<unsigned char>(ch)];
+  return width;
+}
+
+std::optional<double> QtHost::AddedUpWidth(const FontMetrics& m, std::string_view s) {
+  for (const auto& alphabet : m.alphabets) {
+    double width = 0;
+    std::size_t i = 0;
+    for (; i < s.size(); i += text::utf8::CharBytes(s, i)) {
+      const auto it = alphabet.find(std::string(s.substr(i, text::utf8::CharBytes(s, i))));
+      if (it == alphabet.end()) break;
+      width += it->second;
+    }
+    if (i >= s.size()) return width;
+  }
+  return std::nullopt;
+}
+
+// A long text is wrapped a line at a time, measured two or three times a line, each piece shaped
+// afresh; where its characters are few (a list of items, a row of figures), checking every pair
+// of them once costs less, and then each piece is as wide as its characters add up to.
+void QtHost::CheckCharacters(FontMetrics& m, std::string_view text) {
+  std::set<std::string> characters;
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < text.size(); i += text::utf8::CharBytes(text, i), ++count) {
+    if (text[i] == '\r' || text[i] == '\n') return;
+    characters.emplace(text.substr(i, text::utf8::CharBytes(text, i)));
+  }
+  if (characters.size() * characters.size() * 4 > count) return;  // the pairs cost more than they save
+  for (const auto& alphabet : m.alphabets)
+    if (std::all_of(characters.begin(), characters.end(), [&](const std::string& c) { return alphabet.count(c) > 0; }))
+      return;
+  if (std::find(m.mixed.begin(), m.mixed.end(), characters) != m.mixed.end()) return;
+  std::unordered_map<std::string, double> alphabet;
+  for (const std::string& c : characters) alphabet[c] = m.metrics->horizontalAdvance(ToQString(c));
+  for (const std::string& a : characters)
+    for (const std::string& b : characters)
+      if (m.metrics->horizontalAdvance(ToQString(a + b)) != alphabet[a] + alphabet[b]) {
+        if (m.mixed.size() >= 16) m.mixed.erase(m.mixed.begin());
+        m.mixed.push_back(std::move(characters));
+        return;
+      }
+  if (m.alphabets.size() >= 16) m.alphabets.erase(m.alphabets.begin());
+  m.alphabets.push_back(std::move(alphabet));
 }
 
 double QtHost::TextWidth(const ui::FontSpec& font, std::string_view text) {
-  const QFontMetricsF& metrics = MetricsOf(font);
+  FontMetrics& m = MetricsOf(font);
+  if (const std::optional<double> figure = FigureWidth(m, text))
+    return std::ceil(*figure) * ui::Application::kTwipsPerPixel;
+  if (text.size() >= kLongText) CheckCharacters(m, text);
+  if (!text.empty() && !m.alphabets.empty())
+    if (const std::optional<double> added = AddedUpWidth(m, text))
+      return std::ceil(*added) * ui::Application::kTwipsPerPixel;
+  const QFontMetricsF& metrics = *m.metrics;
   const QString s = ToQString(std::string(text));
   double widest = 0;
   if (!s.contains(QLatin1Char('\r')) && !s.contains(QLatin1Char('\n'))) {
@@ -406,7 +492,9 @@ double QtHost::TextWidth(const ui::FontSpec& font, std::string_view text) {
 }
 
 double QtHost::TextHeight(const ui::FontSpec& font) {
-  return std::ceil(MetricsOf(font).height()) * ui::Application::kTwipsPerPixel;
+  FontMetrics& m = MetricsOf(font);
+  if (m.height < 0) m.height = std::ceil(m.metrics->height()) * ui::Application::kTwipsPerPixel;
+  return m.height;
 }
 
 void QtHost::CaptureAfter(int delayMs, QString path) {

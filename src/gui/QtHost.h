@@ -5,11 +5,13 @@
 //
 // The program ends (the outermost event loop quits) when App.End() runs, or when the last form
 // window unloads.
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <QObject>
@@ -128,13 +130,28 @@ class QtHost : public QObject, public ui::Host {
   bool StartFallbackPdf(QPrinter& printer, const print::Document& document);
   // A print job's PDF file could not be written (vb error `reason`).
   void ShowPdfNotWritten(const std::string& path, int reason);
-  // The metrics of a font, made once: the page layout measures every cell's text.
-  const QFontMetricsF& MetricsOf(const ui::FontSpec& font);
-
   struct FontMetrics {
     ui::FontSpec font;
     std::unique_ptr<QFontMetricsF> metrics;
+    // Whether a figure's width is the sum of its characters' advances in this font (checked on
+    // the first figure measured: 0 not yet, 1 it is, -1 it is not), and those advances.
+    int figuresAdd = 0;
+    std::array<double, 128> advance{};
+    double height = -1;  // in twips, once asked
+    // Sets of characters no two of which kern or join in this font, with their advances: a text
+    // made of one set's characters is as wide as they add up to. The sets that did not hold are
+    // kept so as not to check them again.
+    std::vector<std::unordered_map<std::string, double>> alphabets;
+    std::vector<std::set<std::string>> mixed;
   };
+  // The metrics of a font, made once: the page layout measures every cell's text.
+  FontMetrics& MetricsOf(const ui::FontSpec& font);
+  // The width in pixels of `s` in `m`'s font, or nullopt where it is no figure the sum rule holds for.
+  static std::optional<double> FigureWidth(FontMetrics& m, std::string_view s);
+  // The same for a text of one checked set of characters.
+  static std::optional<double> AddedUpWidth(const FontMetrics& m, std::string_view s);
+  // Checks the characters of a long text of few distinct ones against each other, once.
+  static void CheckCharacters(FontMetrics& m, std::string_view text);
   std::vector<FontMetrics> metrics_;
 
   std::map<const ui::Form*, FormWindow*> windows_;

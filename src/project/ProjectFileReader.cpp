@@ -43,15 +43,10 @@ std::string_view TrimView(std::string_view s) {
   return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-// The pieces one after another, in a string of exactly their length.
-std::string Joined(std::string_view head, std::initializer_list<std::string_view> rest) {
-  std::size_t size = head.size();
-  for (const std::string_view p : rest) size += p.size();
-  std::string out;
-  out.reserve(size);
-  out += head;
+// out := the pieces one after another; out keeps its room from row to row.
+void JoinInto(std::string& out, std::string_view head, std::initializer_list<std::string_view> rest) {
+  out.assign(head);
   for (const std::string_view p : rest) out += p;
-  return out;
 }
 bool IsEmptyField(std::string_view s) { return s.empty() || s == "|"; }
 
@@ -204,7 +199,7 @@ class Reader {
     // The texts the line gives the row; a cell whose field is empty keeps what it held. They are
     // looked at in place and copied once, into the row the grid takes whole.
     raw_.resize(static_cast<std::size_t>(cols));
-    const std::span<const std::string> held = g.RowTexts(r);
+    const grid::RowTextsView held = g.RowTexts(r);
     filled_ = 0;
     for (int c = 0; c < cols; ++c) {
       const std::string_view f = F(static_cast<std::size_t>(c) + 1);
@@ -233,15 +228,18 @@ class Reader {
       if (version_ == pf::kVersion20) {
         const std::string_view c0 = TrimView(raw_[0]), c1 = TrimView(raw_[1]), c2 = TrimView(raw_[2]);
         level = !c2.empty() ? 3 : !c1.empty() ? 2 : !c0.empty() ? 1 : 0;
-        std::vector<std::string> cells = RawTexts(2);
-        cells[2] = Joined(s.LevelNamePrefix[level], {c0, c1, c2});
-        cells[0].clear();
-        cells[1] = level != 0 ? pf::Plain(level) : std::string();
-        g.SetRowTexts(r, std::move(cells));
+        JoinInto(joined_, s.LevelNamePrefix[level], {c0, c1, c2});
+        levelText_ = level != 0 ? pf::Plain(level) : std::string();
+        std::span<std::string_view> cells = RawTexts(2);
+        cells[2] = joined_;
+        cells[0] = {};
+        cells[1] = levelText_;
+        g.SetRowTexts(r, cells);
       } else if (version_ == pf::kVersion25) {
-        std::vector<std::string> cells = RawTexts(2);
-        cells[2] = Joined(s.LevelNamePrefix[level], {TrimView(raw_[2])});
-        g.SetRowTexts(r, std::move(cells));
+        JoinInto(joined_, s.LevelNamePrefix[level], {TrimView(raw_[2])});
+        std::span<std::string_view> cells = RawTexts(2);
+        cells[2] = joined_;
+        g.SetRowTexts(r, cells);
       } else {
         g.SetRowTexts(r, RawTexts(-1));
       }
@@ -253,9 +251,10 @@ class Reader {
         g.SetCell(grid::CellAlignment, r, Name, r, Name, 1);
       }
     } else if (quota >= 1 && cols > Name) {
-      std::vector<std::string> cells = RawTexts(Name);
-      cells[Name] = Joined(s.QuotaNamePrefix, {TrimView(raw_[Name])});
-      g.SetRowTexts(r, std::move(cells));
+      JoinInto(joined_, s.QuotaNamePrefix, {TrimView(raw_[Name])});
+      std::span<std::string_view> cells = RawTexts(Name);
+      cells[Name] = joined_;
+      g.SetRowTexts(r, cells);
       g.SetCell(grid::CellForeColor, r, 1, r, cols - 1, s.LevelTextColor[kQuotaRowLevel]);
       g.SetCell(grid::CellAlignment, r, Name, r, Name, s.LevelNameAlignment[kQuotaRowLevel]);
     } else {
@@ -265,20 +264,15 @@ class Reader {
     ++rowCounter_;
   }
 
-  // The row's texts from raw_, except column `skip` (-1 none), which is left empty. Empty cells
-  // at the end are left out: the grid reads them as empty, and most rows leave the last columns
-  // empty. Room is made for every column, so that the first write beyond them (the calculation
-  // writes amounts into every quota row) does not move the row's cells and leave the old block
-  // behind as a hole in the heap.
-  std::vector<std::string> RawTexts(int skip) const {
+  // The row's texts from raw_, except column `skip` (-1 none), which is left empty; valid
+  // until the next row. Empty cells at the end are left out: the grid reads them as empty, and
+  // most rows leave the last columns empty. The grid copies the texts in.
+  std::span<std::string_view> RawTexts(int skip) {
     const std::size_t n = std::max(filled_, static_cast<std::size_t>(skip + 1));
-    std::vector<std::string> cells;
-    cells.reserve(std::max(n, raw_.size()));
-    for (std::size_t c = 0; c < n; ++c) {
-      if (raw_[c].empty() || static_cast<int>(c) == skip) cells.emplace_back();
-      else cells.emplace_back(raw_[c]);
-    }
-    return cells;
+    cells_.assign(raw_.begin(), raw_.begin() + static_cast<std::ptrdiff_t>(std::min(n, raw_.size())));
+    cells_.resize(n);
+    if (skip >= 0) cells_[static_cast<std::size_t>(skip)] = {};
+    return cells_;
   }
 
   void Properties() {
@@ -551,6 +545,8 @@ class Reader {
   const int startRows_;
   std::vector<std::string_view> fields_;  // into the line being read
   std::vector<std::string_view> raw_;     // a worksheet row's texts as its line gives them
+  std::vector<std::string_view> cells_;   // the texts a row is set to (RawTexts)
+  std::string joined_, levelText_;        // the texts of a row that its line does not hold as they are
   std::size_t filled_ = 0;                // columns of raw_ up to its last non-empty text
   std::optional<Section> section_;
   std::string version_;

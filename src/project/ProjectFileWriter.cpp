@@ -131,7 +131,7 @@ class Composer {
     out_.reserve(sink_ ? kBlock * 2 : out_.size() + static_cast<std::size_t>(g.Rows()) * (static_cast<std::size_t>(cols) + 2) * 4);
     for (int r = 1; r < g.Rows(); ++r) {
       row_ = r;
-      const std::span<const std::string> texts = g.RowTexts(r);
+      const grid::RowTextsView texts = g.RowTexts(r);
       const int filled = std::min(cols, static_cast<int>(texts.size()));
       // The cells as they stand, looked over once the row is in place; a cell that holds a "|"
       // or a line break makes the row be written again, cell by cell, with those replaced.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "mainwindow/HydBudget.h"
+#include "platform/grid/FitColumns.h"
 #include "platform/text/Str.h"
 #include "properties/DialogFrame.h"
 #include "platform/vb/Math.h"
@@ -220,6 +221,8 @@ void frmfljs::Form_Load() {
         properties::SetRateCells(g, r, SplitRecord(fees.FeeClassLines[r], Splitter::Fields20));
     ListSchemes();
     ColourTotals();
+    // The rate columns show whole from the start, the screen allowing.
+    grid::WidenToShowColumns(*this, VSFlexGrid1);
   } catch (const std::exception&) {
     GetHost().MsgBox("加载费率计算窗体时出错", ui::kOkOnly, ui::kInformation, kProblemTitle);
   }

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "mainwindow/HydBudget.h"
+#include "platform/grid/FitColumns.h"
 #include "properties/DialogFrame.h"
 #include "properties/frmgczy.h"
 
@@ -84,6 +85,8 @@ void frmqflb::Form_Load() {
       g.SetTextMatrix(r, 0, std::to_string(r));
       for (int c = 1; c <= 5; ++c) g.SetTextMatrix(r, c, kKinds[r - 1][c - 1]);
     }
+    // The three class columns, the ones to choose from, show whole from the start.
+    grid::WidenLayoutToShowColumns(*this, g, {}, {&Command1});
   } catch (const std::exception&) {
   }
 }

@@ -22,14 +22,22 @@ namespace {
 constexpr double kCaptionRowHeight = 350;
 constexpr std::array<double, 8> kFirstWidths{300, 500, 980, 3500, 900, 900, 1000, 1100};
 
+// A cell's own alignment, set where it is not so already (an open of a long project has set it
+// on every row).
+void AlignCell(grid::Grid& sheet, int row, int col, int alignment) {
+  const grid::CellStyle* own = sheet.StyleAt(row, col);
+  if (own != nullptr && own->alignment == alignment) return;
+  sheet.SetCell(grid::CellAlignment, row, col, alignment);
+}
+
 // The name cell's alignment by the row's level; a row that is neither item nor quota keeps its own.
 void AlignNameCell(grid::Grid& sheet, int row, const DisplaySettings& display) {
   const double level = CellNumber(sheet, row, WorksheetColumn::Level);
   if (level > 0 && level < 50) {
     const long index = static_cast<long>(std::lround(level));
-    sheet.SetCell(grid::CellAlignment, row, WorksheetColumn::Name, display.LevelNameAlignment[index]);
+    AlignCell(sheet, row, WorksheetColumn::Name, display.LevelNameAlignment[index]);
   } else if (CellNumber(sheet, row, WorksheetColumn::QuotaNumber) >= 1) {
-    sheet.SetCell(grid::CellAlignment, row, WorksheetColumn::Name, display.LevelNameAlignment[kQuotaRowLevel]);
+    AlignCell(sheet, row, WorksheetColumn::Name, display.LevelNameAlignment[kQuotaRowLevel]);
   }
 }
 
@@ -67,7 +75,10 @@ void SetUpWorksheetGrid(grid::Grid& sheet, const WorksheetSetupOptions& options,
     sheet.SetTextMatrix(row, WorksheetColumn::Serial, std::to_string(row));
     AlignNameCell(sheet, row, display);
     sheet.SetRowHeight(row, display.RowHeight);
-    sheet.SetCell(grid::CellChecked, row, WorksheetColumn::ItemNumber, grid::kCheckNone);
+    // No check box: a cell without one is left as it is.
+    const grid::CellStyle* own = sheet.StyleAt(row, WorksheetColumn::ItemNumber);
+    if (own != nullptr && own->checked != grid::kCheckNone)
+      sheet.SetCell(grid::CellChecked, row, WorksheetColumn::ItemNumber, grid::kCheckNone);
   }
 }
 

@@ -448,6 +448,9 @@ TEST(InexactAmounts, FromFourteenDigitsBeforeThePoint) {
   const std::pair<const char*, bool> cases[] = {
       {"9999999999999.99", false}, {"-9999999999999.99", false}, {"10000000000000", true}, {"-1E+13", true},
       {"1.0E+13", true},           {"", false},                  {"abc", false},           {"1e400", true},
+      // Thirteen characters are below the first inexact amount however they read; from fourteen
+      // on, Val decides (it leaves out the blanks).
+      {"9999999999999", false},    {"99999999999999", true},     {"1 000000000000 0", true},
   };
   for (const int column : {col::BuildInstallCost, col::UnitPrice, col::EstimateAmount}) {
     grid::Grid sheet;
@@ -459,7 +462,7 @@ TEST(InexactAmounts, FromFourteenDigitsBeforeThePoint) {
     }
     std::vector<int> inexact;
     for (const hyd::calc::InexactRow& r : hyd::calc::RowsWithInexactAmounts(sheet)) inexact.push_back(r.row);
-    EXPECT_EQ(inexact, (std::vector<int>{3, 4, 5, 8})) << column;
+    EXPECT_EQ(inexact, (std::vector<int>{3, 4, 5, 8, 10, 11})) << column;
   }
 }
 
@@ -864,21 +867,60 @@ TEST_F(CalculationRunTest, FeeClassesInUseWithoutRatesAreNamed) {
   EXPECT_EQ(Pub().ProjectCostTotals.CalculationReport.find(" 四）、"), std::string::npos);
 }
 
-// Labour in use that has no price is priced at the program's default of 26: the calculation report
-// notes it with its limit price (85, the shipped 人工); once a price is given the note goes.
+// Labour in use that has no price is priced at the program's default of 26: the end of the run
+// names it with its limit price (85, the shipped 人工 and 机上人工), on its own or after what the
+// run left out, and so does the calculation report; labour with a price is not named, and a run
+// with nothing to say shows no message (the host fails on one it was not told to expect).
+// 机上人工 is used through machine 1023 ("1023,12,2,2,500,18" in jxtb.dpp: 2 工日 a shift).
 TEST_F(CalculationRunTest, LabourAtTheDefaultPriceIsNamed) {
-  NewProject(1);
-  Pub().ResourceTables.ResourceBudgetPrice[1] = 0;
-  Insert(82, 101, {{col::QuotaNumber, "10001"}, {col::Name, "人工"}, {col::RowKind, "2"},
-                   {col::QuotaComposition, "1,10,-1"}, {col::QuotaQuantity, "100"}, {col::Quantity, "100"},
-                   {col::LibraryTag, "预算"}, {col::FeeClass, kClassZero}});
-  const std::string notice = "人工（限价85元）的预算单价是程序默认的26元，不是输入的单价；请在“预算单价”中输入，或点“参考价”。";
-  RunF5();
-  EXPECT_EQ(Pub().ResourceTables.ResourceBudgetPrice[1], 26);
-  EXPECT_NE(Pub().ProjectCostTotals.CalculationReport.find(" 注：" + notice), std::string::npos);
-  Pub().ResourceTables.ResourceBudgetPrice[1] = 85;
-  RunF5();
-  EXPECT_EQ(Pub().ProjectCostTotals.CalculationReport.find(" 注："), std::string::npos);
+  const std::string tail = "的预算单价是程序默认的26元，不是输入的单价；请在“预算单价”中输入，或点“参考价”。";
+  const std::string labour = "人工（限价85元）", crew = "机上人工（限价85元）";
+  struct Case {
+    const char* what;
+    double labourPrice, crewPrice;
+    bool unclassed;  // the row has no fee class: the run lists it as incomplete
+    std::string message, note;
+  };
+  const Case cases[] = {
+      {"labour unpriced", 0, 85, false, "计算完成，但" + labour + tail, labour + tail},
+      {"machine crew unpriced", 85, 0, false, "计算完成，但" + crew + tail, crew + tail},
+      {"both unpriced", 0, 0, false, "计算完成，但" + labour + "、" + crew + tail, labour + "、" + crew + tail},
+      {"both priced", 85, 90, false, "", ""},
+      {"after the rows left out", 0, 85, true, "另：" + labour + tail, labour + tail},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NewProject(1);
+    hyd::ResourceTables& res = Pub().ResourceTables;
+    res.ResourceBudgetPrice[1] = c.labourPrice;
+    res.ResourceBudgetPrice[2] = c.crewPrice;
+    Insert(82, 101, {{col::QuotaNumber, "10001"}, {col::Name, "人工"}, {col::RowKind, "2"},
+                     {col::QuotaComposition, "1,10,1023,2,-1"}, {col::QuotaQuantity, "100"}, {col::Quantity, "100"},
+                     {col::LibraryTag, "预算"}, {col::FeeClass, c.unclassed ? "" : kClassZero}});
+    std::vector<std::string> shown;
+    if (!c.message.empty())
+      host.AnswerMsgBox([&shown](const test::ScriptedHost::Prompt& p) {
+        shown.push_back(p.text);
+        return ui::kAnswerOk;
+      });
+    RunF5();
+    const std::string& report = Pub().ProjectCostTotals.CalculationReport;
+    if (c.message.empty()) {
+      EXPECT_TRUE(shown.empty());
+      EXPECT_EQ(report.find(" 注："), std::string::npos);
+      continue;
+    }
+    ASSERT_EQ(shown.size(), 1u);
+    if (c.unclassed) {
+      EXPECT_EQ(shown[0].rfind("计算完成，但有1行定额计价不全", 0), 0u) << shown[0];
+      EXPECT_NE(shown[0].find("\r\n\r\n" + c.message), std::string::npos) << shown[0];
+    } else {
+      EXPECT_EQ(shown[0], c.message);
+    }
+    EXPECT_NE(report.find(" 注：" + c.note), std::string::npos) << report;
+    // The default is the price the run used.
+    if (c.labourPrice == 0) EXPECT_EQ(res.ResourceBudgetPrice[1], 26);
+  }
 }
 
 // The message lists the first ten rows, so that it stays on the screen, and counts them all; rows

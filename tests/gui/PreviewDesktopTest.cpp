@@ -1,19 +1,25 @@
 // hydbudget on the desktop host: a report built in the report window is previewed in the real
 // preview window (its pages on screen), stepped to its second sheet, and closed with Esc.
+#include <QFontMetricsF>
 #include <QTimer>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
 #include "GuiTest.h"
+#include "gui/Fonts.h"
 #include "gui/FormWindow.h"
 #include "gui/PreviewWidget.h"
 #include "gui/QtHost.h"
 #include "mainwindow/HydBudget.h"
+#include "platform/print/Layout.h"
 #include "platform/ui/Keys.h"
 #include "reports/preview/PreviewWindows.h"
 #include "reports/window/ReportSheets.h"
 #include "reports/window/ReportWindows.h"
 #include "support/ProgramFolderFixture.h"
+#include "support/ScriptedHost.h"
 
 namespace {
 
@@ -79,6 +85,52 @@ TEST_F(PreviewDesktopTest, TheReportWindowsPreviewShowsTheReportsPages) {
   ASSERT_FALSE(shot.isNull());
   EXPECT_FALSE(test::LooksBlank(shot));
   shot.save(QString::fromStdString(test::GrabPath("preview-desktop").string()), "PNG");
+}
+
+// Figures are measured from their characters' advances instead of being shaped: in every font
+// the reports print in, each must come out as wide as Qt shapes it, to the twip, or a column
+// fitted to its widest figure would differ from the page drawn.
+TEST_F(PreviewDesktopTest, FiguresMeasureAsWideAsTheyAreShaped) {
+  const ui::FontSpec fonts[] = {{"宋体", 7}, {"宋体", 7.5}, {"宋体", 9, true}, {"宋体", 10.5, false, true},
+                                {"新宋体", 9}, {"黑体", 16}, {"仿宋_GB2312", 12}, {"楷体_GB2312", 11, true},
+                                {"Times New Roman", 10}, {"Arial", 8}};
+  const char* figures[] = {"0", "7", "11", "0.00", "-12.50", "1,234,567.89", "12.5%", "+0.3", "3-1-2-001",
+                           "1.1.1.1.1", "500101001001", "--", "...", "%", "99999999999.99", "1-1"};
+  for (const ui::FontSpec& font : fonts) {
+    const QFontMetricsF shaped(gui::ToQFont(font));
+    for (const char* figure : figures) {
+      const double expected = std::ceil(shaped.horizontalAdvance(QString::fromLatin1(figure))) * 15;
+      EXPECT_EQ(host.TextWidth(font, figure), expected) << font.name << " " << font.size << " " << figure;
+    }
+    // A text with a figure's characters and others in it is shaped whole as before.
+    EXPECT_EQ(host.TextWidth(font, "12.5m3"),
+              std::ceil(shaped.horizontalAdvance(QStringLiteral("12.5m3"))) * 15) << font.name;
+  }
+}
+
+// A long text of few characters (a unit estimate's list of items) is measured from its
+// characters' advances once they are checked against each other: every line it wraps into must
+// break where shaping each piece whole breaks it.
+TEST_F(PreviewDesktopTest, ALongListWrapsAsShapingEachPieceWrapsIt) {
+  struct ShapingHost : test::ScriptedHost {
+    double TextWidth(const ui::FontSpec& font, std::string_view text) override {
+      return std::ceil(QFontMetricsF(gui::ToQFont(font)).horizontalAdvance(QString::fromUtf8(text.data(), static_cast<int>(text.size())))) * 15;
+    }
+  } shaping;
+  std::string items = "项 1";
+  for (int i = 2; i < 400; ++i) items += "、项 " + std::to_string(i / 3) + (i % 11 == 0 ? "（续）" : "");
+  const std::string figures = [] {
+    std::string s;
+    for (int i = 0; i < 300; ++i) s += std::to_string(i * 37 % 1000) + ".5 m3, ";
+    return s;
+  }();
+  for (const ui::FontSpec& font : {ui::FontSpec{"宋体", 9}, ui::FontSpec{"宋体", 7.5, true}, ui::FontSpec{"黑体", 12}})
+    for (const std::string& text : {items, figures})
+      for (double width : {1500.0, 4000.0, 9000.0}) {
+        EXPECT_EQ(host.TextWidth(font, text), shaping.TextWidth(font, text)) << font.name << " " << width;
+        EXPECT_EQ(print::WrapText(host, font, text, width), print::WrapText(shaping, font, text, width))
+            << font.name << " " << font.size << " " << width;
+      }
 }
 
 }  // namespace

@@ -71,6 +71,26 @@ TEST_F(PrintPreviewTest, PreviewShowsEveryPageAtEveryZoom) {
   EXPECT_LT(preview.Zoom(), 100);
 }
 
+// Each paint draws the pages it shows, and only those: a page scrolled to is drawn where it
+// stands, not left the colour behind the pages.
+TEST_F(PrintPreviewTest, APageScrolledToIsDrawnWhereItStands) {
+  gui::PreviewWidget preview;
+  preview.resize(800, 600);
+  preview.show();
+  preview.SetDocument(doc);
+  preview.SetZoom(100);
+  const QColor behind = preview.palette().color(QPalette::Dark);
+  for (int page : {1, 2}) {
+    preview.ShowPage(page);
+    test::Pump(20);
+    const QImage shot = preview.viewport()->grab().toImage();
+    int paper = 0;
+    for (int y = 0; y < shot.height(); y += 8)
+      for (int x = 0; x < shot.width(); x += 8) paper += shot.pixelColor(x, y).rgb() != behind.rgb();
+    EXPECT_GT(paper, (shot.height() / 8) * (shot.width() / 8) / 2) << page;
+  }
+}
+
 TEST_F(PrintPreviewTest, PdfHasOnePagePerLaidOutPage) {
   auto path = std::filesystem::temp_directory_path() / ("hyd_preview_" + std::to_string(::getpid()) + ".pdf");
   ASSERT_TRUE(gui::WritePdf(doc, QString::fromStdString(path.string())));

@@ -42,6 +42,7 @@
 #include "corpnorm/frmcorpnorm.h"
 #include "corpnorm/frmdexg.h"
 #include "corpnorm/frmdezhc.h"
+#include "corpnorm/LibraryColumns.h"
 #include "corpnorm/frmgljsj.h"
 #include "gui/GridView.h"
 #include "hydcalc/HydCalc.h"
@@ -246,10 +247,6 @@ class WindowsFitScreenTest : public test::ProgramGrabFixture {
         << (focus ? focus->window()->windowTitle().toStdString() + " " + focus->metaObject()->className() : "nobody");
     const QRect area = gui::ScreenFreeArea();
     if (window.frameGeometry().width() >= area.width() - 2) return;
-    // Windows whose designed width still cuts their grid's last columns at open (the person
-    // scrolls or widens them): not yet made to open wider.
-    static const std::set<std::string> kCutAtOpen = {"frmdkxmmk", "frmfljs", "frmqflb", "frmylccsy", "frmgljsj"};
-    if (kCutAtOpen.count(name)) return;
     for (ui::Control* control : window.GetForm().Controls()) {
       auto* view = qobject_cast<gui::GridView*>(window.WidgetOf(*control));
       if (!view || !view->isVisibleTo(&window)) continue;
@@ -278,8 +275,13 @@ class WindowsFitScreenTest : public test::ProgramGrabFixture {
     ASSERT_NE(window, nullptr) << form.Name() << " did not show";
     // The fit after the first layout; a docking window's timer ticks a few times, the mouse away.
     test::Pump(form.Name() == "frmxmtj" ? 400 : 30);
-    if (clicks_) {
-      CheckClicks(form);
+    if (clicks_ || columns_) {
+      if (clicks_) {
+        CheckClicks(form);
+      } else {
+        test::SaveGrab(*window, "columns-" + form.Name());
+        ExpectKeysAtOpen(*window);
+      }
       if (form.App().IsLoaded(form)) form.Unload();
       test::Pump(10);
       return;
@@ -423,13 +425,46 @@ class WindowsFitScreenTest : public test::ProgramGrabFixture {
     Check(*form);
   }
 
+  // The resource dialog as it opens, on an enterprise machine of the list (the shipped enterprise
+  // library has none: one is written into the list's first row), with its shift grid on show.
+  void CheckResourceDialog(corp::CorpNorm& program) {
+    corp::frmcorpnorm& main = *program.MainWindow;
+    grid::Grid& list = main.VSFlexGrid1;
+    if (list.Rows() < 2) list.SetRows(2);
+    const std::pair<int, const char*> cells[] = {{corp::rescol::kCode, "1900"},  {corp::rescol::kName, "企业机械"},
+                                                 {corp::rescol::kUnit, "台班"},   {corp::rescol::kPrice, "120"},
+                                                 {corp::rescol::kOwner, "企业"}, {corp::rescol::kMachine, "60,2,1.5"}};
+    for (const auto& [c, text] : cells) list.SetTextMatrix(1, c, text);
+    main.EditRow = 1;
+    Check(*program.ResourceDialog);
+  }
+
   void SweepEstimator();
   void SweepLibraryEditor();
   void SweepCalculator();
 
+  // One test of this suite in a process of its own at 1.5 times the scale (the scale is the
+  // application's, set as it starts), its output in the log named.
+  static void RunAtOneAndAHalfTimesTheScale(const std::string& name, const std::string& logName) {
+    // Through QProcess, which starts a program on every system.
+    const std::filesystem::path log = test::GrabPath(logName).replace_extension(".log");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("1.5"));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.setStandardOutputFile(QString::fromStdString(text::Utf8Of(log)));
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=WindowsFitScreenTest.") + QString::fromStdString(name)});
+    ASSERT_TRUE(child.waitForFinished(600000)) << "see " << log;
+    EXPECT_TRUE(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0) << "see " << log;
+  }
+
   DialogAnswerer answers;
   // Only the clicks on the grids are looked at.
   bool clicks_ = false;
+  // Only the keys and the grids' columns at open are looked at.
+  bool columns_ = false;
 };
 
 TEST_F(WindowsFitScreenTest, ScreenIs1600By900) {
@@ -462,7 +497,7 @@ void WindowsFitScreenTest::SweepEstimator() {
   hyd::HydBudget program(host, ProgramFolder().Path());
   program.Services.RegisterFileType = [](std::string_view) {};
   program.Run();
-  if (gui::FormWindow* splash = host.WindowOf(*program.frmqdct); splash && !clicks_) {
+  if (gui::FormWindow* splash = host.WindowOf(*program.frmqdct); splash && !clicks_ && !columns_) {
     const std::vector<std::string> faults = Faults(*splash);
     EXPECT_TRUE(faults.empty()) << "frmqdct: " << (faults.empty() ? "" : faults.front());
   }
@@ -474,7 +509,7 @@ void WindowsFitScreenTest::SweepEstimator() {
   test::Pump(50);
   if (clicks_) {
     CheckClicks(main);
-  } else {
+  } else if (!columns_) {
     SCOPED_TRACE("frmzhuct");
     const std::vector<std::string> faults = Faults(*host.WindowOf(main));
     std::string all;
@@ -535,6 +570,8 @@ void WindowsFitScreenTest::SweepEstimator() {
   test::Pump(30);
   if (clicks_) {
     CheckClicks(reports);
+  } else if (columns_) {
+    ExpectKeysAtOpen(*host.WindowOf(reports));
   } else {
     SCOPED_TRACE("frmdywj");
     for (int tab = 0; tab < reports.SSTab1.Tabs(); ++tab) {
@@ -560,9 +597,9 @@ void WindowsFitScreenTest::SweepLibraryEditor() {
   corp::frmcorpnorm& main = *program.MainWindow;
   gui::FormWindow* window = host.WindowOf(main);
   ASSERT_NE(window, nullptr);
-  if (clicks_) {
-    CheckClicks(main);
-    Check(*program.ResourceDialog);
+  if (clicks_ || columns_) {
+    if (clicks_) CheckClicks(main);
+    CheckResourceDialog(program);
     Check(*program.CombinationDialog);
     Check(*program.QuotaDialog);
     main.Unload();
@@ -585,7 +622,7 @@ void WindowsFitScreenTest::SweepLibraryEditor() {
     EXPECT_GE(drawn, view->Table()->viewport()->height() - 40) << "rows drawn " << shown.size();
   }
   test::SaveGrab(*window, GrabName("frmcorpnorm"));
-  Check(*program.ResourceDialog);
+  CheckResourceDialog(program);
   Check(*program.CombinationDialog);
   Check(*program.QuotaDialog);
   main.Unload();
@@ -598,8 +635,8 @@ void WindowsFitScreenTest::SweepCalculator() {
   test::Pump(50);
   gui::FormWindow* window = host.WindowOf(*program.Main);
   ASSERT_NE(window, nullptr);
-  if (clicks_) {
-    CheckClicks(*program.Main);
+  if (clicks_ || columns_) {
+    if (clicks_) CheckClicks(*program.Main);
     return;
   }
   const std::vector<std::string> faults = Faults(*window);
@@ -634,21 +671,25 @@ TEST_F(WindowsFitScreenTest, EveryGridOfTheThreeProgramsTakesTheClickedRow) {
   SweepCalculator();
 }
 
-// The clicks again at 1.5 times the scale, in a process of its own (the scale is the
-// application's, set as it starts).
+// At 1.5 times the scale (the run below starts it), every window opens with the keys and at a
+// width that shows its grids' columns, as at the screen's own scale.
+TEST_F(WindowsFitScreenTest, EveryWindowOpensShowingItsColumns) {
+  if (qgetenv("QT_SCALE_FACTOR").isEmpty()) GTEST_SKIP() << "at the screen's own scale: the windows' own tests";
+  columns_ = true;
+  SweepEstimator();
+  SweepLibraryEditor();
+  SweepCalculator();
+}
+
+TEST_F(WindowsFitScreenTest, EveryWindowOpensShowingItsColumnsAtOneAndAHalfTimesTheScale) {
+  if (!qgetenv("QT_SCALE_FACTOR").isEmpty() || OnSmallScreen()) GTEST_SKIP() << "the run at another scale";
+  RunAtOneAndAHalfTimesTheScale("EveryWindowOpensShowingItsColumns", "columns-scale-1.5");
+}
+
+// The clicks again at 1.5 times the scale.
 TEST_F(WindowsFitScreenTest, EveryGridTakesTheClickedRowAtOneAndAHalfTimesTheScale) {
   if (!qgetenv("QT_SCALE_FACTOR").isEmpty() || OnSmallScreen()) GTEST_SKIP() << "the run at another scale";
-  const std::filesystem::path log = test::GrabPath("clicks-scale-1.5").replace_extension(".log");
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("1.5"));
-  QProcess child;
-  child.setProcessEnvironment(environment);
-  child.setProcessChannelMode(QProcess::MergedChannels);
-  child.setStandardOutputFile(QString::fromStdString(text::Utf8Of(log)));
-  child.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("--gtest_filter=WindowsFitScreenTest.EveryGridOfTheThreeProgramsTakesTheClickedRow")});
-  ASSERT_TRUE(child.waitForFinished(600000)) << "see " << log;
-  EXPECT_TRUE(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0) << "see " << log;
+  RunAtOneAndAHalfTimesTheScale("EveryGridOfTheThreeProgramsTakesTheClickedRow", "clicks-scale-1.5");
 }
 
 }  // namespace

@@ -123,9 +123,37 @@ TEST_F(AnalysisLadderTest, EveryTableOfTheFamilyAddsUp) {
   // 03表: labour, material, machine → 直接工程费 (7); with 措施费 and 现场经费 → 直接费 (10); with 间接费,
   // 施工技术装备费, 利润, 材料补差, 税金 and 定额阶段系数 → the total (17).
   const Check table03 = Columns(7, {{7, {4, 5, 6}}, {10, {7, 8, 9}}, {17, {10, 11, 12, 13, 14, 15, 16}}}, 0.01);
-  // 附06 and 附07 in whole yuan: the combined fee is the total less the direct works cost.
-  const Check a06 = Columns(7, {{7, {4, 5, 6}}, {11, {7, 9, 10}}}, 1);
-  const Check a07 = Columns(7, {{7, {4, 5, 6}}, {10, {7, 9}}}, 1);
+  // 附06 and 附07 in whole yuan, every line adding up across to the yuan: the combined fee is the
+  // total less the direct works cost. Down 附06's page each item's labour, material, machine and
+  // direct works cost are the sums of its quota lines' printed figures, and in an estimate its fee
+  // and total too (a bill's item is its quantity times its unit price).
+  const Check a06Across = Columns(7, {{7, {4, 5, 6}}, {11, {7, 9, 10}}}, 0);
+  const Check a06 = [a06Across](const grid::Grid& g, bool first) {
+    a06Across(g, first);
+    int items = 0;
+    for (int r = 1; r + 1 < g.Rows(); ++r) {
+      if (g.TextMatrix(r, 13) == "18" || g.TextMatrix(r + 1, 13) != "18") continue;
+      const bool bill = g.TextMatrix(r, 13) == "19";
+      for (int c : {4, 5, 6, 7, 9, 11}) {
+        if (bill && c >= 9) continue;
+        double sum = 0;
+        for (int q = r + 1; q < g.Rows() && g.TextMatrix(q, 13) == "18"; ++q) sum += vb::Val(g.TextMatrix(q, c));
+        EXPECT_EQ(vb::Val(g.TextMatrix(r, c)), sum) << "item line " << r << " column " << c;
+      }
+      ++items;
+    }
+    EXPECT_GT(items, 0);
+  };
+  // 附07's item line (row 1) over its quota lines: the same four columns down the sheet.
+  const Check a07Across = Columns(7, {{7, {4, 5, 6}}, {10, {7, 9}}}, 0);
+  const Check a07 = [a07Across](const grid::Grid& g, bool first) {
+    a07Across(g, first);
+    for (int c = 4; c <= 7; ++c) {
+      double sum = 0;
+      for (int q = 2; q < g.Rows(); ++q) sum += vb::Val(g.TextMatrix(q, c));
+      EXPECT_EQ(vb::Val(g.TextMatrix(1, c)), sum) << "column " << c;
+    }
+  };
   // 附12: the shares of an item's steps add up to its unit price.
   const Check a12 = [](const grid::Grid& g, bool) {
     for (int r = 3; r < g.Rows(); r += 2)

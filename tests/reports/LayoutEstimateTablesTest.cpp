@@ -1,9 +1,18 @@
 // The page layouts of the estimate tables on report grids of the builders' shapes: which rows a
 // sheet prints, the header formats by paper, the grid-line choice, and table 03's rounding of
 // amounts, long names and rates.
+#include <array>
+#include <cmath>
+#include <map>
+#include <random>
+
 #include "LayoutPageModel.h"
 #include "PreviewFixture.h"
+#include "platform/vb/Numbers.h"
 #include "reports/layouts/CostTable03Layout.h"
+#include "reports/tables/EstimateTables.h"
+#include "reports/tables/TableFrame.h"
+#include "reports/tables/WholeYuanTotals.h"
 
 namespace {
 
@@ -71,17 +80,282 @@ TEST_F(LayoutEstimateTablesTest, Table03RoundsAmountsToWholeYuan) {
   EXPECT_EQ(hyd::CostTable03Layout::RateText(0.5), ".5");
 }
 
-// A row's totals print as the sums of the printed figures they add. By hand: 10.5 + 20.5 + 30.5
-// print 11 + 21 + 31, so 直接工程费合计 63 (61.5 alone gives 62); with 措施费 1.5 → 2, 直接费合计
-// 65 (63 alone); six fees of 0.5 → 1 each, 建安工程费合计 65 + 6 = 71 (66 alone). A row that holds
-// only its total (a part head) keeps it rounded.
+// A row's totals print as the sums of the printed figures they add, and its 合计 as its own figure
+// rounded, the yuan of each total shared out over what it adds (largest fractions first, the
+// leftmost of equal ones). By hand: 合计 66 → 66 over 直接费 63 and six fees of 0.5: 63 + 6 × 0 =
+// 63, three yuan left go to the first three fees (1, 1, 1, then 0, 0, 0). 直接费 63 over
+// 直接工程费 61.5 and 措施费 1.5: 61 + 1 = 62, one left to 直接工程费 (the leftmost half): 62 and 1.
+// 直接工程费 62 over 10.5, 20.5, 30.5: 60, two left: 11, 21, 30. Rounded cell by cell the row would
+// print 11 + 21 + 31 = 63 under 直接工程费 62, and 71 for 66.00 once summed. A row that holds only
+// its total (a part head) keeps it rounded.
 TEST_F(LayoutEstimateTablesTest, Table03RowTotalsAddThePrintedFigures) {
   using V = std::vector<std::string>;
   EXPECT_EQ(hyd::CostTable03Layout::PrintedAmounts(
                 V{"10.5", "20.5", "30.5", "61.5", "1.5", "", "63", "0.5", "0.5", "0.5", "0.5", "0.5", "0.5", "66"}),
-            (V{"11", "21", "31", "63", "2", "", "65", "1", "1", "1", "1", "1", "1", "71"}));
+            (V{"11", "21", "30", "62", "1", "", "63", "1", "1", "1", "", "", "", "66"}));
   EXPECT_EQ(hyd::CostTable03Layout::PrintedAmounts(V{"", "", "", "", "", "", "", "", "", "", "", "", "", "43268.43"}),
             (V{"", "", "", "", "", "", "", "", "", "", "", "", "", "43268"}));
+  // The sample's first quota row: 19632.43 prints 19632 (each part rounded alone they add to
+  // 19633): 16898.13 + 1182.87 + 616.56 + 934.88 = 16898 + 1182 + 616 + 934 = 19630 rounded down,
+  // the two yuan left to .88 and .87.
+  EXPECT_EQ(hyd::CostTable03Layout::PrintedAmounts(V{"16798.13", "100", "", "16898.13", "", "", "16898.13", "", "",
+                                                     "1182.87", "", "616.56", "934.88", "19632.43"}),
+            (V{"16798", "100", "", "16898", "", "", "16898", "", "", "1183", "", "616", "935", "19632"}));
+  // A 合计 that is not the sum of its parts (edited): the parts' sum, rounded, is what prints.
+  EXPECT_EQ(hyd::CostTable03Layout::PrintedAmounts(V{"10.4", "", "", "10.4", "", "", "10.4", "", "", "", "", "", "", "99"}),
+            (V{"10", "", "", "10", "", "", "10", "", "", "", "", "", "", "10"}));
+}
+
+// Table 03 down the page: each group head prints the sums of the printed figures of its rows, the
+// rows of their own figures rounded as above, the total row the sums of the rows in no group, and
+// every row still adds across. The grid's sums column (19) tells the groups.
+class Table03SumsTest : public ::testing::Test {
+ protected:
+  // Offsets from grid column 4 of the figures the hand-worked table fills.
+  static constexpr int kLabour = 0, kMaterial = 1, kDirectWorks = 3, kDirect = 6, kProfit = 9, kTotal = 13;
+
+  Table03SumsTest() { g.SetCols(hyd::tables::kCostTable03Columns); }
+  void Row(int r, const std::string& code, const std::map<int, std::string>& amounts) {
+    if (g.Rows() <= r) g.SetRows(r + 1);
+    g.SetTextMatrix(r, hyd::tables::kCostTable03SumsColumn, code);
+    for (const auto& [offset, text] : amounts) g.SetTextMatrix(r, 4 + offset, text);
+  }
+  // The printed figures of a row at the offsets, "" for none.
+  std::vector<std::string> Printed(int r, std::initializer_list<int> offsets) const {
+    std::vector<std::string> out;
+    for (int o : offsets) out.push_back(printed[static_cast<std::size_t>(r)][static_cast<std::size_t>(o)]);
+    return out;
+  }
+
+  grid::Grid g;
+  std::vector<std::vector<std::string>> printed;
+};
+
+// By hand (人工 | 材料 | 直接工程费 | 直接费 | 利润 | 合计):
+//   甲 (1):        quota rows 10.5, 20.5, 30.5 in every column, given the 合计 11, 21, 30 (甲's
+//                  61.50 rounded, 62, shared out over them, as an estimate's summary tables print
+//                  them): 甲 62 in every column (each quota row rounded alone: 11 + 21 + 31 = 63).
+//   乙 (1):        quota row C 30.5 | 0.4 | 30.9 | 30.9 | 0.5 | 31.4 given nothing (as in a bill):
+//                  合计 31.4 → 31 over 30.9 and 0.5 gives 31 and 0, 直接工程费 31 over 30.5 and 0.4
+//                  gives 31 and 0: 31 | | 31 | 31 | | 31;
+//     乙一 (2):    A 10.5 | 0.4 | 10.9 | 10.9 | 0.5 | 11.4 → 11 | | 11 | 11 | | 11,
+//                  B 20.5 | 0.4 | 20.9 | 20.9 | 0.5 | 21.4 → 21 | | 21 | 21 | | 21:
+//                  乙一 32 | | 32 | 32 | | 32 (its own 31 | 0.8 | 31.8 | 31.8 | 1 | 32.8);
+//                  乙 = C + 乙一 = 63 | | 63 | 63 | | 63 (its own 61.5 | 1.2 | 62.7 | 62.7 | 1.5 | 64.2).
+//   a unit-price row of level 1, 合计 7.5 alone: 8.
+//   the total row: 甲 + 乙 = 125 | | 125 | 125 | |, its 合计 133.20 holds the unit-price row's 7.50
+//   beside its parts' 125.70, so it is the sum down: 62 + 63 + 8 = 133.
+//   第一部分, a standard row: the figure it is given, 126.
+TEST_F(Table03SumsTest, HeadsAreTheSumsOfThePrintedRowsBelow) {
+  auto all = [](const std::string& x) {
+    return std::map<int, std::string>{{kLabour, x}, {kDirectWorks, x}, {kDirect, x}, {kTotal, x}};
+  };
+  auto row = [](const char* l, const char* m, const char* d, const char* p, const char* t) {
+    return std::map<int, std::string>{{kLabour, l},  {kMaterial, m}, {kDirectWorks, d},
+                                      {kDirect, d},  {kProfit, p},   {kTotal, t}};
+  };
+  Row(1, "-0.5=126", {{kTotal, "124.1"}});
+  Row(2, "1", all("61.5"));
+  Row(3, "=11", all("10.5"));
+  Row(4, "=21", all("20.5"));
+  Row(5, "=30", all("30.5"));
+  Row(6, "1", row("61.5", "1.2", "62.7", "1.5", "64.2"));
+  Row(7, "", row("30.5", "0.4", "30.9", "0.5", "31.4"));
+  Row(8, "2", row("31", "0.8", "31.8", "1", "32.8"));
+  Row(9, "", row("10.5", "0.4", "10.9", "0.5", "11.4"));
+  Row(10, "", row("20.5", "0.4", "20.9", "0.5", "21.4"));
+  Row(11, "0.5", {{kTotal, "7.5"}});
+  Row(12, "-1", row("123", "1.2", "124.2", "1.5", "133.2"));
+  printed = hyd::CostTable03Layout::PrintedTable(g);
+  using V = std::vector<std::string>;
+  const auto cols = {kLabour, kMaterial, kDirectWorks, kDirect, kProfit, kTotal};
+  const struct {
+    int row;
+    V figures;
+  } cases[] = {
+      {1, {"", "", "", "", "", "126"}},         {2, {"62", "", "62", "62", "", "62"}},
+      {3, {"11", "", "11", "11", "", "11"}},    {5, {"30", "", "30", "30", "", "30"}},
+      {6, {"63", "", "63", "63", "", "63"}},    {7, {"31", "", "31", "31", "", "31"}},
+      {8, {"32", "", "32", "32", "", "32"}},    {9, {"11", "", "11", "11", "", "11"}},
+      {10, {"21", "", "21", "21", "", "21"}},   {11, {"", "", "", "", "", "8"}},
+      {12, {"125", "", "125", "125", "", "133"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Printed(c.row, cols), c.figures) << "row " << c.row;
+
+  // A head edited in the report window to what its rows do not add up to keeps its own figure.
+  g.SetTextMatrix(2, 4 + kLabour, "70.4");
+  printed = hyd::CostTable03Layout::PrintedTable(g);
+  EXPECT_EQ(Printed(2, {kLabour, kDirectWorks}), (V{"70", "62"}));
+  // A quota row given a 合计 its parts cannot make (the worksheet's amount not this row's) prints
+  // its own: 30.5 → 31.
+  g.SetTextMatrix(5, hyd::tables::kCostTable03SumsColumn, "=40");
+  printed = hyd::CostTable03Layout::PrintedTable(g);
+  EXPECT_EQ(Printed(5, {kLabour, kTotal}), (V{"31", "31"}));
+  // With the quota rows gone (不显示工程定额 empties them) a head whose rows are gone keeps its own
+  // figures rounded, and adds up across: 乙一 31 | 1 | 32 | 32 | 1 | 33; 乙 lost C, which 乙一
+  // does not make up: its own, 62 | 1 | 63 | 63 | 2 | 65.
+  for (int r : {3, 4, 5, 7, 9, 10})
+    for (int c = 0; c < g.Cols(); ++c) g.SetTextMatrix(r, c, "");
+  printed = hyd::CostTable03Layout::PrintedTable(g);
+  EXPECT_EQ(Printed(8, cols), (V{"31", "1", "32", "32", "1", "33"}));
+  EXPECT_EQ(Printed(6, cols), (V{"62", "1", "63", "63", "2", "65"}));
+}
+
+// Generated tables whose halves carry: items of level 1 with quota rows and items of level 2,
+// unit-price rows between them, a total row; every figure of a quota row its own rounded down or
+// up, its 合计 its own rounded; every head's and the total's figure in each column the sum of the
+// printed figures of its rows; every row that adds up across in the grid adds up across printed.
+TEST_F(Table03SumsTest, GeneratedTablesAddUpDownAndAcross) {
+  using Cents = std::array<long long, 14>;
+  for (unsigned seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE(seed);
+    std::mt19937 random(seed);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    g.SetRows(1);
+    struct Node {
+      int row;
+      std::vector<int> members;
+    };
+    std::vector<Node> heads;
+    std::vector<int> top;
+    std::map<int, double> given;  // the 合计 given to quota rows
+    auto text = [](long long c) { return c == 0 ? std::string() : hyd::tables::Plain(static_cast<double>(c) / 100); };
+    auto write = [&](int r, const std::string& code, const Cents& c) {
+      std::map<int, std::string> m;
+      for (int i = 0; i < 14; ++i) m[i] = text(c[static_cast<std::size_t>(i)]);
+      Row(r, code, m);
+    };
+    // A quota row: some of the lowest figures, each with a fraction that rounds up or down (.5, .49,
+    // .51, .4 or any), the totals their sums.
+    auto quota = [&] {
+      Cents c{};
+      for (int i : {0, 1, 2, 4, 5, 7, 8, 9, 10, 11, 12}) {
+        if (pick(10) < 4) continue;
+        const long long fractions[] = {50, 49, 51, 40, pick(100)};
+        c[static_cast<std::size_t>(i)] = 100LL * pick(i == 0 ? 50000 : 500) + fractions[pick(5)];
+      }
+      c[3] = c[0] + c[1] + c[2];
+      c[6] = c[3] + c[4] + c[5];
+      c[13] = c[6];
+      for (int i = 7; i <= 12; ++i) c[13] += c[static_cast<std::size_t>(i)];
+      return c;
+    };
+    int r = 0;
+    auto add = [&](Cents& sum, const Cents& c) {
+      for (std::size_t i = 0; i < 14; ++i) sum[i] += c[i];
+    };
+    // Rows are written once their sums are known.
+    std::vector<std::pair<std::string, Cents>> texts(1);
+    auto place = [&](const std::string& code, const Cents& c) {
+      texts.emplace_back(code, c);
+      return ++r;
+    };
+    Cents grand{};
+    for (int item = 0, items = 2 + pick(4); item < items; ++item) {
+      if (pick(4) == 0) {  // a unit-price row of level 1: 合计 alone
+        Cents c{};
+        c[13] = 100LL * pick(1000) + 50;
+        top.push_back(place("0.5", c));
+        grand[13] += c[13];
+        continue;
+      }
+      const int head = place("1", {});
+      heads.push_back({head, {}});
+      const std::size_t h = heads.size() - 1;
+      top.push_back(head);
+      Cents sum{};
+      std::vector<int> quotas;
+      for (int q = 0, n = pick(3); q < n; ++q) {
+        const Cents c = quota();
+        quotas.push_back(place("", c));
+        heads[h].members.push_back(quotas.back());
+        add(sum, c);
+      }
+      // In every other table the item's quota rows are given their shares of its rounded 合计, as
+      // an estimate's are.
+      if (seed % 2 == 0 && !quotas.empty()) {
+        std::vector<double> amounts;
+        for (int q : quotas) amounts.push_back(static_cast<double>(texts[static_cast<std::size_t>(q)].second[13]) / 100);
+        const double rounded = std::floor(static_cast<double>(sum[13]) / 100 + 0.5);
+        const std::vector<double> shares = hyd::tables::SharedOutWholeYuan(rounded, amounts);
+        ASSERT_EQ(shares.size(), quotas.size());
+        for (std::size_t k = 0; k < quotas.size(); ++k) {
+          texts[static_cast<std::size_t>(quotas[k])].first = "=" + hyd::tables::Plain(shares[k]);
+          given[quotas[k]] = shares[k];
+        }
+      }
+      for (int s = 0, n = pick(3); s < n; ++s) {
+        const int sub = place("2", {});
+        heads[h].members.push_back(sub);
+        heads.push_back({sub, {}});
+        const std::size_t k = heads.size() - 1;
+        Cents subSum{};
+        for (int q = 0, m = 1 + pick(3); q < m; ++q) {
+          const Cents c = quota();
+          heads[k].members.push_back(place("", c));
+          add(subSum, c);
+        }
+        texts[static_cast<std::size_t>(sub)].second = subSum;
+        add(sum, subSum);
+      }
+      texts[static_cast<std::size_t>(head)].second = sum;
+      add(grand, sum);
+    }
+    const int total = place("-1", grand);
+    heads.push_back({total, top});
+    for (int k = 1; k <= r; ++k) write(k, texts[static_cast<std::size_t>(k)].first, texts[static_cast<std::size_t>(k)].second);
+    printed = hyd::CostTable03Layout::PrintedTable(g);
+
+    auto p = [&](int row, int i) { return vb::Val(printed[static_cast<std::size_t>(row)][static_cast<std::size_t>(i)]); };
+    auto exact = [&](int row, int i) {
+      return static_cast<double>(texts[static_cast<std::size_t>(row)].second[static_cast<std::size_t>(i)]) / 100;
+    };
+    for (const Node& n : heads)
+      for (int i = 0; i < 14; ++i) {
+        if (exact(n.row, i) == 0) continue;
+        double sum = 0;
+        for (int m : n.members) sum += p(m, i);
+        EXPECT_EQ(p(n.row, i), sum) << "row " << n.row << " offset " << i;
+      }
+    for (int k = 1; k <= r; ++k) {
+      const std::string& code = texts[static_cast<std::size_t>(k)].first;
+      if (code.empty() || code[0] == '=') {
+        EXPECT_EQ(p(k, 13), given.count(k) ? given[k] : std::floor(exact(k, 13) + 0.5)) << "row " << k;
+        for (int i = 0; i < 14; ++i) EXPECT_LT(std::fabs(p(k, i) - exact(k, i)), 1) << "row " << k << " offset " << i;
+      }
+      const Cents& c = texts[static_cast<std::size_t>(k)].second;
+      // A unit-price row's 合计 stands beside no parts, and the total row's holds theirs too.
+      if (c[13] != c[6] + c[7] + c[8] + c[9] + c[10] + c[11] + c[12]) continue;
+      if (c[3] != 0) {
+        EXPECT_EQ(p(k, 3), p(k, 0) + p(k, 1) + p(k, 2)) << "row " << k;
+      }
+      if (c[6] != 0) {
+        EXPECT_EQ(p(k, 6), p(k, 3) + p(k, 4) + p(k, 5)) << "row " << k;
+      }
+      if (c[13] != 0) {
+        double sum = 0;
+        for (int i = 6; i <= 12; ++i) sum += p(k, i);
+        EXPECT_EQ(p(k, 13), sum) << "row " << k;
+      }
+    }
+  }
+}
+
+// The page prints the table's figures as worked out for the whole grid: a head on sheet 2 sums
+// quota rows of sheet 1 and 2 alike.
+TEST_F(LayoutEstimateTablesTest, Table03PagePrintsTheSumsOfTheWholeTable) {
+  report.report = 3;
+  report.Fill(51, hyd::tables::kCostTable03Columns);
+  for (int r = 1; r < 51; ++r) {
+    for (int c = 4; c <= 17; ++c) report.grid.SetTextMatrix(r, c, "");
+    report.grid.SetTextMatrix(r, hyd::tables::kCostTable03SumsColumn, r == 33 ? "1" : r < 33 ? "0.5" : "");
+    if (r > 33) report.grid.SetTextMatrix(r, 4, "0.5");  // 17 quota rows of 0.50 labour each
+  }
+  report.grid.SetTextMatrix(33, 4, "8.5");
+  report.sheet = 2;
+  Preview();
+  EXPECT_EQ(Cell(6, 5), "17");  // 17 × 1, against 9 for its own 8.50
+  EXPECT_EQ(Cell(7, 5), "1");
 }
 
 class LayoutTable03Test : public LayoutEstimateTablesTest {

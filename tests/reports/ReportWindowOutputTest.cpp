@@ -33,7 +33,7 @@ TEST_F(ReportWindowOutput, ClipboardLeavesOutTheBuildersWorkingColumns) {
     int16_t report;
     const char* text;
   } cases[] = {
-      {3, "T\r\n00\\01\\02\r\n10\\11\\12\r\n"},
+      {3, "T\r\n00\\01\r\n10\\11\r\n"},  // 03表: the page's sums and the quota-row mark
       {21, "T\r\n00\\01\r\n10\\11\r\n"},
       {52, "T\r\n00\\01\\02\r\n10\\11\\12\r\n"},
       {5, "T\r\n00\\01\\02\\03\r\n10\\11\\12\\13\r\n"},

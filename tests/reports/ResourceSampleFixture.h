@@ -44,6 +44,7 @@ class ResourceSample : public Base {
     t.UtilityPriceInputs[5] = "1160,1161,0,0,0";
     t.UtilityPriceInputs[7] = "1168.8,1168.8,0,0,0,0,0,40,.8,10,.005,.681,.16,0,0,0,.16,100,0,0,0";
     t.UtilityPriceInputs[8] = "1080,0,0,0,0";
+    this->AllowCrewAtTheDefault();
     this->Calculate();
   }
 };

@@ -135,6 +135,38 @@ TEST_F(ResourceTablesTest, Table02CountsMixesAndMachinesIntoTheirComponents) {
   EXPECT_EQ(Res().MachineComposition[hyd::ResourceTables::MachineIndex(2301)], "2301,760,2,2.7,91,86");
 }
 
+// Mixes are counted into their components in code order, each as it stands when reached: a mix
+// made of a higher mix adds to that one before it is expanded in turn, a mix made of a lower
+// one adds to it after it was passed (so the lower one is not expanded again). Each item starts
+// from nothing: what the first summed is not in the second's column.
+TEST_F(ResourceTablesTest, Table02ExpandsMixesInCodeOrderItemByItem) {
+  Define(10, "水泥", "t", 300);
+  Define(31, "砂", "m3", 50);
+  Define(555, "M5砂浆", "m3", 150);
+  Define(560, "C15混凝土", "m3", 200);
+  Define(570, "C20混凝土", "m3", 210);
+  Define(600, "C25混凝土", "m3", 220);
+  Res().MixComposition[hyd::ResourceTables::MixIndex(555)] = "555,0,10,1";
+  Res().MixComposition[hyd::ResourceTables::MixIndex(560)] = "560,0,600,0.5,10,0.1";
+  Res().MixComposition[hyd::ResourceTables::MixIndex(570)] = "570,0,555,1";
+  Res().MixComposition[hyd::ResourceTables::MixIndex(600)] = "600,0,31,2";
+  AddItem("1", "甲");
+  AddQuota("10001,560,10,570,4");
+  AddItem("1", "乙");
+  AddQuota("10002,31,3");
+
+  Table02();
+  EXPECT_TRUE(host.Prompts().empty());
+  // 甲: 560 × 10 gives 600 5 and cement 1; 570 × 4 gives 555 4, passed already, so none of its
+  // cement; 600 × 5 gives sand 10. 乙: its own 3 of sand alone.
+  const std::pair<long, std::vector<std::string>> expected[] = {
+      {10, {"1", ""}}, {31, {"10", "3"}}, {555, {"4", ""}}, {560, {"10", ""}}, {570, {"4", ""}}, {600, {"5", ""}}};
+  for (const auto& [code, columns] : expected) {
+    EXPECT_EQ(Quantity(code, 4), columns[0]) << code;
+    EXPECT_EQ(Quantity(code, 5), columns[1]) << code;
+  }
+}
+
 // Without the supplementary machine table its machines have no composition; the library's
 // machines are still counted into theirs, and nothing fails.
 TEST_F(ResourceTablesTest, Table02WithoutTheSupplementaryMachineTable) {

@@ -60,11 +60,20 @@ class TableFixture : public ReportWindowFixture {
     res.ResourceBudgetPrice[1] = 90;
     res.ResourceBudgetPrice[91] = 4;
     res.ResourceLimitPrice[1001] = 800;
+    AllowCrewAtTheDefault();
     res.ExtraPriceDifference[999] = 0.2;
     const int r = RowOf(201);
     Sheet().SetTextMatrix(r, col::QuotaComposition, Sheet().TextMatrix(r, col::QuotaComposition) + ",1001,0.5");
     Calculate();
     ASSERT_DOUBLE_EQ(res.ResourceBudgetPrice[1001], 878.2);
+  }
+
+  // The machine crews of a sample's machines are left at the program's default of 26 (the
+  // samples price only the labour they use), which the end of every run then says.
+  void AllowCrewAtTheDefault() {
+    host.AllowMsgBox("计算完成，但机上人工（限价85元）的预算单价是程序默认的26元，不是输入的单价；"
+                     "请在“预算单价”中输入，或点“参考价”。",
+                     ui::kAnswerOk);
   }
 
   // A new project of the kind (1 estimate, 3 bill) with its standard rows, counted as calculated.

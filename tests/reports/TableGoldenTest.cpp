@@ -21,7 +21,12 @@
 //   15.71.
 //   The item row (level 2, prefix " ") carries the sums of the three; the other level-2 rows
 //   (基本预备费, 价差预备费) have no group, so nothing. Quota numbers hidden (the default), "18" in
-//   the last column of the quota rows.
+//   the last column of the quota rows. The hidden column before it tells the page how the rows
+//   add up: "2" the item heads a group of level 2; its quota rows carry the whole yuan of 合计
+//   their item's 43268.43 (43268) gives them, shared out over 19632.43, 16474.57 and 7161.43:
+//   19632 + 16474 + 7161 = 43267 rounded down, the one yuan left to the largest fraction (.57):
+//   "=19632", "=16475", "=7161"; every standard row "-0.5" with its whole-yuan figure as 01表
+//   prints it (43268 for part one and its totals, 0 for the empty ones).
 // - sample_04: fee classes 1 to 14 named as the sample's fee record names them, rows 15 to 29
 //   empty, no rates (the sample stores none).
 // - sample_05: the one item of part one (土方开挖工程) with its quantity, unit price and

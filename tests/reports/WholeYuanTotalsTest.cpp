@@ -91,6 +91,39 @@ TEST_F(WholeYuanTotalsTest, EstimateSummaryTablesAddTheirPrintedFigures) {
   EXPECT_EQ(FigureOf(Choose("09表  独立费用概算表").VSFlexGrid1, "丙项", 3), 51);
 }
 
+// An item's quota rows add up to the item: 丁项 38.60 holds a unit-price row of its own, 7.40
+// (printed 7), and three quota rows of 10.5 + 10.5 + 10.2 = 31.2, whose rest 38.60 − 7.40 rounds
+// to 31: shared out, 11 + 10 + 10 (rounded alone they would print 11 + 11 + 10 = 32 under 31).
+// 丁项 7 + 31 = 38, and so its part and 一至五部分合计 on 附05's list of every row, 01表 and 01-1表
+// alike. The unit-price row's own quota row is its make-up: it prints the row's 7.
+TEST_F(WholeYuanTotalsTest, QuotaRowsAddUpToTheirItem) {
+  NewProject(1);
+  Insert(82, 300, Item("1", "丁项", "38.6"));
+  for (const auto& [id, a] : {std::pair{301, "10.5"}, {302, "10.5"}, {303, "10.2"}}) {
+    const int r = Insert(id - 1, id, Item("", "丁项定额", a));
+    Sheet().SetTextMatrix(r, col::QuotaNumber, std::to_string(10000 + id));
+    Sheet().SetTextMatrix(r, col::QuotaQuantity, "100");
+  }
+  Insert(303, 304, Item("0", "单价项", "7.4"));
+  const int r = Insert(304, 305, Item("", "单价项定额", "7.4"));
+  Sheet().SetTextMatrix(r, col::QuotaNumber, "10305");
+  Sheet().SetTextMatrix(r, col::QuotaQuantity, "100");
+  for (const auto& [id, a] : {std::pair{82, "38.6"}, {7, "38.6"}, {13, "38.6"}, {14, "38.6"}}) Amount(id, a);
+  hyd::frmdywj& w = Choose("附05  工程量清单（01表格式）");
+  w.Combo1.UserSelect(0);
+  const grid::Grid& g = w.VSFlexGrid1;
+  for (const auto& [id, figure] : {std::pair{301, 11.0}, {302, 10.0}, {303, 10.0}, {300, 38.0}, {304, 7.0}, {305, 7.0},
+                                   {82, 38.0}, {7, 38.0}, {13, 38.0}})
+    EXPECT_EQ(vb::Val(g.TextMatrix(RowOf(id), 8)), figure) << id;
+  for (const char* title : {"01表  总概（预）算表", "01-1表  汇总概（估）算表"}) {
+    SCOPED_TRACE(title);
+    const grid::Grid& t = Choose(title).VSFlexGrid1;
+    EXPECT_EQ(FigureOf(t, "第一部分  建筑工程", 5), 38);
+    EXPECT_EQ(FigureOf(t, "一至五部分合计（2+3+4+5+6）", 5), 38);
+  }
+  EXPECT_EQ(FigureOf(Choose("01表  总概（预）算表").VSFlexGrid1, "丁项", 5), 38);
+}
+
 // The day work of a bill: 10.5 + 20.5 + 30.5 = 61.5 on the worksheet, printed 11 + 21 + 31 = 63
 // (rounded alone: 62) on 附10, and 63 is the day work that 附02 carries into the tender price.
 TEST_F(WholeYuanTotalsTest, DayWorkTotalIsItsPrintedLines) {

@@ -83,6 +83,8 @@ void ScriptedHost::AnswerMsgBox(std::function<int(const Prompt&)> script) {
   msgBoxAnswers_.push_back(std::move(script));
 }
 
+void ScriptedHost::AllowMsgBox(std::string text, int answer) { allowedMsgBoxes_[std::move(text)] = answer; }
+
 std::vector<std::string> ScriptedHost::PromptTexts() const {
   std::vector<std::string> out;
   for (const Prompt& p : prompts_) out.push_back(p.text);
@@ -91,6 +93,10 @@ std::vector<std::string> ScriptedHost::PromptTexts() const {
 
 int ScriptedHost::ShowMessage(std::string_view text, int buttons, int icon, std::string_view title,
                               int defaultButton) {
+  if (const auto allowed = allowedMsgBoxes_.find(std::string(text)); allowed != allowedMsgBoxes_.end()) {
+    ++allowedShown_;
+    return allowed->second;
+  }
   Prompt p{std::string(text), buttons, icon, std::string(title), defaultButton};
   prompts_.push_back(p);
   if (msgBoxAnswers_.empty()) {

@@ -65,6 +65,11 @@ class ScriptedHost : public ui::Host {
   void AnswerMsgBox(std::string expectedText, int answer);
   // A callable answer (it may advance time first, or check the prompt).
   void AnswerMsgBox(std::function<int(const Prompt&)> script);
+  // A message a fixture's data makes every run show (a standing condition, such as a price left
+  // at the program's default): answered whenever a prompt has exactly this text, as often as it
+  // comes, before the answers above; counted by AllowedShown(), not listed in Prompts().
+  void AllowMsgBox(std::string text, int answer);
+  int AllowedShown() const { return allowedShown_; }
   const std::vector<Prompt>& Prompts() const { return prompts_; }
   // The texts of the prompts so far, in order.
   std::vector<std::string> PromptTexts() const;
@@ -192,6 +197,8 @@ class ScriptedHost : public ui::Host {
   std::optional<std::string> FileDialogAnswer(bool save, ui::FileDialog& dialog);
 
   std::deque<std::function<int(const Prompt&)>> msgBoxAnswers_;
+  std::map<std::string, int> allowedMsgBoxes_;
+  int allowedShown_ = 0;
   std::vector<Prompt> prompts_;
   std::deque<std::function<std::string(const InputPrompt&)>> inputAnswers_;
   std::vector<InputPrompt> inputPrompts_;

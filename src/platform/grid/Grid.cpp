@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <cstring>
+#include <type_traits>
 
 #include "platform/ui/Form.h"
 #include "platform/vb/Error.h"
@@ -46,6 +47,7 @@ void Grid::SetRows(int n) {
     // No exact reserve: lists filled a row at a time would reallocate on every row.
     rows_.resize(static_cast<size_t>(n));
   } else {
+    ReleaseTexts(static_cast<size_t>(n), rows_.size());
     rows_.erase(rows_.begin() + n, rows_.end());
   }
   fixedRows_ = std::min(fixedRows_, n);
@@ -60,7 +62,11 @@ void Grid::SetCols(int n) {
   CancelEditSilently();
   ++textVersion_;
   for (GridRow& row : rows_) {
-    if (row.cells.size() > static_cast<size_t>(n)) row.cells.resize(static_cast<size_t>(n));
+    if (row.texts.size() > static_cast<size_t>(n)) {
+      for (size_t c = static_cast<size_t>(n); c < row.texts.size(); ++c)
+        if (row.texts[c] != TextPool::kNone) texts_.Release(row.texts[c]);
+      row.texts.resize(static_cast<size_t>(n));
+    }
     if (!row.styles.empty()) row.styles.resize(static_cast<size_t>(n), 0);
   }
   cols_.resize(static_cast<size_t>(n));
@@ -94,31 +100,100 @@ void Grid::SetFixedCols(int n) {
   Tell(kAspectLayout);
 }
 
-void Grid::SetTextMatrix(int r, int c, std::string_view text) {
-  CheckCell(r, c);
-  std::string& cell = rows_[r].Writable(c, Cols());
+std::string& Grid::WritableText(GridRow& row, int c) {
+  const size_t cols = static_cast<size_t>(Cols());
+  if (row.texts.size() < cols) {
+    row.texts.reserve(cols);  // exactly: a row set shorter grows once, to its width
+    row.texts.resize(cols, TextPool::kNone);
+  }
+  uint32_t& id = row.texts[static_cast<size_t>(c)];
+  if (id == TextPool::kNone) id = texts_.Take(std::string_view());
+  return texts_.At(id);
+}
+
+void Grid::PutText(GridRow& row, int c, std::string_view text) {
+  const uint32_t held = row.TextId(c);
+  if (held == TextPool::kNone) {
+    if (text.empty()) return;
+    const size_t cols = static_cast<size_t>(Cols());
+    if (row.texts.size() < cols) {
+      row.texts.reserve(cols);
+      row.texts.resize(cols, TextPool::kNone);
+    }
+    // A new slot: the text is copied before anything of the grid changes, so it may be a view
+    // of another cell.
+    row.texts[static_cast<size_t>(c)] = texts_.Take(text);
+    return;
+  }
+  std::string& cell = texts_.At(held);
   // A text of the same length (a renumbered serial, a toggled flag) is copied over in place;
   // memmove, since the text may be a view of the cell itself.
   if (cell.size() == text.size()) {
     if (!text.empty()) std::memmove(cell.data(), text.data(), text.size());
   } else {
-    cell.assign(text);
+    cell.assign(text.data(), text.size());
   }
+}
+
+void Grid::ReleaseTexts(GridRow& row) {
+  for (const uint32_t id : row.texts)
+    if (id != TextPool::kNone) texts_.Release(id);
+  row.texts.clear();
+}
+
+void Grid::ReleaseTexts(size_t first, size_t last) {
+  for (size_t r = first; r < last; ++r) ReleaseTexts(rows_[r]);
+}
+
+template <typename Text>
+std::vector<uint32_t> Grid::TakeTexts(std::span<Text> texts) {
+  const size_t n = std::min(texts.size(), static_cast<size_t>(Cols()));
+  // One a column, so that the first write beyond the texts given (the calculation writes
+  // amounts into every quota row) does not move the row's ids.
+  std::vector<uint32_t> ids(n == 0 ? 0 : static_cast<size_t>(Cols()), TextPool::kNone);
+  try {
+    for (size_t c = 0; c < n; ++c) {
+      if (texts[c].empty()) continue;
+      if constexpr (std::is_same_v<std::remove_const_t<Text>, std::string>) ids[c] = texts_.Take(std::move(texts[c]));
+      else ids[c] = texts_.Take(std::string_view(texts[c]));
+    }
+  } catch (...) {
+    for (const uint32_t id : ids)
+      if (id != TextPool::kNone) texts_.Release(id);
+    throw;
+  }
+  return ids;
+}
+
+void Grid::SetTextMatrix(int r, int c, std::string_view text) {
+  CheckCell(r, c);
+  PutText(rows_[r], c, text);
   ++textVersion_;
   if (Observer() != nullptr) Tell(kAspectCells, r, c, r, c);
 }
 
 void Grid::SetRowTexts(int r, std::vector<std::string> texts) {
   CheckRow(r);
-  if (texts.size() > static_cast<size_t>(Cols())) texts.resize(static_cast<size_t>(Cols()));
+  std::vector<uint32_t> ids = TakeTexts(std::span<std::string>(texts));
   ++textVersion_;
-  rows_[r].cells = std::move(texts);
+  ReleaseTexts(rows_[r]);
+  rows_[r].texts = std::move(ids);
   if (Cols() > 0) Tell(kAspectCells, r, 0, r, Cols() - 1);
 }
 
-std::span<const std::string> Grid::RowTexts(int r) const {
+void Grid::SetRowTexts(int r, std::span<const std::string_view> texts) {
   CheckRow(r);
-  return rows_[r].cells;
+  // The new texts are copied before the old ones are let go: a view of them stays good.
+  std::vector<uint32_t> ids = TakeTexts(texts);
+  ++textVersion_;
+  ReleaseTexts(rows_[r]);
+  rows_[r].texts = std::move(ids);
+  if (Cols() > 0) Tell(kAspectCells, r, 0, r, Cols() - 1);
+}
+
+RowTextsView Grid::RowTexts(int r) const {
+  CheckRow(r);
+  return RowTextsView(texts_, rows_[r].texts);
 }
 
 double Grid::ValueMatrix(int r, int c) const { return vb::Val(TextMatrix(r, c)); }
@@ -132,9 +207,10 @@ void Grid::Clear() {
   CancelEditSilently();
   ++textVersion_;
   for (GridRow& row : rows_) {
-    row.cells.clear();
+    row.texts.clear();
     row.styles = {};
   }
+  texts_.Reset();
   styleTable_.Reset();
   Tell(kAspectReset);
 }
@@ -145,16 +221,25 @@ void Grid::AddItem(std::string_view item, int index) {
   CancelEditSilently();
   ++textVersion_;
   GridRow row;
+  std::vector<std::string_view> fields;
   size_t start = 0;
   for (int c = 0; c < Cols(); ++c) {
     size_t tab = item.find('\t', start);
-    const std::string_view field =
-        item.substr(start, tab == std::string_view::npos ? tab : tab - start);
-    if (!field.empty()) row.Writable(c, Cols()).assign(field);
+    fields.push_back(item.substr(start, tab == std::string_view::npos ? tab : tab - start));
     if (tab == std::string_view::npos) break;
     start = tab + 1;
   }
-  rows_.insert(rows_.begin() + index, std::move(row));
+  if (std::any_of(fields.begin(), fields.end(), [](std::string_view f) { return !f.empty(); })) {
+    row.texts = TakeTexts(std::span<const std::string_view>(fields));
+    // As a cell written one at a time: the row takes its whole width.
+    row.texts.resize(static_cast<size_t>(Cols()), TextPool::kNone);
+  }
+  try {
+    rows_.insert(rows_.begin() + index, std::move(row));
+  } catch (...) {
+    ReleaseTexts(row);
+    throw;
+  }
   AfterShapeChange();
   Tell(kAspectRowsInserted, index, -1, index, -1);
 }
@@ -163,6 +248,7 @@ void Grid::RemoveItem(int r) {
   CheckRow(r);
   CancelEditSilently();
   ++textVersion_;
+  ReleaseTexts(rows_[r]);
   rows_.erase(rows_.begin() + r);
   fixedRows_ = std::min(fixedRows_, Rows());
   AfterShapeChange();
@@ -184,6 +270,7 @@ void Grid::RemoveItems(int r, int count) {
   if (count == 0) return;
   CancelEditSilently();
   ++textVersion_;
+  ReleaseTexts(static_cast<size_t>(r), static_cast<size_t>(r + count));
   rows_.erase(rows_.begin() + r, rows_.begin() + r + count);
   fixedRows_ = std::min(fixedRows_, Rows());
   AfterShapeChange();
@@ -202,16 +289,15 @@ void Grid::SetColumnTexts(int c, int r1, int r2, const std::function<std::string
     const int n = std::min(kRun, r2 - base + 1);
     for (int i = 0; i < n; ++i) {
       const GridRow& row = rows_[static_cast<size_t>(base + i)];
-      cells[i] = static_cast<size_t>(c) < row.cells.size() ? &row.cells[static_cast<size_t>(c)] : nullptr;
+      const uint32_t id = row.TextId(c);
+      cells[i] = id != TextPool::kNone ? &texts_.At(id) : nullptr;
       if (cells[i] != nullptr) __builtin_prefetch(cells[i]);
     }
     for (int i = 0; i < n; ++i) {
       const int r = base + i;
       const std::string_view wanted = text(r);
       if (cells[i] != nullptr ? std::string_view(*cells[i]) == wanted : wanted.empty()) continue;
-      std::string& cell = rows_[static_cast<size_t>(r)].Writable(c, Cols());
-      if (cell.size() == wanted.size()) std::memmove(cell.data(), wanted.data(), wanted.size());
-      else cell.assign(wanted);
+      PutText(rows_[static_cast<size_t>(r)], c, wanted);
       if (first < 0) first = r;
       last = r;
     }

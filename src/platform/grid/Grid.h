@@ -66,17 +66,19 @@ class Grid : public ui::Control {
   // The reference stays valid until the grid next changes.
   const std::string& TextMatrix(int r, int c) const {
     CheckCell(r, c);
-    return rows_[static_cast<size_t>(r)].Text(c);
+    return TextOf(texts_, rows_[static_cast<size_t>(r)].TextId(c));
   }
   void SetTextMatrix(int r, int c, std::string_view text);
   // A whole row's texts in one step, one a column from column 0 (missing columns empty, extra
   // ones dropped): the strings are moved in as they are, and the change is told once for the
   // row. For filling many rows fast, as a file is read.
   void SetRowTexts(int r, std::vector<std::string> texts);
+  // The same from views, copied in (they may be views of the grid's own texts).
+  void SetRowTexts(int r, std::span<const std::string_view> texts);
   // The texts of row r by column, for reading many rows fast; empty while no cell of the row was
   // ever written, and it may hold fewer entries than Cols (the rest are empty). Valid until the
   // grid next changes.
-  std::span<const std::string> RowTexts(int r) const;
+  RowTextsView RowTexts(int r) const;
   // A cell read as a number (Val) and a number written as its plain text (CStr).
   double ValueMatrix(int r, int c) const;
   void SetValueMatrix(int r, int c, double value);
@@ -488,6 +490,22 @@ class Grid : public ui::Control {
   float CellCentreX(int c) const;
   float CellCentreY(int r) const;
 
+  // The text of column c of `row`, "" where it holds none.
+  const std::string& TextAt(const GridRow& row, int c) const { return TextOf(texts_, row.TextId(c)); }
+  // The cell to write; the row takes its columns on the first write, and the cell a slot.
+  std::string& WritableText(GridRow& row, int c);
+  // Cell (row, c) := text, which may be a view of any of the grid's texts; an empty text for a
+  // cell that holds none takes no slot.
+  void PutText(GridRow& row, int c, std::string_view text);
+  // The rows' texts let go (before the rows are dropped or emptied).
+  void ReleaseTexts(GridRow& row);
+  void ReleaseTexts(size_t first, size_t last);
+  // A row's slot ids for `texts`, each text moved or copied into a new slot; the slots are let go
+  // again should one fail.
+  template <typename Text>
+  std::vector<uint32_t> TakeTexts(std::span<Text> texts);
+
+  TextPool texts_;
   std::vector<GridRow> rows_;
   StyleTable styleTable_;
   std::array<StyleRewrite, 8> rewrites_{};

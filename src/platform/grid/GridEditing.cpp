@@ -35,7 +35,7 @@ void Grid::SetEditable(int setting) {
 std::string Grid::EditText() const {
   if (editing_) return editText_;
   if (row_ < 0 || col_ < 0) return {};
-  return rows_[row_].Text(col_);
+  return TextAt(rows_[row_], col_);
 }
 
 void Grid::SetEditText(std::string_view text) {
@@ -98,7 +98,7 @@ Grid::Flow Grid::BeginEdit(std::optional<char32_t> typed, bool selectText) {
   editing_ = true;
   editRow_ = r;
   editCol_ = c;
-  editText_ = rows_[r].Text(c);
+  editText_ = TextAt(rows_[r], c);
   editCaret_ = CharCount(editText_);
   editAllSelected_ = selectText && !typed && !editText_.empty();
   editUndo_ = editText_;
@@ -128,7 +128,7 @@ Grid::Flow Grid::CommitEdit() {
   const int r = editRow_, c = editCol_;
   std::string text = std::move(editText_);
   CloseEditor();
-  rows_[r].Writable(c, Cols()) = std::move(text);
+  WritableText(rows_[r], c) = std::move(text);
   ++textVersion_;
   Tell(kAspectCells, r, c, r, c);
   if (!Fire(AfterEdit, r, c)) return Flow::kHalt;

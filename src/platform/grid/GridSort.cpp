@@ -12,7 +12,7 @@ void Grid::Sort(int kind, int r1, int r2, int c1, int c2) {
   // The order is worked out before anything moves, so a failure leaves the grid as it was.
   const std::vector<int> order =
       SortedOrder(kind, count, c2 - c1 + 1, [&](int i, int k) -> const std::string& {
-        return rows_[r1 + i].Text(c1 + k);
+        return TextAt(rows_[r1 + i], c1 + k);
       });
   CancelEditSilently();
   std::vector<GridRow> sorted;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "platform/print/Document.h"
 #include "platform/text/Utf8.h"
@@ -33,6 +35,19 @@ class Paginator {
     NewPage();
   }
 
+  // A text's width in its font, measured once a layout: a table repeats its units, captions and
+  // names on every sheet, and measuring one is shaping it.
+  double Width(const ui::FontSpec& font, const std::string& text) {
+    std::string key = font.name;
+    key += '\x1f';
+    key.append(reinterpret_cast<const char*>(&font.size), sizeof font.size);
+    key += static_cast<char>(font.bold | font.italic << 1 | font.underline << 2);
+    key += text;
+    const auto [it, added] = widths_.try_emplace(std::move(key), 0.0);
+    if (added) it->second = host_.TextWidth(font, text);
+    return it->second;
+  }
+
   std::vector<Page> Run() {
     for (const Block& block : doc_.Blocks()) {
       if (auto line = std::get_if<TextLine>(&block)) LayLine(*line);
@@ -58,7 +73,7 @@ class Paginator {
     if (line.newPage && y_ > top_) NewPage();
     double height = host_.TextHeight(line.font);
     for (const TextPiece& p : line.pieces) height = std::max(height, host_.TextHeight(p.font));
-    if (line.pieces.size() == 1 && host_.TextWidth(line.pieces[0].font, line.pieces[0].text) > right_ - left_) {
+    if (line.pieces.size() == 1 && Width(line.pieces[0].font, line.pieces[0].text) > right_ - left_) {
       const TextPiece& p = line.pieces[0];
       for (const std::string& part : WrapText(host_, p.font, p.text, right_ - left_))
         LayLine(TextLine{{{part, p.font, p.align}}, line.font});
@@ -69,13 +84,13 @@ class Paginator {
     // pieces sit together in the middle.
     double leftX = left_, rightW = 0, centreW = 0;
     for (const TextPiece& p : line.pieces) {
-      double w = host_.TextWidth(p.font, p.text);
+      double w = Width(p.font, p.text);
       if (p.align == kAlignRight) rightW += w;
       else if (p.align == kAlignCenter) centreW += w;
     }
     double centreX = left_ + (right_ - left_ - centreW) / 2, rightX = right_ - rightW;
     for (const TextPiece& p : line.pieces) {
-      double w = host_.TextWidth(p.font, p.text);
+      double w = Width(p.font, p.text);
       double& x = p.align == kAlignRight ? rightX : p.align == kAlignCenter ? centreX : leftX;
       pages_.back().texts.push_back({x, y_, w, height, p.text, p.font});
       x += w;
@@ -102,7 +117,7 @@ class Paginator {
     for (int r = 1; r <= t.Rows(); ++r)
       for (int c = 1; c <= t.Cols(); ++c)
         if (!covered[r - 1][c - 1] && !t.At(r, c).text.empty())
-          measured[r - 1][c - 1] = host_.TextWidth(t.At(r, c).font, t.At(r, c).text);
+          measured[r - 1][c - 1] = Width(t.At(r, c).font, t.At(r, c).text);
     FitFigureColumns(t, covered, measured, widths);
     std::vector<double> xs(t.Cols() + 1, left_);
     for (int c = 0; c < t.Cols(); ++c) xs[c + 1] = xs[c] + widths[c];
@@ -134,7 +149,7 @@ class Paginator {
         }
         if (cellLines.empty()) {
           if (wide <= inner && cell.text.find_first_of("\r\n") == std::string::npos) cellLines = {cell.text};
-          else cellLines = WrapText(host_, cell.font, cell.text, inner);
+          else cellLines = WrapText(host_, cell.font, cell.text, inner, wide);
         }
         if (cell.rowSpan > 1) continue;
         const double need = cellLines.size() * host_.TextHeight(fonts[r - 1][c - 1]) + 2 * kCellPadY;
@@ -265,6 +280,7 @@ class Paginator {
   double top_, bottom_, left_, right_;
   double y_ = 0;
   std::vector<Page> pages_;
+  std::unordered_map<std::string, double> widths_;
 };
 
 // The closing punctuation of Chinese and Latin text.
@@ -280,7 +296,7 @@ bool NeverStartsALine(std::string_view c) {
 std::vector<Page> Paginate(const Document& document) { return Paginator(document).Run(); }
 
 std::vector<std::string> WrapText(ui::Host& host, const ui::FontSpec& font, std::string_view s,
-                                  double width) {
+                                  double width, std::optional<double> measured) {
   std::vector<std::string> out;
   if (s.empty()) return out;
   std::vector<size_t> at;  // where each character of the line begins, and the line's end
@@ -289,7 +305,8 @@ std::vector<std::string> WrapText(ui::Host& host, const ui::FontSpec& font, std:
     size_t brk = s.find_first_of("\r\n", start);
     const std::string_view line = s.substr(start, brk == s.npos ? s.npos : brk - start);
     // Most cells fit their width: one measure instead of a search.
-    if (host.TextWidth(font, line) <= width) {
+    const bool whole = start == 0 && brk == s.npos;
+    if ((whole && measured ? *measured : host.TextWidth(font, line)) <= width) {
       out.emplace_back(line);
     } else {
       at.clear();

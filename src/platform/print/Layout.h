@@ -7,6 +7,7 @@
 // without a width shares out what the set widths leave, a row without a height is as tall as its
 // tallest wrapped cell, a height of 0 hides the row. A row that does not fit below the rows
 // already on a page moves to the next page (the header rows are not repeated).
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,8 +25,9 @@ class Document;
 std::vector<Page> Paginate(const Document& document);
 
 // The lines of text (CR LF, CR and LF break lines) wrapped character by character to width
-// twips; a character wider than width still gets a line of its own.
+// twips; a character wider than width still gets a line of its own. `measured` is the width of a
+// text of one line where the caller has measured it already (a long remark is long to shape).
 std::vector<std::string> WrapText(ui::Host& host, const ui::FontSpec& font, std::string_view text,
-                                  double width);
+                                  double width, std::optional<double> measured = std::nullopt);
 
 }  // namespace print

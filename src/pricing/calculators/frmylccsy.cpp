@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "mainwindow/HydBudget.h"
+#include "platform/grid/FitColumns.h"
 #include "platform/sys/Paths.h"
 #include "platform/text/Str.h"
 #include "platform/text/TextFile.h"
@@ -134,6 +135,8 @@ void frmylccsy::Form_Load() {
     SetUpTable(VSFlexGrid1);
     SetUpTable(VSFlexGrid2);
     VSFlexGrid2.SetRows(2);
+    // Both tables have the same columns: they show whole from the start, the screen allowing.
+    grid::WidenToShowColumns(*this, VSFlexGrid1);
 
     const std::shared_ptr<const LineTable> list = program_.Data.Read(kRoadFeeMachineListFile);
     if (!list) vb::Raise(53);

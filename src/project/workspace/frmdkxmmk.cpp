@@ -1,8 +1,10 @@
 #include "project/workspace/frmdkxmmk.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "mainwindow/HydBudget.h"
+#include "platform/grid/FitColumns.h"
 #include "platform/grid/GridTypes.h"
 #include "platform/sys/Paths.h"
 #include "platform/text/Gb18030.h"
@@ -97,12 +99,6 @@ ui::Host& frmdkxmmk::HostOf() const { return program_.GetHost(); }
 void frmdkxmmk::Form_Load() {
   try {
     frmzhuct& main = Main();
-    // Over the right-hand side of the main window, below its tool bars, as high as the task pane.
-    const int width = 420;
-    const int x = static_cast<int>((main.Left() + main.Width() - width * 15.0f) / 15);
-    const int y = static_cast<int>((main.Top() + main.VSFlexGrid1.Top()) / 15);
-    const int height = static_cast<int>(main.SSTab1.Height() / 15);
-    SetTopMost(x, y, width, height > 0 ? height : static_cast<int>(Height() / 15));
     ExcludeCurrentRow = 0;
     grid::Grid& g = VSFlexGrid1;
     g.SetCols(workspace::kModuleColumnCount);
@@ -122,6 +118,13 @@ void frmdkxmmk::Form_Load() {
     g.SetGridColor(display.GridLineColor);
     g.SetTreeColor(display.NodeColor);
     g.SetOutlineCol(mc::Name);
+    // Over the right-hand side of the main window, below its tool bars, as high as the task pane;
+    // at least 420 pixels wide and as wide as the module's columns need, the screen allowing.
+    const int width = std::max(420, static_cast<int>((Width() + grid::WidthLacking(*this, g)) / 15));
+    const int x = std::max(0, static_cast<int>((main.Left() + main.Width() - width * 15.0f) / 15));
+    const int y = static_cast<int>((main.Top() + main.VSFlexGrid1.Top()) / 15);
+    const int height = static_cast<int>(main.SSTab1.Height() / 15);
+    SetTopMost(x, y, width, height > 0 ? height : static_cast<int>(Height() / 15));
   } catch (const std::exception&) {
     HostOf().MsgBox("在启动打开项目模块时出错，请再试试。", ui::kOkOnly, ui::kInformation, kProblemTitle);
   }

@@ -44,13 +44,14 @@ EstimateWorkbookLayout Table02() {
   return l;
 }
 
-// Grid row 0 and the last grid column stay out; the header is written over rows 4 to 7.
+// Grid row 0 and the last two grid columns (the page's sums and the quota-row mark) stay out; the
+// header is written over rows 4 to 7.
 EstimateWorkbookLayout Table03() {
   EstimateWorkbookLayout l;
   l.reportNo = 3;
   l.firstGridRow = 1;
   l.rowOffset = 7;
-  l.droppedColumns = 1;
+  l.droppedColumns = 2;
   l.mergeCaptions = true;
   l.captions = {{"A4:A6", "序号"},
                 {"B4:B6", "工程名称"},

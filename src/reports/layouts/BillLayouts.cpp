@@ -87,8 +87,9 @@ void WrapNames(print::Document& doc, int firstRow, int lastRow, int nameCol, dou
     const print::Cell& cell = t.At(r, nameCol);
     if (cell.text.empty() || cell.colSpan > 1) continue;
     const double inner = nameWidth - 2 * print::kCellPadX;
-    if (host.TextWidth(cell.font, cell.text) <= inner) continue;
-    const std::size_t lines = print::WrapText(host, cell.font, cell.text, inner).size();
+    const double wide = host.TextWidth(cell.font, cell.text);
+    if (wide <= inner) continue;
+    const std::size_t lines = print::WrapText(host, cell.font, cell.text, inner, wide).size();
     const double need = static_cast<double>(lines) * host.TextHeight(cell.font) + 2 * print::kCellPadY;
     if (need > rowHeight) doc.SetTableCell(TableSetting::kRowHeight, need, {r, 1, r, t.Cols()});
   }

@@ -1,6 +1,9 @@
 #include "reports/layouts/CostTable03Layout.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <string_view>
 
 #include "platform/grid/Grid.h"
 #include "platform/text/Str.h"
@@ -8,6 +11,8 @@
 #include "platform/vb/Numbers.h"
 #include "reports/layouts/EstimatePage.h"
 #include "reports/preview/frmdyyl.h"
+#include "reports/tables/EstimateTables.h"
+#include "reports/tables/WholeYuanTotals.h"
 #include "reports/window/ReportSheets.h"
 
 namespace hyd {
@@ -60,30 +65,227 @@ std::string CostTable03Layout::WholeYuan(const std::string& cell) {
   return whole == 0 ? std::string() : vb::StrTrim(whole);
 }
 
-std::vector<std::string> CostTable03Layout::PrintedAmounts(const std::vector<std::string>& cells) {
+namespace {
+
+// By offset from grid column 4: each total and the figures it adds, the outermost first.
+struct Total {
+  std::size_t at;
+  std::vector<std::size_t> parts;
+};
+const std::array<Total, 3> kTotals{{{13, {6, 7, 8, 9, 10, 11, 12}}, {6, {3, 4, 5}}, {3, {0, 1, 2}}}};
+constexpr std::size_t kAmounts = 14;
+
+const Total* TotalAt(std::size_t i) {
+  for (const Total& t : kTotals)
+    if (t.at == i) return &t;
+  return nullptr;
+}
+
+// Half up, as the summary tables round; a figure to the cent first, so that 2.5 held as 2.4999…
+// rounds as it reads.
+double Rounded(double x) { return std::floor(std::round(x * 100) / 100 + 0.5); }
+std::string FigureText(double x) { return x == 0 ? std::string() : vb::StrTrim(x); }
+
+// A plain number: digits with at most a point and a leading minus.
+bool PlainNumber(std::string_view s) {
+  if (s.empty()) return false;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char ch = s[i];
+    if (!((ch >= '0' && ch <= '9') || ch == '.' || (ch == '-' && i == 0))) return false;
+  }
+  return true;
+}
+
+// A row's code in the sums column: its place ("" a quota row) and the figure its 合计 prints
+// (NaN for none). Any other text there reads as a quota row of its own figures, so that a grid of
+// other texts prints each row by its own.
+struct SumsCode {
+  std::string place;
+  double figure = std::nan("");
+
+  explicit SumsCode(const std::string& cell) {
+    const std::string code = text::Trim(cell);
+    const std::size_t eq = code.find('=');
+    const std::string_view at = std::string_view(code).substr(0, eq);
+    if (!at.empty() && !PlainNumber(at)) return;
+    if (eq != std::string::npos) {
+      const std::string_view x = std::string_view(code).substr(eq + 1);
+      if (!PlainNumber(x)) return;
+      figure = vb::Val(x);
+    }
+    place = at;
+  }
+};
+
+// One row's amount cells: which hold a figure, and what they read as.
+struct AmountCells {
+  const std::vector<std::string>& text;
+  bool Has(std::size_t i) const { return i < text.size() && !text::Trim(text[i]).empty(); }
+  double Value(std::size_t i) const { return i < text.size() ? vb::Val(text[i]) : 0; }
+  bool Figure(std::size_t i) const { return Has(i) && Value(i) != 0; }
+  bool AnyPart(const Total& t) const {
+    for (std::size_t p : t.parts)
+      if (Has(p)) return true;
+    return false;
+  }
+  // A total worked out from its parts; the outermost as the grid holds it where that is its
+  // parts' sum but for the cents the grid's own rounding leaves.
+  double Exact(std::size_t i, bool outer) const {
+    const Total* t = TotalAt(i);
+    if (!t || !AnyPart(*t)) return Value(i);
+    double sum = 0;
+    for (std::size_t p : t->parts)
+      if (Has(p)) sum += Exact(p, false);
+    return outer && std::fabs(Value(i) - sum) < 0.05 ? Value(i) : sum;
+  }
+};
+
+// Figure i of a row and everything it adds, `target` its whole yuan when its total shared it
+// out to it (NaN when it stands alone).
+void Resolve(const AmountCells& c, std::size_t i, double target, std::vector<double>& printed,
+             std::vector<bool>& done) {
+  const Total* t = TotalAt(i);
+  const bool alone = std::isnan(target);
+  done[i] = true;
+  if (!t || !c.AnyPart(*t)) {
+    if (c.Figure(i)) printed[i] = alone ? Rounded(c.Value(i)) : target;
+    return;
+  }
+  std::vector<std::size_t> figures;
+  for (std::size_t p : t->parts)
+    if (c.Figure(p)) figures.push_back(p);
+  std::vector<double> shares;
+  if (c.Figure(i)) {
+    std::vector<double> xs;
+    for (std::size_t p : figures) xs.push_back(c.Exact(p, false));
+    if (!alone) shares = tables::SharedOutWholeYuan(target, xs);
+    // A figure given that its parts cannot make: its own, rounded.
+    if (shares.empty()) shares = tables::SharedOutWholeYuan(Rounded(c.Exact(i, true)), xs);
+  }
+  for (std::size_t k = 0; k < figures.size(); ++k)
+    Resolve(c, figures[k], shares.empty() ? std::nan("") : shares[k], printed, done);
+}
+
+// Each total the sum of the printed figures it adds, innermost first, where the grid has it.
+void SumAcross(const AmountCells& c, std::vector<double>& printed, std::vector<std::string>& out) {
+  for (auto t = kTotals.rbegin(); t != kTotals.rend(); ++t) {
+    if (!c.AnyPart(*t) || !c.Figure(t->at)) continue;
+    double sum = 0;
+    for (std::size_t p : t->parts) sum += printed[p];
+    printed[t->at] = sum;
+    out[t->at] = FigureText(sum);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> CostTable03Layout::PrintedAmounts(const std::vector<std::string>& cells, double total) {
   std::vector<std::string> out;
   for (const std::string& c : cells) out.push_back(WholeYuan(c));
-  // By offset from grid column 4: each total and the columns it adds.
-  struct Total {
-    std::size_t at;
-    std::vector<std::size_t> parts;
+  const AmountCells c{cells};
+  std::vector<double> printed(std::max(cells.size(), kAmounts), 0.0);
+  std::vector<bool> done(printed.size(), false);
+  // From the outermost total in; a figure no total of the row reaches stands alone.
+  for (std::size_t i : {13, 6, 3, 0, 1, 2, 4, 5, 7, 8, 9, 10, 11, 12})
+    if (!done[i]) Resolve(c, i, i == 13 ? total : std::nan(""), printed, done);
+  for (std::size_t i = 0; i < cells.size(); ++i)
+    if (c.Figure(i)) out[i] = FigureText(printed[i]);
+  SumAcross(c, printed, out);
+  return out;
+}
+
+std::vector<std::vector<std::string>> CostTable03Layout::PrintedTable(const grid::Grid& grid) {
+  const int rows = grid.Rows();
+  std::vector<std::vector<std::string>> cells(static_cast<std::size_t>(std::max(rows, 0)));
+  std::vector<std::vector<std::string>> out(cells.size());
+  for (int r = 1; r < rows; ++r)
+    for (std::size_t j = 0; j < kAmounts; ++j) cells[r].push_back(GridCell(grid, r, 4 + static_cast<int>(j)));
+
+  // The groups: each row's head (-1 for none), by the sums column.
+  enum class Kind { kOwn, kHead, kTotal };
+  std::vector<Kind> kind(cells.size(), Kind::kOwn);
+  std::vector<double> given(cells.size(), std::nan(""));
+  std::vector<std::vector<int>> members(cells.size());
+  std::vector<int> loose;  // rows in no group, for a total row
+  struct Open {
+    int row;
+    double level;
   };
-  static const Total kTotals[] = {{3, {0, 1, 2}}, {6, {3, 4, 5}}, {13, {6, 7, 8, 9, 10, 11, 12}}};
-  for (const Total& t : kTotals) {
-    if (t.at >= out.size()) continue;
-    double sum = 0;
-    bool any = false;
-    for (std::size_t p : t.parts) {
-      if (p >= out.size() || text::Trim(cells[p]).empty()) continue;
-      any = true;
-      sum += vb::Val(out[p]);
+  std::vector<Open> open;
+  for (int r = 1; r < rows; ++r) {
+    const SumsCode code(GridCell(grid, r, tables::kCostTable03SumsColumn));
+    given[r] = code.figure;
+    const double v = vb::Val(code.place);
+    if (!code.place.empty()) {
+      double closes = v;  // a group of this level or deeper ends here
+      if (v == -1) {
+        kind[r] = Kind::kTotal;
+        closes = -1e300;
+      } else if (v >= 1 && v == std::floor(v)) {
+        kind[r] = Kind::kHead;
+      }
+      while (!open.empty() && open.back().level >= closes) open.pop_back();
     }
-    if (any && vb::Val(cells[t.at]) != 0) out[t.at] = sum == 0 ? std::string() : vb::StrTrim(sum);
+    if (kind[r] == Kind::kTotal) continue;
+    if (open.empty()) loose.push_back(r);
+    else members[static_cast<std::size_t>(open.back().row)].push_back(r);
+    if (kind[r] == Kind::kHead) open.push_back({r, v});
+  }
+
+  auto sums = [&](int r, const std::vector<int>& rowsIn) {
+    const AmountCells c{cells[r]};
+    if (rowsIn.empty()) return PrintedAmounts(cells[r], given[r]);
+    std::vector<std::string> o;
+    for (const std::string& t : cells[r]) o.push_back(WholeYuan(t));
+    std::vector<double> printed(kAmounts, 0.0);
+    // The figure of column i as the sum of the rows' printed figures, where the grid's figure is
+    // their sum; else its own, rounded.
+    auto down = [&](std::size_t i) {
+      double held = 0, sum = 0;
+      for (int m : rowsIn) {
+        held += AmountCells{cells[m]}.Value(i);
+        sum += vb::Val(out[m][i]);
+      }
+      printed[i] = std::fabs(c.Value(i) - held) < 0.5 ? sum : Rounded(c.Value(i));
+      o[i] = FigureText(printed[i]);
+    };
+    for (std::size_t i = 0; i < kAmounts; ++i)
+      if (c.Figure(i) && !TotalAt(i)) down(i);
+    for (auto t = kTotals.rbegin(); t != kTotals.rend(); ++t) {
+      if (!c.Figure(t->at)) continue;
+      double parts = 0;
+      for (std::size_t p : t->parts) parts += c.Value(p);
+      if (c.AnyPart(*t) && std::fabs(c.Value(t->at) - parts) < 0.5) {
+        double sum = 0;
+        for (std::size_t p : t->parts) sum += printed[p];
+        printed[t->at] = sum;
+        o[t->at] = FigureText(sum);
+      } else {
+        down(t->at);  // a total beside no parts, or more than its parts (a unit-price row in it)
+      }
+    }
+    return o;
+  };
+  for (int r = rows - 1; r >= 1; --r)
+    if (kind[r] != Kind::kTotal) out[r] = sums(r, members[r]);
+  std::vector<int> above;
+  for (int r = 1; r < rows; ++r) {
+    if (kind[r] != Kind::kTotal) continue;
+    above.clear();
+    for (int m : loose)
+      if (m < r) above.push_back(m);
+    out[r] = sums(r, above);
   }
   return out;
 }
 
 std::string CostTable03Layout::RateText(double rate) { return vb::StrTrim(rate); }
+
+const std::vector<std::vector<std::string>>& CostTable03Layout::PrintedOf(const grid::Grid& grid) const {
+  if (printed_.grid != &grid || printed_.version != grid.TextVersion() || printed_.cols != grid.Cols())
+    printed_ = {&grid, grid.TextVersion(), grid.Cols(), PrintedTable(grid)};
+  return printed_.amounts;
+}
 
 void CostTable03Layout::Draw(frmdyyl& preview) const {
   const int perSheet = SheetRuleOf(3)->RowsPerSheet;
@@ -113,14 +315,12 @@ void CostTable03Layout::Draw(frmdyyl& preview) const {
     const SheetRows sheet = RowsOfSheet(preview.Source().CurrentSheetNo(), perSheet, grid.Rows());
     // The builder's last column is its own and never printed.
     const int cols = std::min(grid.Cols() - 1, kCols);
+    const std::vector<std::vector<std::string>>& amounts = PrintedOf(grid);
     for (int i = sheet.first; i <= sheet.last; ++i) {
       const int r = i - sheet.first + body;
-      std::vector<std::string> amounts;
-      for (int j = 4; j <= kCols - 2 && j < cols; ++j) amounts.push_back(grid.TextMatrix(i, j));
-      amounts = PrintedAmounts(amounts);
       for (int j = 0; j < cols; ++j) {
         const bool amount = j >= 4 && j <= kCols - 2;
-        doc.SetTableCell(TableSetting::kText, amount ? amounts[static_cast<std::size_t>(j - 4)] : grid.TextMatrix(i, j), {r, j + 1});
+        doc.SetTableCell(TableSetting::kText, amount ? amounts[i][static_cast<std::size_t>(j - 4)] : grid.TextMatrix(i, j), {r, j + 1});
       }
       const std::string name = grid.Cols() > 1 ? grid.TextMatrix(i, 1) : std::string();
       if (text::Len(name) <= kLongName) continue;

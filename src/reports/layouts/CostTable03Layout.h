@@ -1,11 +1,17 @@
 #pragma once
 // ylb3: a sheet of "03表  建筑安装工程费计算表", landscape, a four-row header with the profit and
-// tax rates, a row of column numbers and 32 body rows; amounts re-rounded to whole yuan, names
-// longer than 18 characters cut to 36 GBK bytes or printed small.
+// tax rates, a row of column numbers and 32 body rows; amounts in whole yuan, adding up down the
+// page and across; names longer than 18 characters cut to 36 GBK bytes or printed small.
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "reports/preview/PageLayout.h"
+
+namespace grid {
+class Grid;
+}
 
 namespace hyd {
 
@@ -16,12 +22,33 @@ class CostTable03Layout : public PageLayout {
   // The amount text as printed: a non-zero leading number rounded half up to whole yuan ("" when
   // that is 0); a zero or non-number stays as written.
   static std::string WholeYuan(const std::string& cell);
-  // The amount cells of one row (grid columns 4 to 17) as printed: each rounded by WholeYuan,
-  // and each of the row's totals (直接工程费合计 7, 直接费合计 10, 建安工程费合计 17) the sum of
-  // the printed figures it adds, where the row has any of them.
-  static std::vector<std::string> PrintedAmounts(const std::vector<std::string>& cells);
+  // The amount cells of one row of its own figures (grid columns 4 to 17) as printed: each of the
+  // row's totals (直接工程费合计 7, 直接费合计 10, 建安工程费合计 17) the sum of the printed figures
+  // it adds, where the row has any of them; the row's 合计 `total` (its own figure rounded when
+  // NaN, or when its parts cannot make it) and the whole yuan of each total shared out over the
+  // figures it adds, each getting its own figure rounded down or up (the largest fractions
+  // first), so that no figure moves by a yuan or more.
+  static std::vector<std::string> PrintedAmounts(const std::vector<std::string>& cells, double total = NAN);
+  // Every row's amount cells (grid columns 4 to 17, row 0 left empty) as printed: the rows of
+  // their own figures by PrintedAmounts with the 合计 the sums column gives them (a quota row's
+  // share of its item, a standard row's total, as the summary tables print them), each group head
+  // the sums of the printed figures of the rows in its group. A head whose grid figure is not the
+  // sum of its rows' (edited in the report window) keeps its own figure rounded.
+  static std::vector<std::vector<std::string>> PrintedTable(const grid::Grid& grid);
   // A rate in the header: plain decimals, no trailing zeros, no leading zero below 1.
   static std::string RateText(double rate);
+
+ private:
+  // The printed table of the grid last drawn, worked out once for all its sheets (the whole
+  // grid's sums for each of them), again when the grid's texts change.
+  struct Printed {
+    const grid::Grid* grid = nullptr;
+    std::uint64_t version = 0;
+    int cols = 0;
+    std::vector<std::vector<std::string>> amounts;
+  };
+  const std::vector<std::vector<std::string>>& PrintedOf(const grid::Grid& grid) const;
+  mutable Printed printed_;
 };
 
 }  // namespace hyd

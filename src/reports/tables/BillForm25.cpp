@@ -143,9 +143,11 @@ void BuildBillForm25(frmdywj& w) {
     grid::Grid& g = w.VSFlexGrid1;
     const int R = ws.Rows();
     const Range range = RangeOf(pub, R, 0, R);
-    Prepare(w, "8", "工 程 量 清 单 报 表", std::max(range.gridRows, 1),
-            ItemColumns(pub.ProjectState.ProjectKind == 3));
-    // Whole yuan: every total as the sum of the figures printed above it.
+    const bool bill = pub.ProjectState.ProjectKind == 3;
+    Prepare(w, "8", "工 程 量 清 单 报 表", std::max(range.gridRows, 1), ItemColumns(bill));
+    // Whole yuan: every total as the sum of the figures printed above it, an estimate's quota rows
+    // their shares of their item's; a bill's quota rows each rounded, its items being their
+    // quantities times their unit prices.
     const std::vector<double> whole = WholeYuanFigures(ws, pub.ProjectState.ProjectKind, pub.ProjectState.ProjectSubKind);
     for (int i = 1; i <= range.last; ++i) {
       const double level = Val(ws, i, col::Level);
@@ -158,7 +160,8 @@ void BuildBillForm25(frmdywj& w) {
       g.SetTextMatrix(i, 5, ws.TextMatrix(i, col::Unit));
       g.SetTextMatrix(i, 6, ws.TextMatrix(i, col::Quantity));
       g.SetTextMatrix(i, 7, ws.TextMatrix(i, col::UnitPrice));
-      g.SetTextMatrix(i, 8, Plain(IsQuotaRow(ws, i) ? Yuan(Val(ws, i, col::BuildInstallCost)) : whole[static_cast<std::size_t>(i)]));
+      g.SetTextMatrix(i, 8, Plain(bill && IsQuotaRow(ws, i) ? Yuan(Val(ws, i, col::BuildInstallCost))
+                                                             : whole[static_cast<std::size_t>(i)]));
     }
     static constexpr std::string_view kPatterns[] = {"###0.00", "###0.00", "#,###,###,##0"};
     ShowNumbers(w, g.Rows(), 6, 8, kPatterns);

@@ -8,6 +8,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <tuple>
 
 #include "mainwindow/HydBudget.h"
@@ -144,31 +145,32 @@ void BuildBillTable21(frmdywj& w) {
     int r = 1;
     int chapters = 0;
     w.BillGridRows.assign(1, 0);
+    // Each row's figures are worked out first and written once: a bill of thousands of items
+    // is read back from its own cells no more.
+    bool quotaRow = IsQuotaRow(ws, 1);
     for (int i = 1; i <= last; ++i) {
-      if (IsQuotaRow(ws, i)) continue;
+      const bool quotasBelow = IsQuotaRow(ws, i + 1);
+      if (std::exchange(quotaRow, quotasBelow)) continue;
       w.BillGridRows.push_back(i);
       if (Val(ws, i, col::Level) == 1) g.SetTextMatrix(r, kPage, std::to_string(1000 * ++chapters));
       g.SetTextMatrix(r, 0, text::Trim(ws.TextMatrix(i, col::ItemNumber)));
       g.SetTextMatrix(r, 1, ws.TextMatrix(i, col::Name));
       g.SetTextMatrix(r, 2, ws.TextMatrix(i, col::Unit));
-      g.SetTextMatrix(r, kQuantity, Plain(Val(ws, i, col::Quantity)));
-      g.SetTextMatrix(r, kPrice, UnitPriceText(ws, i, w.EditedUnitPrices));
       g.SetTextMatrix(r, 6, ws.TextMatrix(i, col::Remark));
-      if (Val(g, r, kQuantity) == 0) g.SetTextMatrix(r, kQuantity, "");
-      if (Val(g, r, kPrice) == 0) g.SetTextMatrix(r, kPrice, "");
-
-      const double q = Val(g, r, kQuantity), p = Val(g, r, kPrice);
-      const double a = Val(ws, i, col::BuildInstallCost);
-      const std::string stored = cents ? ws.TextMatrix(i, col::BuildInstallCost) : Plain(TenderAmount(a, false));
-      if (q != 0 || p != 0) g.SetTextMatrix(r, kAmount, stored);
-      if (q != 0 && p != 0) g.SetTextMatrix(r, kAmount, Plain(BillItemAmount(q, p, cents)));
+      // A quantity or price that reads 0 is left blank (and then reads 0 still).
+      std::string quantity = Plain(Val(ws, i, col::Quantity)), price = UnitPriceText(ws, i, w.EditedUnitPrices);
+      const double q = vb::Val(quantity), p = vb::Val(price);
+      if (q == 0) quantity.clear();
+      if (p == 0) price.clear();
       const double kind = Val(ws, i, col::RowKind);
-      if (kind == 8001 || kind == 8002) {
-        g.SetTextMatrix(r, kQuantity, "");
-        g.SetTextMatrix(r, kPrice, "");
-      }
-      const bool quotasBelow = IsQuotaRow(ws, i + 1);
-      if (q == 0 && p == 0 && quotasBelow) g.SetTextMatrix(r, kAmount, stored);
+      const bool insurance = kind == 8001 || kind == 8002;
+      g.SetTextMatrix(r, kQuantity, insurance ? std::string() : quantity);
+      g.SetTextMatrix(r, kPrice, insurance ? std::string() : price);
+      const auto stored = [&] {
+        return cents ? ws.TextMatrix(i, col::BuildInstallCost) : Plain(TenderAmount(Val(ws, i, col::BuildInstallCost), false));
+      };
+      if (q != 0 && p != 0) g.SetTextMatrix(r, kAmount, Plain(BillItemAmount(q, p, cents)));
+      else if (q != 0 || p != 0 || quotasBelow) g.SetTextMatrix(r, kAmount, stored());
 
       std::string flag;
       if (kind == 8001) flag = "8001," + Short(Val(ws, i, col::Quantity));

@@ -3,6 +3,7 @@
 // rows of its group, and in a bill the column totals in its last row.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "reports/tables/FeeLadder.h"
 #include "reports/tables/RowPricing.h"
 #include "reports/tables/TableFrame.h"
+#include "reports/tables/WholeYuanTotals.h"
 #include "reports/window/frmdywj.h"
 #include "shared/WorksheetColumns.h"
 
@@ -29,7 +31,7 @@ namespace col = worksheet_columns;
 
 // Every step of the cost ladder has a column of its own, so that a row's columns add up to its
 // total: 直接费 is 直接工程费, 措施费 and 现场经费; the total is 直接费 and the fees after it.
-constexpr std::array<ColumnSpec, 20> kColumns{{
+constexpr std::array<ColumnSpec, kCostTable03Columns> kColumns{{
     {"序号", 670, kLeft},
     {"工程名称", 2070, kLeft},
     {"单位", 730, kCentre},
@@ -49,6 +51,7 @@ constexpr std::array<ColumnSpec, 20> kColumns{{
     {kStageFactorName, 750, kCentre},
     {"建安工程费合计(元)", 750, kCentre},
     {"单价(元)", -1, kCentre},
+    {"", 0, kCentre},
     {"", 0, kCentre},
 }};
 
@@ -87,7 +90,7 @@ class SheetRow {
  private:
   const grid::Grid& ws_;
   int r_;
-  std::span<const std::string> cells_;
+  grid::RowTextsView cells_;
 };
 
 // A cell read as a number, whole numbers of up to 15 digits (quota numbers, row ids) straight
@@ -234,6 +237,19 @@ void ComposeRow(std::vector<std::string>& cells, const ModPubVar& pub, const gri
   Show(cells[kUnitPriceColumn], formatted);
 }
 
+// The row's place in the sums the page adds (see kCostTable03SumsColumn), with `whole` the
+// figure its 合计 prints: a quota row's share of its item, a standard row's total.
+std::string SumsCode(const BodyRow& row, bool totals, bool standard, std::optional<double> whole) {
+  std::string code;
+  if (totals) code = "-1";
+  else if (standard) code = "-0.5";
+  else if (row.quota >= 1) code.clear();
+  else if (row.level >= 1 && !row.leaf) code = Plain(row.level);
+  else code = Plain(row.level - 0.5);
+  if (whole) code += "=" + Plain(*whole);
+  return code;
+}
+
 // Rows 1 to `last` as the walk leaves them, for a build that stops on the way.
 void WriteRawRows(grid::Grid& g, const ModPubVar& pub, const grid::Grid& ws, const std::vector<BodyRow>& rows, int last,
                   bool hideQuotaNumbers) {
@@ -319,10 +335,18 @@ void BuildTable03(frmdywj& w) {
       totals.costs = s;
       totals.hasCosts = totals.laterCosts = true;
     }
+    const std::vector<double> whole = kind == 3 ? std::vector<double>() : EstimateWholeYuanFigures(ws);
     for (int i = 1; i < g.Rows(); ++i) {
       const BodyRow& row = rows[static_cast<std::size_t>(i)];
       std::vector<std::string>& cells = texts[static_cast<std::size_t>(i)];
       if (row.laterCosts) WriteCosts(cells, row.costs, formatted);
+      // In a bill the last row holds the totals of the rows above it.
+      const bool totals = kind == 3 && i == g.Rows() - 1;
+      const bool standard = !totals && kind != 3 && i < ws.Rows() && row.quota < 1 &&
+                            IsEstimateStandardRow(NumberIn(ws.TextMatrix(i, col::RowId)));
+      const bool given = standard || (kind != 3 && row.quota >= 10000 && i < ws.Rows());
+      cells[kCostTable03SumsColumn] = SumsCode(
+          row, totals, standard, given ? std::optional<double>(whole[static_cast<std::size_t>(i)]) : std::nullopt);
       g.SetRowTexts(i, std::move(cells));
     }
     if (freeTable) {

@@ -16,8 +16,20 @@ void BuildTable01(frmdywj& w);   // 01表 总概（预）算表 and 01-1表 汇�
 void BuildTable02(frmdywj& w);   // 02表 人工、主要材料、机械台班数量汇总表 (xd02bg)
 void BuildTable03(frmdywj& w);   // 03表 建筑安装工程费计算表 (xd03bg)
 // Table 03's grid columns: number, name, unit, quantity, the thirteen costs from 人工费 to
-// 定额阶段系数, the total, the unit price and the quota-row mark.
-inline constexpr int kCostTable03Columns = 20;
+// 定额阶段系数, the total, the unit price, the row's place in the sums (hidden) and the quota-row
+// mark.
+inline constexpr int kCostTable03Columns = 21;
+// The hidden column tells the page layout how the rows add up, so that it prints every figure in
+// whole yuan as the sum of the printed figures it is made of, whatever rows the grid still holds.
+// Its code is the row's place, then "=x" where the row's 合计 prints the whole-yuan figure x (the
+// one the summary tables print for it) when its figures allow:
+// - "" a quota row: its figures add into the groups it stands in;
+// - "n" (a whole number, 1 or more) the head of a group of level n: it holds the sums of the rows
+//   below it up to the first row whose code is n or less;
+// - "n.5" a row of its own figures of level n + 1 (a unit-price row; a row of level 0 or a
+//   standard row, 第一部分 … 静态总投资, is "-0.5"): it closes the groups of its level and deeper;
+// - "-1" the total row: the sum of every row above that stands in no group.
+inline constexpr int kCostTable03SumsColumn = 19;
 void BuildTable04(frmdywj& w);   // 04表 措施费及间接费综合费率计算表 (xd04bg)
 void BuildTable05(frmdywj& w);   // 05表 建筑工程概算表 (xd05bg)
 void BuildTable06(frmdywj& w);   // 06表 设备及安装工程概算表 (xd06bg)

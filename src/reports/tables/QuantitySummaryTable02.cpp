@@ -4,6 +4,7 @@
 // into their components), the total over the items, and the two loss columns left empty.
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -92,7 +93,8 @@ class QuantityWalk {
     for (std::size_t s = 0; s < openers.size(); ++s) {
       const int from = openers[s];
       const int to = s + 1 < openers.size() ? openers[s + 1] - 1 : last;
-      quantities_.Fill(0);
+      for (long c : touched_) quantities_[c] = 0;  // what the last item summed
+      touched_.clear();
       Walk(from, to);
       const int column = kFirstItemColumn + static_cast<int>(s);
       g.SetTextMatrix(0, column, byItems ? ws_.TextMatrix(from, col::Name) : std::string("分项数量"));
@@ -162,7 +164,7 @@ class QuantityWalk {
     }
   }
 
-  void AddQuotaRow(int r) { AddQuotaRowResources(pub_, ws_, r, quantities_); }
+  void AddQuotaRow(int r) { AddQuotaRowResources(pub_, ws_, r, quantities_, &touched_); }
 
   // Adds m units of each component of the pairs from field 3 on, at most `pairs` of them.
   void AddComponents(const std::string& line, int limit, int pairs, double m) {
@@ -170,30 +172,50 @@ class QuantityWalk {
     for (int i = 0, k = 3; i < pairs; ++i, k += 2) {
       const double codeValue = f.Value(k);
       if (!(codeValue > 0)) break;
-      quantities_[calc::WholeNumber(codeValue)] += m * f.Value(k + 1);
+      const long c = calc::WholeNumber(codeValue);
+      quantities_[c] += m * f.Value(k + 1);
+      touched_.push_back(c);
+    }
+  }
+
+  // Calls expand(c) for each code from `lo` to `hi` the item has summed, in code order, each as it
+  // stands when reached: a code an expansion adds to above the one expanded is reached in turn,
+  // one below it is not (it was passed), as a walk over every code would have it.
+  template <typename Expand>
+  void InCodeOrder(long lo, long hi, Expand expand) {
+    std::set<long> ahead;
+    for (long c : touched_)
+      if (c >= lo && c <= hi) ahead.insert(c);
+    while (!ahead.empty()) {
+      const long c = *ahead.begin();
+      ahead.erase(ahead.begin());
+      const std::size_t before = touched_.size();
+      expand(c);
+      for (std::size_t i = before; i < touched_.size(); ++i)
+        if (touched_[i] > c && touched_[i] <= hi) ahead.insert(touched_[i]);
     }
   }
 
   // Concrete mixes 550 to 940 (not the mortars above), in code order, so that a mix made of a
   // higher mix is counted into that one before it is expanded in turn.
   void ExpandMixes() {
-    for (long c = 550; c <= 940; ++c) {
+    InCodeOrder(550, 940, [this](long c) {
       const double m = quantities_[c];
-      if (!(m > 0)) continue;
+      if (!(m > 0)) return;
       std::string& stored = res_.MixComposition[ResourceTables::MixIndex(c)];
       if (stored.empty()) {
         if (!mixes_) mixes_ = Required(kMixTableFile);
         if (auto line = FindMixLine(*mixes_, c)) stored = *line;
       }
       if (!text::Trim(stored).empty()) AddComponents(stored, calc::kFields20, 8, m);
-    }
+    });
   }
 
   // Machines 1001 to 2499: the labour, fuel and power of their shifts.
   void ExpandMachines() {
-    for (long c = 1001; c <= 2499; ++c) {
+    InCodeOrder(1001, 2499, [this](long c) {
       const double m = quantities_[c];
-      if (!(m > 0)) continue;
+      if (!(m > 0)) return;
       std::string& stored = res_.MachineComposition[ResourceTables::MachineIndex(c)];
       if (stored.empty()) {
         if (!machinesRead_) {
@@ -205,7 +227,7 @@ class QuantityWalk {
         if (auto line = FindMachineLine(supplementary_.get(), standard_.get(), c)) stored = *line;
       }
       if (!stored.empty()) AddComponents(stored, calc::kFields50, 19, m);
-    }
+    });
   }
 
   std::shared_ptr<const LineTable> Required(std::string_view file) const {
@@ -231,6 +253,7 @@ class QuantityWalk {
   PriceAdjustment& factors_;
   int32_t& lastRow_;
   vb::Array<double> quantities_;  // SectionQuantities, by resource code
+  std::vector<long> touched_;     // the codes added to since the item began (some more than once)
   std::vector<std::pair<long, int>> listed_;  // the listed codes in code order, with their rows
   std::shared_ptr<const LineTable> mixes_, supplementary_, standard_;
   bool machinesRead_ = false;

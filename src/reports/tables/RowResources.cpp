@@ -33,13 +33,14 @@ double QuotaDivisor(const grid::Grid& ws, int r) {
   return units != 0 ? units : 100;
 }
 
-void AddQuotaRowResources(const ModPubVar& pub, const grid::Grid& ws, int r, vb::Array<double>& quantities) {
+void AddQuotaRowResources(const ModPubVar& pub, const grid::Grid& ws, int r, vb::Array<double>& quantities,
+                          std::vector<long>* touched) {
   const double units = Value(ws.TextMatrix(r, col::QuotaQuantity));
-  if (units != 0) AddQuotaRowResources(pub, ws, r, quantities, units);
+  if (units != 0) AddQuotaRowResources(pub, ws, r, quantities, units, touched);
 }
 
 void AddQuotaRowResources(const ModPubVar& pub, const grid::Grid& ws, int r, vb::Array<double>& quantities,
-                          double Q) {
+                          double Q, std::vector<long>* touched) {
   const double q = Value(ws.TextMatrix(r, col::Quantity));
   const ResourceTables& res = pub.ResourceTables;
   const ClassFactors k = ClassFactors::Of(pub);
@@ -55,10 +56,12 @@ void AddQuotaRowResources(const ModPubVar& pub, const grid::Grid& ws, int r, vb:
     ClassFactorOf(c, k, factor);
     if (c == 2499) {
       quantities[c] += k.AllOne() ? q * u / Q : Cents(cost);
+      if (touched) touched->push_back(c);
       break;
     }
     if (factor == 0) continue;
     quantities[c] += q * u * factor / Q;
+    if (touched) touched->push_back(c);
     cost += q * u * res.ResourceLimitPrice[c] * factor / Q;
   }
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The resources one quota row consumes for its whole quantity, scaled by the section factors in
 // force: what tables 02 and 12 count of a row.
+#include <vector>
+
 #include "platform/grid/Grid.h"
 #include "platform/vb/Array.h"
 
@@ -29,11 +31,13 @@ double QuotaDivisor(const grid::Grid& worksheet, int row);
 // `quantities` (nothing when QuotaQuantity reads 0). The factor is the section factor of the
 // code's class (labour codes 1 and 3 also by the building and installation labour factors); code
 // 2499 ends the walk, with its own consumption when every factor is 1, else the limit-price value
-// of the pairs walked before it, to cents.
-void AddQuotaRowResources(const ModPubVar& pub, const grid::Grid& worksheet, int row, vb::Array<double>& quantities);
+// of the pairs walked before it, to cents. Each code added to is noted in `touched` when given, so
+// that a table can clear what it summed without going over every code.
+void AddQuotaRowResources(const ModPubVar& pub, const grid::Grid& worksheet, int row, vb::Array<double>& quantities,
+                          std::vector<long>* touched = nullptr);
 // The same over `units` quota units: a table that shows what the costing priced passes
 // QuotaDivisor.
 void AddQuotaRowResources(const ModPubVar& pub, const grid::Grid& worksheet, int row, vb::Array<double>& quantities,
-                          double units);
+                          double units, std::vector<long>* touched = nullptr);
 
 }  // namespace hyd::tables

@@ -2,7 +2,9 @@
 // them, each line split into labour, material and machine cost, the combined fee and the unit
 // price, in whole yuan, and a total row over the quota rows.
 #include <array>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "mainwindow/HydBudget.h"
 #include "platform/vb/Math.h"
@@ -13,6 +15,7 @@
 #include "reports/tables/BillFigures.h"
 #include "reports/tables/RowPricing.h"
 #include "reports/tables/TableFrame.h"
+#include "reports/tables/WholeYuanTotals.h"
 #include "reports/window/frmdywj.h"
 #include "shared/WorksheetColumns.h"
 
@@ -31,18 +34,41 @@ constexpr std::array<ColumnSpec, 14> kColumns{{
 
 struct Sums {
   double labour = 0, material = 0, machine = 0, direct = 0, total = 0;
+  void Add(const Sums& s) {
+    labour += s.labour;
+    material += s.material;
+    machine += s.machine;
+    direct += s.direct;
+    total += s.total;
+  }
 };
 
-void WriteFigures(grid::Grid& g, int r, const Sums& s) {
-  g.SetTextMatrix(r, 4, Whole(s.labour));
-  g.SetTextMatrix(r, 5, Whole(s.material));
-  g.SetTextMatrix(r, 6, Whole(s.machine));
-  g.SetTextMatrix(r, 7, Whole(s.direct));
-  g.SetTextMatrix(r, 8, FeeRateText(s.total - s.direct, s.direct));
-  g.SetTextMatrix(r, 9, Whole(s.total - s.direct));
+// A quota row's figures in whole yuan, adding up across: its 合计 rounded, shared out over 工料机合计
+// and 综合费, 工料机合计's share over labour, material and machine (each figure its own rounded down
+// or up). Where 工料机合计 is more than its three, each rounded alone.
+Sums WholeFigures(const Sums& s) {
+  const Sums alone{WholeYuan(s.labour), WholeYuan(s.material), WholeYuan(s.machine), WholeYuan(s.direct),
+                   WholeYuan(s.total)};
+  if (std::fabs(s.labour + s.material + s.machine - s.direct) >= 0.05) return alone;
+  const std::vector<double> top = SharedOutWholeYuan(WholeYuan(s.total), {s.direct, s.total - s.direct});
+  if (top.empty()) return alone;
+  const std::vector<double> direct = SharedOutWholeYuan(top[0], {s.labour, s.material, s.machine});
+  if (direct.empty()) return alone;
+  return {direct[0], direct[1], direct[2], top[0], top[0] + top[1]};
+}
+
+// Row r's figures: `exact` the unrounded sums the rate and the unit price come from, `whole` the
+// whole yuan printed (综合费 the total less 工料机合计).
+void WriteFigures(grid::Grid& g, int r, const Sums& exact, const Sums& whole) {
+  g.SetTextMatrix(r, 4, Plain(whole.labour));
+  g.SetTextMatrix(r, 5, Plain(whole.material));
+  g.SetTextMatrix(r, 6, Plain(whole.machine));
+  g.SetTextMatrix(r, 7, Plain(whole.direct));
+  g.SetTextMatrix(r, 8, FeeRateText(exact.total - exact.direct, exact.direct));
+  g.SetTextMatrix(r, 9, Plain(whole.total - whole.direct));
   const double q = Value(g.TextMatrix(r, 3));
-  g.SetTextMatrix(r, 12, q != 0 ? Plain(Cents(s.total / q)) : std::string());
-  g.SetTextMatrix(r, 11, Whole(s.total));
+  g.SetTextMatrix(r, 12, q != 0 ? Plain(Cents(exact.total / q)) : std::string());
+  g.SetTextMatrix(r, 11, Plain(whole.total));
 }
 
 // Column 13 (hidden): the quota rows' mark, which 不显示工程定额 reads, and a bill item's, which
@@ -77,23 +103,22 @@ void BuildTableA06(frmdywj& w) {
       // A run of quota rows under the row above it, which becomes the run's item row (none for a
       // run that starts right under the worksheet's captions).
       const int itemRow = r - 1;
-      Sums sums;
+      Sums sums, printed;  // the run's unrounded sums, and the sums of its printed figures
       int j = i;
       for (;; ++j) {
         if (QuotaValue(ws, j) > 10000) {
           const RowCostResult& c = pricing.Cost(j);
           lastCosted = j;
-          sums.labour += c.RowLabourCost;
-          sums.material += c.RowMaterialCost;
-          sums.machine += c.RowMachineCost;
-          sums.direct += c.RowDirectWorksCost;
-          sums.total += c.RowInstallTotal;
+          const Sums line{c.RowLabourCost, c.RowMaterialCost, c.RowMachineCost, c.RowDirectWorksCost, c.RowInstallTotal};
+          const Sums whole = WholeFigures(line);
+          sums.Add(line);
+          printed.Add(whole);
           EnsureRows(g, r + 2);
           g.SetTextMatrix(r, 0, ws.TextMatrix(j, col::QuotaNumber));
           g.SetTextMatrix(r, 1, text::Trim(ws.TextMatrix(j, col::Name)));
           g.SetTextMatrix(r, 2, ws.TextMatrix(j, col::Unit));
           g.SetTextMatrix(r, 3, ws.TextMatrix(j, col::Quantity));
-          WriteFigures(g, r, {c.RowLabourCost, c.RowMaterialCost, c.RowMachineCost, c.RowDirectWorksCost, c.RowInstallTotal});
+          WriteFigures(g, r, line, whole);
           g.SetTextMatrix(r, 13, kQuotaMark);
           ++r;
         }
@@ -106,10 +131,14 @@ void BuildTableA06(frmdywj& w) {
         g.SetTextMatrix(itemRow, 3, ws.TextMatrix(i - 1, col::Quantity));
       }
       const bool billItem = bill && i - 1 >= 1;
-      // A bill's item carries its amount as the bill prints it (quantity × unit price as printed,
-      // edited in the report window or not); the combined fee takes what that adds to the costs.
-      if (billItem) sums.total = PricedItemAmount(ws, i - 1, w.EditedUnitPrices, true);
-      WriteFigures(g, itemRow, sums);
+      // The item prints the sums of its quota rows' printed figures. A bill's item carries its
+      // amount as the bill prints it (quantity × unit price as printed, edited in the report window
+      // or not); the combined fee takes what that adds to the costs.
+      if (billItem) {
+        sums.total = PricedItemAmount(ws, i - 1, w.EditedUnitPrices, true);
+        printed.total = WholeYuan(sums.total);
+      }
+      WriteFigures(g, itemRow, sums, printed);
       if (billItem) {
         const std::string p = UnitPriceText(ws, i - 1, w.EditedUnitPrices);
         g.SetTextMatrix(itemRow, 12, Value(p) != 0 ? p : std::string());

@@ -2,7 +2,9 @@
 // machine cost, the combined fee as an amount and a rate, the total and the unit price, with the
 // item itself as the summary line above them.
 #include <array>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
@@ -13,6 +15,7 @@
 #include "reports/tables/BillFigures.h"
 #include "reports/tables/RowPricing.h"
 #include "reports/tables/TableFrame.h"
+#include "reports/tables/WholeYuanTotals.h"
 #include "reports/window/frmdywj.h"
 #include "shared/WorksheetColumns.h"
 
@@ -45,6 +48,20 @@ void WriteTotals(grid::Grid& g, int r, double T, bool totalWhenNoPrice, const do
   g.SetTextMatrix(r, 8, FeeRateText(fee, direct));
 }
 
+// A line's labour, material, machine and 工料机合计 in whole yuan, adding up across: 工料机合计
+// rounded, shared out over the three (each its own rounded down or up); each rounded alone where
+// 工料机合计 is more than its three.
+std::array<double, 4> WholeDirect(double L, double M, double J, double D) {
+  if (std::fabs(L + M + J - D) < 0.05)
+    if (const std::vector<double> s = SharedOutWholeYuan(WholeYuan(D), {L, M, J}); !s.empty())
+      return {s[0], s[1], s[2], s[0] + s[1] + s[2]};
+  return {WholeYuan(L), WholeYuan(M), WholeYuan(J), WholeYuan(D)};
+}
+
+void WriteDirect(grid::Grid& g, int r, const std::array<double, 4>& figures) {
+  for (int k = 0; k < 4; ++k) g.SetTextMatrix(r, 4 + k, Plain(figures[static_cast<std::size_t>(k)]));
+}
+
 void BuildPage(frmdywj& w) {
   const grid::Grid& ws = Worksheet(w);
   grid::Grid& g = w.VSFlexGrid1;
@@ -57,7 +74,8 @@ void BuildPage(frmdywj& w) {
   for (int r = 1; r < ws.Rows(); ++r) {
     if (ItemEntryOf(ws, r) != wanted) continue;
     pricing.SetFactorsFrom(ws.TextMatrix(r, col::QuotaQuantity));
-    double L = 0, M = 0, J = 0, D = 0, T = 0;
+    double T = 0;
+    std::array<double, 4> printed{};  // the sums of the lines' printed direct figures
     int c = r;
     for (;; ++c) {
       if (QuotaValue(ws, c) > 10000) {
@@ -68,15 +86,11 @@ void BuildPage(frmdywj& w) {
         g.SetTextMatrix(n, 1, text::Trim(ws.TextMatrix(c, col::Name)));
         g.SetTextMatrix(n, 2, ws.TextMatrix(c, col::Unit));
         g.SetTextMatrix(n, 3, ws.TextMatrix(c, col::Quantity));
-        g.SetTextMatrix(n, 4, Whole(cost.RowLabourCost));
-        g.SetTextMatrix(n, 5, Whole(cost.RowMaterialCost));
-        g.SetTextMatrix(n, 6, Whole(cost.RowMachineCost));
-        g.SetTextMatrix(n, 7, Whole(cost.RowDirectWorksCost));
+        const std::array<double, 4> line =
+            WholeDirect(cost.RowLabourCost, cost.RowMaterialCost, cost.RowMachineCost, cost.RowDirectWorksCost);
+        WriteDirect(g, n, line);
         WriteTotals(g, n, cost.RowInstallTotal, false);
-        L += cost.RowLabourCost;
-        M += cost.RowMaterialCost;
-        J += cost.RowMachineCost;
-        D += cost.RowDirectWorksCost;
+        for (std::size_t k = 0; k < 4; ++k) printed[k] += line[k];
         T += cost.RowInstallTotal;
         ++n;
       }
@@ -86,10 +100,8 @@ void BuildPage(frmdywj& w) {
     g.SetTextMatrix(1, 1, ws.TextMatrix(r, col::Name));
     g.SetTextMatrix(1, 2, ws.TextMatrix(r, col::Unit));
     g.SetTextMatrix(1, 3, ws.TextMatrix(r, col::Quantity));
-    g.SetTextMatrix(1, 4, Whole(L));
-    g.SetTextMatrix(1, 5, Whole(M));
-    g.SetTextMatrix(1, 6, Whole(J));
-    g.SetTextMatrix(1, 7, Whole(D));
+    // The item's direct figures are the sums of its lines' printed ones.
+    WriteDirect(g, 1, printed);
     // A bill's item at its unit price as the bill prints it (as edited in the report window).
     const double billPrice = UnitPriceOf(ws, r, w.EditedUnitPrices);
     WriteTotals(g, 1, T, true, Pub(w).ProjectState.ProjectKind == 3 ? &billPrice : nullptr);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <initializer_list>
 #include <map>
 #include <utility>
@@ -44,12 +45,55 @@ const std::array<StandardTotal, 10> kTotals{{
 
 double WholeYuan(double x) { return vb::Int(x + 0.50001); }
 
+bool IsEstimateStandardRow(double rowId) { return IsStandard(rowId); }
+
+std::vector<double> SharedOutWholeYuan(double target, const std::vector<double>& xs) {
+  std::vector<double> share(xs.size());
+  std::vector<std::size_t> order(xs.size());
+  double floors = 0;
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    // To the cent first, so that a figure held as 2.4999… counts as the 2.50 it reads as.
+    share[i] = std::floor(std::round(xs[i] * 100) / 100);
+    floors += share[i];
+    order[i] = i;
+  }
+  const double left = target - floors;
+  if (left < 0 || left > static_cast<double>(xs.size()) || left != std::floor(left)) return {};
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return xs[a] - share[a] > xs[b] - share[b] + 1e-9; });
+  for (std::size_t k = 0; k < static_cast<std::size_t>(left); ++k) share[order[k]] += 1;
+  return share;
+}
+
 namespace {
+
+// The quota rows right under each row print the whole yuan its figure holds for them, shared out
+// over their amounts, so that they add up to it; where that cannot be done (they are not all that
+// part of its amount holds) each prints its own amount rounded.
+void ShareOutToQuotaRows(const grid::Grid& ws, const std::vector<double>& ownPart, std::vector<double>& figure) {
+  const int rows = ws.Rows();
+  for (int r = 1; r < rows;) {
+    if (Val(ws, r, col::QuotaNumber) < 10000) {
+      ++r;
+      continue;
+    }
+    const int owner = r - 1, first = r;
+    std::vector<double> amounts;
+    for (; r < rows && Val(ws, r, col::QuotaNumber) >= 10000; ++r) amounts.push_back(Val(ws, r, col::BuildInstallCost));
+    const double part = owner >= 1 ? ownPart[static_cast<std::size_t>(owner)] : std::nan("");
+    const std::vector<double> shares = std::isnan(part) ? std::vector<double>() : SharedOutWholeYuan(part, amounts);
+    for (std::size_t k = 0; k < amounts.size(); ++k)
+      figure[static_cast<std::size_t>(first) + k] = shares.empty() ? WholeYuan(amounts[k]) : shares[k];
+  }
+}
 
 // The walk of the rows for both kinds: `standard` rows close every open item and stand apart,
 // `head` rows among them open a part (a node of level 0).
+// `quotaLeaves`: the quota rows print their shares of their item (an estimate); else they get 0
+// (a bill, whose item is its quantity times its printed unit price, not the sum of its quota
+// rows).
 template <class Standard, class Head>
-std::vector<double> TreeFigures(const grid::Grid& ws, Standard standard, Head head) {
+std::vector<double> TreeFigures(const grid::Grid& ws, Standard standard, Head head, bool quotaLeaves) {
   const int rows = ws.Rows();
   std::vector<double> figure(static_cast<std::size_t>(std::max(rows, 0)), 0.0);
   // An open node: its row, its level and what its children have added so far, printed and
@@ -59,6 +103,9 @@ std::vector<double> TreeFigures(const grid::Grid& ws, Standard standard, Head he
     double level, printed = 0, amount = 0;
   };
   std::vector<Open> open;
+  // What of each row's figure its own quota rows print: an item's rounded rest, a row without a
+  // level its figure (the rows of no other kind share nothing out).
+  std::vector<double> ownPart(figure.size(), std::nan(""));
   auto add = [&](double printed, double amount) {
     if (open.empty()) return;
     open.back().printed += printed;
@@ -69,8 +116,10 @@ std::vector<double> TreeFigures(const grid::Grid& ws, Standard standard, Head he
     open.pop_back();
     const double own = Val(ws, n.row, col::BuildInstallCost);
     // What the children do not make up (quota rows of its own) is rounded once.
-    const double f = n.printed + WholeYuan(own - n.amount);
+    const double rest = WholeYuan(own - n.amount);
+    const double f = n.printed + rest;
     figure[static_cast<std::size_t>(n.row)] = f;
+    ownPart[static_cast<std::size_t>(n.row)] = rest;
     add(f, own);
   };
   for (int r = 1; r < rows; ++r) {
@@ -88,6 +137,7 @@ std::vector<double> TreeFigures(const grid::Grid& ws, Standard standard, Head he
       // A row without a level (an other fee, a unit-price row) belongs to the node it stands in.
       const double f = WholeYuan(amount);
       figure[static_cast<std::size_t>(r)] = f;
+      ownPart[static_cast<std::size_t>(r)] = f;
       add(f, amount);
       continue;
     }
@@ -95,6 +145,7 @@ std::vector<double> TreeFigures(const grid::Grid& ws, Standard standard, Head he
     open.push_back({r, level});
   }
   while (!open.empty()) close();
+  if (quotaLeaves) ShareOutToQuotaRows(ws, ownPart, figure);
   return figure;
 }
 
@@ -112,7 +163,7 @@ std::map<double, int> StandardRows(const grid::Grid& ws, Standard standard) {
 }  // namespace
 
 std::vector<double> EstimateWholeYuanFigures(const grid::Grid& ws) {
-  std::vector<double> figure = TreeFigures(ws, IsStandard, IsPartHead);
+  std::vector<double> figure = TreeFigures(ws, IsStandard, IsPartHead, true);
   const std::map<double, int> rowOf = StandardRows(ws, IsStandard);
   auto figureOf = [&](double id) {
     const auto it = rowOf.find(id);
@@ -131,7 +182,7 @@ std::vector<double> EstimateWholeYuanFigures(const grid::Grid& ws) {
 std::vector<double> BillWholeYuanFigures(const grid::Grid& ws, bool freeTable) {
   // The closing rows below the list (RowId 8 to 16) stand apart; the parts are the rows of level 1.
   auto closing = [freeTable](double id) { return !freeTable && id >= 8 && id <= 16; };
-  std::vector<double> figure = TreeFigures(ws, closing, [](double) { return false; });
+  std::vector<double> figure = TreeFigures(ws, closing, [](double) { return false; }, false);
   if (freeTable) return figure;
   const BillParts parts = BillPartsOf(ws, false, false);
   const BillClosing c = BillClosingOf(ws, false, parts.total, false);

@@ -4,8 +4,8 @@ namespace hyd {
 
 int ClipboardDroppedColumns(int16_t n) {
   switch (n) {
-    case 3: case 26: case 31: case 51: case 52: return 1;
-    case 21: return 2;
+    case 26: case 31: case 51: case 52: return 1;
+    case 3: case 21: return 2;  // 03表: the page's sums and the quota-row mark
     default: return 0;
   }
 }

@@ -185,6 +185,15 @@ void frmdywj::FormResize() {
       const float left = tabW / 2 - c->Width() / 2;
       if (left > 0) c->SetLeft(left);
     }
+    // The report choice takes the page: the report box grows with its width, the layout box and
+    // the sheet count keep to the frame's right edge and the counts to its foot (at the designed
+    // size, as designed).
+    const float choiceW = std::max(6400.0f, tabW - 230), choiceH = std::max(2550.0f, tabH - 820);
+    Frame1.Move(Frame1.Left(), Frame1.Top(), choiceW, choiceH);
+    Combo1.SetLeft(choiceW - 2000);
+    Label3.Move(choiceW - 2000, choiceH - 450, Label3.Width(), Label3.Height());
+    Label4.SetTop(choiceH - 450);
+    Combo11.SetWidth(Combo1.Left() - 200);
     if (formH - 795 > 0)
       for (ui::CommandButton* b : {&Command1, &Command2, &Command3, &Command4, &Command5, &Command6, &Command9})
         b->SetTop(formH - 795);

@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/grid/Grid.h"
 #include "platform/vb/Error.h"
@@ -209,6 +213,79 @@ TEST(GridCells, AWholeRowOfTextsIsSetAndReadAtOnce) {
   g.SetCols(5);  // the row now holds fewer texts than the columns
   EXPECT_EQ(g.RowTexts(2).size(), 3u);
   EXPECT_EQ(g.TextMatrix(2, 4), "");
+}
+
+// Texts longer than a string's own buffer, so that a copy made from a freed one would show.
+const std::string kLongA = "第一个单元格的长文字，超过短串的长度";
+const std::string kLongB = "第二个单元格的长文字，也超过短串的长度";
+
+TEST(GridCells, ARowSetFromViewsOfItsOwnTextsTakesThemAsTheyWere) {
+  Grid g;
+  g.SetRows(3);
+  g.SetCols(4);
+  g.SetRowTexts(1, {"a", kLongA, kLongB});
+  // The texts rotated by one column, each a view of another cell of the same row.
+  const grid::RowTextsView held = g.RowTexts(1);
+  const std::vector<std::string_view> rotated{held[2], held[0], held[1], "d"};
+  g.SetRowTexts(1, std::span<const std::string_view>(rotated));
+  EXPECT_EQ(g.TextMatrix(1, 0), kLongB);
+  EXPECT_EQ(g.TextMatrix(1, 1), "a");
+  EXPECT_EQ(g.TextMatrix(1, 2), kLongA);
+  EXPECT_EQ(g.TextMatrix(1, 3), "d");
+  // A cell never written takes a view of another cell; a range takes one of its own cells.
+  g.SetTextMatrix(2, 3, g.TextMatrix(1, 0));
+  EXPECT_EQ(g.TextMatrix(2, 3), kLongB);
+  g.SetCell(grid::CellText, 2, 0, 2, 3, g.TextMatrix(2, 3));
+  for (int c = 0; c < 4; ++c) EXPECT_EQ(g.TextMatrix(2, c), kLongB) << c;
+}
+
+TEST(GridCells, ATextReadStaysWhileOtherCellsOfItsRowAreWritten) {
+  Grid g;
+  g.SetRows(2);
+  g.SetCols(31);
+  g.SetRowTexts(1, {"", kLongA});
+  const std::string& kept = g.TextMatrix(1, 1);
+  for (int c = 2; c < 31; ++c) g.SetTextMatrix(1, c, kLongB);
+  g.SetRows(600);  // the rows move; the texts do not
+  for (int r = 2; r < 600; ++r) g.SetTextMatrix(r, 1, kLongB);
+  EXPECT_EQ(kept, kLongA);
+  EXPECT_EQ(&kept, &g.TextMatrix(1, 1));
+}
+
+// A row dropped lets its texts go: no later row, column or cleared grid shows them again, and
+// the rows that stay keep theirs.
+TEST(GridCells, TextsOfDroppedRowsAndColumnsNeverComeBack) {
+  const std::vector<std::pair<const char*, std::function<void(Grid&)>>> drops = {
+      {"SetRows", [](Grid& g) { g.SetRows(2); g.SetRows(6); }},
+      {"RemoveItem", [](Grid& g) { for (int i = 0; i < 4; ++i) g.RemoveItem(2); g.AddItems(2, 4); }},
+      {"RemoveItems", [](Grid& g) { g.RemoveItems(2, 4); g.AddItems(2, 4); }},
+      {"SetRowTexts", [](Grid& g) { for (int r = 2; r < 6; ++r) g.SetRowTexts(r, std::vector<std::string>{}); }},
+      {"Clear", [](Grid& g) { g.Clear(); g.SetTextMatrix(0, 0, "0"); g.SetTextMatrix(1, 0, "1"); }},
+  };
+  for (const auto& [name, drop] : drops) {
+    Grid g;
+    Fill(g, 6, 3);
+    for (int r = 2; r < 6; ++r) g.SetRowTexts(r, {std::to_string(r), kLongA, kLongB});
+    drop(g);
+    // New texts take the slots given back.
+    for (int r = 2; r < 6; ++r) g.SetTextMatrix(r, 2, "new");
+    g.AddItem("x\t\ty");
+    EXPECT_EQ(Column0(g), "0 1     x") << name;
+    for (int r = 2; r < 6; ++r) {
+      EXPECT_EQ(g.TextMatrix(r, 1), "") << name << r;
+      EXPECT_EQ(g.TextMatrix(r, 2), "new") << name << r;
+    }
+    EXPECT_EQ(g.TextMatrix(6, 2), "y") << name;
+  }
+  Grid g;
+  Fill(g, 2, 3);
+  g.SetRowTexts(1, {"1", kLongA, kLongB});
+  g.SetCols(1);
+  g.SetCols(3);
+  g.SetTextMatrix(0, 2, "new");
+  EXPECT_EQ(g.TextMatrix(1, 1), "");
+  EXPECT_EQ(g.TextMatrix(1, 2), "");
+  EXPECT_EQ(g.TextMatrix(0, 2), "new");
 }
 
 TEST(GridCells, EveryIndexOutsideTheGridRaises381) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <tuple>
+
 #include "PrintFixture.h"
 #include "platform/print/Layout.h"
 #include "platform/print/Rtf.h"
@@ -245,6 +249,51 @@ TEST_F(LayoutTest, AClosingBracketNeverStartsAWrappedLine) {
   }
 }
 
+// A table repeats its units and captions on every sheet: each text is measured once a layout
+// in each font it is drawn in, and one font's width is never taken for another's.
+TEST(LayoutMeasureTest, EachTextIsMeasuredOnceAFontAndLayout) {
+  struct CountingHost : test::ScriptedHost {
+    double TextWidth(const ui::FontSpec& font, std::string_view text) override {
+      ++measures[{std::string(text), font.size, font.bold}];
+      return ScriptedHost::TextWidth(font, text);
+    }
+    std::map<std::tuple<std::string, double, bool>, int> measures;
+  } counting;
+  print::Document doc(counting);
+  doc.font.size = 10;
+  doc.StartDoc();
+  for (int sheet = 0; sheet < 3; ++sheet) {
+    doc.StartTable();
+    doc.SetTableCell(TableSetting::kCols, 2.0);
+    doc.SetTableCell(TableSetting::kRows, 20.0);
+    doc.SetTableCell(TableSetting::kColWidth, 1500.0);
+    for (int r = 1; r <= 20; ++r) {
+      doc.SetTableCell(TableSetting::kText, std::string("m3"), {r, 1});
+      doc.SetTableCell(TableSetting::kText, std::to_string(r), {r, 2});
+    }
+    doc.SetTableCell(TableSetting::kFontBold, true, {1, 1});
+    doc.EndTable();
+  }
+  doc.font.size = 20;
+  doc.Paragraph("m3");
+  doc.EndDoc();
+  const std::vector<print::Page> pages = doc.Pages();
+  const auto measures = [&](std::string text, double size, bool bold) {
+    return counting.measures[std::make_tuple(std::move(text), size, bold)];
+  };
+  EXPECT_EQ(measures("m3", 10, false), 1);
+  EXPECT_EQ(measures("m3", 10, true), 1);
+  EXPECT_EQ(measures("m3", 20, false), 1);
+  EXPECT_EQ(measures("7", 10, false), 1);
+  const print::PageText* big = nullptr;
+  for (const print::Page& page : pages)
+    for (const print::PageText& t : page.texts)
+      if (t.text == "m3") big = &t;
+  ASSERT_NE(big, nullptr);
+  EXPECT_DOUBLE_EQ(big->width, counting.ScriptedHost::TextWidth(doc.font, "m3"));
+  EXPECT_GT(big->width, counting.ScriptedHost::TextWidth(ui::FontSpec{"宋体", 10}, "m3"));
+}
+
 // A long remark (the items of a unit estimate sheet, a bill's long name) wraps exactly where
 // adding one character at a time would break it, closing marks carried as above, without
 // measuring every longer run of it: a remark of 3,000 characters was shaped 3,000 times.
@@ -291,7 +340,16 @@ TEST_F(LayoutTest, ALongTextBreaksWhereOneCharacterAtATimeWouldBreakIt) {
     EXPECT_EQ(lines, byCharacters(remark, width)) << width;
     // About a dozen measures a line, however long the text.
     EXPECT_LT(counting.measures, 16 * static_cast<int>(lines.size()) + 16) << width;
+    // The width the caller measured already: the same lines, the whole remark not shaped again.
+    const int measuresWithout = counting.measures;
+    counting.measures = 0;
+    const double wide = counting.ScriptedHost::TextWidth(font, remark);
+    EXPECT_EQ(print::WrapText(counting, font, remark, width, wide), lines) << width;
+    EXPECT_EQ(counting.measures, measuresWithout - 1) << width;
   }
+  // A measure given for a text of more lines than one is no line's width: each is measured.
+  EXPECT_EQ(print::WrapText(counting, font, "甲乙\r\n丙丁戊", 400, 100.0),
+            (std::vector<std::string>{"甲乙", "丙丁", "戊"}));
   EXPECT_EQ(print::WrapText(counting, font, "甲乙\r\n丙丁戊", 400), (std::vector<std::string>{"甲乙", "丙丁", "戊"}));
 }
 
