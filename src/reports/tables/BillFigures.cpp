@@ -1,3 +1,4 @@
+#include "reports/tables/WholeYuanTotals.h"
 #include "reports/tables/BillFigures.h"
 
 #include <algorithm>
@@ -16,11 +17,10 @@ namespace {
 namespace col = worksheet_columns;
 
 double Val(const grid::Grid& g, int r, int c) { return vb::Val(g.TextMatrix(r, c)); }
-double Yuan(double x) { return vb::Int(x + 0.50001); }
 
 }  // namespace
 
-double TenderAmount(double x, bool cents) { return cents ? Cents(x) : Yuan(x); }
+double TenderAmount(double x, bool cents) { return cents ? Cents(x) : WholeYuan(x); }
 double BillItemAmount(double quantity, double unitPrice, bool cents) { return TenderAmount(Cents(quantity * unitPrice), cents); }
 double InsuranceAmount(double base, double perMille, bool cents) { return TenderAmount(Cents(base * perMille / 1000), cents); }
 
@@ -137,7 +137,7 @@ BillClosing BillClosingOf(const grid::Grid& ws, bool freeTable, double listTotal
   // Each line takes its amount from the row that carries its RowId, wherever it stands.
   const int provisionalRow = RowWithId(ws, 9);
   const double provisional = provisionalRow > 0 ? Val(ws, provisionalRow, col::BuildInstallCost) : 0;
-  c.provisional = cents ? provisional : Yuan(provisional);
+  c.provisional = cents ? provisional : WholeYuan(provisional);
   c.listLessProvisional = byOption(c.list - c.provisional);
   c.dayWorkRow = RowWithId(ws, 11);
   c.dayWork = c.dayWorkRow > 0 ? DayWorkTotal(ws, c.dayWorkRow, cents) : 0;
@@ -151,7 +151,7 @@ BillClosing BillClosingOf(const grid::Grid& ws, bool freeTable, double listTotal
   } else if (method == 2) {
     c.contingencySet = true;
     const double a = c.listLessProvisional;
-    c.contingency = cents ? vb::Int(a * value + 0.50001) / 100 : Yuan(a * value / 100);
+    c.contingency = cents ? vb::Int(a * value + 0.50001) / 100 : WholeYuan(a * value / 100);
   }
   // The sum of the printed lines it names.
   c.tender = byOption(c.list + c.dayWork + c.contingency);

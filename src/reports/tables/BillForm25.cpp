@@ -30,7 +30,6 @@ constexpr int kFreeTable = 88;
 
 double Val(const grid::Grid& g, int r, int c) { return vb::Val(g.TextMatrix(r, c)); }
 bool IsQuotaRow(const grid::Grid& ws, int r) { return Val(ws, r, col::QuotaNumber) >= 10000; }
-double Yuan(double x) { return vb::Int(x + 0.50001); }
 
 // The worksheet rows a layout reads, and the rows its grid starts with, by the project's kind:
 // an estimate ends `estimateTail` rows early; a bill of quantities leaves out its closing rows
@@ -160,7 +159,7 @@ void BuildBillForm25(frmdywj& w) {
       g.SetTextMatrix(i, 5, ws.TextMatrix(i, col::Unit));
       g.SetTextMatrix(i, 6, ws.TextMatrix(i, col::Quantity));
       g.SetTextMatrix(i, 7, ws.TextMatrix(i, col::UnitPrice));
-      g.SetTextMatrix(i, 8, Plain(bill && IsQuotaRow(ws, i) ? Yuan(Val(ws, i, col::BuildInstallCost))
+      g.SetTextMatrix(i, 8, Plain(bill && IsQuotaRow(ws, i) ? WholeYuan(Val(ws, i, col::BuildInstallCost))
                                                              : whole[static_cast<std::size_t>(i)]));
     }
     static constexpr std::string_view kPatterns[] = {"###0.00", "###0.00", "#,###,###,##0"};

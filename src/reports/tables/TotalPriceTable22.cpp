@@ -11,6 +11,7 @@
 #include "platform/text/Str.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
+#include "reports/tables/WholeYuanTotals.h"
 #include "reports/tables/BillFigures.h"
 #include "reports/tables/BillTables.h"
 #include "reports/tables/TableFrame.h"
@@ -33,7 +34,6 @@ constexpr std::array<ColumnSpec, 4> kColumns{{
 constexpr int kTotalRow = 24;
 
 double Val(const grid::Grid& g, int r, int c) { return vb::Val(g.TextMatrix(r, c)); }
-double Yuan(double x) { return vb::Int(x + 0.50001); }
 
 }  // namespace
 
@@ -44,7 +44,7 @@ void BuildTotalPriceTable22(frmdywj& w) {
     grid::Grid& g = w.VSFlexGrid1;
     const bool cents = w.Check12.Value() == ui::kChecked;
     const bool freeTable = pub.ProjectState.ProjectSubKind == 88;
-    const auto byOption = [cents](double x) { return Plain(cents ? Cents(x) : Yuan(x)); };
+    const auto byOption = [cents](double x) { return Plain(cents ? Cents(x) : WholeYuan(x)); };
 
     w.Option14.SetValue(true);
     w.Option14.SetEnabled(false);
