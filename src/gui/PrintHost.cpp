@@ -12,6 +12,7 @@
 #include "gui/Fonts.h"
 #include "gui/PrintPainter.h"
 #include "gui/QtHost.h"
+#include "platform/text/PathText.h"
 #include "platform/vb/Error.h"
 
 namespace gui {
@@ -98,7 +99,7 @@ void QtHost::FinishPrinting() {
 // Said as the workbook exports say it; the file that was there before is as it was.
 void QtHost::ShowPdfNotWritten(const std::string& path, int reason) {
   std::error_code error;
-  const bool kept = std::filesystem::exists(std::filesystem::u8path(path), error);
+  const bool kept = std::filesystem::exists(text::PathOf(path), error);
   const std::string old = kept ? "，原有的文件没有改动" : "";
   const std::string text = reason == vb::kDiskFull
                                ? "磁盘已满，PDF文件：" + path + "  没有保存" + old + "。请腾出磁盘空间后再试试。"

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "gui/Fonts.h"
+#include "platform/text/PathText.h"
 #include "platform/text/TextFile.h"
 #include "platform/vb/Error.h"
 #include "platform/ui/SameFont.h"
@@ -482,7 +483,7 @@ bool PrintJob::End() {
   if (pages_ == 0) return true;
   try {
     const QByteArray pdf = MendTextLayer(buffer_->data(), drawn_);
-    text::WriteFileAtomic(path_.toStdString(), std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    text::WriteFileAtomic(text::PathOf(ToStd(path_)), std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
   } catch (const vb::Error& e) {
     fileError_ = e.Number();
   } catch (const std::exception&) {

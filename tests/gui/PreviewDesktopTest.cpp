@@ -88,24 +88,30 @@ TEST_F(PreviewDesktopTest, TheReportWindowsPreviewShowsTheReportsPages) {
 }
 
 // Figures are measured from their characters' advances instead of being shaped: in every font
-// the reports print in, each must come out as wide as Qt shapes it, to the twip, or a column
-// fitted to its widest figure would differ from the page drawn.
+// the reports, grids and previews print in (the faces Linux resolves them to included), bold and
+// regular, at every size from 5 points (a pixel or two a digit, where rounding bites) up, each
+// must come out as wide as Qt shapes it, to the twip, or a column fitted to its widest figure
+// would be narrower than the figure drawn. A face whose digits kern (the Times stand-in kerns
+// "11") must be shaped: the run of 1s would measure wider added up.
 TEST_F(PreviewDesktopTest, FiguresMeasureAsWideAsTheyAreShaped) {
-  const ui::FontSpec fonts[] = {{"宋体", 7}, {"宋体", 7.5}, {"宋体", 9, true}, {"宋体", 10.5, false, true},
-                                {"新宋体", 9}, {"黑体", 16}, {"仿宋_GB2312", 12}, {"楷体_GB2312", 11, true},
-                                {"Times New Roman", 10}, {"Arial", 8}};
+  const char* names[] = {"宋体", "新宋体", "黑体", "仿宋_GB2312", "楷体_GB2312", "Times New Roman", "Arial"};
+  const double sizes[] = {5, 6, 7, 7.5, 8, 9, 10, 10.5, 11, 12, 14, 16, 18, 22};
   const char* figures[] = {"0", "7", "11", "0.00", "-12.50", "1,234,567.89", "12.5%", "+0.3", "3-1-2-001",
-                           "1.1.1.1.1", "500101001001", "--", "...", "%", "99999999999.99", "1-1"};
-  for (const ui::FontSpec& font : fonts) {
-    const QFontMetricsF shaped(gui::ToQFont(font));
-    for (const char* figure : figures) {
-      const double expected = std::ceil(shaped.horizontalAdvance(QString::fromLatin1(figure))) * 15;
-      EXPECT_EQ(host.TextWidth(font, figure), expected) << font.name << " " << font.size << " " << figure;
-    }
-    // A text with a figure's characters and others in it is shaped whole as before.
-    EXPECT_EQ(host.TextWidth(font, "12.5m3"),
-              std::ceil(shaped.horizontalAdvance(QStringLiteral("12.5m3"))) * 15) << font.name;
-  }
+                           "1.1.1.1.1", "500101001001", "--", "...", "%", "99999999999.99", "1-1", "1111111111",
+                           "-0.005", "1 234.50", "12.5×3", "1,234.50元", "35626.17万元", "×", " 12 "};
+  for (const char* name : names)
+    for (double size : sizes)
+      for (bool bold : {false, true}) {
+        const ui::FontSpec font{name, size, bold};
+        const QFontMetricsF shaped(gui::ToQFont(font));
+        for (const char* figure : figures) {
+          const double expected = std::ceil(shaped.horizontalAdvance(QString::fromUtf8(figure))) * 15;
+          EXPECT_EQ(host.TextWidth(font, figure), expected) << name << " " << size << (bold ? " bold " : " ") << figure;
+        }
+        // A text with a figure's characters and others in it is shaped whole as before.
+        EXPECT_EQ(host.TextWidth(font, "12.5m3"), std::ceil(shaped.horizontalAdvance(QStringLiteral("12.5m3"))) * 15)
+            << name;
+      }
 }
 
 // A long text of few characters (a unit estimate's list of items) is measured from its
@@ -124,13 +130,23 @@ TEST_F(PreviewDesktopTest, ALongListWrapsAsShapingEachPieceWrapsIt) {
     for (int i = 0; i < 300; ++i) s += std::to_string(i * 37 % 1000) + ".5 m3, ";
     return s;
   }();
-  for (const ui::FontSpec& font : {ui::FontSpec{"宋体", 9}, ui::FontSpec{"宋体", 7.5, true}, ui::FontSpec{"黑体", 12}})
-    for (const std::string& text : {items, figures})
+  const std::string amounts = [] {
+    std::string s;
+    for (int i = 0; i < 200; ++i) s += std::to_string(i * 53 % 1000) + ".5×3 = " + std::to_string(i % 97) + ".50万元；";
+    return s;
+  }();
+  // Once a long text has been checked, the short texts of its characters are added up too.
+  const char* pieces[] = {"12.5×3", "1.50万元", "37.50 = ", "万元", "×", "；", "1111"};
+  for (const ui::FontSpec& font : {ui::FontSpec{"宋体", 9}, ui::FontSpec{"宋体", 7.5, true}, ui::FontSpec{"黑体", 12},
+                                   ui::FontSpec{"仿宋_GB2312", 10.5}, ui::FontSpec{"Times New Roman", 6}})
+    for (const std::string& text : {items, figures, amounts}) {
       for (double width : {1500.0, 4000.0, 9000.0}) {
         EXPECT_EQ(host.TextWidth(font, text), shaping.TextWidth(font, text)) << font.name << " " << width;
         EXPECT_EQ(print::WrapText(host, font, text, width), print::WrapText(shaping, font, text, width))
             << font.name << " " << font.size << " " << width;
       }
+      for (const char* piece : pieces) EXPECT_EQ(host.TextWidth(font, piece), shaping.TextWidth(font, piece)) << font.name << " " << piece;
+    }
 }
 
 }  // namespace

@@ -58,10 +58,12 @@ TEST_F(BillForm25Test, ListedRowsByKind) {
   }
 }
 
-// Item numbers by level, quota numbers from 10000, amounts to whole yuan with 0.50001, an upper
-// item as the sum of the figures printed under it. By hand: 戊 (no quota row: 9999) −2.6 → −3 stands
-// under 丙; 丙 = −3 + (12.4999 + 2.6 → 15) = 12; 乙 = 12 + (12.49999 − 12.4999 → 0) = 12; 甲 = 12 +
-// (12.5 − 12.49999 → 0) = 12; the quota row 丁 −2.3 → −2 on its own.
+// Item numbers by level, quota numbers from 10000, amounts to whole yuan shared out from the top,
+// each its amount rounded down or up. By hand (the part holds 0, its rest −12.5): 0 over 甲 12.5 and
+// −12.5 is 12 − 13, the yuan to the first half: 甲 13; 13 over 乙 12.49999 (12.50 to the cent) and
+// its rest 0.00001: 乙 13; so 丙 (12.4999, 12.50) 13; 13 over 戊 (no quota row: 9999) −2.6 and the
+// rest 15.0999: −3 + 15, the yuan to the larger fraction (.4): 戊 −2; the quota row 丁 −2.3 cannot
+// make its item's 15 and prints −2 on its own.
 TEST_F(BillForm25Test, DefaultLayoutCellsAndRounding) {
   NewProject(1);
   Rows(82, {
@@ -74,8 +76,8 @@ TEST_F(BillForm25Test, DefaultLayoutCellsAndRounding) {
   });
   hyd::frmdywj& w = Form(0);
   const char* expected[] = {
-      "一||||甲||||12",         "|1|||乙||||12",         "||(1)||丙||||12",
-      "|||10001|丁|m3|0.25|1.5|-2", "||||戊||||-3",
+      "一||||甲||||13",         "|1|||乙||||13",         "||(1)||丙||||13",
+      "|||10001|丁|m3|0.25|1.5|-2", "||||戊||||-2",
   };
   for (int k = 0; k < 5; ++k) EXPECT_EQ(Line(w, RowOf(500 + k)), expected[k]) << k;
 }

@@ -6,12 +6,15 @@
 // chapter rows, 40 items) into two sheets.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "LayoutPageModel.h"
 #include "reports/TableFixture.h"
+#include "reports/layouts/BillGridIndex.h"
 #include "reports/preview/PreviewWindows.h"
+#include "support/ScriptedHost.h"
 
 namespace {
 
@@ -227,6 +230,26 @@ TEST_F(BillLayoutsTest, PrintThisSheetUsesVariantTwo) {
       for (const std::string& line : cell.lines) grandTotal = grandTotal || line == "工程总造价";
   EXPECT_TRUE(grandTotal);
   EXPECT_TRUE(host.Prompts().empty());
+}
+
+// Digits a tenth of a pixel apart, as a serif face's 9 and 0 are at 10.5 points: one by one they
+// measure alike (5.9 and 6.0 px, each 6 whole pixels), yet twelve 9s (72 px) are wider than twelve
+// 0s (70.8 px, 71 whole). The widest number must be measured on the wider digit.
+TEST(BillGridIndexTest, WidestNumberTellsDigitsApartByLessThanAPixel) {
+  struct SubPixelHost : test::ScriptedHost {
+    double TextWidth(const ui::FontSpec&, std::string_view text) override {
+      double px = 0;
+      for (char c : text) px += c == '9' ? 6.0 : 5.9;
+      return std::ceil(px) * 15;
+    }
+  } host;
+  grid::Grid g;
+  g.SetCols(8);
+  g.SetRows(3);
+  g.SetTextMatrix(1, 0, "500101001001");
+  g.SetTextMatrix(2, 0, "999999999999");
+  const hyd::BillGridIndex index(g);
+  EXPECT_EQ(index.WidestNumber(host, ui::FontSpec{"仿宋", 10.5}), host.TextWidth({}, "999999999999"));
 }
 
 }  // namespace

@@ -270,11 +270,14 @@ TEST_F(TableRulesTest, Table09ShowsHowEachAmountWasObtained) {
                     {23, "6,[13]*0.5+[14]"}});
   Insert(104, 105, Item("2", "5", "其他"));
   Choose("09表  独立费用概算表");
+  // The items' whole yuan shared out from their head, which holds no amount here (its rest is
+  // −1601.4): 0 over 60, 246.9, 1234.5, 60 and −1601.4 is 60 + 246 + 1234 + 60 − 1602 and the two
+  // yuan left to the largest fractions (管理费's .9 and the rest's .6); a head of 1601.4 gives the same.
   const char* expected[][4] = {
       {"一", "建设管理费", "", ""},
       {"1", " 监理费", ".5×120＝", "60"},
       {"2", " 管理费", "98.76×2.5%＝", "247"},
-      {"3", " 勘测费", "1234.5＝", "1235"},
+      {"3", " 勘测费", "1234.5＝", "1234"},
       {"4", " 设计费", "50*0.5+40.5＝", "60"},
       {"5", " 其他", "", ""},
   };
@@ -283,7 +286,7 @@ TEST_F(TableRulesTest, Table09ShowsHowEachAmountWasObtained) {
     for (int c = 0; c < 4; ++c) EXPECT_EQ(Cell(r, c), expected[r - 1][c]) << r << "," << c;
   Open().Check19.SetValue(ui::kChecked);
   Choose("09表  独立费用概算表");
-  EXPECT_EQ(Cell(4, 3), "1,235");
+  EXPECT_EQ(Cell(4, 3), "1,234");
 }
 
 TEST_F(TableRulesTest, Table09OfABillListsNothing) {

@@ -2,6 +2,7 @@
 
 #include "platform/print/Layout.h"
 #include "platform/print/Rtf.h"
+#include "platform/text/PathText.h"
 #include "platform/text/TextFile.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Numbers.h"
@@ -20,7 +21,7 @@ void Document::StartDoc() { Clear(); }
 void Document::EndDoc() {
   CloseLine();
   if (exportFormat == kExportRtf && !exportFile.empty())
-    text::WriteFileAtomic(exportFile, WriteRtf(*this));
+    text::WriteFileAtomic(text::PathOf(exportFile), WriteRtf(*this));
 }
 
 double Document::PageWidth() const {

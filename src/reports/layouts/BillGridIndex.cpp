@@ -70,11 +70,12 @@ double BillGridIndex::WidestNumber(ui::Host& host, const ui::FontSpec& font) con
   for (const Widest& w : widest_)
     if (w.host == &host && ui::SameFont(w.font, font)) return w.width;
   // The widest digit of the font stands for every digit; a font whose digits differ in width
-  // still gets no number measured narrower than it prints.
+  // still gets no number measured narrower than it prints. Told apart on a run of each: widths
+  // come in whole pixels, and digits a tenth of a pixel apart measure alike one by one.
   char widestDigit = '0';
   double digitWidth = 0;
   for (char d = '0'; d <= '9'; ++d)
-    if (const double w = host.TextWidth(font, std::string_view(&d, 1)); w > digitWidth) {
+    if (const double w = host.TextWidth(font, std::string(16, d)); w > digitWidth) {
       digitWidth = w;
       widestDigit = d;
     }

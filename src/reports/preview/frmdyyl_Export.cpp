@@ -38,7 +38,7 @@ void frmdyyl::munrtf_Click() {
   try {
     path = WithRtfExtension(path);
     std::error_code error;
-    if (std::filesystem::exists(std::filesystem::u8path(path), error) &&
+    if (std::filesystem::exists(sys::NativePath(path), error) &&
         GetHost().MsgBox("该文件已经存在，覆盖它？", ui::kYesNo, ui::kQuestion, "问题提示") != ui::kAnswerYes)
       return;
     // The sheet is drawn again and written as it was drawn (as far as a failing layout got), so
@@ -46,7 +46,7 @@ void frmdyyl::munrtf_Click() {
     doc.exportFile.clear();
     if (IsMultiPage(source_.CurrentReportNo())) StartPages(1);  // a multi-page sheet: its first page
     DrawSheet();
-    text::WriteFileAtomic(path, print::WriteRtf(doc));
+    text::WriteFileAtomic(sys::NativePath(path), print::WriteRtf(doc));
   } catch (const std::exception& e) {
     GetHost().MsgBox(FailedSaveText(e, sys::DisplayPath(path), "在导出到rtf文件格式时出错，请再试试。"), ui::kOkOnly,
                      ui::kInformation, "问题提示");

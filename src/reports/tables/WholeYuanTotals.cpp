@@ -22,24 +22,12 @@ double Val(const grid::Grid& g, int r, int c) { return vb::Val(g.TextMatrix(r, c
 bool IsStandard(double id) { return id < 50 || (id >= 80 && id <= 99); }
 bool IsPartHead(double id) { return (id >= 82 && id <= 86) || (id >= 96 && id <= 99); }
 
-// The standard totals by the rows they add (their RowIds; the part heads carry 80 more than the
-// numbers their names give). Listed so that a total comes after the totals it adds.
+// A total and the rows it adds (their RowIds; the part heads carry 80 more than the numbers their
+// names give).
 struct StandardTotal {
   double id;
   std::initializer_list<double> parts;
 };
-const std::array<StandardTotal, 10> kTotals{{
-    {7, {82, 83, 84, 85, 86}},
-    {8, {9, 10}},
-    {13, {7, 9, 12}},
-    {14, {10, 11, 13}},
-    {20, {96, 97, 98, 99}},
-    {21, {22, 23}},
-    {25, {20, 22}},
-    {26, {23, 24, 25}},
-    {28, {13, 25}},
-    {29, {14, 26}},
-}};
 
 }  // namespace
 
@@ -48,19 +36,22 @@ double WholeYuan(double x) { return vb::Int(x + 0.50001); }
 bool IsEstimateStandardRow(double rowId) { return IsStandard(rowId); }
 
 std::vector<double> SharedOutWholeYuan(double target, const std::vector<double>& xs) {
-  std::vector<double> share(xs.size());
+  std::vector<double> share(xs.size()), cents(xs.size());
   std::vector<std::size_t> order(xs.size());
   double floors = 0;
   for (std::size_t i = 0; i < xs.size(); ++i) {
-    // To the cent first, so that a figure held as 2.4999… counts as the 2.50 it reads as.
-    share[i] = std::floor(std::round(xs[i] * 100) / 100);
+    // To the cent first, so that a figure held as 2.4999… counts as the 2.50 it reads as, for its
+    // floor and its fraction alike: a figure calculated and the same figure read back from the
+    // file share out the same.
+    cents[i] = std::round(xs[i] * 100);
+    share[i] = std::floor(cents[i] / 100);
     floors += share[i];
     order[i] = i;
   }
   const double left = target - floors;
   if (left < 0 || left > static_cast<double>(xs.size()) || left != std::floor(left)) return {};
   std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return xs[a] - share[a] > xs[b] - share[b] + 1e-9; });
+                   [&](std::size_t a, std::size_t b) { return cents[a] - share[a] * 100 > cents[b] - share[b] * 100; });
   for (std::size_t k = 0; k < static_cast<std::size_t>(left); ++k) share[order[k]] += 1;
   return share;
 }
@@ -87,13 +78,12 @@ void ShareOutToQuotaRows(const grid::Grid& ws, const std::vector<double>& ownPar
   }
 }
 
-// The walk of the rows for both kinds: `standard` rows close every open item and stand apart,
-// `head` rows among them open a part (a node of level 0).
-// `quotaLeaves`: the quota rows print their shares of their item (an estimate); else they get 0
-// (a bill, whose item is its quantity times its printed unit price, not the sum of its quota
-// rows).
+// A bill's rows from the bottom up: `standard` rows close every open item and stand apart, `head`
+// rows among them open a part (a node of level 0). Each item is the sum of its children's figures
+// and its rest rounded (an item is its quantity times its printed unit price, each rounded alone);
+// the quota rows get 0, their item not being the sum of them.
 template <class Standard, class Head>
-std::vector<double> TreeFigures(const grid::Grid& ws, Standard standard, Head head, bool quotaLeaves) {
+std::vector<double> TreeFigures(const grid::Grid& ws, Standard standard, Head head) {
   const int rows = ws.Rows();
   std::vector<double> figure(static_cast<std::size_t>(std::max(rows, 0)), 0.0);
   // An open node: its row, its level and what its children have added so far, printed and
@@ -103,9 +93,6 @@ std::vector<double> TreeFigures(const grid::Grid& ws, Standard standard, Head he
     double level, printed = 0, amount = 0;
   };
   std::vector<Open> open;
-  // What of each row's figure its own quota rows print: an item's rounded rest, a row without a
-  // level its figure (the rows of no other kind share nothing out).
-  std::vector<double> ownPart(figure.size(), std::nan(""));
   auto add = [&](double printed, double amount) {
     if (open.empty()) return;
     open.back().printed += printed;
@@ -119,7 +106,6 @@ std::vector<double> TreeFigures(const grid::Grid& ws, Standard standard, Head he
     const double rest = WholeYuan(own - n.amount);
     const double f = n.printed + rest;
     figure[static_cast<std::size_t>(n.row)] = f;
-    ownPart[static_cast<std::size_t>(n.row)] = rest;
     add(f, own);
   };
   for (int r = 1; r < rows; ++r) {
@@ -137,7 +123,6 @@ std::vector<double> TreeFigures(const grid::Grid& ws, Standard standard, Head he
       // A row without a level (an other fee, a unit-price row) belongs to the node it stands in.
       const double f = WholeYuan(amount);
       figure[static_cast<std::size_t>(r)] = f;
-      ownPart[static_cast<std::size_t>(r)] = f;
       add(f, amount);
       continue;
     }
@@ -145,7 +130,6 @@ std::vector<double> TreeFigures(const grid::Grid& ws, Standard standard, Head he
     open.push_back({r, level});
   }
   while (!open.empty()) close();
-  if (quotaLeaves) ShareOutToQuotaRows(ws, ownPart, figure);
   return figure;
 }
 
@@ -162,27 +146,175 @@ std::map<double, int> StandardRows(const grid::Grid& ws, Standard standard) {
 
 }  // namespace
 
-std::vector<double> EstimateWholeYuanFigures(const grid::Grid& ws) {
-  std::vector<double> figure = TreeFigures(ws, IsStandard, IsPartHead, true);
-  const std::map<double, int> rowOf = StandardRows(ws, IsStandard);
-  auto figureOf = [&](double id) {
-    const auto it = rowOf.find(id);
-    return it == rowOf.end() ? 0.0 : figure[static_cast<std::size_t>(it->second)];
-  };
-  for (const StandardTotal& t : kTotals) {
-    const auto it = rowOf.find(t.id);
-    if (it == rowOf.end()) continue;
-    double sum = 0;
-    for (double part : t.parts) sum += figureOf(part);
-    figure[static_cast<std::size_t>(it->second)] = sum;
+namespace {
+
+// The standard totals an estimate's figure is shared out from, the outermost first, each over the
+// rows it adds (一至五部分合计 over the parts, 静态总投资 over 7, 9 and 12, …).
+const std::array<StandardTotal, 7> kSharedTotals{{
+    {29, {14, 26}},
+    {14, {10, 11, 13}},
+    {13, {7, 9, 12}},
+    {7, {82, 83, 84, 85, 86}},
+    {26, {23, 24, 25}},
+    {25, {20, 22}},
+    {20, {96, 97, 98, 99}},
+}};
+// The totals that add rows which another total already shares: the sums of those rows' figures.
+const std::array<StandardTotal, 3> kSummedTotals{{{8, {9, 10}}, {21, {22, 23}}, {28, {13, 25}}}};
+
+// An estimate's figures, shared out from the top: each total's whole yuan over the rows it adds,
+// each part's and item's over its items and the rest of its amount (its own quota rows'), so that
+// every printed figure is its amount rounded down or up and every total the sum of its rows'.
+class EstimateShares {
+ public:
+  explicit EstimateShares(const grid::Grid& ws)
+      : ws_(ws), rows_(std::max(ws.Rows(), 0)), figure_(static_cast<std::size_t>(rows_), 0.0),
+        ownPart_(figure_.size(), std::nan("")), children_(figure_.size()), leaf_(figure_.size(), false),
+        done_(figure_.size(), false) {}
+
+  std::vector<double> Figures() {
+    Walk();
+    rowOf_ = StandardRows(ws_, IsStandard);
+    for (const StandardTotal& t : kSharedTotals) Standard(t.id, std::nan(""));
+    for (int r : roots_) Node(r, std::nan(""));
+    for (const auto& [id, r] : rowOf_)
+      if (!done_[static_cast<std::size_t>(r)]) Standard(id, std::nan(""));
+    for (const StandardTotal& t : kSummedTotals) {
+      const auto it = rowOf_.find(t.id);
+      if (it == rowOf_.end()) continue;
+      double sum = 0;
+      for (double part : t.parts) sum += FigureOf(part);
+      figure_[static_cast<std::size_t>(it->second)] = sum;
+    }
+    ShareOutToQuotaRows(ws_, ownPart_, figure_);
+    return std::move(figure_);
   }
-  return figure;
-}
+
+ private:
+  double Amount(int r) const { return Val(ws_, r, col::BuildInstallCost); }
+  double FigureOf(double id) const {
+    const auto it = rowOf_.find(id);
+    return it == rowOf_.end() ? 0.0 : figure_[static_cast<std::size_t>(it->second)];
+  }
+
+  // The tree of the rows as the levels nest them: a part head holds the items below it, an item
+  // the deeper items and the rows without a level (an other fee, a unit-price row) below it.
+  void Walk() {
+    struct Open {
+      int row;
+      double level;
+    };
+    std::vector<Open> open;
+    auto place = [&](int r) {
+      if (open.empty()) roots_.push_back(r);
+      else children_[static_cast<std::size_t>(open.back().row)].push_back(r);
+    };
+    for (int r = 1; r < rows_; ++r) {
+      if (Val(ws_, r, col::QuotaNumber) >= 10000) continue;
+      const double id = Val(ws_, r, col::RowId);
+      if (IsStandard(id)) {
+        open.clear();
+        if (IsPartHead(id)) open.push_back({r, 0});
+        continue;
+      }
+      const double level = Val(ws_, r, col::Level);
+      if (level <= 0) {
+        leaf_[static_cast<std::size_t>(r)] = true;
+        place(r);
+        continue;
+      }
+      while (!open.empty() && open.back().level >= level) open.pop_back();
+      place(r);
+      open.push_back({r, level});
+    }
+  }
+
+  // Row r's figure: `target` (NaN: its amount rounded) shared out over its children and its rest.
+  void Node(int r, double target) {
+    const std::size_t i = static_cast<std::size_t>(r);
+    if (done_[i]) return;
+    done_[i] = true;
+    const double amount = Amount(r);
+    if (std::isnan(target)) target = WholeYuan(amount);
+    if (leaf_[i]) {
+      figure_[i] = ownPart_[i] = target;
+      return;
+    }
+    std::vector<double> xs;
+    double made = 0;
+    for (int c : children_[i]) {
+      xs.push_back(Amount(c));
+      made += xs.back();
+    }
+    xs.push_back(amount - made);  // what its own quota rows hold
+    const std::vector<double> shares = SharedOutWholeYuan(target, xs);
+    if (shares.empty()) {
+      // Its rows do not make its figure that way: each its own, the rest rounded once.
+      double sum = 0;
+      for (int c : children_[i]) {
+        Node(c, std::nan(""));
+        sum += figure_[static_cast<std::size_t>(c)];
+      }
+      ownPart_[i] = WholeYuan(amount - made);
+      figure_[i] = sum + ownPart_[i];
+      return;
+    }
+    for (std::size_t k = 0; k < children_[i].size(); ++k) Node(children_[i][k], shares[k]);
+    ownPart_[i] = shares.back();
+    figure_[i] = target;
+  }
+
+  // A standard row's figure, a total's shared out over the rows it adds where they make it.
+  void Standard(double id, double target) {
+    const auto it = rowOf_.find(id);
+    if (it == rowOf_.end()) return;
+    const int r = it->second;
+    const std::size_t i = static_cast<std::size_t>(r);
+    if (done_[i]) return;
+    const auto shared = std::find_if(kSharedTotals.begin(), kSharedTotals.end(),
+                                     [id](const StandardTotal& t) { return t.id == id; });
+    if (shared == kSharedTotals.end()) {
+      if (IsPartHead(id)) return Node(r, target);
+      done_[i] = true;
+      figure_[i] = std::isnan(target) ? WholeYuan(Amount(r)) : target;
+      return;
+    }
+    done_[i] = true;
+    if (std::isnan(target)) target = WholeYuan(Amount(r));
+    std::vector<double> present, xs;
+    for (double part : shared->parts)
+      if (const auto p = rowOf_.find(part); p != rowOf_.end() && !done_[static_cast<std::size_t>(p->second)]) {
+        present.push_back(part);
+        xs.push_back(Amount(p->second));
+      }
+    const std::vector<double> shares = SharedOutWholeYuan(target, xs);
+    for (std::size_t k = 0; k < present.size(); ++k) Standard(present[k], shares.empty() ? std::nan("") : shares[k]);
+    if (!shares.empty()) {
+      figure_[i] = target;
+      return;
+    }
+    double sum = 0;
+    for (double part : shared->parts) sum += FigureOf(part);
+    figure_[i] = sum;
+  }
+
+  const grid::Grid& ws_;
+  int rows_;
+  std::vector<double> figure_, ownPart_;
+  std::vector<std::vector<int>> children_;
+  std::vector<bool> leaf_, done_;
+  std::vector<int> roots_;  // rows under no part head
+  std::map<double, int> rowOf_;
+};
+
+}  // namespace
+
+std::vector<double> EstimateWholeYuanFigures(const grid::Grid& ws) { return EstimateShares(ws).Figures(); }
 
 std::vector<double> BillWholeYuanFigures(const grid::Grid& ws, bool freeTable) {
   // The closing rows below the list (RowId 8 to 16) stand apart; the parts are the rows of level 1.
   auto closing = [freeTable](double id) { return !freeTable && id >= 8 && id <= 16; };
-  std::vector<double> figure = TreeFigures(ws, closing, [](double) { return false; }, false);
+  std::vector<double> figure = TreeFigures(ws, closing, [](double) { return false; });
   if (freeTable) return figure;
   const BillParts parts = BillPartsOf(ws, false, false);
   const BillClosing c = BillClosingOf(ws, false, parts.total, false);

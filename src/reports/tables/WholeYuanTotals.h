@@ -1,9 +1,10 @@
 #pragma once
 // The whole-yuan figures of a worksheet's rows as the summary tables print them. Rounding each
 // row's own amount would print totals that differ by a yuan from the figures printed above them
-// (静态总投资 35,626,167 under 33,929,682 + 1,696,484); here the lowest items are rounded and every
-// total is the sum of the rounded figures it is made of, an item's quota rows sharing out its
-// figure, so that one row has one figure on every table that prints it in whole yuan.
+// (静态总投资 35,626,167 under 33,929,682 + 1,696,484), and adding rounded items up would leave a
+// total of many items yuan away from its amount; here each total's whole yuan is shared out over
+// what it adds, down to the quota rows, so that one row has one figure on every table that prints it
+// in whole yuan.
 #include <vector>
 
 #include "platform/grid/Grid.h"
@@ -22,16 +23,16 @@ bool IsEstimateStandardRow(double rowId);
 // share is its figure rounded down or up. Empty when the target cannot be reached that way.
 std::vector<double> SharedOutWholeYuan(double target, const std::vector<double>& xs);
 
-// By worksheet row (index = row), the figure of each row:
-// - an item (or unit-price row) with items below it: the sum of the figures of the items directly
-//   below, plus whatever of its amount they do not make up (quota rows of its own), rounded;
-// - the quota rows right under an item or a row without a level: that rounded rest of its amount
-//   shared out over them (SharedOutWholeYuan), so that they add up to it; each its own amount
-//   rounded where they are not all the rest is made of;
-// - a part head (第一部分 … 第五部分, 第一项 … 第四项): the same over the items of its part;
-// - the standard totals by the rows their names add (一至五部分合计 = 2+3+4+5+6, 静态总投资 =
-//   7+9+12, 工程部分投资合计 = 10+11+13, …);
-// - any other row: its amount rounded.
+// By worksheet row (index = row), the figure of each row, shared out from the top so that each is
+// its amount rounded down or up and each total the sum of the figures it is made of:
+// - the standard totals, the outermost rounded (工程总投资 …, else 工程部分投资合计, …), each shared
+//   out over the rows its name adds (工程部分投资合计 = 10+11+13, 静态总投资 = 7+9+12, 一至五部分合计 =
+//   the parts, …); 预备费 and the like, whose rows another total shares, the sums of them;
+// - a part head (第一部分 … 第五部分, 第一项 … 第四项) or an item: its figure shared out over the items
+//   directly below it, the rows without a level among them and the rest of its amount, which its
+//   own quota rows share (SharedOutWholeYuan);
+// - where the rows do not make up the figure that way, each its own amount rounded and the total
+//   their sum; any other row its amount rounded.
 std::vector<double> EstimateWholeYuanFigures(const grid::Grid& ws);
 
 // The same for a bill of quantities: its items, their quota rows 0 (an item's amount is its

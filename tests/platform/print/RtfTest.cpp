@@ -8,6 +8,7 @@
 
 #include "PrintFixture.h"
 #include "platform/print/Rtf.h"
+#include "platform/text/PathText.h"
 #include "platform/text/TextFile.h"
 
 namespace printtest {
@@ -79,11 +80,13 @@ TEST_F(RtfTest, TablesKeepSpansShadingBordersHeightsAndDropHiddenRows) {
   EXPECT_EQ(Count(rtf, "\\clbrdrb"), 3);
 }
 
+// The file's name is the program's UTF-8 text, in a folder of a Chinese name (on Windows a
+// UTF-16 path: the name must be taken as UTF-8, not byte for byte).
 TEST_F(RtfTest, EndDocWritesTheExportFileWhileOneIsSet) {
-  auto dir = std::filesystem::temp_directory_path() / ("hyd_rtf_" + std::to_string(std::random_device{}()));
+  auto dir = std::filesystem::temp_directory_path() / text::PathOf("导出报表_" + std::to_string(std::random_device{}()));
   std::filesystem::create_directories(dir);
   auto path = dir / u8"3表 1";
-  doc.exportFile = path.string();
+  doc.exportFile = text::Utf8Of(path);
   doc.exportFormat = print::kExportRtf;
   doc.Paragraph("一");
   doc.EndDoc();
