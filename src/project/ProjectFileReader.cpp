@@ -200,15 +200,18 @@ class Reader {
     // looked at in place and copied once, into the row the grid takes whole.
     raw_.resize(static_cast<std::size_t>(cols));
     const grid::RowTextsView held = g.RowTexts(r);
-    filled_ = 0;
-    const std::size_t given = std::min(fields_.size(), raw_.size());
-    for (std::size_t c = 0; c < raw_.size(); ++c) {
-      const std::string_view f = c < given ? fields_[c] : std::string_view();
+    std::size_t filled = 0;
+    const std::size_t width = raw_.size(), given = std::min(fields_.size(), width), heldWidth = held.size();
+    std::string_view* const out = raw_.data();
+    const std::string_view* const in = fields_.data();
+    for (std::size_t c = 0; c < width; ++c) {
+      const std::string_view f = c < given ? in[c] : std::string_view();
       const bool empty = f.empty() || (f.size() == 1 && f[0] == '|');
-      const std::string_view text = !empty ? f : c < held.size() ? std::string_view(held[c]) : std::string_view();
-      raw_[c] = text;
-      if (!text.empty()) filled_ = c + 1;
+      const std::string_view text = !empty ? f : c < heldWidth ? std::string_view(held[c]) : std::string_view();
+      out[c] = text;
+      if (!text.empty()) filled = c + 1;
     }
+    filled_ = filled;
     const DisplaySettings& s = d_.Display;
     using namespace worksheet_columns;
     double quota = 0;
