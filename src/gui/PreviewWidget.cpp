@@ -27,8 +27,8 @@ class PreviewWidget::Canvas : public QWidget {
     std::vector<QPointF> out;
     double k = owner_.DotsPerTwip(), x = kGap, y = kGap, rowHeight = 0;
     int perRow = owner_.mode_ == kTwoPages ? 2 : 1;
-    for (size_t i = 0; i < owner_.pages_.size(); ++i) {
-      const print::Page& p = owner_.pages_[i];
+    for (int i = 0; i < owner_.PageCount(); ++i) {
+      const print::Page& p = owner_.pages_->Frame(i);
       out.emplace_back(x, y);
       rowHeight = std::max(rowHeight, p.height * k);
       x += p.width * k + kGap;
@@ -45,8 +45,9 @@ class PreviewWidget::Canvas : public QWidget {
     double k = owner_.DotsPerTwip(), w = 0, h = 0;
     auto origins = Origins();
     for (size_t i = 0; i < origins.size(); ++i) {
-      w = std::max(w, origins[i].x() + owner_.pages_[i].width * k);
-      h = std::max(h, origins[i].y() + owner_.pages_[i].height * k);
+      const print::Page& p = owner_.pages_->Frame(static_cast<int>(i));
+      w = std::max(w, origins[i].x() + p.width * k);
+      h = std::max(h, origins[i].y() + p.height * k);
     }
     return QSize(static_cast<int>(std::ceil(w)) + kGap, static_cast<int>(std::ceil(h)) + kGap);
   }
@@ -63,11 +64,12 @@ class PreviewWidget::Canvas : public QWidget {
     // is empty and stood for the whole canvas, and every page of a long report was drawn unseen.
     const QRectF exposed = event->rect();
     for (size_t i = 0; i < origins.size(); ++i) {
-      QRectF area(origins[i], QSizeF(owner_.pages_[i].width * k, owner_.pages_[i].height * k));
+      const print::Page& frame = owner_.pages_->Frame(static_cast<int>(i));
+      QRectF area(origins[i], QSizeF(frame.width * k, frame.height * k));
       if (!area.intersects(exposed)) continue;
       p.save();
       p.translate(origins[i]);
-      PaintPage(p, owner_.pages_[i], k, owner_.fonts_);
+      PaintPage(p, owner_.pages_->At(static_cast<int>(i)), k, owner_.fonts_);
       p.restore();
     }
   }
@@ -86,7 +88,7 @@ PreviewWidget::PreviewWidget(QWidget* parent) : QScrollArea(parent), canvas_(new
 double PreviewWidget::DotsPerTwip() const { return zoom_ / 100.0 * logicalDpiX() / 1440.0; }
 
 void PreviewWidget::SetDocument(const print::Document& document) {
-  pages_ = document.Pages();
+  pages_.emplace(document);
   FitMode();
   Relayout();
   verticalScrollBar()->setValue(0);
@@ -112,7 +114,8 @@ void PreviewWidget::ShowPage(int page) {
 
 void PreviewWidget::FitMode() {
   if (mode_ == kZoomNone) return;
-  double pw = pages_.empty() ? 11906 : pages_[0].width, ph = pages_.empty() ? 16838 : pages_[0].height;
+  const bool none = PageCount() == 0;
+  double pw = none ? 11906 : pages_->Frame(0).width, ph = none ? 16838 : pages_->Frame(0).height;
   double unit = logicalDpiX() / 1440.0;  // pixels a twip at 100 %
   QSize view = viewport()->size();
   double byWidth = (view.width() - 2 * kGap) / (pw * unit), byHeight = (view.height() - 2 * kGap) / (ph * unit);

@@ -1,13 +1,16 @@
 #pragma once
 // The print preview: the pages of one document, one under another, drawn by the page painter at
-// the zoom in force. Zoom modes follow the widget's size; a double click toggles between the
+// the zoom in force. A page is laid out when it is first painted: a report of many pages is
+// seen one page at a time. Zoom modes follow the widget's size; a double click toggles between the
 // whole page and 100 %.
+#include <optional>
 #include <vector>
 
 #include <QScrollArea>
 
 #include "gui/PrintPainter.h"
 #include "platform/print/Document.h"
+#include "platform/print/Layout.h"
 
 namespace gui {
 
@@ -19,9 +22,9 @@ class PreviewWidget : public QScrollArea {
 
   explicit PreviewWidget(QWidget* parent = nullptr);
 
-  // Lays the document out now and shows its pages from the first.
+  // Shows the document's pages from the first, as the document stands now.
   void SetDocument(const print::Document& document);
-  int PageCount() const { return static_cast<int>(pages_.size()); }
+  int PageCount() const { return pages_ ? pages_->Count() : 0; }
   // Percent of real size, clamped to kMinZoom…kMaxZoom; setting it leaves the zoom modes.
   int Zoom() const { return zoom_; }
   void SetZoom(int percent);
@@ -46,7 +49,7 @@ class PreviewWidget : public QScrollArea {
   double DotsPerTwip() const;
 
   Canvas* canvas_;
-  std::vector<print::Page> pages_;
+  std::optional<print::Pagination> pages_;
   PageFonts fonts_;  // the faces the pages shown were drawn with
   int zoom_ = 100;
   int mode_ = kWholePage;

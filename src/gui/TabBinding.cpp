@@ -82,7 +82,9 @@ class TabControlBinding : public ControlBinding {
     while (bar->count() > tabs_.Tabs()) bar->removeTab(bar->count() - 1);
     while (bar->count() < tabs_.Tabs()) bar->addTab(QString());
     for (int i = 0; i < tabs_.Tabs(); ++i) {
-      bar->setTabText(i, ToQString(tabs_.TabCaption(i)));
+      // Setting a caption lays the strip out again, even the same caption.
+      const QString caption = ToQString(tabs_.TabCaption(i));
+      if (bar->tabText(i) != caption) bar->setTabText(i, caption);
       bar->setTabVisible(i, tabs_.TabVisible(i));
       bar->setTabEnabled(i, tabs_.TabEnabled(i));
     }

@@ -21,6 +21,7 @@
 //   with their spans (02: the grid's caption "分项数量" over table column 5; 11: 调整系数：1 and the
 //   prices with ASCII colons), the first and last body rows of sheet 1 against the grid's
 //   golden file, and the foot of the report window's default options.
+// The preview's pages laid out one at a time are the pages laid out whole.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,6 +31,7 @@
 #include "reports/TableFixture.h"
 #include "reports/preview/PreviewWindows.h"
 #include "platform/text/PathText.h"
+#include "support/SamePages.h"
 
 namespace {
 
@@ -70,6 +72,8 @@ TEST_F(ResourceTablesSampleTest, GridAndFirstSheetOfTables02And11) {
     hyd::frmdyyl& preview = previews.frmdyyl.Get();
     EXPECT_TRUE(host.Prompts().empty());
     test::ExpectPageGolden(test::DescribePage(preview.vp.Doc(), c.headerRows), c.page);
+    print::Pagination shown(preview.vp.Doc());
+    test::ExpectSamePages(preview.vp.Doc().Pages(), shown);
     // RTF export and the workbook go through the preview's and the window's own paths.
     const std::string rtf = text::Utf8Of(folder / c.grid);
     host.AnswerSaveFile(rtf);

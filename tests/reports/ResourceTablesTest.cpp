@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "reports/ResourceWorksheetFixture.h"
+#include "reports/preview/PreviewWindows.h"
+#include "reports/preview/frmdyyl.h"
+#include "support/SamePages.h"
 
 namespace {
 
@@ -245,6 +248,36 @@ TEST_F(ResourceTablesTest, Table02SheetsOf32Resources) {
     EXPECT_EQ(w.VSFlexGrid1.Rows(), c.rows);
     EXPECT_EQ(w.Label1.Caption(), c.sheets);
   }
+}
+
+// A long estimate: 250 first-level items of 20 quota rows each (5,000 quota rows), 40 priced
+// resources. Each sheet is 28 tables of nine items, one page each, and the preview lays out only
+// the page it shows: page by page, the pages are those laid out whole, on both sheets.
+TEST_F(ResourceTablesTest, Table02OfALongEstimateLaidOutPageByPageIsLaidOutWhole) {
+  std::string composition[3] = {"10001", "10002", "10003"};
+  for (int i = 0; i < 40; ++i) {
+    Define(100 + i, "材料" + std::to_string(i), i % 7 == 0 ? "t" : "m3", 1 + i);
+    composition[i % 3] += "," + std::to_string(100 + i) + "," + std::to_string(i % 5 + 1) + ".25";
+  }
+  for (int item = 1; item <= 250; ++item) {
+    AddItem("1", "分项工程" + std::to_string(item));
+    for (int q = 0; q < 20; ++q) AddQuota(composition[(item + q) % 3], std::to_string(10 + item % 13 + q));
+  }
+  hyd::frmdywj& w = Table02();
+  EXPECT_TRUE(host.Prompts().empty());
+  EXPECT_EQ(w.VSFlexGrid1.Cols(), 4 + 250 + 2);
+  EXPECT_EQ(w.Label1.Caption(), "第 1页  共 2页");
+  hyd::frmdyyl& preview = Program().Module<hyd::PreviewWindows>().frmdyyl.Get();
+  for (int sheet = 1; sheet <= 2; ++sheet) {
+    SCOPED_TRACE(sheet);
+    if (sheet == 2) preview.Command10_Click();  // next sheet
+    const std::vector<print::Page> whole = preview.vp.Doc().Pages();
+    EXPECT_EQ(whole.size(), 28u);
+    print::Pagination shown(preview.vp.Doc());
+    test::ExpectSamePages(whole, shown);
+  }
+  preview.Unload();
+  EXPECT_TRUE(host.Prompts().empty());
 }
 
 TEST_F(ResourceTablesTest, Table02FailureNamesTheLastRowWalked) {

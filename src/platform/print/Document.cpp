@@ -9,8 +9,15 @@
 
 namespace print {
 
+std::vector<Block>& Document::Edit() {
+  if (blocks_.use_count() > 1) blocks_ = std::make_shared<std::vector<Block>>(*blocks_);
+  return *blocks_;
+}
+
 void Document::Clear() {
-  blocks_.clear();
+  // A copy that shares the content keeps it.
+  if (blocks_.use_count() > 1) blocks_ = std::make_shared<std::vector<Block>>();
+  else blocks_->clear();
   lineOpen_ = false;
   pageBreak_ = false;
   tableIndex_ = -1;
@@ -42,10 +49,10 @@ TextLine& Document::OpenLine() {
     line.font = font;
     line.newPage = pageBreak_;
     pageBreak_ = false;
-    blocks_.emplace_back(std::move(line));
+    Edit().emplace_back(std::move(line));
     lineOpen_ = true;
   }
-  return std::get<TextLine>(blocks_.back());
+  return std::get<TextLine>(Edit().back());
 }
 
 void Document::CloseLine() { lineOpen_ = false; }
@@ -82,24 +89,25 @@ void Document::NewPage() {
 
 void Document::StartTable() {
   CloseLine();
-  blocks_.emplace_back(Table(font));
-  tableIndex_ = static_cast<int>(blocks_.size()) - 1;
+  std::vector<Block>& blocks = Edit();
+  blocks.emplace_back(Table(font));
+  tableIndex_ = static_cast<int>(blocks.size()) - 1;
 }
 
 void Document::EndTable() { CloseLine(); }
 
 Table& Document::CurrentTable() {
   if (tableIndex_ < 0) throw vb::Error(vb::kSubscriptOutOfRange);
-  return std::get<Table>(blocks_[tableIndex_]);
+  return std::get<Table>(Edit()[tableIndex_]);
 }
 
 const Table& Document::CurrentTable() const {
   if (tableIndex_ < 0) throw vb::Error(vb::kSubscriptOutOfRange);
-  return std::get<Table>(blocks_[tableIndex_]);
+  return std::get<Table>((*blocks_)[tableIndex_]);
 }
 
-void Document::SetTableCell(TableSetting setting, const CellValue& value, CellAddress at) {
-  CurrentTable().Set(setting, value, at);
+void Document::SetTableCell(TableSetting setting, CellValue value, CellAddress at) {
+  CurrentTable().Set(setting, std::move(value), at);
 }
 
 CellValue Document::TableCell(TableSetting setting, CellAddress at) const {

@@ -7,8 +7,11 @@
 // time; Clear drops everything. The pages are laid out on demand, so a layout that fails part
 // way still shows what it added.
 // The host measures text (Host::TextWidth / TextHeight) and must outlive the document.
+// A copy shares the content until either is changed, so that a preview can keep the document it
+// shows at no cost while the layouts draw the next one.
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -83,7 +86,7 @@ class Document {
   void EndTable();
   // Settings of the table being built (or the last one). Error 9 when there is none, when the
   // counts are not set yet, or outside them.
-  void SetTableCell(TableSetting setting, const CellValue& value, CellAddress at = {});
+  void SetTableCell(TableSetting setting, CellValue value, CellAddress at = {});
   CellValue TableCell(TableSetting setting, CellAddress at = {}) const;
 
   // ---- Export ----------------------------------------------------------------------------
@@ -99,7 +102,7 @@ class Document {
   std::function<void(ui::FontSpec&)> onHeaderFont, onFooterFont;
 
   // ---- Content and pages -----------------------------------------------------------------
-  const std::vector<Block>& Blocks() const { return blocks_; }
+  const std::vector<Block>& Blocks() const { return *blocks_; }
   // Laid out afresh on each call from the current content and page set-up.
   std::vector<Page> Pages() const;
   int PageCount() const { return static_cast<int>(Pages().size()); }
@@ -110,11 +113,13 @@ class Document {
   const Table& CurrentTable() const;
   TextLine& OpenLine();
   void CloseLine();
+  // The content, made this document's own before it changes.
+  std::vector<Block>& Edit();
 
   ui::Host& host_;
   int orientation_ = kPortrait;
   int paperSize_ = kPaperA4;
-  std::vector<Block> blocks_;
+  std::shared_ptr<std::vector<Block>> blocks_ = std::make_shared<std::vector<Block>>();
   bool lineOpen_ = false;
   bool pageBreak_ = false;  // the next line opened starts a new page
   int tableIndex_ = -1;  // into blocks_

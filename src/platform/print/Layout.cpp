@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/print/Document.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Host.h"
+#include "platform/ui/SameFont.h"
 
 namespace print {
 namespace {
@@ -26,10 +30,43 @@ bool IsFigure(std::string_view s) {
   return digit;
 }
 
+// Texts looked up by their bytes without making a string of them.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+// What the layout settled for one anchor cell: how many lines it draws (0: none; 1: its text,
+// unless WrapText gave the lines) and, for a figure drawn smaller to fit, the size.
+struct CellPlan {
+  int lines = 0;
+  int wrapped = -1;  // into TablePlan::wrapped
+  double shrunkSize = 0;
+};
+
+// A table measured and its rows placed, ready to give each page its cells.
+struct TablePlan {
+  const Table* table = nullptr;
+  int rows = 0, cols = 0;
+  std::vector<std::vector<bool>> covered;
+  std::vector<double> xs;
+  std::vector<CellPlan> cells;  // [(r-1)·cols + c-1]
+  std::vector<std::vector<std::string>> wrapped;
+  std::vector<double> heights, rowY;
+  std::vector<int> rowPage;  // -1: hidden
+  int tallestSpan = 1;       // the most rows a cell spans
+  // The first row placed on each page from firstPage on; pages the table only passes hold the
+  // row of the next page.
+  int firstPage = -1;
+  std::vector<int> pageStart;
+};
+
 class Paginator {
  public:
-  explicit Paginator(const Document& doc)
-      : doc_(doc), host_(doc.Host()), top_(doc.marginTop),
+  // keep: the tables' plans are kept, so that the cells of a page are placed when it is asked
+  // for; without it each table's cells are placed as soon as it is planned.
+  Paginator(const Document& doc, bool keep)
+      : doc_(doc), host_(doc.Host()), keep_(keep), top_(doc.marginTop),
         bottom_(doc.PageHeight() - doc.marginBottom), left_(doc.marginLeft),
         right_(doc.PageWidth() - doc.marginRight) {
     NewPage();
@@ -38,25 +75,57 @@ class Paginator {
   // A text's width in its font, measured once a layout: a table repeats its units, captions and
   // names on every sheet, and measuring one is shaping it.
   double Width(const ui::FontSpec& font, const std::string& text) {
-    std::string key = font.name;
-    key += '\x1f';
-    key.append(reinterpret_cast<const char*>(&font.size), sizeof font.size);
-    key += static_cast<char>(font.bold | font.italic << 1 | font.underline << 2);
-    key += text;
-    const auto [it, added] = widths_.try_emplace(std::move(key), 0.0);
-    if (added) it->second = host_.TextWidth(font, text);
-    return it->second;
+    FontWidths& f = WidthsOf(font);
+    if (const auto it = f.widths.find(std::string_view(text)); it != f.widths.end()) return it->second;
+    const double w = host_.TextWidth(font, text);
+    f.widths.emplace(text, w);
+    return w;
   }
 
-  std::vector<Page> Run() {
+  // Every block laid out: the text lines placed, and the tables planned (and placed, unless kept).
+  void Run() {
     for (const Block& block : doc_.Blocks()) {
-      if (auto line = std::get_if<TextLine>(&block)) LayLine(*line);
-      else LayTable(std::get<Table>(block));
+      if (auto line = std::get_if<TextLine>(&block)) {
+        LayLine(*line);
+      } else {
+        TablePlan plan;
+        if (!PlanTable(std::get<Table>(block), plan)) continue;
+        if (keep_) plans_.push_back(std::move(plan));
+        else PlaceCells(plan, -1);
+      }
     }
-    return std::move(pages_);
+  }
+
+  std::vector<Page>& Pages() { return pages_; }
+
+  // The cells of page `page` from the kept plans, in the order a whole layout gives them.
+  void PlacePage(int page) {
+    for (TablePlan& plan : plans_)
+      if (plan.firstPage >= 0 && page >= plan.firstPage) PlaceCells(plan, page);
   }
 
  private:
+  struct FontWidths {
+    ui::FontSpec font;
+    std::unordered_map<std::string, double, TextHash, std::equal_to<>> widths;
+  };
+  FontWidths& WidthsOf(const ui::FontSpec& font) {
+    if (lastWidths_ < widths_.size() && ui::SameFont(widths_[lastWidths_].font, font)) return widths_[lastWidths_];
+    for (lastWidths_ = 0; lastWidths_ < widths_.size(); ++lastWidths_)
+      if (ui::SameFont(widths_[lastWidths_].font, font)) return widths_[lastWidths_];
+    widths_.push_back({font, {}});
+    return widths_.back();
+  }
+  // The host's line height of a font, asked once a font.
+  double Height(const ui::FontSpec& font) {
+    if (lastHeight_ < heights_.size() && ui::SameFont(heights_[lastHeight_].first, font))
+      return heights_[lastHeight_].second;
+    for (lastHeight_ = 0; lastHeight_ < heights_.size(); ++lastHeight_)
+      if (ui::SameFont(heights_[lastHeight_].first, font)) return heights_[lastHeight_].second;
+    heights_.emplace_back(font, host_.TextHeight(font));
+    return heights_.back().second;
+  }
+
   void NewPage() {
     Page page;
     page.width = doc_.PageWidth();
@@ -71,8 +140,8 @@ class Paginator {
 
   void LayLine(const TextLine& line) {
     if (line.newPage && y_ > top_) NewPage();
-    double height = host_.TextHeight(line.font);
-    for (const TextPiece& p : line.pieces) height = std::max(height, host_.TextHeight(p.font));
+    double height = Height(line.font);
+    for (const TextPiece& p : line.pieces) height = std::max(height, Height(p.font));
     if (line.pieces.size() == 1 && Width(line.pieces[0].font, line.pieces[0].text) > right_ - left_) {
       const TextPiece& p = line.pieces[0];
       for (const std::string& part : WrapText(host_, p.font, p.text, right_ - left_))
@@ -98,63 +167,78 @@ class Paginator {
     y_ += height;
   }
 
-  void LayTable(const Table& t) {
-    if (t.Rows() == 0 || t.Cols() == 0) return;
-    auto covered = t.CoverMap();
+  // Measures the table, wraps its cells and places its rows on the pages; false for a table
+  // without cells, which takes no room.
+  bool PlanTable(const Table& t, TablePlan& plan) {
+    if (t.Rows() == 0 || t.Cols() == 0) return false;
+    const int rows = t.Rows(), cols = t.Cols();
+    plan.table = &t;
+    plan.rows = rows;
+    plan.cols = cols;
+    plan.covered = t.CoverMap();
+    const auto& covered = plan.covered;
     // Column widths: unset columns share what the set ones leave (never below nothing).
-    std::vector<double> widths(t.Cols());
+    std::vector<double> widths(cols);
     double setTotal = 0;
     int unset = 0;
-    for (int c = 1; c <= t.Cols(); ++c) {
+    for (int c = 1; c <= cols; ++c) {
       if (auto w = t.ColWidth(c)) setTotal += *w;
       else ++unset;
     }
     double share = unset ? std::max(0.0, (right_ - left_ - setTotal) / unset) : 0;
-    for (int c = 1; c <= t.Cols(); ++c) widths[c - 1] = t.ColWidth(c).value_or(share);
+    for (int c = 1; c <= cols; ++c) widths[c - 1] = t.ColWidth(c).value_or(share);
 
     // Every anchor cell measured once, unwrapped.
-    std::vector<std::vector<double>> measured(t.Rows(), std::vector<double>(t.Cols(), 0));
-    for (int r = 1; r <= t.Rows(); ++r)
-      for (int c = 1; c <= t.Cols(); ++c)
-        if (!covered[r - 1][c - 1] && !t.At(r, c).text.empty())
-          measured[r - 1][c - 1] = Width(t.At(r, c).font, t.At(r, c).text);
+    std::vector<double> measured(static_cast<std::size_t>(rows) * cols, 0);
+    for (int r = 1; r <= rows; ++r)
+      for (int c = 1; c <= cols; ++c)
+        if (!covered[r - 1][c - 1]) {
+          const Cell& cell = t.At(r, c);
+          if (!cell.text.empty()) measured[(r - 1) * cols + c - 1] = Width(cell.font, cell.text);
+        }
     FitFigureColumns(t, covered, measured, widths);
-    std::vector<double> xs(t.Cols() + 1, left_);
-    for (int c = 0; c < t.Cols(); ++c) xs[c + 1] = xs[c] + widths[c];
+    plan.xs.assign(cols + 1, left_);
+    for (int c = 0; c < cols; ++c) plan.xs[c + 1] = plan.xs[c] + widths[c];
+    const std::vector<double>& xs = plan.xs;
 
-    // The wrapped text and font of every anchor cell, and the heights of the rows. A figure too
-    // wide for its cell is drawn smaller rather than broken; only where even the smallest size
-    // does not hold it does it wrap. A cell without room inside its padding (a hidden column)
-    // draws nothing, so its text is not on the page at all.
-    std::vector<std::vector<std::vector<std::string>>> lines(t.Rows(), std::vector<std::vector<std::string>>(t.Cols()));
-    std::vector<std::vector<ui::FontSpec>> fonts(t.Rows(), std::vector<ui::FontSpec>(t.Cols()));
-    std::vector<double> heights(t.Rows());
-    for (int r = 1; r <= t.Rows(); ++r) {
-      double h = host_.TextHeight(t.At(r, 1).font) + 2 * kCellPadY, grown = 0;
+    // The lines and font of every anchor cell, and the heights of the rows. A figure too wide
+    // for its cell is drawn smaller rather than broken; only where even the smallest size does
+    // not hold it does it wrap. A cell without room inside its padding (a hidden column) draws
+    // nothing, so its text is not on the page at all.
+    plan.cells.assign(static_cast<std::size_t>(rows) * cols, CellPlan{});
+    plan.heights.assign(rows, 0);
+    std::vector<double>& heights = plan.heights;
+    for (int r = 1; r <= rows; ++r) {
+      double h = Height(t.At(r, 1).font) + 2 * kCellPadY, grown = 0;
       const std::optional<double> fixed = t.RowHeight(r);
-      for (int c = 1; c <= t.Cols(); ++c) {
+      for (int c = 1; c <= cols; ++c) {
         if (covered[r - 1][c - 1]) continue;
         const Cell& cell = t.At(r, c);
-        int lastCol = std::min(t.Cols(), c + cell.colSpan - 1);
+        plan.tallestSpan = std::max(plan.tallestSpan, cell.rowSpan);
+        int lastCol = std::min(cols, c + cell.colSpan - 1);
         double inner = std::max(0.0, xs[lastCol] - xs[c - 1] - 2 * kCellPadX);
-        fonts[r - 1][c - 1] = cell.font;
         if (inner <= 0 || cell.text.empty()) continue;
-        std::vector<std::string>& cellLines = lines[r - 1][c - 1];
-        const double wide = measured[r - 1][c - 1];
+        CellPlan& cp = plan.cells[(r - 1) * cols + c - 1];
+        const double wide = measured[(r - 1) * cols + c - 1];
         if (wide > inner && IsFigure(cell.text)) {
           if (auto smaller = ShrunkToFit(cell.font, cell.text, wide, inner)) {
-            fonts[r - 1][c - 1] = *smaller;
-            cellLines = {cell.text};
+            cp.shrunkSize = smaller->size;
+            cp.lines = 1;
           }
         }
-        if (cellLines.empty()) {
-          if (wide <= inner && cell.text.find_first_of("\r\n") == std::string::npos) cellLines = {cell.text};
-          else cellLines = WrapText(host_, cell.font, cell.text, inner, wide);
+        if (cp.lines == 0) {
+          if (wide <= inner && cell.text.find_first_of("\r\n") == std::string::npos) {
+            cp.lines = 1;
+          } else {
+            cp.wrapped = static_cast<int>(plan.wrapped.size());
+            plan.wrapped.push_back(WrapText(host_, cell.font, cell.text, inner, wide));
+            cp.lines = static_cast<int>(plan.wrapped.back().size());
+          }
         }
         if (cell.rowSpan > 1) continue;
-        const double need = cellLines.size() * host_.TextHeight(fonts[r - 1][c - 1]) + 2 * kCellPadY;
+        const double need = cp.lines * Height(FontOf(cell, cp)) + 2 * kCellPadY;
         h = std::max(h, need);
-        if (cellLines.size() > 1) grown = std::max(grown, need);
+        if (cp.lines > 1) grown = std::max(grown, need);
       }
       // A row of a set height keeps it, unless a cell's lines need more (a single line may sit
       // tighter than its padding): the row then grows to hold them, so nothing wrapped is cut off.
@@ -162,59 +246,88 @@ class Paginator {
       heights[r - 1] = !fixed ? h : *fixed <= 0 ? 0 : std::max(*fixed, grown);
     }
     // A row-spanned cell that needs more than its rows give grows its last shown row.
-    for (int r = 1; r <= t.Rows(); ++r)
-      for (int c = 1; c <= t.Cols(); ++c) {
+    for (int r = 1; r <= rows; ++r)
+      for (int c = 1; c <= cols; ++c) {
         const Cell& cell = t.At(r, c);
         if (covered[r - 1][c - 1] || cell.rowSpan == 1) continue;
-        int lastRow = std::min(t.Rows(), r + cell.rowSpan - 1);
+        int lastRow = std::min(rows, r + cell.rowSpan - 1);
         while (lastRow > r && heights[lastRow - 1] <= 0) --lastRow;
         if (heights[lastRow - 1] <= 0) continue;
-        const std::size_t n = lines[r - 1][c - 1].size();
-        double need = n * host_.TextHeight(fonts[r - 1][c - 1]) + 2 * kCellPadY, have = 0;
+        const CellPlan& cp = plan.cells[(r - 1) * cols + c - 1];
+        double need = cp.lines * Height(FontOf(cell, cp)) + 2 * kCellPadY, have = 0;
         for (int rr = r; rr <= lastRow; ++rr) have += heights[rr - 1];
-        if (need > have && (n > 1 || !t.RowHeight(lastRow))) heights[lastRow - 1] += need - have;
+        if (need > have && (cp.lines > 1 || !t.RowHeight(lastRow))) heights[lastRow - 1] += need - have;
       }
 
     // Place the rows, page by page.
-    std::vector<int> rowPage(t.Rows(), -1);
-    std::vector<double> rowY(t.Rows());
-    for (int r = 1; r <= t.Rows(); ++r) {
+    plan.rowPage.assign(rows, -1);
+    plan.rowY.assign(rows, 0);
+    for (int r = 1; r <= rows; ++r) {
       if (heights[r - 1] <= 0) continue;  // hidden
       Reserve(heights[r - 1]);
-      rowPage[r - 1] = static_cast<int>(pages_.size()) - 1;
-      rowY[r - 1] = y_;
+      const int page = static_cast<int>(pages_.size()) - 1;
+      if (plan.firstPage < 0) plan.firstPage = page;
+      while (plan.firstPage + static_cast<int>(plan.pageStart.size()) <= page) plan.pageStart.push_back(r);
+      plan.rowPage[r - 1] = page;
+      plan.rowY[r - 1] = y_;
       y_ += heights[r - 1];
     }
+    return true;
+  }
 
-    // Each anchor cell: one piece per page its visible rows fall on; the text goes with the first.
-    for (int r = 1; r <= t.Rows(); ++r)
-      for (int c = 1; c <= t.Cols(); ++c) {
-        if (covered[r - 1][c - 1]) continue;
+  static ui::FontSpec FontOf(const Cell& cell, const CellPlan& cp) {
+    ui::FontSpec f = cell.font;
+    if (cp.shrunkSize > 0) f.size = cp.shrunkSize;
+    return f;
+  }
+
+  // Each anchor cell: one piece per page its visible rows fall on; the text goes with the first.
+  // page -1: every page; else only the pieces on that page, from the anchors that reach it.
+  void PlaceCells(TablePlan& plan, int page) {
+    const Table& t = *plan.table;
+    int fromRow = 1, toRow = plan.rows;
+    if (page >= 0) {
+      const int k = page - plan.firstPage;
+      if (plan.firstPage < 0 || k >= static_cast<int>(plan.pageStart.size())) return;
+      fromRow = std::max(1, plan.pageStart[k] - (plan.tallestSpan - 1));
+      toRow = k + 1 < static_cast<int>(plan.pageStart.size()) ? plan.pageStart[k + 1] - 1 : plan.rows;
+    }
+    for (int r = fromRow; r <= toRow; ++r)
+      for (int c = 1; c <= plan.cols; ++c) {
+        if (plan.covered[r - 1][c - 1]) continue;
         const Cell& cell = t.At(r, c);
-        int lastRow = std::min(t.Rows(), r + cell.rowSpan - 1);
-        int lastCol = std::min(t.Cols(), c + cell.colSpan - 1);
-        Edges edges = CellEdges(t, doc_.tableBorder, r, c);
+        const CellPlan& cp = plan.cells[(r - 1) * plan.cols + c - 1];
+        int lastRow = std::min(plan.rows, r + cell.rowSpan - 1);
+        int lastCol = std::min(plan.cols, c + cell.colSpan - 1);
+        std::optional<Edges> edges;
         bool first = true;
         for (int rr = r; rr <= lastRow;) {
-          if (rowPage[rr - 1] < 0) { ++rr; continue; }
-          int page = rowPage[rr - 1];
-          double y0 = rowY[rr - 1], y1 = y0;
-          for (; rr <= lastRow && (rowPage[rr - 1] == page || rowPage[rr - 1] < 0); ++rr)
-            if (rowPage[rr - 1] == page) y1 = rowY[rr - 1] + heights[rr - 1];
+          if (plan.rowPage[rr - 1] < 0) { ++rr; continue; }
+          const int on = plan.rowPage[rr - 1];
+          double y0 = plan.rowY[rr - 1], y1 = y0;
+          for (; rr <= lastRow && (plan.rowPage[rr - 1] == on || plan.rowPage[rr - 1] < 0); ++rr)
+            if (plan.rowPage[rr - 1] == on) y1 = plan.rowY[rr - 1] + plan.heights[rr - 1];
+          const bool text = first;
+          first = false;
+          if (page >= 0 && on != page) continue;
+          if (!edges) edges = CellEdges(t, doc_.tableBorder, r, c);
           PageCell pc;
-          pc.x = xs[c - 1];
+          pc.x = plan.xs[c - 1];
           pc.y = y0;
-          pc.width = xs[lastCol] - xs[c - 1];
+          pc.width = plan.xs[lastCol] - plan.xs[c - 1];
           pc.height = y1 - y0;
-          pc.lineHeight = host_.TextHeight(fonts[r - 1][c - 1]);
-          pc.font = fonts[r - 1][c - 1];
+          pc.font = FontOf(cell, cp);
+          pc.lineHeight = Height(pc.font);
           pc.align = cell.align;
           pc.valign = cell.valign;
           pc.backColor = cell.backColor;
-          pc.edges = edges;
-          if (first) pc.lines = lines[r - 1][c - 1];
-          first = false;
-          pages_[page].cells.push_back(std::move(pc));
+          pc.edges = *edges;
+          if (text && cp.lines > 0) {
+            if (cp.wrapped < 0) pc.lines.push_back(cell.text);
+            else if (keep_) pc.lines = plan.wrapped[cp.wrapped];
+            else pc.lines = std::move(plan.wrapped[cp.wrapped]);
+          }
+          pages_[on].cells.push_back(std::move(pc));
         }
       }
   }
@@ -223,16 +336,18 @@ class Paginator {
   // too narrow for one of its figures takes width from columns wider than anything they hold, and
   // the table keeps its width.
   void FitFigureColumns(const Table& t, const std::vector<std::vector<bool>>& covered,
-                        const std::vector<std::vector<double>>& measured, std::vector<double>& widths) const {
+                        const std::vector<double>& measured, std::vector<double>& widths) const {
     const int cols = t.Cols();
     std::vector<double> content(cols, 0), figure(cols, 0);
     for (int r = 1; r <= t.Rows(); ++r) {
       if (auto h = t.RowHeight(r); h && *h <= 0) continue;
       for (int c = 1; c <= cols; ++c) {
-        if (covered[r - 1][c - 1] || t.At(r, c).colSpan > 1 || t.At(r, c).text.empty()) continue;
-        const double need = measured[r - 1][c - 1] + 2 * kCellPadX;
+        if (covered[r - 1][c - 1]) continue;
+        const Cell& cell = t.At(r, c);
+        if (cell.colSpan > 1 || cell.text.empty()) continue;
+        const double need = measured[(r - 1) * cols + c - 1] + 2 * kCellPadX;
         content[c - 1] = std::max(content[c - 1], need);
-        if (IsFigure(t.At(r, c).text)) figure[c - 1] = std::max(figure[c - 1], need);
+        if (IsFigure(cell.text)) figure[c - 1] = std::max(figure[c - 1], need);
       }
     }
     // Figures first; then a name or caption that would wrap takes what room is left.
@@ -277,10 +392,15 @@ class Paginator {
 
   const Document& doc_;
   ui::Host& host_;
+  const bool keep_;
   double top_, bottom_, left_, right_;
   double y_ = 0;
   std::vector<Page> pages_;
-  std::unordered_map<std::string, double> widths_;
+  std::vector<TablePlan> plans_;
+  std::vector<FontWidths> widths_;
+  std::size_t lastWidths_ = 0;
+  std::vector<std::pair<ui::FontSpec, double>> heights_;
+  std::size_t lastHeight_ = 0;
 };
 
 // The closing punctuation of Chinese and Latin text.
@@ -293,7 +413,40 @@ bool NeverStartsALine(std::string_view c) {
 
 }  // namespace
 
-std::vector<Page> Paginate(const Document& document) { return Paginator(document).Run(); }
+std::vector<Page> Paginate(const Document& document) {
+  Paginator paginator(document, false);
+  paginator.Run();
+  return std::move(paginator.Pages());
+}
+
+// The plans live with the copy of the document they point into.
+struct Pagination::Plans {
+  explicit Plans(const Document& d) : document(d), paginator(document, true) { paginator.Run(); }
+  const Document document;
+  Paginator paginator;
+  std::vector<bool> placed;
+};
+
+Pagination::Pagination(const Document& document) : plans_(std::make_unique<Plans>(document)) {
+  plans_->placed.assign(plans_->paginator.Pages().size(), false);
+}
+
+Pagination::~Pagination() = default;
+Pagination::Pagination(Pagination&&) noexcept = default;
+Pagination& Pagination::operator=(Pagination&&) noexcept = default;
+
+int Pagination::Count() const { return static_cast<int>(plans_->paginator.Pages().size()); }
+
+const Page& Pagination::Frame(int index) const { return plans_->paginator.Pages().at(index); }
+
+const Page& Pagination::At(int index) {
+  Page& page = plans_->paginator.Pages().at(index);
+  if (!plans_->placed[index]) {
+    plans_->paginator.PlacePage(index);
+    plans_->placed[index] = true;
+  }
+  return page;
+}
 
 std::vector<std::string> WrapText(ui::Host& host, const ui::FontSpec& font, std::string_view s,
                                   double width, std::optional<double> measured) {

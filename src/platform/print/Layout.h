@@ -7,6 +7,7 @@
 // without a width shares out what the set widths leave, a row without a height is as tall as its
 // tallest wrapped cell, a height of 0 hides the row. A row that does not fit below the rows
 // already on a page moves to the next page (the header rows are not repeated).
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,29 @@ namespace print {
 class Document;
 
 std::vector<Page> Paginate(const Document& document);
+
+// The same pages, each laid out when it is first asked for: a preview shows one page of many.
+// Made, it has measured every row and knows where each page breaks (the count and the frames of
+// the pages, with their flowing text); a page's table cells are placed on its first At. It works
+// on a copy of the document, which shares the content until the document changes, so the pages
+// stay those of the document as it was.
+class Pagination {
+ public:
+  explicit Pagination(const Document& document);
+  ~Pagination();
+  Pagination(Pagination&&) noexcept;
+  Pagination& operator=(Pagination&&) noexcept;
+
+  int Count() const;
+  // Page `index` (from 0) with its size and texts; its table cells only once At has placed them.
+  const Page& Frame(int index) const;
+  // Page `index` (from 0) complete, kept for the next call.
+  const Page& At(int index);
+
+ private:
+  struct Plans;
+  std::unique_ptr<Plans> plans_;
+};
 
 // The lines of text (CR LF, CR and LF break lines) wrapped character by character to width
 // twips; a character wider than width still gets a line of its own. `measured` is the width of a

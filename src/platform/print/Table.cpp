@@ -15,10 +15,10 @@ double AsNumber(const CellValue& v) {
   return vb::Val(std::get<std::string>(v));
 }
 
-std::string AsText(const CellValue& v) {
+std::string AsText(CellValue&& v) {
   if (auto d = std::get_if<double>(&v)) return vb::CStr(*d);
   if (auto b = std::get_if<bool>(&v)) return *b ? "True" : "False";
-  return std::get<std::string>(v);
+  return std::get<std::string>(std::move(v));
 }
 
 bool AsBool(const CellValue& v) { return AsNumber(v) != 0; }
@@ -54,11 +54,6 @@ const Cell& Table::At(int row, int col) const {
   return cells_[row - 1][col - 1];
 }
 
-Cell& Table::CellAt(int row, int col) {
-  Check(row, col);
-  return cells_[row - 1][col - 1];
-}
-
 std::vector<std::vector<bool>> Table::CoverMap() const {
   // Row-major order: a cell that is itself covered spans nothing.
   std::vector<std::vector<bool>> covered(rows_, std::vector<bool>(cols_, false));
@@ -73,7 +68,7 @@ std::vector<std::vector<bool>> Table::CoverMap() const {
   return covered;
 }
 
-void Table::Set(TableSetting setting, const CellValue& value, CellAddress at) {
+void Table::Set(TableSetting setting, CellValue value, CellAddress at) {
   if (setting == TableSetting::kRows) return SetRows(vb::FixTo<int>(AsNumber(value)));
   if (setting == TableSetting::kCols) return SetCols(vb::FixTo<int>(AsNumber(value)));
   if (rows_ == 0 || cols_ == 0) throw vb::Error(vb::kSubscriptOutOfRange);
@@ -91,26 +86,65 @@ void Table::Set(TableSetting setting, const CellValue& value, CellAddress at) {
     for (int r = r1; r <= r2; ++r) rowHeights_[r - 1] = AsNumber(value);
     return;
   }
-  for (int r = r1; r <= r2; ++r)
-    for (int c = c1; c <= c2; ++c) {
-      Cell& cell = CellAt(r, c);
-      switch (setting) {
-        case TableSetting::kText: cell.text = AsText(value); break;
-        case TableSetting::kAlign:
-        case TableSetting::kRowAlign: cell.align = vb::FixTo<int>(AsNumber(value)); break;
-        case TableSetting::kVAlign: cell.valign = vb::FixTo<int>(AsNumber(value)); break;
-        case TableSetting::kColSpan: cell.colSpan = std::max(1, vb::FixTo<int>(AsNumber(value))); break;
-        case TableSetting::kRowSpan: cell.rowSpan = std::max(1, vb::FixTo<int>(AsNumber(value))); break;
-        case TableSetting::kBackColor: cell.backColor = vb::FixTo<int32_t>(AsNumber(value)); break;
-        case TableSetting::kFontName: cell.font.name = AsText(value); break;
-        case TableSetting::kFontSize: cell.font.size = AsNumber(value); break;
-        case TableSetting::kFontBold: cell.font.bold = AsBool(value); break;
-        case TableSetting::kFontItalic: cell.font.italic = AsBool(value); break;
-        case TableSetting::kCellBorder: cell.noBorder = AsNumber(value) == 0; break;
-        case TableSetting::kRowNoRules: cell.noRuleBelow = AsBool(value) && r < r2; break;
-        default: break;
-      }
+  // The value is read once for the whole block (the corners are checked above).
+  const auto each = [&](auto&& set) {
+    for (int r = r1; r <= r2; ++r)
+      for (Cell* cell = &cells_[r - 1][c1 - 1], *last = &cells_[r - 1][c2 - 1]; cell <= last; ++cell) set(*cell, r);
+  };
+  switch (setting) {
+    case TableSetting::kText: {
+      std::string text = AsText(std::move(value));
+      if (r1 == r2 && c1 == c2) cells_[r1 - 1][c1 - 1].text = std::move(text);
+      else each([&](Cell& cell, int) { cell.text = text; });
+      return;
     }
+    case TableSetting::kFontName: {
+      const std::string name = AsText(std::move(value));
+      return each([&](Cell& cell, int) { cell.font.name = name; });
+    }
+    case TableSetting::kAlign:
+    case TableSetting::kRowAlign: {
+      const int align = vb::FixTo<int>(AsNumber(value));
+      return each([&](Cell& cell, int) { cell.align = align; });
+    }
+    case TableSetting::kVAlign: {
+      const int align = vb::FixTo<int>(AsNumber(value));
+      return each([&](Cell& cell, int) { cell.valign = align; });
+    }
+    case TableSetting::kColSpan: {
+      const int span = std::max(1, vb::FixTo<int>(AsNumber(value)));
+      return each([&](Cell& cell, int) { cell.colSpan = span; });
+    }
+    case TableSetting::kRowSpan: {
+      const int span = std::max(1, vb::FixTo<int>(AsNumber(value)));
+      return each([&](Cell& cell, int) { cell.rowSpan = span; });
+    }
+    case TableSetting::kBackColor: {
+      const int32_t colour = vb::FixTo<int32_t>(AsNumber(value));
+      return each([&](Cell& cell, int) { cell.backColor = colour; });
+    }
+    case TableSetting::kFontSize: {
+      const double size = AsNumber(value);
+      return each([&](Cell& cell, int) { cell.font.size = size; });
+    }
+    case TableSetting::kFontBold: {
+      const bool bold = AsBool(value);
+      return each([&](Cell& cell, int) { cell.font.bold = bold; });
+    }
+    case TableSetting::kFontItalic: {
+      const bool italic = AsBool(value);
+      return each([&](Cell& cell, int) { cell.font.italic = italic; });
+    }
+    case TableSetting::kCellBorder: {
+      const bool none = AsNumber(value) == 0;
+      return each([&](Cell& cell, int) { cell.noBorder = none; });
+    }
+    case TableSetting::kRowNoRules: {
+      const bool dropped = AsBool(value);
+      return each([&](Cell& cell, int r) { cell.noRuleBelow = dropped && r < r2; });
+    }
+    default: break;
+  }
 }
 
 CellValue Table::Get(TableSetting setting, CellAddress at) const {

@@ -51,7 +51,7 @@ class Table {
   void SetRows(int rows);
   void SetCols(int cols);
 
-  void Set(TableSetting setting, const CellValue& value, CellAddress at = {});
+  void Set(TableSetting setting, CellValue value, CellAddress at = {});
   CellValue Get(TableSetting setting, CellAddress at = {}) const;
 
   // From 1. Error 9 outside the table.
@@ -64,7 +64,6 @@ class Table {
 
  private:
   Cell NewCell() const;
-  Cell& CellAt(int row, int col);
   void Check(int row, int col) const;
 
   ui::FontSpec font_;

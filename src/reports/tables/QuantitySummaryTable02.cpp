@@ -70,7 +70,8 @@ class QuantityWalk {
         data_(w.Program().Data),
         factors_(pub_.ProjectRecords.PriceAdjustment),
         lastRow_(lastRow),
-        quantities_(0, ResourceTables::kMaxCode) {}
+        quantities_(0, ResourceTables::kMaxCode),
+        rows_(pub_) {}
 
   void Build(grid::Grid& g, bool formatted) {
     // The last worksheet row, or the last four standard rows, are the summary rows; a free table
@@ -164,7 +165,7 @@ class QuantityWalk {
     }
   }
 
-  void AddQuotaRow(int r) { AddQuotaRowResources(pub_, ws_, r, quantities_, &touched_); }
+  void AddQuotaRow(int r) { rows_.Add(ws_, r, quantities_, &touched_); }
 
   // Adds m units of each component of the pairs from field 3 on, at most `pairs` of them.
   void AddComponents(const std::string& line, int limit, int pairs, double m) {
@@ -257,6 +258,7 @@ class QuantityWalk {
   std::vector<std::pair<long, int>> listed_;  // the listed codes in code order, with their rows
   std::shared_ptr<const LineTable> mixes_, supplementary_, standard_;
   bool machinesRead_ = false;
+  QuotaRowResources rows_;
 };
 
 }  // namespace

@@ -69,7 +69,7 @@ class UsageSheet {
  public:
   UsageSheet(frmdywj& w, grid::Grid& g)
       : pub_(Pub(w)), res_(pub_.ResourceTables), ws_(Worksheet(w)), g_(g), lines_(res_, w.Program().Data),
-        usage_(0, ResourceTables::kMaxCode) {
+        usage_(0, ResourceTables::kMaxCode), rows_(pub_) {
     const double chosen = vb::Val(w.Combo9.Text());
     chosen_ = chosen > 0 && chosen < 6000 ? calc::WholeNumber(chosen) : 0;
     chosenValue_ = chosen;
@@ -110,7 +110,7 @@ class UsageSheet {
     ClearWhatIsRead();
     SetSectionFactors(pub_.ProjectRecords.PriceAdjustment, ws_.TextMatrix(item, col::QuotaQuantity));
     for (int j = item + 1; j < ws_.Rows() && calc::CellValue(ws_, j, col::QuotaNumber) >= 10000; ++j)
-      if (calc::CellValue(ws_, j, col::BuildInstallCost) != 0) AddQuotaRowResources(pub_, ws_, j, usage_);
+      if (calc::CellValue(ws_, j, col::BuildInstallCost) != 0) rows_.Add(ws_, j, usage_);
     if (IsMixIngredient(chosen_)) ExpandMixes();
     if (IsMachineComponent(chosen_)) ExpandMachines();
     const double u = chosen_ > 0 ? usage_[chosen_] : 0;
@@ -192,6 +192,7 @@ class UsageSheet {
   grid::Grid& g_;
   CompositionLines lines_;
   vb::Array<double> usage_;  // ItemUsageTotals
+  QuotaRowResources rows_;
   long chosen_ = 0;
   double chosenValue_ = 0;
   int r_ = 1;

@@ -35,25 +35,66 @@ double QuotaDivisor(const grid::Grid& ws, int r) {
 
 void AddQuotaRowResources(const ModPubVar& pub, const grid::Grid& ws, int r, vb::Array<double>& quantities,
                           std::vector<long>* touched) {
-  const double units = Value(ws.TextMatrix(r, col::QuotaQuantity));
-  if (units != 0) AddQuotaRowResources(pub, ws, r, quantities, units, touched);
+  QuotaRowResources(pub).Add(ws, r, quantities, touched);
 }
 
 void AddQuotaRowResources(const ModPubVar& pub, const grid::Grid& ws, int r, vb::Array<double>& quantities,
                           double Q, std::vector<long>* touched) {
-  const double q = Value(ws.TextMatrix(r, col::Quantity));
-  const ResourceTables& res = pub.ResourceTables;
-  const ClassFactors k = ClassFactors::Of(pub);
-  const calc::FieldList f(ws.TextMatrix(r, col::QuotaComposition), calc::kLongRecordFields);
-  const int first = Value(ws.TextMatrix(r, col::RowKind)) > 0 ? 1 : 2;
-  double cost = 0;
+  QuotaRowResources(pub).Add(ws, r, quantities, Q, touched);
+}
+
+QuotaRowResources::QuotaRowResources(const ModPubVar& pub)
+    : pub_(pub),
+      buildingLabour_(pub.ProjectRecords.ProjectProperties.BuildingLabourFactor),
+      installLabour_(vb::Val(pub.ProjectRecords.ProjectProperties.InstallLabourFactorText)) {}
+
+void QuotaRowResources::Add(const grid::Grid& ws, int r, vb::Array<double>& quantities, std::vector<long>* touched) {
+  const double units = Value(ws.TextMatrix(r, col::QuotaQuantity));
+  if (units != 0) Add(ws, r, quantities, units, touched);
+}
+
+const std::vector<QuotaRowResources::Pair>& QuotaRowResources::PairsOf(const std::string& composition, int first) {
+  const calc::ParsedComposition& f = compositions_.Of(composition);
+  const std::size_t n = f.Index();
+  std::vector<bool>& read = read_[first - 1];
+  if (read.size() <= n) {
+    read.resize(n + 1, false);
+    pairs_[first - 1].resize(n + 1);
+  }
+  std::vector<Pair>& pairs = pairs_[first - 1][n];
+  if (read[n]) return pairs;
+  read[n] = true;
+  // Which factor a code takes: ClassFactorOf over labour 3, material 4 and machine 5 gives it
+  // for every code but the two labour codes of their own.
+  const ClassFactors classes{0, 0, 3, 4, 5};
   for (int i = first; i <= calc::kLongRecordFields; i += 2) {
     const double codeValue = f.Value(i);
     if (!(codeValue > 0)) break;
     const long c = calc::WholeNumber(codeValue);
-    const double u = f.Value(i + 1);
     double factor = 0;
-    ClassFactorOf(c, k, factor);
+    if (c == 1) factor = 1;
+    else if (c == 3) factor = 2;
+    else ClassFactorOf(c, classes, factor);
+    pairs.push_back({c, f.Value(i + 1), static_cast<int>(factor)});
+    if (c == 2499) break;
+  }
+  return pairs;
+}
+
+void QuotaRowResources::Add(const grid::Grid& ws, int r, vb::Array<double>& quantities, double Q,
+                            std::vector<long>* touched) {
+  const double q = Value(ws.TextMatrix(r, col::Quantity));
+  const ResourceTables& res = pub_.ResourceTables;
+  const PriceAdjustment& section = pub_.ProjectRecords.PriceAdjustment;
+  const ClassFactors k{buildingLabour_, installLabour_, section.LabourFactor, section.MaterialFactor,
+                       section.MachineFactor};
+  const double factors[] = {0, k.buildingLabour * k.labour, k.installLabour * k.labour, k.labour, k.material,
+                            k.machine};
+  const int first = Value(ws.TextMatrix(r, col::RowKind)) > 0 ? 1 : 2;
+  double cost = 0;
+  for (const Pair& p : PairsOf(ws.TextMatrix(r, col::QuotaComposition), first)) {
+    const long c = p.code;
+    const double u = p.use, factor = factors[p.factor];
     if (c == 2499) {
       quantities[c] += k.AllOne() ? q * u / Q : Cents(cost);
       if (touched) touched->push_back(c);

@@ -3,6 +3,7 @@
 // force: what tables 02 and 12 count of a row.
 #include <vector>
 
+#include "calc/CalcCells.h"
 #include "platform/grid/Grid.h"
 #include "platform/vb/Array.h"
 
@@ -39,5 +40,33 @@ void AddQuotaRowResources(const ModPubVar& pub, const grid::Grid& worksheet, int
 // QuotaDivisor.
 void AddQuotaRowResources(const ModPubVar& pub, const grid::Grid& worksheet, int row, vb::Array<double>& quantities,
                           double units, std::vector<long>* touched = nullptr);
+
+// The same for a table that walks many rows: a project repeats its quotas, so each distinct
+// composition is read once; the labour factors of the project once. The section factors are
+// read for each row, as the walk sets them.
+class QuotaRowResources {
+ public:
+  explicit QuotaRowResources(const ModPubVar& pub);
+  void Add(const grid::Grid& worksheet, int row, vb::Array<double>& quantities, std::vector<long>* touched = nullptr);
+  void Add(const grid::Grid& worksheet, int row, vb::Array<double>& quantities, double units,
+           std::vector<long>* touched = nullptr);
+
+ private:
+  // A pair of a composition: its code, its consumption and which factor scales it (0 none, 1
+  // building labour, 2 installation labour, 3 labour, 4 material, 5 machine).
+  struct Pair {
+    long code;
+    double use;
+    int factor;
+  };
+  // The pairs from field `first` (1 or 2) up to the first without a code, or to 2499.
+  const std::vector<Pair>& PairsOf(const std::string& composition, int first);
+
+  const ModPubVar& pub_;
+  double buildingLabour_, installLabour_;
+  calc::ParsedCompositions compositions_;
+  std::vector<std::vector<Pair>> pairs_[2];  // by the composition's index, for field 1 and 2
+  std::vector<bool> read_[2];
+};
 
 }  // namespace hyd::tables

@@ -9,6 +9,7 @@
 #include "platform/print/Rtf.h"
 #include "platform/text/Str.h"
 #include "platform/vb/Error.h"
+#include "support/SamePages.h"
 
 namespace printtest {
 namespace {
@@ -385,6 +386,42 @@ TEST_F(LayoutTest, RowSpanAcrossAPageBreakContinuesOnTheNextPage) {
   ASSERT_EQ(pages[1].cells.size(), 2u);
   EXPECT_TRUE(pages[1].cells[0].lines.empty());  // the rest of 3,1: its text went with the top
   EXPECT_DOUBLE_EQ(pages[1].cells[0].height, 300);
+}
+
+// A preview lays out only the pages it shows; visited in any order they are the pages laid out
+// whole: spans that cross a break, rows hidden at a break, wrapped and shrunk cells, text between
+// tables, a table that starts a page and one too tall for it. The pages stay those of the
+// document as it was when the document is drawn afresh.
+TEST_F(LayoutTest, PagesLaidOutOneAtATimeAreThePagesLaidOutWhole) {
+  doc.marginBottom = 16838 - 1440 - 10 * 300;  // ten plain rows a page
+  doc.Paragraph("标题");
+  AddTable(25, 3);
+  doc.SetTableCell(TableSetting::kRowSpan, 3.0, {8, 1});   // across the first break
+  doc.SetTableCell(TableSetting::kRowSpan, 4.0, {17, 2});  // across the second, over a hidden row
+  doc.SetTableCell(TableSetting::kRowHeight, 0.0, {19, 0});
+  doc.SetTableCell(TableSetting::kRowHeight, 0.0, {20, 0});
+  doc.SetTableCell(TableSetting::kText, std::string("很长的名称要折成几行才放得下"), {4, 3});
+  doc.SetTableCell(TableSetting::kText, std::string("123456789.12"), {12, 2});  // shrunk to fit
+  doc.SetTableCell(TableSetting::kBackColor, 255.0, {1, 1, 1, 3});
+  doc.EndTable();
+  doc.Paragraph("中间");
+  doc.NewPage();
+  AddTable(3, 2);
+  doc.EndTable();
+  AddTable(15, 1);
+  doc.SetTableCell(TableSetting::kRowHeight, 1200.0, {0, 0});
+  doc.EndTable();
+  doc.EndDoc();
+
+  const std::vector<print::Page> whole = doc.Pages();
+  ASSERT_GE(whole.size(), 6u);
+  print::Pagination lazy(doc);
+  // Drawn afresh before the preview shows its pages: they are those of the first document.
+  doc.StartDoc();
+  AddTable(2, 2);
+  doc.EndDoc();
+  test::ExpectSamePages(whole, lazy);
+  EXPECT_EQ(doc.Pages().size(), 1u);
 }
 
 struct EdgeCase {
