@@ -200,15 +200,18 @@ class Reader {
     // looked at in place and copied once, into the row the grid takes whole.
     raw_.resize(static_cast<std::size_t>(cols));
     const grid::RowTextsView held = g.RowTexts(r);
-    filled_ = 0;
-    for (int c = 0; c < cols; ++c) {
-      const std::string_view f = F(static_cast<std::size_t>(c) + 1);
-      const std::string_view text = !f.empty() && f != "|" ? f
-                                    : static_cast<std::size_t>(c) < held.size() ? std::string_view(held[c])
-                                                                                 : std::string_view();
-      raw_[c] = text;
-      if (!text.empty()) filled_ = static_cast<std::size_t>(c) + 1;
+    std::size_t filled = 0;
+    const std::size_t width = raw_.size(), given = std::min(fields_.size(), width), heldWidth = held.size();
+    std::string_view* const out = raw_.data();
+    const std::string_view* const in = fields_.data();
+    for (std::size_t c = 0; c < width; ++c) {
+      const std::string_view f = c < given ? in[c] : std::string_view();
+      const bool empty = f.empty() || (f.size() == 1 && f[0] == '|');
+      const std::string_view text = !empty ? f : c < heldWidth ? std::string_view(held[c]) : std::string_view();
+      out[c] = text;
+      if (!text.empty()) filled = c + 1;
     }
+    filled_ = filled;
     const DisplaySettings& s = d_.Display;
     using namespace worksheet_columns;
     double quota = 0;
@@ -264,15 +267,14 @@ class Reader {
     ++rowCounter_;
   }
 
-  // The row's texts from raw_, except column `skip` (-1 none), which is left empty; valid
+  // The row's texts, raw_ itself, except column `skip` (-1 none), which is left empty; valid
   // until the next row. Empty cells at the end are left out: the grid reads them as empty, and
   // most rows leave the last columns empty. The grid copies the texts in.
   std::span<std::string_view> RawTexts(int skip) {
     const std::size_t n = std::max(filled_, static_cast<std::size_t>(skip + 1));
-    cells_.assign(raw_.begin(), raw_.begin() + static_cast<std::ptrdiff_t>(std::min(n, raw_.size())));
-    cells_.resize(n);
-    if (skip >= 0) cells_[static_cast<std::size_t>(skip)] = {};
-    return cells_;
+    if (n > raw_.size()) raw_.resize(n);
+    if (skip >= 0) raw_[static_cast<std::size_t>(skip)] = {};
+    return std::span<std::string_view>(raw_.data(), n);
   }
 
   void Properties() {
@@ -545,7 +547,6 @@ class Reader {
   const int startRows_;
   std::vector<std::string_view> fields_;  // into the line being read
   std::vector<std::string_view> raw_;     // a worksheet row's texts as its line gives them
-  std::vector<std::string_view> cells_;   // the texts a row is set to (RawTexts)
   std::string joined_, levelText_;        // the texts of a row that its line does not hold as they are
   std::size_t filled_ = 0;                // columns of raw_ up to its last non-empty text
   std::optional<Section> section_;

@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/text/Str.h"
 #include "platform/vb/Math.h"
@@ -186,15 +187,20 @@ void BuildFreeTableRows(const ProjectData& d) {
 namespace {
 
 // A row identifier's value, and whether the text is a number; the usual identifier, a few plain
-// digits, is read without the general number reader (an open of a long project reads them all
-// twice).
+// digits, is read without the general number reader (an open of a long project reads every row's).
 double IdentifierOf(std::string_view cell, bool& numeric) {
-  if (!cell.empty() && cell.size() <= 9 &&
-      std::all_of(cell.begin(), cell.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
-    numeric = true;
+  if (!cell.empty() && cell.size() <= 9) {
     long value = 0;
-    for (const char ch : cell) value = value * 10 + (ch - '0');
-    return static_cast<double>(value);
+    std::size_t i = 0;
+    for (; i < cell.size(); ++i) {
+      const unsigned digit = static_cast<unsigned char>(cell[i]) - static_cast<unsigned>('0');
+      if (digit > 9) break;
+      value = value * 10 + static_cast<long>(digit);
+    }
+    if (i == cell.size()) {
+      numeric = true;
+      return static_cast<double>(value);
+    }
   }
   numeric = vb::IsNumericText(cell);
   return vb::Val(cell);
@@ -205,14 +211,22 @@ double IdentifierOf(std::string_view cell, bool& numeric) {
 void RepairRowIdentifiers(const ProjectData& d) {
   grid::Grid& g = d.Sheet;
   double m = 0;
-  bool numeric = false;
-  for (int r = 1; r < g.Rows(); ++r) m = std::max(m, IdentifierOf(g.TextMatrix(r, RowId), numeric));
+  // Each row's identifier is read once: a row written below takes a new one only for itself.
+  struct Read {
+    double id;
+    bool numeric;
+  };
+  std::vector<Read> ids(static_cast<std::size_t>(std::max(g.Rows(), 1)));
+  for (int r = 1; r < g.Rows(); ++r) {
+    Read& read = ids[static_cast<std::size_t>(r)];
+    read.id = IdentifierOf(g.TextMatrix(r, RowId), read.numeric);
+    m = std::max(m, read.id);
+  }
   const double stop = d.State.ProjectKind == 3 ? 9 : 2;
   for (int r = 1; r < g.Rows(); ++r) {
-    const std::string& cell = g.TextMatrix(r, RowId);
-    const double id = IdentifierOf(cell, numeric);
-    if (id == stop) break;
-    if (id == 0 || !numeric) {
+    const Read& read = ids[static_cast<std::size_t>(r)];
+    if (read.id == stop) break;
+    if (read.id == 0 || !read.numeric) {
       m = std::max(m, 80.0) + 1;
       g.SetTextMatrix(r, RowId, vb::StrTrim(m));
     }

@@ -7,6 +7,10 @@
 #include <cstring>
 #include <exception>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/text/Str.h"
 
 namespace hyd {
@@ -46,8 +50,8 @@ template <typename Take>
 void ForEachField(std::string_view line, const SplitterTraits& traits, Take take) {
   if (line.empty()) return;
   if (traits.separators[1].empty() && traits.separators[0].size() == 1) {
-    // One single-byte separator, the common case of the file lines: the line is looked at eight
-    // bytes at a time, as its fields are mostly a few bytes long.
+    // One single-byte separator, the common case of the file lines: the line is looked at sixteen
+    // or eight bytes at a time, as its fields are mostly a few bytes long.
     const char sep = traits.separators[0][0];
     const char* const begin = line.data();
     const char* const end = begin + line.size();
@@ -64,6 +68,16 @@ void ForEachField(std::string_view line, const SplitterTraits& traits, Take take
       return ++fields >= traits.fieldLimit;
     };
     const char* at = begin;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time where every desktop processor the programs run on can.
+    const __m128i separators = _mm_set1_epi8(sep);
+    for (; end - at >= 16; at += 16) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+      for (unsigned found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, separators))); found != 0;
+           found &= found - 1)
+        if (cutAt(at + std::countr_zero(found))) return;
+    }
+#endif
     if constexpr (std::endian::native == std::endian::little) {
       constexpr uint64_t kOnes = 0x0101010101010101ULL, kLow7 = 0x7F7F7F7F7F7F7F7FULL;
       const uint64_t pattern = kOnes * static_cast<unsigned char>(sep);
@@ -133,9 +147,13 @@ std::vector<std::string> SplitRecord(std::string_view line, Splitter splitter) {
 void SplitRecordViews(std::string_view line, Splitter splitter, std::vector<std::string_view>& fields) {
   const SplitterTraits& traits = TraitsOf(splitter);
   fields.clear();
+  if (!traits.keepCuttingBlank) {
+    ForEachField(line, traits, [&](std::string_view field, bool) { fields.push_back(field); });
+    return;
+  }
   ForEachField(line, traits, [&](std::string_view field, bool cut) {
     // The cutting blank is the byte right after the field.
-    if (cut && traits.keepCuttingBlank) field = std::string_view(field.data(), field.size() + 1);
+    if (cut) field = std::string_view(field.data(), field.size() + 1);
     fields.push_back(field);
   });
 }

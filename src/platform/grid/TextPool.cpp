@@ -21,13 +21,7 @@ uint32_t TextPool::Fresh() {
   return id;
 }
 
-uint32_t TextPool::Take(std::string_view text) {
-  // The commonest case by far, a grid being filled: the next slot of a block made already, the
-  // text made in it at once.
-  if (free_.empty() && (made_ >> kShift) < blocks_.size()) {
-    new (&At(made_)) std::string(text);  // should it fail, nothing has changed
-    return made_++;
-  }
+uint32_t TextPool::TakeFresh(std::string_view text) {
   const uint32_t id = Fresh();
   try {
     At(id).assign(text);

@@ -6,6 +6,7 @@
 // amounts) leaves no hole behind where its texts were.
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +24,15 @@ class TextPool {
 
   const std::string& At(uint32_t id) const { return blocks_[id >> kShift].get()[id & kMask]; }
   std::string& At(uint32_t id) { return blocks_[id >> kShift].get()[id & kMask]; }
-  // A slot holding `text`; slots given back are taken first.
-  uint32_t Take(std::string_view text);
+  // A slot holding `text`; slots given back are taken first. Inline: a grid being filled takes
+  // millions, nearly all of them the next slot of a block made already.
+  uint32_t Take(std::string_view text) {
+    if (free_.empty() && (made_ >> kShift) < blocks_.size()) [[likely]] {
+      new (&At(made_)) std::string(text);  // should it fail, nothing has changed
+      return made_++;
+    }
+    return TakeFresh(text);
+  }
   uint32_t Take(std::string&& text);
   // The slot's text is let go and the slot taken again later.
   void Release(uint32_t id);
@@ -35,6 +43,7 @@ class TextPool {
   static constexpr int kShift = 10;  // 1,024 texts, 32 KB, a block
   static constexpr uint32_t kMask = (1u << kShift) - 1;
   uint32_t Fresh();
+  uint32_t TakeFresh(std::string_view text);
   struct BlockDelete {
     void operator()(std::string* p) const { ::operator delete(static_cast<void*>(p)); }
   };

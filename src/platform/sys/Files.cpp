@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "platform/sys/Paths.h"
+#include "platform/text/FileCalls.h"
+#include "platform/text/FileError.h"
 #include "platform/text/Gb18030.h"
 #include "platform/text/PathText.h"
 #include "platform/text/Str.h"
@@ -68,9 +71,23 @@ void CreateFolder(std::string_view path) {
   if (!fs::create_directory(native, ec) || ec) vb::Raise(vb::kPathFileAccess, std::string(path));
 }
 
+// A block at a time: the copy of a large project neither holds the file whole nor moves its bytes
+// through memory twice.
 void CopyFile(std::string_view from, std::string_view to, text::FileAccess access) {
   if (!FileExists(from)) vb::Raise(vb::kFileNotFound, std::string(from));
-  text::WriteFileAtomic(NativePath(to), text::ReadFileBytes(NativePath(from)), access);
+  const fs::path source = text::SystemPath(NativePath(from));
+  text::detail::HeldHandle file;
+  if (const text::detail::Fault fault = text::detail::OpenForReading(source, file); fault != text::detail::Fault::kNone)
+    text::detail::RaiseFault(fault, source, true);
+  text::AtomicFileWriter copy(NativePath(to), access);
+  std::vector<char> buffer(std::size_t{1} << 16);
+  for (;;) {
+    const long long n = text::detail::ReadSome(file, buffer.data(), buffer.size());
+    if (n == 0) break;
+    if (n < 0) text::detail::RaiseFileError(vb::kPathFileAccess, source);
+    copy.Write(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
+  }
+  copy.Commit();
 }
 
 bool MatchesPattern(std::string_view name, std::string_view pattern) {

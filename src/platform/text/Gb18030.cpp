@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -167,6 +168,30 @@ char32_t FourByteCharacter(uint32_t linear) {
   return linear - it->linear < it->count ? it->first + (linear - it->linear) : 0;
 }
 
+// The UTF-8 of code point c written at o (room for four bytes), as utf8::Append writes it.
+char* PutUtf8(char32_t c, char* o) {
+  if (c < 0x80) {
+    *o = static_cast<char>(c);
+    return o + 1;
+  }
+  if (c < 0x800) {
+    o[0] = static_cast<char>(0xC0 | (c >> 6));
+    o[1] = static_cast<char>(0x80 | (c & 0x3F));
+    return o + 2;
+  }
+  if (c < 0x10000) {
+    o[0] = static_cast<char>(0xE0 | (c >> 12));
+    o[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    o[2] = static_cast<char>(0x80 | (c & 0x3F));
+    return o + 3;
+  }
+  o[0] = static_cast<char>(0xF0 | (c >> 18));
+  o[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+  o[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+  o[3] = static_cast<char>(0x80 | (c & 0x3F));
+  return o + 4;
+}
+
 }  // namespace
 
 std::string DecodeGb18030(std::string_view bytes) {
@@ -176,47 +201,80 @@ std::string DecodeGb18030(std::string_view bytes) {
 
 // An undecodable sequence gives one U+FFFD: a well-formed but unassigned two- or four-byte code
 // as one character; anything else gives up one byte so that following ASCII (line ends) survives.
+// The text goes through a small buffer, a block at a time: a project file holds millions of
+// characters, and one append a byte costs several times the decoding itself.
 std::string DecodeGb18030(std::string_view bytes, std::size_t& replaced) {
   replaced = 0;
-  std::string out;
-  out.reserve(bytes.size() + bytes.size() / 2);
   const std::size_t size = bytes.size();
-  auto at = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
+  const unsigned char* const in = reinterpret_cast<const unsigned char*>(bytes.data());
+  std::string out;
+  out.reserve(size + size / 2);
+  // Each step writes at most eight bytes; the block is small enough to be copied out without the
+  // string copy meant for long moves.
+  constexpr std::ptrdiff_t kStep = 8;
+  char block[2048];
+  char* o = block;
+  char* const limit = block + sizeof block;
+  auto flush = [&] {
+    out.append(block, static_cast<std::size_t>(o - block));
+    o = block;
+  };
+  constexpr uint64_t kHighBits = 0x8080808080808080ULL;
   std::size_t i = 0;
   while (i < size) {
-    const std::size_t other = AsciiRunEnd(bytes, i);
-    out.append(bytes.data() + i, other - i);
-    i = other;
-    if (i >= size) break;
-    const unsigned char lead = at(i);
+    if (limit - o < kStep) flush();
+    // ASCII eight bytes at a time; a word that ends the run is copied whole and its ASCII bytes
+    // kept (the rest is written over next).
+    if (i + 8 <= size) {
+      uint64_t word;
+      std::memcpy(&word, in + i, sizeof word);
+      std::memcpy(o, &word, sizeof word);
+      const uint64_t high = word & kHighBits;
+      if (high == 0) {
+        o += 8;
+        i += 8;
+        continue;
+      }
+      const std::size_t ascii = static_cast<std::size_t>(std::countr_zero(high)) / 8;
+      o += ascii;
+      i += ascii;
+      // A character takes at most four bytes.
+      if (limit - o < 4) continue;
+    } else if (in[i] < 0x80) {
+      *o++ = static_cast<char>(in[i++]);
+      continue;
+    }
+    const unsigned char lead = in[i];
     if (lead == 0x80) {
-      utf8::Append(kEuro, out);
+      o = PutUtf8(kEuro, o);
       ++i;
       continue;
     }
     char32_t c = 0;
     std::size_t length = 1;
     if (lead <= 0xFE && i + 1 < size) {
-      const unsigned char second = at(i + 1);
+      const unsigned char second = in[i + 1];
       if (InRange(second, 0x40, 0x7E) || InRange(second, 0x80, 0xFE)) {
         length = 2;
         c = kGb18030TwoByte[(lead - 0x81) * kGb18030Trails + (second - 0x40)];
-      } else if (InRange(second, 0x30, 0x39) && i + 3 < size && InRange(at(i + 2), 0x81, 0xFE) &&
-                 InRange(at(i + 3), 0x30, 0x39)) {
+      } else if (InRange(second, 0x30, 0x39) && i + 3 < size && InRange(in[i + 2], 0x81, 0xFE) &&
+                 InRange(in[i + 3], 0x30, 0x39)) {
         length = 4;
-        c = FourByteCharacter(((static_cast<uint32_t>(lead - 0x81) * 10 + (second - 0x30)) * 126 + (at(i + 2) - 0x81)) *
+        c = FourByteCharacter(((static_cast<uint32_t>(lead - 0x81) * 10 + (second - 0x30)) * 126 + (in[i + 2] - 0x81)) *
                                   10 +
-                              (at(i + 3) - 0x30));
+                              (in[i + 3] - 0x30));
       }
     }
     if (c != 0) {
-      utf8::Append(c, out);
+      o = PutUtf8(c, o);
     } else {
-      out += kReplacementUtf8;
+      std::memcpy(o, kReplacementUtf8.data(), kReplacementUtf8.size());
+      o += kReplacementUtf8.size();
       ++replaced;
     }
     i += length;
   }
+  flush();
   return out;
 }
 

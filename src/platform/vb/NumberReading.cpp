@@ -106,6 +106,7 @@ std::optional<std::string> StrictText(std::string_view s) {
 }  // namespace
 
 double Val(std::string_view s) {
+  if (s.empty()) return 0;  // the commonest text of all, an empty cell
   size_t i = 0;
   auto skipBlanks = [&] {
     while (i < s.size() && IsValBlank(s[i])) ++i;

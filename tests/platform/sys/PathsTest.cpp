@@ -70,6 +70,15 @@ TEST_F(Files, ExistsCreateAndCopy) {
   sys::CopyFile(source, target);
   sys::CopyFile(source, target);  // over an existing copy
   EXPECT_EQ(text::ReadLines(sys::NativePath(target)), (std::vector<std::string>{"第一行", "2"}));
+  // A file of several blocks, every byte value in it, and one that is empty.
+  std::string large;
+  for (int i = 0; i < 200000; ++i) large += static_cast<char>(i * 7 % 256);
+  text::WriteFileAtomic(sys::NativePath(source), large);
+  sys::CopyFile(source, target);
+  EXPECT_EQ(text::ReadFileBytes(sys::NativePath(target)), large);
+  text::WriteFileAtomic(sys::NativePath(source), "");
+  sys::CopyFile(source, target);
+  EXPECT_EQ(text::ReadFileBytes(sys::NativePath(target)), "");
   EXPECT_EQ(ErrorOf([&] { sys::CopyFile(sys::JoinPath(root, "none.qpj"), target); }), vb::kFileNotFound);
   EXPECT_EQ(ErrorOf([&] { sys::CopyFile(source, sys::JoinPath(root, "no\\such\\x.qpj")); }), vb::kPathNotFound);
 }

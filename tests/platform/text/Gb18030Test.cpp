@@ -37,6 +37,38 @@ TEST(Gb18030Test, UndecodableBytesBecomeReplacementCharacters) {
   for (const auto& c : cases) EXPECT_EQ(DecodeGb18030(c.bytes), c.expected);
 }
 
+// Text that grows to three times its bytes (euro signs, stray bytes), and characters at every
+// place of an eight-byte word, decode as each piece decodes alone.
+TEST(Gb18030Test, DecodingAsPiecesWhateverTheTextGrowsTo) {
+  struct Piece {
+    std::string bytes;
+    std::string text;
+  };
+  const Piece pieces[] = {{"\x80", "€"}, {"\xFF", kReplacement}, {"\xB0\xA1", "啊"},
+                          {"\x95\x32\x82\x36", "𠀀"}, {"a", "a"}, {"\r\n", "\r\n"}};
+  for (const Piece& p : pieces) {
+    SCOPED_TRACE(p.text);
+    std::string bytes, expected;
+    for (int n = 0; n < 3000; ++n) {
+      bytes += p.bytes;
+      expected += p.text;
+    }
+    EXPECT_EQ(DecodeGb18030(bytes), expected);
+    for (int lead = 0; lead <= 9; ++lead) {
+      const std::string ascii(static_cast<std::size_t>(lead), 'x');
+      EXPECT_EQ(DecodeGb18030(ascii + p.bytes + "12345678" + p.bytes), ascii + p.text + "12345678" + p.text);
+    }
+  }
+  std::string stray, strayText;
+  for (int n = 0; n < 1000; ++n) {
+    stray += '\xFF';
+    strayText += kReplacement;
+  }
+  std::size_t replaced = 0;
+  EXPECT_EQ(DecodeGb18030(stray + "\x80", replaced), strayText + "€");
+  EXPECT_EQ(replaced, 1000u);
+}
+
 TEST(Gb18030Test, InvalidUtf8IsWrittenAsQuestionMarks) {
   EXPECT_EQ(EncodeGb18030("a\xFF" "b"), "a?b");
   EXPECT_EQ(EncodeGb18030("x\xE6\xB0" "y"), "x?y");  // a cut-off character is one "?"
