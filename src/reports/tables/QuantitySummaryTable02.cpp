@@ -126,9 +126,6 @@ class QuantityWalk {
       const std::string unit = text::Trim(g.TextMatrix(r, 2));
       const bool money = unit == "元" || unit == "工日";
       for (int c = 3; c < g.Cols(); ++c) {
-        // An empty cell stays empty (whatever it is formatted to is zero, and zero is emptied);
-        // most cells of the item columns are.
-        if (g.TextMatrix(r, c).empty()) continue;
         std::string cell = g.TextMatrix(r, c);
         if (money) cell = Plain(Cents(Value(cell)));
         cell = formatted ? Formatted(cell, "##0.00") : WithLeadingZero(cell);
