@@ -6,10 +6,12 @@
 #include <QPrinterInfo>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "gui/Dialogs.h"
 #include "gui/Fonts.h"
+#include "gui/OnWindows.h"
 #include "gui/PrintPainter.h"
 #include "gui/QtHost.h"
 #include "platform/text/PathText.h"
@@ -24,6 +26,8 @@ QPrinter& QtHost::Printer() {
 
 namespace {
 
+const char* const kNoPrinterInstalled = "本机没有安装打印机，打印时将把报表保存为PDF文件。";
+
 // Neither a file nor a printer the system knows: a fresh machine, or a printer since removed.
 bool NoPrinterSetUp(QPrinter& printer) {
   if (!printer.outputFileName().isEmpty()) return false;
@@ -32,6 +36,24 @@ bool NoPrinterSetUp(QPrinter& printer) {
 }
 
 }  // namespace
+
+// Set-up or print, the same dialog: the printers and printing to a file. Windows' dialog is the
+// system's own, which lists the printers installed and opens on one of them only: where none is
+// installed (Qt's printer is then its PDF writer) it would close at once as if cancelled, and
+// 打印设置 would do nothing without a word. The person is told, and the prints go to a PDF file
+// asked for as 打印 does on such a machine.
+std::optional<ui::PrinterChoice> QtHost::ShowPrinterDialog(bool) {
+  QPrinter& printer = Printer();
+  if (OnWindows() && printer.outputFormat() != QPrinter::NativeFormat) {
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+      ShowMessage(kNoPrinterInstalled, ui::kOkOnly, ui::kInformation, "信息提示", 1);
+      return ui::PrinterChoice{std::string(), std::max(1, printer.copyCount())};
+    }
+    // A PDF file left on the printer gives way to the printers, which the dialog offers.
+    printer.setOutputFileName(QString());
+  }
+  return RunPrinterDialog(DialogParent(), printer);
+}
 
 bool QtHost::StartFallbackPdf(QPrinter& printer, const print::Document& document) {
   ui::FileDialog dialog;
@@ -65,9 +87,10 @@ void QtHost::Print(const print::Document& document, std::string_view printerName
     }
     if (!printer.isValid()) throw vb::Error(482);
     printer.setCopyCount(1);  // the program asks for its copies itself
-    // A file is painted apart and written over the name chosen only when the job ends well.
-    printJob_ = printer.outputFileName().isEmpty() ? std::make_unique<PrintJob>(printer)
-                                                   : std::make_unique<PrintJob>(printer.outputFileName());
+    // A PDF file is painted apart and written over the name chosen only when the job ends well.
+    // Windows' own 打印到文件 ("FILE:") is the printer's: the system asks for that file's name.
+    const bool ownPdf = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+    printJob_ = ownPdf ? std::make_unique<PrintJob>(printer.outputFileName()) : std::make_unique<PrintJob>(printer);
     QTimer::singleShot(0, this, [this] { FinishPrinting(); });
   }
   if (!printJob_->Add(document, std::max(1, copies))) {

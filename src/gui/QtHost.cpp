@@ -311,11 +311,6 @@ std::optional<int32_t> QtHost::ShowColorDialog(int32_t initial) { return RunColo
 std::optional<ui::FontSpec> QtHost::ShowFontDialog(const ui::FontSpec& initial, bool) {
   return RunFontDialog(DialogParent(), initial);
 }
-// Set-up or print, the same dialog: the printers and printing to a file.
-std::optional<ui::PrinterChoice> QtHost::ShowPrinterDialog(bool) {
-  return RunPrinterDialog(DialogParent(), Printer());
-}
-
 std::string QtHost::BrowseFolder(std::string_view title) {
   auto folder = RunFolderDialog(DialogParent(), title);
   return folder ? *folder : std::string();

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -197,7 +198,9 @@ TEST_F(GridViewTest, FiftyThousandRowsCostOneScreenful) {
 
 // A caption wrapped over three lines in a 600-twip caption row (the road-fee window's
 // "养路费和车船使用税合计" in an 800-twip column) ran over the cell's top and bottom at the
-// stand-in face's own line pitch; it closes up to fit, while text that fits is left alone.
+// stand-in face's own line pitch; it closes up to fit, while text that fits is left alone. The
+// Song face the grids were laid out for (where a system has it) spaces its lines by about its
+// em, and its captions fit as they are: whichever face is present, no caption is cut.
 TEST(GridCellTextTest, WrappedCaptionsThatOverrunTheirRowCloseUpToFit) {
   test::GuiApp();
   const QFont font = gui::ToQFont({"宋体", 9});
@@ -206,25 +209,31 @@ TEST(GridCellTextTest, WrappedCaptionsThatOverrunTheirRowCloseUpToFit) {
   const struct {
     const char* text;
     QRect box;  // the cell less its 2-pixel side margins; 15 twips a pixel
-    bool closesUp;
+    bool fitsClosedUp;
   } cases[] = {
       {"养路费和车船使用税合计", QRect(0, 0, 800 / 15 - 4, 600 / 15), true},  // three lines in 40 px
       {"车船使用税(元/吨.年)", QRect(0, 0, 800 / 15 - 4, 600 / 15), true},
-      {"运价(元/t.km)", QRect(0, 0, 800 / 15 - 4, 600 / 15), false},         // two lines fit as they are
-      {"代号", QRect(0, 0, 500 / 15 - 4, 600 / 15), false},
+      {"运价(元/t.km)", QRect(0, 0, 800 / 15 - 4, 600 / 15), true},          // two lines fit as they are
+      {"代号", QRect(0, 0, 500 / 15 - 4, 600 / 15), true},
       // A body row of one line keeps its middle line clean: three lines would not fit closed up.
       {"养路费和车船使用税合计", QRect(0, 0, 800 / 15 - 4, 270 / 15), false},
   };
+  int closedUp = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    const std::vector<double> tops = gui::GridDelegate::ClosedUpLineTops(font, c.box, wrap, QString::fromUtf8(c.text));
-    EXPECT_EQ(!tops.empty(), c.closesUp);
+    const QString text = QString::fromUtf8(c.text);
+    const bool overruns = QFontMetricsF(font).boundingRect(QRectF(c.box), wrap, text).height() > c.box.height();
+    const std::vector<double> tops = gui::GridDelegate::ClosedUpLineTops(font, c.box, wrap, text);
+    EXPECT_EQ(!tops.empty(), overruns && c.fitsClosedUp);
     if (tops.empty()) continue;
+    ++closedUp;
     EXPECT_GE(tops.size(), 2u);
     EXPECT_GE(tops.front(), c.box.top());
     EXPECT_LE(tops.back() + em, c.box.top() + c.box.height() + 0.5);
     for (std::size_t i = 1; i < tops.size(); ++i) EXPECT_GE(tops[i] - tops[i - 1], em);  // no line over another
   }
+  // The stand-in CJK face (Noto Sans CJK, about 1.45 em a line) overruns the first two.
+  if (QFontInfo(font).family().startsWith(QStringLiteral("Noto Sans CJK"))) EXPECT_EQ(closedUp, 2);
   // Without wrapping nothing is laid out anew.
   EXPECT_TRUE(gui::GridDelegate::ClosedUpLineTops(font, QRect(0, 0, 49, 40), Qt::AlignCenter,
                                                   QStringLiteral("养路费和车船使用税合计"))

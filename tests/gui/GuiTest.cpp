@@ -17,6 +17,7 @@
 
 #include "gui/FormWindow.h"
 #include "gui/GuiApplication.h"
+#include "gui/OnWindows.h"
 #include "platform/text/PathText.h"
 
 namespace test {
@@ -65,6 +66,11 @@ QApplication& GuiApp() {
       std::fclose(f);
     }
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + text::Utf8Of(config)).c_str());
+    // The offscreen platform on Windows takes its fonts from one folder, by default a "fonts"
+    // folder of Qt's own that no Qt for Windows ships: every text would be drawn in no font at
+    // all. The system's fonts are the ones the programs meet there.
+    if (gui::OnWindows() && qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR") && !qEnvironmentVariableIsEmpty("WINDIR"))
+      qputenv("QT_QPA_FONTDIR", (qgetenv("WINDIR") + "\\Fonts"));
     if (qgetenv("XDG_RUNTIME_DIR").isEmpty()) qputenv("XDG_RUNTIME_DIR", "/tmp");
     static int argc = 1;
     static char name[] = "test_gui";

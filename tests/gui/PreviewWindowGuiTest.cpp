@@ -8,57 +8,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <regex>
 
 #include "GuiTest.h"
-#include "gui/FormWindow.h"
+#include "PreviewWindowFixture.h"
+#include "gui/OnWindows.h"
 #include "gui/PreviewWidget.h"
 #include "gui/PrintPainter.h"
-#include "gui/QtHost.h"
-#include "platform/ui/FormSlot.h"
-#include "reports/PreviewFakeReport.h"
-#include "reports/preview/PageLayoutTable.h"
-#include "reports/preview/frmdyyl.h"
 
 namespace {
 
-class PreviewWindowGui : public ::testing::Test {
- protected:
-  PreviewWindowGui() {
-    test::GuiApp();
-    host.SetQuitWhenLastWindowGoes(false);
-    report.report = 5;
-    report.Fill(91, 6);  // 90 lines: three sheets of 30
-    report.sheets = 3;
-    report.options.title = "建筑工程概算表";
-    report.options.headTexts = {"建设项目名称：", "某水库", "", "", "", "单位：元"};
-    report.grid.SetTextMatrix(1, 1, "土方开挖");
-    pdf = std::filesystem::temp_directory_path() / ("hyd_preview_window_" + std::to_string(::getpid()) + ".pdf");
-    std::filesystem::remove(pdf);
-  }
-  ~PreviewWindowGui() override {
-    if (preview.IsLoaded()) preview->Unload();
-    std::filesystem::remove(pdf);
-  }
-  gui::PreviewWidget* Widget() {
-    gui::FormWindow* window = host.WindowOf(*preview);
-    return window ? qobject_cast<gui::PreviewWidget*>(window->WidgetOf(preview->vp)) : nullptr;
-  }
-  // Chooses printing to the PDF file in the printer dialog, as a person would accept it.
-  void ChoosePdfInTheDialog() {
-    host.Printer().setOutputFileName(QString::fromStdString(pdf.string()));
-    test::WhenShown("QPrintDialog", [](QWidget& dialog) { static_cast<QDialog&>(dialog).accept(); });
-  }
-
-  gui::QtHost host;
-  ui::Application app{host, "/tmp"};
-  test::FakeReportWindow report;
-  hyd::PageLayoutTable layouts = hyd::DefaultPageLayouts();
-  ui::FormSlot<hyd::frmdyyl> preview{[this] { return std::make_unique<hyd::frmdyyl>(app, report, layouts); }};
-  std::filesystem::path pdf;
-};
+using test::PreviewWindowGui;
 
 TEST_F(PreviewWindowGui, ShowsTheSheetAsAPageAndFollowsTheSheetSteps) {
   preview->Show();
@@ -83,6 +43,7 @@ TEST_F(PreviewWindowGui, ShowsTheSheetAsAPageAndFollowsTheSheetSteps) {
 }
 
 TEST_F(PreviewWindowGui, PrintAllThroughTheDialogsPdfPrinterGivesOneFileOfEverySheet) {
+  if (gui::OnWindows()) GTEST_SKIP() << kSystemPrintDialog;
   preview.Get();  // loaded, never shown, as the report window's 打印 uses it
   ChoosePdfInTheDialog();
   const auto choice = host.ChoosePrinter(false, true);
@@ -106,6 +67,7 @@ TEST_F(PreviewWindowGui, OddSheetsAndDialogCopiesPrintTheirPages) {
   EXPECT_EQ(test::PdfPages(pdf), 2);
 
   // 打印设置 with two copies: the document shown, twice.
+  if (gui::OnWindows()) GTEST_SKIP() << kSystemPrintDialog;
   std::filesystem::remove(pdf);
   host.Printer().setCopyCount(2);
   ChoosePdfInTheDialog();
@@ -130,9 +92,14 @@ TEST_F(PreviewWindowGui, APrintThatFailedLeavesThePrinterUsable) {
   EXPECT_TRUE(told);  // "在打印全部文件时出错，请您检查后再试"
   EXPECT_NE(host.Printer().printerState(), QPrinter::Active);
 
-  ChoosePdfInTheDialog();
-  ASSERT_TRUE(host.ChoosePrinter(false, true).has_value());
-  EXPECT_EQ(host.Printer().outputFileName(), QString::fromStdString(pdf.string()));
+  if (gui::OnWindows()) {
+    // The file as the dialog would choose it (kSystemPrintDialog).
+    host.Printer().setOutputFileName(QString::fromStdString(pdf.string()));
+  } else {
+    ChoosePdfInTheDialog();
+    ASSERT_TRUE(host.ChoosePrinter(false, true).has_value());
+    EXPECT_EQ(host.Printer().outputFileName(), QString::fromStdString(pdf.string()));
+  }
   preview->Qbdy();
   host.FinishPrinting();
   ASSERT_TRUE(std::filesystem::exists(pdf));
@@ -143,6 +110,7 @@ TEST_F(PreviewWindowGui, APrintThatFailedLeavesThePrinterUsable) {
 // The set-up dialog (文件 > 打印设置, 打印设置 of the preview) offers what the print dialog
 // offers, printing to a PDF file among it: on a machine without printers it is the only choice.
 TEST_F(PreviewWindowGui, ThePrinterSetUpDialogOffersPrintingToAFile) {
+  if (gui::OnWindows()) GTEST_SKIP() << kSystemPrintDialog;
   bool fileOffered = false;
   test::WhenShown("QPrintDialog", [&](QWidget& dialog) {
     fileOffered = static_cast<QPrintDialog&>(dialog).testOption(QAbstractPrintDialog::PrintToFile);

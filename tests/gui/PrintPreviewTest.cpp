@@ -94,9 +94,12 @@ TEST_F(PrintPreviewTest, APageScrolledToIsDrawnWhereItStands) {
 TEST_F(PrintPreviewTest, PdfHasOnePagePerLaidOutPage) {
   auto path = std::filesystem::temp_directory_path() / ("hyd_preview_" + std::to_string(::getpid()) + ".pdf");
   ASSERT_TRUE(gui::WritePdf(doc, QString::fromStdString(path.string())));
-  QFile file(QString::fromStdString(path.string()));
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  QByteArray bytes = file.readAll();
+  QByteArray bytes;
+  {
+    QFile file(QString::fromStdString(path.string()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    bytes = file.readAll();
+  }
   EXPECT_TRUE(bytes.startsWith("%PDF"));
   EXPECT_EQ(QString::fromLatin1(bytes).count(QRegularExpression("/Type\\s*/Page[^s]")), 2);
   if (std::system("command -v pdfinfo >/dev/null 2>&1") == 0) {
@@ -104,7 +107,9 @@ TEST_F(PrintPreviewTest, PdfHasOnePagePerLaidOutPage) {
     EXPECT_TRUE(std::regex_search(out, std::regex("Pages:\\s+2\n"))) << out;
     EXPECT_TRUE(std::regex_search(out, std::regex("Page size:.*\\(A4\\)"))) << out;
   }
-  std::filesystem::remove(path);
+  // Nothing holds the file once written: Windows lets no one move or delete a file held open.
+  std::error_code error;
+  EXPECT_TRUE(std::filesystem::remove(path, error)) << error.message();
 }
 
 }  // namespace
