@@ -381,11 +381,17 @@ void QtHost::StopTimer(int id) {
 }
 
 QtHost::FontMetrics& QtHost::MetricsOf(const ui::FontSpec& font) {
+  // A page's cells mostly come in runs of one font: the last one found is tried first.
+  if (lastMetrics_ < metrics_.size() && ui::SameFont(metrics_[lastMetrics_].font, font)) return metrics_[lastMetrics_];
   const auto same = [&font](const FontMetrics& m) { return ui::SameFont(m.font, font); };
   const auto it = std::find_if(metrics_.begin(), metrics_.end(), same);
-  if (it != metrics_.end()) return *it;
+  if (it != metrics_.end()) {
+    lastMetrics_ = static_cast<std::size_t>(it - metrics_.begin());
+    return *it;
+  }
   if (metrics_.size() >= 64) metrics_.clear();  // the reports use a handful of fonts
   metrics_.push_back({font, std::make_unique<QFontMetricsF>(ToQFont(font))});
+  lastMetrics_ = metrics_.size() - 1;
   return metrics_.back();
 }
 
@@ -394,7 +400,14 @@ namespace {
 // The characters of an amount, a quantity, a rate or an item number.
 constexpr std::string_view kFigureCharacters = "0123456789.,-+%";
 
-bool IsFigureCharacter(char ch) { return kFigureCharacters.find(ch) != std::string_view::npos; }
+// Looked up for every character of every cell a page measures.
+constexpr std::array<bool, 256> kIsFigureCharacter = [] {
+  std::array<bool, 256> is{};
+  for (char ch : kFigureCharacters) is[static_cast<unsigned char>(ch)] = true;
+  return is;
+}();
+
+bool IsFigureCharacter(char ch) { return kIsFigureCharacter[static_cast<unsigned char>(ch)]; }
 
 // Bytes from which a text is long enough to be wrapped over many lines.
 constexpr std::size_t kLongText = 256;

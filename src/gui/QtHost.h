@@ -153,6 +153,7 @@ class QtHost : public QObject, public ui::Host {
   // Checks the characters of a long text of few distinct ones against each other, once.
   static void CheckCharacters(FontMetrics& m, std::string_view text);
   std::vector<FontMetrics> metrics_;
+  std::size_t lastMetrics_ = 0;  // into metrics_: the font asked for last
 
   std::map<const ui::Form*, FormWindow*> windows_;
   std::set<const ui::Form*> topMost_;

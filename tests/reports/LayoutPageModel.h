@@ -48,10 +48,10 @@ inline std::vector<std::string> DescribePage(const print::Document& doc, int hea
       heights += " " + std::to_string(r) + ":" + h;
   }
   out.push_back(heights);
-  const auto cover = t->CoverMap();
+  const auto cover = t->Covered();
   for (int r = 1; r <= headerRows; ++r)
     for (int c = 1; c <= t->Cols(); ++c) {
-      if (cover[r - 1][c - 1]) continue;
+      if (cover(r, c)) continue;
       const print::Cell& cell = t->At(r, c);
       out.push_back("head " + std::to_string(r) + "," + std::to_string(c) + " span " + std::to_string(cell.rowSpan) +
                     "x" + std::to_string(cell.colSpan) + " size " + Number(cell.font.size) + " |" + Visible(cell.text));

@@ -48,7 +48,7 @@ struct CellPlan {
 struct TablePlan {
   const Table* table = nullptr;
   int rows = 0, cols = 0;
-  std::vector<std::vector<bool>> covered;
+  CoverMap covered;
   std::vector<double> xs;
   std::vector<CellPlan> cells;  // [(r-1)·cols + c-1]
   std::vector<std::vector<std::string>> wrapped;
@@ -175,7 +175,7 @@ class Paginator {
     plan.table = &t;
     plan.rows = rows;
     plan.cols = cols;
-    plan.covered = t.CoverMap();
+    plan.covered = t.Covered();
     const auto& covered = plan.covered;
     // Column widths: unset columns share what the set ones leave (never below nothing).
     std::vector<double> widths(cols);
@@ -192,7 +192,7 @@ class Paginator {
     std::vector<double> measured(static_cast<std::size_t>(rows) * cols, 0);
     for (int r = 1; r <= rows; ++r)
       for (int c = 1; c <= cols; ++c)
-        if (!covered[r - 1][c - 1]) {
+        if (!covered(r, c)) {
           const Cell& cell = t.At(r, c);
           if (!cell.text.empty()) measured[(r - 1) * cols + c - 1] = Width(cell.font, cell.text);
         }
@@ -212,7 +212,7 @@ class Paginator {
       double h = Height(t.At(r, 1).font) + 2 * kCellPadY, grown = 0;
       const std::optional<double> fixed = t.RowHeight(r);
       for (int c = 1; c <= cols; ++c) {
-        if (covered[r - 1][c - 1]) continue;
+        if (covered(r, c)) continue;
         const Cell& cell = t.At(r, c);
         plan.tallestSpan = std::max(plan.tallestSpan, cell.rowSpan);
         int lastCol = std::min(cols, c + cell.colSpan - 1);
@@ -236,7 +236,7 @@ class Paginator {
           }
         }
         if (cell.rowSpan > 1) continue;
-        const double need = cp.lines * Height(FontOf(cell, cp)) + 2 * kCellPadY;
+        const double need = cp.lines * LineHeight(cell, cp) + 2 * kCellPadY;
         h = std::max(h, need);
         if (cp.lines > 1) grown = std::max(grown, need);
       }
@@ -249,12 +249,12 @@ class Paginator {
     for (int r = 1; r <= rows; ++r)
       for (int c = 1; c <= cols; ++c) {
         const Cell& cell = t.At(r, c);
-        if (covered[r - 1][c - 1] || cell.rowSpan == 1) continue;
+        if (covered(r, c) || cell.rowSpan == 1) continue;
         int lastRow = std::min(rows, r + cell.rowSpan - 1);
         while (lastRow > r && heights[lastRow - 1] <= 0) --lastRow;
         if (heights[lastRow - 1] <= 0) continue;
         const CellPlan& cp = plan.cells[(r - 1) * cols + c - 1];
-        double need = cp.lines * Height(FontOf(cell, cp)) + 2 * kCellPadY, have = 0;
+        double need = cp.lines * LineHeight(cell, cp) + 2 * kCellPadY, have = 0;
         for (int rr = r; rr <= lastRow; ++rr) have += heights[rr - 1];
         if (need > have && (cp.lines > 1 || !t.RowHeight(lastRow))) heights[lastRow - 1] += need - have;
       }
@@ -273,6 +273,11 @@ class Paginator {
       y_ += heights[r - 1];
     }
     return true;
+  }
+
+  // The line height of a cell's font as drawn; the font is copied only for a figure drawn smaller.
+  double LineHeight(const Cell& cell, const CellPlan& cp) {
+    return cp.shrunkSize > 0 ? Height(FontOf(cell, cp)) : Height(cell.font);
   }
 
   static ui::FontSpec FontOf(const Cell& cell, const CellPlan& cp) {
@@ -294,7 +299,7 @@ class Paginator {
     }
     for (int r = fromRow; r <= toRow; ++r)
       for (int c = 1; c <= plan.cols; ++c) {
-        if (plan.covered[r - 1][c - 1]) continue;
+        if (plan.covered(r, c)) continue;
         const Cell& cell = t.At(r, c);
         const CellPlan& cp = plan.cells[(r - 1) * plan.cols + c - 1];
         int lastRow = std::min(plan.rows, r + cell.rowSpan - 1);
@@ -335,14 +340,14 @@ class Paginator {
   // The widest figure of each column is held whole where the table has room to spare: a column
   // too narrow for one of its figures takes width from columns wider than anything they hold, and
   // the table keeps its width.
-  void FitFigureColumns(const Table& t, const std::vector<std::vector<bool>>& covered,
+  void FitFigureColumns(const Table& t, const CoverMap& covered,
                         const std::vector<double>& measured, std::vector<double>& widths) const {
     const int cols = t.Cols();
     std::vector<double> content(cols, 0), figure(cols, 0);
     for (int r = 1; r <= t.Rows(); ++r) {
       if (auto h = t.RowHeight(r); h && *h <= 0) continue;
       for (int c = 1; c <= cols; ++c) {
-        if (covered[r - 1][c - 1]) continue;
+        if (covered(r, c)) continue;
         const Cell& cell = t.At(r, c);
         if (cell.colSpan > 1 || cell.text.empty()) continue;
         const double need = measured[(r - 1) * cols + c - 1] + 2 * kCellPadX;

@@ -125,11 +125,11 @@ class RtfWriter {
     }
     double share = unset ? std::max(0.0, (doc_.PageWidth() - doc_.marginLeft - doc_.marginRight - setTotal) / unset) : 0;
     // The anchor of every cell (itself when not covered).
-    auto covered = t.CoverMap();
+    auto covered = t.Covered();
     std::vector<std::vector<std::pair<int, int>>> anchor(t.Rows(), std::vector<std::pair<int, int>>(t.Cols()));
     for (int r = 1; r <= t.Rows(); ++r)
       for (int c = 1; c <= t.Cols(); ++c) {
-        if (covered[r - 1][c - 1]) continue;
+        if (covered(r, c)) continue;
         const Cell& a = t.At(r, c);
         for (int rr = r; rr <= std::min(t.Rows(), r + a.rowSpan - 1); ++rr)
           for (int cc = c; cc <= std::min(t.Cols(), c + a.colSpan - 1); ++cc) anchor[rr - 1][cc - 1] = {r, c};
@@ -164,7 +164,7 @@ class RtfWriter {
       }
       for (int c = 1; c <= t.Cols(); ++c) {
         const Cell& cell = t.At(r, c);
-        bool isAnchor = !covered[r - 1][c - 1];
+        bool isAnchor = !covered(r, c);
         out += "\\pard\\plain\\intbl";
         out += AlignCode(cell.align);
         out += "{" + FontCodes(cell.font);

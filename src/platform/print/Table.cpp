@@ -45,25 +45,23 @@ void Table::SetCols(int cols) {
   colWidths_.resize(cols);
 }
 
+void Table::OutOfRange() { throw vb::Error(vb::kSubscriptOutOfRange); }
+
 void Table::Check(int row, int col) const {
-  if (row < 1 || row > rows_ || col < 1 || col > cols_) throw vb::Error(vb::kSubscriptOutOfRange);
+  if (row < 1 || row > rows_ || col < 1 || col > cols_) OutOfRange();
 }
 
-const Cell& Table::At(int row, int col) const {
-  Check(row, col);
-  return cells_[row - 1][col - 1];
-}
-
-std::vector<std::vector<bool>> Table::CoverMap() const {
+CoverMap Table::Covered() const {
   // Row-major order: a cell that is itself covered spans nothing.
-  std::vector<std::vector<bool>> covered(rows_, std::vector<bool>(cols_, false));
-  for (int r = 0; r < rows_; ++r)
-    for (int c = 0; c < cols_; ++c) {
-      if (covered[r][c]) continue;
-      const Cell& a = cells_[r][c];
-      for (int rr = r; rr < std::min(rows_, r + a.rowSpan); ++rr)
-        for (int cc = c; cc < std::min(cols_, c + a.colSpan); ++cc)
-          if (rr != r || cc != c) covered[rr][cc] = true;
+  CoverMap covered(rows_, cols_);
+  for (int r = 1; r <= rows_; ++r)
+    for (int c = 1; c <= cols_; ++c) {
+      if (covered(r, c)) continue;
+      const Cell& a = cells_[r - 1][c - 1];
+      if (a.rowSpan == 1 && a.colSpan == 1) continue;
+      for (int rr = r; rr <= std::min(rows_, r + a.rowSpan - 1); ++rr)
+        for (int cc = c; cc <= std::min(cols_, c + a.colSpan - 1); ++cc)
+          if (rr != r || cc != c) covered.Cover(rr, cc);
     }
   return covered;
 }

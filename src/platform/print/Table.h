@@ -41,6 +41,23 @@ struct Cell {
   bool noRuleBelow = false; // the horizontal rule under this cell is dropped (row rules removed)
 };
 
+// A table's cells under another cell's span, addressed from 1 as the table is; one flag a cell,
+// in one block (a sheet of 5,000 rows has some 50,000 cells).
+class CoverMap {
+ public:
+  CoverMap() = default;
+  CoverMap(int rows, int cols) : cols_(cols), flags_(static_cast<std::size_t>(rows) * cols, 0) {}
+  bool operator()(int row, int col) const { return flags_[Index(row, col)] != 0; }
+  void Cover(int row, int col) { flags_[Index(row, col)] = 1; }
+
+ private:
+  std::size_t Index(int row, int col) const {
+    return static_cast<std::size_t>(row - 1) * cols_ + static_cast<std::size_t>(col - 1);
+  }
+  int cols_ = 0;
+  std::vector<unsigned char> flags_;
+};
+
 class Table {
  public:
   explicit Table(ui::FontSpec font) : font_(std::move(font)) {}
@@ -55,16 +72,20 @@ class Table {
   CellValue Get(TableSetting setting, CellAddress at = {}) const;
 
   // From 1. Error 9 outside the table.
-  const Cell& At(int row, int col) const;
+  const Cell& At(int row, int col) const {
+    if (row < 1 || row > rows_ || col < 1 || col > cols_) OutOfRange();
+    return cells_[row - 1][col - 1];
+  }
   // Twips; nullopt = not set (the layout chooses). A row height of 0 hides the row.
   std::optional<double> ColWidth(int col) const { return colWidths_.at(col - 1); }
   std::optional<double> RowHeight(int row) const { return rowHeights_.at(row - 1); }
-  // [row-1][col-1]: true when the cell lies under another cell's span (it is then not drawn).
-  std::vector<std::vector<bool>> CoverMap() const;
+  // Which cells lie under another cell's span (they are then not drawn).
+  CoverMap Covered() const;
 
  private:
   Cell NewCell() const;
   void Check(int row, int col) const;
+  [[noreturn]] static void OutOfRange();
 
   ui::FontSpec font_;
   int rows_ = 0, cols_ = 0;
