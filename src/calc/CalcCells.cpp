@@ -340,6 +340,25 @@ std::string FormatUnitPriceText(std::string_view text, int decimals) {
   return FormatUnitPrice(text, {static_cast<int16_t>(decimals), 2});
 }
 
+namespace {
+
+// From 1 up the number text of x is plain and its 15 digits are formatted as FixedText does:
+// the fixed text of a value that reads back as x bit for bit is what writing x gives.
+bool HoldsFixedTextOf(std::string_view text, double x, int decimals, int maxDecimals) {
+  if (decimals < 0 || decimals > maxDecimals || text.empty() || text.size() > 24 || !(std::fabs(x) >= 1)) return false;
+  const std::size_t lead = text[0] == '-' ? 1 : 0;
+  if (lead >= text.size() || text[lead] == '0' || !IsFixedText(text, decimals)) return false;
+  const double value = NumberOf(text);
+  return std::memcmp(&value, &x, sizeof x) == 0;
+}
+
+}  // namespace
+
+bool HoldsAmountTextOf(std::string_view text, double x, int decimals) { return HoldsFixedTextOf(text, x, decimals, 5); }
+bool HoldsUnitPriceTextOf(std::string_view text, double x, int decimals) {
+  return HoldsFixedTextOf(text, x, decimals, 7);
+}
+
 std::string FormatAmountOf(double x, int decimals, bool* final) {
   return FixedOf(x, decimals, 5, [decimals](const std::string& t) { return FormatAmountText(t, decimals); }, final);
 }

@@ -117,6 +117,8 @@ struct RunContext {
   void AddUnpriced(int r, const SharedReason& reason);
   DecimalsSettings Decimals() const;
   std::string FeeAmountText(double x) const;
+  // Cell (r, c) as FeeAmountText(x), left as it is when it holds that text.
+  void SetFeeAmount(int r, int c, double x);
   std::string UnitPriceText(double x) const;
 };
 

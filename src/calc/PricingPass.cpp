@@ -259,7 +259,7 @@ void RunPricingPass(RunContext& run) {
     run.MachineCostSum += c.RowMachineCost;
 
     run.SetAmount(r, c.RowInstallTotal);
-    run.Set(r, col::MaterialPriceDifference, run.FeeAmountText(c.RowPriceDifference));
+    run.SetFeeAmount(r, col::MaterialPriceDifference, c.RowPriceDifference);
 
     if (c.RowDirectWorksCost * 1.5 < c.RowQuotaBasePrice || c.RowQuotaBasePrice * 1.5 < c.RowDirectWorksCost) {
       if (t.CalculationReport.empty()) t.CalculationReport = kBaseCheckHeading;

@@ -70,8 +70,11 @@ void AppendCells(std::string& key, const grid::Grid& sheet, int32_t row) {
 
 bool SameCells(std::string_view key, const grid::Grid& sheet, int32_t row) {
   std::size_t at = 0;
+  // The row's texts at once, as AppendCells takes them.
+  static const std::string kEmpty;
+  const grid::RowTextsView texts = sheet.RowTexts(row);
   for (int c : kCostedColumns) {
-    const std::string& cell = sheet.TextMatrix(row, c);
+    const std::string& cell = static_cast<std::size_t>(c) < texts.size() ? texts[static_cast<std::size_t>(c)] : kEmpty;
     uint32_t n = 0;
     if (at + sizeof n > key.size()) return false;
     std::memcpy(&n, key.data() + at, sizeof n);

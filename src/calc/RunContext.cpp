@@ -72,7 +72,6 @@ bool IsCached(int c) {
 void RunContext::LoadRowCache() {
   const int rows = sheet.Rows();
   cache.assign(static_cast<std::size_t>(rows), RowNumbers{});
-  static const std::string kEmpty;
   // A grid too narrow for the cached columns fails where the cell is read, as it always did.
   if (sheet.Cols() <= *std::max_element(std::begin(kCachedColumns), std::end(kCachedColumns))) {
     for (int r = 0; r < rows; ++r)
@@ -83,8 +82,31 @@ void RunContext::LoadRowCache() {
     RowNumbers& n = cache[static_cast<std::size_t>(r)];
     // The row's texts at once; a row may hold fewer than the grid's columns (the rest empty).
     const grid::RowTextsView cells = sheet.RowTexts(r);
-    for (int c : kCachedColumns)
-      RefreshOrMark(n, c, static_cast<std::size_t>(c) < cells.size() ? cells[static_cast<std::size_t>(c)] : kEmpty);
+    const auto text = [&cells](int c) -> std::string_view {
+      return static_cast<std::size_t>(c) < cells.size() ? std::string_view(cells[static_cast<std::size_t>(c)]) : std::string_view();
+    };
+    try {
+      // Every column in one go; a row with a number beyond a double is read column by column.
+      n.fixedBlank = IsBlankText(text(col::Fixed));
+      n.itemNumberBlank = IsBlankText(text(col::ItemNumber));
+      n.nameBlank = IsBlankText(text(col::Name));
+      const std::string_view level = text(col::Level), quota = text(col::QuotaNumber), kind = text(col::RowKind);
+      n.levelBlank = IsBlankText(level);
+      n.quotaBlank = IsBlankText(quota);
+      n.dj = TrimmedView(kind) == "DJ";
+      n.level = level.empty() ? 0 : NumberOf(level);
+      n.quotaNumber = quota.empty() ? 0 : NumberOf(quota);
+      n.quantity = NumberOf(text(col::Quantity));
+      n.rowId = NumberOf(text(col::RowId));
+      n.idValid = n.rowId > -2147483648.5 && n.rowId < 2147483647.5;
+      n.id = n.idValid ? WholeNumber(n.rowId) : 0;
+      n.kind = kind.empty() ? 0 : NumberOf(kind);
+      const std::string_view amount = text(col::BuildInstallCost);
+      n.amount = amount.empty() ? 0 : NumberOf(amount);
+    } catch (const vb::Error&) {
+      n = RowNumbers{};
+      for (int c : kCachedColumns) RefreshOrMark(n, c, text(c));
+    }
   }
 }
 
@@ -120,7 +142,9 @@ void RunContext::SetNumber(int r, int c, double x) { Set(r, c, NumberText(x)); }
 void RunContext::SetAmount(int r, double x) {
   const int decimals = Decimals().FeeAmountDecimals;
   bool final = false;
-  Set(r, col::BuildInstallCost, FormatAmountOf(x, decimals, &final));
+  // The amount of the last run, unchanged, stands as it is written.
+  if (HoldsAmountTextOf(sheet.TextMatrix(r, col::BuildInstallCost), x, decimals)) final = true;
+  else Set(r, col::BuildInstallCost, FormatAmountOf(x, decimals, &final));
   if (final && r >= 0 && static_cast<std::size_t>(r) < cache.size()) {
     RowNumbers& n = cache[static_cast<std::size_t>(r)];
     n.amountFinal = true;
@@ -203,6 +227,10 @@ DecimalsSettings RunContext::Decimals() const {
   return {pub.DisplaySettings.UnitPriceDecimals, pub.DisplaySettings.FeeAmountDecimals};
 }
 std::string RunContext::FeeAmountText(double x) const { return FormatAmountOf(x, Decimals().FeeAmountDecimals); }
+void RunContext::SetFeeAmount(int r, int c, double x) {
+  const int decimals = Decimals().FeeAmountDecimals;
+  if (!HoldsAmountTextOf(sheet.TextMatrix(r, c), x, decimals)) Set(r, c, FormatAmountOf(x, decimals));
+}
 std::string RunContext::UnitPriceText(double x) const { return FormatUnitPriceOf(x, Decimals().UnitPriceDecimals); }
 
 }  // namespace hyd::calc

@@ -249,6 +249,29 @@ TEST_F(EstimateRunTest, ARunFromTheKeptCostingsIsAFreshRun) {
   compare("a formula naming a cell");
 }
 
+// A quota row's amount and price difference stand as the last run wrote them when the run gives
+// the same figures; a cell that holds the figure in any other form is written again. Row 101 by
+// hand (above): 24958.99, and no price difference ("0.00").
+TEST_F(EstimateRunTest, AnAmountCellIsWrittenAgainUnlessItHoldsTheFigureAsWritten) {
+  RunF5();
+  ASSERT_EQ(Amount(101), "24958.99");
+  const int r = RowOf(101);
+  for (const char* before : {"24958.99", "24958.990", "24958.9900", "024958.99", "24958.991", "", "abc", "-24958.99"}) {
+    SCOPED_TRACE(before);
+    Sheet().SetTextMatrix(r, col::BuildInstallCost, before);
+    Sheet().SetTextMatrix(r, col::MaterialPriceDifference, before);
+    RunF5();
+    EXPECT_EQ(Amount(101), "24958.99");
+    EXPECT_EQ(Sheet().TextMatrix(r, col::MaterialPriceDifference), "0.00");
+    EXPECT_EQ(Amount(100), "28312.20");
+  }
+  // Three decimals: every amount written anew (24958.993068552 → 24958.993).
+  Pub().DisplaySettings.FeeAmountDecimals = 3;
+  RunF5();
+  EXPECT_EQ(Amount(101), "24958.993");
+  EXPECT_EQ(Sheet().TextMatrix(r, col::MaterialPriceDifference), "0.000");
+}
+
 TEST_F(EstimateRunTest, EmptyUserRowsGoToTheInformationBoxOnly) {
   Insert(102, 105, {});
   RunF5();
