@@ -342,14 +342,36 @@ std::string FormatUnitPriceText(std::string_view text, int decimals) {
 
 namespace {
 
-// From 1 up the number text of x is plain and its 15 digits are formatted as FixedText does:
-// the fixed text of a value that reads back as x bit for bit is what writing x gives.
+// WholeFixed's text of x, as FixedOf takes it, compared with `text` without writing it: the sign,
+// a whole part without leading zeros, exactly `decimals` places, and the same digits as x's 15
+// rounded to them.
 bool HoldsFixedTextOf(std::string_view text, double x, int decimals, int maxDecimals) {
-  if (decimals < 0 || decimals > maxDecimals || text.empty() || text.size() > 24 || !(std::fabs(x) >= 1)) return false;
-  const std::size_t lead = text[0] == '-' ? 1 : 0;
-  if (lead >= text.size() || text[lead] == '0' || !IsFixedText(text, decimals)) return false;
-  const double value = NumberOf(text);
-  return std::memcmp(&value, &x, sizeof x) == 0;
+  if (decimals < 0 || decimals > maxDecimals || !std::isfinite(x) || x == 0 || text.empty() || text.size() > 19)
+    return false;
+  std::uint64_t whole = 0;
+  int exponent = 0;
+  if (!vb::Whole15(std::fabs(x), whole, exponent) || exponent - 1 < -4 || exponent - 1 >= 15) return false;
+  const int dropped = 15 - exponent - decimals;
+  if (dropped < 0 || dropped > 15) return false;
+  std::uint64_t tens = 1;
+  for (int i = 0; i < dropped; ++i) tens *= 10;
+  const std::uint64_t kept = (whole + tens / 2) / tens;
+  std::size_t i = 0;
+  const bool negative = text[0] == '-';
+  if (negative != (x < 0)) return false;
+  if (negative) ++i;
+  const std::size_t intStart = i;
+  std::uint64_t digits = 0;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') digits = digits * 10 + static_cast<unsigned>(text[i++] - '0');
+  const std::size_t intDigits = i - intStart;
+  if (intDigits == 0 || (intDigits > 1 && text[intStart] == '0')) return false;
+  if (decimals > 0) {
+    if (i >= text.size() || text[i] != '.') return false;
+    const std::size_t fracStart = ++i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') digits = digits * 10 + static_cast<unsigned>(text[i++] - '0');
+    if (i - fracStart != static_cast<std::size_t>(decimals)) return false;
+  }
+  return i == text.size() && digits == kept;
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ std::string FormatAmountOf(double x, int feeAmountDecimals, bool* final = nullpt
 std::string FormatUnitPriceOf(double x, int unitPriceDecimals);
 // True when `text` is what FormatAmountOf(x, decimals) / FormatUnitPriceOf(x, decimals) writes,
 // known without formatting x: a cell that holds the figure of the last run needs no new text.
-// False says nothing (x below 1 in size is not looked at).
+// False says nothing (0 and the figures written by text are not looked at).
 bool HoldsAmountTextOf(std::string_view text, double x, int feeAmountDecimals);
 bool HoldsUnitPriceTextOf(std::string_view text, double x, int unitPriceDecimals);
 

@@ -68,11 +68,19 @@ class UnpricedReasons {
   const UnpricedResources* lastKept_ = nullptr;  // the kept set last asked, when it was one
 };
 
-void Prepare(RunContext& run, int r) {
+// `deferUnitPrices`: the unit price of a quota row that the roll-up writes over in any case
+// (a quantity, no insurance row) is left to it, unless custom formulas, which may read any cell,
+// price the rows.
+void Prepare(RunContext& run, int r, bool deferUnitPrices) {
   // A quota row's amount and price difference are written by the pricing pass right after.
   const bool priced = run.Value(r, col::QuotaNumber) > 10000;
   if (!priced) run.Set(r, col::BuildInstallCost, "");
-  run.Set(r, col::UnitPrice, "");
+  RunContext::RowNumbers* n = static_cast<std::size_t>(r) < run.cache.size() ? &run.cache[static_cast<std::size_t>(r)] : nullptr;
+  if (deferUnitPrices && priced && n && !n->unreadable && !n->dj && n->kind != 8001 && n->kind != 8002 && n->quantity != 0 &&
+      !run.Text(r, col::UnitPrice).empty())
+    n->unitPriceOwed = true;
+  else
+    run.Set(r, col::UnitPrice, "");
   run.Set(r, col::EstimateAmount, "");
   if (!priced) run.Set(r, col::MaterialPriceDifference, "");
   if (run.IsDJ(r)) {
@@ -127,7 +135,8 @@ void RunPricingPass(RunContext& run) {
   ModPubVar& pub = run.pub;
   const int rows = run.Rows();
   run.LoadRowCache();
-  for (int r = 1; r < rows; ++r) Prepare(run, r);
+  const bool deferUnitPrices = pub.ProjectRecords.FeeRateSet.CustomFormulaMode != 8;
+  for (int r = 1; r < rows; ++r) Prepare(run, r, deferUnitPrices);
 
   run.LabourCostSum = run.MaterialCostSum = run.MachineCostSum = 0;
   // Every total starts from 0, also those only an estimate or a bill fills, so that a formula

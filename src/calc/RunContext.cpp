@@ -134,7 +134,7 @@ void RunContext::Set(int r, int c, std::string_view text) {
   if (r < 0 || static_cast<std::size_t>(r) >= cache.size()) return;
   RowNumbers& n = cache[static_cast<std::size_t>(r)];
   if (c == col::BuildInstallCost) n.amountFinal = false;
-  else if (c == col::UnitPrice) n.unitPriceKnown = false;
+  else if (c == col::UnitPrice) n.unitPriceKnown = n.unitPriceOwed = false;
   if (IsCached(c)) RefreshOrMark(n, c, text);
 }
 void RunContext::SetNumber(int r, int c, double x) { Set(r, c, NumberText(x)); }
@@ -143,7 +143,8 @@ void RunContext::SetAmount(int r, double x) {
   const int decimals = Decimals().FeeAmountDecimals;
   bool final = false;
   // The amount of the last run, unchanged, stands as it is written.
-  if (HoldsAmountTextOf(sheet.TextMatrix(r, col::BuildInstallCost), x, decimals)) final = true;
+  const std::string& now = sheet.TextMatrix(r, col::BuildInstallCost);
+  if (HoldsAmountTextOf(now, x, decimals)) final = x > 0 || now.find_first_not_of("-0.") != std::string::npos;
   else Set(r, col::BuildInstallCost, FormatAmountOf(x, decimals, &final));
   if (final && r >= 0 && static_cast<std::size_t>(r) < cache.size()) {
     RowNumbers& n = cache[static_cast<std::size_t>(r)];
@@ -163,7 +164,9 @@ void RunContext::SetUnitPrice(int r, double price, int decimals) {
   // The price bit for bit: a -0 or a NaN is not "the same" by ==.
   if (n && n->unitPriceKnown && n->unitPriceDecimals == decimals && std::memcmp(&n->unitPrice, &price, sizeof price) == 0)
     return;
-  Set(r, col::UnitPrice, price != 0 ? FormatUnitPriceOf(price, decimals) : std::string());
+  // The price of the last run, left by the preparation, stands where it is this run's too.
+  if (n && n->unitPriceOwed && HoldsUnitPriceTextOf(sheet.TextMatrix(r, col::UnitPrice), price, decimals)) n->unitPriceOwed = false;
+  else Set(r, col::UnitPrice, price != 0 ? FormatUnitPriceOf(price, decimals) : std::string());
   if (n) {
     n->unitPriceKnown = true;
     n->unitPriceDecimals = static_cast<int16_t>(decimals);
@@ -171,6 +174,10 @@ void RunContext::SetUnitPrice(int r, double price, int decimals) {
   }
 }
 
+void RunContext::ClearOwedUnitPrices() {
+  for (std::size_t r = 0; r < cache.size(); ++r)
+    if (cache[r].unitPriceOwed) Set(static_cast<int>(r), col::UnitPrice, "");
+}
 
 int32_t RunContext::Id(int r) const {
   if (r >= 0 && static_cast<std::size_t>(r) < cache.size() && !cache[static_cast<std::size_t>(r)].unreadable) {

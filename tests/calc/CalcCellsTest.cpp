@@ -99,14 +99,17 @@ TEST(CalcCellsTest, ACellHoldingTheFigureAlreadyHoldsWhatWritingItGives) {
             ++accepted;
             ASSERT_EQ(FormatUnitPriceOf(y, n), text) << y << " " << n;
           }
-          if (HoldsAmountTextOf(text, y, n)) ASSERT_EQ(FormatAmountOf(y, n), text) << y << " " << n;
+          if (HoldsAmountTextOf(text, y, n)) {
+            ASSERT_EQ(FormatAmountOf(y, n), text) << y << " " << n;
+          }
         }
       }
     }
   }
   EXPECT_GT(accepted, 0);
   // Worked by hand: "1234.50" is 1234.5 with two decimals; with one or three it is another text,
-  // and "1234.5" is not the text of two decimals. An amount's decimals stop at 5.
+  // and "1234.5" is not the text of two decimals. 24958.993068552 rounds to 24958.99, 24958.995
+  // (halves away from zero) to 24959.00. An amount's decimals stop at 5.
   const struct {
     const char* text;
     double x;
@@ -116,7 +119,9 @@ TEST(CalcCellsTest, ACellHoldingTheFigureAlreadyHoldsWhatWritingItGives) {
                {"1234.50", 1234.5, 3, false, false}, {"1234.5", 1234.5, 2, false, false},
                {"1234.50", 1234.51, 2, false, false}, {"-7.25", -7.25, 2, true, true},
                {"01234.50", 1234.5, 2, false, false}, {"1.0000000", 1, 7, false, true},
-               {"0.50", 0.5, 2, false, false},       {"", 0, 2, false, false},
+               {"0.50", 0.5, 2, true, true},         {"", 0, 2, false, false},
+               {"24958.99", 24958.993068552, 2, true, true}, {"24958.99", 24958.995, 2, false, false},
+               {"24959.00", 24958.995, 2, true, true},
                {"-0.00", -0.0, 2, false, false}};
   for (const auto& c : cases) {
     EXPECT_EQ(HoldsAmountTextOf(c.text, c.x, c.decimals), c.amount) << c.text << " " << c.decimals;
