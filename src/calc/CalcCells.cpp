@@ -346,15 +346,20 @@ namespace {
 // a whole part without leading zeros, exactly `decimals` places, and the same digits as x's 15
 // rounded to them.
 bool HoldsFixedTextOf(std::string_view text, double x, int decimals, int maxDecimals) {
-  if (decimals < 0 || decimals > maxDecimals || !std::isfinite(x) || x == 0 || text.empty() || text.size() > 19)
-    return false;
+  if (decimals < 0 || decimals > maxDecimals || !std::isfinite(x) || text.empty() || text.size() > 19) return false;
+  if (x == 0) {
+    // Fixed(nullptr): "0", the point and the zeros, for -0 too.
+    if (text.size() != static_cast<std::size_t>(decimals == 0 ? 1 : decimals + 2) || text[0] != '0') return false;
+    for (std::size_t k = 2; k < text.size(); ++k)
+      if (text[k] != '0') return false;
+    return decimals == 0 || text[1] == '.';
+  }
   std::uint64_t whole = 0;
   int exponent = 0;
   if (!vb::Whole15(std::fabs(x), whole, exponent) || exponent - 1 < -4 || exponent - 1 >= 15) return false;
   const int dropped = 15 - exponent - decimals;
   if (dropped < 0 || dropped > 15) return false;
-  std::uint64_t tens = 1;
-  for (int i = 0; i < dropped; ++i) tens *= 10;
+  const std::uint64_t tens = static_cast<std::uint64_t>(vb::kExactPowersOfTen[dropped]);
   const std::uint64_t kept = (whole + tens / 2) / tens;
   std::size_t i = 0;
   const bool negative = text[0] == '-';

@@ -69,8 +69,8 @@ class UnpricedReasons {
 };
 
 // `deferUnitPrices`: the unit price of a quota row that the roll-up writes over in any case
-// (a quantity, no insurance row) is left to it, unless custom formulas, which may read any cell,
-// price the rows.
+// (a quantity, no insurance row) is left to it, unless custom formulas evaluated as text, which
+// may read any cell, price the rows.
 void Prepare(RunContext& run, int r, bool deferUnitPrices) {
   // A quota row's amount and price difference are written by the pricing pass right after.
   const bool priced = run.Value(r, col::QuotaNumber) > 10000;
@@ -135,7 +135,12 @@ void RunPricingPass(RunContext& run) {
   ModPubVar& pub = run.pub;
   const int rows = run.Rows();
   run.LoadRowCache();
-  const bool deferUnitPrices = pub.ProjectRecords.FeeRateSet.CustomFormulaMode != 8;
+  ProjectRecords& records = pub.ProjectRecords;
+  // Custom fee formulas are read once for the run, not once a row.
+  std::optional<CompiledFeeFormulas> compiled;
+  if (records.FeeRateSet.CustomFormulaMode == 8) compiled.emplace(records.FeeRateSet);
+  const bool deferUnitPrices = records.FeeRateSet.CustomFormulaMode != 8 ||
+                               EveryFormulaCompiled(records.FeeRateSet, compiled ? &*compiled : nullptr);
   for (int r = 1; r < rows; ++r) Prepare(run, r, deferUnitPrices);
 
   run.LabourCostSum = run.MaterialCostSum = run.MachineCostSum = 0;
@@ -148,10 +153,6 @@ void RunPricingPass(RunContext& run) {
   PriceAdjustment& factors = pub.ProjectRecords.PriceAdjustment;
   factors.LabourFactor = factors.MaterialFactor = factors.MachineFactor = 1.0;
 
-  ProjectRecords& records = pub.ProjectRecords;
-  // Custom fee formulas are read once for the run, not once a row.
-  std::optional<CompiledFeeFormulas> compiled;
-  if (records.FeeRateSet.CustomFormulaMode == 8) compiled.emplace(records.FeeRateSet);
   // A row whose costing showed a message is not kept for the tables: costing it again shows it again.
   bool messaged = false;
   const auto message = [&run, &messaged](std::string_view prompt) {

@@ -110,16 +110,7 @@ RowCostMemo::Shared RowCostMemo::SharedOf(const RowCostingInputs& in) {
 bool RowCostMemo::Keepable(const RowCostingInputs& in) {
   if (in.sheet.Cols() <= col::FeeSwitches) return false;
   if (in.fees.CustomFormulaMode != 8) return true;
-  // Every formula compiled from its present text: the costing then reads only its own row.
-  if (!in.compiledFormulas) return false;
-  const vb::Array<std::string>& formulas = in.fees.CustomFormulas;
-  for (long k = formulas.LBound(); k <= formulas.UBound(); ++k) {
-    if (IsBlankText(formulas[k])) continue;
-    if (k < 0 || static_cast<std::size_t>(k) >= in.compiledFormulas->formulas.size()) return false;
-    const std::optional<CompiledFeeFormula>& f = in.compiledFormulas->formulas[static_cast<std::size_t>(k)];
-    if (!f || f->Source() != TrimmedView(formulas[k])) return false;
-  }
-  return true;
+  return EveryFormulaCompiled(in.fees, in.compiledFormulas);
 }
 
 void RowCostMemo::Reset(const RowCostingInputs& in) {

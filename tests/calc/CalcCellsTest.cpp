@@ -109,7 +109,7 @@ TEST(CalcCellsTest, ACellHoldingTheFigureAlreadyHoldsWhatWritingItGives) {
   EXPECT_GT(accepted, 0);
   // Worked by hand: "1234.50" is 1234.5 with two decimals; with one or three it is another text,
   // and "1234.5" is not the text of two decimals. 24958.993068552 rounds to 24958.99, 24958.995
-  // (halves away from zero) to 24959.00. An amount's decimals stop at 5.
+  // (halves away from zero) to 24959.00; 0 and -0 are "0.00". An amount's decimals stop at 5.
   const struct {
     const char* text;
     double x;
@@ -121,7 +121,9 @@ TEST(CalcCellsTest, ACellHoldingTheFigureAlreadyHoldsWhatWritingItGives) {
                {"01234.50", 1234.5, 2, false, false}, {"1.0000000", 1, 7, false, true},
                {"0.50", 0.5, 2, true, true},         {"", 0, 2, false, false},
                {"24958.99", 24958.993068552, 2, true, true}, {"24958.99", 24958.995, 2, false, false},
-               {"24959.00", 24958.995, 2, true, true},
+               {"24959.00", 24958.995, 2, true, true},  {"0.00", 0, 2, true, true},
+               {"0.00", -0.0, 2, true, true},       {"0", 0, 0, true, true},
+               {"0.0", 0, 2, false, false},         {"0.01", 0, 2, false, false},
                {"-0.00", -0.0, 2, false, false}};
   for (const auto& c : cases) {
     EXPECT_EQ(HoldsAmountTextOf(c.text, c.x, c.decimals), c.amount) << c.text << " " << c.decimals;
