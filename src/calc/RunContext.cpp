@@ -221,8 +221,20 @@ void RunContext::AddUnpriced(int r, const SharedReason& reason) {
   // first one, so that a long list is not moved again and again as it grows.
   if (UnpricedRows.empty()) UnpricedRows.reserve(static_cast<std::size_t>(std::clamp(Rows() - r, 1, 65536)));
   // Filled in place: the texts are short and mostly fit in the strings themselves.
-  const std::string_view name = TrimmedView(sheet.TextMatrix(r, col::Name));
-  const std::string_view quotaNumber = TrimmedView(sheet.TextMatrix(r, col::QuotaNumber));
+  // Both texts of the row at once where the grid has their columns (a narrow one fails where the
+  // cell is read, as it always did).
+  std::string_view name, quotaNumber;
+  if (sheet.Cols() > std::max<int>(col::Name, col::QuotaNumber)) {
+    const grid::RowTextsView texts = sheet.RowTexts(r);
+    const auto text = [&texts](int c) {
+      return static_cast<std::size_t>(c) < texts.size() ? std::string_view(texts[static_cast<std::size_t>(c)]) : std::string_view();
+    };
+    name = TrimmedView(text(col::Name));
+    quotaNumber = TrimmedView(text(col::QuotaNumber));
+  } else {
+    name = TrimmedView(sheet.TextMatrix(r, col::Name));
+    quotaNumber = TrimmedView(sheet.TextMatrix(r, col::QuotaNumber));
+  }
   UnpricedRow& row = UnpricedRows.emplace_back();
   row.row = r;
   row.name.append(name);
