@@ -277,6 +277,15 @@ namespace {
 
 constexpr std::size_t kGb18030Slack = 16;
 
+// The two or four bytes of a code written at o, with room for four; gives their end.
+char* PutCode(uint32_t code, char* o) {
+  o[0] = static_cast<char>(code);
+  o[1] = static_cast<char>(code >> 8);
+  o[2] = static_cast<char>(code >> 16);
+  o[3] = static_cast<char>(code >> 24);
+  return o + (InRange(static_cast<unsigned char>(o[1]), '0', '9') ? 4 : 2);
+}
+
 // Encodes utf8[i, end) to o, a run of ASCII or a character begun before `end` taken whole (they
 // go on past it by fifteen bytes at most); o has room for two bytes a byte of what is taken and
 // kGb18030Slack more. Gives the end.
@@ -320,11 +329,7 @@ char* EncodePiece(const Encoder& encoder, std::string_view utf8, std::size_t& fr
       const char32_t c = static_cast<char32_t>((in[i] & 0x0F) << 12 | (in[i + 1] & 0x3F) << 6 | (in[i + 2] & 0x3F));
       if (c >= 0x800 && (c < 0xD800 || c > 0xDFFF) && c != kEuro) {
         if (const uint32_t code = bmp[c]) {
-          o[0] = static_cast<char>(code);
-          o[1] = static_cast<char>(code >> 8);
-          o[2] = static_cast<char>(code >> 16);
-          o[3] = static_cast<char>(code >> 24);
-          o += InRange(static_cast<unsigned char>(o[1]), '0', '9') ? 4 : 2;
+          o = PutCode(code, o);
           i += 3;
           continue;
         }
@@ -341,11 +346,7 @@ char* EncodePiece(const Encoder& encoder, std::string_view utf8, std::size_t& fr
     if (c == kEuro) {
       *o++ = kEuroGbk;
     } else if (const uint32_t code = c == 0 ? 0 : encoder.Code(c)) {
-      o[0] = static_cast<char>(code);
-      o[1] = static_cast<char>(code >> 8);
-      o[2] = static_cast<char>(code >> 16);
-      o[3] = static_cast<char>(code >> 24);
-      o += InRange(static_cast<unsigned char>(o[1]), '0', '9') ? 4 : 2;
+      o = PutCode(code, o);
     } else {
       *o++ = '?';
     }
