@@ -187,10 +187,13 @@ void BM_ReadAndDecode(benchmark::State& state) {
   }
 }
 
-// 500,000 quota rows, or 1,000,000 alone with BENCH_MILLION=1.
+// 500,000 quota rows, or 1,000,000 alone with BENCH_MILLION=1; BENCH_SESSION_QUOTAS=n another
+// number (a profile under callgrind at 100,000 rows needs a fifth of the memory).
 void Sizes(benchmark::internal::Benchmark* b) {
   const char* million = std::getenv("BENCH_MILLION");
-  b->Arg(million && std::string(million) == "1" ? 1000000 : 500000);
+  const char* quotas = std::getenv("BENCH_SESSION_QUOTAS");
+  const long asked = quotas ? std::strtol(quotas, nullptr, 10) : 0;
+  b->Arg(asked > 0 ? asked : million && std::string(million) == "1" ? 1000000 : 500000);
   b->Unit(benchmark::kMillisecond)->Iterations(1);
 }
 
