@@ -187,10 +187,12 @@ void BM_ReadAndDecode(benchmark::State& state) {
   }
 }
 
-// 500,000 quota rows, or 1,000,000 alone with BENCH_MILLION=1.
+// 500,000 quota rows, or 1,000,000 alone with BENCH_MILLION=1; BENCH_QUOTAS=n any other count
+// (100,000 to profile under callgrind, where 500,000 would need about 4 GB).
 void Sizes(benchmark::internal::Benchmark* b) {
   const char* million = std::getenv("BENCH_MILLION");
-  b->Arg(million && std::string(million) == "1" ? 1000000 : 500000);
+  const char* quotas = std::getenv("BENCH_QUOTAS");
+  b->Arg(quotas && std::atoi(quotas) > 0 ? std::atoi(quotas) : million && std::string(million) == "1" ? 1000000 : 500000);
   b->Unit(benchmark::kMillisecond)->Iterations(1);
 }
 

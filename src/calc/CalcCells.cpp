@@ -340,6 +340,52 @@ std::string FormatUnitPriceText(std::string_view text, int decimals) {
   return FormatUnitPrice(text, {static_cast<int16_t>(decimals), 2});
 }
 
+namespace {
+
+// WholeFixed's text of x, as FixedOf takes it, compared with `text` without writing it: the sign,
+// a whole part without leading zeros, exactly `decimals` places, and the same digits as x's 15
+// rounded to them.
+bool HoldsFixedTextOf(std::string_view text, double x, int decimals, int maxDecimals) {
+  if (decimals < 0 || decimals > maxDecimals || !std::isfinite(x) || text.empty() || text.size() > 19) return false;
+  if (x == 0) {
+    // Fixed(nullptr): "0", the point and the zeros, for -0 too.
+    if (text.size() != static_cast<std::size_t>(decimals == 0 ? 1 : decimals + 2) || text[0] != '0') return false;
+    for (std::size_t k = 2; k < text.size(); ++k)
+      if (text[k] != '0') return false;
+    return decimals == 0 || text[1] == '.';
+  }
+  std::uint64_t whole = 0;
+  int exponent = 0;
+  if (!vb::Whole15(std::fabs(x), whole, exponent) || exponent - 1 < -4 || exponent - 1 >= 15) return false;
+  const int dropped = 15 - exponent - decimals;
+  if (dropped < 0 || dropped > 15) return false;
+  const std::uint64_t tens = static_cast<std::uint64_t>(vb::kExactPowersOfTen[dropped]);
+  const std::uint64_t kept = (whole + tens / 2) / tens;
+  std::size_t i = 0;
+  const bool negative = text[0] == '-';
+  if (negative != (x < 0)) return false;
+  if (negative) ++i;
+  const std::size_t intStart = i;
+  std::uint64_t digits = 0;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') digits = digits * 10 + static_cast<unsigned>(text[i++] - '0');
+  const std::size_t intDigits = i - intStart;
+  if (intDigits == 0 || (intDigits > 1 && text[intStart] == '0')) return false;
+  if (decimals > 0) {
+    if (i >= text.size() || text[i] != '.') return false;
+    const std::size_t fracStart = ++i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') digits = digits * 10 + static_cast<unsigned>(text[i++] - '0');
+    if (i - fracStart != static_cast<std::size_t>(decimals)) return false;
+  }
+  return i == text.size() && digits == kept;
+}
+
+}  // namespace
+
+bool HoldsAmountTextOf(std::string_view text, double x, int decimals) { return HoldsFixedTextOf(text, x, decimals, 5); }
+bool HoldsUnitPriceTextOf(std::string_view text, double x, int decimals) {
+  return HoldsFixedTextOf(text, x, decimals, 7);
+}
+
 std::string FormatAmountOf(double x, int decimals, bool* final) {
   return FixedOf(x, decimals, 5, [decimals](const std::string& t) { return FormatAmountText(t, decimals); }, final);
 }

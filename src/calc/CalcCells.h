@@ -57,6 +57,11 @@ std::string FormatUnitPriceText(std::string_view text, int unitPriceDecimals);
 // number with those decimals), false where that is not known.
 std::string FormatAmountOf(double x, int feeAmountDecimals, bool* final = nullptr);
 std::string FormatUnitPriceOf(double x, int unitPriceDecimals);
+// True when `text` is what FormatAmountOf(x, decimals) / FormatUnitPriceOf(x, decimals) writes,
+// known without formatting x: a cell that holds the figure of the last run needs no new text.
+// False says nothing (0 and the figures written by text are not looked at).
+bool HoldsAmountTextOf(std::string_view text, double x, int feeAmountDecimals);
+bool HoldsUnitPriceTextOf(std::string_view text, double x, int unitPriceDecimals);
 
 // The nearest whole number, halves to even, in 32 bits (a RowId, a code); beyond 32 bits error 6.
 int32_t WholeNumber(double x);

@@ -63,6 +63,8 @@ struct RunContext {
     // amount already in its format for `amountDecimals` places, a unit price formatted from
     // `unitPrice` with `unitPriceDecimals`. A later stage that would write the same leaves them.
     bool amountFinal = false, unitPriceKnown = false;
+    // The preparation left the last run's unit price for the roll-up to write over (or clear).
+    bool unitPriceOwed = false;
     int16_t amountDecimals = 0, unitPriceDecimals = 0;
     double unitPrice = 0;
   };
@@ -104,6 +106,9 @@ struct RunContext {
   // The unit price as FormatUnitPriceOf(price, decimals), empty for 0; nothing is done when the
   // cell holds what the same price gave.
   void SetUnitPrice(int r, double price, int decimals);
+  // The unit prices the preparation left for the roll-up and it has not written, emptied (a run
+  // that stops before the roll-up leaves no price of the last run behind).
+  void ClearOwedUnitPrices();
   double Level(int r) const { return Value(r, worksheet_columns::Level); }
   // The RowId as a whole number (halves to even).
   int32_t Id(int r) const;
@@ -117,6 +122,8 @@ struct RunContext {
   void AddUnpriced(int r, const SharedReason& reason);
   DecimalsSettings Decimals() const;
   std::string FeeAmountText(double x) const;
+  // Cell (r, c) as FeeAmountText(x), left as it is when it holds that text.
+  void SetFeeAmount(int r, int c, double x);
   std::string UnitPriceText(double x) const;
 };
 

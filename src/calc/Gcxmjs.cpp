@@ -224,6 +224,10 @@ void Gcxmjs(HydBudget& program) {
   }
   // A run that stopped part-way must not look like a finished one; the next run starts again
   // with the collection of resources in use.
+  {
+    const grid::HeldNotices held(main.VSFlexGrid1);
+    run.ClearOwedUnitPrices();
+  }
   pub.ProjectState.ProjectCalculated = 0;
   std::string text = std::string(" ") + std::string(kIncomplete);
   if (!reason.empty()) text += "：" + reason;

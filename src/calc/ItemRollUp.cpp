@@ -157,6 +157,8 @@ void RollUpItemsFirstPass(RunContext& run) {
       const double price = run.Value(r, col::BuildInstallCost) / quantity;
       run.SetUnitPrice(r, price, decimals);
     } else {
+      if (static_cast<std::size_t>(r) < run.cache.size() && run.cache[static_cast<std::size_t>(r)].unitPriceOwed)
+        run.Set(r, col::UnitPrice, "");
       const std::string& price = run.Text(r, col::UnitPrice);
       if (!price.empty()) run.Set(r, col::UnitPrice, NumberOf(price) != 0 ? FormatUnitPriceText(price, decimals) : std::string());
     }
@@ -165,6 +167,8 @@ void RollUpItemsFirstPass(RunContext& run) {
       if (amount != 0) run.Set(r, col::BuildInstallCost, run.FeeAmountText(amount));
     }
   }
+  // Every row the preparation left to the loop above has its price of this run by now.
+  run.ClearOwedUnitPrices();
   if (byUnitPrice) PricedItemRollUp(run);
   if (run.Kind() == 1) PartHeads(run);
   FormulaUnitPrices(run);

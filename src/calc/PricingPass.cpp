@@ -68,11 +68,19 @@ class UnpricedReasons {
   const UnpricedResources* lastKept_ = nullptr;  // the kept set last asked, when it was one
 };
 
-void Prepare(RunContext& run, int r) {
+// `deferUnitPrices`: the unit price of a quota row that the roll-up writes over in any case
+// (a quantity, no insurance row) is left to it, unless custom formulas evaluated as text, which
+// may read any cell, price the rows.
+void Prepare(RunContext& run, int r, bool deferUnitPrices) {
   // A quota row's amount and price difference are written by the pricing pass right after.
   const bool priced = run.Value(r, col::QuotaNumber) > 10000;
   if (!priced) run.Set(r, col::BuildInstallCost, "");
-  run.Set(r, col::UnitPrice, "");
+  RunContext::RowNumbers* n = static_cast<std::size_t>(r) < run.cache.size() ? &run.cache[static_cast<std::size_t>(r)] : nullptr;
+  if (deferUnitPrices && priced && n && !n->unreadable && !n->dj && n->kind != 8001 && n->kind != 8002 && n->quantity != 0 &&
+      !run.Text(r, col::UnitPrice).empty())
+    n->unitPriceOwed = true;
+  else
+    run.Set(r, col::UnitPrice, "");
   run.Set(r, col::EstimateAmount, "");
   if (!priced) run.Set(r, col::MaterialPriceDifference, "");
   if (run.IsDJ(r)) {
@@ -127,7 +135,13 @@ void RunPricingPass(RunContext& run) {
   ModPubVar& pub = run.pub;
   const int rows = run.Rows();
   run.LoadRowCache();
-  for (int r = 1; r < rows; ++r) Prepare(run, r);
+  ProjectRecords& records = pub.ProjectRecords;
+  // Custom fee formulas are read once for the run, not once a row.
+  std::optional<CompiledFeeFormulas> compiled;
+  if (records.FeeRateSet.CustomFormulaMode == 8) compiled.emplace(records.FeeRateSet);
+  const bool deferUnitPrices = records.FeeRateSet.CustomFormulaMode != 8 ||
+                               EveryFormulaCompiled(records.FeeRateSet, compiled ? &*compiled : nullptr);
+  for (int r = 1; r < rows; ++r) Prepare(run, r, deferUnitPrices);
 
   run.LabourCostSum = run.MaterialCostSum = run.MachineCostSum = 0;
   // Every total starts from 0, also those only an estimate or a bill fills, so that a formula
@@ -139,10 +153,6 @@ void RunPricingPass(RunContext& run) {
   PriceAdjustment& factors = pub.ProjectRecords.PriceAdjustment;
   factors.LabourFactor = factors.MaterialFactor = factors.MachineFactor = 1.0;
 
-  ProjectRecords& records = pub.ProjectRecords;
-  // Custom fee formulas are read once for the run, not once a row.
-  std::optional<CompiledFeeFormulas> compiled;
-  if (records.FeeRateSet.CustomFormulaMode == 8) compiled.emplace(records.FeeRateSet);
   // A row whose costing showed a message is not kept for the tables: costing it again shows it again.
   bool messaged = false;
   const auto message = [&run, &messaged](std::string_view prompt) {
@@ -259,7 +269,7 @@ void RunPricingPass(RunContext& run) {
     run.MachineCostSum += c.RowMachineCost;
 
     run.SetAmount(r, c.RowInstallTotal);
-    run.Set(r, col::MaterialPriceDifference, run.FeeAmountText(c.RowPriceDifference));
+    run.SetFeeAmount(r, col::MaterialPriceDifference, c.RowPriceDifference);
 
     if (c.RowDirectWorksCost * 1.5 < c.RowQuotaBasePrice || c.RowQuotaBasePrice * 1.5 < c.RowDirectWorksCost) {
       if (t.CalculationReport.empty()) t.CalculationReport = kBaseCheckHeading;

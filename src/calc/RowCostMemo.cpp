@@ -70,8 +70,11 @@ void AppendCells(std::string& key, const grid::Grid& sheet, int32_t row) {
 
 bool SameCells(std::string_view key, const grid::Grid& sheet, int32_t row) {
   std::size_t at = 0;
+  // The row's texts at once, as AppendCells takes them.
+  static const std::string kEmpty;
+  const grid::RowTextsView texts = sheet.RowTexts(row);
   for (int c : kCostedColumns) {
-    const std::string& cell = sheet.TextMatrix(row, c);
+    const std::string& cell = static_cast<std::size_t>(c) < texts.size() ? texts[static_cast<std::size_t>(c)] : kEmpty;
     uint32_t n = 0;
     if (at + sizeof n > key.size()) return false;
     std::memcpy(&n, key.data() + at, sizeof n);
@@ -107,16 +110,7 @@ RowCostMemo::Shared RowCostMemo::SharedOf(const RowCostingInputs& in) {
 bool RowCostMemo::Keepable(const RowCostingInputs& in) {
   if (in.sheet.Cols() <= col::FeeSwitches) return false;
   if (in.fees.CustomFormulaMode != 8) return true;
-  // Every formula compiled from its present text: the costing then reads only its own row.
-  if (!in.compiledFormulas) return false;
-  const vb::Array<std::string>& formulas = in.fees.CustomFormulas;
-  for (long k = formulas.LBound(); k <= formulas.UBound(); ++k) {
-    if (IsBlankText(formulas[k])) continue;
-    if (k < 0 || static_cast<std::size_t>(k) >= in.compiledFormulas->formulas.size()) return false;
-    const std::optional<CompiledFeeFormula>& f = in.compiledFormulas->formulas[static_cast<std::size_t>(k)];
-    if (!f || f->Source() != TrimmedView(formulas[k])) return false;
-  }
-  return true;
+  return EveryFormulaCompiled(in.fees, in.compiledFormulas);
 }
 
 void RowCostMemo::Reset(const RowCostingInputs& in) {

@@ -408,6 +408,18 @@ CompiledFeeFormulas::CompiledFeeFormulas(const FeeRateSet& fees) {
   }
 }
 
+bool EveryFormulaCompiled(const FeeRateSet& fees, const CompiledFeeFormulas* compiled) {
+  if (!compiled) return false;
+  const vb::Array<std::string>& formulas = fees.CustomFormulas;
+  for (long k = formulas.LBound(); k <= formulas.UBound(); ++k) {
+    if (IsBlankText(formulas[k])) continue;
+    if (k < 0 || static_cast<std::size_t>(k) >= compiled->formulas.size()) return false;
+    const std::optional<CompiledFeeFormula>& f = compiled->formulas[static_cast<std::size_t>(k)];
+    if (!f || f->Source() != TrimmedView(formulas[k])) return false;
+  }
+  return true;
+}
+
 RowCostOutcome CostWorksheetRow(const RowCostingInputs& in, int32_t row) {
   RowCostOutcome out;
   CostWorksheetRow(in, row, out);

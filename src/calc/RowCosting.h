@@ -63,6 +63,10 @@ struct CompiledFeeFormulas {
   mutable FeeReadBacks readBacks;
 };
 
+// Every custom formula of `fees` that is not blank compiled from its present text: the costing
+// then reads the cells of its own row only.
+bool EveryFormulaCompiled(const FeeRateSet& fees, const CompiledFeeFormulas* compiled);
+
 struct RowCostingInputs {
   grid::Grid& sheet;
   const ResourceTables& resources;

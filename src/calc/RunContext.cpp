@@ -72,7 +72,6 @@ bool IsCached(int c) {
 void RunContext::LoadRowCache() {
   const int rows = sheet.Rows();
   cache.assign(static_cast<std::size_t>(rows), RowNumbers{});
-  static const std::string kEmpty;
   // A grid too narrow for the cached columns fails where the cell is read, as it always did.
   if (sheet.Cols() <= *std::max_element(std::begin(kCachedColumns), std::end(kCachedColumns))) {
     for (int r = 0; r < rows; ++r)
@@ -83,8 +82,31 @@ void RunContext::LoadRowCache() {
     RowNumbers& n = cache[static_cast<std::size_t>(r)];
     // The row's texts at once; a row may hold fewer than the grid's columns (the rest empty).
     const grid::RowTextsView cells = sheet.RowTexts(r);
-    for (int c : kCachedColumns)
-      RefreshOrMark(n, c, static_cast<std::size_t>(c) < cells.size() ? cells[static_cast<std::size_t>(c)] : kEmpty);
+    const auto text = [&cells](int c) -> std::string_view {
+      return static_cast<std::size_t>(c) < cells.size() ? std::string_view(cells[static_cast<std::size_t>(c)]) : std::string_view();
+    };
+    try {
+      // Every column in one go; a row with a number beyond a double is read column by column.
+      n.fixedBlank = IsBlankText(text(col::Fixed));
+      n.itemNumberBlank = IsBlankText(text(col::ItemNumber));
+      n.nameBlank = IsBlankText(text(col::Name));
+      const std::string_view level = text(col::Level), quota = text(col::QuotaNumber), kind = text(col::RowKind);
+      n.levelBlank = IsBlankText(level);
+      n.quotaBlank = IsBlankText(quota);
+      n.dj = TrimmedView(kind) == "DJ";
+      n.level = level.empty() ? 0 : NumberOf(level);
+      n.quotaNumber = quota.empty() ? 0 : NumberOf(quota);
+      n.quantity = NumberOf(text(col::Quantity));
+      n.rowId = NumberOf(text(col::RowId));
+      n.idValid = n.rowId > -2147483648.5 && n.rowId < 2147483647.5;
+      n.id = n.idValid ? WholeNumber(n.rowId) : 0;
+      n.kind = kind.empty() ? 0 : NumberOf(kind);
+      const std::string_view amount = text(col::BuildInstallCost);
+      n.amount = amount.empty() ? 0 : NumberOf(amount);
+    } catch (const vb::Error&) {
+      n = RowNumbers{};
+      for (int c : kCachedColumns) RefreshOrMark(n, c, text(c));
+    }
   }
 }
 
@@ -112,7 +134,7 @@ void RunContext::Set(int r, int c, std::string_view text) {
   if (r < 0 || static_cast<std::size_t>(r) >= cache.size()) return;
   RowNumbers& n = cache[static_cast<std::size_t>(r)];
   if (c == col::BuildInstallCost) n.amountFinal = false;
-  else if (c == col::UnitPrice) n.unitPriceKnown = false;
+  else if (c == col::UnitPrice) n.unitPriceKnown = n.unitPriceOwed = false;
   if (IsCached(c)) RefreshOrMark(n, c, text);
 }
 void RunContext::SetNumber(int r, int c, double x) { Set(r, c, NumberText(x)); }
@@ -120,7 +142,10 @@ void RunContext::SetNumber(int r, int c, double x) { Set(r, c, NumberText(x)); }
 void RunContext::SetAmount(int r, double x) {
   const int decimals = Decimals().FeeAmountDecimals;
   bool final = false;
-  Set(r, col::BuildInstallCost, FormatAmountOf(x, decimals, &final));
+  // The amount of the last run, unchanged, stands as it is written.
+  const std::string& now = sheet.TextMatrix(r, col::BuildInstallCost);
+  if (HoldsAmountTextOf(now, x, decimals)) final = x > 0 || now.find_first_not_of("-0.") != std::string::npos;
+  else Set(r, col::BuildInstallCost, FormatAmountOf(x, decimals, &final));
   if (final && r >= 0 && static_cast<std::size_t>(r) < cache.size()) {
     RowNumbers& n = cache[static_cast<std::size_t>(r)];
     n.amountFinal = true;
@@ -139,7 +164,9 @@ void RunContext::SetUnitPrice(int r, double price, int decimals) {
   // The price bit for bit: a -0 or a NaN is not "the same" by ==.
   if (n && n->unitPriceKnown && n->unitPriceDecimals == decimals && std::memcmp(&n->unitPrice, &price, sizeof price) == 0)
     return;
-  Set(r, col::UnitPrice, price != 0 ? FormatUnitPriceOf(price, decimals) : std::string());
+  // The price of the last run, left by the preparation, stands where it is this run's too.
+  if (n && n->unitPriceOwed && HoldsUnitPriceTextOf(sheet.TextMatrix(r, col::UnitPrice), price, decimals)) n->unitPriceOwed = false;
+  else Set(r, col::UnitPrice, price != 0 ? FormatUnitPriceOf(price, decimals) : std::string());
   if (n) {
     n->unitPriceKnown = true;
     n->unitPriceDecimals = static_cast<int16_t>(decimals);
@@ -147,6 +174,10 @@ void RunContext::SetUnitPrice(int r, double price, int decimals) {
   }
 }
 
+void RunContext::ClearOwedUnitPrices() {
+  for (std::size_t r = 0; r < cache.size(); ++r)
+    if (cache[r].unitPriceOwed) Set(static_cast<int>(r), col::UnitPrice, "");
+}
 
 int32_t RunContext::Id(int r) const {
   if (r >= 0 && static_cast<std::size_t>(r) < cache.size() && !cache[static_cast<std::size_t>(r)].unreadable) {
@@ -190,8 +221,20 @@ void RunContext::AddUnpriced(int r, const SharedReason& reason) {
   // first one, so that a long list is not moved again and again as it grows.
   if (UnpricedRows.empty()) UnpricedRows.reserve(static_cast<std::size_t>(std::clamp(Rows() - r, 1, 65536)));
   // Filled in place: the texts are short and mostly fit in the strings themselves.
-  const std::string_view name = TrimmedView(sheet.TextMatrix(r, col::Name));
-  const std::string_view quotaNumber = TrimmedView(sheet.TextMatrix(r, col::QuotaNumber));
+  // Both texts of the row at once where the grid has their columns (a narrow one fails where the
+  // cell is read, as it always did).
+  std::string_view name, quotaNumber;
+  if (sheet.Cols() > std::max<int>(col::Name, col::QuotaNumber)) {
+    const grid::RowTextsView texts = sheet.RowTexts(r);
+    const auto text = [&texts](int c) {
+      return static_cast<std::size_t>(c) < texts.size() ? std::string_view(texts[static_cast<std::size_t>(c)]) : std::string_view();
+    };
+    name = TrimmedView(text(col::Name));
+    quotaNumber = TrimmedView(text(col::QuotaNumber));
+  } else {
+    name = TrimmedView(sheet.TextMatrix(r, col::Name));
+    quotaNumber = TrimmedView(sheet.TextMatrix(r, col::QuotaNumber));
+  }
   UnpricedRow& row = UnpricedRows.emplace_back();
   row.row = r;
   row.name.append(name);
@@ -203,6 +246,10 @@ DecimalsSettings RunContext::Decimals() const {
   return {pub.DisplaySettings.UnitPriceDecimals, pub.DisplaySettings.FeeAmountDecimals};
 }
 std::string RunContext::FeeAmountText(double x) const { return FormatAmountOf(x, Decimals().FeeAmountDecimals); }
+void RunContext::SetFeeAmount(int r, int c, double x) {
+  const int decimals = Decimals().FeeAmountDecimals;
+  if (!HoldsAmountTextOf(sheet.TextMatrix(r, c), x, decimals)) Set(r, c, FormatAmountOf(x, decimals));
+}
 std::string RunContext::UnitPriceText(double x) const { return FormatUnitPriceOf(x, Decimals().UnitPriceDecimals); }
 
 }  // namespace hyd::calc

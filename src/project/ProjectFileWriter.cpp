@@ -1,13 +1,13 @@
 #include "project/ProjectFileWriter.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <optional>
 #include <span>
 #include <string_view>
 
+#include "platform/text/ByteScan.h"
 #include "platform/text/Gb18030.h"
 #include "platform/text/Str.h"
 #include "platform/text/TextFile.h"
@@ -26,36 +26,61 @@ using pf::Spaced;
 namespace {
 
 // What a composed worksheet line holds that its cells may not: the number of "|" (one fewer
-// than the columns unless a cell holds one) and whether a CR or LF stands in it.
+// than the columns unless a cell holds one) and whether a CR or LF stands in it. The line may be
+// GB18030 already: no byte of a character there is a CR or LF, and the rare one whose second
+// byte is "|" only sends the line the long way, which writes the same bytes.
 struct RowBytes {
   std::size_t bars = 0;
   bool lineBreak = false;
 };
 
 RowBytes ScanRow(std::string_view s) {
-  constexpr uint64_t kOnes = 0x0101010101010101ULL, kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-  // The high bit of each byte of x that is 0, and of no other.
-  auto zeroBytes = [](uint64_t x) { return ~(((x & kLow7) + kLow7) | x | kLow7); };
-  RowBytes seen;
-  std::size_t i = 0;
-  for (; i + 8 <= s.size(); i += 8) {
-    uint64_t v;
-    std::memcpy(&v, s.data() + i, sizeof v);
-    // One bit a matching byte, summed into the top byte.
-    seen.bars += static_cast<std::size_t>(((zeroBytes(v ^ (kOnes * '|')) >> 7) * kOnes) >> 56);
-    if (zeroBytes(v ^ (kOnes * '\r')) | zeroBytes(v ^ (kOnes * '\n'))) seen.lineBreak = true;
-  }
-  for (; i < s.size(); ++i) {
-    seen.bars += s[i] == '|';
-    if (s[i] == '\r' || s[i] == '\n') seen.lineBreak = true;
-  }
-  return seen;
+  const text::ByteCensus seen = text::CountAndSpot(s, '|', '\r', '\n');
+  return {seen.count, seen.spotted};
 }
 
-// Where a streamed composition goes: whole lines of text, a block at a time.
+// A cell's text (not empty) written at `to`: copied, the few bytes most cells hold without a
+// call, or, when `encode` and it is not all ASCII, encoded. `to` has room for twice the text and
+// 16 bytes more. Gives the end.
+inline char* PutCell(char* to, std::string_view text, bool encode) {
+  constexpr uint64_t kHigh = 0x8080808080808080ULL;
+  const std::size_t n = text.size();
+  const char* from = text.data();
+  if (n < 4) {
+    if (encode && ((from[0] | from[n / 2] | from[n - 1]) & 0x80)) return text::WriteGb18030(text, to);
+    to[0] = from[0];
+    to[n / 2] = from[n / 2];
+    to[n - 1] = from[n - 1];
+  } else if (n < 8) {
+    uint32_t head, tail;
+    std::memcpy(&head, from, 4);
+    std::memcpy(&tail, from + n - 4, 4);
+    if (encode && ((head | tail) & static_cast<uint32_t>(kHigh))) return text::WriteGb18030(text, to);
+    std::memcpy(to, &head, 4);
+    std::memcpy(to + n - 4, &tail, 4);
+  } else if (n <= 16) {
+    uint64_t head, tail;
+    std::memcpy(&head, from, 8);
+    std::memcpy(&tail, from + n - 8, 8);
+    if (encode && ((head | tail) & kHigh)) return text::WriteGb18030(text, to);
+    std::memcpy(to, &head, 8);
+    std::memcpy(to + n - 8, &tail, 8);
+  } else {
+    if (encode) return text::WriteGb18030(text, to);
+    std::memcpy(to, from, n);
+  }
+  return to + n;
+}
+
+// The first of ids[c, end) that is neither 0 nor one of `passed`.
+int SkipStyles(std::span<const uint32_t> ids, int c, int end, const uint32_t (&passed)[2]) {
+  return text::FirstWordNotIn(ids, c, end, 0, passed[0], passed[1]);
+}
+
+// Where a streamed composition goes: whole lines of the file's bytes, a block at a time.
 class TextSink {
  public:
-  virtual void Take(std::string_view utf8) = 0;
+  virtual void Take(std::string_view bytes) = 0;
 
  protected:
   ~TextSink() = default;
@@ -66,7 +91,8 @@ constexpr std::size_t kBlock = std::size_t{256} << 10;
 
 class Composer {
  public:
-  // With a sink, the text goes to it as it is composed and Run returns nothing.
+  // With a sink, the file's bytes go to it as they are composed and Run returns nothing;
+  // without, Run returns the text.
   Composer(const ProjectData& data, const ProjectFileStamp& stamp, TextSink* sink = nullptr)
       : d_(data), stamp_(stamp), sink_(sink) {}
 
@@ -95,8 +121,14 @@ class Composer {
   int32_t Row() const { return row_; }
 
  private:
+  // The text added as the file holds it: encoded as it is composed when it goes to a file, so
+  // that the longest part, the rows, is looked at once.
+  void Put(std::string& to, std::string_view text) const {
+    if (sink_) text::AppendGb18030(text, to);
+    else to += text;
+  }
   void Line(std::string_view text) {
-    out_ += text;
+    Put(out_, text);
     out_ += "\r\n";
     Spill();
   }
@@ -129,6 +161,7 @@ class Composer {
     // The rows are most of the file: room for them at once, written straight into it (a block
     // and a row's room, when the text goes on in blocks).
     out_.reserve(sink_ ? kBlock * 2 : out_.size() + static_cast<std::size_t>(g.Rows()) * (static_cast<std::size_t>(cols) + 2) * 4);
+    std::string_view cells[kWorksheetColumnCount];
     for (int r = 1; r < g.Rows(); ++r) {
       row_ = r;
       const grid::RowTextsView texts = g.RowTexts(r);
@@ -136,23 +169,32 @@ class Composer {
       // The cells as they stand, looked over once the row is in place; a cell that holds a "|"
       // or a line break makes the row be written again, cell by cell, with those replaced.
       std::size_t length = static_cast<std::size_t>(std::max(cols - 1, 0));
-      for (int c = 0; c < filled; ++c) length += texts[c].size();
+      for (int c = 0; c < filled; ++c) {
+        cells[c] = texts[c];
+        length += cells[c].size();
+      }
+      for (int c = filled; c < cols; ++c) cells[c] = {};
       const std::size_t start = out_.size();
-      out_.resize(start + length);
-      char* at = out_.data() + start;
+      // Room for the cells encoded, at most twice their text.
+      out_.resize(start + 2 * length + 16);
+      char* const first = out_.data() + start;
+      char* at = first;
+      const bool encode = sink_ != nullptr;
       for (int c = 0; c < cols; ++c) {
         if (c > 0) *at++ = '|';
-        if (c >= filled) continue;
-        std::memcpy(at, texts[c].data(), texts[c].size());
-        at += texts[c].size();
+        if (!cells[c].empty()) at = PutCell(at, cells[c], encode);
       }
+      const std::size_t written = static_cast<std::size_t>(at - first);
+      out_.resize(start + written);
       const RowBytes seen = ScanRow(std::string_view(out_).substr(start));
       if (seen.bars != static_cast<std::size_t>(std::max(cols - 1, 0)) || seen.lineBreak) {
         out_.resize(start);
+        line_.clear();
         for (int c = 0; c < cols; ++c) {
-          if (c > 0) out_ += '|';
-          if (c < filled) out_ += FieldText(texts[c]);
+          if (c > 0) line_ += '|';
+          line_ += FieldText(cells[c]);
         }
+        Put(out_, line_);
       }
       out_ += "\r\n";
       Spill();
@@ -266,14 +308,17 @@ class Composer {
     // What a style gives both sections, worked out once for each run of cells sharing it.
     uint32_t lastId = 0;
     std::string note, look;  // the note as written, and ",bold,italic,underline,back" ("" none)
+    // Most styled cells write nothing (an alignment, a colour of the text): the cells of the last
+    // two such styles, and those of none, are passed over in one go. The last style worked out,
+    // when it writes nothing, is the first of them.
+    uint32_t silent[2] = {0, 0};
     for (int r = 1; r < g.Rows(); ++r) {
       notes.clear();
       styles.clear();
       const std::span<const uint32_t> ids = g.RowStyleIds(r);
       const int styled = std::min(cols, static_cast<int>(ids.size()));
-      for (int c = 0; c < styled; ++c) {
+      for (int c = SkipStyles(ids, 0, styled, silent); c < styled; c = SkipStyles(ids, c, styled, silent)) {
         const uint32_t id = ids[c];
-        if (id == 0) continue;
         if (id != lastId) {
           lastId = id;
           const grid::CellStyle& style = *g.StyleOf(id);
@@ -286,6 +331,11 @@ class Composer {
           if (bold || italic || underline || back != 0)
             look = std::string(",") + (bold ? "1" : "0") + "," + (italic ? "1" : "0") + "," + (underline ? "1" : "0") +
                    "," + Plain(back);
+          if (note.empty() && look.empty()) {
+            silent[1] = silent[0];
+            silent[0] = id;
+            continue;
+          }
         }
         if (!note.empty()) {
           notes += '|';
@@ -298,12 +348,13 @@ class Composer {
           AppendCell(styles, r, c);
           styles += look;
         }
+        ++c;
       }
-      if (!notes.empty()) {
-        out_ += "批" + Plain(r) + "行" + notes + "\r\n";
-        Spill();
+      if (!notes.empty()) Line("批" + Plain(r) + "行" + notes);
+      if (!styles.empty()) {
+        Put(styleLines_, "格" + Plain(r) + "行" + styles);
+        styleLines_ += "\r\n";
       }
-      if (!styles.empty()) styleLines_ += "格" + Plain(r) + "行" + styles + "\r\n";
     }
   }
 
@@ -391,7 +442,8 @@ class Composer {
   const ProjectFileStamp& stamp_;
   TextSink* sink_;
   std::string out_;
-  std::string styleLines_;  // whole lines of the cell settings section
+  std::string styleLines_;  // whole lines of the cell settings section, as out_ holds them
+  std::string line_;        // a worksheet line being written again
   int stage_ = 20;
   int32_t row_ = 0;
 };
@@ -408,23 +460,20 @@ void AsFileStep(Step step) {
   }
 }
 
-// Each block encoded, hashed for the save's stamp and written to the temporary file.
+// Each block hashed for the save's stamp and written to the temporary file.
 class FileSink final : public TextSink {
  public:
   explicit FileSink(text::AtomicFileWriter& file) : file_(file) {}
-  void Take(std::string_view utf8) override {
+  void Take(std::string_view bytes) override {
     AsFileStep([&] {
-      bytes_.clear();
-      text::AppendGb18030(utf8, bytes_);
-      hash_.Add(bytes_);
-      file_.Write(bytes_);
+      hash_.Add(bytes);
+      file_.Write(bytes);
     });
   }
   const sys::StampHash& Hash() const { return hash_; }
 
  private:
   text::AtomicFileWriter& file_;
-  std::string bytes_;
   sys::StampHash hash_;
 };
 

@@ -77,6 +77,60 @@ TEST(CalcCellsTest, AmountsKnownInTheirFormatComeBackUnchanged) {
   EXPECT_EQ(hyd::calc::FormatAmountText("-0.00", 2), "0.00");
 }
 
+// A cell left as it stands because it holds the figure already must hold exactly what writing the
+// figure gives: for every sample, its own formatted text (and the same text for a neighbouring
+// number, a text of other decimals, and unformatted texts of the same value) is accepted only
+// where writing the figure gives that text.
+TEST(CalcCellsTest, ACellHoldingTheFigureAlreadyHoldsWhatWritingItGives) {
+  using hyd::calc::FormatAmountOf;
+  using hyd::calc::FormatUnitPriceOf;
+  using hyd::calc::HoldsAmountTextOf;
+  using hyd::calc::HoldsUnitPriceTextOf;
+  int accepted = 0;
+  for (double x : SampleValues()) {
+    for (int n = 0; n <= 7; ++n) {
+      const std::string price = FormatUnitPriceOf(x, n);
+      const std::string amount = n <= 5 ? FormatAmountOf(x, n) : std::string();
+      const double next = std::nextafter(x, 1e300);
+      for (const std::string& text : {price, amount, FormatUnitPriceOf(x, (n + 1) % 8), vb::CStr(x), price + "0",
+                                      " " + price}) {
+        for (const double y : {x, next, hyd::calc::NumberOf(text)}) {
+          if (HoldsUnitPriceTextOf(text, y, n)) {
+            ++accepted;
+            ASSERT_EQ(FormatUnitPriceOf(y, n), text) << y << " " << n;
+          }
+          if (HoldsAmountTextOf(text, y, n)) {
+            ASSERT_EQ(FormatAmountOf(y, n), text) << y << " " << n;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(accepted, 0);
+  // Worked by hand: "1234.50" is 1234.5 with two decimals; with one or three it is another text,
+  // and "1234.5" is not the text of two decimals. 24958.993068552 rounds to 24958.99, 24958.995
+  // (halves away from zero) to 24959.00; 0 and -0 are "0.00". An amount's decimals stop at 5.
+  const struct {
+    const char* text;
+    double x;
+    int decimals;
+    bool amount, price;
+  } cases[] = {{"1234.50", 1234.5, 2, true, true},   {"1234.50", 1234.5, 1, false, false},
+               {"1234.50", 1234.5, 3, false, false}, {"1234.5", 1234.5, 2, false, false},
+               {"1234.50", 1234.51, 2, false, false}, {"-7.25", -7.25, 2, true, true},
+               {"01234.50", 1234.5, 2, false, false}, {"1.0000000", 1, 7, false, true},
+               {"0.50", 0.5, 2, true, true},         {"", 0, 2, false, false},
+               {"24958.99", 24958.993068552, 2, true, true}, {"24958.99", 24958.995, 2, false, false},
+               {"24959.00", 24958.995, 2, true, true},  {"0.00", 0, 2, true, true},
+               {"0.00", -0.0, 2, true, true},       {"0", 0, 0, true, true},
+               {"0.0", 0, 2, false, false},         {"0.01", 0, 2, false, false},
+               {"-0.00", -0.0, 2, false, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(HoldsAmountTextOf(c.text, c.x, c.decimals), c.amount) << c.text << " " << c.decimals;
+    EXPECT_EQ(HoldsUnitPriceTextOf(c.text, c.x, c.decimals), c.price) << c.text << " " << c.decimals;
+  }
+}
+
 TEST(CalcCellsTest, NumberReadingOfCellTexts) {
   for (const char* text : {"", "12", "-3.5", "+.25", "1 2", " 7", "1e3", "2D2", "&H10", "12abc", ".", "-", "1.2.3",
                            "0.000000001", "1234567890123456789", "00012.50", "5,6", "99", "222,1,1"}) {

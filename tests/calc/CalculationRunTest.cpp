@@ -249,6 +249,29 @@ TEST_F(EstimateRunTest, ARunFromTheKeptCostingsIsAFreshRun) {
   compare("a formula naming a cell");
 }
 
+// A quota row's amount and price difference stand as the last run wrote them when the run gives
+// the same figures; a cell that holds the figure in any other form is written again. Row 101 by
+// hand (above): 24958.99, and no price difference ("0.00").
+TEST_F(EstimateRunTest, AnAmountCellIsWrittenAgainUnlessItHoldsTheFigureAsWritten) {
+  RunF5();
+  ASSERT_EQ(Amount(101), "24958.99");
+  const int r = RowOf(101);
+  for (const char* before : {"24958.99", "24958.990", "24958.9900", "024958.99", "24958.991", "", "abc", "-24958.99"}) {
+    SCOPED_TRACE(before);
+    Sheet().SetTextMatrix(r, col::BuildInstallCost, before);
+    Sheet().SetTextMatrix(r, col::MaterialPriceDifference, before);
+    RunF5();
+    EXPECT_EQ(Amount(101), "24958.99");
+    EXPECT_EQ(Sheet().TextMatrix(r, col::MaterialPriceDifference), "0.00");
+    EXPECT_EQ(Amount(100), "28312.20");
+  }
+  // Three decimals: every amount written anew (24958.993068552 → 24958.993).
+  Pub().DisplaySettings.FeeAmountDecimals = 3;
+  RunF5();
+  EXPECT_EQ(Amount(101), "24958.993");
+  EXPECT_EQ(Sheet().TextMatrix(r, col::MaterialPriceDifference), "0.000");
+}
+
 TEST_F(EstimateRunTest, EmptyUserRowsGoToTheInformationBoxOnly) {
   Insert(102, 105, {});
   RunF5();
@@ -1111,6 +1134,25 @@ namespace {
 // A quantity is read as a decimal number: "&H10" reads 0, so the row is one of quantity 0 and
 // shows the price of one unit, 7.994368575 → 7.99 (see FailedCostingTest), not 16 units'
 // 127.9098972 → 127.91.
+// A run that stops leaves no unit price of the run before: the prices stand only once the run
+// has written them again. 799.44 / 100 m3 = 7.9944 → "7.99" (the row of the test above).
+TEST_F(FailedCostingTest, ARunThatStopsLeavesNoUnitPriceOfTheRunBefore) {
+  NewProject(1);
+  Insert(82, 101, Adjusted("10001", "人工", "1,10,-1", "100"));
+  Insert(101, 102, Adjusted("10002", "超界", "1,10,-1", "100"));
+  RunF5();
+  ASSERT_EQ(UnitPrice(101), "7.99");
+  ASSERT_EQ(UnitPrice(102), "7.99");
+  Sheet().SetTextMatrix(RowOf(102), col::Quantity, "1e400");
+  ExpectCostingMessage(102, "超界", "10002");
+  host.AnswerMsgBox("在计算工程建安费及单价时出错,项目名称为\r\n\r\n超界\r\n\r\n请重新筛选预算单价试试", ui::kAnswerOk);
+  RunF5();
+  EXPECT_EQ(Panel("stazt2"), "计算未完成");
+  EXPECT_EQ(Amount(101), "799.44");
+  EXPECT_EQ(UnitPrice(101), "");
+  EXPECT_EQ(UnitPrice(102), "");
+}
+
 TEST_F(FailedCostingTest, AQuantityHasNoHexadecimalForm) {
   NewProject(1);
   Insert(82, 101, Adjusted("10001", "人工", "1,10,-1", "&H10"));

@@ -217,6 +217,67 @@ TEST(ProjectFileRoundTrip, LayoutOfTheFrameAndTheFixedLines) {
   EXPECT_NE(props.find(" |   | "), std::string::npos);
 }
 
+// Cells whose style writes nothing (an alignment, a colour of the text: three such styles, so
+// that the two passed over last change) stand before, between and after those that write a note
+// or a look, at every place of a run of four; each row's note and style lines name exactly the
+// cells that write one, and the style lines come back after the file is read.
+TEST(ProjectFileRoundTrip, NoteAndStyleLinesNameEveryCellThatWritesOne) {
+  // By cell: '.' no style, 'a' / 'f' / 'g' alignment, text colours (nothing written), 'B' bold,
+  // 'N' a note, 'X' both (an alignment with them).
+  const std::vector<std::string> rows = {
+      "aaaaaaaaBaaaaaaaaaaaaaaaaaaaaaB",
+      "faga.gafBfgaNaf..gXaaaafffgggaB",
+      "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaN",
+      "N...aaaa....ffffBBBBggggaaaa...",
+      "...............................",
+      "gfagfagfagfagfagfagfagfagfagfaX",
+  };
+  ProjectDocument d;
+  grid::Grid& g = d.sheet;
+  g.SetRows(static_cast<int>(rows.size()) + 1);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const int r = static_cast<int>(i) + 1;
+    for (int c = 0; c < hyd::kWorksheetColumnCount; ++c) {
+      switch (rows[i][static_cast<std::size_t>(c)]) {
+        case 'a': g.SetCell(grid::CellAlignment, r, c, 1); break;
+        case 'f': g.SetCell(grid::CellForeColor, r, c, 0xFF); break;
+        case 'g': g.SetCell(grid::CellForeColor, r, c, 0xFF00); break;
+        case 'B': g.SetCell(grid::CellFontBold, r, c, true); break;
+        case 'N': g.SetCell(grid::CellData, r, c, std::optional<std::string>("注")); break;
+        case 'X':
+          g.SetCell(grid::CellAlignment, r, c, 1);
+          g.SetCell(grid::CellFontBold, r, c, true);
+          g.SetCell(grid::CellData, r, c, std::optional<std::string>("注"));
+          break;
+        default: break;
+      }
+    }
+  }
+  const std::string text = Compose(d);
+  const std::vector<std::string> lines = text::SplitLines(text);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::string r = std::to_string(i + 1);
+    std::string notes, styles;
+    for (int c = 0; c < hyd::kWorksheetColumnCount; ++c) {
+      const char kind = rows[i][static_cast<std::size_t>(c)];
+      const std::string cell = "|" + r + "," + std::to_string(c);
+      if (kind == 'N' || kind == 'X') notes += cell + ",注";
+      if (kind == 'B' || kind == 'X') styles += cell + ",1,0,0,0";
+    }
+    SCOPED_TRACE(rows[i]);
+    const auto has = [&](const std::string& prefix, const std::string& cells) {
+      const auto it = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(prefix); });
+      if (cells.empty()) return it == lines.end();
+      return it != lines.end() && *it == prefix + cells;
+    };
+    EXPECT_TRUE(has("批" + r + "行", notes)) << notes;
+    EXPECT_TRUE(has("格" + r + "行", styles)) << styles;
+  }
+  ProjectDocument back;
+  ASSERT_EQ(Read(back, text).Reason, hyd::ProjectFileReason::kRead);
+  EXPECT_EQ(Compose(back), text);
+}
+
 TEST(ProjectFileRoundTrip, SeparatorsInsideValuesDoNotCutTheLine) {
   ProjectDocument d;
   d.sheet.SetRows(2);

@@ -91,6 +91,51 @@ TEST_F(ProjectFileStreamedSaveTest, BytesAndStampAreThoseOfTheWholeComposition) 
   }
 }
 
+// Cells of every length up to forty bytes (the short ones are copied a word or two at a time),
+// each made of ASCII, of a character whose code is longer than its UTF-8 ("ä": two bytes, four in
+// the file), of one whose code's second byte is a "|" ("亅": 0x81 0x7C, which sends its line the
+// long way), of the euro (one byte) or of a Chinese character; a row of over 4 KB with a "|" at
+// its far end (the bars are summed in runs of 4 KB); a cell that is only a "|", one only a line end.
+TEST_F(ProjectFileStreamedSaveTest, CellsOfEveryKindAreWrittenAsComposedAndReadBack) {
+  ProjectDocument d;
+  const std::string pieces[] = {"7", "ä", "亅", "€", "生"};
+  d.sheet.SetRows(1 + 41 * 5 + 3);
+  int r = 1;
+  for (const std::string& piece : pieces) {
+    for (std::size_t length = 0; length <= 40; ++length, ++r) {
+      std::string cell;
+      while (cell.size() + piece.size() <= length) cell += piece;
+      for (int c = 0; c < hyd::kWorksheetColumnCount; ++c)
+        d.sheet.SetTextMatrix(r, c, c % 2 ? cell : std::string(length % 5, 'x') + cell);
+    }
+  }
+  const int wideRow = r++;
+  for (int c = 0; c < hyd::kWorksheetColumnCount; ++c) d.sheet.SetTextMatrix(wideRow, c, std::string(200, 'w'));
+  d.sheet.SetTextMatrix(wideRow, 30, std::string(200, 'w') + "|");
+  d.sheet.SetTextMatrix(r++, 7, "|");
+  d.sheet.SetTextMatrix(r++, 30, "\n");
+
+  const std::string whole = text::EncodeGb18030(hyd::ComposeProjectFile(d.Data(), test::kStamp));
+  hyd::SaveProjectFile(Target(), d.Data(), test::kStamp);
+  const std::string bytes = text::ReadFileBytes(Target());
+  EXPECT_TRUE(bytes == whole);
+  EXPECT_NE(bytes.find("\x81\x7C\x81\x7C"), std::string::npos);  // "亅亅" as GB18030 writes it
+
+  // Each row's line read back is its cells as they stand, a "|" in a cell written as the
+  // full-width bar and a line end as a space.
+  const std::string back = text::DecodeGb18030(bytes);
+  for (int row = 1; row < d.sheet.Rows(); ++row) {
+    std::string line = "\r\n";
+    for (int c = 0; c < hyd::kWorksheetColumnCount; ++c) {
+      std::string cell = d.sheet.TextMatrix(row, c);
+      if (cell == "\n") cell = " ";
+      if (!cell.empty() && cell.back() == '|') cell = cell.substr(0, cell.size() - 1) + "｜";
+      line += (c > 0 ? "|" : "") + cell;
+    }
+    EXPECT_NE(back.find(line + "\r\n"), std::string::npos) << row;
+  }
+}
+
 // A full disk after a few blocks: the write's failure, stage 20 and said as a full disk.
 TEST_F(ProjectFileStreamedSaveTest, DiskFullPartWayKeepsTheOldFile) {
   ProjectDocument d;

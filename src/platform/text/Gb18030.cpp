@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/text/Gb18030Table.h"
 #include "platform/text/Utf8.h"
 
@@ -27,19 +31,6 @@ constexpr char kEuroGbk = '\x80';
 
 bool InRange(unsigned char b, unsigned char lo, unsigned char hi) { return b >= lo && b <= hi; }
 
-// The end of the run of ASCII bytes that starts at s[i], eight bytes at a time.
-std::size_t AsciiRunEnd(std::string_view s, std::size_t i) {
-  constexpr uint64_t kHighBits = 0x8080808080808080ULL;
-  while (i + 8 <= s.size()) {
-    uint64_t word;
-    std::memcpy(&word, s.data() + i, sizeof word);
-    if (word & kHighBits) break;
-    i += 8;
-  }
-  while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
-  return i;
-}
-
 // A code holds its two or four bytes, the first in the lowest byte; a four-byte code has a digit
 // as its second byte, a two-byte code never has. 0: the character cannot be written.
 uint32_t PackTwo(int lead, int trail) { return static_cast<uint32_t>(lead | trail << 8); }
@@ -52,12 +43,6 @@ uint32_t PackFour(uint32_t linear) {
   const uint32_t b2 = 0x30 + linear % 10;
   const uint32_t b1 = 0x81 + linear / 10;
   return b1 | b2 << 8 | b3 << 16 | b4 << 24;
-}
-
-void AppendCode(uint32_t code, std::string& out) {
-  const char bytes[4] = {static_cast<char>(code), static_cast<char>(code >> 8), static_cast<char>(code >> 16),
-                         static_cast<char>(code >> 24)};
-  out.append(bytes, InRange(static_cast<unsigned char>(bytes[1]), '0', '9') ? 4 : 2);
 }
 
 // The encoding side, built once from the decoding tables: the decoding's inverse (the first code
@@ -99,6 +84,8 @@ class Encoder {
     bmpCodes_ = bmp_->data();
   }
 
+  // The codes of the characters of the BMP by code point; 0 where GB18030 cannot write one.
+  const uint32_t* BmpCodes() const { return bmpCodes_; }
   // The code of a character above ASCII; 0 when GB18030 cannot write it.
   uint32_t Code(char32_t c) const {
     if (c < 0x10000) return bmpCodes_[c];
@@ -286,16 +273,68 @@ std::string EncodeGb18030(std::string_view utf8) {
   return out;
 }
 
-void AppendGb18030(std::string_view utf8, std::string& out) {
-  const Encoder& encoder = TheEncoder();
-  // Room for the text at least, growing as a string grows when pieces come one after another.
-  if (out.capacity() - out.size() < utf8.size()) out.reserve(std::max(out.size() + utf8.size(), 2 * out.capacity()));
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    const std::size_t other = AsciiRunEnd(utf8, i);
-    out.append(utf8.data() + i, other - i);
-    i = other;
-    if (i >= utf8.size()) break;
+namespace {
+
+constexpr std::size_t kGb18030Slack = 16;
+
+// The two or four bytes of a code written at o, with room for four; gives their end.
+char* PutCode(uint32_t code, char* o) {
+  o[0] = static_cast<char>(code);
+  o[1] = static_cast<char>(code >> 8);
+  o[2] = static_cast<char>(code >> 16);
+  o[3] = static_cast<char>(code >> 24);
+  return o + (InRange(static_cast<unsigned char>(o[1]), '0', '9') ? 4 : 2);
+}
+
+// Encodes utf8[i, end) to o, a run of ASCII or a character begun before `end` taken whole (they
+// go on past it by fifteen bytes at most); o has room for two bytes a byte of what is taken and
+// kGb18030Slack more. Gives the end.
+char* EncodePiece(const Encoder& encoder, std::string_view utf8, std::size_t& from, std::size_t end, char* o) {
+  const std::size_t size = utf8.size();
+  const unsigned char* const in = reinterpret_cast<const unsigned char*>(utf8.data());
+  constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+  // Held here, not behind a reference or in the encoder, which the bytes written could alias.
+  std::size_t i = from;
+  const uint32_t* const bmp = encoder.BmpCodes();
+  while (i < end) {
+    if (in[i] < 0x80) {
+      // ASCII sixteen or eight bytes at a time; the block that ends the run is copied whole and
+      // its ASCII bytes kept (the rest is written over next).
+#if defined(__SSE2__)
+      if (i + 16 <= size) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o), v);
+        const auto high = static_cast<unsigned>(_mm_movemask_epi8(v));
+        const std::size_t ascii = high == 0 ? 16 : static_cast<std::size_t>(std::countr_zero(high));
+        o += ascii;
+        i += ascii;
+        continue;
+      }
+#endif
+      if (i + 8 <= size) {
+        uint64_t word;
+        std::memcpy(&word, in + i, sizeof word);
+        std::memcpy(o, &word, sizeof word);
+        const uint64_t high = word & kHighBits;
+        const std::size_t ascii = high == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(high)) / 8;
+        o += ascii;
+        i += ascii;
+        continue;
+      }
+      *o++ = static_cast<char>(in[i++]);
+      continue;
+    }
+    // A well-formed three-byte character with a code of its own: every Chinese character.
+    if (i + 2 < size && (in[i] & 0xF0) == 0xE0 && (in[i + 1] & 0xC0) == 0x80 && (in[i + 2] & 0xC0) == 0x80) {
+      const char32_t c = static_cast<char32_t>((in[i] & 0x0F) << 12 | (in[i + 1] & 0x3F) << 6 | (in[i + 2] & 0x3F));
+      if (c >= 0x800 && (c < 0xD800 || c > 0xDFFF) && c != kEuro) {
+        if (const uint32_t code = bmp[c]) {
+          o = PutCode(code, o);
+          i += 3;
+          continue;
+        }
+      }
+    }
     char32_t c;
     std::size_t n = BmpCharacter(utf8, i, c);
     if (n == 0) {
@@ -303,15 +342,47 @@ void AppendGb18030(std::string_view utf8, std::string& out) {
       c = utf8::Decode(utf8, i, n);
       if (c == 0xFFFD && utf8.substr(i, n) != kReplacementUtf8) c = 0;  // malformed
     }
-    if (c == kEuro) {
-      out += kEuroGbk;
-    } else if (const uint32_t code = c == 0 ? 0 : encoder.Code(c)) {
-      AppendCode(code, out);
-    } else {
-      out += '?';
-    }
     i += n;
+    if (c == kEuro) {
+      *o++ = kEuroGbk;
+    } else if (const uint32_t code = c == 0 ? 0 : encoder.Code(c)) {
+      o = PutCode(code, o);
+    } else {
+      *o++ = '?';
+    }
   }
+  from = i;
+  return o;
+}
+
+}  // namespace
+
+char* WriteGb18030(std::string_view utf8, char* out) {
+  std::size_t i = 0;
+  return EncodePiece(TheEncoder(), utf8, i, utf8.size(), out);
+}
+
+// The text goes a piece at a time into room made for it at once: a project file is millions of
+// characters, and an append a character costs several times the look-up.
+void AppendGb18030(std::string_view utf8, std::string& out) {
+  const Encoder& encoder = TheEncoder();
+  const std::size_t size = utf8.size();
+  constexpr std::size_t kPiece = std::size_t{16} << 10;
+  constexpr std::size_t kPast = 32 + kGb18030Slack;
+  // Room for text that keeps its length and the last piece's room past it, growing as a string
+  // grows when pieces come one after another.
+  const std::size_t want = out.size() + size + std::min(size, kPiece) + kPast;
+  if (out.capacity() < want) out.reserve(std::max(want, 2 * out.capacity()));
+  std::size_t i = 0;
+  std::size_t used = out.size();
+  while (i < size) {
+    const std::size_t end = std::min(size, i + kPiece);
+    // A run begun before `end` may go on past it by fifteen bytes, a character by three.
+    out.resize(used + 2 * (end - i) + kPast);
+    char* const first = out.data() + used;
+    used += static_cast<std::size_t>(EncodePiece(encoder, utf8, i, end, first) - first);
+  }
+  out.resize(used);
 }
 
 }  // namespace text

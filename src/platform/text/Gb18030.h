@@ -16,5 +16,8 @@ std::string EncodeGb18030(std::string_view utf8);
 // The same, added to `out`. Text cut after any ASCII byte (a line end) encodes piece by piece to
 // the bytes it gives whole.
 void AppendGb18030(std::string_view utf8, std::string& out);
+// The same, written at `out`, which has room for 2 * utf8.size() + 16 bytes (the bytes past the
+// encoding may be written over); gives the end of the encoding.
+char* WriteGb18030(std::string_view utf8, char* out);
 
 }  // namespace text

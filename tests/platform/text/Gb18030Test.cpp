@@ -69,6 +69,38 @@ TEST(Gb18030Test, DecodingAsPiecesWhateverTheTextGrowsTo) {
   EXPECT_EQ(replaced, 1000u);
 }
 
+// Text that grows to twice its bytes ("ä", four bytes for two), shrinks to a third (the euro),
+// malformed bytes and four-byte characters, each at every place of a sixteen-byte block and long
+// enough to be encoded in several pieces, with runs of ASCII between: the bytes are those of each
+// character alone, appended or written into room of twice the text.
+TEST(Gb18030Test, EncodingAsPiecesWhateverTheTextGrowsTo) {
+  struct Piece {
+    std::string text;
+    std::string bytes;
+  };
+  const Piece pieces[] = {{"ä", "\x81\x30\x8A\x31"}, {"€", "\x80"}, {"\xFF", "?"},
+                          {"中", "\xD6\xD0"},       {"𠀀", "\x95\x32\x82\x36"}, {"a", "a"}};
+  const std::string run = "1234567890123456789";
+  for (const Piece& p : pieces) {
+    SCOPED_TRACE(p.bytes);
+    for (std::size_t lead = 0; lead <= 17; ++lead) {
+      std::string text(lead, 'x'), expected(lead, 'x');
+      for (int n = 0; n < 12000; ++n) {
+        text += p.text;
+        expected += p.bytes;
+        if (n % 7 == 0) {
+          text += run;
+          expected += run;
+        }
+      }
+      EXPECT_TRUE(EncodeGb18030(text) == expected) << lead;
+      std::string room(2 * text.size() + 16, '\0');
+      room.resize(static_cast<std::size_t>(WriteGb18030(text, room.data()) - room.data()));
+      EXPECT_TRUE(room == expected) << lead;
+    }
+  }
+}
+
 TEST(Gb18030Test, InvalidUtf8IsWrittenAsQuestionMarks) {
   EXPECT_EQ(EncodeGb18030("a\xFF" "b"), "a?b");
   EXPECT_EQ(EncodeGb18030("x\xE6\xB0" "y"), "x?y");  // a cut-off character is one "?"
