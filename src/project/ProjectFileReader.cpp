@@ -130,6 +130,8 @@ class Reader {
         return false;
       }
       section_ = *s;
+      // The lines of other sections may style cells of the rows read so far.
+      looks_.clear();
       if (*s == Section::kCellSettings) CellSettingsHeader();
       return true;
     }
@@ -246,25 +248,39 @@ class Reader {
       } else {
         g.SetRowTexts(r, RawTexts(-1));
       }
-      if (level >= 1 && level <= 49) {
-        g.SetCell(grid::CellForeColor, r, 1, r, cols - 1, s.LevelTextColor[level]);
-        g.SetCell(grid::CellAlignment, r, Name, r, Name, s.LevelNameAlignment[level]);
-      } else if (level == 0) {
-        g.SetCell(grid::CellForeColor, r, 1, r, cols - 1, 0);
-        g.SetCell(grid::CellAlignment, r, Name, r, Name, 1);
-      }
+      if (level >= 1 && level <= 49) StyleRow(r, s.LevelTextColor[level], s.LevelNameAlignment[level]);
+      else if (level == 0) StyleRow(r, 0, 1);
     } else if (quota >= 1 && cols > Name) {
       JoinInto(joined_, s.QuotaNamePrefix, {TrimView(raw_[Name])});
       std::span<std::string_view> cells = RawTexts(Name);
       cells[Name] = joined_;
       g.SetRowTexts(r, cells);
-      g.SetCell(grid::CellForeColor, r, 1, r, cols - 1, s.LevelTextColor[kQuotaRowLevel]);
-      g.SetCell(grid::CellAlignment, r, Name, r, Name, s.LevelNameAlignment[kQuotaRowLevel]);
+      StyleRow(r, s.LevelTextColor[kQuotaRowLevel], s.LevelNameAlignment[kQuotaRowLevel]);
     } else {
       g.SetRowTexts(r, RawTexts(-1));
     }
     g.SetRowHeight(r, s.RowHeight);
     ++rowCounter_;
+  }
+
+  // Row r's text colour from column 1 on and the alignment of its name. Rows come in a few looks:
+  // the first row of a look is styled a range at a time, and a later one without styles of its
+  // own copies it.
+  void StyleRow(int r, int32_t color, int alignment) {
+    grid::Grid& g = d_.Sheet;
+    using worksheet_columns::Name;
+    const bool plain = g.RowStyleIds(r).empty();
+    if (plain) {
+      for (const Look& look : looks_) {
+        if (look.color == color && look.alignment == alignment) {
+          g.CopyRowStyles(look.row, r);
+          return;
+        }
+      }
+    }
+    g.SetCell(grid::CellForeColor, r, 1, r, g.Cols() - 1, color);
+    g.SetCell(grid::CellAlignment, r, Name, r, Name, alignment);
+    if (plain) looks_.push_back({color, alignment, r});
   }
 
   // The row's texts, raw_ itself, except column `skip` (-1 none), which is left empty; valid
@@ -552,6 +568,13 @@ class Reader {
   std::optional<Section> section_;
   std::string version_;
   int rowCounter_ = 1;
+  // The rows styled so far, one a look, as StyleRow sets them.
+  struct Look {
+    int32_t color;
+    int alignment;
+    int row;
+  };
+  std::vector<Look> looks_;
   int rowsHeld_ = 1;  // the grid's rows as the rows came: one past the last row put into it
   int lineCount_ = 0;
   long feeClass_ = 1, adjustedFee_ = 1, selfProduced_ = 1, utility_ = 1;

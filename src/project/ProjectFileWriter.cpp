@@ -1,17 +1,13 @@
 #include "project/ProjectFileWriter.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <optional>
 #include <span>
 #include <string_view>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
+#include "platform/text/ByteScan.h"
 #include "platform/text/Gb18030.h"
 #include "platform/text/Str.h"
 #include "platform/text/TextFile.h"
@@ -39,52 +35,8 @@ struct RowBytes {
 };
 
 RowBytes ScanRow(std::string_view s) {
-  RowBytes seen;
-#if defined(__SSE2__)
-  // Sixteen bytes at a time: each "|" takes one from a byte of `bars`, summed before a byte could
-  // run over; the last few bytes are looked at as sixteen with zeros after them.
-  const __m128i bar = _mm_set1_epi8('|'), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
-  const __m128i zero = _mm_setzero_si128();
-  __m128i breaks = zero;
-  const char* p = s.data();
-  const char* const end = p + s.size();
-  while (p < end) {
-    __m128i bars = zero;
-    for (int chunks = 0; chunks < 255 && p < end; ++chunks, p += 16) {
-      __m128i v;
-      if (end - p >= 16) {
-        v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-      } else {
-        alignas(16) char last[16] = {};
-        std::memcpy(last, p, static_cast<std::size_t>(end - p));
-        v = _mm_load_si128(reinterpret_cast<const __m128i*>(last));
-      }
-      bars = _mm_add_epi8(bars, _mm_cmpeq_epi8(v, bar));
-      breaks = _mm_or_si128(breaks, _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)));
-    }
-    const __m128i sums = _mm_sad_epu8(_mm_sub_epi8(zero, bars), zero);
-    seen.bars += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
-                 static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
-  }
-  seen.lineBreak = _mm_movemask_epi8(breaks) != 0;
-#else
-  constexpr uint64_t kOnes = 0x0101010101010101ULL, kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-  // The high bit of each byte of x that is 0, and of no other.
-  auto zeroBytes = [](uint64_t x) { return ~(((x & kLow7) + kLow7) | x | kLow7); };
-  std::size_t i = 0;
-  for (; i + 8 <= s.size(); i += 8) {
-    uint64_t v;
-    std::memcpy(&v, s.data() + i, sizeof v);
-    // One bit a matching byte, summed into the top byte.
-    seen.bars += static_cast<std::size_t>(((zeroBytes(v ^ (kOnes * '|')) >> 7) * kOnes) >> 56);
-    if (zeroBytes(v ^ (kOnes * '\r')) | zeroBytes(v ^ (kOnes * '\n'))) seen.lineBreak = true;
-  }
-  for (; i < s.size(); ++i) {
-    seen.bars += s[i] == '|';
-    if (s[i] == '\r' || s[i] == '\n') seen.lineBreak = true;
-  }
-#endif
-  return seen;
+  const text::ByteCensus seen = text::CountAndSpot(s, '|', '\r', '\n');
+  return {seen.count, seen.spotted};
 }
 
 // A cell's text (not empty) written at `to`: copied, the few bytes most cells hold without a
@@ -122,18 +74,7 @@ inline char* PutCell(char* to, std::string_view text, bool encode) {
 
 // The first of ids[c, end) that is neither 0 nor one of `passed`.
 int SkipStyles(std::span<const uint32_t> ids, int c, int end, const uint32_t (&passed)[2]) {
-#if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128(), first = _mm_set1_epi32(static_cast<int>(passed[0])),
-                second = _mm_set1_epi32(static_cast<int>(passed[1]));
-  for (; c + 4 <= end; c += 4) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ids.data() + c));
-    const __m128i same = _mm_or_si128(_mm_cmpeq_epi32(v, first), _mm_cmpeq_epi32(v, second));
-    const auto skipped = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi32(v, zero), same)));
-    if (skipped != 0xFFFF) return c + std::countr_zero(~skipped) / 4;
-  }
-#endif
-  while (c < end && (ids[c] == 0 || ids[c] == passed[0] || ids[c] == passed[1])) ++c;
-  return c;
+  return text::FirstWordNotIn(ids, c, end, 0, passed[0], passed[1]);
 }
 
 // Where a streamed composition goes: whole lines of the file's bytes, a block at a time.

@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <exception>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
+#include "platform/text/ByteScan.h"
 #include "platform/text/Str.h"
 
 namespace hyd {
@@ -51,37 +49,31 @@ void ForEachField(std::string_view line, const SplitterTraits& traits, Take take
   if (line.empty()) return;
   if (traits.separators[1].empty() && traits.separators[0].size() == 1) {
     // One single-byte separator, the common case of the file lines: the line is looked at sixteen
-    // or eight bytes at a time, as its fields are mostly a few bytes long.
+    // or eight bytes at a time, as its fields are mostly a few bytes long. The last byte is never
+    // a cut, so it is left out of the search and no cut needs a test of its own.
     const char sep = traits.separators[0][0];
     const char* const begin = line.data();
     const char* const end = begin + line.size();
+    const char* const last = end - 1;
     const char* fieldStart = begin;
-    int fields = 0;
-    // A separator found, in order; true when the line is done.
+    int fieldsLeft = traits.fieldLimit;
+    // A separator found, in order; true once the limit of fields is reached.
     auto cutAt = [&](const char* cut) {
-      if (cut + 1 >= end) {  // the last character belongs to the last field
-        take(std::string_view(fieldStart, static_cast<std::size_t>(end - fieldStart)), false);
-        return true;
-      }
       take(std::string_view(fieldStart, static_cast<std::size_t>(cut - fieldStart)), true);
       fieldStart = cut + 1;
-      return ++fields >= traits.fieldLimit;
+      return --fieldsLeft <= 0;
     };
     const char* at = begin;
-#if defined(__SSE2__)
-    // Sixteen bytes at a time where every desktop processor the programs run on can.
-    const __m128i separators = _mm_set1_epi8(sep);
-    for (; end - at >= 16; at += 16) {
-      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-      for (unsigned found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, separators))); found != 0;
-           found &= found - 1)
-        if (cutAt(at + std::countr_zero(found))) return;
+    if constexpr (text::kWideByteScan) {
+      // Sixteen bytes at a time where the processor compares them at once.
+      for (; last - at >= static_cast<std::ptrdiff_t>(text::kWideScanBytes); at += text::kWideScanBytes)
+        for (unsigned found = text::WideMatches(at, sep); found != 0; found &= found - 1)
+          if (cutAt(at + std::countr_zero(found))) return;
     }
-#endif
     if constexpr (std::endian::native == std::endian::little) {
       constexpr uint64_t kOnes = 0x0101010101010101ULL, kLow7 = 0x7F7F7F7F7F7F7F7FULL;
       const uint64_t pattern = kOnes * static_cast<unsigned char>(sep);
-      for (; end - at >= 8; at += 8) {
+      for (; last - at >= 8; at += 8) {
         uint64_t word;
         std::memcpy(&word, at, sizeof word);
         const uint64_t x = word ^ pattern;
@@ -90,7 +82,7 @@ void ForEachField(std::string_view line, const SplitterTraits& traits, Take take
           if (cutAt(at + std::countr_zero(found) / 8)) return;
       }
     }
-    for (; at != end; ++at)
+    for (; at < last; ++at)
       if (*at == sep && cutAt(at)) return;
     take(std::string_view(fieldStart, static_cast<std::size_t>(end - fieldStart)), false);
     return;

@@ -48,6 +48,39 @@ TEST(ProjectFileReader, Version20ItemNumbersBecomeLevelAndPrefixedNumber) {
   EXPECT_EQ(d.sheet.TextMatrix(4, 1), "");  // a quota row is not converted
 }
 
+// Rows of a few looks interleaved: each row takes its own level's colour and name alignment, a
+// style the row held before the open stays beside them, and a style the cell settings give one
+// row goes to no row read after it.
+TEST(ProjectFileReader, RowsOfEachLevelTakeTheirOwnLookWhateverCameBefore) {
+  ProjectDocument d;
+  using hyd::kQuotaRowLevel;
+  d.display.LevelTextColor[1] = 0x0000FF;
+  d.display.LevelTextColor[2] = 0x00FF00;
+  d.display.LevelTextColor[kQuotaRowLevel] = 0xFF0000;
+  d.display.LevelNameAlignment[1] = 4;
+  d.display.LevelNameAlignment[2] = 7;
+  d.display.LevelNameAlignment[kQuotaRowLevel] = 1;
+  d.sheet.SetCell(grid::CellBackColor, 3, 4, 0x123456);  // held from before the open
+  const std::string level1 = Row({{1, "1"}, {2, "项目"}}), level2 = Row({{1, "2"}, {2, "分项"}});
+  const std::string quota = Row({{3, "定额"}, {4, "10001"}});
+  const std::string file = Lines({"[1000 文件头]| ", "设置密码||新版本2.5", "[2000 主表格]| ", level1, quota, quota,
+                                  level2, quota, level1, "[7100 单元格设置]| 1", "格2行|2,5,1,0,0,0",
+                                  "[2000 主表格]| ", quota, level1, "[9999 文件结束]| "});
+  ASSERT_EQ(Read(d, file).Reason, ProjectFileReason::kRead);
+  // The level of each row read, rows 1 to 8.
+  const int levels[] = {0, 1, kQuotaRowLevel, kQuotaRowLevel, 2, kQuotaRowLevel, 1, kQuotaRowLevel, 1};
+  const int name = hyd::worksheet_columns::Name;
+  for (int r = 1; r <= 8; ++r) {
+    for (int c = 0; c < d.sheet.Cols(); ++c) {
+      SCOPED_TRACE(testing::Message() << "row " << r << " column " << c);
+      EXPECT_EQ(d.sheet.Cell(grid::CellForeColor, r, c), c == 0 ? 0 : d.display.LevelTextColor[levels[r]]);
+      if (c == name) EXPECT_EQ(d.sheet.Cell(grid::CellAlignment, r, c), d.display.LevelNameAlignment[levels[r]]);
+      EXPECT_EQ(d.sheet.Cell(grid::CellFontBold, r, c), r == 2 && c == 5);
+      EXPECT_EQ(d.sheet.Cell(grid::CellBackColor, r, c), r == 3 && c == 4 ? 0x123456 : 0);
+    }
+  }
+}
+
 TEST(ProjectFileReader, Version25RowKeepsOnePrefixAndOldFilesKeepTheirRows) {
   ProjectDocument d;
   d.display.LevelNamePrefix[2] = " ";

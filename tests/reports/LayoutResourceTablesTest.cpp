@@ -83,6 +83,39 @@ TEST_F(LayoutResourceTablesTest, Table02ContinuesItemsBeyondNineInAFurtherTable)
   EXPECT_TRUE(host.Prompts().empty());
 }
 
+// Each table of a sheet prints on a page of its own, and its page head numbers that page: two
+// sheets of two tables each print pages 1 to 4 (not "第1页  共2页" twice for sheet 1).
+TEST_F(LayoutResourceTablesTest, Table02NumbersThePagesOfItsFurtherTables) {
+  report.report = 2;
+  report.Fill(41, 17);  // eleven item columns: two tables a sheet
+  report.sheets = 2;
+  report.options.hasPageNumbers = true;
+  report.options.headTexts = {"建设项目名称：", "某水库", "编 制  范 围：", "枢纽工程", "", "02表"};
+  const struct {
+    int sheet;
+    std::vector<std::string> heads;
+  } cases[] = {{1, {"第1页  共4页   02表", "第2页  共4页   02表"}}, {2, {"第3页  共4页   02表", "第4页  共4页   02表"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sheet);
+    report.sheet = c.sheet;
+    Preview();
+    std::vector<std::string> heads;
+    for (const std::string& line : Lines()) {
+      const std::size_t at = line.find(">第");
+      if (at != std::string::npos) heads.push_back(line.substr(at + 1));
+    }
+    EXPECT_EQ(heads, c.heads);
+    Preview().Unload();
+  }
+  // A sheet of one table is numbered by sheets as before.
+  report.Fill(41, 15);
+  report.sheet = 2;
+  Preview();
+  bool found = false;
+  for (const std::string& line : Lines()) found = found || line.find(">第2页  共2页   02表") != std::string::npos;
+  EXPECT_TRUE(found);
+}
+
 TEST_F(LayoutResourceTablesTest, Table11PrintsThirtyOneLinesBelowTheGridsTwoCaptionRows) {
   report.report = 11;
   report.Fill(42, 25);  // caption rows 0 and 1, 40 lines from grid row 2

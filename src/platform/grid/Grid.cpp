@@ -62,12 +62,13 @@ void Grid::SetCols(int n) {
   CancelEditSilently();
   ++textVersion_;
   for (GridRow& row : rows_) {
-    if (row.texts.size() > static_cast<size_t>(n)) {
-      for (size_t c = static_cast<size_t>(n); c < row.texts.size(); ++c)
-        if (row.texts[c] != TextPool::kNone) texts_.Release(row.texts[c]);
-      row.texts.resize(static_cast<size_t>(n));
+    const std::span<const uint32_t> texts = row.cells.Texts();
+    if (texts.size() > static_cast<size_t>(n)) {
+      for (size_t c = static_cast<size_t>(n); c < texts.size(); ++c)
+        if (texts[c] != TextPool::kNone) texts_.Release(texts[c]);
+      row.cells.ResizeTexts(static_cast<size_t>(n));
     }
-    if (!row.styles.empty()) row.styles.resize(static_cast<size_t>(n), 0);
+    if (!row.cells.Styles().empty()) row.cells.ResizeStyles(static_cast<size_t>(n));
   }
   cols_.resize(static_cast<size_t>(n));
   fixedCols_ = std::min(fixedCols_, n);
@@ -102,11 +103,9 @@ void Grid::SetFixedCols(int n) {
 
 std::string& Grid::WritableText(GridRow& row, int c) {
   const size_t cols = static_cast<size_t>(Cols());
-  if (row.texts.size() < cols) {
-    row.texts.reserve(cols);  // exactly: a row set shorter grows once, to its width
-    row.texts.resize(cols, TextPool::kNone);
-  }
-  uint32_t& id = row.texts[static_cast<size_t>(c)];
+  // A row set shorter grows once, to its width.
+  if (row.cells.Texts().size() < cols) row.cells.ResizeTexts(cols);
+  uint32_t& id = row.cells.Texts()[static_cast<size_t>(c)];
   if (id == TextPool::kNone) id = texts_.Take(std::string_view());
   return texts_.At(id);
 }
@@ -116,13 +115,10 @@ void Grid::PutText(GridRow& row, int c, std::string_view text) {
   if (held == TextPool::kNone) {
     if (text.empty()) return;
     const size_t cols = static_cast<size_t>(Cols());
-    if (row.texts.size() < cols) {
-      row.texts.reserve(cols);
-      row.texts.resize(cols, TextPool::kNone);
-    }
+    if (row.cells.Texts().size() < cols) row.cells.ResizeTexts(cols);
     // A new slot: the text is copied before anything of the grid changes, so it may be a view
     // of another cell.
-    row.texts[static_cast<size_t>(c)] = texts_.Take(text);
+    row.cells.Texts()[static_cast<size_t>(c)] = texts_.Take(text);
     return;
   }
   std::string& cell = texts_.At(held);
@@ -136,9 +132,9 @@ void Grid::PutText(GridRow& row, int c, std::string_view text) {
 }
 
 void Grid::ReleaseTexts(GridRow& row) {
-  for (const uint32_t id : row.texts)
+  for (const uint32_t id : row.cells.Texts())
     if (id != TextPool::kNone) texts_.Release(id);
-  row.texts.clear();
+  row.cells.ClearTexts();
 }
 
 void Grid::ReleaseTexts(size_t first, size_t last) {
@@ -146,23 +142,44 @@ void Grid::ReleaseTexts(size_t first, size_t last) {
 }
 
 template <typename Text>
-std::vector<uint32_t> Grid::TakeTexts(std::span<Text> texts) {
+void Grid::TakeTexts(std::span<Text> texts, GridRow& row) {
   const size_t n = std::min(texts.size(), static_cast<size_t>(Cols()));
+  if (n == 0) {
+    ReleaseTexts(row);
+    return;
+  }
   // One a column, so that the first write beyond the texts given (the calculation writes
-  // amounts into every quota row) does not move the row's ids.
-  std::vector<uint32_t> ids(n == 0 ? 0 : static_cast<size_t>(Cols()), TextPool::kNone);
+  // amounts into every quota row) does not move the row's ids. Room first: should it fail,
+  // nothing has changed.
+  const size_t cols = static_cast<size_t>(Cols());
+  row.cells.Reserve(cols);
+  // A row holding nothing (a row being filled) takes the ids straight; else they are gathered
+  // apart first, since the new texts may be views of the old ones.
+  const bool direct = row.cells.Texts().empty();
+  uint32_t* ids;
+  if (direct) {
+    row.cells.ResizeTexts(cols);
+    ids = row.cells.Texts().data();
+  } else {
+    takenIds_.assign(cols, TextPool::kNone);
+    ids = takenIds_.data();
+  }
+  Text* const in = texts.data();
   try {
     for (size_t c = 0; c < n; ++c) {
-      if (texts[c].empty()) continue;
-      if constexpr (std::is_same_v<std::remove_const_t<Text>, std::string>) ids[c] = texts_.Take(std::move(texts[c]));
-      else ids[c] = texts_.Take(std::string_view(texts[c]));
+      if (in[c].empty()) continue;
+      if constexpr (std::is_same_v<std::remove_const_t<Text>, std::string>) ids[c] = texts_.Take(std::move(in[c]));
+      else ids[c] = texts_.Take(std::string_view(in[c]));
     }
   } catch (...) {
-    for (const uint32_t id : ids)
-      if (id != TextPool::kNone) texts_.Release(id);
+    for (size_t c = 0; c < n; ++c)
+      if (ids[c] != TextPool::kNone) texts_.Release(ids[c]);
+    if (direct) row.cells.ClearTexts();
     throw;
   }
-  return ids;
+  if (direct) return;
+  ReleaseTexts(row);
+  row.cells.AssignTexts(takenIds_);
 }
 
 void Grid::SetTextMatrix(int r, int c, std::string_view text) {
@@ -174,26 +191,21 @@ void Grid::SetTextMatrix(int r, int c, std::string_view text) {
 
 void Grid::SetRowTexts(int r, std::vector<std::string> texts) {
   CheckRow(r);
-  std::vector<uint32_t> ids = TakeTexts(std::span<std::string>(texts));
+  TakeTexts(std::span<std::string>(texts), rows_[r]);
   ++textVersion_;
-  ReleaseTexts(rows_[r]);
-  rows_[r].texts = std::move(ids);
   if (Cols() > 0) Tell(kAspectCells, r, 0, r, Cols() - 1);
 }
 
 void Grid::SetRowTexts(int r, std::span<const std::string_view> texts) {
   CheckRow(r);
-  // The new texts are copied before the old ones are let go: a view of them stays good.
-  std::vector<uint32_t> ids = TakeTexts(texts);
+  TakeTexts(texts, rows_[r]);
   ++textVersion_;
-  ReleaseTexts(rows_[r]);
-  rows_[r].texts = std::move(ids);
   if (Cols() > 0) Tell(kAspectCells, r, 0, r, Cols() - 1);
 }
 
 RowTextsView Grid::RowTexts(int r) const {
   CheckRow(r);
-  return RowTextsView(texts_, rows_[r].texts);
+  return RowTextsView(texts_, rows_[r].cells.Texts());
 }
 
 double Grid::ValueMatrix(int r, int c) const { return vb::Val(TextMatrix(r, c)); }
@@ -206,10 +218,7 @@ void Grid::SetValueMatrix(int r, int c, double value) {
 void Grid::Clear() {
   CancelEditSilently();
   ++textVersion_;
-  for (GridRow& row : rows_) {
-    row.texts.clear();
-    row.styles = {};
-  }
+  for (GridRow& row : rows_) row.cells.Free();
   texts_.Reset();
   styleTable_.Reset();
   Tell(kAspectReset);
@@ -230,9 +239,8 @@ void Grid::AddItem(std::string_view item, int index) {
     start = tab + 1;
   }
   if (std::any_of(fields.begin(), fields.end(), [](std::string_view f) { return !f.empty(); })) {
-    row.texts = TakeTexts(std::span<const std::string_view>(fields));
     // As a cell written one at a time: the row takes its whole width.
-    row.texts.resize(static_cast<size_t>(Cols()), TextPool::kNone);
+    TakeTexts(std::span<const std::string_view>(fields), row);
   }
   try {
     rows_.insert(rows_.begin() + index, std::move(row));

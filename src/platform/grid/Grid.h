@@ -193,6 +193,9 @@ class Grid : public ui::Control {
   // Both are valid until the grid next changes.
   std::span<const uint32_t> RowStyleIds(int r) const;
   const CellStyle* StyleOf(uint32_t id) const { return id ? &styleTable_.Get(id) : nullptr; }
+  // Every cell of row `to` takes the style of the same cell of row `from`: what setting the
+  // same styles on it one range at a time gives, for a reader styling row after row alike.
+  void CopyRowStyles(int from, int to);
 
   // ---- Merges (display only) -------------------------------------------------------------------
   int MergeCells() const { return mergeCells_; }
@@ -500,12 +503,14 @@ class Grid : public ui::Control {
   // The rows' texts let go (before the rows are dropped or emptied).
   void ReleaseTexts(GridRow& row);
   void ReleaseTexts(size_t first, size_t last);
-  // A row's slot ids for `texts`, each text moved or copied into a new slot; the slots are let go
-  // again should one fail.
+  // Row := `texts` (those past the columns left out), each text moved or copied into a new slot
+  // before the row's old slots are let go; should one fail, the slots taken are let go again and
+  // the row is as it was.
   template <typename Text>
-  std::vector<uint32_t> TakeTexts(std::span<Text> texts);
+  void TakeTexts(std::span<Text> texts, GridRow& row);
 
   TextPool texts_;
+  std::vector<uint32_t> takenIds_;  // TakeTexts's room, kept from row to row
   std::vector<GridRow> rows_;
   StyleTable styleTable_;
   std::array<StyleRewrite, 8> rewrites_{};

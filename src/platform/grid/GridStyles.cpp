@@ -33,7 +33,7 @@ void Grid::SetWallPaper(std::string picturePath) { wallPaper_ = std::move(pictur
 void Grid::SetGridColor(int32_t c) {
   gridColor_ = c;
   for (int r = 0; r < Rows(); ++r) {
-    for (int col = 0; col < static_cast<int>(rows_[r].styles.size()); ++col) {
+    for (int col = 0; col < static_cast<int>(rows_[r].cells.Styles().size()); ++col) {
       const CellStyle* s = FindStyle(r, col);
       if (s && s->border) ModifyStyle(r, col, [](CellStyle& st) { st.border.reset(); });
     }
@@ -101,13 +101,13 @@ const CellStyle* Grid::FindStyle(int r, int c) const {
 }
 
 void Grid::PutStyle(int r, int c, uint32_t id) {
-  std::vector<uint32_t>& ids = rows_[r].styles;
-  if (ids.empty()) {
+  RowCells& cells = rows_[r].cells;
+  if (cells.Styles().empty()) {
     if (id == 0) return;
     // The whole width at once: rows mostly get styled across it.
-    ids.assign(static_cast<size_t>(Cols()), 0);
+    cells.ResizeStyles(static_cast<size_t>(Cols()));
   }
-  ids[c] = id;
+  cells.Styles()[c] = id;
 }
 
 template <typename Fn>
@@ -137,7 +137,15 @@ const CellStyle* Grid::StyleAt(int r, int c) const {
 
 std::span<const uint32_t> Grid::RowStyleIds(int r) const {
   CheckRow(r);
-  return rows_[r].styles;
+  return rows_[r].cells.Styles();
+}
+
+void Grid::CopyRowStyles(int from, int to) {
+  CheckRow(from);
+  CheckRow(to);
+  if (from == to) return;
+  rows_[to].cells.AssignStyles(rows_[from].cells.Styles());
+  if (Cols() > 0) Tell(kAspectCells, to, 0, to, Cols() - 1);
 }
 
 const Grid::StyleRewrite* Grid::FindRewrite(int property, int64_t value, uint32_t from) const {
@@ -190,11 +198,12 @@ void Grid::ForEachStyle(int r1, int c1, int r2, int c2, int property, int64_t va
   };
   for (int r = r1; r <= r2; ++r) {
     // A row without styles: every cell of the range goes from none to the same style.
-    if (rows_[r].styles.empty()) {
+    if (rows_[r].cells.Styles().empty()) {
       const uint32_t to = rewritten(r, c1);
       if (to != 0) {
         PutStyle(r, c1, to);
-        std::fill(rows_[r].styles.begin() + c1, rows_[r].styles.begin() + c2 + 1, to);
+        const std::span<uint32_t> styles = rows_[r].cells.Styles();
+        std::fill(styles.begin() + c1, styles.begin() + c2 + 1, to);
       }
       continue;
     }

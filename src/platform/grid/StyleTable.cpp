@@ -71,7 +71,7 @@ uint32_t StyleTable::Intern(const CellStyle& style, std::vector<GridRow>& rows) 
 void StyleTable::Compact(std::vector<GridRow>& rows) {
   std::vector<uint32_t> remap(styles_.size(), 0);
   for (const GridRow& row : rows)
-    for (uint32_t id : row.styles) remap[id] = 1;
+    for (uint32_t id : row.cells.Styles()) remap[id] = 1;
   std::vector<CellStyle> kept(1);
   for (size_t id = 1; id < styles_.size(); ++id) {
     if (!remap[id]) continue;
@@ -79,7 +79,7 @@ void StyleTable::Compact(std::vector<GridRow>& rows) {
     kept.push_back(std::move(styles_[id]));
   }
   for (GridRow& row : rows)
-    for (uint32_t& id : row.styles) id = remap[id];
+    for (uint32_t& id : row.cells.Styles()) id = remap[id];
   styles_ = std::move(kept);
   byHash_.clear();
   for (size_t id = 1; id < styles_.size(); ++id) byHash_.emplace(Hash(styles_[id]), static_cast<uint32_t>(id));

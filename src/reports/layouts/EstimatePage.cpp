@@ -19,6 +19,15 @@ void DrawEstimatePage(frmdyyl& preview, const EstimatePageSpec& shape, const Tab
 void DrawEstimatePage(frmdyyl& preview, const EstimatePageSpec& shape, int tables, const NumberedTableCells& cells) {
   print::Document& doc = preview.vp.Doc();
   ReportPageSource& source = preview.Source();
+  // The page head of each table numbers its own page; the other layouts draw one table a sheet.
+  struct SheetTables {
+    frmdyyl& preview;
+    ~SheetTables() {
+      preview.SheetTable = 0;
+      preview.SheetTables = 1;
+    }
+  } done{preview};
+  preview.SheetTables = std::max(tables, 1);
   try {
     const ReportPageOptions options = source.Options();
     doc.Clear();
@@ -28,6 +37,7 @@ void DrawEstimatePage(frmdyyl& preview, const EstimatePageSpec& shape, int table
     if (shape.paperA4) doc.SetPaperSize(print::kPaperA4);
     for (int k = 0; k < std::max(tables, 1); ++k) {
       if (k > 0) doc.NewPage();
+      preview.SheetTable = k;
       preview.Btztsz();
       doc.AddText(shape.title ? shape.title(options, source.ReportGrid()) : options.title + "\r\n");
       if (shape.head) shape.head(doc, options);

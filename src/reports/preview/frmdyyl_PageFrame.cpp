@@ -1,4 +1,5 @@
 // The page frame every layout draws its table in: title font, page head, body font, page foot.
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <string>
@@ -123,7 +124,10 @@ void frmdyyl::Btwbzt() {
     const grid::Grid& grid = source_.ReportGrid();
     const auto& t = o.headTexts;
     auto tm = [&grid](int col) { return grid.TextMatrix(1, col); };
-    const std::string n = std::to_string(source_.CurrentSheetNo()), m = std::to_string(source_.SheetCount());
+    // Each sheet prints SheetTables pages.
+    const long long tables = std::max(SheetTables, 1);
+    const std::string n = std::to_string((source_.CurrentSheetNo() - 1LL) * tables + SheetTable + 1),
+                      m = std::to_string(source_.SheetCount() * tables);
     const std::string sheetText = "第" + n + "页" + "  " + "共" + m + "页   ";
 
     left();

@@ -71,6 +71,7 @@ class QuantityWalk {
         factors_(pub_.ProjectRecords.PriceAdjustment),
         lastRow_(lastRow),
         quantities_(0, ResourceTables::kMaxCode),
+        touched_(ResourceTables::kMaxCode),
         rows_(pub_) {}
 
   void Build(grid::Grid& g, bool formatted) {
@@ -94,8 +95,8 @@ class QuantityWalk {
     for (std::size_t s = 0; s < openers.size(); ++s) {
       const int from = openers[s];
       const int to = s + 1 < openers.size() ? openers[s + 1] - 1 : last;
-      for (long c : touched_) quantities_[c] = 0;  // what the last item summed
-      touched_.clear();
+      for (long c : touched_.Codes()) quantities_[c] = 0;  // what the last item summed
+      touched_.Clear();
       Walk(from, to);
       const int column = kFirstItemColumn + static_cast<int>(s);
       g.SetTextMatrix(0, column, byItems ? ws_.TextMatrix(from, col::Name) : std::string("分项数量"));
@@ -126,7 +127,19 @@ class QuantityWalk {
       const std::string unit = text::Trim(g.TextMatrix(r, 2));
       const bool money = unit == "元" || unit == "工日";
       for (int c = 3; c < g.Cols(); ++c) {
-        std::string cell = g.TextMatrix(r, c);
+        // An empty cell stays empty: whatever it is formatted to reads as zero, and zero is
+        // emptied. Most cells of the item columns are empty.
+        const std::string& text = g.TextMatrix(r, c);
+        if (text.empty()) continue;
+        if (!money && !formatted) {
+          // The leading zero and the emptied zero below, the cell read once: a cell of 0 is
+          // emptied, one between 0 and 1 gets its "0" before the point, any other stays.
+          const double v = Value(text);
+          if (v == 0) g.SetTextMatrix(r, c, "");
+          else if (v > 0 && v < 1) g.SetTextMatrix(r, c, "0" + vb::StrTrim(v));
+          continue;
+        }
+        std::string cell = text;
         if (money) cell = Plain(Cents(Value(cell)));
         cell = formatted ? Formatted(cell, "##0.00") : WithLeadingZero(cell);
         g.SetTextMatrix(r, c, ZeroEmptied(cell));
@@ -175,7 +188,7 @@ class QuantityWalk {
       if (!(codeValue > 0)) break;
       const long c = calc::WholeNumber(codeValue);
       quantities_[c] += m * f.Value(k + 1);
-      touched_.push_back(c);
+      touched_.Note(c);
     }
   }
 
@@ -185,15 +198,18 @@ class QuantityWalk {
   template <typename Expand>
   void InCodeOrder(long lo, long hi, Expand expand) {
     std::set<long> ahead;
-    for (long c : touched_)
+    const std::vector<long>& codes = touched_.Codes();
+    for (long c : codes)
       if (c >= lo && c <= hi) ahead.insert(c);
     while (!ahead.empty()) {
       const long c = *ahead.begin();
       ahead.erase(ahead.begin());
-      const std::size_t before = touched_.size();
+      const std::size_t before = codes.size();
       expand(c);
-      for (std::size_t i = before; i < touched_.size(); ++i)
-        if (touched_[i] > c && touched_[i] <= hi) ahead.insert(touched_[i]);
+      // An expansion that adds to a code already summed notes nothing new: that code is in
+      // `ahead` already, or passed.
+      for (std::size_t i = before; i < codes.size(); ++i)
+        if (codes[i] > c && codes[i] <= hi) ahead.insert(codes[i]);
     }
   }
 
@@ -254,7 +270,7 @@ class QuantityWalk {
   PriceAdjustment& factors_;
   int32_t& lastRow_;
   vb::Array<double> quantities_;  // SectionQuantities, by resource code
-  std::vector<long> touched_;     // the codes added to since the item began (some more than once)
+  TouchedCodes touched_;          // the codes added to since the item began
   std::vector<std::pair<long, int>> listed_;  // the listed codes in code order, with their rows
   std::shared_ptr<const LineTable> mixes_, supplementary_, standard_;
   bool machinesRead_ = false;

@@ -11,6 +11,12 @@ namespace hyd::tables {
 
 namespace col = worksheet_columns;
 
+void TouchedCodes::NoteNew(long code) {
+  if (code < 0 || static_cast<std::size_t>(code) >= seen_.size()) return;
+  seen_[static_cast<std::size_t>(code)] = 1;
+  codes_.push_back(code);
+}
+
 ClassFactors ClassFactors::Of(const ModPubVar& pub) {
   const ProjectProperties& props = pub.ProjectRecords.ProjectProperties;
   const PriceAdjustment& factors = pub.ProjectRecords.PriceAdjustment;
@@ -34,12 +40,12 @@ double QuotaDivisor(const grid::Grid& ws, int r) {
 }
 
 void AddQuotaRowResources(const ModPubVar& pub, const grid::Grid& ws, int r, vb::Array<double>& quantities,
-                          std::vector<long>* touched) {
+                          TouchedCodes* touched) {
   QuotaRowResources(pub).Add(ws, r, quantities, touched);
 }
 
 void AddQuotaRowResources(const ModPubVar& pub, const grid::Grid& ws, int r, vb::Array<double>& quantities,
-                          double Q, std::vector<long>* touched) {
+                          double Q, TouchedCodes* touched) {
   QuotaRowResources(pub).Add(ws, r, quantities, Q, touched);
 }
 
@@ -48,7 +54,7 @@ QuotaRowResources::QuotaRowResources(const ModPubVar& pub)
       buildingLabour_(pub.ProjectRecords.ProjectProperties.BuildingLabourFactor),
       installLabour_(vb::Val(pub.ProjectRecords.ProjectProperties.InstallLabourFactorText)) {}
 
-void QuotaRowResources::Add(const grid::Grid& ws, int r, vb::Array<double>& quantities, std::vector<long>* touched) {
+void QuotaRowResources::Add(const grid::Grid& ws, int r, vb::Array<double>& quantities, TouchedCodes* touched) {
   const double units = Value(ws.TextMatrix(r, col::QuotaQuantity));
   if (units != 0) Add(ws, r, quantities, units, touched);
 }
@@ -82,7 +88,7 @@ const std::vector<QuotaRowResources::Pair>& QuotaRowResources::PairsOf(const std
 }
 
 void QuotaRowResources::Add(const grid::Grid& ws, int r, vb::Array<double>& quantities, double Q,
-                            std::vector<long>* touched) {
+                            TouchedCodes* touched) {
   const double q = Value(ws.TextMatrix(r, col::Quantity));
   const ResourceTables& res = pub_.ResourceTables;
   const PriceAdjustment& section = pub_.ProjectRecords.PriceAdjustment;
@@ -97,12 +103,12 @@ void QuotaRowResources::Add(const grid::Grid& ws, int r, vb::Array<double>& quan
     const double u = p.use, factor = factors[p.factor];
     if (c == 2499) {
       quantities[c] += k.AllOne() ? q * u / Q : Cents(cost);
-      if (touched) touched->push_back(c);
+      if (touched) touched->Note(c);
       break;
     }
     if (factor == 0) continue;
     quantities[c] += q * u * factor / Q;
-    if (touched) touched->push_back(c);
+    if (touched) touched->Note(c);
     cost += q * u * res.ResourceLimitPrice[c] * factor / Q;
   }
 }

@@ -13,6 +13,30 @@ struct ModPubVar;
 
 namespace hyd::tables {
 
+// The codes a table has added to since it last cleared them, each noted once however often it
+// was added to: a table that sums item by item clears only what the item summed.
+class TouchedCodes {
+ public:
+  explicit TouchedCodes(long lastCode) : seen_(static_cast<std::size_t>(lastCode) + 1, 0) {}
+  // Inline for a code noted already, the common case: a table notes every pair it adds.
+  void Note(long code) {
+    if (static_cast<std::size_t>(code) < seen_.size() && seen_[static_cast<std::size_t>(code)]) return;
+    NoteNew(code);
+  }
+  // In the order first noted.
+  const std::vector<long>& Codes() const { return codes_; }
+  void Clear() {
+    for (long c : codes_) seen_[c] = 0;
+    codes_.clear();
+  }
+
+ private:
+  void NoteNew(long code);
+
+  std::vector<unsigned char> seen_;
+  std::vector<long> codes_;
+};
+
 // The factors a composition code is scaled by, by its class: the section factors in force and
 // the building and installation labour factors.
 struct ClassFactors {
@@ -35,11 +59,11 @@ double QuotaDivisor(const grid::Grid& worksheet, int row);
 // of the pairs walked before it, to cents. Each code added to is noted in `touched` when given, so
 // that a table can clear what it summed without going over every code.
 void AddQuotaRowResources(const ModPubVar& pub, const grid::Grid& worksheet, int row, vb::Array<double>& quantities,
-                          std::vector<long>* touched = nullptr);
+                          TouchedCodes* touched = nullptr);
 // The same over `units` quota units: a table that shows what the costing priced passes
 // QuotaDivisor.
 void AddQuotaRowResources(const ModPubVar& pub, const grid::Grid& worksheet, int row, vb::Array<double>& quantities,
-                          double units, std::vector<long>* touched = nullptr);
+                          double units, TouchedCodes* touched = nullptr);
 
 // The same for a table that walks many rows: a project repeats its quotas, so each distinct
 // composition is read once; the labour factors of the project once. The section factors are
@@ -47,9 +71,9 @@ void AddQuotaRowResources(const ModPubVar& pub, const grid::Grid& worksheet, int
 class QuotaRowResources {
  public:
   explicit QuotaRowResources(const ModPubVar& pub);
-  void Add(const grid::Grid& worksheet, int row, vb::Array<double>& quantities, std::vector<long>* touched = nullptr);
+  void Add(const grid::Grid& worksheet, int row, vb::Array<double>& quantities, TouchedCodes* touched = nullptr);
   void Add(const grid::Grid& worksheet, int row, vb::Array<double>& quantities, double units,
-           std::vector<long>* touched = nullptr);
+           TouchedCodes* touched = nullptr);
 
  private:
   // A pair of a composition: its code, its consumption and which factor scales it (0 none, 1

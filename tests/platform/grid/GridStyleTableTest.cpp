@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/grid/Grid.h"
+#include "platform/vb/Error.h"
 
 namespace {
 
@@ -61,6 +62,50 @@ TEST(GridStyleTable, ManyDistinctStylesOverwrittenAgainKeepEveryLiveCell) {
 
 // The same setting over row after row finds the style it gave before; once the table has been
 // emptied or swept, the ids it remembered stand for other styles and must not be used.
+// A row taking another row's styles looks as that row does, keeps its own texts, and is
+// changed apart from it afterwards; texts and styles of a row stay together through the
+// column count changing under them.
+TEST(GridStyleTable, ARowTakingAnotherRowsStylesKeepsItsTextsAndGoesItsOwnWay) {
+  Grid g;
+  g.SetRows(4);
+  g.SetCols(4);
+  g.SetTextMatrix(1, 3, "定额名称很长的一段文字");
+  g.SetCell(grid::CellBackColor, 1, 0, 0x20);
+  g.SetCell(grid::CellForeColor, 2, 1, 2, 3, 0xFF);
+  g.SetCell(grid::CellFontBold, 2, 2, true);
+  g.CopyRowStyles(2, 1);
+  for (int c = 0; c < 4; ++c) {
+    SCOPED_TRACE(c);
+    EXPECT_EQ(g.StyleAt(1, c), g.StyleAt(2, c));
+    EXPECT_EQ(g.Cell(grid::CellBackColor, 1, c), 0);  // the row's own style is replaced
+  }
+  EXPECT_EQ(g.TextMatrix(1, 3), "定额名称很长的一段文字");
+  g.SetCell(grid::CellForeColor, 1, 3, 0x11);
+  EXPECT_EQ(g.Cell(grid::CellForeColor, 2, 3), 0xFF);
+  // More columns: the texts and styles held stay, the new cells are empty and unstyled.
+  g.SetCols(6);
+  EXPECT_EQ(g.TextMatrix(1, 3), "定额名称很长的一段文字");
+  EXPECT_EQ(g.Cell(grid::CellForeColor, 1, 3), 0x11);
+  EXPECT_TRUE(g.Cell(grid::CellFontBold, 1, 2));
+  EXPECT_EQ(g.StyleAt(1, 5), nullptr);
+  EXPECT_EQ(g.TextMatrix(1, 5), "");
+  g.SetTextMatrix(1, 5, "末列");
+  g.SetCell(grid::CellBackColor, 1, 4, 0x30);
+  EXPECT_EQ(g.TextMatrix(1, 3), "定额名称很长的一段文字");
+  EXPECT_EQ(g.Cell(grid::CellBackColor, 1, 4), 0x30);
+  // Fewer: what lies past the last column goes, the rest stays.
+  g.SetCols(4);
+  g.SetCols(6);
+  EXPECT_EQ(g.TextMatrix(1, 5), "");
+  EXPECT_EQ(g.StyleAt(1, 4), nullptr);
+  EXPECT_EQ(g.Cell(grid::CellForeColor, 1, 3), 0x11);
+  // From a row without styles: none.
+  g.CopyRowStyles(3, 1);
+  EXPECT_TRUE(g.RowStyleIds(1).empty());
+  EXPECT_EQ(g.TextMatrix(1, 3), "定额名称很长的一段文字");
+  EXPECT_THROW(g.CopyRowStyles(4, 1), vb::Error);
+}
+
 TEST(GridStyleTable, ASettingRepeatedAfterAClearOrASweepGivesItsOwnStyle) {
   Grid g;
   g.SetRows(41);
