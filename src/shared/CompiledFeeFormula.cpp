@@ -56,17 +56,11 @@ double ReadBackOf(double a) {
 
 }  // namespace
 
-bool FeeReadBacks::SlotValue(double v, double& out) {
-  if (!std::isfinite(v)) return false;  // its text is an overflow
-  std::uint64_t bits;
-  std::memcpy(&bits, &v, sizeof bits);
-  Entry& e = At(bits);
-  if (e.bits != bits) {
-    const double read = ReadBackOf(std::fabs(v));
-    if (!std::isfinite(read)) return false;
-    e.value = v < 0 && read != 0 ? -read : read;
-    e.bits = bits;
-  }
+bool FeeReadBacks::ReadBack(double v, std::uint64_t bits, Entry& e, double& out) {
+  const double read = ReadBackOf(std::fabs(v));
+  if (!std::isfinite(read)) return false;
+  e.value = v < 0 && read != 0 ? -read : read;
+  e.bits = bits;
   out = e.value;
   return true;
 }

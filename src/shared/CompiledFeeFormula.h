@@ -5,7 +5,9 @@
 // outside the plain arithmetic the compiled form reproduces exactly (functions, cell references,
 // unknown names, stray characters) does not compile, and an evaluation that would end in any
 // error gives nothing; the caller then takes the text way, which reports as it always has.
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,8 +25,17 @@ namespace hyd {
 class FeeReadBacks {
  public:
   // What the evaluator reads back from the formula number of v; false where v, or what is read
-  // back, is not finite (the evaluation fails).
-  bool SlotValue(double v, double& out);
+  // back, is not finite (the evaluation fails). Inline: a row's formulas ask it for every slot,
+  // and mostly for a value asked before.
+  bool SlotValue(double v, double& out) {
+    if (!std::isfinite(v)) return false;  // its text is an overflow
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    Entry& e = At(bits);
+    if (e.bits != bits) return ReadBack(v, bits, e, out);
+    out = e.value;
+    return true;
+  }
   // `read` is what the evaluator read back from a result's text (the double nearest its 15
   // digits), which reads back as itself: a formula that names it later takes it as it is.
   void Remember(double read);
@@ -35,6 +46,8 @@ class FeeReadBacks {
     double value = 0;
   };
   Entry& At(std::uint64_t bits) { return entries_[(bits ^ (bits >> 29) ^ (bits >> 47)) & 63]; }
+  // SlotValue for a value not remembered: read back and remembered in e.
+  bool ReadBack(double v, std::uint64_t bits, Entry& e, double& out);
   Entry entries_[64];
 };
 
