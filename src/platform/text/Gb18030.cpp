@@ -155,30 +155,6 @@ char32_t FourByteCharacter(uint32_t linear) {
   return linear - it->linear < it->count ? it->first + (linear - it->linear) : 0;
 }
 
-// The UTF-8 of code point c written at o (room for four bytes), as utf8::Append writes it.
-char* PutUtf8(char32_t c, char* o) {
-  if (c < 0x80) {
-    *o = static_cast<char>(c);
-    return o + 1;
-  }
-  if (c < 0x800) {
-    o[0] = static_cast<char>(0xC0 | (c >> 6));
-    o[1] = static_cast<char>(0x80 | (c & 0x3F));
-    return o + 2;
-  }
-  if (c < 0x10000) {
-    o[0] = static_cast<char>(0xE0 | (c >> 12));
-    o[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    o[2] = static_cast<char>(0x80 | (c & 0x3F));
-    return o + 3;
-  }
-  o[0] = static_cast<char>(0xF0 | (c >> 18));
-  o[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-  o[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-  o[3] = static_cast<char>(0x80 | (c & 0x3F));
-  return o + 4;
-}
-
 }  // namespace
 
 std::string DecodeGb18030(std::string_view bytes) {
@@ -233,7 +209,7 @@ std::string DecodeGb18030(std::string_view bytes, std::size_t& replaced) {
     }
     const unsigned char lead = in[i];
     if (lead == 0x80) {
-      o = PutUtf8(kEuro, o);
+      o = utf8::Put(kEuro, o);
       ++i;
       continue;
     }
@@ -253,7 +229,7 @@ std::string DecodeGb18030(std::string_view bytes, std::size_t& replaced) {
       }
     }
     if (c != 0) {
-      o = PutUtf8(c, o);
+      o = utf8::Put(c, o);
     } else {
       std::memcpy(o, kReplacementUtf8.data(), kReplacementUtf8.size());
       o += kReplacementUtf8.size();
