@@ -435,12 +435,25 @@ std::optional<double> QtHost::FigureWidth(FontMetrics& m, std::string_view s) {
   return width;
 }
 
+namespace {
+
+// A character (at most four UTF-8 bytes) as one number, its bytes side by side: no two characters
+// share one, as only a lone byte can be 0.
+uint32_t CharacterKey(std::string_view c) {
+  uint32_t key = 0;
+  for (char b : c) key = key << 8 | static_cast<unsigned char>(b);
+  return key;
+}
+
+}  // namespace
+
 std::optional<double> QtHost::AddedUpWidth(const FontMetrics& m, std::string_view s) {
   for (const auto& alphabet : m.alphabets) {
     double width = 0;
     std::size_t i = 0;
-    for (; i < s.size(); i += text::utf8::CharBytes(s, i)) {
-      const auto it = alphabet.find(std::string(s.substr(i, text::utf8::CharBytes(s, i))));
+    for (std::size_t n = 0; i < s.size(); i += n) {
+      n = text::utf8::CharBytes(s, i);
+      const auto it = alphabet.find(CharacterKey(s.substr(i, n)));
       if (it == alphabet.end()) break;
       width += it->second;
     }
@@ -453,24 +466,36 @@ std::optional<double> QtHost::AddedUpWidth(const FontMetrics& m, std::string_vie
 // afresh; where its characters are few (a list of items, a row of figures), checking every pair
 // of them once costs less, and then each piece is as wide as its characters add up to.
 void QtHost::CheckCharacters(FontMetrics& m, std::string_view text) {
-  std::set<std::string> characters;
+  // The distinct characters by their keys, each with one place it stands: gathered and sorted
+  // once, as the text may be thousands of characters long and is looked over at every measuring.
+  std::vector<std::pair<uint32_t, std::string_view>> characters;
+  characters.reserve(text.size());
   std::size_t count = 0;
-  for (std::size_t i = 0; i < text.size(); i += text::utf8::CharBytes(text, i), ++count) {
+  for (std::size_t i = 0, n = 0; i < text.size(); i += n, ++count) {
     if (text[i] == '\r' || text[i] == '\n') return;
-    characters.emplace(text.substr(i, text::utf8::CharBytes(text, i)));
+    n = text::utf8::CharBytes(text, i);
+    characters.emplace_back(CharacterKey(text.substr(i, n)), text.substr(i, n));
   }
+  const auto byKey = [](const auto& a, const auto& b) { return a.first < b.first; };
+  std::sort(characters.begin(), characters.end(), byKey);
+  characters.erase(std::unique(characters.begin(), characters.end(),
+                               [](const auto& a, const auto& b) { return a.first == b.first; }),
+                   characters.end());
   if (characters.size() * characters.size() * 4 > count) return;  // the pairs cost more than they save
   for (const auto& alphabet : m.alphabets)
-    if (std::all_of(characters.begin(), characters.end(), [&](const std::string& c) { return alphabet.count(c) > 0; }))
+    if (std::all_of(characters.begin(), characters.end(), [&](const auto& c) { return alphabet.count(c.first) > 0; }))
       return;
-  if (std::find(m.mixed.begin(), m.mixed.end(), characters) != m.mixed.end()) return;
-  std::unordered_map<std::string, double> alphabet;
-  for (const std::string& c : characters) alphabet[c] = m.metrics->horizontalAdvance(ToQString(c));
-  for (const std::string& a : characters)
-    for (const std::string& b : characters)
-      if (m.metrics->horizontalAdvance(ToQString(a + b)) != alphabet[a] + alphabet[b]) {
+  std::vector<uint32_t> keys;
+  keys.reserve(characters.size());
+  for (const auto& c : characters) keys.push_back(c.first);
+  if (std::find(m.mixed.begin(), m.mixed.end(), keys) != m.mixed.end()) return;
+  std::unordered_map<uint32_t, double> alphabet;
+  for (const auto& [key, c] : characters) alphabet[key] = m.metrics->horizontalAdvance(ToQString(std::string(c)));
+  for (const auto& [ka, a] : characters)
+    for (const auto& [kb, b] : characters)
+      if (m.metrics->horizontalAdvance(ToQString(std::string(a) + std::string(b))) != alphabet[ka] + alphabet[kb]) {
         if (m.mixed.size() >= 16) m.mixed.erase(m.mixed.begin());
-        m.mixed.push_back(std::move(characters));
+        m.mixed.push_back(std::move(keys));
         return;
       }
   if (m.alphabets.size() >= 16) m.alphabets.erase(m.alphabets.begin());

@@ -140,9 +140,11 @@ class QtHost : public QObject, public ui::Host {
     double height = -1;  // in twips, once asked
     // Sets of characters no two of which kern or join in this font, with their advances: a text
     // made of one set's characters is as wide as they add up to. The sets that did not hold are
-    // kept so as not to check them again.
-    std::vector<std::unordered_map<std::string, double>> alphabets;
-    std::vector<std::set<std::string>> mixed;
+    // kept so as not to check them again. A character is keyed by its UTF-8 bytes side by side
+    // (CharacterKey): a page measures thousands of texts, and a string a character to look one
+    // up cost more than the rest of the measuring.
+    std::vector<std::unordered_map<uint32_t, double>> alphabets;
+    std::vector<std::vector<uint32_t>> mixed;  // each set's keys in order
   };
   // The metrics of a font, made once: the page layout measures every cell's text.
   FontMetrics& MetricsOf(const ui::FontSpec& font);
