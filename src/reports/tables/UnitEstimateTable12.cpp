@@ -105,8 +105,9 @@ std::string Headings(const grid::Grid& ws, int itemRow, int quotaRow) {
   const double quota = NumberAt(ws, quotaRow, col::QuotaNumber), price = NumberAt(ws, quotaRow, col::UnitPrice);
   int current = itemRow;
   for (int j = quotaRow + 1; j < ws.Rows(); ++j) {
-    if (NumberAt(ws, j, col::QuotaNumber) < 10000) current = j;
-    if (current != itemRow && NumberAt(ws, j, col::QuotaNumber) == quota && NumberAt(ws, j, col::UnitPrice) == price) {
+    const double number = NumberAt(ws, j, col::QuotaNumber);  // read once: the walk runs to the last row
+    if (number < 10000) current = j;
+    if (current != itemRow && number == quota && NumberAt(ws, j, col::UnitPrice) == price) {
       const std::string word = named(current);
       if (!word.empty()) text += "、" + word;
     }
