@@ -154,21 +154,6 @@ std::string Shown(double value, std::string_view text, bool formatted) {
   return std::string(text);
 }
 
-// A plain decimal of 1 or more (digits and at most one point, the first digit not 0, short
-// enough to be far from overflowing): it is known to read as 1 or more without being read. Not
-// the entry rule: a quick test that spares reading most figures, any other text is read.
-bool PlainlyAtLeastOne(std::string_view s) {
-  if (s.empty() || s.size() > 20 || s[0] < '1' || s[0] > '9') return false;
-  bool point = false;
-  for (std::size_t i = 1; i < s.size(); ++i) {
-    const char ch = s[i];
-    if (ch >= '0' && ch <= '9') continue;
-    if (ch != '.' || point) return false;
-    point = true;
-  }
-  return true;
-}
-
 // A figure cell as it is shown, `value` being what it reads as.
 void Show(std::string& cell, double value, bool formatted) {
   // A plain figure of 1 or more, or below 0, is shown as it stands.

@@ -50,10 +50,11 @@ Sums WholeFigures(const Sums& s) {
   const Sums alone{WholeYuan(s.labour), WholeYuan(s.material), WholeYuan(s.machine), WholeYuan(s.direct),
                    WholeYuan(s.total)};
   if (std::fabs(s.labour + s.material + s.machine - s.direct) >= 0.05) return alone;
-  const std::vector<double> top = SharedOutWholeYuan(WholeYuan(s.total), {s.direct, s.total - s.direct});
-  if (top.empty()) return alone;
-  const std::vector<double> direct = SharedOutWholeYuan(top[0], {s.labour, s.material, s.machine});
-  if (direct.empty()) return alone;
+  const std::array<double, 2> parts{s.direct, s.total - s.direct};
+  const std::array<double, 3> costs{s.labour, s.material, s.machine};
+  std::array<double, 2> top;
+  std::array<double, 3> direct;
+  if (!SharedOutWholeYuan(WholeYuan(s.total), parts, top) || !SharedOutWholeYuan(top[0], costs, direct)) return alone;
   return {direct[0], direct[1], direct[2], top[0], top[0] + top[1]};
 }
 
