@@ -103,7 +103,13 @@ namespace {
 // trailing zeros dropped: written straight from k, without the general expansion, backwards from
 // `end`. Null when x needs the general expansion.
 char* CentsDigits(double x, char* end) {
-  if (x == 0 || !(std::fabs(x) < 1e12)) return nullptr;
+  if (x == 0) {
+    // "0", as the general expansion writes 0 and -0.
+    char* p = end;
+    *--p = '0';
+    return p;
+  }
+  if (!(std::fabs(x) < 1e12)) return nullptr;
   // Any k that gives x back is the right one, so a plain half-up rounding does.
   const double scaled = x * 100;
   const long long k = static_cast<long long>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
