@@ -55,15 +55,42 @@ double WholeYuan(double x) { return vb::Int(x + 0.50001); }
 
 bool IsEstimateStandardRow(double rowId) { return IsStandard(rowId); }
 
+namespace {
+
+// Room for n entries: on the stack for the few of a line's own figures, else on the heap.
+template <class T>
+class Scratch {
+ public:
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+  explicit Scratch(std::size_t n) : items_(few_.data(), std::min(n, few_.size())) {
+    if (n > few_.size()) {
+      many_.resize(n);
+      items_ = many_;
+    }
+  }
+  std::span<T> operator*() const { return items_; }
+
+ private:
+  std::array<T, 16> few_;
+  std::vector<T> many_;
+  std::span<T> items_;
+};
+
+}  // namespace
+
 bool SharedOutWholeYuan(double target, std::span<const double> xs, std::span<double> share) {
   const std::size_t n = xs.size();
   // To the cent first, so that a figure held as 2.4999… counts as the 2.50 it reads as, for its
   // floor and its fraction alike: a figure calculated and the same figure read back from the
-  // file share out the same.
-  auto cents = [&](std::size_t i) { return std::round(xs[i] * 100); };
+  // file share out the same. `fraction` holds the cents above the floor.
+  Scratch<double> fractionRoom(n);
+  const std::span<double> fraction = *fractionRoom;
   double floors = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    share[i] = std::floor(cents(i) / 100);
+    const double cents = std::round(xs[i] * 100);
+    share[i] = std::floor(cents / 100);
+    fraction[i] = cents - share[i] * 100;
     floors += share[i];
   }
   const double left = target - floors;
@@ -72,19 +99,12 @@ bool SharedOutWholeYuan(double target, std::span<const double> xs, std::span<dou
   if (extra == 0) return true;
   // The yuan left over go to the largest fractions, the first of equal ones first: the first
   // `extra` in that order, which is a total one, so picking them is enough.
-  auto fraction = [&](std::size_t i) { return cents(i) - share[i] * 100; };
-  std::array<std::size_t, 32> few;
-  std::vector<std::size_t> many;
-  std::span<std::size_t> order(few.data(), std::min(n, few.size()));
-  if (n > few.size()) {
-    many.resize(n);
-    order = many;
-  }
+  Scratch<std::size_t> orderRoom(n);
+  const std::span<std::size_t> order = *orderRoom;
   for (std::size_t i = 0; i < n; ++i) order[i] = i;
   std::nth_element(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(extra - 1), order.end(),
                    [&](std::size_t a, std::size_t b) {
-                     const double fa = fraction(a), fb = fraction(b);
-                     return fa > fb || (fa == fb && a < b);
+                     return fraction[a] > fraction[b] || (fraction[a] == fraction[b] && a < b);
                    });
   for (std::size_t k = 0; k < extra; ++k) share[order[k]] += 1;
   return true;
