@@ -948,18 +948,26 @@ TEST_F(CalculationRunTest, LabourAtTheDefaultPriceIsNamed) {
 
 // The message lists the first ten rows, so that it stays on the screen, and counts them all; rows
 // the run could not compute as asked are counted beside them.
+// The rows' texts are the worksheet's, trimmed, read as the message is written.
 TEST(UnpricedRowsMessageTest, ListsTenRowsAndCountsTheRest) {
+  grid::Grid sheet;
+  sheet.SetCols(hyd::kWorksheetColumnCount);
+  sheet.SetRows(13);
   std::vector<hyd::calc::UnpricedRow> rows;
-  for (int r = 1; r <= 12; ++r) rows.push_back({r, "行" + std::to_string(r), "10001", "计算出错，未计入"});
-  const std::string text = hyd::calc::UnpricedRowsMessage(rows, 2);
+  for (int r = 1; r <= 12; ++r) {
+    sheet.SetTextMatrix(r, col::Name, " 行" + std::to_string(r) + " ");
+    sheet.SetTextMatrix(r, col::QuotaNumber, "10001 ");
+    rows.push_back({r, r, "计算出错，未计入"});
+  }
+  const std::string text = hyd::calc::UnpricedRowsMessage(rows, sheet, 2);
   EXPECT_NE(text.find("有12行定额计价不全"), std::string::npos);
   EXPECT_NE(text.find("\r\n  行10  第10行  定额10001：计算出错，未计入\r\n  ……共12行\r\n"), std::string::npos);
   EXPECT_EQ(text.find("第11行"), std::string::npos);
   EXPECT_NE(text.find("\r\n另有2行未能按要求计算。"), std::string::npos);
-  EXPECT_EQ(hyd::calc::UnpricedRowsMessage({}, 1), "计算完成，但有1行未能按要求计算，详见“计算信息”。");
-  EXPECT_EQ(hyd::calc::UnpricedRowsMessage({}, 0), "");
+  EXPECT_EQ(hyd::calc::UnpricedRowsMessage({}, sheet, 1), "计算完成，但有1行未能按要求计算，详见“计算信息”。");
+  EXPECT_EQ(hyd::calc::UnpricedRowsMessage({}, sheet, 0), "");
   // Fee classes without rates follow whatever came before.
-  EXPECT_EQ(hyd::calc::UnpricedRowsMessage({}, 1, {"费率号2（混凝土工程）未设费率"}),
+  EXPECT_EQ(hyd::calc::UnpricedRowsMessage({}, sheet, 1, {"费率号2（混凝土工程）未设费率"}),
             "计算完成，但有1行未能按要求计算，详见“计算信息”。\r\n\r\n另有1个费率号未设费率，其定额行的措施费、间接费按零计算："
             "\r\n  费率号2（混凝土工程）未设费率\r\n\r\n请在“费率计算”中选用费率标准或输入费率后再计算。");
 }
@@ -1015,6 +1023,29 @@ TEST_F(FailedCostingTest, AFailedRowShowsNoPriceOfTheRowBeforeIt) {
   // The totals hold the 0.000000001 units of the first row alone.
   EXPECT_NEAR(Pub().ProjectCostTotals.CostBase01, 7.225e-9, 1e-20);
   EXPECT_NE(Pub().ProjectCostTotals.CalculationReport.find(Unpriced(102, "坏代号", "10002")), std::string::npos);
+  EXPECT_EQ(Panel("stazt2"), "计算完成");
+}
+
+// A free table's empty rows below its last named row go at the end of the run: an unnamed quota
+// row below them, priced without its cost, moves up, and the list still gives it as it was priced
+// (row 10, its quota number), not the texts of whatever row then stands at 10, if any.
+TEST_F(FailedCostingTest, AListedRowThatMovesUpKeepsItsTexts) {
+  hyd::frmzhuct& main = Start();
+  Pub().ProjectState.ProjectKind = 3;
+  Pub().ProjectState.ProjectSubKind = 88;
+  const hyd::ProjectData data{main.VSFlexGrid1, Pub().ProjectState, Pub().DisplaySettings, Pub().ResourceTables,
+                              Pub().ProjectRecords};
+  hyd::BuildFreeTableRows(data);
+  grid::Grid& sheet = Sheet();
+  ASSERT_GT(sheet.Rows(), 10);
+  for (int r = 1; r <= 5; ++r) sheet.SetTextMatrix(r, col::Name, "行" + std::to_string(r));
+  for (const auto& [c, text] : Adjusted("10002", "", "-40000.4,1,-1", "1")) sheet.SetTextMatrix(10, c, text);
+  host.AnswerMsgBox("在计算以下定额号时出错\r\n \r\n    10002    第 10 行", ui::kAnswerOk);
+  ExpectShortfallMessage();
+  RunF5();
+  const std::string& report = Pub().ProjectCostTotals.CalculationReport;
+  EXPECT_NE(report.find("\r\n  1、  第10行  定额10002：计算出错，未计入"), std::string::npos) << report;
+  EXPECT_EQ(sheet.TextMatrix(7, col::QuotaNumber), "10002");
   EXPECT_EQ(Panel("stazt2"), "计算完成");
 }
 
