@@ -222,11 +222,16 @@ TEST_F(EstimateRunTest, ARunFromTheKeptCostingsIsAFreshRun) {
     const std::vector<std::string> fromKept = outcome();
     for (int r = 0, i = 0; r < Sheet().Rows(); ++r)
       for (int c = 0; c < Sheet().Cols(); ++c) Sheet().SetTextMatrix(r, c, before[static_cast<std::size_t>(i++)]);
-    Program().Module<hyd::calc::CalculationState>().RowCosts = {};
+    // Afresh: no kept costing and no row numbers of the run before.
+    hyd::calc::CalculationState& state = Program().Module<hyd::calc::CalculationState>();
+    state.RowCosts = {};
+    state.KeptRowNumbers.clear();
+    state.KeptRowNumbersVersion = 0;
     RunF5();
     EXPECT_EQ(fromKept, outcome());
   };
   compare("nothing");
+  compare("nothing, twice");
   Sheet().SetTextMatrix(RowOf(101), col::Quantity, "1600");
   compare("a quantity");
   Sheet().SetTextMatrix(RowOf(100), col::QuotaQuantity, "3322,1.1,0,1.05");
@@ -235,6 +240,23 @@ TEST_F(EstimateRunTest, ARunFromTheKeptCostingsIsAFreshRun) {
   compare("a row's fee switches");
   Pub().ResourceTables.ResourceBudgetPrice[1] = 90;
   compare("the price of labour");
+  // Settings that change what the figures' texts are, not the worksheet's texts.
+  Pub().DisplaySettings.FeeAmountDecimals = 3;
+  compare("the amounts' decimals");
+  Pub().DisplaySettings.UnitPriceDecimals = 3;
+  compare("the unit prices' decimals");
+  Pub().DisplaySettings.FeeAmountDecimals = 2;
+  Pub().DisplaySettings.UnitPriceDecimals = 2;
+  compare("the decimals back");
+  // A unit price × quantity row that also holds a quota: its formula gives it the quantity 1
+  // after it was costed at 0, so the run after must not take that costing as the row's.
+  Insert(102, 106, {{col::QuotaNumber, "10001"}, {col::Name, "单价定额"}, {col::RowKind, "DJ"}, {col::Quantity, "0"},
+                    {col::FeeClass, "1"}, {col::QuotaComposition, "10001,1,10,999,8"},
+                    {col::QuotaQuantity, "100"}, {col::QuotaCombination, "100/3"}});
+  compare("a unit-price row with a quota whose formula sets its quantity");
+  compare("nothing after it");
+  Sheet().SetRowPosition(RowOf(106), RowOf(101));
+  compare("a row moved");
   hyd::FeeRateSet& fees = Pub().ProjectRecords.FeeRateSet;
   fees.ProfitRate = 8;
   compare("the profit rate");
@@ -247,6 +269,28 @@ TEST_F(EstimateRunTest, ARunFromTheKeptCostingsIsAFreshRun) {
   compare("a quantity under custom formulas");
   fees.CustomFormulas[9] = "([gxfy7]+[gxfy6])*[sgxfl(5)]/100+[101,6]";
   compare("a formula naming a cell");
+}
+
+// A row whose costing fails is not kept: the run after, with nothing changed, costs it again
+// (and says so again) rather than take the costing it had before it failed. -40000.4 is no
+// 16-bit code.
+TEST_F(EstimateRunTest, ARowWhoseCostingFailsIsNotTakenFromAnEarlierRun) {
+  RunF5();
+  ASSERT_EQ(Amount(101), "24958.99");
+  Sheet().SetTextMatrix(RowOf(101), col::QuotaComposition, "10001,1,18.6,-40000.4,8");
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    host.AnswerMsgBox([](const test::ScriptedHost::Prompt& p) {
+      EXPECT_EQ(p.text.rfind("在计算以下定额号时出错", 0), 0u) << p.text;
+      return ui::kAnswerOk;
+    });
+    host.AnswerMsgBox([](const test::ScriptedHost::Prompt& p) {
+      EXPECT_EQ(p.text.rfind("计算完成，但有1行定额计价不全", 0), 0u) << p.text;
+      return ui::kAnswerOk;
+    });
+    RunF5();
+    EXPECT_EQ(Amount(101), "");
+  }
 }
 
 // A quota row's amount and price difference stand as the last run wrote them when the run gives
