@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/grid/Grid.h"
@@ -84,7 +86,13 @@ const Total* TotalAt(std::size_t i) {
 // Half up, as the summary tables round; a figure to the cent first, so that 2.5 held as 2.4999…
 // rounds as it reads.
 double Rounded(double x) { return std::floor(std::round(x * 100) / 100 + 0.5); }
-std::string FigureText(double x) { return x == 0 ? std::string() : vb::StrTrim(x); }
+// The printed figures are whole yuan: a whole number below 10^15 is its digits, as StrTrim writes
+// it, without the general number formatting (a table of 5,000 rows writes 100,000 of them).
+std::string FigureText(double x) {
+  if (x == 0) return std::string();
+  if (x == std::floor(x) && std::fabs(x) < 1e15) return std::to_string(static_cast<long long>(x));
+  return vb::StrTrim(x);
+}
 
 // A plain number: digits with at most a point and a leading minus.
 bool PlainNumber(std::string_view s) {
@@ -117,11 +125,18 @@ struct SumsCode {
   }
 };
 
-// One row's amount cells: which hold a figure, and what they read as.
-struct AmountCells {
-  const std::vector<std::string>& text;
-  bool Has(std::size_t i) const { return i < text.size() && !text::Trim(text[i]).empty(); }
-  double Value(std::size_t i) const { return i < text.size() ? vb::Val(text[i]) : 0; }
+// One row's amount cells: which hold a figure, and what they read as, each cell read once (the
+// shares and sums ask for a cell many times over, and a table is thousands of rows).
+class AmountCells {
+ public:
+  explicit AmountCells(const std::vector<std::string>& text) : has_(text.size()), value_(text.size()) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      has_[i] = !text::Trim(text[i]).empty();
+      value_[i] = vb::Val(text[i]);
+    }
+  }
+  bool Has(std::size_t i) const { return i < has_.size() && has_[i]; }
+  double Value(std::size_t i) const { return i < value_.size() ? value_[i] : 0; }
   bool Figure(std::size_t i) const { return Has(i) && Value(i) != 0; }
   bool AnyPart(const Total& t) const {
     for (std::size_t p : t.parts)
@@ -138,6 +153,19 @@ struct AmountCells {
       if (Has(p)) sum += Exact(p, false);
     return outer && std::fabs(Value(i) - sum) < 0.05 ? Value(i) : sum;
   }
+
+  // Each cell in whole yuan where it is no figure (the text itself: it reads as 0); a figure's
+  // text is left empty for the caller, which writes every figure's own.
+  std::vector<std::string> Unfigured(const std::vector<std::string>& text) const {
+    std::vector<std::string> out(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+      if (!Figure(i)) out[i] = text[i];
+    return out;
+  }
+
+ private:
+  std::vector<bool> has_;
+  std::vector<double> value_;
 };
 
 // Figure i of a row and everything it adds, `target` its whole yuan when its total shared it
@@ -151,19 +179,22 @@ void Resolve(const AmountCells& c, std::size_t i, double target, std::vector<dou
     if (c.Figure(i)) printed[i] = alone ? Rounded(c.Value(i)) : target;
     return;
   }
-  std::vector<std::size_t> figures;
+  // A total adds at most seven parts: kept on the stack, as every row of the table comes here.
+  std::array<std::size_t, 7> figures{};
+  std::size_t n = 0;
   for (std::size_t p : t->parts)
-    if (c.Figure(p)) figures.push_back(p);
-  std::vector<double> shares;
-  if (c.Figure(i)) {
-    std::vector<double> xs;
-    for (std::size_t p : figures) xs.push_back(c.Exact(p, false));
-    if (!alone) shares = tables::SharedOutWholeYuan(target, xs);
+    if (c.Figure(p)) figures[n++] = p;
+  std::array<double, 7> xs{}, shares{};
+  bool shared = false;
+  if (c.Figure(i) && n > 0) {
+    for (std::size_t k = 0; k < n; ++k) xs[k] = c.Exact(figures[k], false);
+    const std::span<const double> parts(xs.data(), n);
+    const std::span<double> share(shares.data(), n);
+    if (!alone) shared = tables::SharedOutWholeYuan(target, parts, share);
     // A figure given that its parts cannot make: its own, rounded.
-    if (shares.empty()) shares = tables::SharedOutWholeYuan(Rounded(c.Exact(i, true)), xs);
+    if (!shared) shared = tables::SharedOutWholeYuan(Rounded(c.Exact(i, true)), parts, share);
   }
-  for (std::size_t k = 0; k < figures.size(); ++k)
-    Resolve(c, figures[k], shares.empty() ? std::nan("") : shares[k], printed, done);
+  for (std::size_t k = 0; k < n; ++k) Resolve(c, figures[k], shared ? shares[k] : std::nan(""), printed, done);
 }
 
 // Each total the sum of the printed figures it adds, innermost first, where the grid has it.
@@ -177,12 +208,9 @@ void SumAcross(const AmountCells& c, std::vector<double>& printed, std::vector<s
   }
 }
 
-}  // namespace
-
-std::vector<std::string> CostTable03Layout::PrintedAmounts(const std::vector<std::string>& cells, double total) {
-  std::vector<std::string> out;
-  for (const std::string& c : cells) out.push_back(WholeYuan(c));
-  const AmountCells c{cells};
+// The printed figures of a row of cells read as `c`.
+std::vector<std::string> PrintedAmountsOf(const AmountCells& c, const std::vector<std::string>& cells, double total) {
+  std::vector<std::string> out = c.Unfigured(cells);
   std::vector<double> printed(std::max(cells.size(), kAmounts), 0.0);
   std::vector<bool> done(printed.size(), false);
   // From the outermost total in; a figure no total of the row reaches stands alone.
@@ -192,6 +220,12 @@ std::vector<std::string> CostTable03Layout::PrintedAmounts(const std::vector<std
     if (c.Figure(i)) out[i] = FigureText(printed[i]);
   SumAcross(c, printed, out);
   return out;
+}
+
+}  // namespace
+
+std::vector<std::string> CostTable03Layout::PrintedAmounts(const std::vector<std::string>& cells, double total) {
+  return PrintedAmountsOf(AmountCells(cells), cells, total);
 }
 
 std::vector<std::vector<std::string>> CostTable03Layout::PrintedTable(const grid::Grid& grid) {
@@ -232,18 +266,20 @@ std::vector<std::vector<std::string>> CostTable03Layout::PrintedTable(const grid
     if (kind[r] == Kind::kHead) open.push_back({r, v});
   }
 
+  std::vector<AmountCells> read;
+  read.reserve(cells.size());
+  for (const std::vector<std::string>& row : cells) read.emplace_back(row);
   auto sums = [&](int r, const std::vector<int>& rowsIn) {
-    const AmountCells c{cells[r]};
-    if (rowsIn.empty()) return PrintedAmounts(cells[r], given[r]);
-    std::vector<std::string> o;
-    for (const std::string& t : cells[r]) o.push_back(WholeYuan(t));
+    const AmountCells& c = read[static_cast<std::size_t>(r)];
+    if (rowsIn.empty()) return PrintedAmountsOf(c, cells[r], given[r]);
+    std::vector<std::string> o = c.Unfigured(cells[r]);
     std::vector<double> printed(kAmounts, 0.0);
     // The figure of column i as the sum of the rows' printed figures, where the grid's figure is
     // their sum; else its own, rounded.
     auto down = [&](std::size_t i) {
       double held = 0, sum = 0;
       for (int m : rowsIn) {
-        held += AmountCells{cells[m]}.Value(i);
+        held += read[static_cast<std::size_t>(m)].Value(i);
         sum += vb::Val(out[m][i]);
       }
       printed[i] = std::fabs(c.Value(i) - held) < 0.5 ? sum : Rounded(c.Value(i));
