@@ -143,7 +143,7 @@ void RunContext::SetAmount(int r, double x) {
   const int decimals = Decimals().FeeAmountDecimals;
   bool final = false;
   // The amount of the last run, unchanged, stands as it is written.
-  const std::string& now = sheet.TextMatrix(r, col::BuildInstallCost);
+  const grid::TextRef now = sheet.TextMatrix(r, col::BuildInstallCost);
   if (HoldsAmountTextOf(now, x, decimals)) final = x > 0 || now.find_first_not_of("-0.") != std::string::npos;
   else Set(r, col::BuildInstallCost, FormatAmountOf(x, decimals, &final));
   if (final && r >= 0 && static_cast<std::size_t>(r) < cache.size()) {

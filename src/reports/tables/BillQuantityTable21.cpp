@@ -235,7 +235,7 @@ void BuildBillTable21(frmdywj& w) {
     w.Label16.SetCaption(grand != 0 ? Plain(Cents(grand)) : std::string());
     for (int i = 1; i < g.Rows(); ++i)
       for (int c : {kQuantity, kPrice, kAmount}) {
-        const std::string& cell = g.TextMatrix(i, c);
+        const grid::TextRef cell = g.TextMatrix(i, c);
         g.SetTextMatrix(i, c, cell == "0" ? std::string() : WithLeadingZero(cell));
       }
     if (OnePerRowWindow(w.Combo1.Text())) {

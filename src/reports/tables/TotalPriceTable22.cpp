@@ -139,7 +139,7 @@ void BuildTotalPriceTable22(frmdywj& w) {
 
     // The amounts only: names and remarks that begin with a number keep their text ("0.5m").
     for (int i = 1; i < g.Rows(); ++i) {
-      const std::string& cell = g.TextMatrix(i, 2);
+      const grid::TextRef cell = g.TextMatrix(i, 2);
       g.SetTextMatrix(i, 2, cell == "0" ? std::string() : WithLeadingZero(cell));
     }
     w.BillTotalPrice = total;

@@ -36,7 +36,7 @@ void frmdywj::Subgljtj() {
     const int first = tables::Value(ws.TextMatrix(r, col::RowKind)) > 0 ? 1 : 2;
     // The fields as the long-record splitter cuts them (199 at most; field 200 stays empty).
     thread_local std::vector<std::string_view> fields;
-    const std::string& composition = ws.TextMatrix(r, col::QuotaComposition);
+    const grid::TextRef composition = ws.TextMatrix(r, col::QuotaComposition);
     SplitRecordViews(composition, Splitter::LongRecord, fields);
     const auto field = [](int k) -> std::string_view {
       return k >= 1 && k <= static_cast<int>(fields.size()) ? fields[static_cast<std::size_t>(k - 1)] : std::string_view{};
