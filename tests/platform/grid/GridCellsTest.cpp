@@ -302,6 +302,39 @@ TEST(GridCells, EachCellOfARowSetWholeIsWrittenAloneWithoutMovingTheOthers) {
   }
 }
 
+// Short texts written into the empty cells of a row set whole (the serial numbers every row
+// takes after a file is read) go into the room its block keeps, then into the pool once it is
+// full; every text read before stays where it was.
+TEST(GridCells, ShortTextsWrittenAfterARowWasSetWholeKeepEveryEarlierText) {
+  Grid g;
+  g.SetRows(3);
+  g.SetCols(8);
+  g.SetRowTexts(1, {kLongA, "", "x"});
+  const std::vector<std::string> written = {"1", "22", "333", "4444", "55555", kLongB};
+  std::vector<int> columns{0, 2};
+  std::vector<grid::TextRef> seen{g.TextMatrix(1, 0), g.TextMatrix(1, 2)};
+  std::vector<std::string> wanted{kLongA, "x"};
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    const int c = i == 0 ? 1 : static_cast<int>(i) + 2;
+    g.SetTextMatrix(1, c, written[i]);
+    columns.push_back(c);
+    seen.push_back(g.TextMatrix(1, c));
+    wanted.push_back(written[i]);
+    for (std::size_t k = 0; k < seen.size(); ++k) {
+      EXPECT_EQ(seen[k], wanted[k]) << i << " " << k;
+      EXPECT_EQ(seen[k].data(), g.TextMatrix(1, columns[k]).data()) << i << " " << k;
+    }
+  }
+  // A cell of the room written again, shorter and then longer than it was.
+  g.SetTextMatrix(1, 3, "2");
+  g.SetTextMatrix(1, 4, "三三三三");
+  EXPECT_EQ(g.TextMatrix(1, 3), "2");
+  EXPECT_EQ(g.TextMatrix(1, 4), "三三三三");
+  EXPECT_EQ(g.TextMatrix(1, 0), kLongA);
+  EXPECT_EQ(g.TextMatrix(1, 1), "1");
+  EXPECT_EQ(g.TextMatrix(1, 7), kLongB);
+}
+
 // A row whose texts pass what its own bytes can place (64 KB) keeps the rest in the pool; all
 // read back, in a row set whole and after it moves, is copied and sorted.
 TEST(GridCells, ARowOfManyLongTextsReadsBackWhole) {
