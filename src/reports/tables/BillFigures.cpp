@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "calc/CalcCells.h"
 #include "platform/text/Str.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
@@ -16,7 +17,9 @@ namespace {
 
 namespace col = worksheet_columns;
 
-double Val(const grid::Grid& g, int r, int c) { return vb::Val(g.TextMatrix(r, c)); }
+// Val of a cell, the plain figures and ids of a bill the quick way: the tables walk every row
+// of a long bill several times.
+double Val(const grid::Grid& g, int r, int c) { return calc::CellValue(g, r, c); }
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/CalcCells.h"
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
 #include "platform/vb/Math.h"
@@ -28,7 +29,7 @@ namespace col = worksheet_columns;
 
 constexpr int kFreeTable = 88;
 
-double Val(const grid::Grid& g, int r, int c) { return vb::Val(g.TextMatrix(r, c)); }
+double Val(const grid::Grid& g, int r, int c) { return calc::CellValue(g, r, c); }
 bool IsQuotaRow(const grid::Grid& ws, int r) { return Val(ws, r, col::QuotaNumber) >= 10000; }
 
 // The worksheet rows a layout reads, and the rows its grid starts with, by the project's kind:
@@ -59,7 +60,7 @@ void ShowNumbers(frmdywj& w, int rows, int first, int last, const std::string_vi
     for (int c = first; c <= last; ++c) {
       const grid::TextRef cell = g.TextMatrix(r, c);
       if (formatted) g.SetTextMatrix(r, c, ZeroEmptied(Formatted(cell, patterns[c - first])));
-      else g.SetTextMatrix(r, c, cell == "0" ? std::string() : WithLeadingZero(cell));
+      else FinishNumber(g, r, c);
     }
 }
 

@@ -234,10 +234,7 @@ void BuildBillTable21(frmdywj& w) {
     // Written at every build: a bill without chapter amounts must not show an old total.
     w.Label16.SetCaption(grand != 0 ? Plain(Cents(grand)) : std::string());
     for (int i = 1; i < g.Rows(); ++i)
-      for (int c : {kQuantity, kPrice, kAmount}) {
-        const grid::TextRef cell = g.TextMatrix(i, c);
-        g.SetTextMatrix(i, c, cell == "0" ? std::string() : WithLeadingZero(cell));
-      }
+      for (int c : {kQuantity, kPrice, kAmount}) FinishNumber(g, i, c);
     if (OnePerRowWindow(w.Combo1.Text())) {
       if (g.Rows() == 1) g.SetRows(2);
       sheets = (g.Rows() - 2) / 31 + 1;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/CalcCells.h"
@@ -154,21 +155,6 @@ std::string Shown(double value, std::string_view text, bool formatted) {
   return std::string(text);
 }
 
-// A plain decimal of 1 or more (digits and at most one point, the first digit not 0, short
-// enough to be far from overflowing): it is known to read as 1 or more without being read. Not
-// the entry rule: a quick test that spares reading most figures, any other text is read.
-bool PlainlyAtLeastOne(std::string_view s) {
-  if (s.empty() || s.size() > 20 || s[0] < '1' || s[0] > '9') return false;
-  bool point = false;
-  for (std::size_t i = 1; i < s.size(); ++i) {
-    const char ch = s[i];
-    if (ch >= '0' && ch <= '9') continue;
-    if (ch != '.' || point) return false;
-    point = true;
-  }
-  return true;
-}
-
 // A figure cell as it is shown, `value` being what it reads as.
 void Show(std::string& cell, double value, bool formatted) {
   // A plain figure of 1 or more, or below 0, is shown as it stands.
@@ -204,10 +190,12 @@ void WriteCosts(std::vector<std::string>& cells, const Costs& costs, bool format
   }
 }
 
-// Body row r's cells (one a column, empty): the worksheet's texts and a priced quota row's total
-// as the walk writes them, and with `shown` the figures as they are shown and the row's own costs.
+// Body row r's cells (one a column, emptied first, keeping their storage): the worksheet's texts
+// and a priced quota row's total as the walk writes them, and with `shown` the figures as they are
+// shown and the row's own costs.
 void ComposeRow(std::vector<std::string>& cells, const ModPubVar& pub, const grid::Grid& ws, int r, const BodyRow& f,
                 bool hideQuotaNumbers, bool shown, bool formatted) {
+  for (std::string& cell : cells) cell.clear();
   if (shown && f.hasCosts) WriteCosts(cells, f.costs, formatted);
   const SheetRow row(ws, r);
   // A quota row shows its quota number (or nothing) in column 0 instead.
@@ -250,13 +238,21 @@ std::string SumsCode(const BodyRow& row, bool totals, bool standard, std::option
   return code;
 }
 
+// Row r of the grid := the composed cells, copied in (the cells keep their storage for the next
+// row).
+void WriteRow(grid::Grid& g, int r, const std::vector<std::string>& cells) {
+  std::array<std::string_view, kCostTable03Columns> views;
+  for (std::size_t c = 0; c < views.size(); ++c) views[c] = cells[c];
+  g.SetRowTexts(r, std::span<const std::string_view>(views));
+}
+
 // Rows 1 to `last` as the walk leaves them, for a build that stops on the way.
 void WriteRawRows(grid::Grid& g, const ModPubVar& pub, const grid::Grid& ws, const std::vector<BodyRow>& rows, int last,
                   bool hideQuotaNumbers) {
+  std::vector<std::string> cells(kCostTable03Columns);
   for (int r = 1; r <= last && r < g.Rows() && r < static_cast<int>(rows.size()); ++r) {
-    std::vector<std::string> cells(kCostTable03Columns);
     ComposeRow(cells, pub, ws, r, rows[static_cast<std::size_t>(r)], hideQuotaNumbers, false, false);
-    g.SetRowTexts(r, std::move(cells));
+    WriteRow(g, r, cells);
   }
 }
 
@@ -279,12 +275,25 @@ void BuildTable03(frmdywj& w) {
     const double endId = kind == 3 ? 9 : 21;
     RowPricing pricing(w);
 
-    // The walk prices the rows, composes each row's cells while its worksheet row is at hand and
-    // finds where the table ends; the rows go into the grid once the subtotals are known.
+    // The walk prices the rows, composes each row's cells while its worksheet row is at hand,
+    // writes it into the grid and finds where the table ends; the group heads, whose subtotals
+    // are known only then, and a bill's total row are written after it.
     const bool formatted = FormatTicked(w);
     rows.reserve(static_cast<std::size_t>(ws.Rows()) + 1);
-    std::vector<std::vector<std::string>> texts(1);
-    texts.reserve(static_cast<std::size_t>(ws.Rows()) + 1);
+    std::vector<std::string> cells(kCostTable03Columns);
+    // The whole-yuan figure each quota row and standard row prints, from the worksheet's amounts
+    // (the pricing writes no cell).
+    const std::vector<double> whole = kind == 3 ? std::vector<double>() : EstimateWholeYuanFigures(ws);
+    // The row's place in the page's sums; a bill's last row, its total, is given it after the walk.
+    auto sumsCode = [&](int i, const BodyRow& row, bool totals) {
+      const bool standard = !totals && kind != 3 && i < ws.Rows() && row.quota < 1 &&
+                            IsEstimateStandardRow(NumberIn(ws.TextMatrix(i, col::RowId)));
+      const bool given = standard || (kind != 3 && row.quota >= 10000 && i < ws.Rows());
+      return SumsCode(row, totals, standard,
+                      given ? std::optional<double>(whole[static_cast<std::size_t>(i)]) : std::nullopt);
+    };
+    // A row that may head a group gets its subtotals after the walk.
+    auto mayHead = [](const BodyRow& row) { return row.level >= 1 && !row.leaf; };
     const int last = ws.Rows() - 1;
     for (costRow = 1; costRow <= last; ++costRow) {
       const int r = costRow;
@@ -303,7 +312,11 @@ void BuildTable03(frmdywj& w) {
         f.costed = true;
         f.total = Cents(cost.RowInstallTotal);
       }
-      ComposeRow(texts.emplace_back(kCostTable03Columns), pub, ws, r, f, hideQuotaNumbers, true, formatted);
+      if (!mayHead(f)) {
+        ComposeRow(cells, pub, ws, r, f, hideQuotaNumbers, true, formatted);
+        cells[kCostTable03SumsColumn] = sumsCode(r, f, false);
+        WriteRow(g, r, cells);
+      }
       // The end row of the project's kind closes the table; a free table runs to its last row,
       // and so does any project whose end row is missing.
       if (!freeTable && r < last && NumberIn(ws.TextMatrix(r + 1, col::RowId)) == endId) {
@@ -322,7 +335,6 @@ void BuildTable03(frmdywj& w) {
       if (freeTable) {
         g.SetRows(g.Rows() + 1);
         rows.emplace_back();
-        texts.emplace_back(kCostTable03Columns);
       }
       Costs s{};
       for (int i = 1; i <= lastBody; ++i) {
@@ -335,19 +347,20 @@ void BuildTable03(frmdywj& w) {
       totals.costs = s;
       totals.hasCosts = totals.laterCosts = true;
     }
-    const std::vector<double> whole = kind == 3 ? std::vector<double>() : EstimateWholeYuanFigures(ws);
     for (int i = 1; i < g.Rows(); ++i) {
       const BodyRow& row = rows[static_cast<std::size_t>(i)];
-      std::vector<std::string>& cells = texts[static_cast<std::size_t>(i)];
-      if (row.laterCosts) WriteCosts(cells, row.costs, formatted);
-      // In a bill the last row holds the totals of the rows above it.
+      if (!row.laterCosts && !mayHead(row)) continue;
+      // In a bill the last row holds the totals of the rows above it; a free table's is a row of
+      // its own, with no worksheet row behind it.
       const bool totals = kind == 3 && i == g.Rows() - 1;
-      const bool standard = !totals && kind != 3 && i < ws.Rows() && row.quota < 1 &&
-                            IsEstimateStandardRow(NumberIn(ws.TextMatrix(i, col::RowId)));
-      const bool given = standard || (kind != 3 && row.quota >= 10000 && i < ws.Rows());
-      cells[kCostTable03SumsColumn] = SumsCode(
-          row, totals, standard, given ? std::optional<double>(whole[static_cast<std::size_t>(i)]) : std::nullopt);
-      g.SetRowTexts(i, std::move(cells));
+      if (i < ws.Rows()) {
+        ComposeRow(cells, pub, ws, i, row, hideQuotaNumbers, true, formatted);
+      } else {
+        for (std::string& cell : cells) cell.clear();
+        WriteCosts(cells, row.costs, formatted);
+      }
+      cells[kCostTable03SumsColumn] = sumsCode(i, row, totals);
+      WriteRow(g, i, cells);
     }
     if (freeTable) {
       double s = 0;

@@ -51,10 +51,7 @@ std::vector<std::string> ListOf(const grid::Grid& ws, int rowId, bool firstOnly)
 }
 
 void LeadZero(grid::Grid& g, int c) {
-  for (int i = 1; i < g.Rows(); ++i) {
-    const grid::TextRef cell = g.TextMatrix(i, c);
-    g.SetTextMatrix(i, c, cell == "0" ? std::string() : WithLeadingZero(cell));
-  }
+  for (int i = 1; i < g.Rows(); ++i) FinishNumber(g, i, c);
 }
 
 struct DayWorkTable {

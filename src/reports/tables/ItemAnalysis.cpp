@@ -13,6 +13,7 @@
 #include "reports/tables/FeeLadder.h"
 #include "reports/tables/RowPricing.h"
 #include "reports/tables/TableFrame.h"
+#include "reports/window/ResourceTotalsWalk.h"
 #include "reports/window/frmdywj.h"
 #include "shared/WorksheetColumns.h"
 
@@ -252,12 +253,12 @@ ItemFigures PriceItem(frmdywj& w) {
   RowPricing pricing(w);
   pricing.SetFactorsFrom(ws.TextMatrix(item.ItemRow, col::QuotaQuantity));
   int lastPriced = -1;
+  ResourceTotalsWalk totals(w);
   for (int c = item.ItemRow; c < ws.Rows(); ++c) {
     if (NumberAt(ws, c, col::QuotaNumber) > 10000 && NumberAt(ws, c, col::BuildInstallCost) != 0) {
       const RowCostResult& cost = pricing.Cost(c);
       for (double RowCostResult::*m : kSummed) sums.*m += cost.*m;
-      w.ResourceTotalsRow = c;
-      w.Subgljtj();
+      totals.Total(c);
       // A row counted only half way would show a sheet that looks complete: the build stops.
       if (w.ResourceTotalsFailed) throw std::runtime_error("row resources not counted");
       w.ItemResourceTotals.AddInto(item.Resources);

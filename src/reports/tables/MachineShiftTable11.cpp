@@ -67,11 +67,7 @@ class MachineTable {
     }
     g.SetRows(row > 2 ? row : 3);
     for (int r = 1; r < g.Rows(); ++r)
-      for (int c = 3; c < kCols; ++c) {
-        const std::string cell = g.TextMatrix(r, c);
-        if (cell == "0") g.SetTextMatrix(r, c, "");
-        else g.SetTextMatrix(r, c, WithLeadingZero(cell));
-      }
+      for (int c = 3; c < kCols; ++c) FinishNumber(g, r, c);
   }
 
  private:

@@ -4,6 +4,7 @@
 // mixes they consume, and the fuel and power of the machine shifts they consume.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "calc/CalcCells.h"
 #include "mainwindow/HydBudget.h"
@@ -16,6 +17,7 @@
 #include "reports/tables/CompositionLines.h"
 #include "reports/tables/ResourceReportTables.h"
 #include "reports/tables/ResourceTableFrame.h"
+#include "reports/tables/RowResources.h"
 #include "reports/tables/TableFrame.h"
 #include "reports/window/frmdywj.h"
 #include "shared/WorksheetColumns.h"
@@ -62,20 +64,32 @@ class MaterialDemand {
   double operator[](long code) const { return demand_[code]; }
 
  private:
+  struct Pair {
+    long code;
+    double use;
+  };
+  // A composition's pairs from field `first` up to the end mark (-1) or through 2499. The scan
+  // ends at the last field the splitter fills, whether or not the composition ends with either:
+  // the pairs past it read code 0 and use 0, which add nothing.
+  static std::vector<Pair> PairsOf(const calc::ParsedComposition& f, int first) {
+    std::vector<Pair> pairs;
+    for (int k = first; k < calc::kLongRecordFields && k <= f.Count(); k += 2) {
+      const long code = calc::WholeNumber(f.Value(k));
+      if (code == -1) break;
+      pairs.push_back({code, f.Value(k + 1)});
+      if (code == 2499) break;
+    }
+    return pairs;
+  }
+
   // The row's own quantity counts unchanged: no section factor enters a demand.
   void AddQuotaRow(int r) {
     const double q = calc::CellValue(ws_, r, col::Quantity);
     const double u = calc::CellValue(ws_, r, col::QuotaQuantity);
-    const calc::FieldList f(ws_.TextMatrix(r, col::QuotaComposition), calc::kLongRecordFields);
     const int first = calc::CellValue(ws_, r, col::RowKind) > 0 ? 1 : 2;
-    // The scan ends at the last field the splitter fills, whether or not the composition ends
-    // with -1 or 2499.
-    for (int k = first; k < calc::kLongRecordFields; k += 2) {
-      const long code = calc::WholeNumber(f.Value(k));
-      if (code == -1) break;
-      if (u != 0) demand_[code] += q * f.Value(k + 1) / u;
-      if (code == 2499) break;
-    }
+    const std::vector<Pair>& pairs = pairs_.Of(ws_.TextMatrix(r, col::QuotaComposition), first, PairsOf);
+    if (u == 0) return;
+    for (const Pair& p : pairs) demand_[p.code] += q * p.use / u;
   }
 
   // Concrete mixes in code order, each with the demand reached when it comes up; the mortars
@@ -114,6 +128,7 @@ class MaterialDemand {
   const grid::Grid& ws_;
   CompositionLines lines_;
   vb::Array<double> demand_;
+  PerComposition<std::vector<Pair>> pairs_;
 };
 
 class MainMaterials {

@@ -91,10 +91,7 @@ void BuildTableA12(frmdywj& w) {
     }
     g.SetRows(pair);
     for (int r = 3; r < g.Rows(); r += 2)
-      for (int c = 2; c <= 6; ++c) {
-        const grid::TextRef cell = g.TextMatrix(r, c);
-        g.SetTextMatrix(r, c, WithLeadingZero(cell == "0" ? std::string() : cell));
-      }
+      for (int c = 2; c <= 6; ++c) FinishNumber(g, r, c);
     for (int c = 0; c < 7; ++c) g.SetColAlignment(c, kCentre);
     w.SetSheetLabels(1, SheetCountOf(*SheetRuleOf(32), g.Rows()));
   });

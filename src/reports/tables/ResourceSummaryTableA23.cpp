@@ -19,6 +19,7 @@
 #include "reports/tables/RowPricing.h"
 #include "reports/tables/TableFrame.h"
 #include "reports/window/ReportSheets.h"
+#include "reports/window/ResourceTotalsWalk.h"
 #include "reports/window/frmdywj.h"
 #include "shared/WorksheetColumns.h"
 
@@ -105,6 +106,7 @@ class ResourceSummary {
   void Walk() {
     const grid::Grid& ws = Worksheet(w_);
     PriceAdjustment& factors = pub_.ProjectRecords.PriceAdjustment;
+    ResourceTotalsWalk totals(w_);
     for (int r = 1; r < ws.Rows(); ++r) {
       const std::string kind = text::Trim(ws.TextMatrix(r, col::RowKind));
       const double kindValue = Value(kind);
@@ -112,8 +114,7 @@ class ResourceSummary {
       const double quota = calc::CellValue(ws, r, col::QuotaNumber);
       if (quota < 10000) SetSectionFactors(factors, ws.TextMatrix(r, col::QuotaQuantity));
       if (quota > 10000 && calc::CellValue(ws, r, col::BuildInstallCost) != 0) {
-        w_.ResourceTotalsRow = r;
-        w_.Subgljtj();
+        totals.Total(r);
         // A row whose totals failed half way has said so; its partial totals would be wrong.
         if (w_.ResourceTotalsFailed) throw vb::Error(vb::kInvalidProcedureCall);
         w_.ItemResourceTotals.AddInto(totals_);

@@ -59,17 +59,8 @@ void QuotaRowResources::Add(const grid::Grid& ws, int r, vb::Array<double>& quan
   if (units != 0) Add(ws, r, quantities, units, touched);
 }
 
-const std::vector<QuotaRowResources::Pair>& QuotaRowResources::PairsOf(const std::string& composition, int first) {
-  const calc::ParsedComposition& f = compositions_.Of(composition);
-  const std::size_t n = f.Index();
-  std::vector<bool>& read = read_[first - 1];
-  if (read.size() <= n) {
-    read.resize(n + 1, false);
-    pairs_[first - 1].resize(n + 1);
-  }
-  std::vector<Pair>& pairs = pairs_[first - 1][n];
-  if (read[n]) return pairs;
-  read[n] = true;
+std::vector<QuotaRowResources::Pair> QuotaRowResources::PairsOf(const calc::ParsedComposition& f, int first) {
+  std::vector<Pair> pairs;
   // Which factor a code takes: ClassFactorOf over labour 3, material 4 and machine 5 gives it
   // for every code but the two labour codes of their own.
   const ClassFactors classes{0, 0, 3, 4, 5};
@@ -98,7 +89,7 @@ void QuotaRowResources::Add(const grid::Grid& ws, int r, vb::Array<double>& quan
                             k.machine};
   const int first = Value(ws.TextMatrix(r, col::RowKind)) > 0 ? 1 : 2;
   double cost = 0;
-  for (const Pair& p : PairsOf(ws.TextMatrix(r, col::QuotaComposition), first)) {
+  for (const Pair& p : pairs_.Of(ws.TextMatrix(r, col::QuotaComposition), first, PairsOf)) {
     const long c = p.code;
     const double u = p.use, factor = factors[p.factor];
     if (c == 2499) {

@@ -1,6 +1,8 @@
 #pragma once
 // The resources one quota row consumes for its whole quantity, scaled by the section factors in
 // force: what tables 02 and 12 count of a row.
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "calc/CalcCells.h"
@@ -65,6 +67,28 @@ void AddQuotaRowResources(const ModPubVar& pub, const grid::Grid& worksheet, int
 void AddQuotaRowResources(const ModPubVar& pub, const grid::Grid& worksheet, int row, vb::Array<double>& quantities,
                           double units, TouchedCodes* touched = nullptr);
 
+// What a table works out of a quota row's composition from field `first` (1 or 2), once for
+// each distinct composition of a walk over many rows: a project repeats its quotas.
+template <class T>
+class PerComposition {
+ public:
+  // make(the composition's fields, first) the first time it is asked for; a make that fails
+  // leaves nothing behind and is tried again the next time.
+  template <class Make>
+  const T& Of(std::string_view composition, int first, Make make) {
+    const calc::ParsedComposition& f = compositions_.Of(composition);
+    std::vector<std::optional<T>>& made = made_[first == 1 ? 0 : 1];
+    if (made.size() <= f.Index()) made.resize(f.Index() + 1);
+    std::optional<T>& slot = made[f.Index()];
+    if (!slot) slot.emplace(make(f, first));
+    return *slot;
+  }
+
+ private:
+  calc::ParsedCompositions compositions_;
+  std::vector<std::optional<T>> made_[2];  // by the composition's index, for field 1 and 2
+};
+
 // The same for a table that walks many rows: a project repeats its quotas, so each distinct
 // composition is read once; the labour factors of the project once. The section factors are
 // read for each row, as the walk sets them.
@@ -84,13 +108,11 @@ class QuotaRowResources {
     int factor;
   };
   // The pairs from field `first` (1 or 2) up to the first without a code, or to 2499.
-  const std::vector<Pair>& PairsOf(const std::string& composition, int first);
+  static std::vector<Pair> PairsOf(const calc::ParsedComposition& f, int first);
 
   const ModPubVar& pub_;
   double buildingLabour_, installLabour_;
-  calc::ParsedCompositions compositions_;
-  std::vector<std::vector<Pair>> pairs_[2];  // by the composition's index, for field 1 and 2
-  std::vector<bool> read_[2];
+  PerComposition<std::vector<Pair>> pairs_;
 };
 
 }  // namespace hyd::tables

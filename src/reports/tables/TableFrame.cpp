@@ -103,7 +103,13 @@ namespace {
 // trailing zeros dropped: written straight from k, without the general expansion, backwards from
 // `end`. Null when x needs the general expansion.
 char* CentsDigits(double x, char* end) {
-  if (x == 0 || !(std::fabs(x) < 1e12)) return nullptr;
+  if (x == 0) {
+    // "0", as the general expansion writes 0 and -0.
+    char* p = end;
+    *--p = '0';
+    return p;
+  }
+  if (!(std::fabs(x) < 1e12)) return nullptr;
   // Any k that gives x back is the right one, so a plain half-up rounding does.
   const double scaled = x * 100;
   const long long k = static_cast<long long>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
@@ -151,12 +157,44 @@ std::string WithLeadingZero(std::string_view cell) {
   return std::string(cell);
 }
 
+bool PlainlyAtLeastOne(std::string_view s) {
+  if (s.empty() || s.size() > 20 || s[0] < '1' || s[0] > '9') return false;
+  bool point = false;
+  for (std::size_t i = 1; i < s.size(); ++i) {
+    const char ch = s[i];
+    if (ch >= '0' && ch <= '9') continue;
+    if (ch != '.' || point) return false;
+    point = true;
+  }
+  return true;
+}
+
+namespace {
+
+// A cell the closing pass leaves as it stands, known without reading it: empty, a plain decimal
+// of 1 or more, or a minus sign before digits and points (it reads as 0 or less, and is no
+// exact "0").
+bool PlainlyKept(std::string_view s) {
+  if (s.empty() || PlainlyAtLeastOne(s)) return true;
+  if (s[0] != '-') return false;
+  for (std::size_t i = 1; i < s.size(); ++i)
+    if ((s[i] < '0' || s[i] > '9') && s[i] != '.') return false;
+  return true;
+}
+
+}  // namespace
+
+void FinishNumber(grid::Grid& g, int r, int c) {
+  const grid::TextRef cell = g.TextMatrix(r, c);
+  if (PlainlyKept(cell)) return;
+  std::string shown = cell == "0" ? std::string() : WithLeadingZero(cell);
+  // A cell already as it is shown is left alone: most of a large table is.
+  if (shown != cell) g.SetTextMatrix(r, c, shown);
+}
+
 void FinishNumbers(grid::Grid& g, int r1, int r2, int c1, int c2) {
   for (int r = r1; r <= r2 && r < g.Rows(); ++r)
-    for (int c = c1; c <= c2 && c < g.Cols(); ++c) {
-      const std::string cell = g.TextMatrix(r, c);
-      g.SetTextMatrix(r, c, cell == "0" ? std::string() : WithLeadingZero(cell));
-    }
+    for (int c = c1; c <= c2 && c < g.Cols(); ++c) FinishNumber(g, r, c);
 }
 
 std::string Formatted(std::string_view cell, std::string_view pattern) { return vb::FormatText(cell, pattern); }

@@ -88,8 +88,14 @@ std::string WithLeadingZero(std::string_view cell);
 std::string Formatted(std::string_view cell, std::string_view pattern);
 // Empty when the cell reads as 0 (empty and non-numeric text included).
 std::string ZeroEmptied(std::string_view cell);
+// A plain decimal of 1 or more (digits and at most one point, the first digit not 0, short
+// enough to be far from overflowing): it is known to read as 1 or more without being read. Not
+// the entry rule: a quick test that spares reading most figures, any other text is read.
+bool PlainlyAtLeastOne(std::string_view s);
 // The closing pass over columns c1..c2 of rows r1..r2: an exact "0" is emptied, a number strictly
 // between 0 and 1 gets its "0" before the point.
 void FinishNumbers(grid::Grid& g, int r1, int r2, int c1, int c2);
+// The same pass over cell (r, c).
+void FinishNumber(grid::Grid& g, int r, int c);
 
 }  // namespace hyd::tables

@@ -138,10 +138,7 @@ void BuildTotalPriceTable22(frmdywj& w) {
     }
 
     // The amounts only: names and remarks that begin with a number keep their text ("0.5m").
-    for (int i = 1; i < g.Rows(); ++i) {
-      const grid::TextRef cell = g.TextMatrix(i, 2);
-      g.SetTextMatrix(i, 2, cell == "0" ? std::string() : WithLeadingZero(cell));
-    }
+    for (int i = 1; i < g.Rows(); ++i) FinishNumber(g, i, 2);
     w.BillTotalPrice = total;
     w.BillTenderPrice = closing.tender;
     w.SetSheetLabels(1, 1);

@@ -50,10 +50,11 @@ Sums WholeFigures(const Sums& s) {
   const Sums alone{WholeYuan(s.labour), WholeYuan(s.material), WholeYuan(s.machine), WholeYuan(s.direct),
                    WholeYuan(s.total)};
   if (std::fabs(s.labour + s.material + s.machine - s.direct) >= 0.05) return alone;
-  const std::vector<double> top = SharedOutWholeYuan(WholeYuan(s.total), {s.direct, s.total - s.direct});
-  if (top.empty()) return alone;
-  const std::vector<double> direct = SharedOutWholeYuan(top[0], {s.labour, s.material, s.machine});
-  if (direct.empty()) return alone;
+  const std::array<double, 2> parts{s.direct, s.total - s.direct};
+  const std::array<double, 3> costs{s.labour, s.material, s.machine};
+  std::array<double, 2> top;
+  std::array<double, 3> direct;
+  if (!SharedOutWholeYuan(WholeYuan(s.total), parts, top) || !SharedOutWholeYuan(top[0], costs, direct)) return alone;
   return {direct[0], direct[1], direct[2], top[0], top[0] + top[1]};
 }
 
@@ -93,6 +94,10 @@ void BuildTableA06(frmdywj& w) {
     const bool bill = Pub(w).ProjectState.ProjectKind == 3;
     int r = 2;
     int lastCosted = -1;
+    // The total adds each line once, as printed: a bill's items (whose amounts make the tender
+    // price), an estimate's quota rows. Their figures are whole yuan, which their texts give back
+    // exactly, so they are added as they are written.
+    Sums counted;
     for (int i = 1; i < ws.Rows(); ++i) {
       const double quota = QuotaValue(ws, i);
       if (quota < 10000) {
@@ -120,6 +125,7 @@ void BuildTableA06(frmdywj& w) {
           g.SetTextMatrix(r, 3, ws.TextMatrix(j, col::Quantity));
           WriteFigures(g, r, line, whole);
           g.SetTextMatrix(r, 13, kQuotaMark);
+          if (!bill) counted.Add(whole);
           ++r;
         }
         if (j + 1 >= ws.Rows() || QuotaValue(ws, j + 1) < 10000) break;
@@ -139,6 +145,7 @@ void BuildTableA06(frmdywj& w) {
         printed.total = WholeYuan(sums.total);
       }
       WriteFigures(g, itemRow, sums, printed);
+      if (billItem) counted.Add(printed);
       if (billItem) {
         const std::string p = UnitPriceText(ws, i - 1, w.EditedUnitPrices);
         g.SetTextMatrix(itemRow, 12, Value(p) != 0 ? p : std::string());
@@ -153,16 +160,9 @@ void BuildTableA06(frmdywj& w) {
     const int total = n - 1;
     g.SetTextMatrix(total, 1, "合计");
     g.SetTextMatrix(total, 2, "元");
-    // The total adds each line once, as printed: a bill's items (whose amounts make the tender
-    // price), an estimate's quota rows. Item numbers of a bill read 10000 and more, so the lines are
-    // told apart by their marks, not by their numbers.
-    std::array<double, 12> sums{};
-    const std::string& counted = bill ? kItemMark : kQuotaMark;
-    for (int row = 1; row <= n - 2; ++row)
-      if (g.TextMatrix(row, 13) == counted)
-        for (int c = 4; c <= 11; ++c) sums[c] += Value(g.TextMatrix(row, c));
-    for (int c = 4; c <= 11; ++c) g.SetTextMatrix(total, c, Plain(sums[c]));
-    g.SetTextMatrix(total, 8, FeeRateText(sums[9], sums[7]));
+    // Its rate from the printed figures it adds; its own 摊消费 and 单价 stay empty.
+    WriteFigures(g, total, Sums{}, counted);
+    g.SetTextMatrix(total, 8, FeeRateText(counted.total - counted.direct, counted.direct));
     FinishNumbers(g, 0, n - 1, 3, 11);
     for (int c = 0; c < g.Cols(); ++c) g.SetColAlignment(c, c == 1 ? kLeft : kCentre);
     CountSheets(w, 32);

@@ -52,9 +52,10 @@ void WriteTotals(grid::Grid& g, int r, double T, bool totalWhenNoPrice, const do
 // rounded, shared out over the three (each its own rounded down or up); each rounded alone where
 // 工料机合计 is more than its three.
 std::array<double, 4> WholeDirect(double L, double M, double J, double D) {
-  if (std::fabs(L + M + J - D) < 0.05)
-    if (const std::vector<double> s = SharedOutWholeYuan(WholeYuan(D), {L, M, J}); !s.empty())
-      return {s[0], s[1], s[2], s[0] + s[1] + s[2]};
+  const std::array<double, 3> xs{L, M, J};
+  std::array<double, 3> s;
+  if (std::fabs(L + M + J - D) < 0.05 && SharedOutWholeYuan(WholeYuan(D), xs, s))
+    return {s[0], s[1], s[2], s[0] + s[1] + s[2]};
   return {WholeYuan(L), WholeYuan(M), WholeYuan(J), WholeYuan(D)};
 }
 

@@ -17,6 +17,7 @@
 #include "reports/tables/FeeLadder.h"
 #include "reports/tables/RowPricing.h"
 #include "reports/tables/TableFrame.h"
+#include "reports/window/ResourceTotalsWalk.h"
 #include "reports/window/frmdywj.h"
 #include "shared/WorksheetColumns.h"
 
@@ -96,12 +97,12 @@ class A08Sheet {
     RowPricing pricing(w_);
     pricing.SetFactorsFrom(ws_.TextMatrix(itemRow, col::QuotaQuantity));
     int lastPriced = -1;
+    ResourceTotalsWalk totals(w_);
     for (int r = itemRow;; ++r) {
       if (At(ws_, r, col::QuotaNumber) > 10000 && At(ws_, r, col::BuildInstallCost) != 0) {
         AddCosts(w_.ItemCostTotals, pricing.Cost(r));
         lastPriced = r;
-        w_.ResourceTotalsRow = r;
-        w_.Subgljtj();
+        totals.Total(r);
         if (w_.ResourceTotalsFailed) throw vb::Error(vb::kSubscriptOutOfRange);
         w_.ItemResourceTotals.AddInto(sums_);
       }

@@ -7,6 +7,7 @@
 #include <map>
 #include <utility>
 
+#include "calc/CalcCells.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 #include "reports/tables/BillFigures.h"
@@ -17,7 +18,26 @@ namespace {
 
 namespace col = worksheet_columns;
 
-double Val(const grid::Grid& g, int r, int c) { return vb::Val(g.TextMatrix(r, c)); }
+// What the figures need of a worksheet row, each cell read once as a number: the walks go over
+// the rows several times, and a large estimate has tens of thousands of them.
+struct RowCells {
+  double quota, id, level, amount;
+  bool QuotaRow() const { return quota >= 10000; }
+};
+
+std::vector<RowCells> ReadRows(const grid::Grid& ws) {
+  std::vector<RowCells> rows(static_cast<std::size_t>(std::max(ws.Rows(), 0)), RowCells{0, 0, 0, 0});
+  for (int r = 1; r < ws.Rows(); ++r) {
+    RowCells& row = rows[static_cast<std::size_t>(r)];
+    row.quota = calc::CellValue(ws, r, col::QuotaNumber);
+    row.amount = calc::CellValue(ws, r, col::BuildInstallCost);
+    // The row id and the level are asked only of the rows that are no quota rows.
+    if (row.QuotaRow()) continue;
+    row.id = calc::CellValue(ws, r, col::RowId);
+    row.level = calc::CellValue(ws, r, col::Level);
+  }
+  return rows;
+}
 
 bool IsStandard(double id) { return id < 50 || (id >= 80 && id <= 99); }
 bool IsPartHead(double id) { return (id >= 82 && id <= 86) || (id >= 96 && id <= 99); }
@@ -35,24 +55,64 @@ double WholeYuan(double x) { return vb::Int(x + 0.50001); }
 
 bool IsEstimateStandardRow(double rowId) { return IsStandard(rowId); }
 
-std::vector<double> SharedOutWholeYuan(double target, const std::vector<double>& xs) {
-  std::vector<double> share(xs.size()), cents(xs.size());
-  std::vector<std::size_t> order(xs.size());
+namespace {
+
+// Room for n entries: on the stack for the few of a line's own figures, else on the heap.
+template <class T>
+class Scratch {
+ public:
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+  explicit Scratch(std::size_t n) : items_(few_.data(), std::min(n, few_.size())) {
+    if (n > few_.size()) {
+      many_.resize(n);
+      items_ = many_;
+    }
+  }
+  std::span<T> operator*() const { return items_; }
+
+ private:
+  std::array<T, 16> few_;
+  std::vector<T> many_;
+  std::span<T> items_;
+};
+
+}  // namespace
+
+bool SharedOutWholeYuan(double target, std::span<const double> xs, std::span<double> share) {
+  const std::size_t n = xs.size();
+  // To the cent first, so that a figure held as 2.4999… counts as the 2.50 it reads as, for its
+  // floor and its fraction alike: a figure calculated and the same figure read back from the
+  // file share out the same. `fraction` holds the cents above the floor.
+  Scratch<double> fractionRoom(n);
+  const std::span<double> fraction = *fractionRoom;
   double floors = 0;
-  for (std::size_t i = 0; i < xs.size(); ++i) {
-    // To the cent first, so that a figure held as 2.4999… counts as the 2.50 it reads as, for its
-    // floor and its fraction alike: a figure calculated and the same figure read back from the
-    // file share out the same.
-    cents[i] = std::round(xs[i] * 100);
-    share[i] = std::floor(cents[i] / 100);
+  for (std::size_t i = 0; i < n; ++i) {
+    const double cents = std::round(xs[i] * 100);
+    share[i] = std::floor(cents / 100);
+    fraction[i] = cents - share[i] * 100;
     floors += share[i];
-    order[i] = i;
   }
   const double left = target - floors;
-  if (left < 0 || left > static_cast<double>(xs.size()) || left != std::floor(left)) return {};
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return cents[a] - share[a] * 100 > cents[b] - share[b] * 100; });
-  for (std::size_t k = 0; k < static_cast<std::size_t>(left); ++k) share[order[k]] += 1;
+  if (left < 0 || left > static_cast<double>(n) || left != std::floor(left)) return false;
+  const auto extra = static_cast<std::size_t>(left);
+  if (extra == 0) return true;
+  // The yuan left over go to the largest fractions, the first of equal ones first: the first
+  // `extra` in that order, which is a total one, so picking them is enough.
+  Scratch<std::size_t> orderRoom(n);
+  const std::span<std::size_t> order = *orderRoom;
+  for (std::size_t i = 0; i < n; ++i) order[i] = i;
+  std::nth_element(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(extra - 1), order.end(),
+                   [&](std::size_t a, std::size_t b) {
+                     return fraction[a] > fraction[b] || (fraction[a] == fraction[b] && a < b);
+                   });
+  for (std::size_t k = 0; k < extra; ++k) share[order[k]] += 1;
+  return true;
+}
+
+std::vector<double> SharedOutWholeYuan(double target, const std::vector<double>& xs) {
+  std::vector<double> share(xs.size());
+  if (!SharedOutWholeYuan(target, std::span<const double>(xs), std::span<double>(share))) return {};
   return share;
 }
 
@@ -61,20 +121,22 @@ namespace {
 // The quota rows right under each row print the whole yuan its figure holds for them, shared out
 // over their amounts, so that they add up to it; where that cannot be done (they are not all that
 // part of its amount holds) each prints its own amount rounded.
-void ShareOutToQuotaRows(const grid::Grid& ws, const std::vector<double>& ownPart, std::vector<double>& figure) {
-  const int rows = ws.Rows();
+void ShareOutToQuotaRows(const std::vector<RowCells>& cells, const std::vector<double>& ownPart, std::vector<double>& figure) {
+  const int rows = static_cast<int>(cells.size());
+  std::vector<double> amounts;
   for (int r = 1; r < rows;) {
-    if (Val(ws, r, col::QuotaNumber) < 10000) {
+    if (!cells[static_cast<std::size_t>(r)].QuotaRow()) {
       ++r;
       continue;
     }
     const int owner = r - 1, first = r;
-    std::vector<double> amounts;
-    for (; r < rows && Val(ws, r, col::QuotaNumber) >= 10000; ++r) amounts.push_back(Val(ws, r, col::BuildInstallCost));
+    amounts.clear();
+    for (; r < rows && cells[static_cast<std::size_t>(r)].QuotaRow(); ++r)
+      amounts.push_back(cells[static_cast<std::size_t>(r)].amount);
     const double part = owner >= 1 ? ownPart[static_cast<std::size_t>(owner)] : std::nan("");
-    const std::vector<double> shares = std::isnan(part) ? std::vector<double>() : SharedOutWholeYuan(part, amounts);
-    for (std::size_t k = 0; k < amounts.size(); ++k)
-      figure[static_cast<std::size_t>(first) + k] = shares.empty() ? WholeYuan(amounts[k]) : shares[k];
+    const std::span<double> shares(figure.data() + first, amounts.size());
+    if (std::isnan(part) || !SharedOutWholeYuan(part, amounts, shares))
+      for (std::size_t k = 0; k < amounts.size(); ++k) shares[k] = WholeYuan(amounts[k]);
   }
 }
 
@@ -83,8 +145,8 @@ void ShareOutToQuotaRows(const grid::Grid& ws, const std::vector<double>& ownPar
 // and its rest rounded (an item is its quantity times its printed unit price, each rounded alone);
 // the quota rows get 0, their item not being the sum of them.
 template <class Standard, class Head>
-std::vector<double> TreeFigures(const grid::Grid& ws, Standard standard, Head head) {
-  const int rows = ws.Rows();
+std::vector<double> TreeFigures(const std::vector<RowCells>& cells, Standard standard, Head head) {
+  const int rows = static_cast<int>(cells.size());
   std::vector<double> figure(static_cast<std::size_t>(std::max(rows, 0)), 0.0);
   // An open node: its row, its level and what its children have added so far, printed and
   // unrounded.
@@ -101,7 +163,7 @@ std::vector<double> TreeFigures(const grid::Grid& ws, Standard standard, Head he
   auto close = [&] {
     const Open n = open.back();
     open.pop_back();
-    const double own = Val(ws, n.row, col::BuildInstallCost);
+    const double own = cells[static_cast<std::size_t>(n.row)].amount;
     // What the children do not make up (quota rows of its own) is rounded once.
     const double rest = WholeYuan(own - n.amount);
     const double f = n.printed + rest;
@@ -109,16 +171,17 @@ std::vector<double> TreeFigures(const grid::Grid& ws, Standard standard, Head he
     add(f, own);
   };
   for (int r = 1; r < rows; ++r) {
-    if (Val(ws, r, col::QuotaNumber) >= 10000) continue;
-    const double id = Val(ws, r, col::RowId);
-    const double amount = Val(ws, r, col::BuildInstallCost);
+    const RowCells& row = cells[static_cast<std::size_t>(r)];
+    if (row.QuotaRow()) continue;
+    const double id = row.id;
+    const double amount = row.amount;
     if (standard(id)) {
       while (!open.empty()) close();
       if (head(id)) open.push_back({r, 0});
       else figure[static_cast<std::size_t>(r)] = WholeYuan(amount);
       continue;
     }
-    const double level = Val(ws, r, col::Level);
+    const double level = row.level;
     if (level <= 0) {
       // A row without a level (an other fee, a unit-price row) belongs to the node it stands in.
       const double f = WholeYuan(amount);
@@ -135,11 +198,11 @@ std::vector<double> TreeFigures(const grid::Grid& ws, Standard standard, Head he
 
 // The last row (from the top, the first) of each RowId that `standard` accepts.
 template <class Standard>
-std::map<double, int> StandardRows(const grid::Grid& ws, Standard standard) {
+std::map<double, int> StandardRows(const std::vector<RowCells>& cells, Standard standard) {
   std::map<double, int> rowOf;
-  for (int r = ws.Rows() - 1; r >= 1; --r) {
-    const double id = Val(ws, r, col::RowId);
-    if (standard(id) && Val(ws, r, col::QuotaNumber) < 10000) rowOf[id] = r;
+  for (int r = static_cast<int>(cells.size()) - 1; r >= 1; --r) {
+    const RowCells& row = cells[static_cast<std::size_t>(r)];
+    if (!row.QuotaRow() && standard(row.id)) rowOf[row.id] = r;
   }
   return rowOf;
 }
@@ -168,13 +231,13 @@ const std::array<StandardTotal, 3> kSummedTotals{{{8, {9, 10}}, {21, {22, 23}}, 
 class EstimateShares {
  public:
   explicit EstimateShares(const grid::Grid& ws)
-      : ws_(ws), rows_(std::max(ws.Rows(), 0)), figure_(static_cast<std::size_t>(rows_), 0.0),
+      : cells_(ReadRows(ws)), rows_(static_cast<int>(cells_.size())), figure_(static_cast<std::size_t>(rows_), 0.0),
         ownPart_(figure_.size(), std::nan("")), children_(figure_.size()), leaf_(figure_.size(), false),
         done_(figure_.size(), false) {}
 
   std::vector<double> Figures() {
     Walk();
-    rowOf_ = StandardRows(ws_, IsStandard);
+    rowOf_ = StandardRows(cells_, IsStandard);
     for (const StandardTotal& t : kSharedTotals) Standard(t.id, std::nan(""));
     for (int r : roots_) Node(r, std::nan(""));
     for (const auto& [id, r] : rowOf_)
@@ -186,12 +249,12 @@ class EstimateShares {
       for (double part : t.parts) sum += FigureOf(part);
       figure_[static_cast<std::size_t>(it->second)] = sum;
     }
-    ShareOutToQuotaRows(ws_, ownPart_, figure_);
+    ShareOutToQuotaRows(cells_, ownPart_, figure_);
     return std::move(figure_);
   }
 
  private:
-  double Amount(int r) const { return Val(ws_, r, col::BuildInstallCost); }
+  double Amount(int r) const { return cells_[static_cast<std::size_t>(r)].amount; }
   double FigureOf(double id) const {
     const auto it = rowOf_.find(id);
     return it == rowOf_.end() ? 0.0 : figure_[static_cast<std::size_t>(it->second)];
@@ -210,14 +273,15 @@ class EstimateShares {
       else children_[static_cast<std::size_t>(open.back().row)].push_back(r);
     };
     for (int r = 1; r < rows_; ++r) {
-      if (Val(ws_, r, col::QuotaNumber) >= 10000) continue;
-      const double id = Val(ws_, r, col::RowId);
+      const RowCells& row = cells_[static_cast<std::size_t>(r)];
+      if (row.QuotaRow()) continue;
+      const double id = row.id;
       if (IsStandard(id)) {
         open.clear();
         if (IsPartHead(id)) open.push_back({r, 0});
         continue;
       }
-      const double level = Val(ws_, r, col::Level);
+      const double level = row.level;
       if (level <= 0) {
         leaf_[static_cast<std::size_t>(r)] = true;
         place(r);
@@ -298,7 +362,7 @@ class EstimateShares {
     figure_[i] = sum;
   }
 
-  const grid::Grid& ws_;
+  const std::vector<RowCells> cells_;
   int rows_;
   std::vector<double> figure_, ownPart_;
   std::vector<std::vector<int>> children_;
@@ -314,14 +378,15 @@ std::vector<double> EstimateWholeYuanFigures(const grid::Grid& ws) { return Esti
 std::vector<double> BillWholeYuanFigures(const grid::Grid& ws, bool freeTable) {
   // The closing rows below the list (RowId 8 to 16) stand apart; the parts are the rows of level 1.
   auto closing = [freeTable](double id) { return !freeTable && id >= 8 && id <= 16; };
-  std::vector<double> figure = TreeFigures(ws, closing, [](double) { return false; });
+  const std::vector<RowCells> cells = ReadRows(ws);
+  std::vector<double> figure = TreeFigures(cells, closing, [](double) { return false; });
   if (freeTable) return figure;
   const BillParts parts = BillPartsOf(ws, false, false);
   const BillClosing c = BillClosingOf(ws, false, parts.total, false);
   if (!c.standardRows) return figure;
   // As 附02 prints them: each part the sum of its printed items, the closing lines from them.
   for (const BillPart& p : parts.parts) figure[static_cast<std::size_t>(p.headRow)] = p.amount;
-  const std::map<double, int> rowOf = StandardRows(ws, closing);
+  const std::map<double, int> rowOf = StandardRows(cells, closing);
   auto set = [&](double id, double x) {
     if (const auto it = rowOf.find(id); it != rowOf.end()) figure[static_cast<std::size_t>(it->second)] = x;
   };

@@ -5,6 +5,7 @@
 // total of many items yuan away from its amount; here each total's whole yuan is shared out over
 // what it adds, down to the quota rows, so that one row has one figure on every table that prints it
 // in whole yuan.
+#include <span>
 #include <vector>
 
 #include "platform/grid/Grid.h"
@@ -22,6 +23,10 @@ bool IsEstimateStandardRow(double rowId);
 // the yuan left over go one each to the largest fractions (the first of equal ones), so that each
 // share is its figure rounded down or up. Empty when the target cannot be reached that way.
 std::vector<double> SharedOutWholeYuan(double target, const std::vector<double>& xs);
+// The same into `share` (as long as `xs`), without a vector made: a table that shares out the
+// figures of every quota row. False, `share` holding nothing of use, where the target cannot be
+// reached.
+bool SharedOutWholeYuan(double target, std::span<const double> xs, std::span<double> share);
 
 // By worksheet row (index = row), the figure of each row, shared out from the top so that each is
 // its amount rounded down or up and each total the sum of the figures it is made of:

@@ -1,6 +1,7 @@
 // Subgljtj: what one quota row of the worksheet consumes, resource by resource, for its quantity.
-#include <string_view>
 #include <vector>
+
+#include "calc/CalcCells.h"
 
 #include "mainwindow/HydBudget.h"
 #include "platform/vb/Error.h"
@@ -8,8 +9,8 @@
 #include "platform/vb/Numbers.h"
 #include "reports/tables/RowResources.h"
 #include "reports/tables/TableFrame.h"
+#include "reports/window/ResourceTotalsWalk.h"
 #include "reports/window/frmdywj.h"
-#include "shared/Splitters.h"
 #include "shared/WorksheetColumns.h"
 
 namespace hyd {
@@ -22,53 +23,92 @@ constexpr int kLastField = 200;
 constexpr int16_t kEndMark = -1;
 constexpr int16_t kLastMachine = 2499;
 
+// A composition's pairs as the walk takes them, from field `first` to the end mark or through
+// 2499; `overflows` where a code does not fit 16 bits, the walk failing there.
+struct CompositionPairs {
+  struct Pair {
+    int16_t code;
+    double use;
+  };
+  std::vector<Pair> pairs;
+  bool overflows = false;
+};
+
+CompositionPairs PairsOf(const calc::ParsedComposition& f, int first) {
+  CompositionPairs out;
+  // Past the last field every pair reads as code 0, which nothing counts: the walk ends there.
+  for (int i = first; i <= kLastField && i <= f.Count(); i += 2) {
+    int16_t code;
+    try {
+      code = vb::CInt(f.Value(i));
+    } catch (const vb::Error&) {
+      out.overflows = true;
+      break;
+    }
+    if (code == kEndMark) break;
+    out.pairs.push_back({code, f.Value(i + 1)});
+    if (code == kLastMachine) break;
+  }
+  return out;
+}
+
 }  // namespace
 
-void frmdywj::Subgljtj() {
-  ItemResourceTotals.Clear();
-  ResourceTotalsFailed = false;
+struct ResourceTotalsWalk::Compositions {
+  tables::PerComposition<CompositionPairs> pairs;
+  double installLabour;
+};
+
+ResourceTotalsWalk::ResourceTotalsWalk(frmdywj& w)
+    : w_(w),
+      compositions_(new Compositions{
+          {}, vb::Val(w.Program().ModPubVar.ProjectRecords.ProjectProperties.InstallLabourFactorText)}) {}
+
+ResourceTotalsWalk::~ResourceTotalsWalk() = default;
+
+void ResourceTotalsWalk::Total(int32_t r) {
+  w_.ResourceTotalsRow = r;
+  w_.ItemResourceTotals.Clear();
+  w_.ResourceTotalsFailed = false;
   try {
-    ModPubVar& pub = Program().ModPubVar;
-    const grid::Grid& ws = Program().frmzhuct->VSFlexGrid1;
-    const int32_t r = ResourceTotalsRow;
+    ModPubVar& pub = w_.Program().ModPubVar;
+    const grid::Grid& ws = w_.Program().frmzhuct->VSFlexGrid1;
     const double quantity = tables::Value(ws.TextMatrix(r, col::Quantity));
     const double quotaQuantity = tables::Value(ws.TextMatrix(r, col::QuotaQuantity));
     const int first = tables::Value(ws.TextMatrix(r, col::RowKind)) > 0 ? 1 : 2;
     // The fields as the long-record splitter cuts them (199 at most; field 200 stays empty).
-    thread_local std::vector<std::string_view> fields;
-    const grid::TextRef composition = ws.TextMatrix(r, col::QuotaComposition);
-    SplitRecordViews(composition, Splitter::LongRecord, fields);
-    const auto field = [](int k) -> std::string_view {
-      return k >= 1 && k <= static_cast<int>(fields.size()) ? fields[static_cast<std::size_t>(k - 1)] : std::string_view{};
-    };
+    const CompositionPairs& read = compositions_->pairs.Of(ws.TextMatrix(r, col::QuotaComposition), first, PairsOf);
     if (quotaQuantity == 0) return;
 
-    const tables::ClassFactors k = tables::ClassFactors::Of(pub);
+    const PriceAdjustment& section = pub.ProjectRecords.PriceAdjustment;
+    const tables::ClassFactors k{pub.ProjectRecords.ProjectProperties.BuildingLabourFactor, compositions_->installLabour,
+                                 section.LabourFactor, section.MaterialFactor, section.MachineFactor};
     const vb::Array<double>& limitPrice = pub.ResourceTables.ResourceLimitPrice;
+    ItemResourceTotalsArray& totals = w_.ItemResourceTotals;
     double rowBaseAmount = 0;
-    // Past the last field every pair reads as code 0, which nothing counts: the walk ends there.
-    const int fieldCount = static_cast<int>(fields.size());
-    for (int i = first; i <= kLastField && i <= fieldCount; i += 2) {
-      const int16_t code = vb::CInt(tables::Value(field(i)));
-      const double c = tables::Value(field(i + 1));
-      if (code == kEndMark) break;
+    for (const CompositionPairs::Pair& p : read.pairs) {
+      const int16_t code = p.code;
+      const double c = p.use;
       double coefficient = 0;
       if (tables::ClassFactorOf(code, k, coefficient)) {
-        ItemResourceTotals.Add(code, c * coefficient * quantity / quotaQuantity);
+        totals.Add(code, c * coefficient * quantity / quotaQuantity);
         rowBaseAmount += c * limitPrice[code] * coefficient * quantity / quotaQuantity;
       }
       if (code == kLastMachine) {
         if (k.AllOne())
-          ItemResourceTotals.Add(code, c * quantity / quotaQuantity);
+          totals.Add(code, c * quantity / quotaQuantity);
         else
-          ItemResourceTotals.Add(code, tables::Cents(rowBaseAmount));
+          totals.Add(code, tables::Cents(rowBaseAmount));
         break;
       }
     }
+    if (read.overflows) vb::Raise(vb::kOverflow);
   } catch (const std::exception&) {
-    ResourceTotalsFailed = true;
-    GetHost().MsgBox("在对分项工料机数量统计时出错，请再试试。", ui::kOkOnly, ui::kInformation, "信息提示");
+    w_.ResourceTotalsFailed = true;
+    w_.GetHost().MsgBox("在对分项工料机数量统计时出错，请再试试。", ui::kOkOnly, ui::kInformation, "信息提示");
   }
 }
+
+void frmdywj::Subgljtj() { ResourceTotalsWalk(*this).Total(ResourceTotalsRow); }
 
 }  // namespace hyd
