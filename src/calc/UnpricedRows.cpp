@@ -156,30 +156,37 @@ std::string UnpricedRowsSection(const std::vector<UnpricedRow>& rows, const grid
                         kBeforeReason[] = "：", kHead[] = " 二）、计价不全的行（所列工料机按零计算，其费用未计入）：";
   constexpr std::size_t kFixed =
       sizeof kLead + sizeof kAfterNumber + sizeof kBeforeRow + sizeof kBeforeQuota + sizeof kBeforeReason + 2 * kNumberRoom;
-  // The rows' texts read once, then written straight into a room of at most what every line may
-  // take, left unfilled before: a run whose every row is listed writes tens of thousands of lines.
-  std::vector<UnpricedRowTexts> texts;
-  texts.reserve(listed);
-  std::size_t size = sizeof kHead;
-  for (std::size_t i = 0; i < listed; ++i) {
-    const UnpricedRowTexts& t = texts.emplace_back(TextsOf(sheet, rows[i]));
-    size += t.name.size() + t.quotaNumber.size() + rows[i].reason.Text().size() + kFixed;
-  }
-  const std::unique_ptr<char[]> room = std::make_unique_for_overwrite<char[]>(size);
+  // Written straight into a room left unfilled, each row's texts read once as its line is
+  // written: a run whose every row is listed writes tens of thousands of lines. The room is made
+  // for lines of a usual length and grows, twice as large, on a line that would not fit.
+  constexpr std::size_t kUsualLine = kFixed + 64;
+  std::size_t size = sizeof kHead + listed * kUsualLine;
+  std::unique_ptr<char[]> room = std::make_unique_for_overwrite<char[]>(size);
   char* out = Put(room.get(), kHead);
   LineCounter line;
   for (std::size_t i = 0; i < listed; ++i) {
     const UnpricedRow& row = rows[i];
+    const UnpricedRowTexts texts = TextsOf(sheet, row);
+    const std::string& reason = row.reason.Text();
+    const std::size_t used = static_cast<std::size_t>(out - room.get());
+    const std::size_t need = texts.name.size() + texts.quotaNumber.size() + reason.size() + kFixed;
+    if (used + need > size) {
+      size = std::max(2 * size, used + need);
+      std::unique_ptr<char[]> larger = std::make_unique_for_overwrite<char[]>(size);
+      std::memcpy(larger.get(), room.get(), used);
+      room = std::move(larger);
+      out = room.get() + used;
+    }
     out = Put(out, kLead);
     out = PutText(out, line.Next());
     out = Put(out, kAfterNumber);
-    out = PutText(out, texts[i].name);
+    out = PutText(out, texts.name);
     out = Put(out, kBeforeRow);
     out = PutNumber(out, static_cast<std::size_t>(row.row));
     out = Put(out, kBeforeQuota);
-    out = PutText(out, texts[i].quotaNumber);
+    out = PutText(out, texts.quotaNumber);
     out = Put(out, kBeforeReason);
-    out = PutText(out, row.reason.Text());
+    out = PutText(out, reason);
   }
   std::string text(room.get(), static_cast<std::size_t>(out - room.get()));
   if (listed < rows.size()) {

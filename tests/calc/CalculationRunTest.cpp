@@ -69,6 +69,17 @@ class CalculationRunTest : public test::ProgramFixture {
   std::string Panel(const char* key) { return Main().StatusBar1.Panels()(key).Text(); }
 
   void RunF5() { ASSERT_TRUE(Program().Commands.Run("Gcxmjs")); }
+
+  // A new free table (a bill of kind 88) with its rows as the program builds them.
+  grid::Grid& StartFreeTable() {
+    hyd::frmzhuct& main = Start();
+    Pub().ProjectState.ProjectKind = 3;
+    Pub().ProjectState.ProjectSubKind = 88;
+    const hyd::ProjectData data{main.VSFlexGrid1, Pub().ProjectState, Pub().DisplaySettings, Pub().ResourceTables,
+                                Pub().ProjectRecords};
+    hyd::BuildFreeTableRows(data);
+    return Sheet();
+  }
 };
 
 // The two quota rows of the sample estimate, by hand (quota quantity 100, fee class 1):
@@ -658,13 +669,7 @@ TEST_F(CalculationRunTest, BillItemsArePricedByTheirPrintedUnitPrice) {
 // A free table keeps one empty row after its last named row; trailing rows that still hold
 // something of the user's stay.
 TEST_F(CalculationRunTest, FreeTableEndsWithOneEmptyRow) {
-  hyd::frmzhuct& main = Start();
-  Pub().ProjectState.ProjectKind = 3;
-  Pub().ProjectState.ProjectSubKind = 88;
-  const hyd::ProjectData data{main.VSFlexGrid1, Pub().ProjectState, Pub().DisplaySettings, Pub().ResourceTables,
-                              Pub().ProjectRecords};
-  hyd::BuildFreeTableRows(data);
-  grid::Grid& sheet = Sheet();
+  grid::Grid& sheet = StartFreeTable();
   for (int r = 1; r <= 5; ++r) sheet.SetTextMatrix(r, col::Name, "行" + std::to_string(r));
   sheet.SetTextMatrix(10, col::Quantity, "7");
   RunF5();
@@ -1074,13 +1079,7 @@ TEST_F(FailedCostingTest, AFailedRowShowsNoPriceOfTheRowBeforeIt) {
 // row below them, priced without its cost, moves up, and the list still gives it as it was priced
 // (row 10, its quota number), not the texts of whatever row then stands at 10, if any.
 TEST_F(FailedCostingTest, AListedRowThatMovesUpKeepsItsTexts) {
-  hyd::frmzhuct& main = Start();
-  Pub().ProjectState.ProjectKind = 3;
-  Pub().ProjectState.ProjectSubKind = 88;
-  const hyd::ProjectData data{main.VSFlexGrid1, Pub().ProjectState, Pub().DisplaySettings, Pub().ResourceTables,
-                              Pub().ProjectRecords};
-  hyd::BuildFreeTableRows(data);
-  grid::Grid& sheet = Sheet();
+  grid::Grid& sheet = StartFreeTable();
   ASSERT_GT(sheet.Rows(), 10);
   for (int r = 1; r <= 5; ++r) sheet.SetTextMatrix(r, col::Name, "行" + std::to_string(r));
   for (const auto& [c, text] : Adjusted("10002", "", "-40000.4,1,-1", "1")) sheet.SetTextMatrix(10, c, text);
