@@ -174,9 +174,9 @@ void frmdetz::WriteRow() {
   for (int r = 1; r < VSFlexGrid5.Rows(); ++r) {
     const long code = CodeAt(VSFlexGrid5, r);
     if (code < 1 || code > 5999) continue;
-    const std::string& typed = VSFlexGrid5.TextMatrix(r, rc::Typed);
+    const grid::TextRef typed = VSFlexGrid5.TextMatrix(r, rc::Typed);
     const std::string quota = text::Trim(VSFlexGrid5.TextMatrix(r, rc::Quota));
-    const std::string& result = VSFlexGrid5.TextMatrix(r, rc::Result);
+    const grid::TextRef result = VSFlexGrid5.TextMatrix(r, rc::Result);
     if (!IsBlank(typed) || quota.rfind("(", 0) == 0 || vb::Val(quota) != 0 || vb::Val(result) != 0)
       composition.push_back({code, result});
     if (!IsBlank(typed)) {

@@ -49,7 +49,7 @@ void BillRow8(RunContext& run) {
 }  // namespace
 
 bool OtherFeeFormula(const RunContext& run, int r, std::string& formula) {
-  const std::string& cell = run.Text(r, col::QuotaComposition);
+  const grid::TextRef cell = run.Text(r, col::QuotaComposition);
   const FieldList f(cell, kQuotaRecordFields);
   if (f.Value(1) != 6) return false;
   const std::string_view trimmed = TrimmedView(cell);
@@ -98,7 +98,7 @@ void PriceInsuranceRows(RunContext& run) {
     if (kind == 8001) {
       run.SetAmount(r, base * run.Value(r, col::Quantity) / 1000);
     } else if (kind == 8002) {
-      const std::string& q = run.Text(r, col::Quantity);
+      const grid::TextRef q = run.Text(r, col::Quantity);
       const std::size_t at = q.find(kTimes);
       if (at != std::string::npos) {
         const std::string_view text(q);

@@ -101,10 +101,10 @@ ParsedComposition::ParsedComposition(std::string_view text, std::size_t index) :
   for (int k = 1; k <= f.Count(); ++k) values_.push_back(f.Value(k));
 }
 
-const ParsedComposition& ParsedCompositions::Of(const std::string& text) {
+const ParsedComposition& ParsedCompositions::Of(std::string_view text) {
   const auto found = parsed_.find(text);
   if (found != parsed_.end()) return found->second;
-  return parsed_.try_emplace(text, text, parsed_.size()).first->second;
+  return parsed_.try_emplace(std::string(text), text, parsed_.size()).first->second;
 }
 
 namespace {

@@ -117,10 +117,15 @@ class ParsedComposition {
 class ParsedCompositions {
  public:
   // The fields of `text`; the reference stands as long as this set does.
-  const ParsedComposition& Of(const std::string& text);
+  const ParsedComposition& Of(std::string_view text);
 
  private:
-  std::unordered_map<std::string, ParsedComposition> parsed_;
+  // Looked up by the cell's text in place, copied only when it is new.
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, ParsedComposition, TextHash, std::equal_to<>> parsed_;
 };
 
 // Field limits of the splitters the calculation's records are read with.

@@ -62,7 +62,7 @@ struct RunContext {
   int Rows() const { return sheet.Rows(); }
   int Kind() const { return pub.ProjectState.ProjectKind; }
   int SubKind() const { return pub.ProjectState.ProjectSubKind; }
-  const std::string& Text(int r, int c) const { return sheet.TextMatrix(r, c); }
+  grid::TextRef Text(int r, int c) const { return sheet.TextMatrix(r, c); }
   // The cached numbers and marks are read here, the rest from the cells (ValueOfCell, BlankCell).
   double Value(int r, int c) const {
     if (static_cast<std::size_t>(r) < cache.size()) {

@@ -23,7 +23,7 @@ double Amount(const RunContext& run, int r) { return run.Value(r, col::BuildInst
 // The other-fee rule: method 1 by the row's rate rule (given the rate p and field 3), 2 a fixed
 // amount, 6 a formula; any other method leaves the amount as it is.
 void OtherFee(RunContext& run, int r, const std::function<double(double p, double field3)>& rateRule) {
-  const std::string& cell = run.Text(r, col::QuotaComposition);
+  const grid::TextRef cell = run.Text(r, col::QuotaComposition);
   const FieldList f(cell, kQuotaRecordFields);
   const double method = f.Value(1);
   if (method == 1 && f.Value(2) == 888) {

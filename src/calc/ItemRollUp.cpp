@@ -122,7 +122,7 @@ void UnitPriceRowAmounts(RunContext& run) {
     }
     if (run.Kind() == 3) {
       // The bill prints the price to its decimals and the amount as quantity × that price.
-      const std::string& tag = run.Text(r, col::LibraryTag);
+      const grid::TextRef tag = run.Text(r, col::LibraryTag);
       const std::string price = NumberOf(tag) != 0 ? FormatUnitPriceText(tag, run.Decimals().UnitPriceDecimals) : std::string();
       run.Set(r, col::UnitPrice, price);
       const double amount = run.Value(r, col::Quantity) * NumberOf(price);
@@ -159,7 +159,7 @@ void RollUpItemsFirstPass(RunContext& run) {
     } else {
       if (static_cast<std::size_t>(r) < run.cache.size() && run.cache[static_cast<std::size_t>(r)].unitPriceOwed)
         run.Set(r, col::UnitPrice, "");
-      const std::string& price = run.Text(r, col::UnitPrice);
+      const grid::TextRef price = run.Text(r, col::UnitPrice);
       if (!price.empty()) run.Set(r, col::UnitPrice, NumberOf(price) != 0 ? FormatUnitPriceText(price, decimals) : std::string());
     }
     if (byUnitPrice && !run.IsDJ(r) && !IsInsurance(run, r) && run.Blank(r, col::QuotaNumber)) {

@@ -85,7 +85,7 @@ void Prepare(RunContext& run, int r, bool deferUnitPrices) {
   if (!priced) run.Set(r, col::MaterialPriceDifference, "");
   if (run.IsDJ(r)) {
     const FeeRateSet& fees = run.pub.ProjectRecords.FeeRateSet;
-    const std::string& substitution = run.Text(r, col::QuotaSubstitution);
+    const grid::TextRef substitution = run.Text(r, col::QuotaSubstitution);
     if (NumberOf(substitution) == 1) {
       // Fees added to the bare unit price: new fee, profit and tax, the tax also on the profit.
       const FieldList f(substitution, kQuotaRecordFields);
@@ -113,7 +113,7 @@ void Prepare(RunContext& run, int r, bool deferUnitPrices) {
 void SetSectionFactors(RunContext& run, int r) {
   PriceAdjustment& f = run.pub.ProjectRecords.PriceAdjustment;
   f.LabourFactor = f.MaterialFactor = f.MachineFactor = 1.0;
-  const std::string& cell = run.Text(r, col::QuotaQuantity);
+  const grid::TextRef cell = run.Text(r, col::QuotaQuantity);
   const double v = NumberOf(cell);
   if (v == 3322) {
     const FieldList fields(TrimmedView(cell), 6);

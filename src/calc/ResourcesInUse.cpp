@@ -129,7 +129,7 @@ class Collector {
         if (in_.keepMarks) continue;
         const double kind = NumberOf(sheet_.TextMatrix(r, col::RowKind));
         if (sheet_.TextMatrix(r, col::QuotaComposition).empty() && kind == 0) FillComposition(r);
-        const std::string& composition = sheet_.TextMatrix(r, col::QuotaComposition);
+        const grid::TextRef composition = sheet_.TextMatrix(r, col::QuotaComposition);
         if (kind < 0 || (kind == 0 && composition.empty())) continue;
         const ParsedComposition& f = compositions_->Of(composition);
         // A composition marks the same resources for every row of its kind (library or adjusted):

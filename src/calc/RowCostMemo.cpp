@@ -40,29 +40,28 @@ bool Equal(const std::vector<double>& v, const vb::Array<double>& a) {
 // The row's costed cells, each as its length and bytes, at the end of `key`: the room for them
 // made at once, as every quota row of a run comes here.
 void AppendCells(std::string& key, const grid::Grid& sheet, int32_t row) {
-  static const std::string kEmpty;
   // The row's texts at once (a row holds fewer than the grid's columns when its last ones were
   // never written); Keep is asked only where the grid has every costed column.
   const grid::RowTextsView texts = sheet.RowTexts(row);
-  const std::string* cells[std::size(kCostedColumns)];
+  std::string_view cells[std::size(kCostedColumns)];
   std::size_t size = 0;
   for (std::size_t i = 0; i < std::size(kCostedColumns); ++i) {
     const auto c = static_cast<std::size_t>(kCostedColumns[i]);
-    cells[i] = c < texts.size() ? &texts[c] : &kEmpty;
-    size += sizeof(uint32_t) + cells[i]->size();
+    if (c < texts.size()) cells[i] = texts[c];
+    size += sizeof(uint32_t) + cells[i].size();
   }
   std::size_t at = key.size();
   key.resize(at + size);
   char* out = key.data();
-  for (const std::string* cell : cells) {
-    const auto n = static_cast<uint32_t>(cell->size());
+  for (const std::string_view cell : cells) {
+    const auto n = static_cast<uint32_t>(cell.size());
     std::memcpy(out + at, &n, sizeof n);
     at += sizeof n;
     // Most costed cells hold a few characters: those are copied here, not by a call.
     if (n <= 8) {
-      for (uint32_t i = 0; i < n; ++i) out[at + i] = (*cell)[i];
+      for (uint32_t i = 0; i < n; ++i) out[at + i] = cell[i];
     } else {
-      std::memcpy(out + at, cell->data(), n);
+      std::memcpy(out + at, cell.data(), n);
     }
     at += n;
   }
@@ -71,10 +70,9 @@ void AppendCells(std::string& key, const grid::Grid& sheet, int32_t row) {
 bool SameCells(std::string_view key, const grid::Grid& sheet, int32_t row) {
   std::size_t at = 0;
   // The row's texts at once, as AppendCells takes them.
-  static const std::string kEmpty;
   const grid::RowTextsView texts = sheet.RowTexts(row);
   for (int c : kCostedColumns) {
-    const std::string& cell = static_cast<std::size_t>(c) < texts.size() ? texts[static_cast<std::size_t>(c)] : kEmpty;
+    const std::string_view cell = static_cast<std::size_t>(c) < texts.size() ? texts[static_cast<std::size_t>(c)] : grid::TextRef();
     uint32_t n = 0;
     if (at + sizeof n > key.size()) return false;
     std::memcpy(&n, key.data() + at, sizeof n);

@@ -72,7 +72,7 @@ class RowCoster {
     R[5] = fees.ProfitRate;
     R[6] = fees.TaxRate;
     R[7] = stage;
-    const std::string& switches = Text(col::FeeSwitches);
+    const std::string_view switches = Text(col::FeeSwitches);
     if (NumberOf(switches) == 222) {
       const FieldList f(switches, kFields20);
       for (int i = 1; i <= 7; ++i) {
@@ -85,7 +85,7 @@ class RowCoster {
     const bool labourBased = IsLabourBasedClass(feeClass);
 
     // Price overrides: kept aside, never written into the tables.
-    const std::string& overrides = Text(col::PriceOverrides);
+    const std::string_view overrides = Text(col::PriceOverrides);
     if (!overrides.empty()) {
       const FieldList f(overrides, kLongRecordFields);
       bool applied = false;
@@ -117,7 +117,7 @@ class RowCoster {
     const double Q = quantity == 0 ? 0.000000001 : quantity;
 
     // The composition walk.
-    const std::string& composition = Text(col::QuotaComposition);
+    const std::string_view composition = Text(col::QuotaComposition);
     const bool adjusted = Value(col::RowKind) > 0;
     Sums sums;
     if (in_.compositions) {
@@ -306,9 +306,8 @@ class RowCoster {
 
   }
 
-  const std::string& Text(int c) const {
-    static const std::string kEmpty;
-    if (readCells_) return static_cast<std::size_t>(c) < cells_.size() ? cells_[static_cast<std::size_t>(c)] : kEmpty;
+  grid::TextRef Text(int c) const {
+    if (readCells_) return static_cast<std::size_t>(c) < cells_.size() ? cells_[static_cast<std::size_t>(c)] : grid::TextRef();
     return sheet_.TextMatrix(row_, c);
   }
   double Value(int c) const { return NumberOf(Text(c)); }

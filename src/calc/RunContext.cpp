@@ -156,7 +156,7 @@ void RunContext::SetAmount(int r, double x) {
   }
   bool final = false;
   // The amount of the last run, unchanged, stands as it is written.
-  const std::string& now = sheet.TextMatrix(r, col::BuildInstallCost);
+  const grid::TextRef now = sheet.TextMatrix(r, col::BuildInstallCost);
   if (HoldsAmountTextOf(now, x, decimals)) final = x > 0 || now.find_first_not_of("-0.") != std::string::npos;
   else Set(r, col::BuildInstallCost, FormatAmountOf(x, decimals, &final));
   if (!n) return;

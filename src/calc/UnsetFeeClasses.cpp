@@ -33,7 +33,7 @@ std::vector<std::string> UnsetFeeClasses(const grid::Grid& sheet, const FeeRateS
     const double quota = n && !n->unreadable ? n->quotaNumber : NumberOf(sheet.TextMatrix(r, col::QuotaNumber));
     if (quota < 10000) continue;
     // Its first three characters; a text of three bytes or fewer is all of them, without a copy.
-    const std::string& feeClass = sheet.TextMatrix(r, col::FeeClass);
+    const grid::TextRef feeClass = sheet.TextMatrix(r, col::FeeClass);
     const double k = NumberOf(feeClass.size() <= 3 ? std::string_view(feeClass) : std::string_view(text::Left(feeClass, 3)));
     if (k >= 1 && k <= FeeRateSet::kMaxClass && k == static_cast<long>(k)) used[static_cast<std::size_t>(k)] = true;
   }

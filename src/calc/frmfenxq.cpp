@@ -42,7 +42,7 @@ std::string GridLines(const grid::Grid& g, const char* head) {
     std::string line;
     bool started = false;
     for (int c = 0; c < g.Cols(); ++c) {
-      const std::string& cell = g.TextMatrix(r, c);
+      const grid::TextRef cell = g.TextMatrix(r, c);
       if (!started) {
         line = cell;
         started = !IsBlank(line);

@@ -175,7 +175,7 @@ bool frmcorpnorm::RefuseSeparators(grid::Grid& g, int r, int c) {
   const bool resourceText = &g == &VSFlexGrid1 && (c == rescol::kName || c == rescol::kUnit);
   const bool quotaText = &g == &VSFlexGrid2 && (c == quotacol::kCode || c == quotacol::kName || c == quotacol::kUnit);
   if (!resourceText && !quotaText) return false;
-  const std::string& t = g.TextMatrix(r, c);
+  const grid::TextRef t = g.TextMatrix(r, c);
   if (FieldText(t) == text::Trim(t)) {
     const std::string problem = hyd::NameEntryProblem(t, "名称或单位");
     if (problem.empty()) return false;

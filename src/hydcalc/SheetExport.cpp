@@ -54,7 +54,7 @@ xlsx::Workbook SheetWorkbook(const grid::Grid& sheet) {
   const int n = sheet.Rows();
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < 6; ++j) {
-      const std::string& text = sheet.TextMatrix(i, j);
+      const grid::TextRef text = sheet.TextMatrix(i, j);
       if (!text.empty()) ws.SetValue(Range::Cell(i + 4, j + 1), text);
     }
   ws.SetValue(Range::Cell(1, 1), kSheetTitle);

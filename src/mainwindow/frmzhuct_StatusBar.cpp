@@ -65,7 +65,7 @@ void frmzhuct::StatusBar1_PanelDblClick(ui::StatusPanel& panel) {
 std::string frmzhuct::RowInformationMessage() const {
   const grid::Grid& g = VSFlexGrid1;
   const int row = Pub().ProjectState.CurrentRow;
-  auto cell = [&](int c) -> const std::string& { return g.TextMatrix(row, c); };
+  auto cell = [&](int c) { return g.TextMatrix(row, c); };
   auto number = [&](int c) { return vb::Val(cell(c)); };
   const double kind = number(col::RowKind);  // "DJ" and an empty cell count 0
 

@@ -82,7 +82,7 @@ void frmbxf::Form_Load() {
       if (kind == 8001) {
         Text1.SetText(text::Trim(sheet.TextMatrix(r, col::Quantity)));
       } else if (kind == 8002) {
-        const std::string& cell = sheet.TextMatrix(r, col::Quantity);
+        const grid::TextRef cell = sheet.TextMatrix(r, col::Quantity);
         const long times = text::InStr(cell, "×");
         if (!cell.empty() && times > 0) {
           Text2.SetText(text::Trim(text::Left(cell, times - 1)));
@@ -90,7 +90,7 @@ void frmbxf::Form_Load() {
         }
       }
       if (CellNumber(sheet, r, col::RowId) == 15) {
-        const std::string& setting = sheet.TextMatrix(r, col::RowKind);
+        const grid::TextRef setting = sheet.TextMatrix(r, col::RowKind);
         std::string field1 = setting, field2;
         for (const char* comma : {",", "，"}) {
           if (const long at = text::InStr(setting, comma); at > 0) {

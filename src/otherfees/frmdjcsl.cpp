@@ -173,7 +173,7 @@ void frmdjcsl::Form_Load() {
       Text1.SetText("");
       Text3.SetText("0");
     } else {
-      const std::string& fees = sheet.TextMatrix(row, col::QuotaSubstitution);
+      const grid::TextRef fees = sheet.TextMatrix(row, col::QuotaSubstitution);
       const double mark = vb::Val(fees);
       if (mark == 0) {
         Text1.SetText(sheet.TextMatrix(row, col::LibraryTag));

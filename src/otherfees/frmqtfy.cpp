@@ -276,7 +276,7 @@ void frmqtfy::Form_Load() {
 
 void frmqtfy::LoadRecord(int row) {
   const grid::Grid& sheet = program_.frmzhuct->VSFlexGrid1;
-  const std::string& record = sheet.TextMatrix(row, col::QuotaComposition);
+  const grid::TextRef record = sheet.TextMatrix(row, col::QuotaComposition);
   if (record.empty()) return;
   const std::vector<std::string> f = SplitRecord(record, Splitter::LongRecord);
   const double method = vb::Val(FieldOf(f, 1));

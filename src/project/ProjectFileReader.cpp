@@ -206,12 +206,17 @@ class Reader {
     const std::size_t width = raw_.size(), given = std::min(fields_.size(), width), heldWidth = held.size();
     std::string_view* const out = raw_.data();
     const std::string_view* const in = fields_.data();
-    for (std::size_t c = 0; c < width; ++c) {
-      const std::string_view f = c < given ? in[c] : std::string_view();
-      const bool empty = f.empty() || (f.size() == 1 && f[0] == '|');
-      const std::string_view text = !empty ? f : c < heldWidth ? std::string_view(held[c]) : std::string_view();
+    for (std::size_t c = 0; c < given; ++c) {
+      std::string_view text = in[c];
+      if (text.size() <= 1 && (text.empty() || text[0] == '|'))
+        text = c < heldWidth ? std::string_view(held[c]) : std::string_view();
       out[c] = text;
       if (!text.empty()) filled = c + 1;
+    }
+    // Past the fields: what the row held, if anything (a row being read holds nothing).
+    for (std::size_t c = given; c < width; ++c) {
+      out[c] = c < heldWidth ? std::string_view(held[c]) : std::string_view();
+      if (!out[c].empty()) filled = c + 1;
     }
     filled_ = filled;
     const DisplaySettings& s = d_.Display;

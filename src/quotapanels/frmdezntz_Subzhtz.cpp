@@ -52,7 +52,7 @@ void frmdezntz::SetDerivedChange(int row, const std::string& value) {
 
 bool frmdezntz::Subzhtz() {
   grid::Grid& g = VSFlexGrid1;
-  auto cell = [&g](int r, int c) -> const std::string& { return g.TextMatrix(r, c); };
+  auto cell = [&g](int r, int c) { return g.TextMatrix(r, c); };
   auto number = [&g](int r, int c) { return vb::Val(g.TextMatrix(r, c)); };
   try {
     // Reset. A change the last run worked out is worked out again, so that it goes when its

@@ -104,7 +104,7 @@ void ApplyCombination(frmzhuct& main, HydBudget& program, int panelRow) {
 
 void ApplyBaseResults(grid::Grid& g) {
   for (int r = 1; r < g.Rows(); ++r) {
-    const std::string& share = g.TextMatrix(r, kCombinationShare);
+    const grid::TextRef share = g.TextMatrix(r, kCombinationShare);
     if (!Blank(g, r, kQuantityAdjustment)) {
       if (share.rfind("(", 0) == 0) {
         const double bracketed = FieldNumber(text::Mid(share, 2, 20));

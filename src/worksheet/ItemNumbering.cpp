@@ -45,7 +45,7 @@ NumberingResult NumberItemsInOrder(grid::Grid& sheet, const DisplaySettings& dis
 void PrefixSectionNumbers(grid::Grid& sheet) {
   std::string prefix;
   for (int r = 1; r < sheet.Rows(); ++r) {
-    const std::string& number = sheet.TextMatrix(r, worksheet_columns::ItemNumber);
+    const grid::TextRef number = sheet.TextMatrix(r, worksheet_columns::ItemNumber);
     if (number.empty()) continue;
     const double value = CellNumber(sheet, r, worksheet_columns::ItemNumber);
     if (value >= 100) {

@@ -73,7 +73,7 @@ NodeLook DataLook(const grid::Grid& sheet, int row, const OutlineProject& projec
 }  // namespace
 
 std::string OutlineNodeKey(const grid::Grid& sheet, int row) {
-  const std::string& id = sheet.TextMatrix(row, col::RowId);
+  const grid::TextRef id = sheet.TextMatrix(row, col::RowId);
   if (!vb::IsNumericText(id)) vb::Raise(vb::kTypeMismatch, "Type mismatch");
   return KeyOf(sheet, row);
 }

@@ -23,7 +23,7 @@ bool CollectProvisionalSums(grid::Grid& sheet) {
       // The list is comma-separated: a comma in the name would shift every later field.
       std::string name = text::Trim(sheet.TextMatrix(r, col::Name));
       name = text::Trim(text::Replace(text::Replace(name, ",", ""), "，", ""));
-      const std::string& amount = sheet.TextMatrix(r, col::BuildInstallCost);
+      const grid::TextRef amount = sheet.TextMatrix(r, col::BuildInstallCost);
       total += vb::Val(amount);
       list += "," + chapter + "," + sheet.TextMatrix(r, col::Level) + sheet.TextMatrix(r, col::ItemNumber) + "," + name +
               ",," + amount;

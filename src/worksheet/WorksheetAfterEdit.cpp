@@ -77,7 +77,7 @@ class AfterEdit {
   }
 
  private:
-  const std::string& Text(int c) const { return sheet_.TextMatrix(row_, c); }
+  grid::TextRef Text(int c) const { return sheet_.TextMatrix(row_, c); }
   std::string Trimmed(int c) const { return text::Trim(Text(c)); }
   double Number(int c) const { return vb::Val(Text(c)); }
   void Set(int c, std::string_view value) { sheet_.SetTextMatrix(row_, c, value); }

@@ -172,7 +172,7 @@ void frmzhuct::VSFlexGrid1_ChangeEdit() {
       state.QuotaDropDownRow = VSFlexGrid1.Row();
     }
     const int row = Pub().ProjectState.CurrentRow;
-    const std::string tag = row >= 1 && row < VSFlexGrid1.Rows() ? VSFlexGrid1.TextMatrix(row, col::LibraryTag) : "";
+    const std::string tag = row >= 1 && row < VSFlexGrid1.Rows() ? VSFlexGrid1.TextMatrix(row, col::LibraryTag) : grid::TextRef();
     const auto names = program_.Data.Read(worksheet::DropDownNamesFile(tag, e));
     const worksheet::DropDownUpdate update = worksheet::UpdateQuotaDropDown(names.get(), e, List5.Items());
     if (update.refilled) {
@@ -209,7 +209,7 @@ void frmzhuct::List5_Click() {
     // A title: the quotas that follow it in the names file the typed number chose, up to the next
     // title. The file goes by the number in the cell, not by the title's own text.
     const int row = Pub().ProjectState.CurrentRow;
-    const std::string tag = row >= 1 && row < VSFlexGrid1.Rows() ? VSFlexGrid1.TextMatrix(row, col::LibraryTag) : "";
+    const std::string tag = row >= 1 && row < VSFlexGrid1.Rows() ? VSFlexGrid1.TextMatrix(row, col::LibraryTag) : grid::TextRef();
     const auto names = program_.Data.Read(worksheet::DropDownNamesFile(tag, VSFlexGrid1.EditText()));
     List5.Clear();
     if (names) {

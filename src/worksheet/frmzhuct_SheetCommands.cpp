@@ -443,7 +443,7 @@ void frmzhuct::Command7_Click() {
     std::string result;
     for (int r = 1; r < sheet.Rows(); ++r) {
       if (worksheet::CellNumber(sheet, r, col::QuotaNumber) <= worksheet::kFirstQuotaNumber) continue;
-      const std::string& composition = sheet.TextMatrix(r, col::QuotaComposition);
+      const grid::TextRef composition = sheet.TextMatrix(r, col::QuotaComposition);
       if (!(vb::Val(composition) > 0)) continue;
       buffer.LineBuffer = composition;
       buffer.SplitLongRecord();

@@ -65,7 +65,7 @@ class AdjustmentComputationTest : public ::testing::Test {
   }
   std::string ResultOf(long code) const {
     const int r = RowOf(code);
-    return r < 0 ? "<none>" : result.TextMatrix(r, rc::Result);
+    return r < 0 ? std::string("<none>") : result.TextMatrix(r, rc::Result).str();
   }
   adj::CombinationResult Combine() {
     return adj::CombineAdjustment(inputs, result, mixes, [this](double n) {

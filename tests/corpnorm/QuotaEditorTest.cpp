@@ -31,7 +31,7 @@ class QuotaEditor : public test::ProgramFolderFixture {
     host.OnModal<frmdexg>("frmdexg", std::move(script));
     w->Toolbar1.UserClickButton(w->Toolbar1.Buttons()("编辑"));
   }
-  const std::string& Cell(int c) { return w->VSFlexGrid2.TextMatrix(1, c); }
+  std::string Cell(int c) { return w->VSFlexGrid2.TextMatrix(1, c); }
 
   test::ScriptedHost host;
   std::unique_ptr<CorpNorm> program;

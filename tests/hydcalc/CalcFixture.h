@@ -47,7 +47,7 @@ class CalcFixture : public test::ProgramFolderFixture {
     ASSERT_TRUE(g.UserChangeEditText(""));
     ASSERT_TRUE(g.UserCommit());
   }
-  const std::string& Cell(int row, int col, int sheet = 0) { return Sheet(sheet).TextMatrix(row, col); }
+  std::string Cell(int row, int col, int sheet = 0) { return Sheet(sheet).TextMatrix(row, col); }
   // Column 5 of the fee ladder, rows 36..44 (A, M, B, I, P, D, T, S, U).
   std::vector<std::string> Ladder(int sheet = 0) {
     std::vector<std::string> out;

@@ -21,7 +21,7 @@ class FunctionTree : public test::CommandsFixture {
     ui::TreeView& tree = Main().TreeView3;
     tree.UserClickNode(tree.Nodes()(key));
   }
-  const std::string& Text(int row, int col) { return Main().VSFlexGrid1.TextMatrix(row, col); }
+  std::string Text(int row, int col) { return Main().VSFlexGrid1.TextMatrix(row, col); }
 };
 
 TEST_F(FunctionTree, AGroupOpensAndClosesOnItsCaptionAndItemsChangeNoExpansion) {

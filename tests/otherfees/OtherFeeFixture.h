@@ -37,7 +37,7 @@ class OtherFeeFixture : public ProgramFixture {
     Sheet().SetTextMatrix(r, hyd::worksheet_columns::RowId, std::to_string(id));
     for (const auto& [c, t] : cells) Sheet().SetTextMatrix(r, c, t);
   }
-  const std::string& Cell(int id, int c) { return Sheet().TextMatrix(RowOf(id), c); }
+  std::string Cell(int id, int c) { return Sheet().TextMatrix(RowOf(id), c); }
 
   // The open other-fee window, nullptr when none is.
   hyd::frmqtfy* OtherFees() {

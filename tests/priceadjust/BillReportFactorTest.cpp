@@ -169,7 +169,7 @@ TEST_F(SampleBillFactorTest, TheSampleBillsFirstChapterScaled) {
   ASSERT_EQ(g.TextMatrix(item, 4), "20.50");
   const std::string sheetPrice = [this] {
     for (int r = 1; r < Sheet().Rows(); ++r)
-      if (Sheet().TextMatrix(r, kName) == "土方开挖") return Sheet().TextMatrix(r, kPrice);
+      if (Sheet().TextMatrix(r, kName) == "土方开挖") return Sheet().TextMatrix(r, kPrice).str();
     return std::string();
   }();
   ASSERT_FALSE(sheetPrice.empty());

@@ -39,7 +39,7 @@ class QuotaPanelFixture : public WorksheetFixture {
   }
   // The composition line of a code; 0 when none.
   int Line(long code) { return qp::FindLine(Composition(), code); }
-  const std::string& At(long code, int column) { return Composition().TextMatrix(Line(code), column); }
+  std::string At(long code, int column) { return Composition().TextMatrix(Line(code), column); }
 
   // Replaces the composition by these lines.
   void SetLines(const std::vector<Line3>& lines, const char* unit = "m3") {

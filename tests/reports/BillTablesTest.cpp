@@ -41,7 +41,7 @@ class BillTablesTest : public test::TableFixture {
     hyd::Subdkwj(Main());
     Calculate();
   }
-  const std::string& Cell(hyd::frmdywj& w, int r, int c) { return w.VSFlexGrid1.TextMatrix(r, c); }
+  std::string Cell(hyd::frmdywj& w, int r, int c) { return w.VSFlexGrid1.TextMatrix(r, c); }
   // The report row whose name (column 1) is `name`; 0 when none.
   int ReportRow(hyd::frmdywj& w, const std::string& name) {
     for (int r = 1; r < w.VSFlexGrid1.Rows(); ++r)

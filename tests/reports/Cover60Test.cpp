@@ -23,7 +23,7 @@ class Cover60Test : public test::TableFixture {
     EXPECT_TRUE(host.Prompts().empty());
     return w;
   }
-  static const std::string& Line(hyd::frmdywj& w, int r) { return w.VSFlexGrid1.TextMatrix(r, 1); }
+  static std::string Line(hyd::frmdywj& w, int r) { return w.VSFlexGrid1.TextMatrix(r, 1); }
   void SetTotal(const char* amount) { Sheet().SetTextMatrix(Sheet().Rows() - 1, col::BuildInstallCost, amount); }
 };
 

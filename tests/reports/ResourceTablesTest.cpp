@@ -28,7 +28,7 @@ class ResourceTablesTest : public test::ResourceWorksheetFixture {
 
   std::string Quantity(long code, int column) {
     const int r = RowOfCode(code);
-    return r < 0 ? "(not listed)" : Open().VSFlexGrid1.TextMatrix(r, column);
+    return r < 0 ? std::string("(not listed)") : Open().VSFlexGrid1.TextMatrix(r, column).str();
   }
   std::string Caption(int c) { return Open().VSFlexGrid1.TextMatrix(0, c); }
 };

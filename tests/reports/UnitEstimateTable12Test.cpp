@@ -191,7 +191,7 @@ TEST_F(UnitEstimateTable12Test, QuotaQuantityZeroIsCountedAsHundred) {
   const grid::Grid& g = w.VSFlexGrid1;
   auto amountOf = [&](const std::string& name) {
     for (int r = 2; r < g.Rows(); ++r)
-      if (g.TextMatrix(r, 0) == name) return g.TextMatrix(r, 4);
+      if (g.TextMatrix(r, 0) == name) return g.TextMatrix(r, 4).str();
     return std::string("<none>");
   };
   EXPECT_EQ(amountOf("1)人工"), "1343.85");

@@ -50,7 +50,7 @@ class WorksheetFixture : public ProgramFolderFixture {
   void Fill(int row, std::initializer_list<std::pair<int, const char*>> cells) {
     for (const auto& [c, text] : cells) Sheet().SetTextMatrix(row, c, text);
   }
-  const std::string& Cell(int row, int c) { return Sheet().TextMatrix(row, c); }
+  std::string Cell(int row, int c) { return Sheet().TextMatrix(row, c); }
 
   // Clicks the cell, types the text and presses Enter.
   void Type(int row, int c, std::string_view text) {

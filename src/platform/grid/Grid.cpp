@@ -65,7 +65,7 @@ void Grid::SetCols(int n) {
     const std::span<const uint32_t> texts = row.cells.Texts();
     if (texts.size() > static_cast<size_t>(n)) {
       for (size_t c = static_cast<size_t>(n); c < texts.size(); ++c)
-        if (texts[c] != TextPool::kNone) texts_.Release(texts[c]);
+        if (cell_text::IsPooled(texts[c])) texts_.Release(cell_text::PoolId(texts[c]));
       row.cells.ResizeTexts(static_cast<size_t>(n));
     }
     if (!row.cells.Styles().empty()) row.cells.ResizeStyles(static_cast<size_t>(n));
@@ -101,27 +101,39 @@ void Grid::SetFixedCols(int n) {
   Tell(kAspectLayout);
 }
 
-std::string& Grid::WritableText(GridRow& row, int c) {
+uint32_t Grid::TakeSlot(GridRow& row, int c, std::string_view text) {
+  // The text is copied before anything of the row changes, so it may be a view of the row.
+  const uint32_t id = texts_.Take(text);
   const size_t cols = static_cast<size_t>(Cols());
-  // A row set shorter grows once, to its width.
-  if (row.cells.Texts().size() < cols) row.cells.ResizeTexts(cols);
-  uint32_t& id = row.cells.Texts()[static_cast<size_t>(c)];
-  if (id == TextPool::kNone) id = texts_.Take(std::string_view());
-  return texts_.At(id);
+  try {
+    // A row set shorter grows once, to its width.
+    if (row.cells.Texts().size() < cols) row.cells.ResizeTexts(cols);
+  } catch (...) {
+    texts_.Release(id);
+    throw;
+  }
+  row.cells.Texts()[static_cast<size_t>(c)] = cell_text::kPooled | id;
+  return id;
 }
 
 void Grid::PutText(GridRow& row, int c, std::string_view text) {
   const uint32_t held = row.TextId(c);
-  if (held == TextPool::kNone) {
-    if (text.empty()) return;
-    const size_t cols = static_cast<size_t>(Cols());
-    if (row.cells.Texts().size() < cols) row.cells.ResizeTexts(cols);
-    // A new slot: the text is copied before anything of the grid changes, so it may be a view
-    // of another cell.
-    row.cells.Texts()[static_cast<size_t>(c)] = texts_.Take(text);
+  if (!cell_text::IsPooled(held)) {
+    const size_t room = cell_text::Length(held);
+    if (text.size() <= room) {
+      // No longer than the text the row holds there (a renumbered serial, a toggled flag, a
+      // cleared cell): written in its place; memmove, as it may be a view of the cell itself.
+      if (room == 0) return;
+      char* const at = row.cells.Bytes() + cell_text::Offset(held);
+      if (!text.empty()) std::memmove(at, text.data(), text.size());
+      row.cells.Texts()[static_cast<size_t>(c)] = cell_text::Own(cell_text::Offset(held), text.size());
+      return;
+    }
+    // Longer: a slot of its own. The bytes it held stay unused until the row is set whole.
+    TakeSlot(row, c, text);
     return;
   }
-  std::string& cell = texts_.At(held);
+  std::string& cell = texts_.At(cell_text::PoolId(held));
   // A text of the same length (a renumbered serial, a toggled flag) is copied over in place;
   // memmove, since the text may be a view of the cell itself.
   if (cell.size() == text.size()) {
@@ -132,8 +144,8 @@ void Grid::PutText(GridRow& row, int c, std::string_view text) {
 }
 
 void Grid::ReleaseTexts(GridRow& row) {
-  for (const uint32_t id : row.cells.Texts())
-    if (id != TextPool::kNone) texts_.Release(id);
+  for (const uint32_t e : row.cells.Texts())
+    if (cell_text::IsPooled(e)) texts_.Release(cell_text::PoolId(e));
   row.cells.ClearTexts();
 }
 
@@ -148,38 +160,42 @@ void Grid::TakeTexts(std::span<Text> texts, GridRow& row) {
     ReleaseTexts(row);
     return;
   }
-  // One a column, so that the first write beyond the texts given (the calculation writes
-  // amounts into every quota row) does not move the row's ids. Room first: should it fail,
-  // nothing has changed.
-  const size_t cols = static_cast<size_t>(Cols());
-  row.cells.Reserve(cols);
-  // A row holding nothing (a row being filled) takes the ids straight; else they are gathered
-  // apart first, since the new texts may be views of the old ones.
-  const bool direct = row.cells.Texts().empty();
-  uint32_t* ids;
-  if (direct) {
-    row.cells.ResizeTexts(cols);
-    ids = row.cells.Texts().data();
-  } else {
-    takenIds_.assign(cols, TextPool::kNone);
-    ids = takenIds_.data();
-  }
   Text* const in = texts.data();
+  // The row's texts go into its own bytes, one after another, but for one too long for them.
+  size_t bytes = 0;
+  for (size_t c = 0; c < n; ++c) {
+    const size_t size = in[c].size();
+    if (size != 0 && cell_text::FitsOwn(bytes, size)) bytes += size;
+  }
+  // A new block with one text a column, so that the first write beyond the texts given (the
+  // calculation writes amounts into every quota row) does not move the row's texts, and with the
+  // row's styles. Made first: should that fail, nothing has changed; and the new texts may be
+  // views of the old ones, which stay until the end.
+  RowCells fresh = RowCells::Fresh(static_cast<size_t>(Cols()), bytes, row.cells);
+  uint32_t* const ids = fresh.Texts().data();
+  char* const out = fresh.Bytes();
+  size_t at = 0;
   try {
     for (size_t c = 0; c < n; ++c) {
-      if (in[c].empty()) continue;
-      if constexpr (std::is_same_v<std::remove_const_t<Text>, std::string>) ids[c] = texts_.Take(std::move(in[c]));
-      else ids[c] = texts_.Take(std::string_view(in[c]));
+      const size_t size = in[c].size();
+      if (size == 0) continue;
+      if (cell_text::FitsOwn(at, size)) {
+        std::memcpy(out + at, in[c].data(), size);
+        ids[c] = cell_text::Own(at, size);
+        at += size;
+      } else if constexpr (std::is_same_v<std::remove_const_t<Text>, std::string>) {
+        ids[c] = cell_text::kPooled | texts_.Take(std::move(in[c]));
+      } else {
+        ids[c] = cell_text::kPooled | texts_.Take(std::string_view(in[c]));
+      }
     }
   } catch (...) {
     for (size_t c = 0; c < n; ++c)
-      if (ids[c] != TextPool::kNone) texts_.Release(ids[c]);
-    if (direct) row.cells.ClearTexts();
+      if (cell_text::IsPooled(ids[c])) texts_.Release(cell_text::PoolId(ids[c]));
     throw;
   }
-  if (direct) return;
   ReleaseTexts(row);
-  row.cells.AssignTexts(takenIds_);
+  row.cells = std::move(fresh);
 }
 
 void Grid::SetTextMatrix(int r, int c, std::string_view text) {
@@ -205,7 +221,7 @@ void Grid::SetRowTexts(int r, std::span<const std::string_view> texts) {
 
 RowTextsView Grid::RowTexts(int r) const {
   CheckRow(r);
-  return RowTextsView(texts_, rows_[r].cells.Texts());
+  return RowTextsView(texts_, rows_[r].cells);
 }
 
 double Grid::ValueMatrix(int r, int c) const { return vb::Val(TextMatrix(r, c)); }
@@ -291,20 +307,18 @@ void Grid::SetColumnTexts(int c, int r1, int r2, const std::function<std::string
   // The walk touches one cell of every row, each in its own block of memory: the cells of a run
   // of rows are asked for together first, so that the walk does not wait on every one of them.
   constexpr int kRun = 64;
-  std::array<const std::string*, kRun> cells{};
+  std::array<std::string_view, kRun> cells{};
   int first = -1, last = -1;
   for (int base = r1; base <= r2; base += kRun) {
     const int n = std::min(kRun, r2 - base + 1);
     for (int i = 0; i < n; ++i) {
-      const GridRow& row = rows_[static_cast<size_t>(base + i)];
-      const uint32_t id = row.TextId(c);
-      cells[i] = id != TextPool::kNone ? &texts_.At(id) : nullptr;
-      if (cells[i] != nullptr) __builtin_prefetch(cells[i]);
+      cells[i] = TextAt(rows_[static_cast<size_t>(base + i)], c);
+      if (!cells[i].empty()) __builtin_prefetch(cells[i].data());
     }
     for (int i = 0; i < n; ++i) {
       const int r = base + i;
       const std::string_view wanted = text(r);
-      if (cells[i] != nullptr ? std::string_view(*cells[i]) == wanted : wanted.empty()) continue;
+      if (cells[i] == wanted) continue;
       PutText(rows_[static_cast<size_t>(r)], c, wanted);
       if (first < 0) first = r;
       last = r;

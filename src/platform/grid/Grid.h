@@ -63,10 +63,11 @@ class Grid : public ui::Control {
   int FixedCols() const { return fixedCols_; }
   void SetFixedCols(int n);
 
-  // The reference stays valid until the grid next changes.
-  const std::string& TextMatrix(int r, int c) const {
+  // A view of the cell's text: valid until the cell is written, its row is set whole or removed,
+  // or the columns change; writes to other cells leave it alone.
+  TextRef TextMatrix(int r, int c) const {
     CheckCell(r, c);
-    return TextOf(texts_, rows_[static_cast<size_t>(r)].TextId(c));
+    return TextRef(rows_[static_cast<size_t>(r)].Text(texts_, c));
   }
   void SetTextMatrix(int r, int c, std::string_view text);
   // A whole row's texts in one step, one a column from column 0 (missing columns empty, extra
@@ -77,7 +78,7 @@ class Grid : public ui::Control {
   void SetRowTexts(int r, std::span<const std::string_view> texts);
   // The texts of row r by column, for reading many rows fast; empty while no cell of the row was
   // ever written, and it may hold fewer entries than Cols (the rest are empty). Valid until the
-  // grid next changes.
+  // row is set whole or removed or the columns change; each text as TextMatrix's.
   RowTextsView RowTexts(int r) const;
   // A cell read as a number (Val) and a number written as its plain text (CStr).
   double ValueMatrix(int r, int c) const;
@@ -153,7 +154,7 @@ class Grid : public ui::Control {
   // ---- Styles per cell and range ---------------------------------------------------------------
   // A range set writes every cell of r1..r2 × c1..c2 (either order); a get reads (r, c). Font parts
   // and alignment read the cell's effective value (its own, else the grid's or the column's).
-  const std::string& Cell(CellTextTag, int r, int c) const { return TextMatrix(r, c); }
+  TextRef Cell(CellTextTag, int r, int c) const { return TextMatrix(r, c); }
   int32_t Cell(CellBackColorTag, int r, int c) const;
   int32_t Cell(CellForeColorTag, int r, int c) const;
   int Cell(CellAlignmentTag, int r, int c) const;
@@ -494,23 +495,23 @@ class Grid : public ui::Control {
   float CellCentreY(int r) const;
 
   // The text of column c of `row`, "" where it holds none.
-  const std::string& TextAt(const GridRow& row, int c) const { return TextOf(texts_, row.TextId(c)); }
-  // The cell to write; the row takes its columns on the first write, and the cell a slot.
-  std::string& WritableText(GridRow& row, int c);
+  std::string_view TextAt(const GridRow& row, int c) const { return row.Text(texts_, c); }
+  // Cell (row, c) := a new slot of the pool holding `text` (which may be a view of the row); its
+  // id.
+  uint32_t TakeSlot(GridRow& row, int c, std::string_view text);
   // Cell (row, c) := text, which may be a view of any of the grid's texts; an empty text for a
   // cell that holds none takes no slot.
   void PutText(GridRow& row, int c, std::string_view text);
   // The rows' texts let go (before the rows are dropped or emptied).
   void ReleaseTexts(GridRow& row);
   void ReleaseTexts(size_t first, size_t last);
-  // Row := `texts` (those past the columns left out), each text moved or copied into a new slot
-  // before the row's old slots are let go; should one fail, the slots taken are let go again and
-  // the row is as it was.
+  // Row := `texts` (those past the columns left out), copied into a new block of the row (a text
+  // too long for it into a slot) before the row's old texts are let go; should that fail, the
+  // row is as it was.
   template <typename Text>
   void TakeTexts(std::span<Text> texts, GridRow& row);
 
   TextPool texts_;
-  std::vector<uint32_t> takenIds_;  // TakeTexts's room, kept from row to row
   std::vector<GridRow> rows_;
   StyleTable styleTable_;
   std::array<StyleRewrite, 8> rewrites_{};

@@ -35,7 +35,7 @@ void Grid::SetEditable(int setting) {
 std::string Grid::EditText() const {
   if (editing_) return editText_;
   if (row_ < 0 || col_ < 0) return {};
-  return TextAt(rows_[row_], col_);
+  return std::string(TextAt(rows_[row_], col_));
 }
 
 void Grid::SetEditText(std::string_view text) {
@@ -128,7 +128,7 @@ Grid::Flow Grid::CommitEdit() {
   const int r = editRow_, c = editCol_;
   std::string text = std::move(editText_);
   CloseEditor();
-  WritableText(rows_[r], c) = std::move(text);
+  PutText(rows_[r], c, text);
   ++textVersion_;
   Tell(kAspectCells, r, c, r, c);
   if (!Fire(AfterEdit, r, c)) return Flow::kHalt;

@@ -45,7 +45,7 @@ void Grid::GetMergedRange(int r, int c, int& r1, int& c1, int& r2, int& c2) cons
   if (mergeCells_ == kMergeNever) return;
   const bool restrict = mergeCells_ == kMergeRestrict;
   auto same = [this](int ra, int ca, int rb, int cb) {
-    const std::string& a = TextAt(rows_[ra], ca);
+    const std::string_view a = TextAt(rows_[ra], ca);
     return !a.empty() && a == TextAt(rows_[rb], cb);
   };
   auto joinsAcross = [&](int row, int col) {  // (row, col) with (row, col + 1)

@@ -5,20 +5,47 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/grid/TextPool.h"
+#include "platform/grid/TextRef.h"
 
 namespace grid {
 
-// The cells of one row: the slots of the grid's TextPool holding its texts (TextPool::kNone:
-// empty) and its style ids (StyleTable; 0 none), by column, in one block of memory: a row that
-// takes texts and styles (every row a project file gives) costs one allocation, not two. A row
+// What a row keeps of one cell's text, 4 bytes: 0 empty; kPooled | id, the text in slot id of
+// the grid's TextPool; else the text lies in the row's own bytes, (offset << kLengthBits) |
+// length. A row takes its texts whole (as a file is read) into its own bytes, in the one block it
+// has anyway, and a text written later into a cell goes to the pool: a text in a row's bytes
+// never moves while other cells are written, and a write of no more bytes than the cell holds
+// stays in its place.
+namespace cell_text {
+inline constexpr uint32_t kPooled = 1u << 31;
+inline constexpr int kLengthBits = 15;
+inline constexpr std::size_t kMaxLength = (1u << kLengthBits) - 1;  // longer ones go to the pool
+inline constexpr std::size_t kMaxOffset = (1u << 16) - 1;
+inline constexpr bool IsPooled(uint32_t e) { return (e & kPooled) != 0; }
+inline constexpr uint32_t PoolId(uint32_t e) { return e & ~kPooled; }
+inline constexpr std::size_t Offset(uint32_t e) { return e >> kLengthBits; }
+inline constexpr std::size_t Length(uint32_t e) { return e & kMaxLength; }
+inline constexpr uint32_t Own(std::size_t offset, std::size_t length) {
+  return length == 0 ? 0 : static_cast<uint32_t>(offset << kLengthBits | length);
+}
+// Whether a text of `length` bytes fits the row's own bytes after `used` of them.
+inline constexpr bool FitsOwn(std::size_t used, std::size_t length) {
+  return length <= kMaxLength && used <= kMaxOffset;
+}
+}  // namespace cell_text
+
+// The cells of one row: what each holds of its text (above) and its style id (StyleTable; 0
+// none), by column, then the bytes of the texts the row holds itself, in one block of memory: a
+// row that takes texts and styles (every row a project file gives) costs one allocation. A row
 // nobody wrote to holds no block, so empty rows cost no allocation.
 class RowCells {
  public:
@@ -27,11 +54,12 @@ class RowCells {
   RowCells& operator=(const RowCells& o) {
     if (this == &o) return *this;
     RowCells copy;
-    copy.Reserve(std::max(o.textCount_, o.styleCount_));
+    copy.Allocate(std::max(o.textCount_, o.styleCount_), o.byteCount_);
     copy.textCount_ = o.textCount_;
     copy.styleCount_ = o.styleCount_;
     std::copy_n(o.block_.get(), o.textCount_, copy.block_.get());
     std::copy_n(o.block_.get() + o.width_, o.styleCount_, copy.block_.get() + copy.width_);
+    if (o.byteCount_ != 0) std::memcpy(copy.Bytes(), o.Bytes(), o.byteCount_);
     return *this = std::move(copy);
   }
   RowCells(RowCells&& o) noexcept { Swap(o); }
@@ -42,29 +70,48 @@ class RowCells {
     return *this;
   }
 
-  // The texts by column; fewer than the grid's columns where the row was never written past
-  // them (those are empty).
+  // The texts by column (cell_text entries); fewer than the grid's columns where the row was
+  // never written past them (those are empty).
   std::span<uint32_t> Texts() { return {block_.get(), textCount_}; }
   std::span<const uint32_t> Texts() const { return {block_.get(), textCount_}; }
   // The styles by column: none while no cell of the row ever had a style, else one a column.
   std::span<uint32_t> Styles() { return {block_.get() + width_, styleCount_}; }
   std::span<const uint32_t> Styles() const { return {block_.get() + width_, styleCount_}; }
+  // The bytes of the texts the row holds itself.
+  char* Bytes() { return reinterpret_cast<char*>(block_.get() + std::size_t{width_} * 2); }
+  const char* Bytes() const { return reinterpret_cast<const char*>(block_.get() + std::size_t{width_} * 2); }
+  std::size_t ByteCount() const { return byteCount_; }
 
-  // Room for `columns` texts and styles; the ids held stay. Throws (bad_alloc) before changing
-  // anything.
+  // A row of `columns` empty texts with room for `bytes` bytes of its own, and the styles of
+  // `from`. Throws (bad_alloc) before changing anything.
+  static RowCells Fresh(std::size_t columns, std::size_t bytes, const RowCells& from) {
+    RowCells fresh;
+    fresh.Allocate(std::max<std::size_t>(columns, from.styleCount_), bytes);
+    std::fill_n(fresh.block_.get(), columns, 0u);
+    fresh.textCount_ = static_cast<uint32_t>(columns);
+    std::copy_n(from.block_.get() + from.width_, from.styleCount_, fresh.block_.get() + fresh.width_);
+    fresh.styleCount_ = from.styleCount_;
+    fresh.byteCount_ = static_cast<uint32_t>(bytes);
+    return fresh;
+  }
+
+  // Room for `columns` texts and styles; the texts and styles held stay, the row's own bytes
+  // with them. Throws (bad_alloc) before changing anything.
   void Reserve(std::size_t columns) {
     if (columns <= width_) return;
-    std::unique_ptr<uint32_t[]> block(new uint32_t[columns * 2]);
-    std::copy_n(block_.get(), textCount_, block.get());
-    std::copy_n(block_.get() + width_, styleCount_, block.get() + columns);
-    block_ = std::move(block);
+    RowCells grown;
+    grown.Allocate(columns, byteCount_);
+    std::copy_n(block_.get(), textCount_, grown.block_.get());
+    std::copy_n(block_.get() + width_, styleCount_, grown.block_.get() + columns);
+    if (byteCount_ != 0) std::memcpy(grown.Bytes(), Bytes(), byteCount_);
+    block_ = std::move(grown.block_);
     width_ = static_cast<uint32_t>(columns);
   }
   // `n` texts: those held stay, new ones are empty, those past n are dropped (the caller lets
   // their slots go first).
   void ResizeTexts(std::size_t n) {
     Reserve(n);
-    std::fill(block_.get() + std::min<std::size_t>(textCount_, n), block_.get() + n, TextPool::kNone);
+    std::fill(block_.get() + std::min<std::size_t>(textCount_, n), block_.get() + n, 0u);
     textCount_ = static_cast<uint32_t>(n);
   }
   // `n` styles, new ones none.
@@ -73,34 +120,47 @@ class RowCells {
     std::fill(block_.get() + width_ + std::min<std::size_t>(styleCount_, n), block_.get() + width_ + n, 0u);
     styleCount_ = static_cast<uint32_t>(n);
   }
-  // The texts := `ids`; room for them was reserved, so nothing throws.
-  void AssignTexts(std::span<const uint32_t> ids) {
-    Reserve(ids.size());
-    std::copy(ids.begin(), ids.end(), block_.get());
-    textCount_ = static_cast<uint32_t>(ids.size());
-  }
   void AssignStyles(std::span<const uint32_t> ids) {
     Reserve(ids.size());
     std::copy(ids.begin(), ids.end(), block_.get() + width_);
     styleCount_ = static_cast<uint32_t>(ids.size());
   }
   // No texts (the caller lets their slots go first); the room stays for the next ones.
-  void ClearTexts() { textCount_ = 0; }
+  void ClearTexts() {
+    textCount_ = 0;
+    byteCount_ = 0;
+  }
   // No texts and no styles, and no room.
   void Free() { *this = RowCells(); }
 
  private:
+  // An empty block for `columns` texts and styles and `bytes` bytes.
+  void Allocate(std::size_t columns, std::size_t bytes) {
+    const std::size_t words = columns * 2 + (bytes + sizeof(uint32_t) - 1) / sizeof(uint32_t);
+    block_.reset(words == 0 ? nullptr : new uint32_t[words]);
+    width_ = static_cast<uint32_t>(columns);
+  }
   void Swap(RowCells& o) noexcept {
     std::swap(block_, o.block_);
     std::swap(width_, o.width_);
     std::swap(textCount_, o.textCount_);
     std::swap(styleCount_, o.styleCount_);
+    std::swap(byteCount_, o.byteCount_);
   }
-  std::unique_ptr<uint32_t[]> block_;  // texts in [0, width_), styles in [width_, 2 width_)
+  // texts in [0, width_), styles in [width_, 2 width_), then byteCount_ bytes
+  std::unique_ptr<uint32_t[]> block_;
   uint32_t width_ = 0;
   uint32_t textCount_ = 0;
   uint32_t styleCount_ = 0;
+  uint32_t byteCount_ = 0;
 };
+
+// The text a row keeps as `entry`, "" for none.
+inline std::string_view TextOf(const TextPool& pool, const char* bytes, uint32_t entry) {
+  if (entry == 0) return {};
+  if (cell_text::IsPooled(entry)) return pool.At(cell_text::PoolId(entry));
+  return {bytes + cell_text::Offset(entry), cell_text::Length(entry)};
+}
 
 struct GridRow {
   RowCells cells;
@@ -113,8 +173,9 @@ struct GridRow {
 
   uint32_t TextId(int c) const {
     const std::span<const uint32_t> texts = cells.Texts();
-    return static_cast<size_t>(c) < texts.size() ? texts[c] : TextPool::kNone;
+    return static_cast<size_t>(c) < texts.size() ? texts[c] : 0;
   }
+  std::string_view Text(const TextPool& pool, int c) const { return TextOf(pool, cells.Bytes(), TextId(c)); }
   uint32_t StyleId(int c) const {
     const std::span<const uint32_t> styles = cells.Styles();
     return static_cast<size_t>(c) < styles.size() ? styles[c] : 0;
@@ -128,46 +189,41 @@ struct GridColumn {
   bool merge = false;  // MergeCol
 };
 
-// The text of slot `id`, "" for none.
-inline const std::string& TextOf(const TextPool& pool, uint32_t id) {
-  static const std::string kEmpty;
-  return id == TextPool::kNone ? kEmpty : pool.At(id);
-}
-
 // The texts of one row by column, as Grid::RowTexts gives them; columns past size() are empty.
 class RowTextsView {
  public:
   RowTextsView() = default;
-  RowTextsView(const TextPool& pool, std::span<const uint32_t> ids) : pool_(&pool), ids_(ids.data()), size_(ids.size()) {}
+  RowTextsView(const TextPool& pool, const RowCells& cells)
+      : pool_(&pool), ids_(cells.Texts().data()), bytes_(cells.Bytes()), size_(cells.Texts().size()) {}
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
-  const std::string& operator[](std::size_t c) const { return TextOf(*pool_, ids_[c]); }
+  TextRef operator[](std::size_t c) const { return TextRef(TextOf(*pool_, bytes_, ids_[c])); }
 
   class iterator {
    public:
-    using value_type = std::string;
+    using value_type = TextRef;
     using difference_type = std::ptrdiff_t;
-    using reference = const std::string&;
-    using pointer = const std::string*;
-    using iterator_category = std::forward_iterator_tag;
+    using reference = TextRef;
+    using pointer = void;
+    using iterator_category = std::input_iterator_tag;
     iterator() = default;
-    iterator(const TextPool* pool, const uint32_t* id) : pool_(pool), id_(id) {}
-    reference operator*() const { return TextOf(*pool_, *id_); }
-    pointer operator->() const { return &TextOf(*pool_, *id_); }
+    iterator(const RowTextsView* view, const uint32_t* id) : view_(view), id_(id) {}
+    reference operator*() const { return TextRef(TextOf(*view_->pool_, view_->bytes_, *id_)); }
     iterator& operator++() { ++id_; return *this; }
     iterator operator++(int) { iterator old = *this; ++id_; return old; }
     bool operator==(const iterator& o) const { return id_ == o.id_; }
 
    private:
-    const TextPool* pool_ = nullptr;
+    const RowTextsView* view_ = nullptr;
     const uint32_t* id_ = nullptr;
   };
-  iterator begin() const { return {pool_, ids_}; }
-  iterator end() const { return {pool_, ids_ + size_}; }
+  iterator begin() const { return {this, ids_}; }
+  iterator end() const { return {this, ids_ + size_}; }
 
  private:
   const TextPool* pool_ = nullptr;
   const uint32_t* ids_ = nullptr;
+  const char* bytes_ = nullptr;
   std::size_t size_ = 0;
 };
 

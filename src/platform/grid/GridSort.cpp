@@ -11,7 +11,7 @@ void Grid::Sort(int kind, int r1, int r2, int c1, int c2) {
   const int count = r2 - r1 + 1;
   // The order is worked out before anything moves, so a failure leaves the grid as it was.
   const std::vector<int> order =
-      SortedOrder(kind, count, c2 - c1 + 1, [&](int i, int k) -> const std::string& {
+      SortedOrder(kind, count, c2 - c1 + 1, [&](int i, int k) {
         return TextAt(rows_[r1 + i], c1 + k);
       });
   CancelEditSilently();

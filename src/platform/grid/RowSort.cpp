@@ -27,7 +27,7 @@ int CompareKeys(bool generic, const Key& a, const Key& b) {
 }  // namespace
 
 std::vector<int> SortedOrder(int kind, int rowCount, int keyCount,
-                             const std::function<const std::string&(int, int)>& keyText) {
+                             const std::function<std::string_view(int, int)>& keyText) {
   if (kind < kSortGenericAscending || kind > kSortNumericDescending)
     vb::Raise(vb::kInvalidPropertyValue);
   const bool generic = kind == kSortGenericAscending || kind == kSortGenericDescending;
@@ -38,7 +38,7 @@ std::vector<int> SortedOrder(int kind, int rowCount, int keyCount,
   for (int i = 0; i < rowCount; ++i) {
     for (int k = 0; k < keyCount; ++k) {
       Key& key = keys[static_cast<size_t>(i) * keyCount + k];
-      const std::string& text = keyText(i, k);
+      const std::string_view text = keyText(i, k);
       key.text = text;
       if (generic) {
         key.numeric = vb::IsNumericText(text);

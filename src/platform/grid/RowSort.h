@@ -6,6 +6,7 @@
 // never relies on one: it stays in bounds and stable whatever the keys are.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace grid {
@@ -14,6 +15,6 @@ namespace grid {
 // another value raises error 380. A key that is too large a number raises error 6 before any
 // order is returned.
 std::vector<int> SortedOrder(int kind, int rowCount, int keyCount,
-                             const std::function<const std::string&(int, int)>& keyText);
+                             const std::function<std::string_view(int, int)>& keyText);
 
 }  // namespace grid

@@ -82,7 +82,7 @@ void frmcldjjs::VSFlexGrid1_AfterEdit(int row, int col) {
 
 void frmcldjjs::Renumber(grid::Grid& g, int codeCol, bool byNumber) {
   for (int r = 2; r < g.Rows(); ++r) {
-    const std::string& code = g.TextMatrix(r, codeCol);
+    const grid::TextRef code = g.TextMatrix(r, codeCol);
     if (byNumber ? vb::Val(code) > 0 : !code.empty()) g.SetTextMatrix(r, 0, vb::CStr(r - 1));
   }
 }

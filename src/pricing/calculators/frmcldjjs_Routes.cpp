@@ -60,7 +60,7 @@ std::span<const int> KeyColumns(bool transport) {
 void frmcldjjs::LoadMaterialSheets(int row) {
   if (vb::Val(VSFlexGrid3.TextMatrix(1, 0)) > 0) Ysubc();
   if (vb::Val(VSFlexGrid4.TextMatrix(1, 0)) > 0) Yjabc();
-  const std::string& codeText = VSFlexGrid1.TextMatrix(row, bu::Code);
+  const grid::TextRef codeText = VSFlexGrid1.TextMatrix(row, bu::Code);
   const double k = vb::Val(codeText);
   const ResourceTables& t = Tables();
   const bool inRange = k >= 0 && k <= ResourceTables::kMaxPriceRows;

@@ -149,7 +149,7 @@ void frmcldjjs::Zczljsz() {
           over = t.OverLimitDifference[code];
         }
         // A bracketed consumption is shown, never priced.
-        const std::string& cell = g.TextMatrix(r, j - 1);
+        const grid::TextRef cell = g.TextMatrix(r, j - 1);
         const double c = text::Trim(cell).starts_with("(") ? 0 : vb::Val(cell);
         const double a = c * price;
         if (over != 0) difference += c * over;

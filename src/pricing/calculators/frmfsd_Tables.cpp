@@ -66,11 +66,11 @@ double PointsPrice(const grid::Grid& g) {
 // price was not typed: a point that had no price, or had the computed one, takes the new one.
 // `before` is row 12's text before it was computed anew.
 void CarryPointPrice(grid::Grid& g, const std::string& before) {
-  const std::string& now = g.TextMatrix(12, kValue);
+  const grid::TextRef now = g.TextMatrix(12, kValue);
   const std::string price = Num(g, 12, kValue) != 0 ? now : std::string();
   for (int r = 13; r <= 16; ++r) {
     if (Num(g, r, kShare) == 0) continue;
-    const std::string& own = g.TextMatrix(r, kValue);
+    const grid::TextRef own = g.TextMatrix(r, kValue);
     if (Num(g, r, kValue) == 0 || own == before) g.SetTextMatrix(r, kValue, price);
   }
 }

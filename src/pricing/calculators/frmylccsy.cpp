@@ -369,7 +369,7 @@ void frmylccsy::Command1_Click() {
       grid::Grid& machines = prices->VSFlexGrid2;
       for (int r = pricing::g2::FirstRow; r < machines.Rows() - 1; ++r) {
         if (Num(machines, r, pricing::g2::Code) != code) continue;
-        machines.SetTextMatrix(r, pricing::g2::RoadTax, Num(g, i, kTotal) != 0 ? g.TextMatrix(i, kTotal) : "");
+        machines.SetTextMatrix(r, pricing::g2::RoadTax, Num(g, i, kTotal) != 0 ? g.TextMatrix(i, kTotal) : grid::TextRef());
         break;
       }
     }

@@ -59,7 +59,7 @@ void frmbcde::Command6_Click() {
   ResourceTables& t = Tables();
   try {
     for (int i = 1; i < g.Rows(); ++i) {
-      const std::string& codeText = g.TextMatrix(i, 0);
+      const grid::TextRef codeText = g.TextMatrix(i, 0);
       const long c = WholeNumber(vb::Val(codeText));
       if (c == 0) continue;
       if (c < 0 || c > 2500) {
@@ -215,7 +215,7 @@ void frmbcde::Command16_Click() {
     }
     const double number = vb::Val(wanted);
     for (; r < g.Rows(); ++r) {
-      const std::string& name = g.TextMatrix(r, 0);
+      const grid::TextRef name = g.TextMatrix(r, 0);
       if (text::Len(name) < length) continue;
       if (number == vb::Val(g.TextMatrix(r, 1)) || text::InStr(name, wanted) > 0) {
         g.SetTopRow(r);

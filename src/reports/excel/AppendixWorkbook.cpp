@@ -14,7 +14,7 @@ namespace {
 using xlsx::Range;
 
 void CopyCell(AppendixSheet& s, int r, int c, int row) {
-  const std::string& text = s.grid.TextMatrix(r, c);
+  const grid::TextRef text = s.grid.TextMatrix(r, c);
   if (!text.empty()) s.ws().SetValue(Range::Cell(row, c + 1), text);
 }
 

@@ -96,7 +96,7 @@ bool OneSheet(const AppendixInputs& in) {
 
 void CopyRow(AppendixSheet& s, int r, int row) {
   for (int c = 0; c < kColumns; ++c) {
-    const std::string& text = s.grid.TextMatrix(r, c);
+    const grid::TextRef text = s.grid.TextMatrix(r, c);
     if (!text.empty()) s.ws().SetValue(Range::Cell(row, c + 1), text);
   }
 }
@@ -227,10 +227,10 @@ struct ChapterWalk {
     TableRows(ws, k);
     Centre(ws, Range::Cells(k + 1, 1, k + 1, kColumns));
     ws.SetBorders(Range::Cells(4, 1, k + 1, kColumns), xlsx::kLineContinuous);
-    const std::string& amount = s.grid.TextMatrix(chapterRow, kAmount);
+    const grid::TextRef amount = s.grid.TextMatrix(chapterRow, kAmount);
     ws.SetValue(Range::Cell(k + 1, 2), chapterRow > 0 ? b.chapterTotal : "合计");
     ws.SetValue(Range::Cell(k + 1, 3), "元");
-    ws.SetValue(Range::Cell(k + 1, 6), vb::Val(amount) != 0 ? amount : "0");
+    ws.SetValue(Range::Cell(k + 1, 6), vb::Val(amount) != 0 ? amount.str() : std::string("0"));
     for (int row = 2; row <= 3; ++row) {
       ws.Merge(Range::Cells(row, 1, row, 3));
       Align(ws, Range::Rows(row, row), xlsx::kHAlignLeft, true);

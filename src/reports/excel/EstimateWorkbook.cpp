@@ -31,7 +31,7 @@ void WriteEstimateSheet(xlsx::Worksheet& ws, const grid::Grid& g, const ExportTe
   for (const std::string& m : l.earlyMerges) ws.Merge(Range::Parse(m));
   for (int r = l.firstGridRow; r < rows; ++r)
     for (int c = 0; c < copiedCols; ++c) {
-      const std::string& cell = g.TextMatrix(r, c);
+      const grid::TextRef cell = g.TextMatrix(r, c);
       if (!cell.empty()) ws.SetValue(Range::Cell(r + l.rowOffset, c + 1), cell);
     }
   for (const HeaderCaption& c : l.captions) {

@@ -56,7 +56,7 @@ void WriteUnitEstimateSheet(xlsx::Worksheet& ws, const grid::Grid& g, int varian
   for (int r = 4; r <= 8; ++r) ws.Merge(Range::Cells(r, 4, r, head.columns));
   for (int r = 2; r < rows; ++r)
     for (int c = 0; c < cols; ++c) {
-      const std::string& cell = g.TextMatrix(r, c);
+      const grid::TextRef cell = g.TextMatrix(r, c);
       if (!cell.empty()) ws.SetValue(Range::Cell(r + 8, c + 1), cell);
     }
   ws.SetBorders(Range::Cells(4, 1, last, std::max(cols, 1)), xlsx::kLineContinuous);

@@ -81,7 +81,7 @@ double BillGridIndex::WidestNumber(ui::Host& host, const ui::FontSpec& font) con
     }
   std::map<std::string, bool> shapes;
   for (int r = 1; r < rows_; ++r) {
-    const std::string& number = grid_->TextMatrix(r, 0);
+    const grid::TextRef number = grid_->TextMatrix(r, 0);
     if (!number.empty()) shapes.try_emplace(ShapeOf(number), true);
   }
   double widest = 0;

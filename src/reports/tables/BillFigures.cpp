@@ -114,7 +114,7 @@ double DayWorkTotal(const grid::Grid& ws, int dayWorkRow, bool cents) {
   double sum = 0;
   bool lines = false;
   for (int k = 1; k <= 3 && dayWorkRow + k < ws.Rows(); ++k) {
-    const std::string& text = ws.TextMatrix(dayWorkRow + k, col::BuildInstallCost);
+    const grid::TextRef text = ws.TextMatrix(dayWorkRow + k, col::BuildInstallCost);
     if (text::Trim(text).empty()) continue;
     lines = true;
     sum += TenderAmount(vb::Val(text), cents);

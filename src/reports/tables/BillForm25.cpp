@@ -58,7 +58,7 @@ void ShowNumbers(frmdywj& w, int rows, int first, int last, const std::string_vi
   const bool formatted = FormatTicked(w);
   for (int r = 1; r < rows && r < g.Rows(); ++r)
     for (int c = first; c <= last; ++c) {
-      const std::string& cell = g.TextMatrix(r, c);
+      const grid::TextRef cell = g.TextMatrix(r, c);
       if (formatted) g.SetTextMatrix(r, c, ZeroEmptied(Formatted(cell, patterns[c - first])));
       else FinishNumber(g, r, c);
     }

@@ -105,7 +105,7 @@ void BuildCheckTable24(frmdywj& w) {
         if (kindNumber == 8001 || kindNumber == 8002) g.SetTextMatrix(i, kHow, "保险费");
         if (kind == "DJ") unitPriceItem();
         if (kindNumber == 9) g.SetTextMatrix(i, kHow, "已设置");
-        const std::string& coefficients = ws.TextMatrix(i, col::QuotaQuantity);
+        const grid::TextRef coefficients = ws.TextMatrix(i, col::QuotaQuantity);
         const double s = vb::Val(coefficients);
         if (s > 0 && s != kThreeCoefficients)
           g.SetTextMatrix(i, kHow, "总价调整：[" + std::string(s < 1 ? "0" : "") + vb::StrTrim(s) + "]");
@@ -115,7 +115,7 @@ void BuildCheckTable24(frmdywj& w) {
       if (!bill && kind == "DJ") unitPriceItem();
       if (!bill && Val(ws, i, col::RowId) >= 4 && kind != "DJ" && (kindNumber == 8 || kindNumber == 9)) {
         g.SetTextMatrix(i, kNote, "已设置");
-        const std::string& record = ws.TextMatrix(i, col::QuotaComposition);
+        const grid::TextRef record = ws.TextMatrix(i, col::QuotaComposition);
         const double method = vb::Val(FieldOf(SplitRecord(record, Splitter::QuotaRecord), 1));
         if (method == 1) g.SetTextMatrix(i, kHow, record);
         else if (method == 2 || method == 3)

@@ -299,7 +299,7 @@ void BuildTable03(frmdywj& w) {
       const int r = costRow;
       BodyRow& f = rows.emplace_back(FactsOf(ws, r));
       if (f.quota < 10000) pricing.SetFactorsFrom(ws.TextMatrix(r, kSectionCoefficients));
-      const std::string& amount = ws.TextMatrix(r, col::BuildInstallCost);
+      const grid::TextRef amount = ws.TextMatrix(r, col::BuildInstallCost);
       if (f.quotaRow && (PlainlyAtLeastOne(amount) || Value(amount) != 0)) {
         const RowCostResult& cost = pricing.Cost(r);
         const FeeLadder l = FeeLadder::Of(cost);

@@ -41,7 +41,7 @@ const std::string& Field(const std::vector<std::string>& fields, int k) {
 std::vector<std::string> ListOf(const grid::Grid& ws, int rowId, bool firstOnly) {
   for (int r = 1; r < ws.Rows(); ++r) {
     if (Val(ws, r, col::RowKind) != 9 || Val(ws, r, col::RowId) != rowId) continue;
-    const std::string& record = ws.TextMatrix(r, col::QuotaComposition);
+    const grid::TextRef record = ws.TextMatrix(r, col::QuotaComposition);
     if (record.empty()) continue;
     std::vector<std::string> fields = SplitRecord(record, Splitter::LongRecord);
     if (vb::Val(FieldOf(fields, 1)) == kListForm) return fields;
@@ -192,7 +192,7 @@ void BuildDayWorkTable30(frmdywj& w) {
     // 附02 prints the day work it carries over (whole yuan, or cents with 保留2位小数).
     const bool cents = w.Check12.Value() == ui::kChecked;
     const auto amount = [&](int r) {
-      const std::string& text = ws.TextMatrix(r, col::BuildInstallCost);
+      const grid::TextRef text = ws.TextMatrix(r, col::BuildInstallCost);
       return text::Trim(text).empty() ? std::string() : Plain(TenderAmount(vb::Val(text), cents));
     };
     for (int r = 1; r < ws.Rows(); ++r) {

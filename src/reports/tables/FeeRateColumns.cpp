@@ -14,7 +14,7 @@ std::string FeeCellText(std::string_view cell, bool formatted, std::string_view 
 void FeeNumberPass(grid::Grid& g, bool formatted, std::string_view pattern) {
   for (int i = 1; i < g.Rows(); ++i) {
     for (int c = kFirstFeeColumn; c <= kLastFeeColumn; ++c) {
-      const std::string& cell = g.TextMatrix(i, c);
+      const grid::TextRef cell = g.TextMatrix(i, c);
       if (cell.empty()) continue;
       const std::string shown = FeeCellText(cell, formatted, pattern);
       if (shown != cell) g.SetTextMatrix(i, c, shown);

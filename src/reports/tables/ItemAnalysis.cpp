@@ -184,7 +184,7 @@ class SheetWriter {
     const int exempt = static_cast<int>(shape_.Fees.size()) + shape_.ExemptAbove;
     for (int r = 0; r < rows; ++r)
       for (int c = shape_.ZeroFromCol; c <= 6; ++c) {
-        const std::string& cell = g_.TextMatrix(r, c);
+        const grid::TextRef cell = g_.TextMatrix(r, c);
         if (cell == "0") g_.SetTextMatrix(r, c, "");
         // Only a number gets its "0" before the point: a remark such as ".5米厚" keeps its words.
         else if (!(c == shape_.ExemptCol && r >= rows - exempt) && vb::IsNumericText(cell))

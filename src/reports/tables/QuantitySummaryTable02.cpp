@@ -129,7 +129,7 @@ class QuantityWalk {
       for (int c = 3; c < g.Cols(); ++c) {
         // An empty cell stays empty: whatever it is formatted to reads as zero, and zero is
         // emptied. Most cells of the item columns are empty.
-        const std::string& text = g.TextMatrix(r, c);
+        const grid::TextRef text = g.TextMatrix(r, c);
         if (text.empty()) continue;
         if (!money && !formatted) {
           // The leading zero and the emptied zero below, the cell read once: a cell of 0 is

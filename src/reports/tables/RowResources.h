@@ -75,7 +75,7 @@ class PerComposition {
   // make(the composition's fields, first) the first time it is asked for; a make that fails
   // leaves nothing behind and is tried again the next time.
   template <class Make>
-  const T& Of(const std::string& composition, int first, Make make) {
+  const T& Of(std::string_view composition, int first, Make make) {
     const calc::ParsedComposition& f = compositions_.Of(composition);
     std::vector<std::optional<T>>& made = made_[first == 1 ? 0 : 1];
     if (made.size() <= f.Index()) made.resize(f.Index() + 1);

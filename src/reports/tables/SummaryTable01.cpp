@@ -68,7 +68,7 @@ void BuildTable01(frmdywj& w) {
       const double quota = vb::Val(ws.TextMatrix(k, col::QuotaNumber));
       const double id = vb::Val(ws.TextMatrix(k, col::RowId));
       c = RunningColumn(c, id);
-      const std::string& amount = ws.TextMatrix(k, col::BuildInstallCost);
+      const grid::TextRef amount = ws.TextMatrix(k, col::BuildInstallCost);
       bool listed;
       int into;
       if (bill) {

@@ -185,7 +185,7 @@ bool PlainlyKept(std::string_view s) {
 }  // namespace
 
 void FinishNumber(grid::Grid& g, int r, int c) {
-  const std::string& cell = g.TextMatrix(r, c);
+  const grid::TextRef cell = g.TextMatrix(r, c);
   if (PlainlyKept(cell)) return;
   std::string shown = cell == "0" ? std::string() : WithLeadingZero(cell);
   // A cell already as it is shown is left alone: most of a large table is.

@@ -114,7 +114,7 @@ void BuildTable07(frmdywj& w) {
     int decimals = 2;
     for (int r = 1; r < g.Rows(); ++r)
       for (int c : {kPriceCol, kPriceCol + kHalfCols}) {
-        const std::string& cell = g.TextMatrix(r, c);
+        const grid::TextRef cell = g.TextMatrix(r, c);
         if (const std::size_t point = cell.find('.'); point != std::string::npos)
           decimals = std::max(decimals, static_cast<int>(cell.size() - point - 1));
       }

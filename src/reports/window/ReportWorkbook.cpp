@@ -85,7 +85,7 @@ xlsx::Workbook PlainReportWorkbook(frmdywj& w) {
   const int first = row;
   for (int r = 0; r < g.Rows(); ++r, ++row)
     for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
-      const std::string& cell = g.TextMatrix(r, columns[i]);
+      const grid::TextRef cell = g.TextMatrix(r, columns[i]);
       if (!cell.empty()) ws.SetValue(xlsx::Range::Cell(row, i + 1), cell);
     }
   if (g.Rows() > 0 && !columns.empty()) ws.SetBorders(xlsx::Range::Cells(first, 1, row - 1, width), xlsx::kLineContinuous);

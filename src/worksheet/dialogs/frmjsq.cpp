@@ -127,7 +127,7 @@ void frmjsq::Form_Load() {
     for (const char* entry : {"0位", "1位", "2位", "3位", "4位", "5位", "任意"}) Combo1.AddItem(entry);
     Combo1.SetText("2位");
     // The decimals go in before the expression, so that its first evaluation already rounds.
-    const std::string& formula = sheet.TextMatrix(row, col::QuantityFormula);
+    const grid::TextRef formula = sheet.TextMatrix(row, col::QuantityFormula);
     if (!formula.empty()) {
       const std::size_t colon = formula.find(':');
       if (colon != std::string::npos) {
@@ -137,7 +137,7 @@ void frmjsq::Form_Load() {
         Text1.SetText(formula);
       }
     } else {
-      const std::string& quantity = sheet.TextMatrix(row, col::Quantity);
+      const grid::TextRef quantity = sheet.TextMatrix(row, col::Quantity);
       if (HeadNumber(quantity) != 0) Combo1.SetText("任意");
       else Combo1.SetText(worksheet::DefaultDecimals(worksheet::CellTrimmed(sheet, row, col::Unit)));
       const double v = HeadNumber(quantity);

@@ -244,12 +244,113 @@ TEST(GridCells, ATextReadStaysWhileOtherCellsOfItsRowAreWritten) {
   g.SetRows(2);
   g.SetCols(31);
   g.SetRowTexts(1, {"", kLongA});
-  const std::string& kept = g.TextMatrix(1, 1);
+  const grid::TextRef kept = g.TextMatrix(1, 1);
   for (int c = 2; c < 31; ++c) g.SetTextMatrix(1, c, kLongB);
   g.SetRows(600);  // the rows move; the texts do not
   for (int r = 2; r < 600; ++r) g.SetTextMatrix(r, 1, kLongB);
   EXPECT_EQ(kept, kLongA);
-  EXPECT_EQ(&kept, &g.TextMatrix(1, 1));
+  EXPECT_EQ(kept.data(), g.TextMatrix(1, 1).data());
+}
+
+// A row set whole keeps its texts in its own block; each later write of one cell, shorter,
+// longer, emptied or refilled, reads back exactly, and the texts of the other cells, read before
+// it, stay where they were.
+TEST(GridCells, EachCellOfARowSetWholeIsWrittenAloneWithoutMovingTheOthers) {
+  const std::string huge(40000, 'x');  // too long for a row's own bytes
+  const std::vector<std::pair<const char*, std::string>> writes = {
+      {"the same length", "第一个单元格的长文字，超过短串的长度"},
+      {"shorter", "短"},
+      {"longer", kLongA + kLongB},
+      {"emptied", ""},
+      {"a view of the cell itself", "self"},
+      {"too long for the row", huge},
+  };
+  for (const auto& [name, text] : writes) {
+    Grid g;
+    g.SetRows(3);
+    g.SetCols(5);
+    g.SetRowTexts(1, {"a", kLongA, "", kLongB});
+    std::vector<grid::TextRef> before;
+    for (int c = 0; c < 5; ++c) before.push_back(g.TextMatrix(1, c));
+    if (text == "self") g.SetTextMatrix(1, 1, g.TextMatrix(1, 1).substr(3, 6));
+    else g.SetTextMatrix(1, 1, text);
+    const std::string wanted = text == "self" ? kLongA.substr(3, 6) : text;
+    EXPECT_EQ(g.TextMatrix(1, 1), wanted) << name;
+    for (int c : {0, 2, 3, 4}) {
+      EXPECT_EQ(g.TextMatrix(1, c).data(), before[c].data()) << name << c;
+      EXPECT_EQ(before[c], std::vector<std::string>({"a", "", "", kLongB, ""})[c]) << name << c;
+    }
+    // The cells around written after it, and the cell again, each read back.
+    g.SetTextMatrix(1, 2, "新");
+    g.SetTextMatrix(1, 4, kLongB);
+    g.SetTextMatrix(1, 1, "b");
+    EXPECT_EQ(g.TextMatrix(1, 1), "b") << name;
+    EXPECT_EQ(g.TextMatrix(1, 2), "新") << name;
+    EXPECT_EQ(g.TextMatrix(1, 3), kLongB) << name;
+    EXPECT_EQ(g.TextMatrix(1, 4), kLongB) << name;
+    // The row set whole again from views of its own texts; then more columns, which move it.
+    const grid::RowTextsView held = g.RowTexts(1);
+    const std::vector<std::string_view> again{held[4], held[1], {}, held[0]};
+    g.SetRowTexts(1, std::span<const std::string_view>(again));
+    g.SetCols(7);
+    g.SetTextMatrix(1, 6, "末");
+    EXPECT_EQ(g.TextMatrix(1, 0), kLongB) << name;
+    EXPECT_EQ(g.TextMatrix(1, 1), "b") << name;
+    EXPECT_EQ(g.TextMatrix(1, 2), "") << name;
+    EXPECT_EQ(g.TextMatrix(1, 3), "a") << name;
+    EXPECT_EQ(g.TextMatrix(1, 6), "末") << name;
+  }
+}
+
+// Short texts written into the empty cells of a row set whole (the serial numbers every row
+// takes after a file is read) go into the room its block keeps, then into the pool once it is
+// full; every text read before stays where it was.
+TEST(GridCells, ShortTextsWrittenAfterARowWasSetWholeKeepEveryEarlierText) {
+  Grid g;
+  g.SetRows(3);
+  g.SetCols(8);
+  g.SetRowTexts(1, {kLongA, "", "x"});
+  const std::vector<std::string> written = {"1", "22", "333", "4444", "55555", kLongB};
+  std::vector<int> columns{0, 2};
+  std::vector<grid::TextRef> seen{g.TextMatrix(1, 0), g.TextMatrix(1, 2)};
+  std::vector<std::string> wanted{kLongA, "x"};
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    const int c = i == 0 ? 1 : static_cast<int>(i) + 2;
+    g.SetTextMatrix(1, c, written[i]);
+    columns.push_back(c);
+    seen.push_back(g.TextMatrix(1, c));
+    wanted.push_back(written[i]);
+    for (std::size_t k = 0; k < seen.size(); ++k) {
+      EXPECT_EQ(seen[k], wanted[k]) << i << " " << k;
+      EXPECT_EQ(seen[k].data(), g.TextMatrix(1, columns[k]).data()) << i << " " << k;
+    }
+  }
+  // A cell of the room written again, shorter and then longer than it was.
+  g.SetTextMatrix(1, 3, "2");
+  g.SetTextMatrix(1, 4, "三三三三");
+  EXPECT_EQ(g.TextMatrix(1, 3), "2");
+  EXPECT_EQ(g.TextMatrix(1, 4), "三三三三");
+  EXPECT_EQ(g.TextMatrix(1, 0), kLongA);
+  EXPECT_EQ(g.TextMatrix(1, 1), "1");
+  EXPECT_EQ(g.TextMatrix(1, 7), kLongB);
+}
+
+// A row whose texts pass what its own bytes can place (64 KB) keeps the rest in the pool; all
+// read back, in a row set whole and after it moves, is copied and sorted.
+TEST(GridCells, ARowOfManyLongTextsReadsBackWhole) {
+  Grid g;
+  g.SetRows(4);
+  g.SetCols(12);
+  std::vector<std::string> texts;
+  for (int c = 0; c < 12; ++c) texts.push_back(std::string(9000 + c, static_cast<char>('a' + c)));
+  texts[5] = std::string(32767, 'f');  // the longest a row places itself
+  texts[6] = std::string(32768, 'g');  // one longer
+  g.SetRowTexts(2, texts);
+  g.SetRowTexts(1, {"z"});
+  g.Sort(grid::kSortGenericAscending, 1, 2, 0, 0);  // row 2's texts now row 1's
+  g.AddItem("", 1);
+  for (int c = 0; c < 12; ++c) EXPECT_EQ(g.TextMatrix(2, c), texts[c]) << c;
+  EXPECT_EQ(g.TextMatrix(3, 0), "z");
 }
 
 // A row dropped lets its texts go: no later row, column or cleared grid shows them again, and
