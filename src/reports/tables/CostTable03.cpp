@@ -227,15 +227,18 @@ void ComposeRow(std::vector<std::string>& cells, const ModPubVar& pub, const gri
 
 // The row's place in the sums the page adds (see kCostTable03SumsColumn), with `whole` the
 // figure its 合计 prints: a quota row's share of its item, a standard row's total.
-std::string SumsCode(const BodyRow& row, bool totals, bool standard, std::optional<double> whole) {
-  std::string code;
+// Written into `code`, which keeps its storage.
+void WriteSumsCode(std::string& code, const BodyRow& row, bool totals, bool standard, std::optional<double> whole) {
   if (totals) code = "-1";
   else if (standard) code = "-0.5";
   else if (row.quota >= 1) code.clear();
-  else if (row.level >= 1 && !row.leaf) code = Plain(row.level);
-  else code = Plain(row.level - 0.5);
-  if (whole) code += "=" + Plain(*whole);
-  return code;
+  else if (row.level >= 1 && !row.leaf) AssignPlain(code, row.level);
+  else AssignPlain(code, row.level - 0.5);
+  if (!whole) return;
+  std::string figure;
+  AssignPlain(figure, *whole);
+  code += '=';
+  code += figure;
 }
 
 // Row r of the grid := the composed cells, copied in (the cells keep their storage for the next
@@ -285,12 +288,12 @@ void BuildTable03(frmdywj& w) {
     // (the pricing writes no cell).
     const std::vector<double> whole = kind == 3 ? std::vector<double>() : EstimateWholeYuanFigures(ws);
     // The row's place in the page's sums; a bill's last row, its total, is given it after the walk.
-    auto sumsCode = [&](int i, const BodyRow& row, bool totals) {
+    auto writeSumsCode = [&](int i, const BodyRow& row, bool totals) {
       const bool standard = !totals && kind != 3 && i < ws.Rows() && row.quota < 1 &&
                             IsEstimateStandardRow(NumberIn(ws.TextMatrix(i, col::RowId)));
       const bool given = standard || (kind != 3 && row.quota >= 10000 && i < ws.Rows());
-      return SumsCode(row, totals, standard,
-                      given ? std::optional<double>(whole[static_cast<std::size_t>(i)]) : std::nullopt);
+      WriteSumsCode(cells[kCostTable03SumsColumn], row, totals, standard,
+                    given ? std::optional<double>(whole[static_cast<std::size_t>(i)]) : std::nullopt);
     };
     // A row that may head a group gets its subtotals after the walk.
     auto mayHead = [](const BodyRow& row) { return row.level >= 1 && !row.leaf; };
@@ -314,7 +317,7 @@ void BuildTable03(frmdywj& w) {
       }
       if (!mayHead(f)) {
         ComposeRow(cells, pub, ws, r, f, hideQuotaNumbers, true, formatted);
-        cells[kCostTable03SumsColumn] = sumsCode(r, f, false);
+        writeSumsCode(r, f, false);
         WriteRow(g, r, cells);
       }
       // The end row of the project's kind closes the table; a free table runs to its last row,
@@ -359,7 +362,7 @@ void BuildTable03(frmdywj& w) {
         for (std::string& cell : cells) cell.clear();
         WriteCosts(cells, row.costs, formatted);
       }
-      cells[kCostTable03SumsColumn] = sumsCode(i, row, totals);
+      writeSumsCode(i, row, totals);
       WriteRow(g, i, cells);
     }
     if (freeTable) {
