@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <string>
 
+#include "platform/grid/Grid.h"
 #include "platform/vb/Numbers.h"
 #include "reports/tables/TableFrame.h"
 
@@ -36,6 +38,25 @@ TEST(TablePlainText, TheSameTextAsCStrForManyAmounts) {
     const double k = static_cast<double>(static_cast<int64_t>(random() % 100000000000000));
     ASSERT_EQ(Plain(k / 100), vb::CStr(k / 100)) << k;
     ASSERT_EQ(Plain(-k / 100), vb::CStr(-k / 100)) << k;
+  }
+}
+
+// The closing pass of the number columns leaves most cells as they stand without reading them:
+// whatever it skips must be what the long way (an exact "0" emptied, a value between 0 and 1 given
+// its "0") gives, for texts that look like plain numbers and are not.
+TEST(TableClosingPass, EveryCellAsTheLongWayShowsIt) {
+  const char* const cells[] = {"",     "0",    "-0",   "0.5",   ".5",    "-.5",  "1e-3",  "1E-3",  "1d-2", "1.5",
+                               "12",   "9.",   "-",    "-3.2",  " .5",   "0.50", "00.5",  "+.5",   "-0.0", "1..2",
+                               "1,5",  "abc",  "1 e-2", ".",    "-.",    "5e0",  "0.0",   "10.25", "-1e-2", "1.5 "};
+  grid::Grid g;
+  g.SetCols(1);
+  g.SetRows(static_cast<int>(std::size(cells)));
+  for (int r = 0; r < g.Rows(); ++r) g.SetTextMatrix(r, 0, cells[r]);
+  hyd::tables::FinishNumbers(g, 0, g.Rows() - 1, 0, 0);
+  for (int r = 0; r < g.Rows(); ++r) {
+    const std::string cell = cells[r];
+    const std::string longWay = cell == "0" ? std::string() : hyd::tables::WithLeadingZero(cell);
+    EXPECT_EQ(g.TextMatrix(r, 0), longWay) << "\"" << cell << "\"";
   }
 }
 
