@@ -22,7 +22,8 @@ TEST(TablePlainText, TheSameTextAsCStrAtTheEdges) {
                           -123.45, 999999.99, 1e9 + 0.01, 999999999999.99, 1e12, 1e12 + 0.01, -1e12, 1e13 + 0.25,
                           1e15, 1e16, 0.001, 0.005, 1.005, 2.675, 1.0 / 3, 1e-5, 1e300, -1e-300,
                           std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max(),
-                          0.1 + 0.2, 1.15 * 100, 4.35, 0.07 * 3};
+                          0.1 + 0.2, 1.15 * 100, 4.35, 0.07 * 3, 0.001, -0.001, 0.035, 12.345, 12.305, 0.1005,
+                          999999999999.999, -123.456, 1.0 / 1000 * 3};
   for (double x : cases) EXPECT_EQ(Plain(x), vb::CStr(x)) << x;
 }
 
@@ -38,6 +39,11 @@ TEST(TablePlainText, TheSameTextAsCStrForManyAmounts) {
     const double k = static_cast<double>(static_cast<int64_t>(random() % 100000000000000));
     ASSERT_EQ(Plain(k / 100), vb::CStr(k / 100)) << k;
     ASSERT_EQ(Plain(-k / 100), vb::CStr(-k / 100)) << k;
+    // Rates in thousandths, as the analysis tables write them.
+    ASSERT_EQ(Plain(k / 1000), vb::CStr(k / 1000)) << k;
+    ASSERT_EQ(Plain(-k / 1000), vb::CStr(-k / 1000)) << k;
+    const double rate = static_cast<double>(random() % 100000000) / 1000;
+    ASSERT_EQ(Plain(rate), vb::CStr(rate)) << rate;
   }
 }
 

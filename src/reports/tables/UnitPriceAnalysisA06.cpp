@@ -116,8 +116,9 @@ void BuildTableA06(frmdywj& w) {
       const int itemRow = r - 1;
       Sums sums, printed;  // the run's unrounded sums, and the sums of its printed figures
       int j = i;
+      double quotaOfJ = quota;  // each row's quota number read once
       for (;; ++j) {
-        if (QuotaValue(ws, j) > 10000) {
+        if (quotaOfJ > 10000) {
           const RowCostResult& c = pricing.Cost(j);
           lastCosted = j;
           const Sums line{c.RowLabourCost, c.RowMaterialCost, c.RowMachineCost, c.RowDirectWorksCost, c.RowInstallTotal};
@@ -134,7 +135,9 @@ void BuildTableA06(frmdywj& w) {
           if (!bill) counted.Add(whole);
           ++r;
         }
-        if (j + 1 >= ws.Rows() || QuotaValue(ws, j + 1) < 10000) break;
+        if (j + 1 >= ws.Rows()) break;
+        quotaOfJ = QuotaValue(ws, j + 1);
+        if (quotaOfJ < 10000) break;
       }
       if (i - 1 >= 1) {
         g.SetTextMatrix(itemRow, 0, text::Trim(ws.TextMatrix(i - 1, col::ItemNumber)));
