@@ -160,6 +160,12 @@ std::string Plain(double x) {
   return calc::NumberText(x);
 }
 
+std::string_view PlainInto(PlainRoom& room, double x) {
+  char* const end = room.data() + room.size();
+  const char* p = CentsDigits(x, end);
+  return p ? std::string_view(p, static_cast<std::size_t>(end - p)) : std::string_view();
+}
+
 void AssignPlain(std::string& out, double x) {
   char buf[24];
   if (char* p = CentsDigits(x, buf + sizeof buf)) {
