@@ -5,7 +5,7 @@
 // (the usual F5 after the first); BM_CalculationWithCollection collects them every time, as the
 // first F5 after an edit does (BM_CalculationWithCollectionAfresh with nothing kept either, the first
 // F5 after opening a project); BM_CalculationCustomFormulas prices through custom fee formulas
-// that compute the built-in chain. The Afresh ones drop the costings the run before kept, as the
+// that compute the built-in chain. The Afresh ones drop the costings and row numbers the run before kept, as the
 // first run after opening a project has none. BM_OpenAndCalculate opens the estimate's file into a started
 // program and calculates it, and counts the heap it then holds a worksheet row.
 // BM_CollectionRowsUnchanged is the collection 预算单价 runs as it opens, after F5 (no row changed).
@@ -55,15 +55,22 @@ GeneratedEstimate& IncompleteEstimate(int quotas) {
   return *e;
 }
 
+// Nothing kept from the run before: neither its costings nor its rows' numbers.
+void DropKept(GeneratedEstimate& estimate) {
+  auto& state = estimate.Program().Module<hyd::calc::CalculationState>();
+  state.RowCosts = {};
+  state.KeptRowNumbers.clear();
+  state.KeptRowNumbersVersion = 0;
+}
+
 // `afresh`: with nothing kept from the run before, every row costed, as in the first run after
 // opening a project.
 void Calculate(benchmark::State& state, GeneratedEstimate& estimate, bool afresh = false, bool incomplete = false) {
-  auto& kept = estimate.Program().Module<hyd::calc::CalculationState>().RowCosts;
   for (auto _ : state) {
     bench::Counted counted;
     if (afresh || incomplete) {
       bench::Pause(state);
-      if (afresh) kept = {};
+      if (afresh) DropKept(estimate);
       if (incomplete) {
         estimate.Host().ClearPrompts();
         estimate.Host().AnswerMsgBox(ui::kAnswerOk);
@@ -99,12 +106,11 @@ void BM_CalculationIncompleteAfresh(benchmark::State& state) {
 // `afresh`: nothing kept from the run before either, as in the first F5 after opening a project.
 void CollectAndCalculate(benchmark::State& state, bool afresh) {
   GeneratedEstimate& estimate = Estimate(static_cast<int>(state.range(0)));
-  auto& kept = estimate.Program().Module<hyd::calc::CalculationState>().RowCosts;
   for (auto _ : state) {
     bench::Counted counted;
     if (afresh) {
       bench::Pause(state);
-      kept = {};
+      DropKept(estimate);
       bench::Resume(state);
     }
     estimate.Pub().ProjectState.ProjectCalculated = 0;

@@ -127,6 +127,7 @@ void FinishFreeTable(RunContext& run) {
   sheet.SetColWidth(16, 1000);
   if (lastNamed == run.Rows() - 1) {
     sheet.SetRows(run.Rows() + 1);
+    run.costedCellsWritten = true;
     run.LoadRowCache();
     const int added = run.Rows() - 1;
     run.SetNumber(added, col::RowId, maxId + 1);
@@ -135,7 +136,7 @@ void FinishFreeTable(RunContext& run) {
   // Rows without a name beyond the one empty last row go, but only rows that hold nothing: a row
   // with a quantity, a number or an amount is the user's and stays.
   for (int r = run.Rows() - 1; r >= lastNamed + 2; --r) {
-    if (RowIsEmptyButId(run, r)) sheet.RemoveItem(r);
+    if (RowIsEmptyButId(run, r)) run.RemoveRow(r);
   }
   run.LoadRowCache();
 }

@@ -25,6 +25,7 @@
 
 #include "calc/ResourcesInUse.h"
 #include "calc/RowCostMemo.h"
+#include "calc/RowNumbers.h"
 
 namespace hyd {
 
@@ -48,6 +49,10 @@ struct CalculationState {
   uint64_t LastRunSheetVersion = 0, LastRunChanges = 0;
   // The row costs of the last pricing pass, for the report tables.
   RowCostMemo RowCosts;
+  // The row numbers as the last completed run left them, and the worksheet's text version then:
+  // the next run takes them instead of reading every row again while that version holds.
+  std::vector<RowNumbers> KeptRowNumbers;
+  uint64_t KeptRowNumbersVersion = 0;
   // Set by a command that changed only prices and rates since the last collection (总价调整):
   // the next collection keeps the marks of the resources in use, which only the rows decide,
   // instead of reading every composition again; it still rewrites the rows' rates and rebuilds

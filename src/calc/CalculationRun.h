@@ -10,6 +10,7 @@
 #include "calc/Calculation.h"
 #include "calc/InexactAmounts.h"
 #include "calc/RowCosting.h"
+#include "calc/RowNumbers.h"
 #include "calc/UnpricedRows.h"
 #include "mainwindow/ModPubVar.h"
 #include "platform/grid/Grid.h"
@@ -49,27 +50,14 @@ struct RunContext {
 
   // The numbers of the cells every stage reads again and again, kept beside the grid for the
   // run: Set keeps them current, LoadRowCache reads them all (at the start, and after a stage
-  // added or removed rows).
-  struct RowNumbers {
-    double level = 0, quotaNumber = 0, quantity = 0, rowId = 0, kind = 0, amount = 0;
-    int32_t id = 0;  // rowId as a whole number; idValid false when it lies beyond 32 bits
-    bool idValid = true;
-    bool dj = false, quotaBlank = true;
-    // Blank cells the calculation never writes but Level, which Set keeps current.
-    bool fixedBlank = true, levelBlank = true, itemNumberBlank = true, nameBlank = true;
-    // A number of the row is beyond a double: its numbers are read from the cells when asked.
-    bool unreadable = false;
-    // What the run last wrote into the amount and the unit price, while the cells hold it: an
-    // amount already in its format for `amountDecimals` places, a unit price formatted from
-    // `unitPrice` with `unitPriceDecimals`. A later stage that would write the same leaves them.
-    bool amountFinal = false, unitPriceKnown = false;
-    // The preparation left the last run's unit price for the roll-up to write over (or clear).
-    bool unitPriceOwed = false;
-    int16_t amountDecimals = 0, unitPriceDecimals = 0;
-    double unitPrice = 0;
-  };
+  // added or removed rows), or takes them as the last completed run left them where no text of
+  // the worksheet changed since.
+  using RowNumbers = calc::RowNumbers;
   std::vector<RowNumbers> cache;
   void LoadRowCache();
+  // A cell a row's costing reads was written during the run, or a row added or removed: the
+  // kept costings cannot be sealed for the next run.
+  bool costedCellsWritten = false;
 
   int Rows() const { return sheet.Rows(); }
   int Kind() const { return pub.ProjectState.ProjectKind; }
@@ -94,7 +82,22 @@ struct RunContext {
     return ValueOfCell(r, c);
   }
   double ValueOfCell(int r, int c) const;
-  bool Blank(int r, int c) const;
+  // Inline as Value: every pass asks it of the cached columns row after row.
+  bool Blank(int r, int c) const {
+    if (r >= 0 && static_cast<std::size_t>(r) < cache.size()) {
+      const RowNumbers& n = cache[static_cast<std::size_t>(r)];
+      switch (c) {
+        case worksheet_columns::Fixed: return n.fixedBlank;
+        case worksheet_columns::Level: return n.levelBlank;
+        case worksheet_columns::ItemNumber: return n.itemNumberBlank;
+        case worksheet_columns::Name: return n.nameBlank;
+        case worksheet_columns::QuotaNumber: return n.quotaBlank;
+        default: break;
+      }
+    }
+    return BlankCell(r, c);
+  }
+  bool BlankCell(int r, int c) const;
   std::string Trimmed(int r, int c) const;
   // Writes only when the text changes.
   void Set(int r, int c, std::string_view text);
@@ -120,6 +123,8 @@ struct RunContext {
   bool EvaluateCostFormula(int r, std::string_view formula, double& value);
   void AddProblem(int r, std::string_view reason);
   void AddUnpriced(int r, const SharedReason& reason);
+  // Removes row r of the worksheet, the listed rows below it following it up.
+  void RemoveRow(int r);
   DecimalsSettings Decimals() const;
   std::string FeeAmountText(double x) const;
   // Cell (r, c) as FeeAmountText(x), left as it is when it holds that text.

@@ -109,15 +109,17 @@ void AskForMissingPrices(HydBudget& program) {
 }
 
 // What the printed tables of this run must say: their unit prices lack these rows' unpriced part.
-void RememberIncompleteRows(CalculationState& state, const std::vector<UnpricedRow>& rows,
+void RememberIncompleteRows(CalculationState& state, const std::vector<UnpricedRow>& rows, const grid::Grid& sheet,
                             const std::vector<std::string>& unsetFeeClasses) {
   constexpr std::size_t kLinesKept = 10;
   state.IncompleteRowCount = rows.size();
   state.UnsetFeeClassLines = unsetFeeClasses;
   state.IncompleteNoticeDue = !rows.empty() || !unsetFeeClasses.empty();
-  for (std::size_t i = 0; i < rows.size() && i < kLinesKept; ++i)
-    state.IncompleteRowLines.push_back(rows[i].name + "  第" + std::to_string(rows[i].row) + "行  定额" +
-                                       rows[i].quotaNumber);
+  for (std::size_t i = 0; i < rows.size() && i < kLinesKept; ++i) {
+    const UnpricedRowTexts texts = TextsOf(sheet, rows[i]);
+    state.IncompleteRowLines.push_back(std::string(texts.name) + "  第" + std::to_string(rows[i].row) + "行  定额" +
+                                       std::string(texts.quotaNumber));
+  }
 }
 
 // What the printed tables of this run must say: these rows' figures have lost their cents.
@@ -177,7 +179,11 @@ void Gcxmjs(HydBudget& program) {
       FillBillSummaryRows(run);
       FinalPass(run);
     }
-    run.UnsetFeeClasses = UnsetFeeClasses(main.VSFlexGrid1, pub.ProjectRecords.FeeRateSet);
+    // What the next run may take as it is, while no text changes: the numbers of every row, and
+    // the kept costings where no cell they were found by changed after its row was costed.
+    const uint64_t versionAfterPasses = main.VSFlexGrid1.TextVersion();
+    if (!run.costedCellsWritten) state.RowCosts.Seal(versionAfterPasses);
+    run.UnsetFeeClasses = UnsetFeeClasses(main.VSFlexGrid1, pub.ProjectRecords.FeeRateSet, &run.cache);
     run.InexactRows = RowsWithInexactAmounts(main.VSFlexGrid1);
     ReportOutput report = ComposeCalculationReport(run);
     pub.ProjectCostTotals.CalculationReport = std::move(report.report);  // a long list is not copied again
@@ -185,10 +191,10 @@ void Gcxmjs(HydBudget& program) {
     SetPanel(main, "stazt1", StatePanelText(pub));
     SetPanel(main, "stazt2", run.InexactRows.empty() ? "计算完成" : "计算完成，有金额超出精度");
     state.LastRunComplete = true;
-    RememberIncompleteRows(state, run.UnpricedRows, run.UnsetFeeClasses);
+    RememberIncompleteRows(state, run.UnpricedRows, main.VSFlexGrid1, run.UnsetFeeClasses);
     RememberInexactRows(state, run.InexactRows);
     // A total that lacks the cost of some rows must not pass for a finished estimate.
-    std::string shortfall = UnpricedRowsMessage(run.UnpricedRows, run.ProblemRows.size(), run.UnsetFeeClasses);
+    std::string shortfall = UnpricedRowsMessage(run.UnpricedRows, main.VSFlexGrid1, run.ProblemRows.size(), run.UnsetFeeClasses);
     // A labour price the user never gave prices every row by a figure nobody chose: the report
     // says so, and so does the end of the run, beside what else it left out or on its own.
     if (const std::string labour = DefaultLabourPricesText(pub.ResourceTables); !labour.empty())
@@ -199,6 +205,8 @@ void Gcxmjs(HydBudget& program) {
     if (!inexact.empty()) program.GetHost().MsgBox(inexact, ui::kOkOnly, ui::kExclamation, "问题提示");
     state.LastRunSheetVersion = main.VSFlexGrid1.TextVersion();
     state.LastRunChanges = pub.ProjectState.ProjectModified.Changes();
+    state.KeptRowNumbers = std::move(run.cache);
+    state.KeptRowNumbersVersion = versionAfterPasses;
     return;
   } catch (const IncompleteRun& e) {
     reason = e.reason;

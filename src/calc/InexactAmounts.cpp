@@ -1,6 +1,8 @@
 #include "calc/InexactAmounts.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "platform/text/Str.h"
 #include "platform/vb/Error.h"
@@ -18,7 +20,7 @@ constexpr const char* kCrLf = "\r\n";
 // At most 13 characters of digits, points, signs and blanks: no more than 13 digits and no
 // exponent, so below 10^13 whatever Val makes of them. Nearly every amount is such a text, and
 // F5 looks at three a row.
-bool PlainlyBelowTheFirstInexactAmount(const std::string& cell) {
+bool PlainlyBelowTheFirstInexactAmount(std::string_view cell) {
   static_assert(kFirstInexactAmount == 1e13);
   if (cell.size() > 13) return false;
   for (const char ch : cell)
@@ -26,7 +28,7 @@ bool PlainlyBelowTheFirstInexactAmount(const std::string& cell) {
   return true;
 }
 
-bool Inexact(const std::string& cell) {
+bool Inexact(std::string_view cell) {
   if (cell.empty() || PlainlyBelowTheFirstInexactAmount(cell)) return false;
   try {
     return !(std::fabs(vb::Val(cell)) < kFirstInexactAmount);  // a figure beyond a double too
@@ -39,10 +41,22 @@ bool Inexact(const std::string& cell) {
 
 std::vector<InexactRow> RowsWithInexactAmounts(const grid::Grid& sheet) {
   std::vector<InexactRow> rows;
+  // The three cells of a row from its texts at once where the grid has their columns (a row
+  // holds fewer texts than the grid's columns where its last ones were never written).
+  const bool wide = sheet.Cols() > std::max({col::BuildInstallCost, col::UnitPrice, col::EstimateAmount});
   for (int r = 1; r < sheet.Rows(); ++r) {
-    if (Inexact(sheet.TextMatrix(r, col::BuildInstallCost)) || Inexact(sheet.TextMatrix(r, col::UnitPrice)) ||
-        Inexact(sheet.TextMatrix(r, col::EstimateAmount)))
-      rows.push_back({r, text::Trim(sheet.TextMatrix(r, col::Name)), text::Trim(sheet.TextMatrix(r, col::QuotaNumber))});
+    if (wide) {
+      const grid::RowTextsView texts = sheet.RowTexts(r);
+      const auto cell = [&texts](int c) -> std::string_view {
+        return static_cast<std::size_t>(c) < texts.size() ? std::string_view(texts[static_cast<std::size_t>(c)]) : std::string_view();
+      };
+      if (!Inexact(cell(col::BuildInstallCost)) && !Inexact(cell(col::UnitPrice)) && !Inexact(cell(col::EstimateAmount)))
+        continue;
+    } else if (!Inexact(sheet.TextMatrix(r, col::BuildInstallCost)) && !Inexact(sheet.TextMatrix(r, col::UnitPrice)) &&
+               !Inexact(sheet.TextMatrix(r, col::EstimateAmount))) {
+      continue;
+    }
+    rows.push_back({r, text::Trim(sheet.TextMatrix(r, col::Name)), text::Trim(sheet.TextMatrix(r, col::QuotaNumber))});
   }
   return rows;
 }

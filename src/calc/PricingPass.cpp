@@ -134,6 +134,8 @@ std::string ListLine(int counter, RunContext& run, int r) {
 void RunPricingPass(RunContext& run) {
   ModPubVar& pub = run.pub;
   const int rows = run.Rows();
+  // No text changed since the last pass sealed its kept costings: their cells are the rows'.
+  const bool trusted = run.state.RowCosts.Trusted(run.sheet.TextVersion());
   run.LoadRowCache();
   ProjectRecords& records = pub.ProjectRecords;
   // Custom fee formulas are read once for the run, not once a row.
@@ -212,7 +214,7 @@ void RunPricingPass(RunContext& run) {
     // What the row was priced without: the kept costing's own, not copied for every row (one
     // set the rows that lack the same share).
     const UnpricedResources* lacking = &out.unpriced;
-    if (const RowCostMemo::Outcome* kept = memo.Find(in, r)) {
+    if (const RowCostMemo::Outcome* kept = memo.Find(in, r, trusted)) {
       // A row the last pass priced, as it was then: its costing gives what it gave.
       out.cost = kept->cost;
       out.unreplacedMixCode = kept->unreplacedMixCode;
@@ -228,10 +230,11 @@ void RunPricingPass(RunContext& run) {
       factorsOwed = factorsInForce;
     } else {
       CostWorksheetRow(in, r, out);
-      if (out.priced && !messaged && out.failedFormulas.empty()) {
-        // What the row lacks, as the memo now keeps it for the rest of the pass.
-        if (const RowCostMemo::Outcome* k = memo.Keep(in, r, factorsInForce, out)) lacking = &k->Unpriced();
-      }
+      const RowCostMemo::Outcome* k = nullptr;
+      // What the row lacks, as the memo now keeps it for the rest of the pass.
+      if (out.priced && !messaged && out.failedFormulas.empty()) k = memo.Keep(in, r, factorsInForce, out);
+      if (k) lacking = &k->Unpriced();
+      else memo.Forget(r);
       pub.RowRateVector = out.rates;
       ratesOwed = -1;
     }

@@ -113,7 +113,16 @@ bool RowCostMemo::Keepable(const RowCostingInputs& in) {
   return EveryFormulaCompiled(in.fees, in.compiledFormulas);
 }
 
+constexpr uint64_t CostedMask() {
+  uint64_t mask = 0;
+  for (int c : kCostedColumns) mask |= uint64_t{1} << c;
+  return mask;
+}
+
+const uint64_t RowCostMemo::kCostedMask = CostedMask();
+
 void RowCostMemo::Reset(const RowCostingInputs& in) {
+  sealedVersion_ = 0;
   index_.clear();
   kept_.clear();
   cells_.clear();
@@ -129,6 +138,9 @@ void RowCostMemo::Reset(const RowCostingInputs& in) {
 
 void RowCostMemo::Begin(const RowCostingInputs& in) {
   if (!Usable(in)) Reset(in);
+  // A seal holds for the pass it was made for; the pass now beginning seals anew or not at all.
+  // (Its caller asked Trusted before.)
+  sealedVersion_ = 0;
   if (!open_) return;
   // Rows kept by index: a row that moved is costed again (its cells no longer match), and so is
   // one beyond the worksheet's end.
@@ -159,6 +171,7 @@ const RowCostMemo::Outcome* RowCostMemo::Keep(const RowCostingInputs& in, int32_
     liveCells_ -= kept_[static_cast<std::size_t>(at)].size;
   }
   Kept& k = kept_[static_cast<std::size_t>(at)];
+  k.forgotten = false;
   k.cells = cells_.size();
   AppendCells(cells_, in.sheet, row);
   k.size = cells_.size() - k.cells;
@@ -181,16 +194,24 @@ bool RowCostMemo::Usable(const RowCostingInputs& in) const {
          Equal(overLimit_, in.resources.OverLimitDifference) && Equal(extra_, in.resources.ExtraPriceDifference);
 }
 
-const RowCostMemo::Outcome* RowCostMemo::Find(const RowCostingInputs& in, int32_t row) const {
+void RowCostMemo::Forget(int32_t row) {
+  if (row < 0 || static_cast<std::size_t>(row) >= index_.size()) return;
+  const int32_t at = index_[static_cast<std::size_t>(row)];
+  // The entry stays the row's, for its next costing kept; its cells no longer find it.
+  if (at >= 0) kept_[static_cast<std::size_t>(at)].forgotten = true;
+}
+
+const RowCostMemo::Outcome* RowCostMemo::Find(const RowCostingInputs& in, int32_t row, bool trusted) const {
   if (row < 1 || static_cast<std::size_t>(row) >= index_.size() || row >= in.sheet.Rows()) return nullptr;
   const int32_t at = index_[static_cast<std::size_t>(row)];
   if (at < 0) return nullptr;
   const Kept& k = kept_[static_cast<std::size_t>(at)];
+  if (k.forgotten) return nullptr;
   const PriceAdjustment& f = in.factors;
   if (!SameFactors(k.factors.labour, f.LabourFactor) || !SameFactors(k.factors.material, f.MaterialFactor) ||
       !SameFactors(k.factors.machine, f.MachineFactor))
     return nullptr;
-  if (!SameCells(std::string_view(cells_).substr(k.cells, k.size), in.sheet, row)) return nullptr;
+  if (!trusted && !SameCells(std::string_view(cells_).substr(k.cells, k.size), in.sheet, row)) return nullptr;
   return &k.outcome;
 }
 

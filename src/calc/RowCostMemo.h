@@ -48,7 +48,21 @@ class RowCostMemo {
   // True when what every row's costing shares is as it was in the pass: then Find may be asked.
   bool Usable(const RowCostingInputs& in) const;
   // The kept costing of row `row`, when its cells and the factors in force are as they were.
-  const Outcome* Find(const RowCostingInputs& in, int32_t row) const;
+  // `trusted`: the cells are known to be as they were (Trusted), and are not compared again.
+  const Outcome* Find(const RowCostingInputs& in, int32_t row, bool trusted = false) const;
+  // Row `row` was costed and its costing not kept: nothing is found for it until it is kept again.
+  void Forget(int32_t row);
+
+  // Whether the costing reads column c of a row (the cells a kept costing is found by). Inline:
+  // every cell the calculation writes asks it.
+  static bool Costed(int column) {
+    return column >= 0 && column < 64 && ((kCostedMask >> static_cast<unsigned>(column)) & 1u) != 0;
+  }
+  // The pass ended, and no costed cell of a row was written after the row was costed, nor a row
+  // added or removed: every kept row's cells are the worksheet's at text version `version`.
+  void Seal(uint64_t version) { sealedVersion_ = version; }
+  // The worksheet is at the version sealed: Find may trust the cells of every kept row.
+  bool Trusted(uint64_t version) const { return sealedVersion_ != 0 && sealedVersion_ == version; }
 
  private:
   struct Shared {
@@ -64,11 +78,13 @@ class RowCostMemo {
     std::size_t cells = 0, size = 0;  // the cells the costing read: a stretch of cells_
     Factors factors;
     Outcome outcome;
+    bool forgotten = false;  // costed since without being kept
   };
   void Reset(const RowCostingInputs& in);
   static Shared SharedOf(const RowCostingInputs& in);
   static bool Keepable(const RowCostingInputs& in);
 
+  static const uint64_t kCostedMask;
   static inline const UnpricedResources kPricedInFull;
   bool open_ = false;
   Shared shared_;
@@ -78,6 +94,7 @@ class RowCostMemo {
   std::string cells_;  // each kept row's cells as their lengths and bytes, one after the other
   std::size_t liveCells_ = 0;  // the part of cells_ that kept rows still use
   std::shared_ptr<const UnpricedResources> lastUnpriced_;  // the set kept last
+  uint64_t sealedVersion_ = 0;  // 0: not sealed
 };
 
 }  // namespace hyd::calc

@@ -71,6 +71,16 @@ bool IsCached(int c) {
 
 void RunContext::LoadRowCache() {
   const int rows = sheet.Rows();
+  // No text changed since the last completed run: its numbers, as it left them, are the cells'.
+  if (state.KeptRowNumbersVersion != 0 && state.KeptRowNumbersVersion == sheet.TextVersion() &&
+      state.KeptRowNumbers.size() == static_cast<std::size_t>(rows)) {
+    cache = std::move(state.KeptRowNumbers);
+    state.KeptRowNumbers.clear();
+    state.KeptRowNumbersVersion = 0;
+    return;
+  }
+  state.KeptRowNumbers.clear();
+  state.KeptRowNumbersVersion = 0;
   cache.assign(static_cast<std::size_t>(rows), RowNumbers{});
   // A grid too narrow for the cached columns fails where the cell is read, as it always did.
   if (sheet.Cols() <= *std::max_element(std::begin(kCachedColumns), std::end(kCachedColumns))) {
@@ -112,45 +122,52 @@ void RunContext::LoadRowCache() {
 
 double RunContext::ValueOfCell(int r, int c) const { return NumberOf(sheet.TextMatrix(r, c)); }
 
-bool RunContext::Blank(int r, int c) const {
-  if (r >= 0 && static_cast<std::size_t>(r) < cache.size()) {
-    const RowNumbers& n = cache[static_cast<std::size_t>(r)];
-    switch (c) {
-      case col::Fixed: return n.fixedBlank;
-      case col::Level: return n.levelBlank;
-      case col::ItemNumber: return n.itemNumberBlank;
-      case col::Name: return n.nameBlank;
-      case col::QuotaNumber: return n.quotaBlank;
-      default: break;
-    }
-  }
-  return IsBlankText(sheet.TextMatrix(r, c));
-}
+bool RunContext::BlankCell(int r, int c) const { return IsBlankText(sheet.TextMatrix(r, c)); }
 std::string RunContext::Trimmed(int r, int c) const { return std::string(TrimmedView(sheet.TextMatrix(r, c))); }
 
 void RunContext::Set(int r, int c, std::string_view text) {
   if (sheet.TextMatrix(r, c) == text) return;
   sheet.SetTextMatrix(r, c, text);
+  if (RowCostMemo::Costed(c)) costedCellsWritten = true;
   if (r < 0 || static_cast<std::size_t>(r) >= cache.size()) return;
   RowNumbers& n = cache[static_cast<std::size_t>(r)];
-  if (c == col::BuildInstallCost) n.amountFinal = false;
+  if (c == col::BuildInstallCost) n.amountFinal = n.amountOfKnown = false;
   else if (c == col::UnitPrice) n.unitPriceKnown = n.unitPriceOwed = false;
+  else if (c == col::MaterialPriceDifference) n.differenceOfKnown = false;
   if (IsCached(c)) RefreshOrMark(n, c, text);
 }
 void RunContext::SetNumber(int r, int c, double x) { Set(r, c, NumberText(x)); }
 
+namespace {
+// The same figure, bit for bit: a -0 or a NaN is not "the same" by ==.
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+}  // namespace
+
 void RunContext::SetAmount(int r, double x) {
   const int decimals = Decimals().FeeAmountDecimals;
+  RowNumbers* n = r >= 0 && static_cast<std::size_t>(r) < cache.size() ? &cache[static_cast<std::size_t>(r)] : nullptr;
+  // The figure the cell was given last, unchanged: it holds what this would leave.
+  if (n && n->amountOfKnown && n->amountOfDecimals == decimals && SameBits(n->amountOf, x)) {
+    if (n->amountOfFinal) {
+      n->amountFinal = true;
+      n->amountDecimals = static_cast<int16_t>(decimals);
+    }
+    return;
+  }
   bool final = false;
   // The amount of the last run, unchanged, stands as it is written.
   const std::string& now = sheet.TextMatrix(r, col::BuildInstallCost);
   if (HoldsAmountTextOf(now, x, decimals)) final = x > 0 || now.find_first_not_of("-0.") != std::string::npos;
   else Set(r, col::BuildInstallCost, FormatAmountOf(x, decimals, &final));
-  if (final && r >= 0 && static_cast<std::size_t>(r) < cache.size()) {
-    RowNumbers& n = cache[static_cast<std::size_t>(r)];
-    n.amountFinal = true;
-    n.amountDecimals = static_cast<int16_t>(decimals);
+  if (!n) return;
+  if (final) {
+    n->amountFinal = true;
+    n->amountDecimals = static_cast<int16_t>(decimals);
   }
+  n->amountOfKnown = true;
+  n->amountOfFinal = final;
+  n->amountOfDecimals = static_cast<int16_t>(decimals);
+  n->amountOf = x;
 }
 
 bool RunContext::AmountFormatted(int r, int decimals) const {
@@ -161,9 +178,11 @@ bool RunContext::AmountFormatted(int r, int decimals) const {
 
 void RunContext::SetUnitPrice(int r, double price, int decimals) {
   RowNumbers* n = r >= 0 && static_cast<std::size_t>(r) < cache.size() ? &cache[static_cast<std::size_t>(r)] : nullptr;
-  // The price bit for bit: a -0 or a NaN is not "the same" by ==.
-  if (n && n->unitPriceKnown && n->unitPriceDecimals == decimals && std::memcmp(&n->unitPrice, &price, sizeof price) == 0)
+  // The cell holds this price already: also the one the preparation left it, when it did.
+  if (n && n->unitPriceKnown && n->unitPriceDecimals == decimals && SameBits(n->unitPrice, price)) {
+    n->unitPriceOwed = false;
     return;
+  }
   // The price of the last run, left by the preparation, stands where it is this run's too.
   if (n && n->unitPriceOwed && HoldsUnitPriceTextOf(sheet.TextMatrix(r, col::UnitPrice), price, decimals)) n->unitPriceOwed = false;
   else Set(r, col::UnitPrice, price != 0 ? FormatUnitPriceOf(price, decimals) : std::string());
@@ -220,26 +239,20 @@ void RunContext::AddUnpriced(int r, const SharedReason& reason) {
   // Rows that lack a price mostly lack it together: room for the rows left (up to 65,536) at the
   // first one, so that a long list is not moved again and again as it grows.
   if (UnpricedRows.empty()) UnpricedRows.reserve(static_cast<std::size_t>(std::clamp(Rows() - r, 1, 65536)));
-  // Filled in place: the texts are short and mostly fit in the strings themselves.
-  // Both texts of the row at once where the grid has their columns (a narrow one fails where the
-  // cell is read, as it always did).
-  std::string_view name, quotaNumber;
-  if (sheet.Cols() > std::max<int>(col::Name, col::QuotaNumber)) {
-    const grid::RowTextsView texts = sheet.RowTexts(r);
-    const auto text = [&texts](int c) {
-      return static_cast<std::size_t>(c) < texts.size() ? std::string_view(texts[static_cast<std::size_t>(c)]) : std::string_view();
-    };
-    name = TrimmedView(text(col::Name));
-    quotaNumber = TrimmedView(text(col::QuotaNumber));
-  } else {
-    name = TrimmedView(sheet.TextMatrix(r, col::Name));
-    quotaNumber = TrimmedView(sheet.TextMatrix(r, col::QuotaNumber));
+  // The texts are read when the list is written; a grid too narrow for them fails here, where the
+  // row is priced, as it always did.
+  if (sheet.Cols() <= std::max<int>(col::Name, col::QuotaNumber)) {
+    static_cast<void>(sheet.TextMatrix(r, col::Name));
+    static_cast<void>(sheet.TextMatrix(r, col::QuotaNumber));
   }
-  UnpricedRow& row = UnpricedRows.emplace_back();
-  row.row = r;
-  row.name.append(name);
-  row.quotaNumber.append(quotaNumber);
-  row.reason = reason;
+  UnpricedRows.push_back({r, r, reason});
+}
+
+void RunContext::RemoveRow(int r) {
+  sheet.RemoveItem(r);
+  costedCellsWritten = true;
+  // The listed rows below it now stand a row higher; their numbers in the list stay.
+  for (auto row = UnpricedRows.rbegin(); row != UnpricedRows.rend() && row->at > r; ++row) --row->at;
 }
 
 DecimalsSettings RunContext::Decimals() const {
@@ -248,7 +261,16 @@ DecimalsSettings RunContext::Decimals() const {
 std::string RunContext::FeeAmountText(double x) const { return FormatAmountOf(x, Decimals().FeeAmountDecimals); }
 void RunContext::SetFeeAmount(int r, int c, double x) {
   const int decimals = Decimals().FeeAmountDecimals;
+  // The price difference remembers its figure as the amount does.
+  RowNumbers* n = c == col::MaterialPriceDifference && r >= 0 && static_cast<std::size_t>(r) < cache.size()
+                      ? &cache[static_cast<std::size_t>(r)]
+                      : nullptr;
+  if (n && n->differenceOfKnown && n->differenceOfDecimals == decimals && SameBits(n->differenceOf, x)) return;
   if (!HoldsAmountTextOf(sheet.TextMatrix(r, c), x, decimals)) Set(r, c, FormatAmountOf(x, decimals));
+  if (!n) return;
+  n->differenceOfKnown = true;
+  n->differenceOfDecimals = static_cast<int16_t>(decimals);
+  n->differenceOf = x;
 }
 std::string RunContext::UnitPriceText(double x) const { return FormatUnitPriceOf(x, Decimals().UnitPriceDecimals); }
 

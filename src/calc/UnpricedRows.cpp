@@ -12,6 +12,7 @@
 #include "quota/ResourceKinds.h"
 #include "platform/vb/Digits.h"
 #include "platform/vb/Numbers.h"
+#include "shared/WorksheetColumns.h"
 
 namespace hyd::calc {
 namespace {
@@ -43,19 +44,15 @@ void AppendNumber(std::string& text, std::size_t n) {
   text.append(digits, static_cast<std::size_t>(end - digits));
 }
 
-void AppendRowText(std::string& text, const UnpricedRow& row) {
-  text += row.name;
+std::string RowText(const grid::Grid& sheet, const UnpricedRow& row) {
+  const UnpricedRowTexts texts = TextsOf(sheet, row);
+  std::string text(texts.name);
   text.append("  第");
   AppendNumber(text, static_cast<std::size_t>(row.row));
   text.append("行  定额");
-  text += row.quotaNumber;
+  text.append(texts.quotaNumber);
   text.append("：");
   text += row.reason.Text();
-}
-
-std::string RowText(const UnpricedRow& row) {
-  std::string text;
-  AppendRowText(text, row);
   return text;
 }
 
@@ -63,6 +60,19 @@ std::string RowText(const UnpricedRow& row) {
 constexpr std::size_t kNumberRoom = 20;
 
 }  // namespace
+
+UnpricedRowTexts TextsOf(const grid::Grid& sheet, const UnpricedRow& row) {
+  namespace col = worksheet_columns;
+  // Both texts of the row at once where the grid has their columns.
+  if (sheet.Cols() > std::max<int>(col::Name, col::QuotaNumber)) {
+    const grid::RowTextsView texts = sheet.RowTexts(row.at);
+    const auto text = [&texts](int c) {
+      return static_cast<std::size_t>(c) < texts.size() ? std::string_view(texts[static_cast<std::size_t>(c)]) : std::string_view();
+    };
+    return {TrimmedView(text(col::Name)), TrimmedView(text(col::QuotaNumber))};
+  }
+  return {TrimmedView(sheet.TextMatrix(row.at, col::Name)), TrimmedView(sheet.TextMatrix(row.at, col::QuotaNumber))};
+}
 
 std::string UnpricedReason(const UnpricedResources& unpriced, bool adjusted, const ResourceTables& tables) {
   std::string reason;
@@ -139,33 +149,44 @@ char* PutNumber(char* out, std::size_t n) {
 
 }  // namespace
 
-std::string UnpricedRowsSection(const std::vector<UnpricedRow>& rows, std::size_t limit) {
+std::string UnpricedRowsSection(const std::vector<UnpricedRow>& rows, const grid::Grid& sheet, std::size_t limit) {
   if (rows.empty()) return {};
   const std::size_t listed = std::min(rows.size(), limit);
   static constexpr char kLead[] = "\r\n  ", kAfterNumber[] = "、", kBeforeRow[] = "  第", kBeforeQuota[] = "行  定额",
                         kBeforeReason[] = "：", kHead[] = " 二）、计价不全的行（所列工料机按零计算，其费用未计入）：";
   constexpr std::size_t kFixed =
       sizeof kLead + sizeof kAfterNumber + sizeof kBeforeRow + sizeof kBeforeQuota + sizeof kBeforeReason + 2 * kNumberRoom;
-  // A long list is written straight into a room of at most what every line may take, left
-  // unfilled before: a run whose every row is listed writes tens of thousands of lines.
-  std::size_t size = sizeof kHead;
-  for (std::size_t i = 0; i < listed; ++i)
-    size += rows[i].name.size() + rows[i].quotaNumber.size() + rows[i].reason.Text().size() + kFixed;
-  const std::unique_ptr<char[]> room = std::make_unique_for_overwrite<char[]>(size);
+  // Written straight into a room left unfilled, each row's texts read once as its line is
+  // written: a run whose every row is listed writes tens of thousands of lines. The room is made
+  // for lines of a usual length and grows, twice as large, on a line that would not fit.
+  constexpr std::size_t kUsualLine = kFixed + 64;
+  std::size_t size = sizeof kHead + listed * kUsualLine;
+  std::unique_ptr<char[]> room = std::make_unique_for_overwrite<char[]>(size);
   char* out = Put(room.get(), kHead);
   LineCounter line;
   for (std::size_t i = 0; i < listed; ++i) {
     const UnpricedRow& row = rows[i];
+    const UnpricedRowTexts texts = TextsOf(sheet, row);
+    const std::string& reason = row.reason.Text();
+    const std::size_t used = static_cast<std::size_t>(out - room.get());
+    const std::size_t need = texts.name.size() + texts.quotaNumber.size() + reason.size() + kFixed;
+    if (used + need > size) {
+      size = std::max(2 * size, used + need);
+      std::unique_ptr<char[]> larger = std::make_unique_for_overwrite<char[]>(size);
+      std::memcpy(larger.get(), room.get(), used);
+      room = std::move(larger);
+      out = room.get() + used;
+    }
     out = Put(out, kLead);
     out = PutText(out, line.Next());
     out = Put(out, kAfterNumber);
-    out = PutText(out, row.name);
+    out = PutText(out, texts.name);
     out = Put(out, kBeforeRow);
     out = PutNumber(out, static_cast<std::size_t>(row.row));
     out = Put(out, kBeforeQuota);
-    out = PutText(out, row.quotaNumber);
+    out = PutText(out, texts.quotaNumber);
     out = Put(out, kBeforeReason);
-    out = PutText(out, row.reason.Text());
+    out = PutText(out, reason);
   }
   std::string text(room.get(), static_cast<std::size_t>(out - room.get()));
   if (listed < rows.size()) {
@@ -175,13 +196,13 @@ std::string UnpricedRowsSection(const std::vector<UnpricedRow>& rows, std::size_
   return text;
 }
 
-std::string UnpricedRowsMessage(const std::vector<UnpricedRow>& rows, std::size_t otherProblemRows,
-                                const std::vector<std::string>& unsetFeeClasses) {
+std::string UnpricedRowsMessage(const std::vector<UnpricedRow>& rows, const grid::Grid& sheet,
+                                std::size_t otherProblemRows, const std::vector<std::string>& unsetFeeClasses) {
   std::string text;
   if (!rows.empty()) {
     text = "计算完成，但有" + std::to_string(rows.size()) + "行定额计价不全，所列工料机按零计算，其费用未计入造价：" +
            kCrLf;
-    for (std::size_t i = 0; i < rows.size() && i < kRowsInMessage; ++i) text += std::string(kCrLf) + "  " + RowText(rows[i]);
+    for (std::size_t i = 0; i < rows.size() && i < kRowsInMessage; ++i) text += std::string(kCrLf) + "  " + RowText(sheet, rows[i]);
     if (rows.size() > kRowsInMessage) text += std::string(kCrLf) + "  ……共" + std::to_string(rows.size()) + "行";
     text += std::string(kCrLf) + kCrLf + "请选择配合比、输入预算单价、设置费率号或检查定额后再计算。";
     if (otherProblemRows > 0)

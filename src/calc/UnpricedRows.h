@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/RowCosting.h"
+#include "platform/grid/Grid.h"
 #include "quota/ResourceTables.h"
 
 namespace hyd::calc {
@@ -28,12 +30,21 @@ class SharedReason {
   std::shared_ptr<const std::string> text_;
 };
 
+// A row is listed by its number: its name and quota number are read from the worksheet when the
+// list is written (a long project lists tens of thousands of rows, and copying their texts as
+// they are priced would cost more than the list itself).
 struct UnpricedRow {
-  int row = 0;
-  std::string name;         // trimmed
-  std::string quotaNumber;  // trimmed
-  SharedReason reason;      // what the row was priced without
+  int row = 0;          // the row number the list gives, as the row stood when it was priced
+  int at = 0;           // where the row stands now (rows removed above it since move it up)
+  SharedReason reason;  // what the row was priced without
 };
+
+// The listed row's name and quota number, trimmed, as `sheet` holds them now. The views stand
+// until the worksheet next changes.
+struct UnpricedRowTexts {
+  std::string_view name, quotaNumber;
+};
+UnpricedRowTexts TextsOf(const grid::Grid& sheet, const UnpricedRow& row);
 
 // What a costing counted at 0, in words, with the codes and names; empty when nothing. `adjusted`:
 // the composition is the row's adjusted one, not the library's.
@@ -42,13 +53,14 @@ std::string UnpricedReason(const UnpricedResources& unpriced, bool adjusted, con
 // The report's list: its heading, then one numbered line per row; empty when there is no row.
 // With `limit`, the first `limit` rows and a line with the count of them all (for the main
 // window's information box, which the whole list of a long project would only slow down).
-std::string UnpricedRowsSection(const std::vector<UnpricedRow>& rows, std::size_t limit = SIZE_MAX);
+std::string UnpricedRowsSection(const std::vector<UnpricedRow>& rows, const grid::Grid& sheet,
+                                std::size_t limit = SIZE_MAX);
 
 // The message that ends a completed run with unpriced rows, with `otherProblemRows` rows that
 // could not be computed as asked, or with fee classes in use that have no rates (lines of
 // UnsetFeeClasses); empty when there is none of them.
-std::string UnpricedRowsMessage(const std::vector<UnpricedRow>& rows, std::size_t otherProblemRows,
-                                const std::vector<std::string>& unsetFeeClasses = {});
+std::string UnpricedRowsMessage(const std::vector<UnpricedRow>& rows, const grid::Grid& sheet,
+                                std::size_t otherProblemRows, const std::vector<std::string>& unsetFeeClasses = {});
 
 // The report's list of the fee classes in use without rates; empty when there is none.
 std::string UnsetFeeClassesSection(const std::vector<std::string>& unsetFeeClasses);

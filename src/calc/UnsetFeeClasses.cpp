@@ -24,10 +24,14 @@ std::string BareName(const std::string& stored) {
 
 }  // namespace
 
-std::vector<std::string> UnsetFeeClasses(const grid::Grid& sheet, const FeeRateSet& fees) {
+std::vector<std::string> UnsetFeeClasses(const grid::Grid& sheet, const FeeRateSet& fees,
+                                         const std::vector<RowNumbers>* numbers) {
   std::vector<bool> used(FeeRateSet::kMaxClass + 1, false);
+  if (numbers && numbers->size() != static_cast<std::size_t>(sheet.Rows())) numbers = nullptr;
   for (int r = 1; r < sheet.Rows(); ++r) {
-    if (NumberOf(sheet.TextMatrix(r, col::QuotaNumber)) < 10000) continue;
+    const RowNumbers* n = numbers ? &(*numbers)[static_cast<std::size_t>(r)] : nullptr;
+    const double quota = n && !n->unreadable ? n->quotaNumber : NumberOf(sheet.TextMatrix(r, col::QuotaNumber));
+    if (quota < 10000) continue;
     // Its first three characters; a text of three bytes or fewer is all of them, without a copy.
     const std::string& feeClass = sheet.TextMatrix(r, col::FeeClass);
     const double k = NumberOf(feeClass.size() <= 3 ? std::string_view(feeClass) : std::string_view(text::Left(feeClass, 3)));

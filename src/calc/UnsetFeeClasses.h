@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/RowNumbers.h"
 #include "platform/grid/Grid.h"
 
 namespace hyd {
@@ -13,7 +14,10 @@ struct FeeRateSet;
 
 namespace hyd::calc {
 
-// One line "费率号N（名称）未设费率" a class, in the order of the class numbers.
-std::vector<std::string> UnsetFeeClasses(const grid::Grid& sheet, const FeeRateSet& fees);
+// One line "费率号N（名称）未设费率" a class, in the order of the class numbers. `numbers`, when
+// given, are the rows' numbers as a calculation holds them (one a row): the quota numbers are
+// taken from there instead of being read again.
+std::vector<std::string> UnsetFeeClasses(const grid::Grid& sheet, const FeeRateSet& fees,
+                                         const std::vector<RowNumbers>* numbers = nullptr);
 
 }  // namespace hyd::calc

@@ -69,6 +69,17 @@ class CalculationRunTest : public test::ProgramFixture {
   std::string Panel(const char* key) { return Main().StatusBar1.Panels()(key).Text(); }
 
   void RunF5() { ASSERT_TRUE(Program().Commands.Run("Gcxmjs")); }
+
+  // A new free table (a bill of kind 88) with its rows as the program builds them.
+  grid::Grid& StartFreeTable() {
+    hyd::frmzhuct& main = Start();
+    Pub().ProjectState.ProjectKind = 3;
+    Pub().ProjectState.ProjectSubKind = 88;
+    const hyd::ProjectData data{main.VSFlexGrid1, Pub().ProjectState, Pub().DisplaySettings, Pub().ResourceTables,
+                                Pub().ProjectRecords};
+    hyd::BuildFreeTableRows(data);
+    return Sheet();
+  }
 };
 
 // The two quota rows of the sample estimate, by hand (quota quantity 100, fee class 1):
@@ -222,11 +233,16 @@ TEST_F(EstimateRunTest, ARunFromTheKeptCostingsIsAFreshRun) {
     const std::vector<std::string> fromKept = outcome();
     for (int r = 0, i = 0; r < Sheet().Rows(); ++r)
       for (int c = 0; c < Sheet().Cols(); ++c) Sheet().SetTextMatrix(r, c, before[static_cast<std::size_t>(i++)]);
-    Program().Module<hyd::calc::CalculationState>().RowCosts = {};
+    // Afresh: no kept costing and no row numbers of the run before.
+    hyd::calc::CalculationState& state = Program().Module<hyd::calc::CalculationState>();
+    state.RowCosts = {};
+    state.KeptRowNumbers.clear();
+    state.KeptRowNumbersVersion = 0;
     RunF5();
     EXPECT_EQ(fromKept, outcome());
   };
   compare("nothing");
+  compare("nothing, twice");
   Sheet().SetTextMatrix(RowOf(101), col::Quantity, "1600");
   compare("a quantity");
   Sheet().SetTextMatrix(RowOf(100), col::QuotaQuantity, "3322,1.1,0,1.05");
@@ -235,6 +251,23 @@ TEST_F(EstimateRunTest, ARunFromTheKeptCostingsIsAFreshRun) {
   compare("a row's fee switches");
   Pub().ResourceTables.ResourceBudgetPrice[1] = 90;
   compare("the price of labour");
+  // Settings that change what the figures' texts are, not the worksheet's texts.
+  Pub().DisplaySettings.FeeAmountDecimals = 3;
+  compare("the amounts' decimals");
+  Pub().DisplaySettings.UnitPriceDecimals = 3;
+  compare("the unit prices' decimals");
+  Pub().DisplaySettings.FeeAmountDecimals = 2;
+  Pub().DisplaySettings.UnitPriceDecimals = 2;
+  compare("the decimals back");
+  // A unit price × quantity row that also holds a quota: its formula gives it the quantity 1
+  // after it was costed at 0, so the run after must not take that costing as the row's.
+  Insert(102, 106, {{col::QuotaNumber, "10001"}, {col::Name, "单价定额"}, {col::RowKind, "DJ"}, {col::Quantity, "0"},
+                    {col::FeeClass, "1"}, {col::QuotaComposition, "10001,1,10,999,8"},
+                    {col::QuotaQuantity, "100"}, {col::QuotaCombination, "100/3"}});
+  compare("a unit-price row with a quota whose formula sets its quantity");
+  compare("nothing after it");
+  Sheet().SetRowPosition(RowOf(106), RowOf(101));
+  compare("a row moved");
   hyd::FeeRateSet& fees = Pub().ProjectRecords.FeeRateSet;
   fees.ProfitRate = 8;
   compare("the profit rate");
@@ -247,6 +280,28 @@ TEST_F(EstimateRunTest, ARunFromTheKeptCostingsIsAFreshRun) {
   compare("a quantity under custom formulas");
   fees.CustomFormulas[9] = "([gxfy7]+[gxfy6])*[sgxfl(5)]/100+[101,6]";
   compare("a formula naming a cell");
+}
+
+// A row whose costing fails is not kept: the run after, with nothing changed, costs it again
+// (and says so again) rather than take the costing it had before it failed. -40000.4 is no
+// 16-bit code.
+TEST_F(EstimateRunTest, ARowWhoseCostingFailsIsNotTakenFromAnEarlierRun) {
+  RunF5();
+  ASSERT_EQ(Amount(101), "24958.99");
+  Sheet().SetTextMatrix(RowOf(101), col::QuotaComposition, "10001,1,18.6,-40000.4,8");
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    host.AnswerMsgBox([](const test::ScriptedHost::Prompt& p) {
+      EXPECT_EQ(p.text.rfind("在计算以下定额号时出错", 0), 0u) << p.text;
+      return ui::kAnswerOk;
+    });
+    host.AnswerMsgBox([](const test::ScriptedHost::Prompt& p) {
+      EXPECT_EQ(p.text.rfind("计算完成，但有1行定额计价不全", 0), 0u) << p.text;
+      return ui::kAnswerOk;
+    });
+    RunF5();
+    EXPECT_EQ(Amount(101), "");
+  }
 }
 
 // A quota row's amount and price difference stand as the last run wrote them when the run gives
@@ -614,13 +669,7 @@ TEST_F(CalculationRunTest, BillItemsArePricedByTheirPrintedUnitPrice) {
 // A free table keeps one empty row after its last named row; trailing rows that still hold
 // something of the user's stay.
 TEST_F(CalculationRunTest, FreeTableEndsWithOneEmptyRow) {
-  hyd::frmzhuct& main = Start();
-  Pub().ProjectState.ProjectKind = 3;
-  Pub().ProjectState.ProjectSubKind = 88;
-  const hyd::ProjectData data{main.VSFlexGrid1, Pub().ProjectState, Pub().DisplaySettings, Pub().ResourceTables,
-                              Pub().ProjectRecords};
-  hyd::BuildFreeTableRows(data);
-  grid::Grid& sheet = Sheet();
+  grid::Grid& sheet = StartFreeTable();
   for (int r = 1; r <= 5; ++r) sheet.SetTextMatrix(r, col::Name, "行" + std::to_string(r));
   sheet.SetTextMatrix(10, col::Quantity, "7");
   RunF5();
@@ -948,18 +997,26 @@ TEST_F(CalculationRunTest, LabourAtTheDefaultPriceIsNamed) {
 
 // The message lists the first ten rows, so that it stays on the screen, and counts them all; rows
 // the run could not compute as asked are counted beside them.
+// The rows' texts are the worksheet's, trimmed, read as the message is written.
 TEST(UnpricedRowsMessageTest, ListsTenRowsAndCountsTheRest) {
+  grid::Grid sheet;
+  sheet.SetCols(hyd::kWorksheetColumnCount);
+  sheet.SetRows(13);
   std::vector<hyd::calc::UnpricedRow> rows;
-  for (int r = 1; r <= 12; ++r) rows.push_back({r, "行" + std::to_string(r), "10001", "计算出错，未计入"});
-  const std::string text = hyd::calc::UnpricedRowsMessage(rows, 2);
+  for (int r = 1; r <= 12; ++r) {
+    sheet.SetTextMatrix(r, col::Name, " 行" + std::to_string(r) + " ");
+    sheet.SetTextMatrix(r, col::QuotaNumber, "10001 ");
+    rows.push_back({r, r, "计算出错，未计入"});
+  }
+  const std::string text = hyd::calc::UnpricedRowsMessage(rows, sheet, 2);
   EXPECT_NE(text.find("有12行定额计价不全"), std::string::npos);
   EXPECT_NE(text.find("\r\n  行10  第10行  定额10001：计算出错，未计入\r\n  ……共12行\r\n"), std::string::npos);
   EXPECT_EQ(text.find("第11行"), std::string::npos);
   EXPECT_NE(text.find("\r\n另有2行未能按要求计算。"), std::string::npos);
-  EXPECT_EQ(hyd::calc::UnpricedRowsMessage({}, 1), "计算完成，但有1行未能按要求计算，详见“计算信息”。");
-  EXPECT_EQ(hyd::calc::UnpricedRowsMessage({}, 0), "");
+  EXPECT_EQ(hyd::calc::UnpricedRowsMessage({}, sheet, 1), "计算完成，但有1行未能按要求计算，详见“计算信息”。");
+  EXPECT_EQ(hyd::calc::UnpricedRowsMessage({}, sheet, 0), "");
   // Fee classes without rates follow whatever came before.
-  EXPECT_EQ(hyd::calc::UnpricedRowsMessage({}, 1, {"费率号2（混凝土工程）未设费率"}),
+  EXPECT_EQ(hyd::calc::UnpricedRowsMessage({}, sheet, 1, {"费率号2（混凝土工程）未设费率"}),
             "计算完成，但有1行未能按要求计算，详见“计算信息”。\r\n\r\n另有1个费率号未设费率，其定额行的措施费、间接费按零计算："
             "\r\n  费率号2（混凝土工程）未设费率\r\n\r\n请在“费率计算”中选用费率标准或输入费率后再计算。");
 }
@@ -1015,6 +1072,23 @@ TEST_F(FailedCostingTest, AFailedRowShowsNoPriceOfTheRowBeforeIt) {
   // The totals hold the 0.000000001 units of the first row alone.
   EXPECT_NEAR(Pub().ProjectCostTotals.CostBase01, 7.225e-9, 1e-20);
   EXPECT_NE(Pub().ProjectCostTotals.CalculationReport.find(Unpriced(102, "坏代号", "10002")), std::string::npos);
+  EXPECT_EQ(Panel("stazt2"), "计算完成");
+}
+
+// A free table's empty rows below its last named row go at the end of the run: an unnamed quota
+// row below them, priced without its cost, moves up, and the list still gives it as it was priced
+// (row 10, its quota number), not the texts of whatever row then stands at 10, if any.
+TEST_F(FailedCostingTest, AListedRowThatMovesUpKeepsItsTexts) {
+  grid::Grid& sheet = StartFreeTable();
+  ASSERT_GT(sheet.Rows(), 10);
+  for (int r = 1; r <= 5; ++r) sheet.SetTextMatrix(r, col::Name, "行" + std::to_string(r));
+  for (const auto& [c, text] : Adjusted("10002", "", "-40000.4,1,-1", "1")) sheet.SetTextMatrix(10, c, text);
+  host.AnswerMsgBox("在计算以下定额号时出错\r\n \r\n    10002    第 10 行", ui::kAnswerOk);
+  ExpectShortfallMessage();
+  RunF5();
+  const std::string& report = Pub().ProjectCostTotals.CalculationReport;
+  EXPECT_NE(report.find("\r\n  1、  第10行  定额10002：计算出错，未计入"), std::string::npos) << report;
+  EXPECT_EQ(sheet.TextMatrix(7, col::QuotaNumber), "10002");
   EXPECT_EQ(Panel("stazt2"), "计算完成");
 }
 

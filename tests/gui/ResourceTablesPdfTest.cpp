@@ -48,8 +48,9 @@ TEST_F(ResourceTablesPdf, SampleTablesPrintedToPdf) {
   }
 }
 
-// Eleven first-level items: items 10 and 11 continue in a second table after the first. Item 11
-// has 1100 m3 of quota 10001: 1100 × 18.6 × 0.85 / 100 = 173.91 工日.
+// Eleven first-level items: items 10 and 11 continue in a second table after the first, a page
+// and a sheet of its own, printed after it. Item 11 has 1100 m3 of quota 10001:
+// 1100 × 18.6 × 0.85 / 100 = 173.91 工日.
 TEST_F(ResourceTablesPdf, ItemsBeyondNineContinueInAFurtherTable) {
   namespace col = hyd::worksheet_columns;
   int below = 203;  // after the sample's quota rows, which then count in no item
@@ -60,9 +61,11 @@ TEST_F(ResourceTablesPdf, ItemsBeyondNineContinueInAFurtherTable) {
             {col::QuotaComposition, "10001,1,18.6,999,8"}});
     below = 401 + 2 * i;
   }
-  const std::string text = PrintToPdf("02表  人工、主要材料、机械台班数量汇总表", "table02-items");
+  const std::string text = PrintToPdf("02表  人工、主要材料、机械台班数量汇总表", "table02-items", 2);
   if (text.empty()) return;
   for (const char* t : {"分项9", "分项10", "分项11", "173.91"}) EXPECT_NE(text.find(t), std::string::npos) << t;
+  EXPECT_EQ(PagesOf(text), 2);
+  for (const char* t : {"第1页共2页", "第2页共2页"}) EXPECT_NE(WithoutBlanks(text).find(t), std::string::npos) << t;
 }
 
 }  // namespace

@@ -48,28 +48,42 @@ TEST_F(LayoutResourceTablesTest, Table02PrintsThirtyTwoLinesUnderTheItemNames) {
 }
 
 // A project of eleven first-level items: its builder grew the grid to eleven item columns; the
-// sheet shows items 1 to 9 in its table and continues with items 10 and 11 in a second one.
+// first block of rows prints items 1 to 9 on sheet 1 and continues with items 10 and 11 on sheet
+// 2, each a page of one table; the second block of rows does the same on sheets 3 and 4.
 TEST_F(LayoutResourceTablesTest, Table02ContinuesItemsBeyondNineInAFurtherTable) {
   report.report = 2;
   report.Fill(41, 17);
+  report.sheets = 4;
   report.options.bodyFontSize = "9";
+  const auto tablesAndNewPages = [&] {
+    std::vector<const print::Table*> tables;
+    std::vector<bool> titlesOnNewPage;
+    for (const print::Block& block : Doc().Blocks()) {
+      if (auto* t = std::get_if<print::Table>(&block)) tables.push_back(t);
+      else if (auto* line = std::get_if<print::TextLine>(&block))
+        for (const print::TextPiece& piece : line->pieces)
+          if (piece.text == "测试报表") titlesOnNewPage.push_back(line->newPage);
+    }
+    EXPECT_EQ(titlesOnNewPage, std::vector<bool>{false});  // one page a sheet
+    return tables;
+  };
+  report.sheet = 1;
   Preview();
-  std::vector<const print::Table*> tables;
-  std::vector<bool> titlesOnNewPage;
-  for (const print::Block& block : Doc().Blocks()) {
-    if (auto* t = std::get_if<print::Table>(&block)) tables.push_back(t);
-    else if (auto* line = std::get_if<print::TextLine>(&block))
-      for (const print::TextPiece& piece : line->pieces)
-        if (piece.text == "测试报表") titlesOnNewPage.push_back(line->newPage);
-  }
-  ASSERT_EQ(tables.size(), 2u);
-  EXPECT_EQ(titlesOnNewPage, (std::vector<bool>{false, true}));  // the further table on a page of its own
+  std::vector<const print::Table*> tables = tablesAndNewPages();
+  ASSERT_EQ(tables.size(), 1u);
   const print::Table& first = *tables[0];
-  const print::Table& second = *tables[1];
   EXPECT_EQ(first.At(2, 13).text, "列12");
   EXPECT_EQ(first.At(3, 13).text, "1,12");
   EXPECT_EQ(first.At(3, 14).text, "1,15");  // the loss columns are the grid's last two
   EXPECT_EQ(first.At(3, 15).text, "1,16");
+  EXPECT_EQ(Preview().Text1.Text(), "1");
+  Preview().Unload();
+
+  report.sheet = 2;
+  Preview();
+  tables = tablesAndNewPages();
+  ASSERT_EQ(tables.size(), 1u);
+  const print::Table& second = *tables[0];
   EXPECT_EQ(second.At(1, 5).text, "分    项    统    计");
   EXPECT_EQ(second.At(2, 5).text, "列13");
   EXPECT_EQ(second.At(2, 6).text, "列14");
@@ -80,40 +94,58 @@ TEST_F(LayoutResourceTablesTest, Table02ContinuesItemsBeyondNineInAFurtherTable)
   EXPECT_EQ(second.At(34, 6).text, "32,14");
   EXPECT_EQ(second.At(3, 7).text, "");
   EXPECT_EQ(second.At(3, 14).text, "1,15");
-  EXPECT_TRUE(host.Prompts().empty());
-}
+  EXPECT_EQ(Preview().Text1.Text(), "2");
+  Preview().Unload();
 
-// Each table of a sheet prints on a page of its own, and its page head numbers that page: two
-// sheets of two tables each print pages 1 to 4 (not "第1页  共2页" twice for sheet 1).
-TEST_F(LayoutResourceTablesTest, Table02NumbersThePagesOfItsFurtherTables) {
-  report.report = 2;
-  report.Fill(41, 17);  // eleven item columns: two tables a sheet
-  report.sheets = 2;
-  report.options.hasPageNumbers = true;
-  report.options.headTexts = {"建设项目名称：", "某水库", "编 制  范 围：", "枢纽工程", "", "02表"};
+  // Sheets 3 and 4: the second block of rows (grid rows 33 to 40), in its two tables.
   const struct {
     int sheet;
-    std::vector<std::string> heads;
-  } cases[] = {{1, {"第1页  共4页   02表", "第2页  共4页   02表"}}, {2, {"第3页  共4页   02表", "第4页  共4页   02表"}}};
+    int col;
+    const char* cell;  // table row 3
+  } cases[] = {{3, 13, "33,12"}, {4, 5, "33,13"}, {4, 14, "33,15"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sheet);
     report.sheet = c.sheet;
     Preview();
-    std::vector<std::string> heads;
+    tables = tablesAndNewPages();
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(tables[0]->At(3, c.col).text, c.cell);
+    EXPECT_EQ(tables[0]->At(11, 1).text, "");
+    Preview().Unload();
+  }
+  EXPECT_TRUE(host.Prompts().empty());
+}
+
+// Each table prints on a page of its own, a sheet of the report window's count, and its page
+// head numbers that page: two blocks of rows of two tables each are sheets and pages 1 to 4 (not
+// "第1页  共2页" twice for the first block).
+TEST_F(LayoutResourceTablesTest, Table02NumbersThePagesOfItsFurtherTables) {
+  report.report = 2;
+  report.Fill(41, 17);  // eleven item columns: two tables a block of rows
+  report.sheets = 4;
+  report.options.hasPageNumbers = true;
+  report.options.headTexts = {"建设项目名称：", "某水库", "编 制  范 围：", "枢纽工程", "", "02表"};
+  const auto heads = [&] {
+    std::vector<std::string> found;
     for (const std::string& line : Lines()) {
       const std::size_t at = line.find(">第");
-      if (at != std::string::npos) heads.push_back(line.substr(at + 1));
+      if (at != std::string::npos) found.push_back(line.substr(at + 1));
     }
-    EXPECT_EQ(heads, c.heads);
+    return found;
+  };
+  for (int sheet = 1; sheet <= 4; ++sheet) {
+    SCOPED_TRACE(sheet);
+    report.sheet = sheet;
+    Preview();
+    EXPECT_EQ(heads(), std::vector<std::string>{"第" + std::to_string(sheet) + "页  共4页   02表"});
     Preview().Unload();
   }
   // A sheet of one table is numbered by sheets as before.
   report.Fill(41, 15);
+  report.sheets = 2;
   report.sheet = 2;
   Preview();
-  bool found = false;
-  for (const std::string& line : Lines()) found = found || line.find(">第2页  共2页   02表") != std::string::npos;
-  EXPECT_TRUE(found);
+  EXPECT_EQ(heads(), std::vector<std::string>{"第2页  共2页   02表"});
 }
 
 TEST_F(LayoutResourceTablesTest, Table11PrintsThirtyOneLinesBelowTheGridsTwoCaptionRows) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "reports/window/ReportSheets.h"
 
 namespace {
@@ -55,6 +57,62 @@ TEST(ReportSheets, BillOfQuantitiesPagesByVariant) {
   EXPECT_EQ(hyd::SheetOfPageColumn(4000), 4);
   EXPECT_EQ(hyd::SheetOfPageColumn(0), 0);
   EXPECT_EQ(hyd::SheetOfPageColumn(2.5), 2);  // halves to even
+}
+
+// 02表 prints its grid columns 4 on nine at a time, one table a page, each with the grid's last two
+// columns; every table is a sheet. Grids of 4 + items + 2 columns.
+TEST(ReportSheets, WideTable02CountsATableAPage) {
+  const ReportSheetRule rule = *hyd::SheetRuleOf(2);
+  const struct {
+    int items, rows;
+    int tables, sheets;
+  } counts[] = {
+      {9, 34, 1, 2},     // nine items fit one table: sheets by rows alone
+      {10, 34, 2, 4},    // a tenth item opens a second table on each block of rows
+      {18, 33, 2, 2},    // two full tables, one block (32 lines)
+      {19, 33, 3, 3},
+      {250, 42, 28, 56},  // 27 tables of nine and one of seven, two blocks
+      {0, 1, 1, 1},       // no item columns at all
+  };
+  for (const auto& c : counts) {
+    SCOPED_TRACE(c.items);
+    const int cols = 4 + c.items + 2;
+    EXPECT_EQ(hyd::TablesOfBlock(rule, cols), c.tables);
+    EXPECT_EQ(hyd::SheetCountOf(rule, c.rows, cols), c.sheets);
+  }
+  // Eleven items (17 columns), 40 lines: sheet s is table (s - 1) % 2 of block (s - 1) / 2 + 1.
+  const struct {
+    int sheet, block, table;
+  } parts[] = {{1, 1, 0}, {2, 1, 1}, {3, 2, 0}, {4, 2, 1}, {0, 0, 0}, {-1, -1, 0}};
+  for (const auto& p : parts) {
+    SCOPED_TRACE(p.sheet);
+    const hyd::SheetPart part = hyd::PartOfSheet(rule, p.sheet, 17);
+    EXPECT_EQ(part.block, p.block);
+    EXPECT_EQ(part.table, p.table);
+  }
+  const struct {
+    int row, col, sheet;
+  } cells[] = {{0, 0, 1},  {1, 3, 1},  {1, 4, 1},  {1, 12, 1}, {1, 13, 2},
+               {1, 14, 2}, {1, 15, 1}, {1, 16, 1}, {33, 13, 4}, {33, 0, 3}};
+  for (const auto& c : cells) EXPECT_EQ(hyd::SheetOfCell(rule, c.row, c.col, 17), c.sheet) << c.row << "," << c.col;
+  // A grid of nine items keeps the one-table numbering whatever the column.
+  EXPECT_EQ(hyd::SheetOfCell(rule, 33, 12, 15), 2);
+  // Table columns 1 to 15 of each table of the 17-column grid (-1: an empty column).
+  const struct {
+    int table;
+    std::vector<int> gridCols;
+  } columns[] = {{0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16}},
+                 {1, {0, 1, 2, 3, 13, 14, -1, -1, -1, -1, -1, -1, -1, 15, 16}}};
+  for (const auto& c : columns) {
+    std::vector<int> got;
+    for (int t = 1; t <= 15; ++t) got.push_back(hyd::GridColumnOf(rule, t, c.table, 17));
+    EXPECT_EQ(got, c.gridCols) << c.table;
+  }
+  EXPECT_EQ(hyd::GridColumnOf(rule, 16, 0, 17), -1);
+  EXPECT_EQ(hyd::GridColumnOf(rule, 15, 0, 15), 14);  // one table: the grid's columns in order
+  EXPECT_EQ(hyd::GridColumnOf(rule, 1, 1, 15), -1);
+  // The other row-cut reports never spread.
+  EXPECT_EQ(hyd::TablesOfBlock(*hyd::SheetRuleOf(3), 40), 1);
 }
 
 TEST(ReportSheets, LabelsCarryALeadingBlankBeforeEachNumber) {

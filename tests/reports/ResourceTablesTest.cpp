@@ -250,9 +250,91 @@ TEST_F(ResourceTablesTest, Table02SheetsOf32Resources) {
   }
 }
 
+// Eleven first-level items and 33 resources: two blocks of rows, each printed in two tables of a
+// page of their own, are four sheets. The report window counts them, the current cell's column
+// tells which of its block's tables shows it, and the preview, 打印本页 and 全部打印 print those
+// pages under the same numbers.
+TEST_F(ResourceTablesTest, Table02CountsEachPageOfItsFurtherTablesAsASheet) {
+  std::string composition = "10001";
+  for (int i = 0; i < 33; ++i) {
+    Define(100 + i, "材料" + std::to_string(i), "m3", 1);
+    composition += "," + std::to_string(100 + i) + ",1";
+  }
+  for (int i = 1; i <= 11; ++i) {
+    AddItem("1", "项" + std::to_string(i));
+    AddQuota(i == 1 ? composition : "1000" + std::to_string(i) + ",100,1");
+  }
+  hyd::frmdywj& w = Table02();
+  EXPECT_TRUE(host.Prompts().empty());
+  ASSERT_EQ(w.VSFlexGrid1.Cols(), 17);
+  ASSERT_EQ(w.VSFlexGrid1.Rows(), 34);
+  EXPECT_EQ(Report().SheetCount, 4);
+  EXPECT_EQ(w.Label3.Caption(), "共 4 页");
+  EXPECT_EQ(w.Label1.Caption(), "第 1页  共 4页");
+  const auto onPage = [](const print::Page& page, const std::string& text) {
+    for (const print::PageText& t : page.texts)
+      if (t.text.find(text) != std::string::npos) return true;
+    for (const print::PageCell& c : page.cells)
+      for (const std::string& line : c.lines)
+        if (line.find(text) != std::string::npos) return true;
+    return false;
+  };
+  const auto numbered = [](int sheet) { return "第" + std::to_string(sheet) + "页  共4页"; };
+
+  w.SSTab1.UserSelectTab(1);
+  const struct {
+    int row, col, sheet;
+  } cells[] = {{1, 1, 1}, {1, 12, 1},  {1, 13, 2},  {1, 14, 2},  // items 1 to 9, then 10 and 11
+               {1, 15, 1}, {33, 3, 3}, {33, 13, 4}, {33, 16, 3}};  // the loss columns print on every table
+  for (const auto& c : cells) {
+    SCOPED_TRACE(testing::Message() << c.row << "," << c.col);
+    w.VSFlexGrid1.UserClick(c.row, c.col);
+    EXPECT_EQ(Report().CurrentSheetNo, c.sheet);
+    EXPECT_EQ(w.Label1.Caption(), "第 " + std::to_string(c.sheet) + "页  共 4页");
+  }
+
+  // 打印本页 on the cell of item 10 in the second block: that one page, numbered 4 of 4.
+  w.VSFlexGrid1.UserClick(33, 13);
+  std::size_t before = host.Printed().size();
+  w.Command5.UserClick();
+  ASSERT_EQ(host.Printed().size(), before + 1);
+  ASSERT_EQ(host.Printed().back().pages.size(), 1u);
+  EXPECT_TRUE(onPage(host.Printed().back().pages[0], numbered(4)));
+  EXPECT_TRUE(onPage(host.Printed().back().pages[0], "项10"));
+  EXPECT_TRUE(onPage(host.Printed().back().pages[0], "材料32"));
+
+  // The preview steps through the same four pages, one a sheet.
+  hyd::frmdyyl& preview = Program().Module<hyd::PreviewWindows>().frmdyyl.Get();
+  EXPECT_EQ(preview.Text2.Text(), "4");
+  for (int sheet = 1; sheet <= 4; ++sheet) {
+    SCOPED_TRACE(sheet);
+    if (sheet > 1) preview.Command10_Click();
+    EXPECT_EQ(preview.Text1.Text(), std::to_string(sheet));
+    const std::vector<print::Page> pages = preview.vp.Doc().Pages();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_TRUE(onPage(pages[0], numbered(sheet)));
+    EXPECT_EQ(onPage(pages[0], "项10"), sheet % 2 == 0);
+    EXPECT_EQ(onPage(pages[0], "材料32"), sheet > 2);
+  }
+  EXPECT_FALSE(preview.Command10.Enabled());
+  // 全部打印: the four pages in order, each once.
+  before = host.Printed().size();
+  preview.Qbdy();
+  ASSERT_EQ(host.Printed().size(), before + 4);
+  for (int sheet = 1; sheet <= 4; ++sheet) {
+    SCOPED_TRACE(sheet);
+    const auto& pages = host.Printed()[before + sheet - 1].pages;
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_TRUE(onPage(pages[0], numbered(sheet)));
+  }
+  preview.Unload();
+  EXPECT_TRUE(host.Prompts().empty());
+}
+
 // A long estimate: 250 first-level items of 20 quota rows each (5,000 quota rows), 40 priced
-// resources. Each sheet is 28 tables of nine items, one page each, and the preview lays out only
-// the page it shows: page by page, the pages are those laid out whole, on both sheets.
+// resources. Each block of rows is 28 tables of nine items, a page and a sheet each (56 in all),
+// and the preview lays out only the page it shows: page by page, the pages are those laid out
+// whole, on every sheet.
 TEST_F(ResourceTablesTest, Table02OfALongEstimateLaidOutPageByPageIsLaidOutWhole) {
   std::string composition[3] = {"10001", "10002", "10003"};
   for (int i = 0; i < 40; ++i) {
@@ -266,13 +348,13 @@ TEST_F(ResourceTablesTest, Table02OfALongEstimateLaidOutPageByPageIsLaidOutWhole
   hyd::frmdywj& w = Table02();
   EXPECT_TRUE(host.Prompts().empty());
   EXPECT_EQ(w.VSFlexGrid1.Cols(), 4 + 250 + 2);
-  EXPECT_EQ(w.Label1.Caption(), "第 1页  共 2页");
+  EXPECT_EQ(w.Label1.Caption(), "第 1页  共 56页");  // two blocks of 40 resources, 28 tables each
   hyd::frmdyyl& preview = Program().Module<hyd::PreviewWindows>().frmdyyl.Get();
-  for (int sheet = 1; sheet <= 2; ++sheet) {
+  for (int sheet = 1; sheet <= 56; ++sheet) {
     SCOPED_TRACE(sheet);
-    if (sheet == 2) preview.Command10_Click();  // next sheet
+    if (sheet > 1) preview.Command10_Click();  // next sheet
     const std::vector<print::Page> whole = preview.vp.Doc().Pages();
-    EXPECT_EQ(whole.size(), 28u);
+    EXPECT_EQ(whole.size(), 1u);
     print::Pagination shown(preview.vp.Doc());
     test::ExpectSamePages(whole, shown);
   }

@@ -12,22 +12,8 @@ namespace hyd {
 using print::TableSetting;
 
 void DrawEstimatePage(frmdyyl& preview, const EstimatePageSpec& shape, const TableCells& cells) {
-  DrawEstimatePage(preview, shape, 1,
-                   [&](print::Document& doc, const ReportPageOptions& o, const grid::Grid& grid, int) { cells(doc, o, grid); });
-}
-
-void DrawEstimatePage(frmdyyl& preview, const EstimatePageSpec& shape, int tables, const NumberedTableCells& cells) {
   print::Document& doc = preview.vp.Doc();
   ReportPageSource& source = preview.Source();
-  // The page head of each table numbers its own page; the other layouts draw one table a sheet.
-  struct SheetTables {
-    frmdyyl& preview;
-    ~SheetTables() {
-      preview.SheetTable = 0;
-      preview.SheetTables = 1;
-    }
-  } done{preview};
-  preview.SheetTables = std::max(tables, 1);
   try {
     const ReportPageOptions options = source.Options();
     doc.Clear();
@@ -35,21 +21,17 @@ void DrawEstimatePage(frmdyyl& preview, const EstimatePageSpec& shape, int table
     if (shape.showsSheet) preview.Text1.SetText(std::to_string(source.CurrentSheetNo()));
     doc.StartDoc();
     if (shape.paperA4) doc.SetPaperSize(print::kPaperA4);
-    for (int k = 0; k < std::max(tables, 1); ++k) {
-      if (k > 0) doc.NewPage();
-      preview.SheetTable = k;
-      preview.Btztsz();
-      doc.AddText(shape.title ? shape.title(options, source.ReportGrid()) : options.title + "\r\n");
-      if (shape.head) shape.head(doc, options);
-      else preview.Btwbzt();
-      doc.StartTable();
-      doc.SetTableCell(TableSetting::kCols, static_cast<double>(shape.cols));
-      doc.SetTableCell(TableSetting::kRows, static_cast<double>(shape.rows));
-      preview.Bttisz();
-      cells(doc, options, source.ReportGrid(), k);
-      doc.EndTable();
-      preview.Bjztsz();
-    }
+    preview.Btztsz();
+    doc.AddText(shape.title ? shape.title(options, source.ReportGrid()) : options.title + "\r\n");
+    if (shape.head) shape.head(doc, options);
+    else preview.Btwbzt();
+    doc.StartTable();
+    doc.SetTableCell(TableSetting::kCols, static_cast<double>(shape.cols));
+    doc.SetTableCell(TableSetting::kRows, static_cast<double>(shape.rows));
+    preview.Bttisz();
+    cells(doc, options, source.ReportGrid());
+    doc.EndTable();
+    preview.Bjztsz();
     if (shape.fit) shape.fit(doc);
     else FitSheetOnOnePage(doc);
     doc.EndDoc();

@@ -46,11 +46,6 @@ using TableCells = std::function<void(print::Document&, const ReportPageOptions&
 
 void DrawEstimatePage(frmdyyl& preview, const EstimatePageSpec& shape, const TableCells& cells);
 
-// The same for a sheet whose table continues in `tables` tables (from 0) one after another, each
-// under the title and page head and followed by the page foot.
-using NumberedTableCells = std::function<void(print::Document&, const ReportPageOptions&, const grid::Grid&, int)>;
-void DrawEstimatePage(frmdyyl& preview, const EstimatePageSpec& shape, int tables, const NumberedTableCells& cells);
-
 // Each cell's span first, then its text, then its alignment.
 void SetHeaderCells(print::Document& doc, const std::vector<HeaderCell>& cells);
 

@@ -9,39 +9,16 @@ namespace hyd {
 
 using print::TableSetting;
 
-namespace {
-
-bool Spreads(const HeadedTableSpec& s, int gridCols) {
-  return s.spreadCols > 0 && gridCols > static_cast<int>(s.widths.size());
-}
-
-}  // namespace
-
-int TablesOfSheet(const HeadedTableSpec& s, int gridCols) {
-  if (!Spreads(s, gridCols)) return 1;
-  const int spread = gridCols - (s.spreadFirstCol - 1) - s.trailingCols;
-  return std::max(1, (spread + s.spreadCols - 1) / s.spreadCols);
-}
-
-int GridColumnOf(const HeadedTableSpec& s, int tableCol, int k, int gridCols) {
-  const int cols = static_cast<int>(s.widths.size());
-  if (tableCol < 1 || tableCol > cols) return -1;
-  if (!Spreads(s, gridCols)) return k == 0 && tableCol - 1 < gridCols ? tableCol - 1 : -1;
-  if (tableCol < s.spreadFirstCol) return tableCol - 1;
-  if (tableCol >= s.spreadFirstCol + s.spreadCols) return gridCols - cols + tableCol - 1;
-  const int g = s.spreadFirstCol - 1 + k * s.spreadCols + (tableCol - s.spreadFirstCol);
-  return g < gridCols - s.trailingCols ? g : -1;
-}
-
 void HeadedTableLayout::Draw(frmdyyl& preview) const {
   const HeadedTableSpec& s = shape_;
   const int cols = static_cast<int>(s.widths.size());
   const int rows = s.headerRows + s.rowsPerSheet;
   const EstimatePageSpec page{s.orientation, cols, rows, true, s.errorText};
   const ReportPageSource& source = preview.Source();
-  const int tables = TablesOfSheet(s, source.ReportGrid().Cols());
-  DrawEstimatePage(preview, page, tables, [&](print::Document& doc, const ReportPageOptions& o, const grid::Grid& grid,
-                                              int k) {
+  const ReportSheetRule rule{static_cast<int16_t>(s.rowsPerSheet), static_cast<int16_t>(s.firstGridRow), s.spread};
+  // The sheet's block of rows, and which of the block's tables it is.
+  const SheetPart part = PartOfSheet(rule, source.CurrentSheetNo(), source.ReportGrid().Cols());
+  DrawEstimatePage(preview, page, [&](print::Document& doc, const ReportPageOptions& o, const grid::Grid& grid) {
     const double scale = preview.PaperScale;
     const print::CellAddress header{1, 1, s.headerRows, cols};
     if (o.headerShade) doc.SetTableCell(TableSetting::kBackColor, o.headerShadeColor, header);
@@ -62,8 +39,10 @@ void HeadedTableLayout::Draw(frmdyyl& preview) const {
 
     // Lines are counted from the report's first line, which lies below the grid's caption rows.
     const int captionRows = s.firstGridRow - 1;
-    const SheetRows lines = RowsOfSheet(source.CurrentSheetNo(), s.rowsPerSheet, grid.Rows() - captionRows);
-    const auto gridColumn = [&](int tableCol) { return GridColumnOf(s, tableCol, k, grid.Cols()); };
+    const SheetRows lines = RowsOfSheet(part.block, s.rowsPerSheet, grid.Rows() - captionRows);
+    const auto gridColumn = [&](int tableCol) {
+      return tableCol <= cols ? GridColumnOf(rule, tableCol, part.table, grid.Cols()) : -1;
+    };
     for (int c = 1; c <= cols; ++c) {
       const int j = gridColumn(c);
       if (j < 0) continue;

@@ -11,6 +11,7 @@
 
 #include "reports/layouts/EstimatePage.h"
 #include "reports/preview/PageLayout.h"
+#include "reports/window/ReportSheets.h"
 
 namespace hyd {
 
@@ -30,11 +31,9 @@ struct HeadedTableSpec {
   int centredRows = 14;                  // rows 1 to this are vertically centred
   int firstBorderlessRow = 3;            // "有表头和列网格线" clears the borders from here down
   std::string errorText;                 // followed by CR LF and "请稍后试试"
-  // A grid wider than the table: the `spreadCols` table columns from `spreadFirstCol` show the
-  // next grid columns in further tables of the sheet, one after another in its document, until
-  // every grid column is shown; the table's last `trailingCols` columns always show the grid's
-  // last ones. 0: the grid's columns in order, as far as the table has columns.
-  int spreadFirstCol = 0, spreadCols = 0, trailingCols = 0;
+  // A grid wider than the table prints its further columns in further tables, a sheet each
+  // (ReportSheets.h); its table columns are the spread's TableCols.
+  ColumnSpread spread;
   // Header texts that come from the report grid or the program, written after the body of
   // table `k` (from 0); `gridColumn` maps a table column of that table to its grid column (-1:
   // none).
@@ -42,11 +41,6 @@ struct HeadedTableSpec {
                                         const std::function<int(int)>& gridColumn)>
       headerTexts;
 };
-
-// The number of tables a sheet of `gridCols` grid columns takes, at least 1.
-int TablesOfSheet(const HeadedTableSpec& shape, int gridCols);
-// The grid column that table column `tableCol` (from 1) of table `k` shows; -1 for none.
-int GridColumnOf(const HeadedTableSpec& shape, int tableCol, int k, int gridCols);
 
 class HeadedTableLayout : public PageLayout {
  public:

@@ -20,6 +20,7 @@ void SheetsOf(HeadedTableSpec& shape, int reportNo) {
   const ReportSheetRule rule = *SheetRuleOf(static_cast<int16_t>(reportNo));
   shape.rowsPerSheet = rule.RowsPerSheet;
   shape.firstGridRow = rule.FirstDataRow;
+  shape.spread = rule.Spread;
 }
 
 // The eight components of the second- and third-class costs: their first table column and
@@ -62,10 +63,6 @@ HeadedTableSpec QuantitySummaryLayoutSpec() {
   };
   shape.firstBorderlessRow = 4;
   shape.errorText = "预览表格02表时发生错误";
-  // A project of more than nine first-level items: the next nine in a further table, and so on.
-  shape.spreadFirstCol = 5;
-  shape.spreadCols = 9;
-  shape.trailingCols = 2;
   // The names of the items the quantities are split over, as the builder captioned them.
   shape.headerTexts = [](const ReportPageSource&, const ReportPageOptions&, const grid::Grid& grid,
                          const std::function<int(int)>& gridColumn) {

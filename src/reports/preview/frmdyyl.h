@@ -37,10 +37,6 @@ class frmdyyl : public ui::Form {
   int PageCount = 0, CurrentPageNo = 0;
   int PageFirstRow = 0, PageLastRow = 0;                // reports 12, 27, 28, 41, 42, 43, 52
   int SubitemPageFirstRow = 0, SubitemPageLastRow = 0;  // report 23
-  // A sheet printed as several tables, each on a page of its own (02表 of more than nine items):
-  // the one whose page head is drawn (from 0) and how many a sheet has, so that the page head
-  // numbers the printed pages.
-  int SheetTable = 0, SheetTables = 1;
 
   // ---- Controls ------------------------------------------------------------------------
   ui::CommandButton Command3{"Command3"};    // "设置": the pop-up menu

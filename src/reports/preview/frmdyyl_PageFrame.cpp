@@ -124,10 +124,7 @@ void frmdyyl::Btwbzt() {
     const grid::Grid& grid = source_.ReportGrid();
     const auto& t = o.headTexts;
     auto tm = [&grid](int col) { return grid.TextMatrix(1, col); };
-    // Each sheet prints SheetTables pages.
-    const long long tables = std::max(SheetTables, 1);
-    const std::string n = std::to_string((source_.CurrentSheetNo() - 1LL) * tables + SheetTable + 1),
-                      m = std::to_string(source_.SheetCount() * tables);
+    const std::string n = std::to_string(source_.CurrentSheetNo()), m = std::to_string(source_.SheetCount());
     const std::string sheetText = "第" + n + "页" + "  " + "共" + m + "页   ";
 
     left();

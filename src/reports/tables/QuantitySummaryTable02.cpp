@@ -284,7 +284,8 @@ void BuildTable02(frmdywj& w) {
   try {
     SetTitle(w, "人工、主要材料、机械台班数量汇总表");
     QuantityWalk(w, lastRow).Build(w.VSFlexGrid1, FormatTicked(w));
-    CountSheets(w, 32);
+    // A table of more than nine items prints each block of rows on several pages, a sheet each.
+    w.SetSheetLabels(1, SheetCountOf(*SheetRuleOf(2), w.VSFlexGrid1.Rows(), w.VSFlexGrid1.Cols()));
   } catch (const std::exception&) {
     const grid::Grid& ws = Worksheet(w);
     const std::string name = lastRow >= 0 && lastRow < ws.Rows() ? ws.TextMatrix(lastRow, col::Name) : std::string();

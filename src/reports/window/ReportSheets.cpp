@@ -1,5 +1,8 @@
 #include "reports/window/ReportSheets.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/text/Str.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
@@ -18,7 +21,10 @@ std::optional<ReportSheetRule> SheetRuleOf(int16_t n, std::string_view variantTe
   switch (n) {
     case 1: case 5: case 7: case 8: case 9: case 10: case 24:
       return ReportSheetRule{30, 1};
-    case 2: case 3: case 26: case 31:
+    // 02表: nine item columns a table between its four leading and two loss columns.
+    case 2:
+      return ReportSheetRule{32, 1, ColumnSpread{4, 9, 2, 15}};
+    case 3: case 26: case 31:
       return ReportSheetRule{32, 1};
     case 6:
       return ReportSheetRule{29, 1};
@@ -51,6 +57,50 @@ int SheetOfRow(const ReportSheetRule& rule, int row) {
 }
 
 int SheetCountOf(const ReportSheetRule& rule, int rows) { return SheetOfRow(rule, rows - 1); }
+
+namespace {
+
+bool Spreads(const ColumnSpread& s, int gridCols) { return s.Cols > 0 && gridCols > s.TableCols; }
+
+}  // namespace
+
+int TablesOfBlock(const ReportSheetRule& rule, int gridCols) {
+  const ColumnSpread& s = rule.Spread;
+  if (!Spreads(s, gridCols)) return 1;
+  const int spread = gridCols - s.FirstCol - s.TrailingCols;
+  return std::max(1, (spread + s.Cols - 1) / s.Cols);
+}
+
+int SheetCountOf(const ReportSheetRule& rule, int rows, int gridCols) {
+  // Wide arithmetic: a count past the int range reads as the largest one.
+  const long long n = static_cast<long long>(SheetCountOf(rule, rows)) * TablesOfBlock(rule, gridCols);
+  return static_cast<int>(std::min<long long>(n, std::numeric_limits<int>::max()));
+}
+
+int SheetOfCell(const ReportSheetRule& rule, int row, int col, int gridCols) {
+  const int tables = TablesOfBlock(rule, gridCols);
+  const ColumnSpread& s = rule.Spread;
+  int table = 0;
+  if (tables > 1 && col >= s.FirstCol && col < gridCols - s.TrailingCols) table = (col - s.FirstCol) / s.Cols;
+  const long long n = static_cast<long long>(SheetOfRow(rule, row) - 1) * tables + table + 1;
+  return static_cast<int>(std::min<long long>(n, std::numeric_limits<int>::max()));
+}
+
+SheetPart PartOfSheet(const ReportSheetRule& rule, int sheet, int gridCols) {
+  const int tables = TablesOfBlock(rule, gridCols);
+  if (tables == 1 || sheet < 1) return {sheet, 0};
+  return {(sheet - 1) / tables + 1, (sheet - 1) % tables};
+}
+
+int GridColumnOf(const ReportSheetRule& rule, int tableCol, int table, int gridCols) {
+  const ColumnSpread& s = rule.Spread;
+  if (!Spreads(s, gridCols)) return table == 0 && tableCol >= 1 && tableCol <= gridCols ? tableCol - 1 : -1;
+  if (tableCol < 1 || tableCol > s.TableCols) return -1;
+  if (tableCol <= s.FirstCol) return tableCol - 1;
+  if (tableCol > s.FirstCol + s.Cols) return gridCols - s.TableCols + tableCol - 1;
+  const int g = s.FirstCol + table * s.Cols + (tableCol - 1 - s.FirstCol);
+  return g < gridCols - s.TrailingCols ? g : -1;
+}
 
 int FirstRowOfSheet(const ReportSheetRule& rule, int sheet) {
   return rule.FirstDataRow + (sheet - 1) * rule.RowsPerSheet;

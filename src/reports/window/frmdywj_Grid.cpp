@@ -47,7 +47,8 @@ void frmdywj::FollowCurrentRow() {
   if (r < 0) return;
   hyd::ReportSettings& s = Report();
   if (const auto rule = SheetRule()) {
-    s.CurrentSheetNo = SheetOfRow(*rule, r);
+    // The current cell's column tells which of a block's tables shows it.
+    s.CurrentSheetNo = SheetOfCell(*rule, r, VSFlexGrid1.Col(), VSFlexGrid1.Cols());
   } else if (UsesPageColumn(n, Combo1.Text())) {
     s.CurrentSheetNo = SheetOfPageColumn(vb::Val(VSFlexGrid1.TextMatrix(r, kPageColumn)));
   } else {

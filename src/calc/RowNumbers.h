@@ -1,0 +1,35 @@
+#pragma once
+// The numbers a calculation reads from a worksheet row again and again, decoded once, and what
+// it knows the row's figures hold. Kept from one completed run to the next while no text of the
+// worksheet changed in between.
+#include <cstdint>
+
+namespace hyd::calc {
+
+struct RowNumbers {
+  double level = 0, quotaNumber = 0, quantity = 0, rowId = 0, kind = 0, amount = 0;
+  int32_t id = 0;  // rowId as a whole number; idValid false when it lies beyond 32 bits
+  bool idValid = true;
+  bool dj = false, quotaBlank = true;
+  // Blank cells the calculation never writes but Level, which Set keeps current.
+  bool fixedBlank = true, levelBlank = true, itemNumberBlank = true, nameBlank = true;
+  // A number of the row is beyond a double: its numbers are read from the cells when asked.
+  bool unreadable = false;
+  // What the run last wrote into the amount and the unit price, while the cells hold it: an
+  // amount already in its format for `amountDecimals` places, a unit price formatted from
+  // `unitPrice` with `unitPriceDecimals`. A later stage that would write the same leaves them.
+  bool amountFinal = false, unitPriceKnown = false;
+  // The preparation left the last run's unit price for the roll-up to write over (or clear).
+  bool unitPriceOwed = false;
+  int16_t amountDecimals = 0, unitPriceDecimals = 0;
+  double unitPrice = 0;
+  // The figure the pricing last put into the amount and into the price difference, with the
+  // decimals it had, while the cells hold what it left there (`amountOfFinal`: as amountFinal
+  // says it): the same figure again, as the next run gives a row that did not change, is not
+  // checked against the text once more.
+  bool amountOfKnown = false, amountOfFinal = false, differenceOfKnown = false;
+  int16_t amountOfDecimals = 0, differenceOfDecimals = 0;
+  double amountOf = 0, differenceOf = 0;
+};
+
+}  // namespace hyd::calc
