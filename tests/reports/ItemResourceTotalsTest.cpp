@@ -6,8 +6,10 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "reports/TableFixture.h"
+#include "reports/window/ResourceTotalsWalk.h"
 
 namespace {
 
@@ -123,6 +125,52 @@ TEST_F(ItemResourceTotalsTest, CodeBeyondAWholeNumberKeepsWhatWasAdded) {
   EXPECT_EQ(host.Prompts()[0].text, "在对分项工料机数量统计时出错，请再试试。");
   EXPECT_EQ(host.Prompts()[0].title, "信息提示");
   EXPECT_EQ(host.Prompts()[0].icon, ui::kInformation);
+}
+
+// A table's walk reads each composition once: rows that share one, with other row kinds,
+// quantities and section factors, and a row whose composition fails, each get what a call of its
+// own gives them, the failure every time it is met.
+TEST_F(ItemResourceTotalsTest, AWalkGivesEachRowWhatItsOwnCallGives) {
+  const std::string failure = "在对分项工料机数量统计时出错，请再试试。";
+  for (int k = 0; k < 4; ++k) host.AnswerMsgBox(failure, ui::kAnswerOk);  // two rows, alone and walked
+  const std::string shared = "10023,1,12.5,120,0.3,2499,850", adjusted = "1,4,130,2,-1,0",
+                    failing = "10023,120,0.3,40000,1";
+  struct Step {
+    std::string composition, rowKind, quantity;
+    double labour, material;
+    int id = 0;
+  };
+  std::vector<Step> steps = {
+      {shared, "", "50", 1, 1},  {shared, "2", "20", 1, 1}, {shared, "", "50", 1.2, 0.9}, {adjusted, "2", "30", 1, 1},
+      {failing, "", "50", 1, 1}, {shared, "", "70", 1, 1},  {failing, "", "50", 1, 1},
+  };
+  // Each row goes in right below the first, so the rows are found by their ids once all are in.
+  for (Step& s : steps) {
+    s.id = nextId_;
+    Row(s.composition, s.rowKind, s.quantity);
+  }
+  std::vector<std::map<int, double>> alone;
+  std::vector<bool> failedAlone;
+  for (const Step& s : steps) {
+    Factors(s.labour, s.material, 1);
+    alone.push_back(Totals(RowOf(s.id)));
+    failedAlone.push_back(Open().ResourceTotalsFailed);
+  }
+  hyd::frmdywj& w = Open();
+  hyd::ResourceTotalsWalk walk(w);
+  for (std::size_t k = 0; k < steps.size(); ++k) {
+    SCOPED_TRACE(k);
+    Factors(steps[k].labour, steps[k].material, 1);
+    walk.Total(RowOf(steps[k].id));
+    EXPECT_EQ(w.ResourceTotalsRow, RowOf(steps[k].id));
+    EXPECT_EQ(w.ResourceTotalsFailed, failedAlone[k]);
+    std::map<int, double> got;
+    for (long code = 0; code <= 6010; ++code)
+      if (w.ItemResourceTotals[code] != 0) got[static_cast<int>(code)] = w.ItemResourceTotals[code];
+    EXPECT_EQ(got, alone[k]);
+  }
+  EXPECT_EQ(failedAlone, (std::vector<bool>{false, false, false, false, true, false, true}));
+  EXPECT_EQ(host.Prompts().size(), 4u);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <string>
 
+#include "platform/grid/Grid.h"
 #include "platform/vb/Numbers.h"
 #include "reports/tables/TableFrame.h"
 
@@ -20,7 +22,8 @@ TEST(TablePlainText, TheSameTextAsCStrAtTheEdges) {
                           -123.45, 999999.99, 1e9 + 0.01, 999999999999.99, 1e12, 1e12 + 0.01, -1e12, 1e13 + 0.25,
                           1e15, 1e16, 0.001, 0.005, 1.005, 2.675, 1.0 / 3, 1e-5, 1e300, -1e-300,
                           std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max(),
-                          0.1 + 0.2, 1.15 * 100, 4.35, 0.07 * 3};
+                          0.1 + 0.2, 1.15 * 100, 4.35, 0.07 * 3, 0.001, -0.001, 0.035, 12.345, 12.305, 0.1005,
+                          999999999999.999, -123.456, 1.0 / 1000 * 3};
   for (double x : cases) EXPECT_EQ(Plain(x), vb::CStr(x)) << x;
 }
 
@@ -36,6 +39,30 @@ TEST(TablePlainText, TheSameTextAsCStrForManyAmounts) {
     const double k = static_cast<double>(static_cast<int64_t>(random() % 100000000000000));
     ASSERT_EQ(Plain(k / 100), vb::CStr(k / 100)) << k;
     ASSERT_EQ(Plain(-k / 100), vb::CStr(-k / 100)) << k;
+    // Rates in thousandths, as the analysis tables write them.
+    ASSERT_EQ(Plain(k / 1000), vb::CStr(k / 1000)) << k;
+    ASSERT_EQ(Plain(-k / 1000), vb::CStr(-k / 1000)) << k;
+    const double rate = static_cast<double>(random() % 100000000) / 1000;
+    ASSERT_EQ(Plain(rate), vb::CStr(rate)) << rate;
+  }
+}
+
+// The closing pass of the number columns leaves most cells as they stand without reading them:
+// whatever it skips must be what the long way (an exact "0" emptied, a value between 0 and 1 given
+// its "0") gives, for texts that look like plain numbers and are not.
+TEST(TableClosingPass, EveryCellAsTheLongWayShowsIt) {
+  const char* const cells[] = {"",     "0",    "-0",   "0.5",   ".5",    "-.5",  "1e-3",  "1E-3",  "1d-2", "1.5",
+                               "12",   "9.",   "-",    "-3.2",  " .5",   "0.50", "00.5",  "+.5",   "-0.0", "1..2",
+                               "1,5",  "abc",  "1 e-2", ".",    "-.",    "5e0",  "0.0",   "10.25", "-1e-2", "1.5 "};
+  grid::Grid g;
+  g.SetCols(1);
+  g.SetRows(static_cast<int>(std::size(cells)));
+  for (int r = 0; r < g.Rows(); ++r) g.SetTextMatrix(r, 0, cells[r]);
+  hyd::tables::FinishNumbers(g, 0, g.Rows() - 1, 0, 0);
+  for (int r = 0; r < g.Rows(); ++r) {
+    const std::string cell = cells[r];
+    const std::string longWay = cell == "0" ? std::string() : hyd::tables::WithLeadingZero(cell);
+    EXPECT_EQ(g.TextMatrix(r, 0), longWay) << "\"" << cell << "\"";
   }
 }
 

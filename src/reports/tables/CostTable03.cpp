@@ -172,18 +172,49 @@ void Put(std::string& cell, std::string_view text) {
   cell.append(text.data(), text.size());
 }
 
+// A row being composed: a text a column, each keeping its storage from row to row, and the cost
+// figures that take the short way written as digits, with no string made for them.
+class ComposedRow {
+ public:
+  std::string& operator[](int c) { return text_[static_cast<std::size_t>(c)]; }
+  void Clear() {
+    for (std::string& t : text_) t.clear();
+    digitsShown_.fill(false);
+  }
+  // Cost column k's text := Plain(x) where that takes the short way; false where it does not.
+  bool SetCostDigits(int k, double x) {
+    const std::size_t i = static_cast<std::size_t>(k);
+    figure_[i] = PlainInto(digits_[i], x);
+    digitsShown_[i] = !figure_[i].empty();
+    if (digitsShown_[i]) text_[static_cast<std::size_t>(kFirstCost + k)].clear();
+    return digitsShown_[i];
+  }
+  std::string_view Text(int c) const {
+    const int k = c - kFirstCost;
+    if (k >= 0 && k < kCostCount && digitsShown_[static_cast<std::size_t>(k)]) return figure_[static_cast<std::size_t>(k)];
+    return text_[static_cast<std::size_t>(c)];
+  }
+
+ private:
+  std::array<std::string, kCostTable03Columns> text_;
+  std::array<PlainRoom, kCostCount> digits_;
+  std::array<std::string_view, kCostCount> figure_{};
+  std::array<bool, kCostCount> digitsShown_{};
+};
+
 // The cost columns from their numbers: the same texts as the cells' own pass gives.
-void WriteCosts(std::vector<std::string>& cells, const Costs& costs, bool formatted) {
+void WriteCosts(ComposedRow& cells, const Costs& costs, bool formatted) {
   for (int c = 0; c < kCostCount; ++c) {
     const double x = costs[static_cast<std::size_t>(c)];
-    std::string& shown = cells[static_cast<std::size_t>(kFirstCost + c)];
+    std::string& shown = cells[kFirstCost + c];
     if (formatted) {
       shown = calc::FixedText(x, 2);
       if (Value(shown) == 0) shown.clear();
     } else if (x == 0) {
       shown.clear();  // what Shown gives for 0
     } else if (!(x > 0 && x < 1)) {
-      AssignPlain(shown, x);  // what Shown keeps; the others never need the plain text
+      // What Shown keeps; the others never need the plain text.
+      if (!cells.SetCostDigits(c, x)) AssignPlain(shown, x);
     } else {
       shown = Shown(x, {}, false);
     }
@@ -193,9 +224,9 @@ void WriteCosts(std::vector<std::string>& cells, const Costs& costs, bool format
 // Body row r's cells (one a column, emptied first, keeping their storage): the worksheet's texts
 // and a priced quota row's total as the walk writes them, and with `shown` the figures as they are
 // shown and the row's own costs.
-void ComposeRow(std::vector<std::string>& cells, const ModPubVar& pub, const grid::Grid& ws, int r, const BodyRow& f,
+void ComposeRow(ComposedRow& cells, const ModPubVar& pub, const grid::Grid& ws, int r, const BodyRow& f,
                 bool hideQuotaNumbers, bool shown, bool formatted) {
-  for (std::string& cell : cells) cell.clear();
+  cells.Clear();
   if (shown && f.hasCosts) WriteCosts(cells, f.costs, formatted);
   const SheetRow row(ws, r);
   // A quota row shows its quota number (or nothing) in column 0 instead.
@@ -227,29 +258,32 @@ void ComposeRow(std::vector<std::string>& cells, const ModPubVar& pub, const gri
 
 // The row's place in the sums the page adds (see kCostTable03SumsColumn), with `whole` the
 // figure its 合计 prints: a quota row's share of its item, a standard row's total.
-std::string SumsCode(const BodyRow& row, bool totals, bool standard, std::optional<double> whole) {
-  std::string code;
+// Written into `code`, which keeps its storage.
+void WriteSumsCode(std::string& code, const BodyRow& row, bool totals, bool standard, std::optional<double> whole) {
   if (totals) code = "-1";
   else if (standard) code = "-0.5";
   else if (row.quota >= 1) code.clear();
-  else if (row.level >= 1 && !row.leaf) code = Plain(row.level);
-  else code = Plain(row.level - 0.5);
-  if (whole) code += "=" + Plain(*whole);
-  return code;
+  else if (row.level >= 1 && !row.leaf) AssignPlain(code, row.level);
+  else AssignPlain(code, row.level - 0.5);
+  if (!whole) return;
+  std::string figure;
+  AssignPlain(figure, *whole);
+  code += '=';
+  code += figure;
 }
 
 // Row r of the grid := the composed cells, copied in (the cells keep their storage for the next
 // row).
-void WriteRow(grid::Grid& g, int r, const std::vector<std::string>& cells) {
+void WriteRow(grid::Grid& g, int r, const ComposedRow& cells) {
   std::array<std::string_view, kCostTable03Columns> views;
-  for (std::size_t c = 0; c < views.size(); ++c) views[c] = cells[c];
+  for (std::size_t c = 0; c < views.size(); ++c) views[c] = cells.Text(static_cast<int>(c));
   g.SetRowTexts(r, std::span<const std::string_view>(views));
 }
 
 // Rows 1 to `last` as the walk leaves them, for a build that stops on the way.
 void WriteRawRows(grid::Grid& g, const ModPubVar& pub, const grid::Grid& ws, const std::vector<BodyRow>& rows, int last,
                   bool hideQuotaNumbers) {
-  std::vector<std::string> cells(kCostTable03Columns);
+  ComposedRow cells;
   for (int r = 1; r <= last && r < g.Rows() && r < static_cast<int>(rows.size()); ++r) {
     ComposeRow(cells, pub, ws, r, rows[static_cast<std::size_t>(r)], hideQuotaNumbers, false, false);
     WriteRow(g, r, cells);
@@ -280,17 +314,17 @@ void BuildTable03(frmdywj& w) {
     // are known only then, and a bill's total row are written after it.
     const bool formatted = FormatTicked(w);
     rows.reserve(static_cast<std::size_t>(ws.Rows()) + 1);
-    std::vector<std::string> cells(kCostTable03Columns);
+    ComposedRow cells;
     // The whole-yuan figure each quota row and standard row prints, from the worksheet's amounts
     // (the pricing writes no cell).
     const std::vector<double> whole = kind == 3 ? std::vector<double>() : EstimateWholeYuanFigures(ws);
     // The row's place in the page's sums; a bill's last row, its total, is given it after the walk.
-    auto sumsCode = [&](int i, const BodyRow& row, bool totals) {
+    auto writeSumsCode = [&](int i, const BodyRow& row, bool totals) {
       const bool standard = !totals && kind != 3 && i < ws.Rows() && row.quota < 1 &&
                             IsEstimateStandardRow(NumberIn(ws.TextMatrix(i, col::RowId)));
       const bool given = standard || (kind != 3 && row.quota >= 10000 && i < ws.Rows());
-      return SumsCode(row, totals, standard,
-                      given ? std::optional<double>(whole[static_cast<std::size_t>(i)]) : std::nullopt);
+      WriteSumsCode(cells[kCostTable03SumsColumn], row, totals, standard,
+                    given ? std::optional<double>(whole[static_cast<std::size_t>(i)]) : std::nullopt);
     };
     // A row that may head a group gets its subtotals after the walk.
     auto mayHead = [](const BodyRow& row) { return row.level >= 1 && !row.leaf; };
@@ -314,7 +348,7 @@ void BuildTable03(frmdywj& w) {
       }
       if (!mayHead(f)) {
         ComposeRow(cells, pub, ws, r, f, hideQuotaNumbers, true, formatted);
-        cells[kCostTable03SumsColumn] = sumsCode(r, f, false);
+        writeSumsCode(r, f, false);
         WriteRow(g, r, cells);
       }
       // The end row of the project's kind closes the table; a free table runs to its last row,
@@ -356,10 +390,10 @@ void BuildTable03(frmdywj& w) {
       if (i < ws.Rows()) {
         ComposeRow(cells, pub, ws, i, row, hideQuotaNumbers, true, formatted);
       } else {
-        for (std::string& cell : cells) cell.clear();
+        cells.Clear();
         WriteCosts(cells, row.costs, formatted);
       }
-      cells[kCostTable03SumsColumn] = sumsCode(i, row, totals);
+      writeSumsCode(i, row, totals);
       WriteRow(g, i, cells);
     }
     if (freeTable) {

@@ -98,24 +98,35 @@ double Thousandths(double x) { return vb::Int(x * 1000 + 0.50001) / 1000; }
 
 namespace {
 
-// Most values written here are amounts in cents. When x is the double nearest to k/100 with k of
-// 15 digits or fewer, its 15-digit text is the decimal of k itself, two places from the right with
-// trailing zeros dropped: written straight from k, without the general expansion, backwards from
-// `end`. Null when x needs the general expansion.
-char* CentsDigits(double x, char* end) {
-  if (x == 0) {
-    // "0", as the general expansion writes 0 and -0.
-    char* p = end;
-    *--p = '0';
-    return p;
-  }
-  if (!(std::fabs(x) < 1e12)) return nullptr;
+// Most values written here are amounts in cents, rates in thousandths. When x is the double
+// nearest to k/100 (k/1000) with k of 15 digits or fewer, its 15-digit text is the decimal of k
+// itself, two (three) places from the right with trailing zeros dropped: written straight from k,
+// without the general expansion, backwards from `end`. Null when x needs the general expansion.
+template <int kScale>
+char* ScaledDigits(double x, char* end) {
+  constexpr double scale = kScale;
   // Any k that gives x back is the right one, so a plain half-up rounding does.
-  const double scaled = x * 100;
+  const double scaled = x * scale;
   const long long k = static_cast<long long>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
-  if (static_cast<double>(k) / 100 != x) return nullptr;
+  if (static_cast<double>(k) / scale != x) return nullptr;
   unsigned long long a = k < 0 ? 0ull - static_cast<unsigned long long>(k) : static_cast<unsigned long long>(k);
   char* p = end;
+  if constexpr (kScale == 1000) {
+    const unsigned last = static_cast<unsigned>(a % 10);
+    a /= 10;
+    if (last != 0) {
+      // The third place and the two before it, all written.
+      *--p = static_cast<char>('0' + last);
+      const char* pair = vb::kDigitPairs + 2 * (a % 100);
+      *--p = pair[1];
+      *--p = pair[0];
+      *--p = '.';
+      a /= 100;
+      p = vb::DigitsBefore(a, p);
+      if (k < 0) *--p = '-';
+      return p;
+    }
+  }
   const unsigned cents = static_cast<unsigned>(a % 100);
   a /= 100;
   if (cents != 0) {
@@ -129,12 +140,30 @@ char* CentsDigits(double x, char* end) {
   return p;
 }
 
+char* CentsDigits(double x, char* end) {
+  if (x == 0) {
+    // "0", as the general expansion writes 0 and -0.
+    char* p = end;
+    *--p = '0';
+    return p;
+  }
+  if (!(std::fabs(x) < 1e12)) return nullptr;
+  if (char* p = ScaledDigits<100>(x, end)) return p;
+  return ScaledDigits<1000>(x, end);
+}
+
 }  // namespace
 
 std::string Plain(double x) {
   char buf[24];
   if (char* p = CentsDigits(x, buf + sizeof buf)) return std::string(p, buf + sizeof buf);
   return calc::NumberText(x);
+}
+
+std::string_view PlainInto(PlainRoom& room, double x) {
+  char* const end = room.data() + room.size();
+  const char* p = CentsDigits(x, end);
+  return p ? std::string_view(p, static_cast<std::size_t>(end - p)) : std::string_view();
 }
 
 void AssignPlain(std::string& out, double x) {

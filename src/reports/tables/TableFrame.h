@@ -2,6 +2,7 @@
 // What the estimate table builders share: the grid frame (columns with their headers, widths and
 // alignments), the title over the grid, the number texts of report cells, the level indent, the
 // sheet count and labels, and the trapped run that shows a builder's own failure message.
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -78,6 +79,11 @@ double Thousandths(double x);
 std::string Plain(double x);
 // The same into `out`, which keeps its storage.
 void AssignPlain(std::string& out, double x);
+// Room for a plain text written without a string.
+using PlainRoom = std::array<char, 24>;
+// Plain(x) written into `room` where it takes the short way (amounts in cents, rates in
+// thousandths); empty where x needs the general expansion, which Plain gives.
+std::string_view PlainInto(PlainRoom& room, double x);
 // A cell read as a number: its leading numeric part, 0 for empty or non-numeric text.
 double Value(std::string_view cell);
 // The short number text: no "0" before the point (".5").

@@ -58,18 +58,24 @@ Sums WholeFigures(const Sums& s) {
   return {direct[0], direct[1], direct[2], top[0], top[0] + top[1]};
 }
 
+// A whole-yuan figure as the page shows it: 0 empty, as the closing pass would leave it (the
+// others, whole numbers, it leaves as they are).
+void WriteWhole(grid::Grid& g, int r, int c, double x) {
+  if (x != 0) g.SetTextMatrix(r, c, Plain(x));
+}
+
 // Row r's figures: `exact` the unrounded sums the rate and the unit price come from, `whole` the
 // whole yuan printed (综合费 the total less 工料机合计).
 void WriteFigures(grid::Grid& g, int r, const Sums& exact, const Sums& whole) {
-  g.SetTextMatrix(r, 4, Plain(whole.labour));
-  g.SetTextMatrix(r, 5, Plain(whole.material));
-  g.SetTextMatrix(r, 6, Plain(whole.machine));
-  g.SetTextMatrix(r, 7, Plain(whole.direct));
+  WriteWhole(g, r, 4, whole.labour);
+  WriteWhole(g, r, 5, whole.material);
+  WriteWhole(g, r, 6, whole.machine);
+  WriteWhole(g, r, 7, whole.direct);
   g.SetTextMatrix(r, 8, FeeRateText(exact.total - exact.direct, exact.direct));
-  g.SetTextMatrix(r, 9, Plain(whole.total - whole.direct));
+  WriteWhole(g, r, 9, whole.total - whole.direct);
   const double q = Value(g.TextMatrix(r, 3));
   g.SetTextMatrix(r, 12, q != 0 ? Plain(Cents(exact.total / q)) : std::string());
-  g.SetTextMatrix(r, 11, Plain(whole.total));
+  WriteWhole(g, r, 11, whole.total);
 }
 
 // Column 13 (hidden): the quota rows' mark, which 不显示工程定额 reads, and a bill item's, which
@@ -110,8 +116,9 @@ void BuildTableA06(frmdywj& w) {
       const int itemRow = r - 1;
       Sums sums, printed;  // the run's unrounded sums, and the sums of its printed figures
       int j = i;
+      double quotaOfJ = quota;  // each row's quota number read once
       for (;; ++j) {
-        if (QuotaValue(ws, j) > 10000) {
+        if (quotaOfJ > 10000) {
           const RowCostResult& c = pricing.Cost(j);
           lastCosted = j;
           const Sums line{c.RowLabourCost, c.RowMaterialCost, c.RowMachineCost, c.RowDirectWorksCost, c.RowInstallTotal};
@@ -128,7 +135,9 @@ void BuildTableA06(frmdywj& w) {
           if (!bill) counted.Add(whole);
           ++r;
         }
-        if (j + 1 >= ws.Rows() || QuotaValue(ws, j + 1) < 10000) break;
+        if (j + 1 >= ws.Rows()) break;
+        quotaOfJ = QuotaValue(ws, j + 1);
+        if (quotaOfJ < 10000) break;
       }
       if (i - 1 >= 1) {
         g.SetTextMatrix(itemRow, 0, text::Trim(ws.TextMatrix(i - 1, col::ItemNumber)));
@@ -163,7 +172,10 @@ void BuildTableA06(frmdywj& w) {
     // Its rate from the printed figures it adds; its own 摊消费 and 单价 stay empty.
     WriteFigures(g, total, Sums{}, counted);
     g.SetTextMatrix(total, 8, FeeRateText(counted.total - counted.direct, counted.direct));
-    FinishNumbers(g, 0, n - 1, 3, 11);
+    // The whole-yuan columns are written as shown; the quantities and the rates are not.
+    FinishNumbers(g, 0, n - 1, 3, 3);
+    FinishNumbers(g, 0, n - 1, 8, 8);
+    FinishNumbers(g, 0, 0, 4, 11);
     for (int c = 0; c < g.Cols(); ++c) g.SetColAlignment(c, c == 1 ? kLeft : kCentre);
     CountSheets(w, 32);
   } catch (const std::exception&) {
