@@ -77,7 +77,9 @@ bool SameCells(std::string_view key, const grid::Grid& sheet, int32_t row) {
     if (at + sizeof n > key.size()) return false;
     std::memcpy(&n, key.data() + at, sizeof n);
     at += sizeof n;
-    if (n != cell.size() || at + n > key.size() || std::memcmp(key.data() + at, cell.data(), n) != 0) return false;
+    if (n != cell.size() || at + n > key.size()) return false;
+    // An empty cell's view may hold no pointer at all, which memcmp must not be given.
+    if (n != 0 && std::memcmp(key.data() + at, cell.data(), n) != 0) return false;
     at += n;
   }
   return at == key.size();

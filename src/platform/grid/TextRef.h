@@ -11,8 +11,11 @@ namespace grid {
 
 class TextRef : public std::string_view {
  public:
-  constexpr TextRef() = default;
-  constexpr explicit TextRef(std::string_view text) : std::string_view(text) {}
+  // Never a null pointer, even when empty: callers hand data() to memcmp and memcpy, which must
+  // not be given one.
+  constexpr TextRef() : std::string_view("", 0) {}
+  constexpr explicit TextRef(std::string_view text)
+      : std::string_view(text.data() != nullptr ? text : std::string_view("", 0)) {}
   operator std::string() const { return std::string(data(), size()); }
   std::string str() const { return std::string(data(), size()); }
 };

@@ -252,6 +252,24 @@ TEST(GridCells, ATextReadStaysWhileOtherCellsOfItsRowAreWritten) {
   EXPECT_EQ(kept.data(), g.TextMatrix(1, 1).data());
 }
 
+// An empty text never comes as a null pointer: callers compare and copy cells with memcmp and
+// memcpy, which must not be handed one even for no bytes (the sanitizers' build stops on it).
+TEST(GridCells, EmptyTextsAreNeverANullPointer) {
+  Grid g;
+  g.SetRows(3);
+  g.SetCols(4);
+  g.SetRowTexts(1, {"", "a"});   // a row set whole: its empty cells and those past the texts given
+  g.SetTextMatrix(2, 1, "b");
+  g.SetTextMatrix(2, 1, "");      // a cell emptied by a write
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 4; ++c) {
+      if (!g.TextMatrix(r, c).empty()) continue;
+      EXPECT_NE(g.TextMatrix(r, c).data(), nullptr) << r << "," << c;
+      EXPECT_NE(g.RowTexts(r)[static_cast<std::size_t>(c)].data(), nullptr) << r << "," << c;
+    }
+  EXPECT_NE(grid::TextRef().data(), nullptr);
+}
+
 // A row set whole keeps its texts in its own block; each later write of one cell, shorter,
 // longer, emptied or refilled, reads back exactly, and the texts of the other cells, read before
 // it, stay where they were.
