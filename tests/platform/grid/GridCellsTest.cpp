@@ -265,7 +265,9 @@ TEST(GridCells, EmptyTextsAreNeverANullPointer) {
     for (int c = 0; c < 4; ++c) {
       if (!g.TextMatrix(r, c).empty()) continue;
       EXPECT_NE(g.TextMatrix(r, c).data(), nullptr) << r << "," << c;
-      EXPECT_NE(g.RowTexts(r)[static_cast<std::size_t>(c)].data(), nullptr) << r << "," << c;
+      const grid::RowTextsView texts = g.RowTexts(r);  // a row never written holds no texts
+      if (static_cast<std::size_t>(c) < texts.size())
+        EXPECT_NE(texts[static_cast<std::size_t>(c)].data(), nullptr) << r << "," << c;
     }
   EXPECT_NE(grid::TextRef().data(), nullptr);
 }
