@@ -338,9 +338,18 @@ void frmzhuct::Subhuif() {
     if (!history.RedoList.Empty()) {
       UndoRecord record = history.RedoList.Newest();
       // Only the row the record describes goes: at its recorded place, or, when rows moved since,
-      // wherever its RowId now stands.
+      // wherever its RowId now stands. Its Serial is left out: an undo after the one that put the
+      // row back renumbered it, and the row is still the one the record describes.
       int row = -1;
-      auto describes = [&](int r) { return worksheet::ReadRowCells(sheet, r) == record.Cells; };
+      auto describes = [&](int r) {
+        const int columns = std::min(sheet.Cols(), kWorksheetColumnCount);
+        for (int c = 0; c < kWorksheetColumnCount; ++c) {
+          if (c == col::Serial) continue;
+          const std::string& recorded = record.Cells[static_cast<size_t>(c)];
+          if (c < columns ? sheet.TextMatrix(r, c) != recorded : !recorded.empty()) return false;
+        }
+        return true;
+      };
       if (record.Row >= 1 && record.Row < sheet.Rows() && describes(record.Row)) {
         row = record.Row;
       } else if (record.RowId() != 0) {

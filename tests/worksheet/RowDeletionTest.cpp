@@ -205,6 +205,33 @@ TEST_F(RowDeletion, RedoRemovesOnlyTheRowItsRecordDescribes) {
   EXPECT_EQ(Sheet().Rows(), 11 - 1);
 }
 
+// A row put back with the stale Serial it was deleted with is renumbered by a later undo above it;
+// its redo still finds it.
+TEST_F(RowDeletion, ARowRenumberedSinceItWasPutBackIsRedone) {
+  UserRows(8);
+  auto deleteAt = [&](int row) {
+    Sheet().Select(row, col::Name);
+    ASSERT_TRUE(Main().shchh());
+  };
+  deleteAt(3);  // the rows below keep their Serials: r6 now stands at 5 with "6"
+  deleteAt(5);
+  Main().Subchex();
+  EXPECT_EQ(Cell(5, col::Name), "r6");
+  EXPECT_EQ(Cell(5, col::Serial), "6");
+  deleteAt(3);  // r4
+  Main().Subchex();
+  EXPECT_EQ(Cell(5, col::Serial), "5");  // r6, renumbered
+  Main().Subhuif();
+  Main().Subhuif();
+  EXPECT_TRUE(host.Prompts().empty());
+  for (int row = 1; row < Sheet().Rows(); ++row) {
+    EXPECT_NE(Cell(row, col::Name), "r4");
+    EXPECT_NE(Cell(row, col::Name), "r6");
+  }
+  EXPECT_EQ(Sheet().Rows(), 11 - 3);
+  EXPECT_FALSE(RedoEnabled());
+}
+
 TEST_F(RowDeletion, RedoDropsARecordWhoseRowIsGone) {
   UserRows(4);
   Sheet().Select(2, col::Name);
