@@ -266,10 +266,10 @@ void WriteSumsCode(std::string& code, const BodyRow& row, bool totals, bool stan
   else if (row.level >= 1 && !row.leaf) AssignPlain(code, row.level);
   else AssignPlain(code, row.level - 0.5);
   if (!whole) return;
-  std::string figure;
-  AssignPlain(figure, *whole);
   code += '=';
-  code += figure;
+  PlainRoom room;
+  if (const std::string_view figure = PlainInto(room, *whole); !figure.empty()) code += figure;
+  else code += Plain(*whole);
 }
 
 // Row r of the grid := the composed cells, copied in (the cells keep their storage for the next
