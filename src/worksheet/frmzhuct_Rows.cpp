@@ -11,6 +11,7 @@
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 #include "shared/WorksheetColumns.h"
+#include "worksheet/CurrentRowRefresh.h"
 #include "worksheet/LevelsAndFill.h"
 #include "worksheet/RowHistory.h"
 #include "worksheet/RowInsertion.h"
@@ -60,6 +61,7 @@ bool frmzhuct::InsertRowsBelow(int count) {
     } else if (count > 0 && row >= 1 && worksheet::MayInsertBelow(VSFlexGrid1, row, InsertionRules(Pub()))) {
       // Each later row would go below a new row, which no set spares: one block does the same.
       worksheet::InsertEmptyRows(VSFlexGrid1, row + 1, count, InsertionRules(Pub()));
+      ShowRowPosition();
       if (history.KeepUndoOnInsert != 1) DisableUndoAndRedo();
       inserted = true;
     }
@@ -80,6 +82,7 @@ bool frmzhuct::Gljcrqh() {
       GetHost().MsgBox("请转换到表格状态下插入前行。", ui::kOkOnly, ui::kInformation, "信息提示");
     } else if (row >= 1 && worksheet::MayInsertAbove(VSFlexGrid1, row, InsertionRules(Pub()))) {
       worksheet::InsertEmptyRow(VSFlexGrid1, row, InsertionRules(Pub()));
+      ShowRowPosition();
       if (history.KeepUndoOnInsert != 1) DisableUndoAndRedo();
       inserted = true;
     }
@@ -90,6 +93,14 @@ bool frmzhuct::Gljcrqh() {
     GetHost().MsgBox("在插入前一行时出错，请再试试。", ui::kOkOnly, ui::kInformation, "问题提示");
   }
   return inserted;
+}
+
+void frmzhuct::ShowRowPosition() {
+  // The current row keeps its number, but the count it shows beside it changed.
+  const int row = VSFlexGrid1.Row();
+  if (row < 1 || row >= VSFlexGrid1.Rows()) return;
+  ui::StatusPanel& panel = StatusBar1.Panels()("stazt4");
+  panel.SetText(worksheet::RowPositionPanelText(VSFlexGrid1, row, Pub().ProjectState.ProjectKind, panel.Text()));
 }
 
 void frmzhuct::DisableUndoAndRedo() {
@@ -321,6 +332,7 @@ void frmzhuct::Subchex() {
       worksheet::WriteRowLooks(sheet, at, record.Looks);
       history.RedoList.PushIfRoom(record);
       history.UndoList.DropNewest();
+      ShowRowPosition();
     }
     ShowUndoState();
     project.ProjectModified = 1;

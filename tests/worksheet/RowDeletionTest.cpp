@@ -80,6 +80,26 @@ TEST_F(RowDeletion, UndoPutsRowsBackInOrderWithTheirTexts) {
   EXPECT_EQ(History().RedoList.Count(), 2);
 }
 
+TEST_F(RowDeletion, StatusBarCountsTheRowsAfterEachStep) {
+  // An estimate of 40 rows shows " row/last" once past 32 rows. Row 8 deleted: 39 rows, row 8
+  // current; undo makes row 7 current and puts row 8 back: 40; redo: 39 again; a row inserted
+  // below row 8 and one above it (which becomes the current row 8): 40, 41.
+  UseKind(1, 0, 40);
+  UserRows(40);
+  auto panel = [&] { return Main().StatusBar1.Panels()("stazt4").Text(); };
+  Sheet().Select(8, col::Name);
+  ASSERT_TRUE(Main().shchh());
+  EXPECT_EQ(panel(), " 8/39");
+  Main().Subchex();
+  EXPECT_EQ(panel(), " 7/40");
+  Main().Subhuif();
+  EXPECT_EQ(panel(), " 8/39");
+  ASSERT_TRUE(Main().Chrh());
+  EXPECT_EQ(panel(), " 8/40");
+  ASSERT_TRUE(Main().Gljcrqh());
+  EXPECT_EQ(panel(), " " + std::to_string(Sheet().Row()) + "/41");
+}
+
 TEST_F(RowDeletion, UndoAfterUndoKeepsEverySerialAtItsRow) {
   UserRows(10);
   // Every row's Serial is its index but the restored row's, which keeps the Serial it was
