@@ -2,6 +2,8 @@
 #include "reports/tables/BillFigures.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "calc/CalcCells.h"
@@ -66,11 +68,24 @@ double PricedItemsBase(const grid::Grid& ws, const UnitPriceEdits& edits) {
 
 namespace {
 
-int RowWithId(const grid::Grid& ws, double id) {
-  for (int j = 1; j < ws.Rows(); ++j)
-    if (Val(ws, j, col::RowId) == id) return j;
-  return 0;
+// The first row from the top that carries each of `ids` (0 where none does), in one pass over
+// the rows: the rows that name the closing lines stand at the foot of a long bill.
+template <std::size_t N>
+std::array<int, N> RowsWithIds(const grid::Grid& ws, const std::array<double, N>& ids) {
+  std::array<int, N> rows{};
+  std::size_t left = N;
+  for (int j = 1; j < ws.Rows() && left > 0; ++j) {
+    const double id = Val(ws, j, col::RowId);
+    for (std::size_t k = 0; k < N; ++k)
+      if (rows[k] == 0 && id == ids[k]) {
+        rows[k] = j;
+        --left;
+      }
+  }
+  return rows;
 }
+
+int RowWithId(const grid::Grid& ws, double id) { return RowsWithIds<1>(ws, {id})[0]; }
 
 }  // namespace
 
@@ -138,13 +153,13 @@ BillClosing BillClosingOf(const grid::Grid& ws, bool freeTable, double listTotal
     return c;
   }
   // Each line takes its amount from the row that carries its RowId, wherever it stands.
-  const int provisionalRow = RowWithId(ws, 9);
+  const auto [provisionalRow, dayWorkRow, contingencyRow] = RowsWithIds<3>(ws, {9, 11, 15});
   const double provisional = provisionalRow > 0 ? Val(ws, provisionalRow, col::BuildInstallCost) : 0;
   c.provisional = cents ? provisional : WholeYuan(provisional);
   c.listLessProvisional = byOption(c.list - c.provisional);
-  c.dayWorkRow = RowWithId(ws, 11);
+  c.dayWorkRow = dayWorkRow;
   c.dayWork = c.dayWorkRow > 0 ? DayWorkTotal(ws, c.dayWorkRow, cents) : 0;
-  c.contingencyRow = RowWithId(ws, 15);
+  c.contingencyRow = contingencyRow;
   const std::vector<std::string> record =
       SplitRecord(c.contingencyRow > 0 ? ws.TextMatrix(c.contingencyRow, col::RowKind) : std::string(), Splitter::QuotaRecord);
   const double method = vb::Val(FieldOf(record, 1)), value = vb::Val(FieldOf(record, 2));
