@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "calc/CalcCells.h"
 #include "platform/text/Str.h"
@@ -54,7 +55,7 @@ namespace {
 bool IsPricedItem(const grid::Grid& ws, int j) {
   if (j + 1 >= ws.Rows()) return false;
   return (Val(ws, j, col::Level) >= 1 && Val(ws, j + 1, col::QuotaNumber) >= 10000) ||
-         text::Trim(ws.TextMatrix(j, col::RowKind)) == "DJ";
+         calc::TrimmedView(ws.TextMatrix(j, col::RowKind)) == "DJ";
 }
 
 }  // namespace
@@ -100,19 +101,23 @@ BillParts BillPartsOf(const grid::Grid& ws, bool freeTable, bool cents, const Un
     if (const int listTotal = RowWithId(ws, 8); listTotal > 0) n = std::min(n, listTotal - 1);
   int head = 0;
   double s = 0;
+  // Each row's level read once: as the row's own and, the row before, as the next one's.
+  double nextLevel = n >= 1 ? Val(ws, 1, col::Level) : 0;
   for (int j = 1; j <= n; ++j) {
-    const double level = Val(ws, j, col::Level);
+    const double level = nextLevel;
+    nextLevel = j + 1 < R ? Val(ws, j + 1, col::Level) : 0;
     if (level == 1) head = j;
     if (level > 1) {
-      const std::string kind = text::Trim(ws.TextMatrix(j, col::RowKind));
-      if ((j + 1 < R && Val(ws, j + 1, col::QuotaNumber) >= 10000) || kind == "DJ")
+      const std::string_view kind = calc::TrimmedView(ws.TextMatrix(j, col::RowKind));
+      if ((j + 1 < R && Val(ws, j + 1, col::QuotaNumber) >= 10000) || kind == "DJ") {
         s += PricedItemAmount(ws, j, edits, cents);
-      else if (vb::Val(kind) == 8001)
-        s += InsuranceAmount(base, Val(ws, j, col::Quantity), cents);
-      else if (vb::Val(kind) == 8002)
-        s += TenderAmount(Val(ws, j, col::BuildInstallCost), cents);
+      } else {
+        const double kindNumber = vb::Val(kind);
+        if (kindNumber == 8001) s += InsuranceAmount(base, Val(ws, j, col::Quantity), cents);
+        else if (kindNumber == 8002) s += TenderAmount(Val(ws, j, col::BuildInstallCost), cents);
+      }
     }
-    if (j == n || (j + 1 < R && Val(ws, j + 1, col::Level) == 1)) {
+    if (j == n || (j + 1 < R && nextLevel == 1)) {
       // Before the first part head of a free table its first row names the part.
       const int h = head > 0 ? head : 1;
       const double own = Val(ws, h, col::BuildInstallCost);
