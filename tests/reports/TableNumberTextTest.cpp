@@ -1,5 +1,6 @@
 // The plain value text of the tables takes a short way for amounts in cents: it must give the
-// text vb::CStr gives, character for character, for every value, cents or not.
+// text vb::CStr gives, character for character, for every value, cents or not; the short text
+// (no "0" before the point) the text vb::StrTrim gives.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,6 +17,7 @@ namespace {
 
 using hyd::tables::Cents;
 using hyd::tables::Plain;
+using hyd::tables::Short;
 
 TEST(TablePlainText, TheSameTextAsCStrAtTheEdges) {
   const double cases[] = {0.0, -0.0, 0.01, -0.01, 0.05, 0.1, 0.5, -0.5, 0.99, 1, -1, 1.1, 10, 100, 100.5, 123.45,
@@ -24,7 +26,10 @@ TEST(TablePlainText, TheSameTextAsCStrAtTheEdges) {
                           std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max(),
                           0.1 + 0.2, 1.15 * 100, 4.35, 0.07 * 3, 0.001, -0.001, 0.035, 12.345, 12.305, 0.1005,
                           999999999999.999, -123.456, 1.0 / 1000 * 3};
-  for (double x : cases) EXPECT_EQ(Plain(x), vb::CStr(x)) << x;
+  for (double x : cases) {
+    EXPECT_EQ(Plain(x), vb::CStr(x)) << x;
+    EXPECT_EQ(Short(x), vb::StrTrim(x)) << x;
+  }
 }
 
 TEST(TablePlainText, TheSameTextAsCStrForManyAmounts) {
@@ -39,6 +44,8 @@ TEST(TablePlainText, TheSameTextAsCStrForManyAmounts) {
     const double k = static_cast<double>(static_cast<int64_t>(random() % 100000000000000));
     ASSERT_EQ(Plain(k / 100), vb::CStr(k / 100)) << k;
     ASSERT_EQ(Plain(-k / 100), vb::CStr(-k / 100)) << k;
+    ASSERT_EQ(Short(cents), vb::StrTrim(cents)) << cents;
+    ASSERT_EQ(Short(-k / 1000), vb::StrTrim(-k / 1000)) << k;
     // Rates in thousandths, as the analysis tables write them.
     ASSERT_EQ(Plain(k / 1000), vb::CStr(k / 1000)) << k;
     ASSERT_EQ(Plain(-k / 1000), vb::CStr(-k / 1000)) << k;

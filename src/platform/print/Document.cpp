@@ -115,5 +115,6 @@ CellValue Document::TableCell(TableSetting setting, CellAddress at) const {
 }
 
 std::vector<Page> Document::Pages() const { return Paginate(*this); }
+int Document::PageCount() const { return print::PageCount(*this); }
 
 }  // namespace print

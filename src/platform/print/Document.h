@@ -105,7 +105,7 @@ class Document {
   const std::vector<Block>& Blocks() const { return *blocks_; }
   // Laid out afresh on each call from the current content and page set-up.
   std::vector<Page> Pages() const;
-  int PageCount() const { return static_cast<int>(Pages().size()); }
+  int PageCount() const;  // Pages().size(), without placing the tables' cells
   ui::Host& Host() const { return host_; }
 
  private:

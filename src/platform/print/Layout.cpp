@@ -424,6 +424,12 @@ std::vector<Page> Paginate(const Document& document) {
   return std::move(paginator.Pages());
 }
 
+int PageCount(const Document& document) {
+  Paginator paginator(document, true);
+  paginator.Run();
+  return static_cast<int>(paginator.Pages().size());
+}
+
 // The plans live with the copy of the document they point into.
 struct Pagination::Plans {
   explicit Plans(const Document& d) : document(d), paginator(document, true) { paginator.Run(); }

@@ -24,6 +24,8 @@ namespace print {
 class Document;
 
 std::vector<Page> Paginate(const Document& document);
+// The number of pages Paginate gives, without placing the tables' cells.
+int PageCount(const Document& document);
 
 // The same pages, each laid out when it is first asked for: a preview shows one page of many.
 // Made, it has measured every row and knows where each page breaks (the count and the frames of

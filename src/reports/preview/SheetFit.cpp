@@ -70,7 +70,7 @@ void FitSheetOnOnePage(print::Document& doc, const std::vector<int>& padding, in
 void FitSheetOnOnePage(print::Document& doc) {
   const auto tables = std::count_if(doc.Blocks().begin(), doc.Blocks().end(),
                                     [](const print::Block& b) { return std::holds_alternative<print::Table>(b); });
-  if (tables != 1 || doc.Pages().size() <= 1) return;
+  if (tables != 1 || doc.PageCount() <= 1) return;
   const print::Table& t = LastTable(doc);
   // A sheet laid out longer than a page before any row grew stays as it was laid out.
   print::Document bare = doc;
@@ -78,7 +78,7 @@ void FitSheetOnOnePage(print::Document& doc) {
     for (int c = 1; c <= t.Cols(); ++c)
       if (t.At(r, c).text.find_first_of("\r\n") == std::string::npos)
         bare.SetTableCell(TableSetting::kText, std::string(), {r, c});
-  if (bare.Pages().size() > 1) return;
+  if (bare.PageCount() > 1) return;
   std::vector<int> padding;
   for (int r = t.Rows(); r >= 2; --r) {
     bool empty = true;

@@ -2,7 +2,10 @@
 #include "reports/tables/BillFigures.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "calc/CalcCells.h"
 #include "platform/text/Str.h"
@@ -52,7 +55,7 @@ namespace {
 bool IsPricedItem(const grid::Grid& ws, int j) {
   if (j + 1 >= ws.Rows()) return false;
   return (Val(ws, j, col::Level) >= 1 && Val(ws, j + 1, col::QuotaNumber) >= 10000) ||
-         text::Trim(ws.TextMatrix(j, col::RowKind)) == "DJ";
+         calc::TrimmedView(ws.TextMatrix(j, col::RowKind)) == "DJ";
 }
 
 }  // namespace
@@ -66,11 +69,24 @@ double PricedItemsBase(const grid::Grid& ws, const UnitPriceEdits& edits) {
 
 namespace {
 
-int RowWithId(const grid::Grid& ws, double id) {
-  for (int j = 1; j < ws.Rows(); ++j)
-    if (Val(ws, j, col::RowId) == id) return j;
-  return 0;
+// The first row from the top that carries each of `ids` (0 where none does), in one pass over
+// the rows: the rows that name the closing lines stand at the foot of a long bill.
+template <std::size_t N>
+std::array<int, N> RowsWithIds(const grid::Grid& ws, const std::array<double, N>& ids) {
+  std::array<int, N> rows{};
+  std::size_t left = N;
+  for (int j = 1; j < ws.Rows() && left > 0; ++j) {
+    const double id = Val(ws, j, col::RowId);
+    for (std::size_t k = 0; k < N; ++k)
+      if (rows[k] == 0 && id == ids[k]) {
+        rows[k] = j;
+        --left;
+      }
+  }
+  return rows;
 }
+
+int RowWithId(const grid::Grid& ws, double id) { return RowsWithIds<1>(ws, {id})[0]; }
 
 }  // namespace
 
@@ -85,19 +101,23 @@ BillParts BillPartsOf(const grid::Grid& ws, bool freeTable, bool cents, const Un
     if (const int listTotal = RowWithId(ws, 8); listTotal > 0) n = std::min(n, listTotal - 1);
   int head = 0;
   double s = 0;
+  // Each row's level read once: as the row's own and, the row before, as the next one's.
+  double nextLevel = n >= 1 ? Val(ws, 1, col::Level) : 0;
   for (int j = 1; j <= n; ++j) {
-    const double level = Val(ws, j, col::Level);
+    const double level = nextLevel;
+    nextLevel = j + 1 < R ? Val(ws, j + 1, col::Level) : 0;
     if (level == 1) head = j;
     if (level > 1) {
-      const std::string kind = text::Trim(ws.TextMatrix(j, col::RowKind));
-      if ((j + 1 < R && Val(ws, j + 1, col::QuotaNumber) >= 10000) || kind == "DJ")
+      const std::string_view kind = calc::TrimmedView(ws.TextMatrix(j, col::RowKind));
+      if ((j + 1 < R && Val(ws, j + 1, col::QuotaNumber) >= 10000) || kind == "DJ") {
         s += PricedItemAmount(ws, j, edits, cents);
-      else if (vb::Val(kind) == 8001)
-        s += InsuranceAmount(base, Val(ws, j, col::Quantity), cents);
-      else if (vb::Val(kind) == 8002)
-        s += TenderAmount(Val(ws, j, col::BuildInstallCost), cents);
+      } else {
+        const double kindNumber = vb::Val(kind);
+        if (kindNumber == 8001) s += InsuranceAmount(base, Val(ws, j, col::Quantity), cents);
+        else if (kindNumber == 8002) s += TenderAmount(Val(ws, j, col::BuildInstallCost), cents);
+      }
     }
-    if (j == n || (j + 1 < R && Val(ws, j + 1, col::Level) == 1)) {
+    if (j == n || (j + 1 < R && nextLevel == 1)) {
       // Before the first part head of a free table its first row names the part.
       const int h = head > 0 ? head : 1;
       const double own = Val(ws, h, col::BuildInstallCost);
@@ -138,13 +158,13 @@ BillClosing BillClosingOf(const grid::Grid& ws, bool freeTable, double listTotal
     return c;
   }
   // Each line takes its amount from the row that carries its RowId, wherever it stands.
-  const int provisionalRow = RowWithId(ws, 9);
+  const auto [provisionalRow, dayWorkRow, contingencyRow] = RowsWithIds<3>(ws, {9, 11, 15});
   const double provisional = provisionalRow > 0 ? Val(ws, provisionalRow, col::BuildInstallCost) : 0;
   c.provisional = cents ? provisional : WholeYuan(provisional);
   c.listLessProvisional = byOption(c.list - c.provisional);
-  c.dayWorkRow = RowWithId(ws, 11);
+  c.dayWorkRow = dayWorkRow;
   c.dayWork = c.dayWorkRow > 0 ? DayWorkTotal(ws, c.dayWorkRow, cents) : 0;
-  c.contingencyRow = RowWithId(ws, 15);
+  c.contingencyRow = contingencyRow;
   const std::vector<std::string> record =
       SplitRecord(c.contingencyRow > 0 ? ws.TextMatrix(c.contingencyRow, col::RowKind) : std::string(), Splitter::QuotaRecord);
   const double method = vb::Val(FieldOf(record, 1)), value = vb::Val(FieldOf(record, 2));

@@ -149,19 +149,23 @@ void BuildBillForm25(frmdywj& w) {
     // their shares of their item's; a bill's quota rows each rounded, its items being their
     // quantities times their unit prices.
     const std::vector<double> whole = WholeYuanFigures(ws, pub.ProjectState.ProjectKind, pub.ProjectState.ProjectSubKind);
+    // Each row composed, then written whole.
+    ComposedLine<9> cells;
     for (int i = 1; i <= range.last; ++i) {
+      cells.Clear();
       const double level = Val(ws, i, col::Level);
-      const std::string number = text::Trim(ws.TextMatrix(i, col::ItemNumber));
-      if (level == 1) g.SetTextMatrix(i, 0, number);
-      else if (level == 2) g.SetTextMatrix(i, 1, number);
-      else if (level >= 3) g.SetTextMatrix(i, 2, number);
-      if (IsQuotaRow(ws, i)) g.SetTextMatrix(i, 3, Plain(Val(ws, i, col::QuotaNumber)));
-      g.SetTextMatrix(i, 4, text::Trim(ws.TextMatrix(i, col::Name)));
-      g.SetTextMatrix(i, 5, ws.TextMatrix(i, col::Unit));
-      g.SetTextMatrix(i, 6, ws.TextMatrix(i, col::Quantity));
-      g.SetTextMatrix(i, 7, ws.TextMatrix(i, col::UnitPrice));
-      g.SetTextMatrix(i, 8, Plain(bill && IsQuotaRow(ws, i) ? WholeYuan(Val(ws, i, col::BuildInstallCost))
-                                                             : whole[static_cast<std::size_t>(i)]));
+      const std::string_view number = calc::TrimmedView(ws.TextMatrix(i, col::ItemNumber));
+      if (level == 1) cells.Put(0, number);
+      else if (level == 2) cells.Put(1, number);
+      else if (level >= 3) cells.Put(2, number);
+      const bool quota = IsQuotaRow(ws, i);
+      if (quota) AssignPlain(cells.Own(3), Val(ws, i, col::QuotaNumber));
+      cells.Put(4, calc::TrimmedView(ws.TextMatrix(i, col::Name)));
+      cells.Put(5, ws.TextMatrix(i, col::Unit));
+      cells.Put(6, ws.TextMatrix(i, col::Quantity));
+      cells.Put(7, ws.TextMatrix(i, col::UnitPrice));
+      AssignPlain(cells.Own(8), bill && quota ? WholeYuan(Val(ws, i, col::BuildInstallCost)) : whole[static_cast<std::size_t>(i)]);
+      cells.WriteTo(g, i);
     }
     static constexpr std::string_view kPatterns[] = {"###0.00", "###0.00", "#,###,###,##0"};
     ShowNumbers(w, g.Rows(), 6, 8, kPatterns);

@@ -2,10 +2,12 @@
 // with the quantity formula beside the quantity and, in the last two columns, how a row is priced
 // or adjusted.
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "calc/CalcCells.h"
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
 #include "platform/vb/Numbers.h"
@@ -55,11 +57,15 @@ std::size_t LeadingNumberLength(std::string_view s) {
 
 // A quantity of 0 shows nothing; one between 0 and 1 gets its "0" before the point. Only the
 // number itself is rewritten: the formula behind it is what the table is printed to check.
-std::string FinishedQuantity(const std::string& cell) {
-  if (cell == "0") return {};
+template <std::size_t N>
+void FinishQuantity(ComposedLine<N>& cells, int c) {
+  const std::string_view cell = cells.Text(c);
+  if (cell == "0") return cells.Put(c, {});
   const double v = vb::Val(cell);
-  if (!(v > 0 && v < 1)) return cell;
-  return "0" + vb::StrTrim(v) + cell.substr(LeadingNumberLength(cell));
+  if (!(v > 0 && v < 1)) return;
+  std::string finished = "0" + vb::StrTrim(v);
+  finished += cell.substr(LeadingNumberLength(cell));
+  cells.Own(c) = std::move(finished);
 }
 
 // "[工=1.05] [料=1] [机=.95]" from "3322,1.05,0,.95": a coefficient of 0 counts as 1.
@@ -84,46 +90,55 @@ void BuildCheckTable24(frmdywj& w) {
     LayOut(g, ws.Rows(), kColumns, 3);
     g.SetRowHeight(0, 400);
 
+    // Each row composed, then written whole.
+    ComposedLine<kColumns.size()> cells;
     for (int i = 0; i < ws.Rows(); ++i) {
-      for (int c = 0; c <= col::FeeClass; ++c) g.SetTextMatrix(i, c, ws.TextMatrix(i, c));
-      g.SetTextMatrix(i, col::Name, text::Trim(ws.TextMatrix(i, col::Name)));
-      g.SetTextMatrix(i, kHow, ws.TextMatrix(i, col::RowKind));
-      g.SetTextMatrix(i, kNote, ws.TextMatrix(i, col::LibraryTag));
+      cells.Clear();
+      for (int c = 0; c <= col::FeeClass; ++c) cells.Put(c, ws.TextMatrix(i, c));
+      cells.Put(col::Name, calc::TrimmedView(ws.TextMatrix(i, col::Name)));
+      cells.Put(kHow, ws.TextMatrix(i, col::RowKind));
+      cells.Put(kNote, ws.TextMatrix(i, col::LibraryTag));
 
-      const std::string formula = text::Trim(ws.TextMatrix(i, col::QuantityFormula));
-      if (i != 0 && !formula.empty()) g.SetTextMatrix(i, kQuantity, ws.TextMatrix(i, col::Quantity) + "=" + formula);
+      const std::string_view formula = calc::TrimmedView(ws.TextMatrix(i, col::QuantityFormula));
+      if (i != 0 && !formula.empty()) {
+        std::string& quantity = cells.Own(kQuantity);
+        quantity.assign(ws.TextMatrix(i, col::Quantity));
+        quantity += '=';
+        quantity += formula;
+      }
 
-      const std::string kind = text::Trim(ws.TextMatrix(i, col::RowKind));
+      const std::string_view kind = calc::TrimmedView(ws.TextMatrix(i, col::RowKind));
       const double kindNumber = vb::Val(kind);
       const bool quota = Val(ws, i, col::QuotaNumber) >= 10000;
       const auto unitPriceItem = [&] {
-        g.SetTextMatrix(i, kQuantity, ws.TextMatrix(i, col::Quantity));
-        g.SetTextMatrix(i, kHow, "单价[" + text::Trim(ws.TextMatrix(i, col::LibraryTag)) + "]");
-        g.SetTextMatrix(i, kNote, "数量×单价");
+        cells.Put(kQuantity, ws.TextMatrix(i, col::Quantity));
+        cells.Own(kHow) = "单价[" + std::string(calc::TrimmedView(ws.TextMatrix(i, col::LibraryTag))) + "]";
+        cells.Put(kNote, "数量×单价");
       };
       if (bill && !quota) {
-        if (kindNumber == 8001 || kindNumber == 8002) g.SetTextMatrix(i, kHow, "保险费");
+        if (kindNumber == 8001 || kindNumber == 8002) cells.Put(kHow, "保险费");
         if (kind == "DJ") unitPriceItem();
-        if (kindNumber == 9) g.SetTextMatrix(i, kHow, "已设置");
+        if (kindNumber == 9) cells.Put(kHow, "已设置");
         const grid::TextRef coefficients = ws.TextMatrix(i, col::QuotaQuantity);
         const double s = vb::Val(coefficients);
         if (s > 0 && s != kThreeCoefficients)
-          g.SetTextMatrix(i, kHow, "总价调整：[" + std::string(s < 1 ? "0" : "") + vb::StrTrim(s) + "]");
-        if (s == kThreeCoefficients) g.SetTextMatrix(i, kHow, ThreeCoefficients(coefficients));
+          cells.Own(kHow) = "总价调整：[" + std::string(s < 1 ? "0" : "") + vb::StrTrim(s) + "]";
+        if (s == kThreeCoefficients) cells.Own(kHow) = ThreeCoefficients(coefficients);
       }
-      if (quota) g.SetTextMatrix(i, kHow, text::Trim(ws.TextMatrix(i, col::AdjustmentNote)));
+      if (quota) cells.Put(kHow, calc::TrimmedView(ws.TextMatrix(i, col::AdjustmentNote)));
       if (!bill && kind == "DJ") unitPriceItem();
       if (!bill && Val(ws, i, col::RowId) >= 4 && kind != "DJ" && (kindNumber == 8 || kindNumber == 9)) {
-        g.SetTextMatrix(i, kNote, "已设置");
+        cells.Put(kNote, "已设置");
         const grid::TextRef record = ws.TextMatrix(i, col::QuotaComposition);
         const double method = vb::Val(FieldOf(SplitRecord(record, Splitter::QuotaRecord), 1));
-        if (method == 1) g.SetTextMatrix(i, kHow, record);
+        if (method == 1) cells.Put(kHow, record);
         else if (method == 2 || method == 3)
-          g.SetTextMatrix(i, kHow, vb::StrTrim(Val(ws, i, col::BuildInstallCost)) + "元");
-        else if (method == 6) g.SetTextMatrix(i, kHow, text::Trim(record));
+          cells.Own(kHow) = vb::StrTrim(Val(ws, i, col::BuildInstallCost)) + "元";
+        else if (method == 6) cells.Put(kHow, calc::TrimmedView(record));
       }
+      FinishQuantity(cells, kQuantity);
+      cells.WriteTo(g, i);
     }
-    for (int i = 0; i < g.Rows(); ++i) g.SetTextMatrix(i, kQuantity, FinishedQuantity(g.TextMatrix(i, kQuantity)));
     CountSheets(w, 30);
   });
 }

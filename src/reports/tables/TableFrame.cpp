@@ -193,7 +193,20 @@ void AssignPlain(std::string& out, double x) {
 }
 
 double Value(std::string_view cell) { return calc::NumberOf(cell); }
-std::string Short(double x) { return vb::StrTrim(x); }
+std::string Short(double x) {
+  char buf[24];
+  char* const end = buf + sizeof buf;
+  char* p = CentsDigits(x, end);
+  if (!p) return vb::StrTrim(x);
+  // The plain text without its "0" before the point.
+  if (end - p >= 2 && p[0] == '0' && p[1] == '.') {
+    ++p;
+  } else if (end - p >= 3 && p[0] == '-' && p[1] == '0' && p[2] == '.') {
+    p[1] = '-';
+    ++p;
+  }
+  return std::string(p, end);
+}
 
 std::string WithLeadingZero(std::string_view cell) {
   const double v = Value(cell);

@@ -4,6 +4,7 @@
 // sheet count and labels, and the trapped run that shows a builder's own failure message.
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -64,6 +65,43 @@ int SheetOfEntry(const ui::ComboBox& box);
 grid::Grid& Worksheet(frmdywj& w);
 ModPubVar& Pub(frmdywj& w);
 bool FormatTicked(const frmdywj& w);  // 格式化数据 ticked
+
+// A row of a table composed cell by cell, then written into the grid in one step: one block and
+// one notice for the row instead of one a cell. A cell is either a view of a text that stays as
+// it is until the row is written (another grid's cell, a constant) or a text of the line's own,
+// whose storage is kept from row to row.
+template <std::size_t N>
+class ComposedLine {
+ public:
+  void Clear() {
+    views_.fill({});
+    owned_.fill(false);
+  }
+  void Put(int c, std::string_view text) {
+    views_[Index(c)] = text;
+    owned_[Index(c)] = false;
+  }
+  // The cell's own text, emptied, to be composed in place.
+  std::string& Own(int c) {
+    owned_[Index(c)] = true;
+    std::string& t = texts_[Index(c)];
+    t.clear();
+    return t;
+  }
+  std::string_view Text(int c) const { return owned_[Index(c)] ? texts_[Index(c)] : views_[Index(c)]; }
+  // Row r := the texts, column 0 on (the row's styles stay).
+  void WriteTo(grid::Grid& g, int r) const {
+    std::array<std::string_view, N> views;
+    for (std::size_t c = 0; c < N; ++c) views[c] = owned_[c] ? std::string_view(texts_[c]) : views_[c];
+    g.SetRowTexts(r, std::span<const std::string_view>(views));
+  }
+
+ private:
+  static std::size_t Index(int c) { return static_cast<std::size_t>(c); }
+  std::array<std::string_view, N> views_{};
+  std::array<bool, N> owned_{};
+  std::array<std::string, N> texts_;
+};
 
 // ---- Cells and numbers --------------------------------------------------------------------
 // A level cell as a whole number (halves to even); 0 for text that is not a level.

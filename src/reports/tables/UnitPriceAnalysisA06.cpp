@@ -4,12 +4,13 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "calc/CalcCells.h"
 #include "mainwindow/HydBudget.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
-#include "platform/text/Str.h"
 #include "reports/tables/AnalysisFrame.h"
 #include "reports/tables/AnalysisTables.h"
 #include "reports/tables/BillFigures.h"
@@ -58,24 +59,29 @@ Sums WholeFigures(const Sums& s) {
   return {direct[0], direct[1], direct[2], top[0], top[0] + top[1]};
 }
 
+using Line = ComposedLine<kColumns.size()>;
+
 // A whole-yuan figure as the page shows it: 0 empty, as the closing pass would leave it (the
 // others, whole numbers, it leaves as they are).
-void WriteWhole(grid::Grid& g, int r, int c, double x) {
-  if (x != 0) g.SetTextMatrix(r, c, Plain(x));
+void PutWhole(Line& line, int c, double x) {
+  if (x != 0) AssignPlain(line.Own(c), x);
+  else line.Put(c, {});
 }
 
-// Row r's figures: `exact` the unrounded sums the rate and the unit price come from, `whole` the
-// whole yuan printed (综合费 the total less 工料机合计).
-void WriteFigures(grid::Grid& g, int r, const Sums& exact, const Sums& whole) {
-  WriteWhole(g, r, 4, whole.labour);
-  WriteWhole(g, r, 5, whole.material);
-  WriteWhole(g, r, 6, whole.machine);
-  WriteWhole(g, r, 7, whole.direct);
-  g.SetTextMatrix(r, 8, FeeRateText(exact.total - exact.direct, exact.direct));
-  WriteWhole(g, r, 9, whole.total - whole.direct);
-  const double q = Value(g.TextMatrix(r, 3));
-  g.SetTextMatrix(r, 12, q != 0 ? Plain(Cents(exact.total / q)) : std::string());
-  WriteWhole(g, r, 11, whole.total);
+// The line's figures: `exact` the unrounded sums the rate and the unit price come from, `whole`
+// the whole yuan printed (综合费 the total less 工料机合计). The unit price divides by the line's
+// quantity as composed.
+void PutFigures(Line& line, const Sums& exact, const Sums& whole) {
+  PutWhole(line, 4, whole.labour);
+  PutWhole(line, 5, whole.material);
+  PutWhole(line, 6, whole.machine);
+  PutWhole(line, 7, whole.direct);
+  line.Own(8) = FeeRateText(exact.total - exact.direct, exact.direct);
+  PutWhole(line, 9, whole.total - whole.direct);
+  const double q = Value(line.Text(3));
+  if (q != 0) AssignPlain(line.Own(12), Cents(exact.total / q));
+  else line.Put(12, {});
+  PutWhole(line, 11, whole.total);
 }
 
 // Column 13 (hidden): the quota rows' mark, which 不显示工程定额 reads, and a bill item's, which
@@ -100,6 +106,7 @@ void BuildTableA06(frmdywj& w) {
     const bool bill = Pub(w).ProjectState.ProjectKind == 3;
     int r = 2;
     int lastCosted = -1;
+    Line cells;
     // The total adds each line once, as printed: a bill's items (whose amounts make the tender
     // price), an estimate's quota rows. Their figures are whole yuan, which their texts give back
     // exactly, so they are added as they are written.
@@ -126,12 +133,14 @@ void BuildTableA06(frmdywj& w) {
           sums.Add(line);
           printed.Add(whole);
           EnsureRows(g, r + 2);
-          g.SetTextMatrix(r, 0, ws.TextMatrix(j, col::QuotaNumber));
-          g.SetTextMatrix(r, 1, text::Trim(ws.TextMatrix(j, col::Name)));
-          g.SetTextMatrix(r, 2, ws.TextMatrix(j, col::Unit));
-          g.SetTextMatrix(r, 3, ws.TextMatrix(j, col::Quantity));
-          WriteFigures(g, r, line, whole);
-          g.SetTextMatrix(r, 13, kQuotaMark);
+          cells.Clear();
+          cells.Put(0, ws.TextMatrix(j, col::QuotaNumber));
+          cells.Put(1, calc::TrimmedView(ws.TextMatrix(j, col::Name)));
+          cells.Put(2, ws.TextMatrix(j, col::Unit));
+          cells.Put(3, ws.TextMatrix(j, col::Quantity));
+          PutFigures(cells, line, whole);
+          cells.Put(13, kQuotaMark);
+          cells.WriteTo(g, r);
           if (!bill) counted.Add(whole);
           ++r;
         }
@@ -139,11 +148,12 @@ void BuildTableA06(frmdywj& w) {
         quotaOfJ = QuotaValue(ws, j + 1);
         if (quotaOfJ < 10000) break;
       }
+      cells.Clear();
       if (i - 1 >= 1) {
-        g.SetTextMatrix(itemRow, 0, text::Trim(ws.TextMatrix(i - 1, col::ItemNumber)));
-        g.SetTextMatrix(itemRow, 1, ws.TextMatrix(i - 1, col::Name));
-        g.SetTextMatrix(itemRow, 2, ws.TextMatrix(i - 1, col::Unit));
-        g.SetTextMatrix(itemRow, 3, ws.TextMatrix(i - 1, col::Quantity));
+        cells.Put(0, calc::TrimmedView(ws.TextMatrix(i - 1, col::ItemNumber)));
+        cells.Put(1, ws.TextMatrix(i - 1, col::Name));
+        cells.Put(2, ws.TextMatrix(i - 1, col::Unit));
+        cells.Put(3, ws.TextMatrix(i - 1, col::Quantity));
       }
       const bool billItem = bill && i - 1 >= 1;
       // The item prints the sums of its quota rows' printed figures. A bill's item carries its
@@ -153,13 +163,15 @@ void BuildTableA06(frmdywj& w) {
         sums.total = PricedItemAmount(ws, i - 1, w.EditedUnitPrices, true);
         printed.total = WholeYuan(sums.total);
       }
-      WriteFigures(g, itemRow, sums, printed);
-      if (billItem) counted.Add(printed);
+      PutFigures(cells, sums, printed);
       if (billItem) {
-        const std::string p = UnitPriceText(ws, i - 1, w.EditedUnitPrices);
-        g.SetTextMatrix(itemRow, 12, Value(p) != 0 ? p : std::string());
-        g.SetTextMatrix(itemRow, 13, kItemMark);
+        counted.Add(printed);
+        std::string p = UnitPriceText(ws, i - 1, w.EditedUnitPrices);
+        if (Value(p) != 0) cells.Own(12) = std::move(p);
+        else cells.Put(12, {});
+        cells.Put(13, kItemMark);
       }
+      cells.WriteTo(g, itemRow);
       i = j;
       ++r;
     }
@@ -167,11 +179,13 @@ void BuildTableA06(frmdywj& w) {
     const int n = r;
     g.SetRows(n);
     const int total = n - 1;
-    g.SetTextMatrix(total, 1, "合计");
-    g.SetTextMatrix(total, 2, "元");
+    cells.Clear();
+    cells.Put(1, "合计");
+    cells.Put(2, "元");
     // Its rate from the printed figures it adds; its own 摊消费 and 单价 stay empty.
-    WriteFigures(g, total, Sums{}, counted);
-    g.SetTextMatrix(total, 8, FeeRateText(counted.total - counted.direct, counted.direct));
+    PutFigures(cells, Sums{}, counted);
+    cells.Own(8) = FeeRateText(counted.total - counted.direct, counted.direct);
+    cells.WriteTo(g, total);
     // The whole-yuan columns are written as shown; the quantities and the rates are not.
     FinishNumbers(g, 0, n - 1, 3, 3);
     FinishNumbers(g, 0, n - 1, 8, 8);

@@ -415,6 +415,8 @@ TEST_F(LayoutTest, PagesLaidOutOneAtATimeAreThePagesLaidOutWhole) {
 
   const std::vector<print::Page> whole = doc.Pages();
   ASSERT_GE(whole.size(), 6u);
+  // Counted without placing a cell: the breaks of the rows spanned and hidden above included.
+  EXPECT_EQ(doc.PageCount(), static_cast<int>(whole.size()));
   print::Pagination lazy(doc);
   // Drawn afresh before the preview shows its pages: they are those of the first document.
   doc.StartDoc();
