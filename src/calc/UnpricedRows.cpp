@@ -196,6 +196,31 @@ std::string UnpricedRowsSection(const std::vector<UnpricedRow>& rows, const grid
   return text;
 }
 
+bool UnpricedRowsSectionKept::Holds(const std::vector<UnpricedRow>& rows, const grid::Grid& sheet) const {
+  if (sheet_ != &sheet || rows.size() != rows_.size() || rows.empty()) return false;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const UnpricedRow& now = rows[i];
+    const UnpricedRow& was = rows_[i];
+    if (now.row != was.row || now.at != was.at || now.at >= sheet.Rows() || sheet.RowStamp(now.at) != stamps_[i])
+      return false;
+    const std::string& reason = now.reason.Text();
+    // Rows that lack the same share one text: compared once for a run of them.
+    if (i > 0 && &reason == &rows[i - 1].reason.Text() && &was.reason.Text() == &rows_[i - 1].reason.Text()) continue;
+    if (reason != was.reason.Text()) return false;
+  }
+  return true;
+}
+
+const std::string& UnpricedRowsSectionKept::Section(const std::vector<UnpricedRow>& rows, const grid::Grid& sheet) {
+  if (Holds(rows, sheet)) return text_;
+  text_ = UnpricedRowsSection(rows, sheet);
+  sheet_ = &sheet;
+  rows_ = rows;
+  stamps_.resize(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) stamps_[i] = sheet.RowStamp(rows[i].at);
+  return text_;
+}
+
 std::string UnpricedRowsMessage(const std::vector<UnpricedRow>& rows, const grid::Grid& sheet,
                                 std::size_t otherProblemRows, const std::vector<std::string>& unsetFeeClasses) {
   std::string text;

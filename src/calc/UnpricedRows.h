@@ -56,6 +56,22 @@ std::string UnpricedReason(const UnpricedResources& unpriced, bool adjusted, con
 std::string UnpricedRowsSection(const std::vector<UnpricedRow>& rows, const grid::Grid& sheet,
                                 std::size_t limit = SIZE_MAX);
 
+// The report's list as the last run wrote it, with the rows it was written from: a run that lists
+// the same rows for the same reasons, none of them written since (their stamps), takes it as it
+// stands instead of writing every line again.
+class UnpricedRowsSectionKept {
+ public:
+  // UnpricedRowsSection(rows, sheet).
+  const std::string& Section(const std::vector<UnpricedRow>& rows, const grid::Grid& sheet);
+
+ private:
+  bool Holds(const std::vector<UnpricedRow>& rows, const grid::Grid& sheet) const;
+  std::string text_;
+  const grid::Grid* sheet_ = nullptr;
+  std::vector<UnpricedRow> rows_;
+  std::vector<uint64_t> stamps_;  // each listed row's, when the text was written
+};
+
 // The message that ends a completed run with unpriced rows, with `otherProblemRows` rows that
 // could not be computed as asked, or with fee classes in use that have no rates (lines of
 // UnsetFeeClasses); empty when there is none of them.

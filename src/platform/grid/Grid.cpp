@@ -15,14 +15,16 @@
 namespace grid {
 
 uint64_t Grid::NewTextVersionBase() {
+  // Room for 2^40 versions a grid: every row written or made takes one.
   static std::atomic<uint64_t> grids{0};
-  return (++grids) << 32;
+  return (++grids) << 40;
 }
 
 Grid::Grid(std::string name, int index) : ui::Control(std::move(name), index) {
   SetBackColor(static_cast<int32_t>(0x80000005));  // system window background
   SetForeColor(static_cast<int32_t>(0x80000008));  // system window text
   rows_.resize(50);
+  Restamp(0, rows_.size());
   cols_.resize(10);
 }
 
@@ -46,6 +48,7 @@ void Grid::SetRows(int n) {
   if (n > old) {
     // No exact reserve: lists filled a row at a time would reallocate on every row.
     rows_.resize(static_cast<size_t>(n));
+    Restamp(static_cast<size_t>(old), rows_.size());
   } else {
     ReleaseTexts(static_cast<size_t>(n), rows_.size());
     rows_.erase(rows_.begin() + n, rows_.end());
@@ -67,6 +70,7 @@ void Grid::SetCols(int n) {
       for (size_t c = static_cast<size_t>(n); c < texts.size(); ++c)
         if (cell_text::IsPooled(texts[c])) texts_.Release(cell_text::PoolId(texts[c]));
       row.cells.ResizeTexts(static_cast<size_t>(n));
+      Restamp(row);
     }
     if (!row.cells.Styles().empty()) row.cells.ResizeStyles(static_cast<size_t>(n));
   }
@@ -201,21 +205,21 @@ void Grid::TakeTexts(std::span<Text> texts, GridRow& row) {
 void Grid::SetTextMatrix(int r, int c, std::string_view text) {
   CheckCell(r, c);
   PutText(rows_[r], c, text);
-  ++textVersion_;
+  Restamp(rows_[r]);
   if (Observer() != nullptr) Tell(kAspectCells, r, c, r, c);
 }
 
 void Grid::SetRowTexts(int r, std::vector<std::string> texts) {
   CheckRow(r);
   TakeTexts(std::span<std::string>(texts), rows_[r]);
-  ++textVersion_;
+  Restamp(rows_[r]);
   if (Cols() > 0) Tell(kAspectCells, r, 0, r, Cols() - 1);
 }
 
 void Grid::SetRowTexts(int r, std::span<const std::string_view> texts) {
   CheckRow(r);
   TakeTexts(texts, rows_[r]);
-  ++textVersion_;
+  Restamp(rows_[r]);
   if (Cols() > 0) Tell(kAspectCells, r, 0, r, Cols() - 1);
 }
 
@@ -234,7 +238,10 @@ void Grid::SetValueMatrix(int r, int c, double value) {
 void Grid::Clear() {
   CancelEditSilently();
   ++textVersion_;
-  for (GridRow& row : rows_) row.cells.Free();
+  for (GridRow& row : rows_) {
+    row.cells.Free();
+    Restamp(row);
+  }
   texts_.Reset();
   styleTable_.Reset();
   Tell(kAspectReset);
@@ -258,6 +265,7 @@ void Grid::AddItem(std::string_view item, int index) {
     // As a cell written one at a time: the row takes its whole width.
     TakeTexts(std::span<const std::string_view>(fields), row);
   }
+  Restamp(row);
   try {
     rows_.insert(rows_.begin() + index, std::move(row));
   } catch (...) {
@@ -285,6 +293,7 @@ void Grid::AddItems(int index, int count) {
   CancelEditSilently();
   ++textVersion_;
   rows_.insert(rows_.begin() + index, static_cast<size_t>(count), GridRow{});
+  Restamp(static_cast<size_t>(index), static_cast<size_t>(index + count));
   AfterShapeChange();
   Tell(kAspectRowsInserted, index, -1, index + count - 1, -1);
 }
@@ -320,11 +329,11 @@ void Grid::SetColumnTexts(int c, int r1, int r2, const std::function<std::string
       const std::string_view wanted = text(r);
       if (cells[i] == wanted) continue;
       PutText(rows_[static_cast<size_t>(r)], c, wanted);
+      Restamp(rows_[static_cast<size_t>(r)]);
       if (first < 0) first = r;
       last = r;
     }
   }
-  if (first >= 0) ++textVersion_;
   if (first >= 0 && Observer() != nullptr) Tell(kAspectCells, first, c, last, c);
 }
 

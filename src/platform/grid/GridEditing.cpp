@@ -129,7 +129,7 @@ Grid::Flow Grid::CommitEdit() {
   std::string text = std::move(editText_);
   CloseEditor();
   PutText(rows_[r], c, text);
-  ++textVersion_;
+  Restamp(rows_[r]);
   Tell(kAspectCells, r, c, r, c);
   if (!Fire(AfterEdit, r, c)) return Flow::kHalt;
   return Flow::kGo;
