@@ -146,12 +146,15 @@ void BM_Open(benchmark::State& state) {
   Report(state, session);
 }
 
-// `first`: the first F5 after the open; else the one after it.
-void Calculate(benchmark::State& state, bool first) {
+// Which F5: the first after the open, the one after it, or one after one cell's edit (the
+// quantity of a quota row half-way down typed anew).
+enum class Run { kFirst, kAgain, kAfterEdit };
+void Calculate(benchmark::State& state, Run run) {
   Session& session = SessionOf(state);
   for (auto _ : state) {
     bench::Pause(state);
-    session.OpenedAndCalculated(!first);
+    session.OpenedAndCalculated(run != Run::kFirst);
+    if (run == Run::kAfterEdit) session.Program().EditOneQuantity(static_cast<int>(state.range(0)));
     ResetPeak();
     bench::Resume(state);
     bench::Counted counted;
@@ -160,24 +163,9 @@ void Calculate(benchmark::State& state, bool first) {
   if (!session.Program().Completed()) state.SkipWithError("the calculation did not complete");
   Report(state, session);
 }
-void BM_FirstCalculation(benchmark::State& state) { Calculate(state, true); }
-void BM_Calculation(benchmark::State& state) { Calculate(state, false); }
-
-// F5 after one cell's edit: the quantity of a quota row half-way down typed anew.
-void BM_CalculationAfterEdit(benchmark::State& state) {
-  Session& session = SessionOf(state);
-  for (auto _ : state) {
-    bench::Pause(state);
-    session.OpenedAndCalculated(true);
-    session.Program().EditOneQuantity(static_cast<int>(state.range(0)));
-    ResetPeak();
-    bench::Resume(state);
-    bench::Counted counted;
-    session.Calculate();
-  }
-  if (!session.Program().Completed()) state.SkipWithError("the calculation did not complete");
-  Report(state, session);
-}
+void BM_FirstCalculation(benchmark::State& state) { Calculate(state, Run::kFirst); }
+void BM_Calculation(benchmark::State& state) { Calculate(state, Run::kAgain); }
+void BM_CalculationAfterEdit(benchmark::State& state) { Calculate(state, Run::kAfterEdit); }
 
 void BM_Save(benchmark::State& state) {
   Session& session = SessionOf(state);

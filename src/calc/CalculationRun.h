@@ -59,6 +59,9 @@ struct RunContext {
   // was (its texts unchanged: RowNumbers::unchanged), or stands in the place of (written since),
   // -1 for none (inserted). Empty when each row is the one of its own index, or nothing is known.
   std::vector<int32_t> rowsFrom;
+  // The version of the last completed run whose rows LoadRowCache took (0 none), and this run's
+  // once its passes are done.
+  uint64_t rowsTakenFrom = 0, versionAfterPasses = 0;
   // Row r's numbers read from its cells.
   void ReadRow(int r, RowNumbers& n) const;
   // A cell a row's costing reads was written during the run, or a row added or removed: the

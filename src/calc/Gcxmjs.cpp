@@ -183,11 +183,9 @@ void Gcxmjs(HydBudget& program) {
     // the kept costings where no cell they were found by changed after its row was costed.
     const uint64_t versionAfterPasses = main.VSFlexGrid1.TextVersion();
     if (!run.costedCellsWritten) state.RowCosts.Seal(versionAfterPasses);
-    std::vector<uint64_t> stamps(run.cache.size());
-    if (run.cache.size() == static_cast<std::size_t>(main.VSFlexGrid1.Rows()))
-      for (std::size_t r = 0; r < stamps.size(); ++r) stamps[r] = main.VSFlexGrid1.RowStamp(static_cast<int>(r));
-    else
-      stamps.clear();
+    run.versionAfterPasses = versionAfterPasses;
+    std::vector<uint64_t> stamps;
+    if (run.cache.size() == static_cast<std::size_t>(main.VSFlexGrid1.Rows())) stamps = main.VSFlexGrid1.RowStamps();
     run.UnsetFeeClasses = UnsetFeeClasses(main.VSFlexGrid1, pub.ProjectRecords.FeeRateSet, &run.cache);
     run.InexactRows = RowsWithInexactAmounts(main.VSFlexGrid1);
     ReportOutput report = ComposeCalculationReport(run);

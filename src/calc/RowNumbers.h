@@ -15,8 +15,8 @@ struct RowNumbers {
   bool fixedBlank = true, levelBlank = true, itemNumberBlank = true, nameBlank = true;
   // A number of the row is beyond a double: its numbers are read from the cells when asked.
   bool unreadable = false;
-  // Taken from the last completed run, the row's texts as that run left them, and no cell of it
-  // the costing reads written since.
+  // Taken from the last completed run, the row's texts as that run left them, and none written
+  // since that the costing reads, nor its name or quota number (which the report lists).
   bool unchanged = false;
   // What the run last wrote into the amount and the unit price, while the cells hold it: an
   // amount already in its format for `amountDecimals` places, a unit price formatted from

@@ -112,57 +112,80 @@ void RunContext::LoadRowCache() {
   state.KeptRowStamps.clear();
   state.KeptRowNumbersVersion = 0;
   rowsFrom.clear();
+  rowsTakenFrom = 0;
   // No text changed since the last completed run: its numbers, as it left them, are the cells'.
   if (keptVersion != 0 && keptVersion == sheet.TextVersion() && kept.size() == static_cast<std::size_t>(rows)) {
+    rowsTakenFrom = keptVersion;
     cache = std::move(kept);
     for (RowNumbers& n : cache) n.unchanged = true;
     return;
   }
-  cache.assign(static_cast<std::size_t>(rows), RowNumbers{});
   // A grid too narrow for the cached columns fails where the cell is read, as it always did.
   if (sheet.Cols() <= *std::max_element(std::begin(kCachedColumns), std::end(kCachedColumns))) {
+    cache.assign(static_cast<std::size_t>(rows), RowNumbers{});
     for (int r = 0; r < rows; ++r)
       for (int c : kCachedColumns) RefreshOrMark(cache[static_cast<std::size_t>(r)], c, sheet.TextMatrix(r, c));
     return;
   }
   // Rows of the last run found again by their stamps: a row whose texts did not change since takes
   // the numbers that run left it, wherever rows were inserted, removed or moved; only the rows
-  // written since are read.
+  // written since are read. (A later stamp than that run's version is a row written or made since.)
   const bool follow = keptVersion != 0 && !kept.empty() && stamps.size() == kept.size();
-  std::optional<StampIndex> index;  // made at the first row not where the walk expects it
-  if (follow) rowsFrom.assign(static_cast<std::size_t>(rows), -1);
-  std::size_t next = 0;  // the row of the last run expected next
-  for (int r = 0; r < rows; ++r) {
-    RowNumbers& n = cache[static_cast<std::size_t>(r)];
-    if (follow) {
-      const uint64_t stamp = sheet.RowStamp(r);
-      // A later stamp is a row written or made since.
-      if (stamp <= keptVersion) {
-        int32_t from = -1;
-        if (next < stamps.size() && stamps[next] == stamp) {
-          from = static_cast<int32_t>(next);
-        } else {
-          if (!index) index.emplace(stamps);
-          from = index->Find(stamp);
-        }
-        if (from >= 0) {
-          n = std::move(kept[static_cast<std::size_t>(from)]);
+  const std::vector<uint64_t> now = follow ? sheet.RowStamps() : std::vector<uint64_t>();
+  if (follow && now.size() == stamps.size()) {
+    // Every row where it was, but for rows written since (an edit in place): taken as they stand.
+    bool inPlace = true;
+    for (std::size_t r = 0; r < now.size() && inPlace; ++r) inPlace = now[r] == stamps[r] || now[r] > keptVersion;
+    if (inPlace) {
+      rowsTakenFrom = keptVersion;
+      cache = std::move(kept);
+      for (std::size_t r = 0; r < now.size(); ++r) {
+        RowNumbers& n = cache[r];
+        if (now[r] == stamps[r]) {
           n.unchanged = true;
-          rowsFrom[static_cast<std::size_t>(r)] = from;
-          next = static_cast<std::size_t>(from) + 1;
-          continue;
+        } else {
+          n = RowNumbers{};
+          ReadRow(static_cast<int>(r), n);
         }
       }
+      return;
     }
-    ReadRow(r, n);
   }
-  if (!follow) return;
+  cache.assign(static_cast<std::size_t>(rows), RowNumbers{});
+  if (!follow) {
+    for (int r = 0; r < rows; ++r) ReadRow(r, cache[static_cast<std::size_t>(r)]);
+    return;
+  }
+  rowsFrom.assign(static_cast<std::size_t>(rows), -1);
+  rowsTakenFrom = keptVersion;
+  std::optional<StampIndex> index;  // made at the first row not where the walk expects it
+  std::vector<char> held(kept.size(), 0);  // a row of the last run some row now is
+  std::size_t next = 0;  // the row of the last run expected next
+  for (std::size_t r = 0; r < now.size(); ++r) {
+    RowNumbers& n = cache[r];
+    const uint64_t stamp = now[r];
+    if (stamp <= keptVersion) {
+      int32_t from = -1;
+      if (next < stamps.size() && stamps[next] == stamp) {
+        from = static_cast<int32_t>(next);
+      } else {
+        if (!index) index.emplace(stamps);
+        from = index->Find(stamp);
+      }
+      if (from >= 0) {
+        n = std::move(kept[static_cast<std::size_t>(from)]);
+        n.unchanged = true;
+        rowsFrom[r] = from;
+        held[static_cast<std::size_t>(from)] = 1;
+        next = static_cast<std::size_t>(from) + 1;
+        continue;
+      }
+    }
+    ReadRow(static_cast<int>(r), n);
+  }
   // A row written since stands in the place of the row of the last run that no row holds any
   // more, where the walk finds one: the row itself before the edit, whose kept costing may still
   // be its own (its cells are compared).
-  std::vector<bool> held(kept.size(), false);
-  for (const int32_t from : rowsFrom)
-    if (from >= 0) held[static_cast<std::size_t>(from)] = true;
   std::size_t expected = 0;
   for (std::size_t r = 0; r < rowsFrom.size(); ++r) {
     if (cache[r].unchanged) {
@@ -171,7 +194,7 @@ void RunContext::LoadRowCache() {
     }
     if (expected < held.size() && !held[expected]) {
       rowsFrom[r] = static_cast<int32_t>(expected);
-      held[expected] = true;
+      held[expected] = 1;
     }
     ++expected;
   }
@@ -219,7 +242,8 @@ void RunContext::Set(int r, int c, std::string_view text) {
   if (costed) costedCellsWritten = true;
   if (r < 0 || static_cast<std::size_t>(r) >= cache.size()) return;
   RowNumbers& n = cache[static_cast<std::size_t>(r)];
-  if (costed) n.unchanged = false;
+  // What the kept costing and the report's list were found by.
+  if (costed || c == col::Name || c == col::QuotaNumber) n.unchanged = false;
   if (c == col::BuildInstallCost) n.amountFinal = n.amountOfKnown = false;
   else if (c == col::UnitPrice) n.unitPriceKnown = n.unitPriceOwed = false;
   else if (c == col::MaterialPriceDifference) n.differenceOfKnown = false;

@@ -228,6 +228,12 @@ RowTextsView Grid::RowTexts(int r) const {
   return RowTextsView(texts_, rows_[r].cells);
 }
 
+std::vector<uint64_t> Grid::RowStamps() const {
+  std::vector<uint64_t> stamps(rows_.size());
+  for (size_t r = 0; r < rows_.size(); ++r) stamps[r] = rows_[r].stamp;
+  return stamps;
+}
+
 double Grid::ValueMatrix(int r, int c) const { return vb::Val(TextMatrix(r, c)); }
 
 void Grid::SetValueMatrix(int r, int c, double value) {

@@ -107,6 +107,8 @@ class Grid : public ui::Control {
     CheckRow(r);
     return rows_[static_cast<size_t>(r)].stamp;
   }
+  // Every row's stamp, by row.
+  std::vector<uint64_t> RowStamps() const;
   // Column c of rows r1..r2 (r1 <= r2) := text(r), asked once per row in order; a cell that holds
   // that text already is left alone. One notice for the rows written. Meant for a column that
   // follows the row order (a serial number) on a large grid: the rows are read ahead of the walk.

@@ -236,8 +236,7 @@ TEST(GridCells, ARowStampChangesWithItsTextsAndGoesWithTheRow) {
     g.SetCols(2);
     for (int r = 1; r < 5; ++r)
       for (int k = 0; k < 2; ++k) g.SetTextMatrix(r, k, std::string(1, "ab"[k]) + std::to_string(r));
-    std::vector<uint64_t> before;
-    for (int r = 0; r < g.Rows(); ++r) before.push_back(g.RowStamp(r));
+    const std::vector<uint64_t> before = g.RowStamps();
     c.change(g);
     std::set<uint64_t> seen;
     for (int r = 0; r < g.Rows(); ++r) {
@@ -249,6 +248,7 @@ TEST(GridCells, ARowStampChangesWithItsTextsAndGoesWithTheRow) {
       }
     }
     for (const auto& [now, was] : c.moved) EXPECT_EQ(g.RowStamp(now), before[static_cast<size_t>(was)]) << now;
+    EXPECT_EQ(g.RowStamps().size(), static_cast<size_t>(g.Rows()));
   }
 }
 
