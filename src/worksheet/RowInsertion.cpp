@@ -1,10 +1,12 @@
 #include "worksheet/RowInsertion.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <string>
 
 #include "platform/vb/Math.h"
+#include "platform/vb/Numbers.h"
 #include "shared/WorksheetColumns.h"
 #include "worksheet/WorksheetCells.h"
 
@@ -19,8 +21,20 @@ double WholeRowId(const grid::Grid& sheet, int row) { return vb::CLng(CellNumber
 }  // namespace
 
 double NextRowId(const grid::Grid& sheet) {
+  // Every insertion reads every row's RowId: a RowId of plain digits, as nearly all are, is
+  // read without Val's general walk (its value is the same); any other text as Val reads it.
+  auto value = [](std::string_view text) {
+    if (text.empty()) return 0.0;
+    if (text.size() > 15) return vb::Val(text);
+    uint64_t digits = 0;
+    for (const char c : text) {
+      if (c < '0' || c > '9') return vb::Val(text);
+      digits = digits * 10 + static_cast<uint64_t>(c - '0');
+    }
+    return static_cast<double>(digits);
+  };
   double largest = 80;
-  for (int row = 1; row < sheet.Rows(); ++row) largest = std::max(largest, CellNumber(sheet, row, col::RowId));
+  for (int row = 1; row < sheet.Rows(); ++row) largest = std::max(largest, value(sheet.TextMatrix(row, col::RowId)));
   return largest + 1;
 }
 
@@ -52,29 +66,13 @@ bool MayDrag(const grid::Grid& sheet, int row, const RowInsertionRules& rules) {
   return rules.projectKind == 3 ? id > 16 : id > 32;
 }
 
-void RenumberSerials(grid::Grid& sheet, int from) {
-  from = std::max(from, 1);
-  if (from >= sheet.Rows()) return;
-  // Rows above an insertion usually hold their number already; only the changed ones are
-  // written. The row's decimal text is counted up in place, right-aligned in the buffer, rather
-  // than formatted afresh for every row.
-  char digits[16];
-  const std::string before = std::to_string(from - 1);
-  int start = static_cast<int>(sizeof digits - before.size());
-  before.copy(digits + start, before.size());
-  sheet.SetColumnTexts(col::Serial, from, sheet.Rows() - 1, [&](int) {
-    int i = sizeof digits - 1;
-    while (i >= start && digits[i] == '9') digits[i--] = '0';
-    if (i < start) digits[--start] = '1';
-    else ++digits[i];
-    return std::string_view(digits + start, sizeof digits - static_cast<size_t>(start));
-  });
-}
+void RenumberSerials(grid::Grid& sheet, int from) { sheet.NumberRows(col::Serial, std::max(from, 1)); }
+
+void InsertRowsRenumbered(grid::Grid& sheet, int at, int count) { sheet.AddItemsNumbered(at, count, col::Serial, 1); }
 
 double InsertEmptyRows(grid::Grid& sheet, int at, int count, const RowInsertionRules& rules) {
   const double first = NextRowId(sheet);
-  sheet.AddItems(at, count);
-  RenumberSerials(sheet);
+  InsertRowsRenumbered(sheet, at, count);
   for (int i = 0; i < count; ++i) {
     sheet.SetTextMatrix(at + i, col::RowId, DecimalText(first + i));
     sheet.SetRowHeight(at + i, rules.rowHeight);

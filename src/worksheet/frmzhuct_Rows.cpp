@@ -313,19 +313,12 @@ void frmzhuct::Subchex() {
         return;
       }
       if (at - 1 >= sheet.FixedRows()) sheet.SetRow(at - 1);
-      // Undo after undo, with no text changed between: the rows above both places hold their
-      // Serials already.
-      const bool serialsKnown = history.SerialsTextVersion != 0 && history.SerialsTextVersion == sheet.TextVersion();
-      const int from = serialsKnown ? std::min(at, history.SerialsUnsureRow) : 1;
       // The row goes back into its own place, never over the row standing there.
-      sheet.AddItems(at, 1);
-      worksheet::RenumberSerials(sheet, from);
+      worksheet::InsertRowsRenumbered(sheet, at, 1);
       sheet.SetRowHeight(at, Pub().DisplaySettings.RowHeight);
       worksheet::WriteRowCells(sheet, at, record.Cells);
       worksheet::StyleRowByLevel(sheet, at, Pub().DisplaySettings, worksheet::QuotaTest::kBeforeLevel);
       worksheet::WriteRowLooks(sheet, at, record.Looks);
-      history.SerialsTextVersion = sheet.TextVersion();
-      history.SerialsUnsureRow = at;
       history.RedoList.PushIfRoom(record);
       history.UndoList.DropNewest();
     }
@@ -345,9 +338,18 @@ void frmzhuct::Subhuif() {
     if (!history.RedoList.Empty()) {
       UndoRecord record = history.RedoList.Newest();
       // Only the row the record describes goes: at its recorded place, or, when rows moved since,
-      // wherever its RowId now stands.
+      // wherever its RowId now stands. Its Serial is left out: an undo after the one that put the
+      // row back renumbered it, and the row is still the one the record describes.
       int row = -1;
-      auto describes = [&](int r) { return worksheet::ReadRowCells(sheet, r) == record.Cells; };
+      auto describes = [&](int r) {
+        const int columns = std::min(sheet.Cols(), kWorksheetColumnCount);
+        for (int c = 0; c < kWorksheetColumnCount; ++c) {
+          if (c == col::Serial) continue;
+          const std::string& recorded = record.Cells[static_cast<size_t>(c)];
+          if (c < columns ? sheet.TextMatrix(r, c) != recorded : !recorded.empty()) return false;
+        }
+        return true;
+      };
       if (record.Row >= 1 && record.Row < sheet.Rows() && describes(record.Row)) {
         row = record.Row;
       } else if (record.RowId() != 0) {
