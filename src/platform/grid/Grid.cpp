@@ -355,7 +355,8 @@ void Grid::SetColumnTexts(int c, int r1, int r2, const std::function<std::string
   if (first >= 0 && Observer() != nullptr) Tell(kAspectCells, first, c, last, c);
 }
 
-std::pair<int, int> Grid::WriteColumnTexts(int c, int r1, int r2, const std::function<std::string_view(int)>& text) {
+std::pair<int, int> Grid::WriteColumnTexts(int c, int r1, int r2, const std::function<std::string_view(int)>& text,
+                                           bool owed) {
   // The walk touches one cell of every row, each in its own block of memory: the cells of a run
   // of rows are asked for together first, so that the walk does not wait on every one of them.
   constexpr int kRun = 64;
@@ -372,7 +373,7 @@ std::pair<int, int> Grid::WriteColumnTexts(int c, int r1, int r2, const std::fun
       const std::string_view wanted = text(r);
       if (cells[i] == wanted) continue;
       PutText(rows_[static_cast<size_t>(r)], c, wanted);
-      Restamp(rows_[static_cast<size_t>(r)]);
+      if (!owed) Restamp(rows_[static_cast<size_t>(r)]);
       if (first < 0) first = r;
       last = r;
     }
@@ -410,7 +411,7 @@ void Grid::SettleNumbers() const {
       if (own != n.own.cend() && *own == r) return TextAt(rows_[static_cast<size_t>(r)], n.col);
       const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, r);
       return {digits, static_cast<size_t>(end.ptr - digits)};
-    });
+    }, true);
   }
   // Only once every number stands: should a write fail, the next reader writes the rest.
   n.col = -1;

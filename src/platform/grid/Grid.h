@@ -105,8 +105,8 @@ class Grid : public ui::Control {
   // when the row is made); it goes with the row where rows are inserted, removed, moved or sorted.
   // A caller that remembers a row's stamp finds that row, its texts unchanged, wherever a row
   // still holds it. Stamps are text versions: a stamp at most a version seen means the row's
-  // texts are as they were then. A number NumberRows owes a row changes its stamp when it is
-  // written, as the column is read.
+  // texts are as they were then: but for the numbers NumberRows owes its column, which change
+  // neither the version nor the stamps.
   uint64_t RowStamp(int r) const {
     CheckRow(r);
     return rows_[static_cast<size_t>(r)].stamp;
@@ -522,8 +522,10 @@ class Grid : public ui::Control {
   // The text of column c of `row`, "" where it holds none.
   std::string_view TextAt(const GridRow& row, int c) const { return row.Text(texts_, c); }
   // Cells (r1..r2, c) := text(r) where they hold another text; the first and last row written
-  // (-1 none). No notice, no new text version.
-  std::pair<int, int> WriteColumnTexts(int c, int r1, int r2, const std::function<std::string_view(int)>& text);
+  // (-1 none). No notice; each row written takes a new stamp (a version of its own) but for
+  // `owed`: the numbers NumberRows owes, which the readers saw already, written: those rows keep theirs.
+  std::pair<int, int> WriteColumnTexts(int c, int r1, int r2, const std::function<std::string_view(int)>& text,
+                                       bool owed = false);
   // The numbers NumberRows owes its readers, written: before the rows move or their texts are read.
   // A reader of a const grid writes them too: they are the texts it reads, told and counted when
   // they were asked for.
