@@ -99,6 +99,16 @@ class GeneratedEstimate {
     sheet.SetTextMatrix(r, col::QuotaComposition, kCompositions[q % 3]);
   }
 
+  // A quota row half-way down the generated rows (an item row before every 20 quotas, from row 3).
+  static int MiddleQuotaRow(int quotas) { return 3 + 21 * (quotas / 40) + 5; }
+  // The quantity of that row of an estimate of `quotas` quota rows typed anew, one of two
+  // figures in turn: one cell's edit.
+  void EditOneQuantity(int quotas) {
+    grid::Grid& sheet = program_->frmzhuct->VSFlexGrid1;
+    const int r = MiddleQuotaRow(quotas);
+    sheet.SetTextMatrix(r, col::Quantity, sheet.TextMatrix(r, col::Quantity) == "12.5" ? "13.5" : "12.5");
+  }
+
   // The class-one fee rates (the chain as it is), the limit prices as budget prices, then F5 once,
   // which collects the resources in use.
   void Calculate() {

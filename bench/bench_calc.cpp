@@ -4,7 +4,8 @@
 // of the standard estimate rows. BM_Calculation runs with the resources in use already collected
 // (the usual F5 after the first); BM_CalculationWithCollection collects them every time, as the
 // first F5 after an edit does (BM_CalculationWithCollectionAfresh with nothing kept either, the first
-// F5 after opening a project); BM_CalculationCustomFormulas prices through custom fee formulas
+// F5 after opening a project); BM_CalculationAfterEdit runs after one quantity was typed anew;
+// BM_CalculationCustomFormulas prices through custom fee formulas
 // that compute the built-in chain. The Afresh ones drop the costings and row numbers the run before kept, as the
 // first run after opening a project has none. BM_OpenAndCalculate opens the estimate's file into a started
 // program and calculates it, and counts the heap it then holds a worksheet row.
@@ -55,11 +56,13 @@ GeneratedEstimate& IncompleteEstimate(int quotas) {
   return *e;
 }
 
-// Nothing kept from the run before: neither its costings nor its rows' numbers.
+// Nothing kept from the run before: neither its costings nor its rows' numbers nor its report's list.
 void DropKept(GeneratedEstimate& estimate) {
   auto& state = estimate.Program().Module<hyd::calc::CalculationState>();
   state.RowCosts = {};
   state.KeptRowNumbers.clear();
+  state.KeptRowStamps.clear();
+  state.UnpricedSection = {};
   state.KeptRowNumbersVersion = 0;
 }
 
@@ -101,6 +104,22 @@ void BM_CalculationIncomplete(benchmark::State& state) {
 
 void BM_CalculationIncompleteAfresh(benchmark::State& state) {
   Calculate(state, IncompleteEstimate(static_cast<int>(state.range(0))), true, true);
+}
+
+// F5 after one cell's edit: the quantity of a quota row half-way down typed anew (the resources
+// in use stay collected, as after any edit of a quantity).
+void BM_CalculationAfterEdit(benchmark::State& state) {
+  const int quotas = static_cast<int>(state.range(0));
+  GeneratedEstimate& estimate = Estimate(quotas);
+  for (auto _ : state) {
+    bench::Counted counted;
+    bench::Pause(state);
+    estimate.EditOneQuantity(quotas);
+    bench::Resume(state);
+    estimate.Run();
+  }
+  if (!estimate.Completed()) state.SkipWithError("the calculation did not complete");
+  state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 // `afresh`: nothing kept from the run before either, as in the first F5 after opening a project.
@@ -161,6 +180,7 @@ void BM_OpenAndCalculate(benchmark::State& state) {
 BENCHMARK(BM_ReadAndDecode)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Calculation)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculationCustomFormulas)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalculationAfterEdit)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculationAfresh)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculationCustomFormulasAfresh)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculationIncomplete)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);

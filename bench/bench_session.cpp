@@ -1,7 +1,7 @@
 // deps: hyd_calc hyd_project hyd_test_support
 // A whole session on the largest projects, as the user runs it in the started program: 打开 a
 // generated estimate of 500,000 quota rows (525,000 worksheet rows), F5 (the first, which collects
-// the resources in use and costs every row afresh), F5 again, 保存, each step against reading and
+// the resources in use and costs every row afresh), F5 again, F5 after one cell's edit, 保存, each step against reading and
 // decoding the same file (BM_ReadAndDecode) in the same run. Each step's peak memory is measured
 // as the operating system sees it: the process's peak resident set during the step (VmHWM, reset
 // before it), less what the started program held before the open, a worksheet row
@@ -146,12 +146,15 @@ void BM_Open(benchmark::State& state) {
   Report(state, session);
 }
 
-// `first`: the first F5 after the open; else the one after it.
-void Calculate(benchmark::State& state, bool first) {
+// Which F5: the first after the open, the one after it, or one after one cell's edit (the
+// quantity of a quota row half-way down typed anew).
+enum class Run { kFirst, kAgain, kAfterEdit };
+void Calculate(benchmark::State& state, Run run) {
   Session& session = SessionOf(state);
   for (auto _ : state) {
     bench::Pause(state);
-    session.OpenedAndCalculated(!first);
+    session.OpenedAndCalculated(run != Run::kFirst);
+    if (run == Run::kAfterEdit) session.Program().EditOneQuantity(static_cast<int>(state.range(0)));
     ResetPeak();
     bench::Resume(state);
     bench::Counted counted;
@@ -160,8 +163,9 @@ void Calculate(benchmark::State& state, bool first) {
   if (!session.Program().Completed()) state.SkipWithError("the calculation did not complete");
   Report(state, session);
 }
-void BM_FirstCalculation(benchmark::State& state) { Calculate(state, true); }
-void BM_Calculation(benchmark::State& state) { Calculate(state, false); }
+void BM_FirstCalculation(benchmark::State& state) { Calculate(state, Run::kFirst); }
+void BM_Calculation(benchmark::State& state) { Calculate(state, Run::kAgain); }
+void BM_CalculationAfterEdit(benchmark::State& state) { Calculate(state, Run::kAfterEdit); }
 
 void BM_Save(benchmark::State& state) {
   Session& session = SessionOf(state);
@@ -200,6 +204,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_Open)->Apply(Sizes);
 BENCHMARK(BM_FirstCalculation)->Apply(Sizes);
 BENCHMARK(BM_Calculation)->Apply(Sizes);
+BENCHMARK(BM_CalculationAfterEdit)->Apply(Sizes);
 BENCHMARK(BM_Save)->Apply(Sizes);
 BENCHMARK(BM_ReadAndDecode)->Apply(Sizes);
 

@@ -26,6 +26,7 @@
 #include "calc/ResourcesInUse.h"
 #include "calc/RowCostMemo.h"
 #include "calc/RowNumbers.h"
+#include "calc/UnpricedRows.h"
 
 namespace hyd {
 
@@ -49,15 +50,19 @@ struct CalculationState {
   uint64_t LastRunSheetVersion = 0, LastRunChanges = 0;
   // The row costs of the last pricing pass, for the report tables.
   RowCostMemo RowCosts;
-  // The row numbers as the last completed run left them, and the worksheet's text version then:
-  // the next run takes them instead of reading every row again while that version holds.
+  // The row numbers as the last completed run left them, each row's stamp (grid::Grid::RowStamp)
+  // and the worksheet's text version then: the next run takes a row's numbers instead of reading
+  // the row again wherever a row still holds its stamp, and all of them while that version holds.
   std::vector<RowNumbers> KeptRowNumbers;
+  std::vector<uint64_t> KeptRowStamps;
   uint64_t KeptRowNumbersVersion = 0;
   // Set by a command that changed only prices and rates since the last collection (总价调整):
   // the next collection keeps the marks of the resources in use, which only the rows decide,
   // instead of reading every composition again; it still rewrites the rows' rates and rebuilds
   // the derived prices. Cleared by every collection.
   bool OnlyPricesChanged = false;
+  // The report's list of the rows priced without part of their cost, as the last run wrote it.
+  UnpricedRowsSectionKept UnpricedSection;
   // The enterprise quota rows' codes as the last collection found them (ResourceCollection).
   EnterpriseRowCodes EnterpriseCodes;
   // The last completed run's rows priced without part of their cost: how many, and the first ones

@@ -90,7 +90,8 @@ ReportOutput ComposeCalculationReport(RunContext& run) {
 
   // The report lists the quota rows priced without part of their cost (CalculationReport keeps
   // it, no second copy); the information box the first of them and their count.
-  const std::string unpriced = UnpricedRowsSection(run.UnpricedRows, run.sheet);
+  const std::string& unpriced = run.state.UnpricedSection.Section(
+      run.UnpricedRows, run.sheet, {run.cache, run.rowsFrom, run.rowsTakenFrom, run.versionAfterPasses});
   ReportOutput out{head + unpriced + text,
                    head + (run.UnpricedRows.size() > kUnpricedRowsInBox ? UnpricedRowsSection(run.UnpricedRows, run.sheet, kUnpricedRowsInBox)
                                                                         : unpriced) +

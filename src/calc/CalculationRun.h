@@ -50,11 +50,20 @@ struct RunContext {
 
   // The numbers of the cells every stage reads again and again, kept beside the grid for the
   // run: Set keeps them current, LoadRowCache reads them all (at the start, and after a stage
-  // added or removed rows), or takes them as the last completed run left them where no text of
-  // the worksheet changed since.
+  // added or removed rows), or takes them as the last completed run left them for every row whose
+  // texts did not change since.
   using RowNumbers = calc::RowNumbers;
   std::vector<RowNumbers> cache;
   void LoadRowCache();
+  // After LoadRowCache took rows of the last completed run: the row of that run that each row
+  // was (its texts unchanged: RowNumbers::unchanged), or stands in the place of (written since),
+  // -1 for none (inserted). Empty when each row is the one of its own index, or nothing is known.
+  std::vector<int32_t> rowsFrom;
+  // The version of the last completed run whose rows LoadRowCache took (0 none), and this run's
+  // once its passes are done.
+  uint64_t rowsTakenFrom = 0, versionAfterPasses = 0;
+  // Row r's numbers read from its cells.
+  void ReadRow(int r, RowNumbers& n) const;
   // A cell a row's costing reads was written during the run, or a row added or removed: the
   // kept costings cannot be sealed for the next run.
   bool costedCellsWritten = false;

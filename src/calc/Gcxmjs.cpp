@@ -183,6 +183,9 @@ void Gcxmjs(HydBudget& program) {
     // the kept costings where no cell they were found by changed after its row was costed.
     const uint64_t versionAfterPasses = main.VSFlexGrid1.TextVersion();
     if (!run.costedCellsWritten) state.RowCosts.Seal(versionAfterPasses);
+    run.versionAfterPasses = versionAfterPasses;
+    std::vector<uint64_t> stamps;
+    if (run.cache.size() == static_cast<std::size_t>(main.VSFlexGrid1.Rows())) stamps = main.VSFlexGrid1.RowStamps();
     run.UnsetFeeClasses = UnsetFeeClasses(main.VSFlexGrid1, pub.ProjectRecords.FeeRateSet, &run.cache);
     run.InexactRows = RowsWithInexactAmounts(main.VSFlexGrid1);
     ReportOutput report = ComposeCalculationReport(run);
@@ -206,6 +209,7 @@ void Gcxmjs(HydBudget& program) {
     state.LastRunSheetVersion = main.VSFlexGrid1.TextVersion();
     state.LastRunChanges = pub.ProjectState.ProjectModified.Changes();
     state.KeptRowNumbers = std::move(run.cache);
+    state.KeptRowStamps = std::move(stamps);
     state.KeptRowNumbersVersion = versionAfterPasses;
     return;
   } catch (const IncompleteRun& e) {

@@ -134,9 +134,12 @@ std::string ListLine(int counter, RunContext& run, int r) {
 void RunPricingPass(RunContext& run) {
   ModPubVar& pub = run.pub;
   const int rows = run.Rows();
-  // No text changed since the last pass sealed its kept costings: their cells are the rows'.
-  const bool trusted = run.state.RowCosts.Trusted(run.sheet.TextVersion());
+  // The last pass sealed its kept costings at the version of the rows the run takes as the last
+  // completed run left them: the cells of each such row, unchanged since, are its costing's.
+  const bool sealed = run.state.KeptRowNumbersVersion != 0 && run.state.RowCosts.Trusted(run.state.KeptRowNumbersVersion);
   run.LoadRowCache();
+  // The kept costings go with their rows, wherever rows were inserted, removed or moved.
+  if (sealed && !run.rowsFrom.empty()) run.state.RowCosts.Follow(run.rowsFrom);
   ProjectRecords& records = pub.ProjectRecords;
   // Custom fee formulas are read once for the run, not once a row.
   std::optional<CompiledFeeFormulas> compiled;
@@ -214,6 +217,7 @@ void RunPricingPass(RunContext& run) {
     // What the row was priced without: the kept costing's own, not copied for every row (one
     // set the rows that lack the same share).
     const UnpricedResources* lacking = &out.unpriced;
+    const bool trusted = sealed && run.cache[static_cast<std::size_t>(r)].unchanged;
     if (const RowCostMemo::Outcome* kept = memo.Find(in, r, trusted)) {
       // A row the last pass priced, as it was then: its costing gives what it gave.
       out.cost = kept->cost;

@@ -194,6 +194,37 @@ bool RowCostMemo::Usable(const RowCostingInputs& in) const {
          Equal(overLimit_, in.resources.OverLimitDifference) && Equal(extra_, in.resources.ExtraPriceDifference);
 }
 
+void RowCostMemo::Follow(std::span<const int32_t> from) {
+  if (!open_) return;
+  std::vector<int32_t> index(from.size(), -1);
+  std::vector<bool> used(kept_.size(), false);
+  std::size_t live = 0, count = 0;
+  for (std::size_t r = 0; r < from.size(); ++r) {
+    const int32_t was = from[r];
+    if (was < 0 || static_cast<std::size_t>(was) >= index_.size()) continue;
+    const int32_t at = index_[static_cast<std::size_t>(was)];
+    if (at < 0 || used[static_cast<std::size_t>(at)]) continue;
+    used[static_cast<std::size_t>(at)] = true;
+    index[r] = at;
+    live += kept_[static_cast<std::size_t>(at)].size;
+    ++count;
+  }
+  index_ = std::move(index);
+  liveCells_ = live;
+  // The costings of rows gone, once they are the most: the rest moved together (Begin then copies
+  // out their cells).
+  if (kept_.size() > 2 * count + 1024) {
+    std::vector<Kept> kept;
+    kept.reserve(count);
+    for (int32_t& at : index_) {
+      if (at < 0) continue;
+      kept.push_back(std::move(kept_[static_cast<std::size_t>(at)]));
+      at = static_cast<int32_t>(kept.size() - 1);
+    }
+    kept_ = std::move(kept);
+  }
+}
+
 void RowCostMemo::Forget(int32_t row) {
   if (row < 0 || static_cast<std::size_t>(row) >= index_.size()) return;
   const int32_t at = index_[static_cast<std::size_t>(row)];

@@ -9,6 +9,7 @@
 // anything under custom fee formulas, which may read other rows' cells.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,11 @@ class RowCostMemo {
   void Seal(uint64_t version) { sealedVersion_ = version; }
   // The worksheet is at the version sealed: Find may trust the cells of every kept row.
   bool Trusted(uint64_t version) const { return sealedVersion_ != 0 && sealedVersion_ == version; }
+  // Before Begin, when the pass was sealed at the version whose rows the worksheet's rows now
+  // follow: the kept costing of row from[r] (r's own before rows were inserted, removed or moved,
+  // or the one it stands in place of) becomes row r's, -1 none. Find may then trust the cells of
+  // a row whose texts did not change since that version.
+  void Follow(std::span<const int32_t> from);
 
  private:
   struct Shared {

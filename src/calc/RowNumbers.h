@@ -1,7 +1,7 @@
 #pragma once
 // The numbers a calculation reads from a worksheet row again and again, decoded once, and what
-// it knows the row's figures hold. Kept from one completed run to the next while no text of the
-// worksheet changed in between.
+// it knows the row's figures hold. Kept from one completed run to the next for every row whose
+// texts did not change in between, wherever rows were inserted, removed or moved.
 #include <cstdint>
 
 namespace hyd::calc {
@@ -15,6 +15,9 @@ struct RowNumbers {
   bool fixedBlank = true, levelBlank = true, itemNumberBlank = true, nameBlank = true;
   // A number of the row is beyond a double: its numbers are read from the cells when asked.
   bool unreadable = false;
+  // Taken from the last completed run, the row's texts as that run left them, and none written
+  // since that the costing reads, nor its name or quota number (which the report lists).
+  bool unchanged = false;
   // What the run last wrote into the amount and the unit price, while the cells hold it: an
   // amount already in its format for `amountDecimals` places, a unit price formatted from
   // `unitPrice` with `unitPriceDecimals`. A later stage that would write the same leaves them.

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -69,54 +70,163 @@ bool IsCached(int c) {
 
 }  // namespace
 
+namespace {
+
+// The rows of the last completed run by their stamps, made when a row is not where that run left
+// it (rows removed or moved above it): open addressing over the run's stamps.
+class StampIndex {
+ public:
+  explicit StampIndex(std::span<const uint64_t> stamps) : stamps_(stamps) {
+    std::size_t size = 16;
+    while (size < stamps.size() * 2) size <<= 1;
+    slots_.assign(size, -1);
+    mask_ = size - 1;
+    for (std::size_t j = 0; j < stamps.size(); ++j) {
+      std::size_t h = Slot(stamps[j]);
+      while (slots_[h] >= 0) h = (h + 1) & mask_;
+      slots_[h] = static_cast<int32_t>(j);
+    }
+  }
+  // The row that held `stamp`, -1 none.
+  int32_t Find(uint64_t stamp) const {
+    for (std::size_t h = Slot(stamp); slots_[h] >= 0; h = (h + 1) & mask_)
+      if (stamps_[static_cast<std::size_t>(slots_[h])] == stamp) return slots_[h];
+    return -1;
+  }
+
+ private:
+  std::size_t Slot(uint64_t stamp) const { return static_cast<std::size_t>((stamp * 0x9E3779B97F4A7C15ull) >> 20) & mask_; }
+  std::span<const uint64_t> stamps_;
+  std::vector<int32_t> slots_;
+  std::size_t mask_ = 0;
+};
+
+}  // namespace
+
 void RunContext::LoadRowCache() {
   const int rows = sheet.Rows();
+  std::vector<RowNumbers> kept = std::move(state.KeptRowNumbers);
+  const std::vector<uint64_t> stamps = std::move(state.KeptRowStamps);
+  const uint64_t keptVersion = state.KeptRowNumbersVersion;
+  state.KeptRowNumbers.clear();
+  state.KeptRowStamps.clear();
+  state.KeptRowNumbersVersion = 0;
+  rowsFrom.clear();
+  rowsTakenFrom = 0;
   // No text changed since the last completed run: its numbers, as it left them, are the cells'.
-  if (state.KeptRowNumbersVersion != 0 && state.KeptRowNumbersVersion == sheet.TextVersion() &&
-      state.KeptRowNumbers.size() == static_cast<std::size_t>(rows)) {
-    cache = std::move(state.KeptRowNumbers);
-    state.KeptRowNumbers.clear();
-    state.KeptRowNumbersVersion = 0;
+  if (keptVersion != 0 && keptVersion == sheet.TextVersion() && kept.size() == static_cast<std::size_t>(rows)) {
+    rowsTakenFrom = keptVersion;
+    cache = std::move(kept);
+    for (RowNumbers& n : cache) n.unchanged = true;
     return;
   }
-  state.KeptRowNumbers.clear();
-  state.KeptRowNumbersVersion = 0;
-  cache.assign(static_cast<std::size_t>(rows), RowNumbers{});
   // A grid too narrow for the cached columns fails where the cell is read, as it always did.
   if (sheet.Cols() <= *std::max_element(std::begin(kCachedColumns), std::end(kCachedColumns))) {
+    cache.assign(static_cast<std::size_t>(rows), RowNumbers{});
     for (int r = 0; r < rows; ++r)
       for (int c : kCachedColumns) RefreshOrMark(cache[static_cast<std::size_t>(r)], c, sheet.TextMatrix(r, c));
     return;
   }
-  for (int r = 0; r < rows; ++r) {
-    RowNumbers& n = cache[static_cast<std::size_t>(r)];
-    // The row's texts at once; a row may hold fewer than the grid's columns (the rest empty).
-    const grid::RowTextsView cells = sheet.RowTexts(r);
-    const auto text = [&cells](int c) -> std::string_view {
-      return static_cast<std::size_t>(c) < cells.size() ? std::string_view(cells[static_cast<std::size_t>(c)]) : std::string_view();
-    };
-    try {
-      // Every column in one go; a row with a number beyond a double is read column by column.
-      n.fixedBlank = IsBlankText(text(col::Fixed));
-      n.itemNumberBlank = IsBlankText(text(col::ItemNumber));
-      n.nameBlank = IsBlankText(text(col::Name));
-      const std::string_view level = text(col::Level), quota = text(col::QuotaNumber), kind = text(col::RowKind);
-      n.levelBlank = IsBlankText(level);
-      n.quotaBlank = IsBlankText(quota);
-      n.dj = TrimmedView(kind) == "DJ";
-      n.level = level.empty() ? 0 : NumberOf(level);
-      n.quotaNumber = quota.empty() ? 0 : NumberOf(quota);
-      n.quantity = NumberOf(text(col::Quantity));
-      n.rowId = NumberOf(text(col::RowId));
-      n.idValid = n.rowId > -2147483648.5 && n.rowId < 2147483647.5;
-      n.id = n.idValid ? WholeNumber(n.rowId) : 0;
-      n.kind = kind.empty() ? 0 : NumberOf(kind);
-      const std::string_view amount = text(col::BuildInstallCost);
-      n.amount = amount.empty() ? 0 : NumberOf(amount);
-    } catch (const vb::Error&) {
-      n = RowNumbers{};
-      for (int c : kCachedColumns) RefreshOrMark(n, c, text(c));
+  // Rows of the last run found again by their stamps: a row whose texts did not change since takes
+  // the numbers that run left it, wherever rows were inserted, removed or moved; only the rows
+  // written since are read. (A later stamp than that run's version is a row written or made since.)
+  const bool follow = keptVersion != 0 && !kept.empty() && stamps.size() == kept.size();
+  const std::vector<uint64_t> now = follow ? sheet.RowStamps() : std::vector<uint64_t>();
+  if (follow && now.size() == stamps.size()) {
+    // Every row where it was, but for rows written since (an edit in place): taken as they stand.
+    bool inPlace = true;
+    for (std::size_t r = 0; r < now.size() && inPlace; ++r) inPlace = now[r] == stamps[r] || now[r] > keptVersion;
+    if (inPlace) {
+      rowsTakenFrom = keptVersion;
+      cache = std::move(kept);
+      for (std::size_t r = 0; r < now.size(); ++r) {
+        RowNumbers& n = cache[r];
+        if (now[r] == stamps[r]) {
+          n.unchanged = true;
+        } else {
+          n = RowNumbers{};
+          ReadRow(static_cast<int>(r), n);
+        }
+      }
+      return;
     }
+  }
+  cache.assign(static_cast<std::size_t>(rows), RowNumbers{});
+  if (!follow) {
+    for (int r = 0; r < rows; ++r) ReadRow(r, cache[static_cast<std::size_t>(r)]);
+    return;
+  }
+  rowsFrom.assign(static_cast<std::size_t>(rows), -1);
+  rowsTakenFrom = keptVersion;
+  std::optional<StampIndex> index;  // made at the first row not where the walk expects it
+  std::vector<char> held(kept.size(), 0);  // a row of the last run some row now is
+  std::size_t next = 0;  // the row of the last run expected next
+  for (std::size_t r = 0; r < now.size(); ++r) {
+    RowNumbers& n = cache[r];
+    const uint64_t stamp = now[r];
+    if (stamp <= keptVersion) {
+      int32_t from = -1;
+      if (next < stamps.size() && stamps[next] == stamp) {
+        from = static_cast<int32_t>(next);
+      } else {
+        if (!index) index.emplace(stamps);
+        from = index->Find(stamp);
+      }
+      if (from >= 0) {
+        n = std::move(kept[static_cast<std::size_t>(from)]);
+        n.unchanged = true;
+        rowsFrom[r] = from;
+        held[static_cast<std::size_t>(from)] = 1;
+        next = static_cast<std::size_t>(from) + 1;
+        continue;
+      }
+    }
+    ReadRow(static_cast<int>(r), n);
+  }
+  // A row written since stands in the place of the row of the last run that no row holds any
+  // more, where the walk finds one: the row itself before the edit, whose kept costing may still
+  // be its own (its cells are compared).
+  std::size_t expected = 0;
+  for (std::size_t r = 0; r < rowsFrom.size(); ++r) {
+    if (cache[r].unchanged) {
+      expected = static_cast<std::size_t>(rowsFrom[r]) + 1;
+      continue;
+    }
+    if (expected < held.size() && !held[expected]) {
+      rowsFrom[r] = static_cast<int32_t>(expected);
+      held[expected] = 1;
+    }
+    ++expected;
+  }
+}
+
+void RunContext::ReadRow(int r, RowNumbers& n) const {
+  // The row's texts at once; a row may hold fewer than the grid's columns (the rest empty).
+  const grid::RowTextsView cells = sheet.RowTexts(r);
+  const auto text = [&cells](int c) -> std::string_view {
+    return static_cast<std::size_t>(c) < cells.size() ? std::string_view(cells[static_cast<std::size_t>(c)]) : std::string_view();
+  };
+  try {
+    // Every column in one go; a row with a number beyond a double is read column by column.
+    n.fixedBlank = IsBlankText(text(col::Fixed));
+    n.itemNumberBlank = IsBlankText(text(col::ItemNumber));
+    n.nameBlank = IsBlankText(text(col::Name));
+    const std::string_view level = text(col::Level), quota = text(col::QuotaNumber), kind = text(col::RowKind);
+    n.levelBlank = IsBlankText(level);
+    n.quotaBlank = IsBlankText(quota);
+    n.dj = TrimmedView(kind) == "DJ";
+    n.level = level.empty() ? 0 : NumberOf(level);
+    n.quotaNumber = quota.empty() ? 0 : NumberOf(quota);
+    n.quantity = NumberOf(text(col::Quantity));
+    n.rowId = NumberOf(text(col::RowId));
+    n.idValid = n.rowId > -2147483648.5 && n.rowId < 2147483647.5;
+    n.id = n.idValid ? WholeNumber(n.rowId) : 0;
+    n.kind = kind.empty() ? 0 : NumberOf(kind);
+    const std::string_view amount = text(col::BuildInstallCost);
+    n.amount = amount.empty() ? 0 : NumberOf(amount);
+  } catch (const vb::Error&) {
+    n = RowNumbers{};
+    for (int c : kCachedColumns) RefreshOrMark(n, c, text(c));
   }
 }
 
@@ -128,9 +238,12 @@ std::string RunContext::Trimmed(int r, int c) const { return std::string(Trimmed
 void RunContext::Set(int r, int c, std::string_view text) {
   if (sheet.TextMatrix(r, c) == text) return;
   sheet.SetTextMatrix(r, c, text);
-  if (RowCostMemo::Costed(c)) costedCellsWritten = true;
+  const bool costed = RowCostMemo::Costed(c);
+  if (costed) costedCellsWritten = true;
   if (r < 0 || static_cast<std::size_t>(r) >= cache.size()) return;
   RowNumbers& n = cache[static_cast<std::size_t>(r)];
+  // What the kept costing and the report's list were found by.
+  if (costed || c == col::Name || c == col::QuotaNumber) n.unchanged = false;
   if (c == col::BuildInstallCost) n.amountFinal = n.amountOfKnown = false;
   else if (c == col::UnitPrice) n.unitPriceKnown = n.unitPriceOwed = false;
   else if (c == col::MaterialPriceDifference) n.differenceOfKnown = false;

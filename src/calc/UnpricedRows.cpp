@@ -196,6 +196,30 @@ std::string UnpricedRowsSection(const std::vector<UnpricedRow>& rows, const grid
   return text;
 }
 
+bool UnpricedRowsSectionKept::Holds(const std::vector<UnpricedRow>& rows, const Rows& known) const {
+  if (known.takenFrom == 0 || known.takenFrom != version_ || rows.size() != rows_.size() || rows.empty()) return false;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const UnpricedRow& now = rows[i];
+    const UnpricedRow& was = rows_[i];
+    const auto at = static_cast<std::size_t>(now.at);
+    if (now.row != was.row || at >= known.numbers.size() || !known.numbers[at].unchanged) return false;
+    if (known.from.empty() ? now.at != was.at : at >= known.from.size() || known.from[at] != was.at) return false;
+    const std::string& reason = now.reason.Text();
+    // Rows that lack the same share one text: compared once for a run of them.
+    if (i > 0 && &reason == &rows[i - 1].reason.Text() && &was.reason.Text() == &rows_[i - 1].reason.Text()) continue;
+    if (reason != was.reason.Text()) return false;
+  }
+  return true;
+}
+
+const std::string& UnpricedRowsSectionKept::Section(const std::vector<UnpricedRow>& rows, const grid::Grid& sheet,
+                                                    const Rows& known) {
+  if (!Holds(rows, known)) text_ = UnpricedRowsSection(rows, sheet);
+  version_ = known.version;
+  rows_ = rows;
+  return text_;
+}
+
 std::string UnpricedRowsMessage(const std::vector<UnpricedRow>& rows, const grid::Grid& sheet,
                                 std::size_t otherProblemRows, const std::vector<std::string>& unsetFeeClasses) {
   std::string text;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calc/RowCosting.h"
+#include "calc/RowNumbers.h"
 #include "platform/grid/Grid.h"
 #include "quota/ResourceTables.h"
 
@@ -55,6 +56,28 @@ std::string UnpricedReason(const UnpricedResources& unpriced, bool adjusted, con
 // window's information box, which the whole list of a long project would only slow down).
 std::string UnpricedRowsSection(const std::vector<UnpricedRow>& rows, const grid::Grid& sheet,
                                 std::size_t limit = SIZE_MAX);
+
+// The report's list as the last run wrote it, with the rows it was written from: a run that lists
+// the same rows for the same reasons, each the row of that run, its texts unchanged, takes it as
+// it stands instead of writing every line again.
+class UnpricedRowsSectionKept {
+ public:
+  // What a run knows of its rows against the last completed run (RunContext's).
+  struct Rows {
+    const std::vector<RowNumbers>& numbers;  // RowNumbers::unchanged
+    const std::vector<int32_t>& from;        // the row of that run each row is (empty: its own)
+    uint64_t takenFrom = 0;                  // that run's version, 0 when nothing was taken
+    uint64_t version = 0;                    // this run's
+  };
+  // UnpricedRowsSection(rows, sheet).
+  const std::string& Section(const std::vector<UnpricedRow>& rows, const grid::Grid& sheet, const Rows& known);
+
+ private:
+  bool Holds(const std::vector<UnpricedRow>& rows, const Rows& known) const;
+  std::string text_;
+  uint64_t version_ = 0;  // of the run that wrote it
+  std::vector<UnpricedRow> rows_;
+};
 
 // The message that ends a completed run with unpriced rows, with `otherProblemRows` rows that
 // could not be computed as asked, or with fee classes in use that have no rates (lines of

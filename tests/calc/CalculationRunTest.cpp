@@ -237,6 +237,8 @@ TEST_F(EstimateRunTest, ARunFromTheKeptCostingsIsAFreshRun) {
     hyd::calc::CalculationState& state = Program().Module<hyd::calc::CalculationState>();
     state.RowCosts = {};
     state.KeptRowNumbers.clear();
+    state.KeptRowStamps.clear();
+    state.UnpricedSection = {};
     state.KeptRowNumbersVersion = 0;
     RunF5();
     EXPECT_EQ(fromKept, outcome());
@@ -268,6 +270,35 @@ TEST_F(EstimateRunTest, ARunFromTheKeptCostingsIsAFreshRun) {
   compare("nothing after it");
   Sheet().SetRowPosition(RowOf(106), RowOf(101));
   compare("a row moved");
+  // Rows the last run kept, found again where rows were inserted, removed or moved above them.
+  const auto addRow = [&](int at, int id) {
+    Sheet().AddItem("", at);
+    Sheet().SetTextMatrix(at, col::RowId, std::to_string(id));
+    Sheet().SetTextMatrix(at, col::Name, "插入的行");
+  };
+  addRow(RowOf(100), 107);
+  compare("a row inserted above the item");
+  Sheet().RemoveItem(RowOf(107));
+  compare("that row removed");
+  Sheet().SetTextMatrix(RowOf(101), col::Quantity, "1650");
+  addRow(RowOf(101), 108);
+  compare("a quantity written and a row inserted above its row");
+  Sheet().RemoveItem(RowOf(108));
+  Sheet().SetTextMatrix(RowOf(102), col::Name, "改名的定额");
+  compare("a row removed and a quota row renamed below it");
+  // Out of its item: from under the item's section factors to under none.
+  Sheet().SetRowPosition(RowOf(102), RowOf(100));
+  compare("a quota row moved above its item");
+  Sheet().SetRowPosition(RowOf(102), RowOf(101));
+  Sheet().SetRowPosition(RowOf(106), RowOf(101));
+  compare("the quota rows moved back and swapped");
+  {
+    const int at = RowOf(106);
+    Sheet().RemoveItems(at, 1);
+    Sheet().AddItem("", at);
+    Sheet().SetTextMatrix(at, col::RowId, "109");
+  }
+  compare("a quota row removed and an empty row put in its place");
   hyd::FeeRateSet& fees = Pub().ProjectRecords.FeeRateSet;
   fees.ProfitRate = 8;
   compare("the profit rate");
@@ -815,6 +846,34 @@ TEST_F(CalculationRunTest, RowsPricedWithoutPartOfTheirCostAreListedAndTheEndSay
   EXPECT_EQ(state.IncompleteRowCount, 6u);
   ASSERT_EQ(state.IncompleteRowLines.size(), 6u);
   EXPECT_EQ(state.IncompleteRowLines[0], "底板混凝土  第" + std::to_string(RowOf(101)) + "行  定额40002");
+
+  // F5 again lists the same; a listed row renamed, then a row put above them all: the list names
+  // each row as it is now, where it stands now.
+  const auto sectionNow = [&](const std::string& name103) {
+    const std::vector<std::string> now = {
+        line(101, "底板混凝土", "40002", "未选混凝土配合比（269 混凝土）"),
+        line(102, "浆砌块石", "30001", "未选砂浆配合比（274 砂浆）；" + noClass),
+        line(103, name103, "40010", "未选混凝土配合比（273 细石混凝土）；" + noClass),
+        line(104, "止水", "40020", "预算单价为零（4001 沥青杉板）；" + noClass),
+        line(105, "补充护坡", "90004", "定额库中没有该定额的工料机数据；" + noClass),
+        line(106, "人工", "10001", noClass),
+    };
+    std::string text = " 一、有问题的行：\r\n\r\n 二）、计价不全的行（所列工料机按零计算，其费用未计入）：";
+    for (std::size_t i = 0; i < now.size(); ++i) text += "\r\n  " + std::to_string(i + 1) + "、" + now[i];
+    return text;
+  };
+  const auto listedNow = [&] {
+    host.AnswerMsgBox(ui::kAnswerOk);
+    RunF5();
+    return report.substr(0, report.find("\r\n\r\n 二、"));
+  };
+  EXPECT_EQ(listedNow(), sectionNow("渠道衬砌混凝土"));
+  Sheet().SetTextMatrix(RowOf(103), col::Name, "渠道衬砌");
+  EXPECT_EQ(listedNow(), sectionNow("渠道衬砌"));
+  Insert(82, 107, {{col::Level, "1"}, {col::Name, "说明"}});
+  EXPECT_EQ(listedNow(), sectionNow("渠道衬砌"));
+  Sheet().RemoveItem(RowOf(107));
+  Sheet().SetTextMatrix(RowOf(103), col::Name, "渠道衬砌混凝土");
 
   // 4001 priced at 46, the rows with placeholders and the quota without data gone, class 0 chosen
   // for the rest: the run ends as any other, with "计算完成" and no message. 止水 now costs labour 722.5 + 2 × 46 = 814.5,

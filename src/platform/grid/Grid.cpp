@@ -16,14 +16,16 @@
 namespace grid {
 
 uint64_t Grid::NewTextVersionBase() {
+  // Room for 2^40 versions a grid: every row written or made takes one.
   static std::atomic<uint64_t> grids{0};
-  return (++grids) << 32;
+  return (++grids) << 40;
 }
 
 Grid::Grid(std::string name, int index) : ui::Control(std::move(name), index) {
   SetBackColor(static_cast<int32_t>(0x80000005));  // system window background
   SetForeColor(static_cast<int32_t>(0x80000008));  // system window text
   rows_.Resize(50);
+  Restamp(0, rows_.size());
   cols_.resize(10);
 }
 
@@ -48,6 +50,7 @@ void Grid::SetRows(int n) {
   if (n > old) {
     // No exact reserve: lists filled a row at a time would reallocate on every row.
     rows_.Resize(static_cast<size_t>(n));
+    Restamp(static_cast<size_t>(old), rows_.size());
   } else {
     ReleaseTexts(static_cast<size_t>(n), rows_.size());
     rows_.Resize(static_cast<size_t>(n));
@@ -70,6 +73,7 @@ void Grid::SetCols(int n) {
       for (size_t c = static_cast<size_t>(n); c < texts.size(); ++c)
         if (cell_text::IsPooled(texts[c])) texts_.Release(cell_text::PoolId(texts[c]));
       row.cells.ResizeTexts(static_cast<size_t>(n));
+      Restamp(row);
     }
     if (!row.cells.Styles().empty()) row.cells.ResizeStyles(static_cast<size_t>(n));
   }
@@ -205,7 +209,7 @@ void Grid::SetTextMatrix(int r, int c, std::string_view text) {
   CheckCell(r, c);
   PutText(rows_[r], c, text);
   KeepWrittenNumber(r, c);
-  ++textVersion_;
+  Restamp(rows_[r]);
   if (Observer() != nullptr) Tell(kAspectCells, r, c, r, c);
 }
 
@@ -213,7 +217,7 @@ void Grid::SetRowTexts(int r, std::vector<std::string> texts) {
   CheckRow(r);
   TakeTexts(std::span<std::string>(texts), rows_[r]);
   KeepWrittenNumber(r, numbering_.col);
-  ++textVersion_;
+  Restamp(rows_[r]);
   if (Cols() > 0) Tell(kAspectCells, r, 0, r, Cols() - 1);
 }
 
@@ -221,7 +225,7 @@ void Grid::SetRowTexts(int r, std::span<const std::string_view> texts) {
   CheckRow(r);
   TakeTexts(texts, rows_[r]);
   KeepWrittenNumber(r, numbering_.col);
-  ++textVersion_;
+  Restamp(rows_[r]);
   if (Cols() > 0) Tell(kAspectCells, r, 0, r, Cols() - 1);
 }
 
@@ -229,6 +233,12 @@ RowTextsView Grid::RowTexts(int r) const {
   CheckRow(r);
   if (numbering_.col >= 0) SettleNumbersFor(r);
   return RowTextsView(texts_, rows_[r].cells);
+}
+
+std::vector<uint64_t> Grid::RowStamps() const {
+  std::vector<uint64_t> stamps(rows_.size());
+  for (size_t r = 0; r < rows_.size(); ++r) stamps[r] = rows_[r].stamp;
+  return stamps;
 }
 
 double Grid::ValueMatrix(int r, int c) const { return vb::Val(TextMatrix(r, c)); }
@@ -242,7 +252,10 @@ void Grid::Clear() {
   CancelEditSilently();
   ++textVersion_;
   numbering_ = {};  // every text is emptied, the numbers with them
-  for (GridRow& row : rows_) row.cells.Free();
+  for (GridRow& row : rows_) {
+    row.cells.Free();
+    Restamp(row);
+  }
   texts_.Reset();
   styleTable_.Reset();
   Tell(kAspectReset);
@@ -267,6 +280,7 @@ void Grid::AddItem(std::string_view item, int index) {
     // As a cell written one at a time: the row takes its whole width.
     TakeTexts(std::span<const std::string_view>(fields), row);
   }
+  Restamp(row);
   try {
     rows_.Insert(static_cast<size_t>(index), std::move(row));
   } catch (...) {
@@ -314,6 +328,7 @@ void Grid::InsertRows(int index, int count) {
   CancelEditSilently();
   ++textVersion_;
   rows_.Insert(static_cast<size_t>(index), static_cast<size_t>(count));
+  Restamp(static_cast<size_t>(index), static_cast<size_t>(index + count));
   AfterShapeChange();
   Tell(kAspectRowsInserted, index, -1, index + count - 1, -1);
 }
@@ -340,7 +355,8 @@ void Grid::SetColumnTexts(int c, int r1, int r2, const std::function<std::string
   if (first >= 0 && Observer() != nullptr) Tell(kAspectCells, first, c, last, c);
 }
 
-std::pair<int, int> Grid::WriteColumnTexts(int c, int r1, int r2, const std::function<std::string_view(int)>& text) {
+std::pair<int, int> Grid::WriteColumnTexts(int c, int r1, int r2, const std::function<std::string_view(int)>& text,
+                                           bool owed) {
   // The walk touches one cell of every row, each in its own block of memory: the cells of a run
   // of rows are asked for together first, so that the walk does not wait on every one of them.
   constexpr int kRun = 64;
@@ -357,6 +373,7 @@ std::pair<int, int> Grid::WriteColumnTexts(int c, int r1, int r2, const std::fun
       const std::string_view wanted = text(r);
       if (cells[i] == wanted) continue;
       PutText(rows_[static_cast<size_t>(r)], c, wanted);
+      if (!owed) Restamp(rows_[static_cast<size_t>(r)]);
       if (first < 0) first = r;
       last = r;
     }
@@ -394,7 +411,7 @@ void Grid::SettleNumbers() const {
       if (own != n.own.cend() && *own == r) return TextAt(rows_[static_cast<size_t>(r)], n.col);
       const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, r);
       return {digits, static_cast<size_t>(end.ptr - digits)};
-    });
+    }, true);
   }
   // Only once every number stands: should a write fail, the next reader writes the rest.
   n.col = -1;

@@ -101,6 +101,18 @@ class Grid : public ui::Control {
   // caller that remembers it can tell that the texts are still as it last saw them, and no other
   // grid shows the same version.
   uint64_t TextVersion() const { return textVersion_; }
+  // A number no other row of the grid holds, given anew whenever a text of row r changes (also
+  // when the row is made); it goes with the row where rows are inserted, removed, moved or sorted.
+  // A caller that remembers a row's stamp finds that row, its texts unchanged, wherever a row
+  // still holds it. Stamps are text versions: a stamp at most a version seen means the row's
+  // texts are as they were then: but for the numbers NumberRows owes its column, which change
+  // neither the version nor the stamps.
+  uint64_t RowStamp(int r) const {
+    CheckRow(r);
+    return rows_[static_cast<size_t>(r)].stamp;
+  }
+  // Every row's stamp, by row.
+  std::vector<uint64_t> RowStamps() const;
   // Column c of rows r1..r2 (r1 <= r2) := text(r), asked once per row in order; a cell that holds
   // that text already is left alone. One notice for the rows written. Meant for a column that
   // follows the row order (a serial number) on a large grid: the rows are read ahead of the walk.
@@ -510,8 +522,10 @@ class Grid : public ui::Control {
   // The text of column c of `row`, "" where it holds none.
   std::string_view TextAt(const GridRow& row, int c) const { return row.Text(texts_, c); }
   // Cells (r1..r2, c) := text(r) where they hold another text; the first and last row written
-  // (-1 none). No notice, no new text version.
-  std::pair<int, int> WriteColumnTexts(int c, int r1, int r2, const std::function<std::string_view(int)>& text);
+  // (-1 none). No notice; each row written takes a new stamp (a version of its own) but for
+  // `owed`: the numbers NumberRows owes, which the readers saw already, written: those rows keep theirs.
+  std::pair<int, int> WriteColumnTexts(int c, int r1, int r2, const std::function<std::string_view(int)>& text,
+                                       bool owed = false);
   // The numbers NumberRows owes its readers, written: before the rows move or their texts are read.
   // A reader of a const grid writes them too: they are the texts it reads, told and counted when
   // they were asked for.
@@ -534,6 +548,11 @@ class Grid : public ui::Control {
   // row is as it was.
   template <typename Text>
   void TakeTexts(std::span<Text> texts, GridRow& row);
+  // A text of the row changed (or the row is new): a new version, the row's stamp.
+  void Restamp(GridRow& row) { row.stamp = ++textVersion_; }
+  void Restamp(size_t first, size_t last) {
+    for (size_t r = first; r < last; ++r) Restamp(rows_[r]);
+  }
 
   TextPool texts_;
   RowStore rows_;

@@ -132,7 +132,7 @@ Grid::Flow Grid::CommitEdit() {
   CloseEditor();
   PutText(rows_[r], c, text);
   KeepWrittenNumber(r, c);
-  ++textVersion_;
+  Restamp(rows_[r]);
   Tell(kAspectCells, r, c, r, c);
   if (!Fire(AfterEdit, r, c)) return Flow::kHalt;
   return Flow::kGo;

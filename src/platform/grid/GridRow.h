@@ -164,6 +164,8 @@ inline std::string_view TextOf(const TextPool& pool, const char* bytes, uint32_t
 
 struct GridRow {
   RowCells cells;
+  // Grid::RowStamp: the grid's text version of the row's last text change, no other row's.
+  uint64_t stamp = 0;
   double height = -1;                              // twips; -1 the default, 0 hidden
   int outlineLevel = 0;
   int outlineState = 0;                            // OutlineState

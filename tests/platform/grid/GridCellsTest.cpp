@@ -1,7 +1,9 @@
 // Cells, rows and columns: growth, insertion, removal, moves, Clear, styles and bad indexes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -193,6 +195,61 @@ TEST(GridCells, TextVersionsOfTwoGridsNeverMeet) {
   b.SetRows(3);
   b.SetTextMatrix(1, 1, "b");
   EXPECT_NE(b.TextVersion(), first);
+}
+
+// A row's stamp changes with every way its texts change, and only its own; rows inserted get
+// stamps of their own; rows moved, sorted or left in place by a removal keep theirs. What
+// remembers a row's stamp (the calculation's kept rows) relies on all three.
+TEST(GridCells, ARowStampChangesWithItsTextsAndGoesWithTheRow) {
+  struct Case {
+    const char* what;
+    std::function<void(Grid&)> change;
+    std::vector<int> restamped;  // rows (after the change) whose stamps are new
+    std::vector<std::pair<int, int>> moved;  // (row now, row before) that keep their stamps
+  };
+  const std::vector<Case> cases = {
+      {"one cell", [](Grid& g) { g.SetTextMatrix(2, 1, "x"); }, {2}, {{1, 1}, {3, 3}}},
+      {"the same text again", [](Grid& g) { g.SetTextMatrix(2, 1, "b2"); }, {2}, {{3, 3}}},
+      {"a row set whole", [](Grid& g) { g.SetRowTexts(3, std::vector<std::string>{"p", "q"}); }, {3}, {{2, 2}}},
+      {"a range of cells", [](Grid& g) { g.SetCell(grid::CellText, 2, 0, 3, 1, "r"); }, {2, 3}, {{1, 1}, {4, 4}}},
+      {"a column", [](Grid& g) {
+         g.SetColumnTexts(0, 1, 4, [](int r) -> std::string_view {
+           static const std::string_view texts[] = {"", "a1", "a2", "new", "a4"};  // row 3 only differs
+           return texts[r];
+         });
+       },
+       {3}, {{1, 1}, {2, 2}, {4, 4}}},
+      {"a row inserted", [](Grid& g) { g.AddItem("n\tm", 2); }, {2}, {{1, 1}, {3, 2}, {5, 4}}},
+      {"rows inserted", [](Grid& g) { g.AddItems(2, 2); }, {2, 3}, {{4, 2}, {6, 4}}},
+      {"a row removed", [](Grid& g) { g.RemoveItem(2); }, {}, {{1, 1}, {2, 3}, {3, 4}}},
+      {"rows removed", [](Grid& g) { g.RemoveItems(1, 2); }, {}, {{1, 3}, {2, 4}}},
+      {"a row moved", [](Grid& g) { g.SetRowPosition(1, 4); }, {}, {{4, 1}, {1, 2}, {3, 4}}},
+      {"rows sorted", [](Grid& g) { g.Sort(grid::kSortGenericDescending, 1, 4, 1, 1); }, {}, {{1, 4}, {2, 3}, {3, 2}, {4, 1}}},
+      {"rows added at the end", [](Grid& g) { g.SetRows(7); }, {5, 6}, {{4, 4}}},
+      {"columns dropped", [](Grid& g) { g.SetCols(1); }, {1, 2, 3, 4}, {}},
+      {"cleared", [](Grid& g) { g.Clear(); }, {0, 1, 2, 3, 4}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Grid g;
+    g.SetRows(5);
+    g.SetCols(2);
+    for (int r = 1; r < 5; ++r)
+      for (int k = 0; k < 2; ++k) g.SetTextMatrix(r, k, std::string(1, "ab"[k]) + std::to_string(r));
+    const std::vector<uint64_t> before = g.RowStamps();
+    c.change(g);
+    std::set<uint64_t> seen;
+    for (int r = 0; r < g.Rows(); ++r) {
+      EXPECT_TRUE(seen.insert(g.RowStamp(r)).second) << "row " << r << " shares its stamp";
+      const bool restamped = std::find(c.restamped.begin(), c.restamped.end(), r) != c.restamped.end();
+      if (restamped) {
+        EXPECT_TRUE(std::find(before.begin(), before.end(), g.RowStamp(r)) == before.end()) << "row " << r;
+        EXPECT_LE(g.RowStamp(r), g.TextVersion());
+      }
+    }
+    for (const auto& [now, was] : c.moved) EXPECT_EQ(g.RowStamp(now), before[static_cast<size_t>(was)]) << now;
+    EXPECT_EQ(g.RowStamps().size(), static_cast<size_t>(g.Rows()));
+  }
 }
 
 TEST(GridCells, AWholeRowOfTextsIsSetAndReadAtOnce) {
