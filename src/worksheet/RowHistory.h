@@ -72,11 +72,6 @@ struct RowHistory {
   RowHistoryList RedoList;
   // 1 between undo's request and the end of the next insertion: that insertion keeps both lists.
   int16_t KeepUndoOnInsert = 0;
-  // What the last undo left: while the grid's texts are unchanged since (its TextVersion), every
-  // row's Serial is its index but that of the row the undo wrote back, so the next undo need not
-  // read the rows above both places again.
-  uint64_t SerialsTextVersion = 0;
-  int32_t SerialsUnsureRow = 0;
 };
 
 }  // namespace hyd::worksheet

@@ -52,29 +52,13 @@ bool MayDrag(const grid::Grid& sheet, int row, const RowInsertionRules& rules) {
   return rules.projectKind == 3 ? id > 16 : id > 32;
 }
 
-void RenumberSerials(grid::Grid& sheet, int from) {
-  from = std::max(from, 1);
-  if (from >= sheet.Rows()) return;
-  // Rows above an insertion usually hold their number already; only the changed ones are
-  // written. The row's decimal text is counted up in place, right-aligned in the buffer, rather
-  // than formatted afresh for every row.
-  char digits[16];
-  const std::string before = std::to_string(from - 1);
-  int start = static_cast<int>(sizeof digits - before.size());
-  before.copy(digits + start, before.size());
-  sheet.SetColumnTexts(col::Serial, from, sheet.Rows() - 1, [&](int) {
-    int i = sizeof digits - 1;
-    while (i >= start && digits[i] == '9') digits[i--] = '0';
-    if (i < start) digits[--start] = '1';
-    else ++digits[i];
-    return std::string_view(digits + start, sizeof digits - static_cast<size_t>(start));
-  });
-}
+void RenumberSerials(grid::Grid& sheet, int from) { sheet.NumberRows(col::Serial, std::max(from, 1)); }
+
+void InsertRowsRenumbered(grid::Grid& sheet, int at, int count) { sheet.AddItemsNumbered(at, count, col::Serial, 1); }
 
 double InsertEmptyRows(grid::Grid& sheet, int at, int count, const RowInsertionRules& rules) {
   const double first = NextRowId(sheet);
-  sheet.AddItems(at, count);
-  RenumberSerials(sheet);
+  InsertRowsRenumbered(sheet, at, count);
   for (int i = 0; i < count; ++i) {
     sheet.SetTextMatrix(at + i, col::RowId, DecimalText(first + i));
     sheet.SetRowHeight(at + i, rules.rowHeight);

@@ -33,7 +33,10 @@ bool MayDelete(const grid::Grid& sheet, int row, const RowInsertionRules& rules)
 bool MayDrag(const grid::Grid& sheet, int row, const RowInsertionRules& rules);
 
 // Serial := the row's index, on every row from `from` down (the rows above are known to hold theirs).
+// Written when the column is next read: see Grid::NumberRows.
 void RenumberSerials(grid::Grid& sheet, int from = 1);
+// `count` empty rows inserted at `at`, then every row's Serial renumbered, in one step.
+void InsertRowsRenumbered(grid::Grid& sheet, int at, int count);
 
 // Inserts `count` empty rows at index `at` in one step, renumbers every row's Serial and gives the
 // new rows consecutive RowIds from NextRowId and the rule's height. Returns the first new RowId.

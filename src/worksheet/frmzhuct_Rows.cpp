@@ -313,19 +313,12 @@ void frmzhuct::Subchex() {
         return;
       }
       if (at - 1 >= sheet.FixedRows()) sheet.SetRow(at - 1);
-      // Undo after undo, with no text changed between: the rows above both places hold their
-      // Serials already.
-      const bool serialsKnown = history.SerialsTextVersion != 0 && history.SerialsTextVersion == sheet.TextVersion();
-      const int from = serialsKnown ? std::min(at, history.SerialsUnsureRow) : 1;
       // The row goes back into its own place, never over the row standing there.
-      sheet.AddItems(at, 1);
-      worksheet::RenumberSerials(sheet, from);
+      worksheet::InsertRowsRenumbered(sheet, at, 1);
       sheet.SetRowHeight(at, Pub().DisplaySettings.RowHeight);
       worksheet::WriteRowCells(sheet, at, record.Cells);
       worksheet::StyleRowByLevel(sheet, at, Pub().DisplaySettings, worksheet::QuotaTest::kBeforeLevel);
       worksheet::WriteRowLooks(sheet, at, record.Looks);
-      history.SerialsTextVersion = sheet.TextVersion();
-      history.SerialsUnsureRow = at;
       history.RedoList.PushIfRoom(record);
       history.UndoList.DropNewest();
     }

@@ -1,6 +1,8 @@
 // Deleting, dragging, undoing and redoing worksheet rows: the standard rows each project kind
 // spares, the ten-entry history and the command states that follow it.
 #include <deque>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "WorksheetFixture.h"
@@ -104,6 +106,55 @@ TEST_F(RowDeletion, UndoAfterUndoKeepsEverySerialAtItsRow) {
   Main().Subchex();
   EXPECT_TRUE(serialsAreIndexesBut(3));
   for (int row = 1; row <= 10; ++row) EXPECT_EQ(Cell(row, col::Name), Name(row));
+}
+
+// The serial numbers an undo leaves are written only when they are next read: a session of
+// deletions, undos in the middle, above and below, redos, texts written into 序号 and a block
+// insert leaves every cell as the same session gives when each step's texts are read at once.
+TEST_F(RowDeletion, SerialsReadLateAreThoseReadAfterEachStep) {
+  auto everyText = [&] {
+    std::vector<std::string> texts;
+    for (int row = 0; row < Sheet().Rows(); ++row)
+      for (int c = 0; c < Sheet().Cols(); ++c) texts.push_back(Cell(row, c));
+    return texts;
+  };
+  auto session = [&](bool readEachStep) {
+    UseKind(1, 0, 14);
+    UserRows(14);
+    Fill(12, {{col::Serial, "x"}});
+    auto step = [&](auto&& command) {
+      command();
+      if (readEachStep) everyText();
+    };
+    auto deleteAt = [&](int row) {
+      Sheet().Select(row, col::Name);
+      EXPECT_TRUE(Main().shchh());
+    };
+    for (int row : {3, 9, 5, 2, 2, 8}) step([&] { deleteAt(row); });
+    for (int i = 0; i < 4; ++i) step([&] { Main().Subchex(); });
+    step([&] { Fill(7, {{col::Serial, "own"}}); });  // below the next row put back
+    step([&] { Fill(1, {{col::Serial, "top"}}); });  // above every row put back
+    step([&] { Main().Subchex(); });
+    step([&] { Main().Subhuif(); });
+    step([&] { Main().Subhuif(); });
+    step([&] { Main().Subchex(); });
+    step([&] { Fill(4, {{col::Serial, "last"}}); });
+    step([&] {
+      Sheet().Select(3, col::Name, 5, col::Name);
+      Main().Subhkfuz();
+      Sheet().Select(8, col::Name);
+      Main().Subhknt();  // the pasted rows bring the Serials they were copied with
+    });
+    step([&] { deleteAt(6); });
+    step([&] { Main().Subchex(); });
+    return std::pair(everyText(), History().RedoList.Count());
+  };
+  const auto eager = session(true);
+  const auto late = session(false);
+  EXPECT_EQ(late.second, eager.second);
+  ASSERT_EQ(late.first.size(), eager.first.size());
+  for (size_t i = 0; i < late.first.size(); ++i)
+    EXPECT_EQ(late.first[i], eager.first[i]) << "row " << i / Sheet().Cols() << ", column " << i % Sheet().Cols();
 }
 
 TEST_F(RowDeletion, ElevenDeletionsKeepTheLastTen) {

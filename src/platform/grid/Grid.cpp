@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <charconv>
 #include <cstring>
 #include <iterator>
 #include <type_traits>
@@ -24,7 +25,7 @@ uint64_t Grid::NewTextVersionBase() {
 Grid::Grid(std::string name, int index) : ui::Control(std::move(name), index) {
   SetBackColor(static_cast<int32_t>(0x80000005));  // system window background
   SetForeColor(static_cast<int32_t>(0x80000008));  // system window text
-  rows_.resize(50);
+  rows_.Resize(50);
   cols_.resize(10);
 }
 
@@ -43,14 +44,15 @@ void Grid::SetRows(int n) {
   if (n < 0) vb::Raise(vb::kInvalidPropertyValue);
   const int old = Rows();
   if (n == old) return;
+  SettleNumbers();
   CancelEditSilently();
   ++textVersion_;
   if (n > old) {
     // No exact reserve: lists filled a row at a time would reallocate on every row.
-    rows_.resize(static_cast<size_t>(n));
+    rows_.Resize(static_cast<size_t>(n));
   } else {
     ReleaseTexts(static_cast<size_t>(n), rows_.size());
-    rows_.erase(rows_.begin() + n, rows_.end());
+    rows_.Resize(static_cast<size_t>(n));
   }
   fixedRows_ = std::min(fixedRows_, n);
   AfterShapeChange();
@@ -61,6 +63,7 @@ void Grid::SetRows(int n) {
 void Grid::SetCols(int n) {
   if (n < 0) vb::Raise(vb::kInvalidPropertyValue);
   if (n == Cols()) return;
+  SettleNumbers();
   CancelEditSilently();
   ++textVersion_;
   for (GridRow& row : rows_) {
@@ -240,6 +243,7 @@ void Grid::TakeTexts(std::span<Text> texts, GridRow& row, std::string_view withi
 void Grid::SetTextMatrix(int r, int c, std::string_view text) {
   CheckCell(r, c);
   PutText(rows_[r], c, text);
+  KeepWrittenNumber(r, c);
   ++textVersion_;
   if (Observer() != nullptr) Tell(kAspectCells, r, c, r, c);
 }
@@ -247,6 +251,7 @@ void Grid::SetTextMatrix(int r, int c, std::string_view text) {
 void Grid::SetRowTexts(int r, std::vector<std::string> texts) {
   CheckRow(r);
   TakeTexts(std::span<std::string>(texts), rows_[r]);
+  KeepWrittenNumber(r, numbering_.col);
   ++textVersion_;
   if (Cols() > 0) Tell(kAspectCells, r, 0, r, Cols() - 1);
 }
@@ -256,12 +261,14 @@ void Grid::SetRowTexts(int r, std::span<const std::string_view> texts) { SetRowT
 void Grid::SetRowTexts(int r, std::span<const std::string_view> texts, std::string_view within) {
   CheckRow(r);
   TakeTexts(texts, rows_[r], within);
+  KeepWrittenNumber(r, numbering_.col);
   ++textVersion_;
   if (Cols() > 0) Tell(kAspectCells, r, 0, r, Cols() - 1);
 }
 
 RowTextsView Grid::RowTexts(int r) const {
   CheckRow(r);
+  if (numbering_.col >= 0) SettleNumbersFor(r);
   return RowTextsView(texts_, rows_[r].cells);
 }
 
@@ -275,6 +282,7 @@ void Grid::SetValueMatrix(int r, int c, double value) {
 void Grid::Clear() {
   CancelEditSilently();
   ++textVersion_;
+  numbering_ = {};  // every text is emptied, the numbers with them
   for (GridRow& row : rows_) row.cells.Free();
   texts_.Reset();
   styleTable_.Reset();
@@ -284,6 +292,7 @@ void Grid::Clear() {
 void Grid::AddItem(std::string_view item, int index) {
   if (index == -1) index = Rows();
   if (index < 0 || index > Rows()) vb::Raise(vb::kInvalidPropertyIndex);
+  SettleNumbers();
   CancelEditSilently();
   ++textVersion_;
   GridRow row;
@@ -300,7 +309,7 @@ void Grid::AddItem(std::string_view item, int index) {
     TakeTexts(std::span<const std::string_view>(fields), row);
   }
   try {
-    rows_.insert(rows_.begin() + index, std::move(row));
+    rows_.Insert(static_cast<size_t>(index), std::move(row));
   } catch (...) {
     ReleaseTexts(row);
     throw;
@@ -311,10 +320,11 @@ void Grid::AddItem(std::string_view item, int index) {
 
 void Grid::RemoveItem(int r) {
   CheckRow(r);
+  SettleNumbers();
   CancelEditSilently();
   ++textVersion_;
   ReleaseTexts(rows_[r]);
-  rows_.erase(rows_.begin() + r);
+  rows_.Erase(static_cast<size_t>(r), 1);
   fixedRows_ = std::min(fixedRows_, Rows());
   AfterShapeChange();
   Tell(kAspectRowsRemoved, r, -1, r, -1);
@@ -323,9 +333,28 @@ void Grid::RemoveItem(int r) {
 void Grid::AddItems(int index, int count) {
   if (index < 0 || index > Rows() || count < 0) vb::Raise(vb::kInvalidPropertyIndex);
   if (count == 0) return;
+  SettleNumbers();
+  InsertRows(index, count);
+}
+
+void Grid::AddItemsNumbered(int index, int count, int c, int from) {
+  if (index < 0 || index > Rows() || count < 0) vb::Raise(vb::kInvalidPropertyIndex);
+  CheckCol(c);
+  if (numbering_.col != c || from > index) {
+    AddItems(index, count);
+    NumberRows(c, from);
+    return;
+  }
+  // The rows that move are numbered afresh; the rows kept above `from` stay where they are.
+  numbering_.own.erase(std::lower_bound(numbering_.own.begin(), numbering_.own.end(), from), numbering_.own.end());
+  if (count > 0) InsertRows(index, count);
+  NumberRows(c, from);
+}
+
+void Grid::InsertRows(int index, int count) {
   CancelEditSilently();
   ++textVersion_;
-  rows_.insert(rows_.begin() + index, static_cast<size_t>(count), GridRow{});
+  rows_.Insert(static_cast<size_t>(index), static_cast<size_t>(count));
   AfterShapeChange();
   Tell(kAspectRowsInserted, index, -1, index + count - 1, -1);
 }
@@ -333,10 +362,11 @@ void Grid::AddItems(int index, int count) {
 void Grid::RemoveItems(int r, int count) {
   if (count < 0 || r < 0 || r + count > Rows()) vb::Raise(vb::kInvalidPropertyIndex);
   if (count == 0) return;
+  SettleNumbers();
   CancelEditSilently();
   ++textVersion_;
   ReleaseTexts(static_cast<size_t>(r), static_cast<size_t>(r + count));
-  rows_.erase(rows_.begin() + r, rows_.begin() + r + count);
+  rows_.Erase(static_cast<size_t>(r), static_cast<size_t>(count));
   fixedRows_ = std::min(fixedRows_, Rows());
   AfterShapeChange();
   Tell(kAspectRowsRemoved, r, -1, r + count - 1, -1);
@@ -345,6 +375,13 @@ void Grid::RemoveItems(int r, int count) {
 void Grid::SetColumnTexts(int c, int r1, int r2, const std::function<std::string_view(int)>& text) {
   CheckCell(r1, c);
   CheckCell(r2, c);
+  if (c == numbering_.col) SettleNumbers();
+  const auto [first, last] = WriteColumnTexts(c, r1, r2, text);
+  if (first >= 0) ++textVersion_;
+  if (first >= 0 && Observer() != nullptr) Tell(kAspectCells, first, c, last, c);
+}
+
+std::pair<int, int> Grid::WriteColumnTexts(int c, int r1, int r2, const std::function<std::string_view(int)>& text) {
   // The walk touches one cell of every row, each in its own block of memory: the cells of a run
   // of rows are asked for together first, so that the walk does not wait on every one of them.
   constexpr int kRun = 64;
@@ -365,14 +402,63 @@ void Grid::SetColumnTexts(int c, int r1, int r2, const std::function<std::string
       last = r;
     }
   }
-  if (first >= 0) ++textVersion_;
-  if (first >= 0 && Observer() != nullptr) Tell(kAspectCells, first, c, last, c);
+  return {first, last};
+}
+
+void Grid::NumberRows(int c, int from) {
+  CheckCol(c);
+  from = std::max(from, 0);
+  if (from >= Rows()) return;
+  if (numbering_.col >= 0 && numbering_.col != c) SettleNumbers();
+  if (numbering_.col == c) {
+    // The rows numbered already stay so, with the texts written into them since, above `from`.
+    numbering_.from = std::min(numbering_.from, from);
+    numbering_.own.erase(std::lower_bound(numbering_.own.begin(), numbering_.own.end(), from), numbering_.own.end());
+  } else {
+    numbering_.col = c;
+    numbering_.from = from;
+    numbering_.own.clear();
+  }
+  ++textVersion_;
+  if (Observer() != nullptr) Tell(kAspectCells, from, c, Rows() - 1, c);
+}
+
+void Grid::SettleNumbers() const {
+  if (numbering_.col < 0) return;
+  Grid& self = const_cast<Grid&>(*this);
+  Numbering& n = self.numbering_;
+  if (n.col < Cols() && n.from < Rows()) {
+    char digits[16];
+    auto own = n.own.cbegin();
+    self.WriteColumnTexts(n.col, n.from, Rows() - 1, [&](int r) -> std::string_view {
+      while (own != n.own.cend() && *own < r) ++own;
+      if (own != n.own.cend() && *own == r) return TextAt(rows_[static_cast<size_t>(r)], n.col);
+      const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, r);
+      return {digits, static_cast<size_t>(end.ptr - digits)};
+    });
+  }
+  // Only once every number stands: should a write fail, the next reader writes the rest.
+  n.col = -1;
+  n.own.clear();
+}
+
+void Grid::SettleNumbersFor(int r) const {
+  if (r < numbering_.from || std::binary_search(numbering_.own.begin(), numbering_.own.end(), r)) return;
+  SettleNumbers();
+}
+
+void Grid::KeepWrittenNumber(int r, int c) {
+  if (c != numbering_.col || c < 0 || r < numbering_.from) return;
+  std::vector<int>& own = numbering_.own;
+  const auto at = std::lower_bound(own.begin(), own.end(), r);
+  if (at == own.end() || *at != r) own.insert(at, r);
 }
 
 void Grid::SetRowPosition(int r, int i) {
   CheckRow(r);
   CheckRow(i);
   if (r == i) return;
+  SettleNumbers();
   CancelEditSilently();
   ++textVersion_;
   auto at = [this](int k) { return rows_.begin() + k; };

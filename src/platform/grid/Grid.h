@@ -32,6 +32,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/grid/CellProperty.h"
@@ -39,6 +40,7 @@
 #include "platform/grid/ComboSpec.h"
 #include "platform/grid/GridRow.h"
 #include "platform/grid/GridTypes.h"
+#include "platform/grid/RowStore.h"
 #include "platform/grid/StyleTable.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Event.h"
@@ -67,6 +69,7 @@ class Grid : public ui::Control {
   // or the columns change; writes to other cells leave it alone.
   TextRef TextMatrix(int r, int c) const {
     CheckCell(r, c);
+    if (c == numbering_.col) [[unlikely]] SettleNumbersFor(r);
     return TextRef(rows_[static_cast<size_t>(r)].Text(texts_, c));
   }
   void SetTextMatrix(int r, int c, std::string_view text);
@@ -106,6 +109,14 @@ class Grid : public ui::Control {
   // that text already is left alone. One notice for the rows written. Meant for a column that
   // follows the row order (a serial number) on a large grid: the rows are read ahead of the walk.
   void SetColumnTexts(int c, int r1, int r2, const std::function<std::string_view(int)>& text);
+  // Column c of every row from `from` down := the row's index as decimal text (a serial number).
+  // Every reader sees the numbers at once, but they are written only when a text of the column
+  // is next read, or before the rows next move: a command that renumbers after each row it puts
+  // back walks the rows below once, when they are read, not once a row.
+  void NumberRows(int c, int from);
+  // AddItems(index, count), then NumberRows(c, from) with from <= index, in one step: the
+  // numbers not yet written need not be written before the rows below move.
+  void AddItemsNumbered(int index, int count, int c, int from);
   // RowPosition(r) = i: moves row r to index i with everything it holds.
   void SetRowPosition(int r, int i);
 
@@ -445,6 +456,8 @@ class Grid : public ui::Control {
 
   // Silent repairs after code changed the shape: nothing fires.
   void AfterShapeChange();
+  // `count` empty rows at index, without the numbers' settling (the callers' part).
+  void InsertRows(int index, int count);
   void ClampCurrent();
   void CancelEditSilently();
   void InvalidateOutline() { outlineDirty_ = true; }
@@ -500,6 +513,17 @@ class Grid : public ui::Control {
 
   // The text of column c of `row`, "" where it holds none.
   std::string_view TextAt(const GridRow& row, int c) const { return row.Text(texts_, c); }
+  // Cells (r1..r2, c) := text(r) where they hold another text; the first and last row written
+  // (-1 none). No notice, no new text version.
+  std::pair<int, int> WriteColumnTexts(int c, int r1, int r2, const std::function<std::string_view(int)>& text);
+  // The numbers NumberRows owes its readers, written: before the rows move or their texts are read.
+  // A reader of a const grid writes them too: they are the texts it reads, told and counted when
+  // they were asked for.
+  void SettleNumbers() const;
+  // Before cell (r, numbered column) is read: the numbers, unless the cell holds its own text.
+  void SettleNumbersFor(int r) const;
+  // Cell (r, c) was written: inside the numbered rows it keeps its text when the numbers are.
+  void KeepWrittenNumber(int r, int c);
   // Cell (row, c) := a new slot of the pool holding `text` (which may be a view of the row); its
   // id.
   uint32_t TakeSlot(GridRow& row, int c, std::string_view text);
@@ -519,7 +543,15 @@ class Grid : public ui::Control {
   static constexpr size_t kRowTextRoom = 8;
 
   TextPool texts_;
-  std::vector<GridRow> rows_;
+  RowStore rows_;
+  // The numbers NumberRows has yet to write: column `col` (-1 none) of the rows from `from` to the
+  // last, but for the rows in `own` (ascending), written since.
+  struct Numbering {
+    int col = -1;
+    int from = 0;
+    std::vector<int> own;
+  };
+  Numbering numbering_;
   StyleTable styleTable_;
   std::array<StyleRewrite, 8> rewrites_{};
   size_t nextRewrite_ = 0;

@@ -35,6 +35,7 @@ void Grid::SetEditable(int setting) {
 std::string Grid::EditText() const {
   if (editing_) return editText_;
   if (row_ < 0 || col_ < 0) return {};
+  if (col_ == numbering_.col) SettleNumbersFor(row_);
   return std::string(TextAt(rows_[row_], col_));
 }
 
@@ -98,6 +99,7 @@ Grid::Flow Grid::BeginEdit(std::optional<char32_t> typed, bool selectText) {
   editing_ = true;
   editRow_ = r;
   editCol_ = c;
+  if (c == numbering_.col) SettleNumbersFor(r);
   editText_ = TextAt(rows_[r], c);
   editCaret_ = CharCount(editText_);
   editAllSelected_ = selectText && !typed && !editText_.empty();
@@ -129,6 +131,7 @@ Grid::Flow Grid::CommitEdit() {
   std::string text = std::move(editText_);
   CloseEditor();
   PutText(rows_[r], c, text);
+  KeepWrittenNumber(r, c);
   ++textVersion_;
   Tell(kAspectCells, r, c, r, c);
   if (!Fire(AfterEdit, r, c)) return Flow::kHalt;

@@ -43,6 +43,7 @@ void Grid::GetMergedRange(int r, int c, int& r1, int& c1, int& r2, int& c2) cons
   r1 = r2 = r;
   c1 = c2 = c;
   if (mergeCells_ == kMergeNever) return;
+  SettleNumbers();
   const bool restrict = mergeCells_ == kMergeRestrict;
   auto same = [this](int ra, int ca, int rb, int cb) {
     const std::string_view a = TextAt(rows_[ra], ca);

@@ -9,6 +9,7 @@ namespace grid {
 void Grid::Sort(int kind, int r1, int r2, int c1, int c2) {
   CheckRange(r1, c1, r2, c2);
   const int count = r2 - r1 + 1;
+  SettleNumbers();
   // The order is worked out before anything moves, so a failure leaves the grid as it was.
   const std::vector<int> order =
       SortedOrder(kind, count, c2 - c1 + 1, [&](int i, int k) {

@@ -280,7 +280,10 @@ int Grid::Cell(CellPictureAlignmentTag, int r, int c) const {
 void Grid::SetCell(CellTextTag, int r1, int c1, int r2, int c2, std::string_view v) {
   CheckRange(r1, c1, r2, c2);
   for (int r = r1; r <= r2; ++r)
-    for (int c = c1; c <= c2; ++c) PutText(rows_[r], c, v);
+    for (int c = c1; c <= c2; ++c) {
+      PutText(rows_[r], c, v);
+      KeepWrittenNumber(r, c);
+    }
   ++textVersion_;
   Tell(kAspectCells, r1, c1, r2, c2);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/grid/GridRow.h"
+#include "platform/grid/RowStore.h"
 
 namespace grid {
 namespace {
@@ -54,7 +55,7 @@ size_t StyleTable::Hash(const CellStyle& s) {
   return h;
 }
 
-uint32_t StyleTable::Intern(const CellStyle& style, std::vector<GridRow>& rows) {
+uint32_t StyleTable::Intern(const CellStyle& style, RowStore& rows) {
   if (style.IsEmpty()) return 0;
   const size_t h = Hash(style);
   auto [first, last] = byHash_.equal_range(h);
@@ -68,7 +69,7 @@ uint32_t StyleTable::Intern(const CellStyle& style, std::vector<GridRow>& rows) 
 }
 
 // Keeps the styles some cell still holds, in their old order, and renumbers the cells.
-void StyleTable::Compact(std::vector<GridRow>& rows) {
+void StyleTable::Compact(RowStore& rows) {
   std::vector<uint32_t> remap(styles_.size(), 0);
   for (const GridRow& row : rows)
     for (uint32_t id : row.cells.Styles()) remap[id] = 1;

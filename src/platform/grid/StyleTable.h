@@ -10,7 +10,7 @@
 
 namespace grid {
 
-struct GridRow;
+class RowStore;
 
 class StyleTable {
  public:
@@ -18,7 +18,7 @@ class StyleTable {
 
   // The id of a style equal to `style`, added if the table has none; the empty style is 0.
   // May sweep unused entries out first, which renumbers the ids held by `rows`.
-  uint32_t Intern(const CellStyle& style, std::vector<GridRow>& rows);
+  uint32_t Intern(const CellStyle& style, RowStore& rows);
   // The style of a non-zero id; valid until the next Intern or Reset.
   const CellStyle& Get(uint32_t id) const { return styles_[id]; }
   // Counts the sweeps (and resets) so far: ids held from before a change of it are stale.
@@ -28,7 +28,7 @@ class StyleTable {
 
  private:
   static size_t Hash(const CellStyle& s);
-  void Compact(std::vector<GridRow>& rows);
+  void Compact(RowStore& rows);
 
   std::vector<CellStyle> styles_;                      // by id; [0] the empty style
   std::unordered_multimap<size_t, uint32_t> byHash_;  // hash of a style → its ids

@@ -91,4 +91,17 @@ TEST(GridNotice, ColumnTextsWriteOnlyWhatDiffersAndTellOnce) {
   EXPECT_THROW(g.SetColumnTexts(2, 1, 8, [](int) { return std::string_view(); }), vb::Error);
 }
 
+TEST(GridNotice, ARowNumberingIsToldWhenAskedForAndNotWhenWritten) {
+  Recorder rec;
+  Grid g;
+  g.SetRows(8);
+  g.SetObserver(&rec);
+  g.NumberRows(2, 3);
+  g.AddItemsNumbered(5, 1, 2, 1);
+  EXPECT_EQ(rec.seen, (std::vector<std::string>{"1:3,2-7,2", "2:5,-1-5,-1", "1:1,2-8,2"}));
+  rec.seen.clear();
+  EXPECT_EQ(g.TextMatrix(8, 2), "8");
+  EXPECT_TRUE(rec.seen.empty());
+}
+
 }  // namespace
