@@ -407,6 +407,8 @@ class frmzhuct : public ui::Form {
   // The refresh for the current cell: edit state, row commands, hints, row data, information box
   // and quota data list.
   void Bg1yd();
+  // Panel 4's row position and row count again, after rows came or went below the current row.
+  void ShowRowPosition();
   // The selected block of the worksheet, its statistics in status panel 5.
   void GetSelection1(int& row1, int& col1, int& row2, int& col2);
   // Clears the outline-form check mark and expands every outline node.

@@ -56,6 +56,16 @@ std::string TotalPriceAdjustmentText(const std::string& coefficients) {
          ShortNumber(factor(3)) + "]";
 }
 
+std::string RowPositionPanelText(const grid::Grid& sheet, int row, int projectKind, std::string panel4) {
+  const bool estimate = projectKind == 1;
+  const bool bill = projectKind == 3;
+  const int last = sheet.Rows() - 1;
+  if ((estimate && last > 32) || (bill && last > 16)) panel4 = " " + DecimalText(row) + "/" + DecimalText(last);
+  if (estimate && sheet.Rows() == 30) panel4 = "选定各项，再添加项目节";
+  if (bill && sheet.Rows() == 17) panel4 = "选定章号，再添加节小节";
+  return panel4;
+}
+
 RowRefreshResult DecideRowRefresh(const grid::Grid& sheet, int row, int c, const RowRefreshInput& in) {
   RowRefreshResult out;
   out.panel2 = in.panel2;
@@ -147,8 +157,7 @@ RowRefreshResult DecideRowRefresh(const grid::Grid& sheet, int row, int c, const
   if (row + 1 < sheet.Rows() && sheet.RowHeight(row + 1) == 0) out.panel3 = "隐藏";
   if (dj) out.panel3 = "单价×数量";
 
-  const int last = sheet.Rows() - 1;
-  if ((estimate && last > 32) || (bill && last > 16)) out.panel4 = " " + DecimalText(row) + "/" + DecimalText(last);
+  out.panel4 = RowPositionPanelText(sheet, row, in.projectKind, out.panel4);
 
   if (c == 6) {
     out.panel2 = "双击计算数量";
@@ -159,8 +168,6 @@ RowRefreshResult DecideRowRefresh(const grid::Grid& sheet, int row, int c, const
     }
   }
 
-  if (estimate && sheet.Rows() == 30) out.panel4 = "选定各项，再添加项目节";
-  if (bill && sheet.Rows() == 17) out.panel4 = "选定章号，再添加节小节";
 
   if (freeTable) out.rowCommands = out.addQuotaButton = out.addQuotaMenu = true;
   return out;

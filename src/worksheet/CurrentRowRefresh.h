@@ -28,6 +28,10 @@ struct RowRefreshResult {
 
 RowRefreshResult DecideRowRefresh(const grid::Grid& sheet, int row, int col, const RowRefreshInput& input);
 
+// Panel 4 (stazt4) for the current row: " row/last" once the worksheet is long, the starting hint on
+// the standard rows alone, else `panel4` as it stands.
+std::string RowPositionPanelText(const grid::Grid& sheet, int row, int projectKind, std::string panel4);
+
 // 总价调整 of an item row of a bill from its section coefficients (column 18); "" when it has none.
 std::string TotalPriceAdjustmentText(const std::string& coefficients);
 

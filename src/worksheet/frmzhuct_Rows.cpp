@@ -11,6 +11,7 @@
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 #include "shared/WorksheetColumns.h"
+#include "worksheet/CurrentRowRefresh.h"
 #include "worksheet/LevelsAndFill.h"
 #include "worksheet/RowHistory.h"
 #include "worksheet/RowInsertion.h"
@@ -60,6 +61,7 @@ bool frmzhuct::InsertRowsBelow(int count) {
     } else if (count > 0 && row >= 1 && worksheet::MayInsertBelow(VSFlexGrid1, row, InsertionRules(Pub()))) {
       // Each later row would go below a new row, which no set spares: one block does the same.
       worksheet::InsertEmptyRows(VSFlexGrid1, row + 1, count, InsertionRules(Pub()));
+      ShowRowPosition();
       if (history.KeepUndoOnInsert != 1) DisableUndoAndRedo();
       inserted = true;
     }
@@ -80,6 +82,7 @@ bool frmzhuct::Gljcrqh() {
       GetHost().MsgBox("请转换到表格状态下插入前行。", ui::kOkOnly, ui::kInformation, "信息提示");
     } else if (row >= 1 && worksheet::MayInsertAbove(VSFlexGrid1, row, InsertionRules(Pub()))) {
       worksheet::InsertEmptyRow(VSFlexGrid1, row, InsertionRules(Pub()));
+      ShowRowPosition();
       if (history.KeepUndoOnInsert != 1) DisableUndoAndRedo();
       inserted = true;
     }
@@ -90,6 +93,14 @@ bool frmzhuct::Gljcrqh() {
     GetHost().MsgBox("在插入前一行时出错，请再试试。", ui::kOkOnly, ui::kInformation, "问题提示");
   }
   return inserted;
+}
+
+void frmzhuct::ShowRowPosition() {
+  // The current row keeps its number, but the count it shows beside it changed.
+  const int row = VSFlexGrid1.Row();
+  if (row < 1 || row >= VSFlexGrid1.Rows()) return;
+  ui::StatusPanel& panel = StatusBar1.Panels()("stazt4");
+  panel.SetText(worksheet::RowPositionPanelText(VSFlexGrid1, row, Pub().ProjectState.ProjectKind, panel.Text()));
 }
 
 void frmzhuct::DisableUndoAndRedo() {
@@ -321,6 +332,7 @@ void frmzhuct::Subchex() {
       worksheet::WriteRowLooks(sheet, at, record.Looks);
       history.RedoList.PushIfRoom(record);
       history.UndoList.DropNewest();
+      ShowRowPosition();
     }
     ShowUndoState();
     project.ProjectModified = 1;
@@ -338,9 +350,18 @@ void frmzhuct::Subhuif() {
     if (!history.RedoList.Empty()) {
       UndoRecord record = history.RedoList.Newest();
       // Only the row the record describes goes: at its recorded place, or, when rows moved since,
-      // wherever its RowId now stands.
+      // wherever its RowId now stands. Its Serial is left out: an undo after the one that put the
+      // row back renumbered it, and the row is still the one the record describes.
       int row = -1;
-      auto describes = [&](int r) { return worksheet::ReadRowCells(sheet, r) == record.Cells; };
+      auto describes = [&](int r) {
+        const int columns = std::min(sheet.Cols(), kWorksheetColumnCount);
+        for (int c = 0; c < kWorksheetColumnCount; ++c) {
+          if (c == col::Serial) continue;
+          const std::string& recorded = record.Cells[static_cast<size_t>(c)];
+          if (c < columns ? sheet.TextMatrix(r, c) != recorded : !recorded.empty()) return false;
+        }
+        return true;
+      };
       if (record.Row >= 1 && record.Row < sheet.Rows() && describes(record.Row)) {
         row = record.Row;
       } else if (record.RowId() != 0) {

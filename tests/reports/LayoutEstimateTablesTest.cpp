@@ -358,6 +358,50 @@ TEST_F(LayoutEstimateTablesTest, Table03PagePrintsTheSumsOfTheWholeTable) {
   EXPECT_EQ(Cell(7, 5), "1");
 }
 
+// A sheet prints the same figures whichever sheets were drawn before it, and the figures follow
+// the grid once its texts change. Three sheets: heads of level 1 on rows 1, 40 and 70 over quota
+// rows of 0.50 labour (2-39, 41-69, 71-72), each printing 1: the heads 38, 29 and 2, against 19,
+// 15 and 1 for their own 19.00, 14.50 and 1.00; rows of their own below (73-89, no labour) and a
+// total row at 90 over all: 38 + 29 + 2 = 69, against 35 for its own 34.50.
+TEST_F(LayoutEstimateTablesTest, Table03SheetsPrintTheSameFiguresInAnyOrder) {
+  report.report = 3;
+  report.Fill(91, hyd::tables::kCostTable03Columns);
+  for (int r = 1; r < 91; ++r) {
+    for (int c = 4; c <= 17; ++c) report.grid.SetTextMatrix(r, c, "");
+    const bool head = r == 1 || r == 40 || r == 70;
+    report.grid.SetTextMatrix(r, hyd::tables::kCostTable03SumsColumn, head ? "1" : r == 90 ? "-1" : r > 72 ? "0.5" : "");
+    if (!head && r < 73) report.grid.SetTextMatrix(r, 4, "0.5");
+  }
+  report.grid.SetTextMatrix(1, 4, "19");
+  report.grid.SetTextMatrix(40, 4, "14.5");
+  report.grid.SetTextMatrix(70, 4, "1");
+  report.grid.SetTextMatrix(90, 4, "34.5");
+  // By sheet, the labour printed on its rows (table row 6 is the sheet's first).
+  const std::map<int, std::map<int, std::string>> expected = {
+      {1, {{6, "38"}, {7, "1"}}}, {2, {{6 + 40 - 33, "29"}, {6 + 39 - 33, "1"}}}, {3, {{6 + 70 - 65, "2"}, {6 + 90 - 65, "69"}}}};
+  for (const std::vector<int>& order : {std::vector<int>{1, 2, 3}, std::vector<int>{3, 2, 1}, std::vector<int>{2, 3, 1}}) {
+    for (int sheet : order) {
+      report.sheet = sheet;
+      Preview().DrawSheet();
+      for (const auto& [row, text] : expected.at(sheet)) EXPECT_EQ(Cell(row, 5), text) << "sheet " << sheet << " row " << row;
+    }
+    Preview().Unload();
+  }
+  // A quota row changed after its sheets were drawn: 37 of 0.50 and one of 3.50 → 37 + 4 = 41,
+  // the total 41 + 29 + 2 = 72.
+  report.sheet = 3;
+  Preview().DrawSheet();
+  report.grid.SetTextMatrix(2, 4, "3.5");
+  report.grid.SetTextMatrix(1, 4, "22");
+  report.grid.SetTextMatrix(90, 4, "37.5");
+  report.sheet = 1;
+  Preview().DrawSheet();
+  EXPECT_EQ(Cell(6, 5), "41");
+  report.sheet = 3;
+  Preview().DrawSheet();
+  EXPECT_EQ(Cell(6 + 90 - 65, 5), "72");
+}
+
 class LayoutTable03Test : public LayoutEstimateTablesTest {
  protected:
   LayoutTable03Test() {

@@ -80,6 +80,26 @@ TEST_F(RowDeletion, UndoPutsRowsBackInOrderWithTheirTexts) {
   EXPECT_EQ(History().RedoList.Count(), 2);
 }
 
+TEST_F(RowDeletion, StatusBarCountsTheRowsAfterEachStep) {
+  // An estimate of 40 rows shows " row/last" once past 32 rows. Row 8 deleted: 39 rows, row 8
+  // current; undo makes row 7 current and puts row 8 back: 40; redo: 39 again; a row inserted
+  // below row 8 and one above it (which becomes the current row 8): 40, 41.
+  UseKind(1, 0, 40);
+  UserRows(40);
+  auto panel = [&] { return Main().StatusBar1.Panels()("stazt4").Text(); };
+  Sheet().Select(8, col::Name);
+  ASSERT_TRUE(Main().shchh());
+  EXPECT_EQ(panel(), " 8/39");
+  Main().Subchex();
+  EXPECT_EQ(panel(), " 7/40");
+  Main().Subhuif();
+  EXPECT_EQ(panel(), " 8/39");
+  ASSERT_TRUE(Main().Chrh());
+  EXPECT_EQ(panel(), " 8/40");
+  ASSERT_TRUE(Main().Gljcrqh());
+  EXPECT_EQ(panel(), " " + std::to_string(Sheet().Row()) + "/41");
+}
+
 TEST_F(RowDeletion, UndoAfterUndoKeepsEverySerialAtItsRow) {
   UserRows(10);
   // Every row's Serial is its index but the restored row's, which keeps the Serial it was
@@ -203,6 +223,33 @@ TEST_F(RowDeletion, RedoRemovesOnlyTheRowItsRecordDescribes) {
   EXPECT_EQ(Cell(3, col::Name), "r4");
   for (int row = 1; row < Sheet().Rows(); ++row) EXPECT_NE(Cell(row, col::Name), "r3");
   EXPECT_EQ(Sheet().Rows(), 11 - 1);
+}
+
+// A row put back with the stale Serial it was deleted with is renumbered by a later undo above it;
+// its redo still finds it.
+TEST_F(RowDeletion, ARowRenumberedSinceItWasPutBackIsRedone) {
+  UserRows(8);
+  auto deleteAt = [&](int row) {
+    Sheet().Select(row, col::Name);
+    ASSERT_TRUE(Main().shchh());
+  };
+  deleteAt(3);  // the rows below keep their Serials: r6 now stands at 5 with "6"
+  deleteAt(5);
+  Main().Subchex();
+  EXPECT_EQ(Cell(5, col::Name), "r6");
+  EXPECT_EQ(Cell(5, col::Serial), "6");
+  deleteAt(3);  // r4
+  Main().Subchex();
+  EXPECT_EQ(Cell(5, col::Serial), "5");  // r6, renumbered
+  Main().Subhuif();
+  Main().Subhuif();
+  EXPECT_TRUE(host.Prompts().empty());
+  for (int row = 1; row < Sheet().Rows(); ++row) {
+    EXPECT_NE(Cell(row, col::Name), "r4");
+    EXPECT_NE(Cell(row, col::Name), "r6");
+  }
+  EXPECT_EQ(Sheet().Rows(), 11 - 3);
+  EXPECT_FALSE(RedoEnabled());
 }
 
 TEST_F(RowDeletion, RedoDropsARecordWhoseRowIsGone) {

@@ -1,5 +1,7 @@
 // The row primitives: where a row may be inserted, the RowId it gets, and that a refusal is told
 // to the caller.
+#include <algorithm>
+
 #include "WorksheetFixture.h"
 #include "worksheet/RowInsertion.h"
 
@@ -72,6 +74,26 @@ TEST(NextRowId, NeverBelowEightyOne) {
   EXPECT_EQ(hyd::worksheet::NextRowId(sheet), 81);
   sheet.SetTextMatrix(3, col::RowId, "150");
   EXPECT_EQ(hyd::worksheet::NextRowId(sheet), 151);
+}
+
+// A RowId is read as Val reads it, whether plain digits or not.
+TEST(NextRowId, ReadsEveryRowIdAsValDoes) {
+  struct Case {
+    const char* id;
+    double next;
+  } cases[] = {
+      {"00150", 151},  {" 150", 151}, {"150 ", 151},  {"1e3", 1001},      {"150.5", 151.5},
+      {"+150", 151},   {"-150", 81},  {"15x0", 81},   {"abc", 81},        {"１５０", 81},
+      {"123456789012345", 123456789012346}, {"1234567890123456", 1234567890123457},
+  };
+  for (const Case& c : cases) {
+    grid::Grid sheet;
+    sheet.SetCols(31);
+    sheet.SetRows(3);
+    sheet.SetTextMatrix(1, col::RowId, "100");
+    sheet.SetTextMatrix(2, col::RowId, c.id);
+    EXPECT_EQ(hyd::worksheet::NextRowId(sheet), std::max(101.0, c.next)) << c.id;
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/CalcCells.h"
 #include "platform/grid/Grid.h"
 #include "platform/text/Str.h"
 #include "platform/vb/Math.h"
@@ -69,13 +70,26 @@ std::string CostTable03Layout::WholeYuan(const std::string& cell) {
 
 namespace {
 
-// By offset from grid column 4: each total and the figures it adds, the outermost first.
+constexpr std::size_t kAmounts = CostTable03Layout::kAmountCells;
+using Mask = CostTable03Layout::Mask;
+constexpr Mask Bit(std::size_t i) { return static_cast<Mask>(1u << i); }
+
+// By offset from grid column 4: each total and the figures it adds, the outermost first. A total
+// adds at most kMostParts figures, which the shares keep on the stack.
+constexpr std::size_t kMostParts = 7;
 struct Total {
   std::size_t at;
-  std::vector<std::size_t> parts;
+  std::array<std::size_t, kMostParts> part;
+  std::size_t count;
+  std::span<const std::size_t> Parts() const { return {part.data(), count}; }
+  Mask PartMask() const {
+    Mask m = 0;
+    for (std::size_t p : Parts()) m |= Bit(p);
+    return m;
+  }
 };
-const std::array<Total, 3> kTotals{{{13, {6, 7, 8, 9, 10, 11, 12}}, {6, {3, 4, 5}}, {3, {0, 1, 2}}}};
-constexpr std::size_t kAmounts = 14;
+constexpr std::array<Total, 3> kTotals{{{13, {6, 7, 8, 9, 10, 11, 12}, 7}, {6, {3, 4, 5}, 3}, {3, {0, 1, 2}, 3}}};
+static_assert(kAmounts <= sizeof(Mask) * 8, "a bit a cell");
 
 const Total* TotalAt(std::size_t i) {
   for (const Total& t : kTotals)
@@ -93,6 +107,13 @@ std::string FigureText(double x) {
   if (x == std::floor(x) && std::fabs(x) < 1e15) return std::to_string(static_cast<long long>(x));
   return vb::StrTrim(x);
 }
+// What a printed figure reads as when a head adds it up: the figure itself where its text holds
+// it exactly (every whole number below 10^15), else its text read back.
+double PrintedValue(double x) {
+  if (x == 0) return 0;
+  if (x == std::floor(x) && std::fabs(x) < 1e15) return x;
+  return vb::Val(FigureText(x));
+}
 
 // A plain number: digits with at most a point and a leading minus.
 bool PlainNumber(std::string_view s) {
@@ -108,18 +129,18 @@ bool PlainNumber(std::string_view s) {
 // (NaN for none). Any other text there reads as a quota row of its own figures, so that a grid of
 // other texts prints each row by its own.
 struct SumsCode {
-  std::string place;
+  std::string_view place;
   double figure = std::nan("");
 
-  explicit SumsCode(const std::string& cell) {
-    const std::string code = text::Trim(cell);
+  explicit SumsCode(std::string_view cell) {
+    const std::string_view code = calc::TrimmedView(cell);
     const std::size_t eq = code.find('=');
-    const std::string_view at = std::string_view(code).substr(0, eq);
+    const std::string_view at = code.substr(0, eq);
     if (!at.empty() && !PlainNumber(at)) return;
-    if (eq != std::string::npos) {
-      const std::string_view x = std::string_view(code).substr(eq + 1);
+    if (eq != std::string_view::npos) {
+      const std::string_view x = code.substr(eq + 1);
       if (!PlainNumber(x)) return;
-      figure = vb::Val(x);
+      figure = calc::NumberOf(x);
     }
     place = at;
   }
@@ -129,62 +150,56 @@ struct SumsCode {
 // shares and sums ask for a cell many times over, and a table is thousands of rows).
 class AmountCells {
  public:
-  explicit AmountCells(const std::vector<std::string>& text) : has_(text.size()), value_(text.size()) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      has_[i] = !text::Trim(text[i]).empty();
-      value_[i] = vb::Val(text[i]);
-    }
+  AmountCells() = default;
+  template <class Texts>
+  explicit AmountCells(const Texts& text) {
+    for (std::size_t i = 0; i < text.size() && i < kAmounts; ++i) Set(i, text[i]);
   }
-  bool Has(std::size_t i) const { return i < has_.size() && has_[i]; }
-  double Value(std::size_t i) const { return i < value_.size() ? value_[i] : 0; }
-  bool Figure(std::size_t i) const { return Has(i) && Value(i) != 0; }
-  bool AnyPart(const Total& t) const {
-    for (std::size_t p : t.parts)
-      if (Has(p)) return true;
-    return false;
+  void Set(std::size_t i, std::string_view text) {
+    // A blank cell reads as 0 without being read.
+    if (calc::TrimmedView(text).empty()) return;
+    has_ |= Bit(i);
+    value_[i] = calc::NumberOf(text);
+    if (value_[i] != 0) figure_ |= Bit(i);
   }
+  bool Has(std::size_t i) const { return i < kAmounts && (has_ & Bit(i)); }
+  double Value(std::size_t i) const { return i < kAmounts ? value_[i] : 0; }
+  bool Figure(std::size_t i) const { return i < kAmounts && (figure_ & Bit(i)); }
+  Mask Figures() const { return figure_; }
+  bool AnyPart(const Total& t) const { return (has_ & t.PartMask()) != 0; }
   // A total worked out from its parts; the outermost as the grid holds it where that is its
   // parts' sum but for the cents the grid's own rounding leaves.
   double Exact(std::size_t i, bool outer) const {
     const Total* t = TotalAt(i);
     if (!t || !AnyPart(*t)) return Value(i);
     double sum = 0;
-    for (std::size_t p : t->parts)
+    for (std::size_t p : t->Parts())
       if (Has(p)) sum += Exact(p, false);
     return outer && std::fabs(Value(i) - sum) < 0.05 ? Value(i) : sum;
   }
 
-  // Each cell in whole yuan where it is no figure (the text itself: it reads as 0); a figure's
-  // text is left empty for the caller, which writes every figure's own.
-  std::vector<std::string> Unfigured(const std::vector<std::string>& text) const {
-    std::vector<std::string> out(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i)
-      if (!Figure(i)) out[i] = text[i];
-    return out;
-  }
-
  private:
-  std::vector<bool> has_;
-  std::vector<double> value_;
+  Mask has_ = 0, figure_ = 0;
+  std::array<double, kAmounts> value_{};
 };
+
+using Printed = CostTable03Layout::PrintedRow;
 
 // Figure i of a row and everything it adds, `target` its whole yuan when its total shared it
 // out to it (NaN when it stands alone).
-void Resolve(const AmountCells& c, std::size_t i, double target, std::vector<double>& printed,
-             std::vector<bool>& done) {
+void Resolve(const AmountCells& c, std::size_t i, double target, Printed& printed, Mask& done) {
   const Total* t = TotalAt(i);
   const bool alone = std::isnan(target);
-  done[i] = true;
+  done |= Bit(i);
   if (!t || !c.AnyPart(*t)) {
-    if (c.Figure(i)) printed[i] = alone ? Rounded(c.Value(i)) : target;
+    if (c.Figure(i)) printed.figure[i] = alone ? Rounded(c.Value(i)) : target;
     return;
   }
-  // A total adds at most seven parts: kept on the stack, as every row of the table comes here.
-  std::array<std::size_t, 7> figures{};
+  std::array<std::size_t, kMostParts> figures{};
   std::size_t n = 0;
-  for (std::size_t p : t->parts)
+  for (std::size_t p : t->Parts())
     if (c.Figure(p)) figures[n++] = p;
-  std::array<double, 7> xs{}, shares{};
+  std::array<double, kMostParts> xs{}, shares{};
   bool shared = false;
   if (c.Figure(i) && n > 0) {
     for (std::size_t k = 0; k < n; ++k) xs[k] = c.Exact(figures[k], false);
@@ -197,130 +212,240 @@ void Resolve(const AmountCells& c, std::size_t i, double target, std::vector<dou
   for (std::size_t k = 0; k < n; ++k) Resolve(c, figures[k], shared ? shares[k] : std::nan(""), printed, done);
 }
 
-// Each total the sum of the printed figures it adds, innermost first, where the grid has it.
-void SumAcross(const AmountCells& c, std::vector<double>& printed, std::vector<std::string>& out) {
+// The printed figures of a row of its own figures read as `c`, its 合计 `total` where given:
+// each total the sum of the printed figures it adds, innermost first, where the grid has it.
+Printed PrintedOwn(const AmountCells& c, double total) {
+  Printed printed;
+  printed.figures = c.Figures();
+  Mask done = 0;
+  // From the outermost total in; a figure no total of the row reaches stands alone.
+  for (std::size_t i : {13, 6, 3, 0, 1, 2, 4, 5, 7, 8, 9, 10, 11, 12})
+    if (!(done & Bit(i))) Resolve(c, i, i == 13 ? total : std::nan(""), printed, done);
   for (auto t = kTotals.rbegin(); t != kTotals.rend(); ++t) {
     if (!c.AnyPart(*t) || !c.Figure(t->at)) continue;
     double sum = 0;
-    for (std::size_t p : t->parts) sum += printed[p];
-    printed[t->at] = sum;
-    out[t->at] = FigureText(sum);
+    for (std::size_t p : t->Parts()) sum += printed.figure[p];
+    printed.figure[t->at] = sum;
   }
+  return printed;
 }
 
-// The printed figures of a row of cells read as `c`.
-std::vector<std::string> PrintedAmountsOf(const AmountCells& c, const std::vector<std::string>& cells, double total) {
-  std::vector<std::string> out = c.Unfigured(cells);
-  std::vector<double> printed(std::max(cells.size(), kAmounts), 0.0);
-  std::vector<bool> done(printed.size(), false);
-  // From the outermost total in; a figure no total of the row reaches stands alone.
-  for (std::size_t i : {13, 6, 3, 0, 1, 2, 4, 5, 7, 8, 9, 10, 11, 12})
-    if (!done[i]) Resolve(c, i, i == 13 ? total : std::nan(""), printed, done);
-  for (std::size_t i = 0; i < cells.size(); ++i)
-    if (c.Figure(i)) out[i] = FigureText(printed[i]);
-  SumAcross(c, printed, out);
+// The texts of a row as printed: a figure's digits, any other cell its own text.
+template <class CellText>
+std::vector<std::string> TextsOf(const Printed& printed, CellText cell) {
+  std::vector<std::string> out(kAmounts);
+  for (std::size_t i = 0; i < kAmounts; ++i)
+    out[i] = (printed.figures & Bit(i)) ? FigureText(printed.figure[i]) : std::string(cell(i));
   return out;
 }
 
 }  // namespace
 
 std::vector<std::string> CostTable03Layout::PrintedAmounts(const std::vector<std::string>& cells, double total) {
-  return PrintedAmountsOf(AmountCells(cells), cells, total);
+  const Printed printed = PrintedOwn(AmountCells(cells), total);
+  std::vector<std::string> out = TextsOf(printed, [&](std::size_t i) { return i < cells.size() ? cells[i] : std::string(); });
+  out.resize(std::min(cells.size(), kAmounts));
+  return out;
 }
 
-std::vector<std::vector<std::string>> CostTable03Layout::PrintedTable(const grid::Grid& grid) {
-  const int rows = grid.Rows();
-  std::vector<std::vector<std::string>> cells(static_cast<std::size_t>(std::max(rows, 0)));
-  std::vector<std::vector<std::string>> out(cells.size());
-  for (int r = 1; r < rows; ++r)
-    for (std::size_t j = 0; j < kAmounts; ++j) cells[r].push_back(GridCell(grid, r, 4 + static_cast<int>(j)));
-
-  // The groups: each row's head (-1 for none), by the sums column.
-  enum class Kind { kOwn, kHead, kTotal };
-  std::vector<Kind> kind(cells.size(), Kind::kOwn);
-  std::vector<double> given(cells.size(), std::nan(""));
-  std::vector<std::vector<int>> members(cells.size());
-  std::vector<int> loose;  // rows in no group, for a total row
-  struct Open {
-    int row;
-    double level;
-  };
-  std::vector<Open> open;
-  for (int r = 1; r < rows; ++r) {
-    const SumsCode code(GridCell(grid, r, tables::kCostTable03SumsColumn));
-    given[r] = code.figure;
-    const double v = vb::Val(code.place);
-    if (!code.place.empty()) {
-      double closes = v;  // a group of this level or deeper ends here
-      if (v == -1) {
-        kind[r] = Kind::kTotal;
-        closes = -1e300;
-      } else if (v >= 1 && v == std::floor(v)) {
-        kind[r] = Kind::kHead;
+// The printed figures of one grid's rows, each worked out when it is first asked for, with the
+// rows whose figures it adds: a sheet shows 32 rows, and most of them add none or the rows of
+// their own item. Each row's figures depend only on its cells and on its rows' printed figures,
+// so they are the same whichever rows were asked for first.
+class CostTable03Layout::PrintedRows {
+ public:
+  explicit PrintedRows(const grid::Grid& grid)
+      : grid_(grid), version_(grid.TextVersion()), cols_(grid.Cols()), rows_(std::max(grid.Rows(), 0)) {
+    const std::size_t count = static_cast<std::size_t>(rows_);
+    kind_.assign(count, Kind::kOwn);
+    owner_.assign(count, kLoose);
+    given_.assign(count, std::nan(""));
+    read_.resize(count);
+    printed_.resize(count);
+    state_.assign(count, kUnread);
+    // The groups, by the sums column: each row's head, the rows in no group for a total row.
+    struct Open {
+      int row;
+      double level;
+    };
+    std::vector<Open> open;
+    std::vector<int> members(count, 0);
+    for (int r = 1; r < rows_; ++r) {
+      const SumsCode code(Cell(RowTextsOf(r), tables::kCostTable03SumsColumn));
+      const std::size_t i = static_cast<std::size_t>(r);
+      given_[i] = code.figure;
+      if (!code.place.empty()) {
+        const double v = calc::NumberOf(code.place);
+        double closes = v;  // a group of this level or deeper ends here
+        if (v == -1) {
+          kind_[i] = Kind::kTotal;
+          owner_[i] = kNone;
+          closes = -1e300;
+        } else if (v >= 1 && v == std::floor(v)) {
+          kind_[i] = Kind::kHead;
+        }
+        while (!open.empty() && open.back().level >= closes) open.pop_back();
+        if (kind_[i] == Kind::kHead) {
+          Place(r, open);
+          open.push_back({r, v});
+          continue;
+        }
       }
-      while (!open.empty() && open.back().level >= closes) open.pop_back();
+      if (kind_[i] != Kind::kTotal) Place(r, open);
     }
-    if (kind[r] == Kind::kTotal) continue;
-    if (open.empty()) loose.push_back(r);
-    else members[static_cast<std::size_t>(open.back().row)].push_back(r);
-    if (kind[r] == Kind::kHead) open.push_back({r, v});
+    // Each head's rows in order, one list after the other.
+    for (int r = 1; r < rows_; ++r)
+      if (owner_[static_cast<std::size_t>(r)] >= 1) ++members[static_cast<std::size_t>(owner_[static_cast<std::size_t>(r)])];
+    firstMember_.assign(count + 1, 0);
+    for (std::size_t i = 0; i < count; ++i) firstMember_[i + 1] = firstMember_[i] + members[i];
+    memberRows_.resize(static_cast<std::size_t>(firstMember_[count]));
+    std::vector<int> next(firstMember_.begin(), firstMember_.end() - 1);
+    for (int r = 1; r < rows_; ++r)
+      if (const int h = owner_[static_cast<std::size_t>(r)]; h >= 1) memberRows_[static_cast<std::size_t>(next[static_cast<std::size_t>(h)]++)] = r;
   }
 
-  std::vector<AmountCells> read;
-  read.reserve(cells.size());
-  for (const std::vector<std::string>& row : cells) read.emplace_back(row);
-  auto sums = [&](int r, const std::vector<int>& rowsIn) {
-    const AmountCells& c = read[static_cast<std::size_t>(r)];
-    if (rowsIn.empty()) return PrintedAmountsOf(c, cells[r], given[r]);
-    std::vector<std::string> o = c.Unfigured(cells[r]);
-    std::vector<double> printed(kAmounts, 0.0);
+  bool Of(const grid::Grid& grid) const {
+    return &grid == &grid_ && grid.TextVersion() == version_ && grid.Cols() == cols_ && std::max(grid.Rows(), 0) == rows_;
+  }
+  int Rows() const { return rows_; }
+
+  // Row r's printed figures; nothing for a row outside the body.
+  const PrintedRow& Row(int r) {
+    static const PrintedRow kNothing;
+    if (r < 1 || r >= rows_) return kNothing;
+    Need(r);
+    return printed_[static_cast<std::size_t>(r)];
+  }
+
+ private:
+  enum class Kind : std::uint8_t { kOwn, kHead, kTotal };
+  static constexpr int kLoose = -1, kNone = -2;  // owners: no group; a total row, in none
+  enum State : std::uint8_t { kUnread, kWanted, kDone };
+
+  grid::RowTextsView RowTextsOf(int r) const { return grid_.RowTexts(r); }
+  // A cell of the row's texts; columns past them, or past the grid, are blank.
+  std::string_view Cell(const grid::RowTextsView& texts, int c) const {
+    return c < cols_ && static_cast<std::size_t>(c) < texts.size() ? std::string_view(texts[static_cast<std::size_t>(c)])
+                                                                    : std::string_view();
+  }
+  template <class Opens>
+  void Place(int r, const Opens& open) {
+    owner_[static_cast<std::size_t>(r)] = open.empty() ? kLoose : open.back().row;
+    if (open.empty()) loose_.push_back(r);
+  }
+
+  std::span<const int> MembersOf(int r) const {
+    const std::size_t i = static_cast<std::size_t>(r);
+    if (kind_[i] == Kind::kTotal) {
+      // The rows in no group above it.
+      const auto end = std::lower_bound(loose_.begin(), loose_.end(), r);
+      return {loose_.data(), static_cast<std::size_t>(end - loose_.begin())};
+    }
+    return {memberRows_.data() + firstMember_[i], static_cast<std::size_t>(firstMember_[i + 1] - firstMember_[i])};
+  }
+
+  // Works out row r and every row it adds that is not worked out yet: the rows it needs found
+  // first, then each worked out after the rows it adds (a head's rows are below it, a total
+  // row's rows in no group are no total rows).
+  void Need(int r) {
+    if (state_[static_cast<std::size_t>(r)] == kDone) return;
+    std::vector<int> stack{r}, wanted;
+    state_[static_cast<std::size_t>(r)] = kWanted;
+    while (!stack.empty()) {
+      const int at = stack.back();
+      stack.pop_back();
+      wanted.push_back(at);
+      for (int m : MembersOf(at))
+        if (state_[static_cast<std::size_t>(m)] == kUnread) {
+          state_[static_cast<std::size_t>(m)] = kWanted;
+          stack.push_back(m);
+        }
+    }
+    std::sort(wanted.begin(), wanted.end(), [&](int a, int b) {
+      const bool ta = kind_[static_cast<std::size_t>(a)] == Kind::kTotal, tb = kind_[static_cast<std::size_t>(b)] == Kind::kTotal;
+      return ta != tb ? tb : (ta ? a < b : a > b);
+    });
+    for (int w : wanted) {
+      const std::size_t i = static_cast<std::size_t>(w);
+      read_[i] = AmountCellsOf(w);
+      printed_[i] = Sums(w, MembersOf(w));
+      state_[i] = kDone;
+    }
+  }
+
+  AmountCells AmountCellsOf(int r) const {
+    const grid::RowTextsView texts = RowTextsOf(r);
+    AmountCells c;
+    for (std::size_t j = 0; j < kAmounts; ++j) c.Set(j, Cell(texts, 4 + static_cast<int>(j)));
+    return c;
+  }
+
+  // Row r's printed figures: its own where it adds no rows, else each column the sum of its
+  // rows' printed figures where the grid's figure is their sum.
+  PrintedRow Sums(int r, std::span<const int> rowsIn) const {
+    const AmountCells& c = read_[static_cast<std::size_t>(r)];
+    if (rowsIn.empty()) return PrintedOwn(c, given_[static_cast<std::size_t>(r)]);
+    PrintedRow o;
+    o.figures = c.Figures();
     // The figure of column i as the sum of the rows' printed figures, where the grid's figure is
     // their sum; else its own, rounded.
     auto down = [&](std::size_t i) {
       double held = 0, sum = 0;
       for (int m : rowsIn) {
-        held += read[static_cast<std::size_t>(m)].Value(i);
-        sum += vb::Val(out[m][i]);
+        held += read_[static_cast<std::size_t>(m)].Value(i);
+        sum += PrintedValue(printed_[static_cast<std::size_t>(m)].figure[i]);
       }
-      printed[i] = std::fabs(c.Value(i) - held) < 0.5 ? sum : Rounded(c.Value(i));
-      o[i] = FigureText(printed[i]);
+      o.figure[i] = std::fabs(c.Value(i) - held) < 0.5 ? sum : Rounded(c.Value(i));
     };
     for (std::size_t i = 0; i < kAmounts; ++i)
       if (c.Figure(i) && !TotalAt(i)) down(i);
     for (auto t = kTotals.rbegin(); t != kTotals.rend(); ++t) {
       if (!c.Figure(t->at)) continue;
       double parts = 0;
-      for (std::size_t p : t->parts) parts += c.Value(p);
+      for (std::size_t p : t->Parts()) parts += c.Value(p);
       if (c.AnyPart(*t) && std::fabs(c.Value(t->at) - parts) < 0.5) {
         double sum = 0;
-        for (std::size_t p : t->parts) sum += printed[p];
-        printed[t->at] = sum;
-        o[t->at] = FigureText(sum);
+        for (std::size_t p : t->Parts()) sum += o.figure[p];
+        o.figure[t->at] = sum;
       } else {
         down(t->at);  // a total beside no parts, or more than its parts (a unit-price row in it)
       }
     }
     return o;
-  };
-  for (int r = rows - 1; r >= 1; --r)
-    if (kind[r] != Kind::kTotal) out[r] = sums(r, members[r]);
-  std::vector<int> above;
-  for (int r = 1; r < rows; ++r) {
-    if (kind[r] != Kind::kTotal) continue;
-    above.clear();
-    for (int m : loose)
-      if (m < r) above.push_back(m);
-    out[r] = sums(r, above);
   }
+
+  const grid::Grid& grid_;
+  std::uint64_t version_;
+  int cols_, rows_;
+  std::vector<Kind> kind_;
+  std::vector<int> owner_;        // the head of each row's group, kLoose, or for a total row kNone
+  std::vector<int> loose_;        // the rows in no group, in order
+  std::vector<int> firstMember_;  // by head: where its rows begin in memberRows_
+  std::vector<int> memberRows_;
+  std::vector<double> given_;
+  std::vector<AmountCells> read_;
+  std::vector<PrintedRow> printed_;
+  std::vector<State> state_;
+};
+
+std::string CostTable03Layout::PrintedText(const PrintedRow& row, std::size_t i, std::string_view cell) {
+  return (row.figures & Bit(i)) ? FigureText(row.figure[i]) : std::string(cell);
+}
+
+std::vector<std::vector<std::string>> CostTable03Layout::PrintedTable(const grid::Grid& grid) {
+  PrintedRows printed(grid);
+  std::vector<std::vector<std::string>> out(static_cast<std::size_t>(printed.Rows()));
+  for (int r = 1; r < printed.Rows(); ++r)
+    out[static_cast<std::size_t>(r)] =
+        TextsOf(printed.Row(r), [&](std::size_t i) { return GridCell(grid, r, 4 + static_cast<int>(i)); });
   return out;
 }
 
 std::string CostTable03Layout::RateText(double rate) { return vb::StrTrim(rate); }
 
-const std::vector<std::vector<std::string>>& CostTable03Layout::PrintedOf(const grid::Grid& grid) const {
-  if (printed_.grid != &grid || printed_.version != grid.TextVersion() || printed_.cols != grid.Cols())
-    printed_ = {&grid, grid.TextVersion(), grid.Cols(), PrintedTable(grid)};
-  return printed_.amounts;
+CostTable03Layout::PrintedRows& CostTable03Layout::PrintedOf(const grid::Grid& grid) const {
+  if (!printed_ || !printed_->Of(grid)) printed_ = std::make_shared<PrintedRows>(grid);
+  return *printed_;
 }
 
 void CostTable03Layout::Draw(frmdyyl& preview) const {
@@ -351,12 +476,16 @@ void CostTable03Layout::Draw(frmdyyl& preview) const {
     const SheetRows sheet = RowsOfSheet(preview.Source().CurrentSheetNo(), perSheet, grid.Rows());
     // The builder's last column is its own and never printed.
     const int cols = std::min(grid.Cols() - 1, kCols);
-    const std::vector<std::vector<std::string>>& amounts = PrintedOf(grid);
+    PrintedRows& printed = PrintedOf(grid);
     for (int i = sheet.first; i <= sheet.last; ++i) {
       const int r = i - sheet.first + body;
       for (int j = 0; j < cols; ++j) {
         const bool amount = j >= 4 && j <= kCols - 2;
-        doc.SetTableCell(TableSetting::kText, amount ? amounts[i][static_cast<std::size_t>(j - 4)] : grid.TextMatrix(i, j), {r, j + 1});
+        const grid::TextRef cell = grid.TextMatrix(i, j);
+        doc.SetTableCell(TableSetting::kText,
+                         amount ? PrintedText(printed.Row(i), static_cast<std::size_t>(j - 4), cell)
+                                : std::string(cell),
+                         {r, j + 1});
       }
       const std::string name = grid.Cols() > 1 ? grid.TextMatrix(i, 1) : std::string();
       if (text::Len(name) <= kLongName) continue;

@@ -2,9 +2,12 @@
 // ylb3: a sheet of "03表  建筑安装工程费计算表", landscape, a four-row header with the profit and
 // tax rates, a row of column numbers and 32 body rows; amounts in whole yuan, adding up down the
 // page and across; names longer than 18 characters cut to 36 GBK bytes or printed small.
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "reports/preview/PageLayout.h"
@@ -18,6 +21,16 @@ namespace hyd {
 class CostTable03Layout : public PageLayout {
  public:
   void Draw(frmdyyl& preview) const override;
+
+  // The amount cells of a row: grid columns 4 to 17.
+  static constexpr std::size_t kAmountCells = 14;
+  using Mask = std::uint16_t;  // a bit an amount cell
+  // A row's amounts as printed: `figure` of the cells in `figures`, whole yuan; every other cell
+  // prints its own text.
+  struct PrintedRow {
+    std::array<double, kAmountCells> figure{};
+    Mask figures = 0;
+  };
 
   // The amount text as printed: a non-zero leading number rounded half up to whole yuan ("" when
   // that is 0); a zero or non-number stays as written.
@@ -35,20 +48,18 @@ class CostTable03Layout : public PageLayout {
   // the sums of the printed figures of the rows in its group. A head whose grid figure is not the
   // sum of its rows' (edited in the report window) keeps its own figure rounded.
   static std::vector<std::vector<std::string>> PrintedTable(const grid::Grid& grid);
+  // Amount cell i of a row as printed, `cell` the grid's text of it.
+  static std::string PrintedText(const PrintedRow& row, std::size_t i, std::string_view cell);
   // A rate in the header: plain decimals, no trailing zeros, no leading zero below 1.
   static std::string RateText(double rate);
 
  private:
-  // The printed table of the grid last drawn, worked out once for all its sheets (the whole
-  // grid's sums for each of them), again when the grid's texts change.
-  struct Printed {
-    const grid::Grid* grid = nullptr;
-    std::uint64_t version = 0;
-    int cols = 0;
-    std::vector<std::vector<std::string>> amounts;
-  };
-  const std::vector<std::vector<std::string>>& PrintedOf(const grid::Grid& grid) const;
-  mutable Printed printed_;
+  // The printed figures of the grid last drawn, each row worked out when a sheet first shows it
+  // (with the rows whose figures it adds) and kept for the other sheets until the grid's texts
+  // change.
+  class PrintedRows;
+  PrintedRows& PrintedOf(const grid::Grid& grid) const;
+  mutable std::shared_ptr<PrintedRows> printed_;
 };
 
 }  // namespace hyd

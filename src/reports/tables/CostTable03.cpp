@@ -76,6 +76,15 @@ struct BodyRow {
   bool laterCosts = false;  // given after the walk: subtotals and totals
   double total = 0;
   Costs costs{};
+  Costs cents{};  // each cost as its whole number of cents, which its text is written from
+
+  // The costs := `exact` to the cent.
+  void SetCosts(const Costs& exact) {
+    for (std::size_t c = 0; c < costs.size(); ++c) {
+      cents[c] = WholeCents(exact[c]);
+      costs[c] = cents[c] / 100;
+    }
+  }
 };
 
 // A worksheet row's cells by column, the ones never written empty; a column outside the
@@ -136,8 +145,7 @@ void GroupSubtotals(std::vector<BodyRow>& rows, int lastBody) {
       if (row.leaf)
         for (int c = 0; c < kCostCount; ++c) t[static_cast<std::size_t>(c)] += row.costs[static_cast<std::size_t>(c)];
     }
-    for (double& x : t) x = Cents(x);
-    head.costs = t;
+    head.SetCosts(t);
     head.hasCosts = head.laterCosts = true;
   }
 }
@@ -181,10 +189,11 @@ class ComposedRow {
     for (std::string& t : text_) t.clear();
     digitsShown_.fill(false);
   }
-  // Cost column k's text := Plain(x) where that takes the short way; false where it does not.
-  bool SetCostDigits(int k, double x) {
+  // Cost column k's text := Plain(x) where that takes the short way, x being `cents` / 100;
+  // false where it does not.
+  bool SetCostDigits(int k, double x, double cents) {
     const std::size_t i = static_cast<std::size_t>(k);
-    figure_[i] = PlainInto(digits_[i], x);
+    figure_[i] = PlainCentsInto(digits_[i], x, cents);
     digitsShown_[i] = !figure_[i].empty();
     if (digitsShown_[i]) text_[static_cast<std::size_t>(kFirstCost + k)].clear();
     return digitsShown_[i];
@@ -203,9 +212,9 @@ class ComposedRow {
 };
 
 // The cost columns from their numbers: the same texts as the cells' own pass gives.
-void WriteCosts(ComposedRow& cells, const Costs& costs, bool formatted) {
+void WriteCosts(ComposedRow& cells, const BodyRow& row, bool formatted) {
   for (int c = 0; c < kCostCount; ++c) {
-    const double x = costs[static_cast<std::size_t>(c)];
+    const double x = row.costs[static_cast<std::size_t>(c)];
     std::string& shown = cells[kFirstCost + c];
     if (formatted) {
       shown = calc::FixedText(x, 2);
@@ -214,7 +223,7 @@ void WriteCosts(ComposedRow& cells, const Costs& costs, bool formatted) {
       shown.clear();  // what Shown gives for 0
     } else if (!(x > 0 && x < 1)) {
       // What Shown keeps; the others never need the plain text.
-      if (!cells.SetCostDigits(c, x)) AssignPlain(shown, x);
+      if (!cells.SetCostDigits(c, x, row.cents[static_cast<std::size_t>(c)])) AssignPlain(shown, x);
     } else {
       shown = Shown(x, {}, false);
     }
@@ -227,7 +236,7 @@ void WriteCosts(ComposedRow& cells, const Costs& costs, bool formatted) {
 void ComposeRow(ComposedRow& cells, const ModPubVar& pub, const grid::Grid& ws, int r, const BodyRow& f,
                 bool hideQuotaNumbers, bool shown, bool formatted) {
   cells.Clear();
-  if (shown && f.hasCosts) WriteCosts(cells, f.costs, formatted);
+  if (shown && f.hasCosts) WriteCosts(cells, f, formatted);
   const SheetRow row(ws, r);
   // A quota row shows its quota number (or nothing) in column 0 instead.
   if (f.quotaRow) {
@@ -266,10 +275,10 @@ void WriteSumsCode(std::string& code, const BodyRow& row, bool totals, bool stan
   else if (row.level >= 1 && !row.leaf) AssignPlain(code, row.level);
   else AssignPlain(code, row.level - 0.5);
   if (!whole) return;
-  std::string figure;
-  AssignPlain(figure, *whole);
   code += '=';
-  code += figure;
+  PlainRoom room;
+  if (const std::string_view figure = PlainInto(room, *whole); !figure.empty()) code += figure;
+  else code += Plain(*whole);
 }
 
 // Row r of the grid := the composed cells, copied in (the cells keep their storage for the next
@@ -337,11 +346,8 @@ void BuildTable03(frmdywj& w) {
       if (f.quotaRow && (PlainlyAtLeastOne(amount) || Value(amount) != 0)) {
         const RowCostResult& cost = pricing.Cost(r);
         const FeeLadder l = FeeLadder::Of(cost);
-        f.costs = {Cents(cost.RowLabourCost), Cents(cost.RowMaterialCost), Cents(cost.RowMachineCost),
-                   Cents(l.directWorks),      Cents(l.measures),           Cents(l.site),
-                   Cents(l.direct),           Cents(l.indirect),           Cents(l.equipment),
-                   Cents(l.profit),           Cents(l.priceDifference),    Cents(l.tax),
-                   Cents(l.stage)};
+        f.SetCosts({cost.RowLabourCost, cost.RowMaterialCost, cost.RowMachineCost, l.directWorks, l.measures, l.site,
+                    l.direct, l.indirect, l.equipment, l.profit, l.priceDifference, l.tax, l.stage});
         f.hasCosts = true;
         f.costed = true;
         f.total = Cents(cost.RowInstallTotal);
@@ -376,9 +382,8 @@ void BuildTable03(frmdywj& w) {
         if (row.leaf)
           for (int c = 0; c < kCostCount; ++c) s[static_cast<std::size_t>(c)] += row.costs[static_cast<std::size_t>(c)];
       }
-      for (double& x : s) x = Cents(x);
       BodyRow& totals = rows[static_cast<std::size_t>(g.Rows() - 1)];
-      totals.costs = s;
+      totals.SetCosts(s);
       totals.hasCosts = totals.laterCosts = true;
     }
     for (int i = 1; i < g.Rows(); ++i) {
@@ -391,7 +396,7 @@ void BuildTable03(frmdywj& w) {
         ComposeRow(cells, pub, ws, i, row, hideQuotaNumbers, true, formatted);
       } else {
         cells.Clear();
-        WriteCosts(cells, row.costs, formatted);
+        WriteCosts(cells, row, formatted);
       }
       writeSumsCode(i, row, totals);
       WriteRow(g, i, cells);

@@ -61,7 +61,10 @@ void RowPricing::SetFactorsFrom(std::string_view cell) { SetSectionFactors(pub_.
 const RowCostResult& RowPricing::Cost(int32_t row) {
   costed_ = true;
   if (memo_) {
-    if (const calc::RowCostMemo::Outcome* kept = memo_->Find(inputs_, row)) {
+    // While the worksheet is at the text version the calculation sealed, every kept row's cells
+    // are as they were when it was costed: they are not compared again.
+    const bool trusted = memo_->Trusted(inputs_.sheet.TextVersion());
+    if (const calc::RowCostMemo::Outcome* kept = memo_->Find(inputs_, row, trusted)) {
       PriceAdjustment& f = inputs_.factors;
       memoRow_ = row;
       memoFactors_ = {f.LabourFactor, f.MaterialFactor, f.MachineFactor};

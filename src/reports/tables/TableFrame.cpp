@@ -98,35 +98,10 @@ double Thousandths(double x) { return vb::Int(x * 1000 + 0.50001) / 1000; }
 
 namespace {
 
-// Most values written here are amounts in cents, rates in thousandths. When x is the double
-// nearest to k/100 (k/1000) with k of 15 digits or fewer, its 15-digit text is the decimal of k
-// itself, two (three) places from the right with trailing zeros dropped: written straight from k,
-// without the general expansion, backwards from `end`. Null when x needs the general expansion.
-template <int kScale>
-char* ScaledDigits(double x, char* end) {
-  constexpr double scale = kScale;
-  // Any k that gives x back is the right one, so a plain half-up rounding does.
-  const double scaled = x * scale;
-  const long long k = static_cast<long long>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
-  if (static_cast<double>(k) / scale != x) return nullptr;
+// The decimal of k / 100 (k whole cents), trailing zeros dropped, backwards from `end`.
+char* CentsText(long long k, char* end) {
   unsigned long long a = k < 0 ? 0ull - static_cast<unsigned long long>(k) : static_cast<unsigned long long>(k);
   char* p = end;
-  if constexpr (kScale == 1000) {
-    const unsigned last = static_cast<unsigned>(a % 10);
-    a /= 10;
-    if (last != 0) {
-      // The third place and the two before it, all written.
-      *--p = static_cast<char>('0' + last);
-      const char* pair = vb::kDigitPairs + 2 * (a % 100);
-      *--p = pair[1];
-      *--p = pair[0];
-      *--p = '.';
-      a /= 100;
-      p = vb::DigitsBefore(a, p);
-      if (k < 0) *--p = '-';
-      return p;
-    }
-  }
   const unsigned cents = static_cast<unsigned>(a % 100);
   a /= 100;
   if (cents != 0) {
@@ -138,6 +113,38 @@ char* ScaledDigits(double x, char* end) {
   p = vb::DigitsBefore(a, p);
   if (k < 0) *--p = '-';
   return p;
+}
+
+// Most values written here are amounts in cents, rates in thousandths. When x is the double
+// nearest to k/100 (k/1000) with k of 15 digits or fewer, its 15-digit text is the decimal of k
+// itself, two (three) places from the right with trailing zeros dropped: written straight from k,
+// without the general expansion, backwards from `end`. Null when x needs the general expansion.
+template <int kScale>
+char* ScaledDigits(double x, char* end) {
+  constexpr double scale = kScale;
+  // Any k that gives x back is the right one, so a plain half-up rounding does.
+  const double scaled = x * scale;
+  const long long k = static_cast<long long>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
+  if (static_cast<double>(k) / scale != x) return nullptr;
+  if constexpr (kScale == 1000) {
+    unsigned long long a = k < 0 ? 0ull - static_cast<unsigned long long>(k) : static_cast<unsigned long long>(k);
+    const unsigned last = static_cast<unsigned>(a % 10);
+    // A third place of 0 is dropped: the figure is its cents.
+    if (last == 0) return CentsText(k / 10, end);
+    a /= 10;
+    // The third place and the two before it, all written.
+    char* p = end;
+    *--p = static_cast<char>('0' + last);
+    const char* pair = vb::kDigitPairs + 2 * (a % 100);
+    *--p = pair[1];
+    *--p = pair[0];
+    *--p = '.';
+    a /= 100;
+    p = vb::DigitsBefore(a, p);
+    if (k < 0) *--p = '-';
+    return p;
+  }
+  return CentsText(k, end);
 }
 
 char* CentsDigits(double x, char* end) {
@@ -164,6 +171,14 @@ std::string_view PlainInto(PlainRoom& room, double x) {
   char* const end = room.data() + room.size();
   const char* p = CentsDigits(x, end);
   return p ? std::string_view(p, static_cast<std::size_t>(end - p)) : std::string_view();
+}
+
+std::string_view PlainCentsInto(PlainRoom& room, double x, double cents) {
+  // What CentsDigits finds for x: its cents, where it takes the short way.
+  if (x == 0 || !(std::fabs(x) < 1e12)) return PlainInto(room, x);
+  char* const end = room.data() + room.size();
+  const char* p = CentsText(static_cast<long long>(cents), end);
+  return std::string_view(p, static_cast<std::size_t>(end - p));
 }
 
 void AssignPlain(std::string& out, double x) {

@@ -72,7 +72,8 @@ long LevelOf(std::string_view cell);
 const std::string& LevelPrefix(const ModPubVar& pub, long level);
 
 // int(x × 100 + 0.50001) / 100 (vb::Int is floor).
-inline double Cents(double x) { return std::floor(x * 100 + 0.50001) / 100; }
+inline double WholeCents(double x) { return std::floor(x * 100 + 0.50001); }
+inline double Cents(double x) { return WholeCents(x) / 100; }
 // int(x × 1000 + 0.50001) / 1000.
 double Thousandths(double x);
 // The plain value text: up to 15 digits, a "0" before the point of a value between −1 and 1.
@@ -84,6 +85,9 @@ using PlainRoom = std::array<char, 24>;
 // Plain(x) written into `room` where it takes the short way (amounts in cents, rates in
 // thousandths); empty where x needs the general expansion, which Plain gives.
 std::string_view PlainInto(PlainRoom& room, double x);
+// The same of x = Cents(…), `cents` being its WholeCents: written from them without finding
+// them again.
+std::string_view PlainCentsInto(PlainRoom& room, double x, double cents);
 // A cell read as a number: its leading numeric part, 0 for empty or non-numeric text.
 double Value(std::string_view cell);
 // The short number text: no "0" before the point (".5").
