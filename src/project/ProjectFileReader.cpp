@@ -118,6 +118,7 @@ class Reader {
 
   // false ends the reading.
   bool Take(std::string_view line) {
+    line_ = line;
     SplitRecordViews(line, Splitter::FileLine, fields_);
     // A line whose last field is empty ends with "|", which the splitter leaves on the last
     // filled field; one closing "|" is not part of the value.
@@ -198,26 +199,22 @@ class Reader {
     rowsHeld_ = std::max(rowsHeld_, r + 1);
     if (r >= g.Rows()) g.SetRows(std::max(r + 1, std::min(lineCount_ + 1, g.Rows() * 4)));
     const int cols = g.Cols();
-    // The texts the line gives the row; a cell whose field is empty keeps what it held. They are
-    // looked at in place and copied once, into the row the grid takes whole.
+    // The texts the line gives the row, its fields as they were cut (fields past the columns
+    // left out); a cell whose field is empty keeps what it held. They are looked at in place and
+    // copied once, into the row the grid takes whole.
+    raw_.swap(fields_);
     raw_.resize(static_cast<std::size_t>(cols));
     const grid::RowTextsView held = g.RowTexts(r);
-    std::size_t filled = 0;
-    const std::size_t width = raw_.size(), given = std::min(fields_.size(), width), heldWidth = held.size();
+    const std::size_t width = raw_.size(), heldWidth = held.size();
     std::string_view* const out = raw_.data();
-    const std::string_view* const in = fields_.data();
-    for (std::size_t c = 0; c < given; ++c) {
-      std::string_view text = in[c];
-      if (text.size() <= 1 && (text.empty() || text[0] == '|'))
-        text = c < heldWidth ? std::string_view(held[c]) : std::string_view();
-      out[c] = text;
-      if (!text.empty()) filled = c + 1;
-    }
-    // Past the fields: what the row held, if anything (a row being read holds nothing).
-    for (std::size_t c = given; c < width; ++c) {
-      out[c] = c < heldWidth ? std::string_view(held[c]) : std::string_view();
-      if (!out[c].empty()) filled = c + 1;
-    }
+    // A lone "|" is an empty field too (the last of a line ending in "||").
+    for (std::size_t c = 0; c < width; ++c)
+      if (out[c].size() == 1 && out[c][0] == '|') out[c] = {};
+    // What the row held, if anything (a row being read holds nothing).
+    for (std::size_t c = 0; c < heldWidth && c < width; ++c)
+      if (out[c].empty()) out[c] = held[c];
+    std::size_t filled = width;
+    while (filled > 0 && out[filled - 1].empty()) --filled;
     filled_ = filled;
     const DisplaySettings& s = d_.Display;
     using namespace worksheet_columns;
@@ -231,7 +228,7 @@ class Reader {
       }
     } catch (const vb::Error&) {
       // The row keeps the texts of its line.
-      g.SetRowTexts(r, RawTexts(-1));
+      g.SetRowTexts(r, RawTexts(-1), line_);
       throw;
     }
     if (quota <= 0 && cols > Name) {
@@ -244,25 +241,25 @@ class Reader {
         cells[2] = joined_;
         cells[0] = {};
         cells[1] = levelText_;
-        g.SetRowTexts(r, cells);
+        g.SetRowTexts(r, cells, line_);
       } else if (version_ == pf::kVersion25) {
-        JoinInto(joined_, s.LevelNamePrefix[level], {TrimView(raw_[2])});
+        const std::string_view name = Prefixed(s.LevelNamePrefix[level], raw_[2]);
         std::span<std::string_view> cells = RawTexts(2);
-        cells[2] = joined_;
-        g.SetRowTexts(r, cells);
+        cells[2] = name;
+        g.SetRowTexts(r, cells, line_);
       } else {
-        g.SetRowTexts(r, RawTexts(-1));
+        g.SetRowTexts(r, RawTexts(-1), line_);
       }
       if (level >= 1 && level <= 49) StyleRow(r, s.LevelTextColor[level], s.LevelNameAlignment[level]);
       else if (level == 0) StyleRow(r, 0, 1);
     } else if (quota >= 1 && cols > Name) {
-      JoinInto(joined_, s.QuotaNamePrefix, {TrimView(raw_[Name])});
+      const std::string_view name = Prefixed(s.QuotaNamePrefix, raw_[Name]);
       std::span<std::string_view> cells = RawTexts(Name);
-      cells[Name] = joined_;
-      g.SetRowTexts(r, cells);
+      cells[Name] = name;
+      g.SetRowTexts(r, cells, line_);
       StyleRow(r, s.LevelTextColor[kQuotaRowLevel], s.LevelNameAlignment[kQuotaRowLevel]);
     } else {
-      g.SetRowTexts(r, RawTexts(-1));
+      g.SetRowTexts(r, RawTexts(-1), line_);
     }
     g.SetRowHeight(r, s.RowHeight);
     ++rowCounter_;
@@ -288,9 +285,21 @@ class Reader {
     if (plain) looks_.push_back({color, alignment, r});
   }
 
+  // `prefix` and the field's text without blanks at either end: a view of the line where the
+  // prefix stands before the text in the field (the program writes the name so), else joined_.
+  std::string_view Prefixed(std::string_view prefix, std::string_view field) {
+    const std::string_view text = TrimView(field);
+    if (!text.empty() && prefix.size() <= static_cast<std::size_t>(text.data() - field.data()) &&
+        std::string_view(text.data() - prefix.size(), prefix.size()) == prefix)
+      return std::string_view(text.data() - prefix.size(), prefix.size() + text.size());
+    JoinInto(joined_, prefix, {text});
+    return joined_;
+  }
+
   // The row's texts, raw_ itself, except column `skip` (-1 none), which is left empty; valid
   // until the next row. Empty cells at the end are left out: the grid reads them as empty, and
-  // most rows leave the last columns empty. The grid copies the texts in.
+  // most rows leave the last columns empty. The grid copies the texts in, those of the line in
+  // one piece with it.
   std::span<std::string_view> RawTexts(int skip) {
     const std::size_t n = std::max(filled_, static_cast<std::size_t>(skip + 1));
     if (n > raw_.size()) raw_.resize(n);
@@ -566,7 +575,8 @@ class Reader {
   const ProjectData& d_;
   const PasswordPrompt& ask_;
   const int startRows_;
-  std::vector<std::string_view> fields_;  // into the line being read
+  std::string_view line_;                 // the line being read
+  std::vector<std::string_view> fields_;  // into it
   std::vector<std::string_view> raw_;     // a worksheet row's texts as its line gives them
   std::string joined_, levelText_;        // the texts of a row that its line does not hold as they are
   std::size_t filled_ = 0;                // columns of raw_ up to its last non-empty text

@@ -138,16 +138,21 @@ std::vector<std::string> SplitRecord(std::string_view line, Splitter splitter) {
 
 void SplitRecordViews(std::string_view line, Splitter splitter, std::vector<std::string_view>& fields) {
   const SplitterTraits& traits = TraitsOf(splitter);
-  fields.clear();
+  // Room for as many fields as the line can give (a line of n bytes at most n + 1), written in
+  // place: a reader splitting many lines keeps it from line to line.
+  fields.resize(std::min(static_cast<std::size_t>(std::max(traits.fieldLimit, 1)), line.size() + 1));
+  std::string_view* const out = fields.data();
+  std::size_t count = 0;
   if (!traits.keepCuttingBlank) {
-    ForEachField(line, traits, [&](std::string_view field, bool) { fields.push_back(field); });
-    return;
+    ForEachField(line, traits, [&](std::string_view field, bool) { out[count++] = field; });
+  } else {
+    ForEachField(line, traits, [&](std::string_view field, bool cut) {
+      // The cutting blank is the byte right after the field.
+      if (cut) field = std::string_view(field.data(), field.size() + 1);
+      out[count++] = field;
+    });
   }
-  ForEachField(line, traits, [&](std::string_view field, bool cut) {
-    // The cutting blank is the byte right after the field.
-    if (cut) field = std::string_view(field.data(), field.size() + 1);
-    fields.push_back(field);
-  });
+  fields.resize(count);
 }
 
 void SplitInto(std::string_view line, const SplitterTraits& traits, vb::Array<std::string>& out,

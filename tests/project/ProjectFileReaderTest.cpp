@@ -311,6 +311,39 @@ TEST(ProjectFileReader, AFailingRowStaysWhereverItStands) {
   }
 }
 
+// A name takes its prefix once, whether its field holds the prefix already (as the program
+// writes it), fewer or more blanks, none, or nothing at all; each row's other cells as its line gives
+// them, a lone "|" of a line ending in "||" as an empty cell.
+TEST(ProjectFileReader, NamesTakeTheirPrefixOnceHoweverTheFieldHoldsIt) {
+  struct NameCase {
+    const char* level;
+    const char* field;
+    const char* name;
+  };
+  const NameCase cases[] = {
+      {"", "  定额甲", "  定额甲"},     {"", "定额乙", "  定额乙"},  {"", " 定额丙", "  定额丙"},
+      {"", "    定额丁  ", "  定额丁"}, {"", "", "  "},              {"", "  ", "  "},
+      {"2", " 项目", " 项目"},          {"2", "项目", " 项目"},      {"1", "  项目", "项目"},
+  };
+  std::string file = Lines({"[1000 文件头]| ", "设置密码||新版本2.5", "[2000 主表格]| "});
+  for (const NameCase& c : cases) {
+    const bool quota = *c.level == 0;
+    file += Row({{1, c.level}, {quota ? 3 : 2, c.field}, {4, quota ? "10001" : ""}, {9, "81"}, {30, "|"}}) + "\r\n";
+  }
+  ProjectDocument d;
+  d.display.QuotaNamePrefix = "  ";
+  d.display.LevelNamePrefix[1] = "";
+  d.display.LevelNamePrefix[2] = " ";
+  ASSERT_EQ(Read(d, file).Reason, ProjectFileReason::kRead);
+  for (int r = 1; r <= static_cast<int>(std::size(cases)); ++r) {
+    const NameCase& c = cases[r - 1];
+    SCOPED_TRACE(testing::Message() << "row " << r << " field \"" << c.field << "\"");
+    EXPECT_EQ(d.sheet.TextMatrix(r, *c.level == 0 ? 3 : 2), c.name);
+    EXPECT_EQ(d.sheet.TextMatrix(r, 9), "81");
+    EXPECT_EQ(d.sheet.TextMatrix(r, 30), "");
+  }
+}
+
 // Numbers of the file are decimal: "&H3" and "&H10" read 0, so the kind stays as it was and the
 // new-fee rate is 0, not 3 and 16.
 TEST(ProjectFileReader, NoHexadecimalNumbers) {

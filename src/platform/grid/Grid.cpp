@@ -7,7 +7,9 @@
 #include <atomic>
 #include <charconv>
 #include <cstring>
+#include <iterator>
 #include <type_traits>
+#include <vector>
 
 #include "platform/ui/Form.h"
 #include "platform/vb/Error.h"
@@ -136,7 +138,20 @@ void Grid::PutText(GridRow& row, int c, std::string_view text) {
       row.cells.Texts()[static_cast<size_t>(c)] = cell_text::Own(cell_text::Offset(held), text.size());
       return;
     }
-    // Longer: a slot of its own. The bytes it held stay unused until the row is set whole.
+    // Longer: after the row's own texts where its block has room for it (the serial number of a
+    // row read from a file), else a slot of its own. The bytes it held stay unused until the row
+    // is set whole.
+    const size_t cols = static_cast<size_t>(Cols());
+    if (row.cells.Width() >= cols && cell_text::FitsOwn(row.cells.ByteCount(), text.size())) {
+      const size_t offset = row.cells.ByteCount();
+      if (char* const at = row.cells.AppendBytes(text.size())) {
+        // The room lies past every text of the row, so the text, even a view of one, is whole.
+        std::memcpy(at, text.data(), text.size());
+        if (row.cells.Texts().size() < cols) row.cells.ResizeTexts(cols);  // within the block: no throw
+        row.cells.Texts()[static_cast<size_t>(c)] = cell_text::Own(offset, text.size());
+        return;
+      }
+    }
     TakeSlot(row, c, text);
     return;
   }
@@ -161,31 +176,54 @@ void Grid::ReleaseTexts(size_t first, size_t last) {
 }
 
 template <typename Text>
-void Grid::TakeTexts(std::span<Text> texts, GridRow& row) {
+void Grid::TakeTexts(std::span<Text> texts, GridRow& row, std::string_view within) {
   const size_t n = std::min(texts.size(), static_cast<size_t>(Cols()));
   if (n == 0) {
     ReleaseTexts(row);
     return;
   }
   Text* const in = texts.data();
-  // The row's texts go into its own bytes, one after another, but for one too long for them.
-  size_t bytes = 0;
+  // `within` is copied first, whole, where the row's bytes can place all of it (so that none of
+  // its texts is too long for them); a text lying in it is read from the copy. The other texts
+  // follow one after another, but for one too long.
+  if (within.size() > cell_text::kMaxLength) within = {};
+  const uintptr_t base = reinterpret_cast<uintptr_t>(within.data());
+  const size_t span = within.size();
+  // What each cell holds, worked out in one look at the texts: a text in `within` its place in
+  // the copy; the others are listed and placed once the block is made.
+  uint32_t local[64];
+  uint32_t localPlaced[64];
+  std::vector<uint32_t> wide;
+  if (n > std::size(local)) wide.resize(2 * n);
+  uint32_t* const given = wide.empty() ? local : wide.data();
+  uint32_t* const placed = wide.empty() ? localPlaced : wide.data() + n;
+  size_t bytes = span, toPlace = 0;
   for (size_t c = 0; c < n; ++c) {
     const size_t size = in[c].size();
-    if (size != 0 && cell_text::FitsOwn(bytes, size)) bytes += size;
+    const size_t offset = reinterpret_cast<uintptr_t>(in[c].data()) - base;  // past the end when before it
+    if (offset < span && size <= span - offset) {
+      given[c] = cell_text::Own(offset, size);
+    } else {
+      given[c] = 0;
+      if (size == 0) continue;
+      placed[toPlace++] = static_cast<uint32_t>(c);
+      if (cell_text::FitsOwn(bytes, size)) bytes += size;
+    }
   }
   // A new block with one text a column, so that the first write beyond the texts given (the
-  // calculation writes amounts into every quota row) does not move the row's texts, and with the
-  // row's styles. Made first: should that fail, nothing has changed; and the new texts may be
-  // views of the old ones, which stay until the end.
-  RowCells fresh = RowCells::Fresh(static_cast<size_t>(Cols()), bytes, row.cells);
+  // calculation writes amounts into every quota row) does not move the row's texts, with a little
+  // room after them and with the row's styles. Made first: should that fail, nothing has
+  // changed; and the new texts may be views of the old ones, which stay until the end.
+  RowCells fresh = RowCells::Fresh(static_cast<size_t>(Cols()), bytes, bytes + kRowTextRoom, row.cells);
   uint32_t* const ids = fresh.Texts().data();
+  std::memcpy(ids, given, n * sizeof(uint32_t));
   char* const out = fresh.Bytes();
-  size_t at = 0;
+  if (span != 0) std::memcpy(out, within.data(), span);
+  size_t at = span, k = 0;
   try {
-    for (size_t c = 0; c < n; ++c) {
+    for (; k < toPlace; ++k) {
+      const size_t c = placed[k];
       const size_t size = in[c].size();
-      if (size == 0) continue;
       if (cell_text::FitsOwn(at, size)) {
         std::memcpy(out + at, in[c].data(), size);
         ids[c] = cell_text::Own(at, size);
@@ -197,8 +235,9 @@ void Grid::TakeTexts(std::span<Text> texts, GridRow& row) {
       }
     }
   } catch (...) {
-    for (size_t c = 0; c < n; ++c)
-      if (cell_text::IsPooled(ids[c])) texts_.Release(cell_text::PoolId(ids[c]));
+    // The texts placed before the failing one give their slots back.
+    for (size_t i = 0; i < k; ++i)
+      if (cell_text::IsPooled(ids[placed[i]])) texts_.Release(cell_text::PoolId(ids[placed[i]]));
     throw;
   }
   ReleaseTexts(row);
@@ -221,9 +260,11 @@ void Grid::SetRowTexts(int r, std::vector<std::string> texts) {
   if (Cols() > 0) Tell(kAspectCells, r, 0, r, Cols() - 1);
 }
 
-void Grid::SetRowTexts(int r, std::span<const std::string_view> texts) {
+void Grid::SetRowTexts(int r, std::span<const std::string_view> texts) { SetRowTexts(r, texts, {}); }
+
+void Grid::SetRowTexts(int r, std::span<const std::string_view> texts, std::string_view within) {
   CheckRow(r);
-  TakeTexts(texts, rows_[r]);
+  TakeTexts(texts, rows_[r], within);
   KeepWrittenNumber(r, numbering_.col);
   Restamp(rows_[r]);
   if (Cols() > 0) Tell(kAspectCells, r, 0, r, Cols() - 1);

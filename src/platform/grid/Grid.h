@@ -79,6 +79,10 @@ class Grid : public ui::Control {
   void SetRowTexts(int r, std::vector<std::string> texts);
   // The same from views, copied in (they may be views of the grid's own texts).
   void SetRowTexts(int r, std::span<const std::string_view> texts);
+  // The same where most texts are views into `within` (the line of a file they were cut from):
+  // `within` is copied whole in one piece and those texts read from the copy; the others are
+  // copied one by one.
+  void SetRowTexts(int r, std::span<const std::string_view> texts, std::string_view within);
   // The texts of row r by column, for reading many rows fast; empty while no cell of the row was
   // ever written, and it may hold fewer entries than Cols (the rest are empty). Valid until the
   // row is set whole or removed or the columns change; each text as TextMatrix's.
@@ -547,7 +551,10 @@ class Grid : public ui::Control {
   // too long for it into a slot) before the row's old texts are let go; should that fail, the
   // row is as it was.
   template <typename Text>
-  void TakeTexts(std::span<Text> texts, GridRow& row);
+  void TakeTexts(std::span<Text> texts, GridRow& row, std::string_view within = {});
+  // Room a row set whole keeps after its texts, for a short text written later (the serial
+  // number every worksheet row takes, a first amount).
+  static constexpr size_t kRowTextRoom = 8;
   // A text of the row changed (or the row is new): a new version, the row's stamp.
   void Restamp(GridRow& row) { row.stamp = ++textVersion_; }
   void Restamp(size_t first, size_t last) {

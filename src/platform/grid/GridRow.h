@@ -22,9 +22,9 @@ namespace grid {
 // What a row keeps of one cell's text, 4 bytes: 0 empty; kPooled | id, the text in slot id of
 // the grid's TextPool; else the text lies in the row's own bytes, (offset << kLengthBits) |
 // length. A row takes its texts whole (as a file is read) into its own bytes, in the one block it
-// has anyway, and a text written later into a cell goes to the pool: a text in a row's bytes
-// never moves while other cells are written, and a write of no more bytes than the cell holds
-// stays in its place.
+// has anyway, with a little room after them; a text written later into a cell goes into that room
+// while it lasts, then to the pool: a text in a row's bytes never moves while other cells are
+// written, and a write of no more bytes than the cell holds stays in its place.
 namespace cell_text {
 inline constexpr uint32_t kPooled = 1u << 31;
 inline constexpr int kLengthBits = 15;
@@ -81,12 +81,22 @@ class RowCells {
   char* Bytes() { return reinterpret_cast<char*>(block_.get() + std::size_t{width_} * 2); }
   const char* Bytes() const { return reinterpret_cast<const char*>(block_.get() + std::size_t{width_} * 2); }
   std::size_t ByteCount() const { return byteCount_; }
+  // The texts and styles the block has room for.
+  std::size_t Width() const { return width_; }
+  // `n` more bytes after the row's own, in the room its block has; null where it has too little.
+  // The texts held stay where they are.
+  char* AppendBytes(std::size_t n) {
+    if (n > byteRoom_ - byteCount_) return nullptr;
+    char* const at = Bytes() + byteCount_;
+    byteCount_ += static_cast<uint32_t>(n);
+    return at;
+  }
 
-  // A row of `columns` empty texts with room for `bytes` bytes of its own, and the styles of
-  // `from`. Throws (bad_alloc) before changing anything.
-  static RowCells Fresh(std::size_t columns, std::size_t bytes, const RowCells& from) {
+  // A row of `columns` empty texts holding `bytes` bytes of its own in room for `room` (at least
+  // `bytes`), and the styles of `from`. Throws (bad_alloc) before changing anything.
+  static RowCells Fresh(std::size_t columns, std::size_t bytes, std::size_t room, const RowCells& from) {
     RowCells fresh;
-    fresh.Allocate(std::max<std::size_t>(columns, from.styleCount_), bytes);
+    fresh.Allocate(std::max<std::size_t>(columns, from.styleCount_), room);
     std::fill_n(fresh.block_.get(), columns, 0u);
     fresh.textCount_ = static_cast<uint32_t>(columns);
     std::copy_n(from.block_.get() + from.width_, from.styleCount_, fresh.block_.get() + fresh.width_);
@@ -100,12 +110,13 @@ class RowCells {
   void Reserve(std::size_t columns) {
     if (columns <= width_) return;
     RowCells grown;
-    grown.Allocate(columns, byteCount_);
+    grown.Allocate(columns, byteRoom_);
     std::copy_n(block_.get(), textCount_, grown.block_.get());
     std::copy_n(block_.get() + width_, styleCount_, grown.block_.get() + columns);
     if (byteCount_ != 0) std::memcpy(grown.Bytes(), Bytes(), byteCount_);
     block_ = std::move(grown.block_);
     width_ = static_cast<uint32_t>(columns);
+    byteRoom_ = grown.byteRoom_;
   }
   // `n` texts: those held stay, new ones are empty, those past n are dropped (the caller lets
   // their slots go first).
@@ -134,11 +145,13 @@ class RowCells {
   void Free() { *this = RowCells(); }
 
  private:
-  // An empty block for `columns` texts and styles and `bytes` bytes.
+  // An empty block for `columns` texts and styles and at least `bytes` bytes.
   void Allocate(std::size_t columns, std::size_t bytes) {
-    const std::size_t words = columns * 2 + (bytes + sizeof(uint32_t) - 1) / sizeof(uint32_t);
+    const std::size_t byteWords = (bytes + sizeof(uint32_t) - 1) / sizeof(uint32_t);
+    const std::size_t words = columns * 2 + byteWords;
     block_.reset(words == 0 ? nullptr : new uint32_t[words]);
     width_ = static_cast<uint32_t>(columns);
+    byteRoom_ = static_cast<uint32_t>(byteWords * sizeof(uint32_t));
   }
   void Swap(RowCells& o) noexcept {
     std::swap(block_, o.block_);
@@ -146,13 +159,15 @@ class RowCells {
     std::swap(textCount_, o.textCount_);
     std::swap(styleCount_, o.styleCount_);
     std::swap(byteCount_, o.byteCount_);
+    std::swap(byteRoom_, o.byteRoom_);
   }
-  // texts in [0, width_), styles in [width_, 2 width_), then byteCount_ bytes
+  // texts in [0, width_), styles in [width_, 2 width_), then byteCount_ bytes of byteRoom_
   std::unique_ptr<uint32_t[]> block_;
   uint32_t width_ = 0;
   uint32_t textCount_ = 0;
   uint32_t styleCount_ = 0;
   uint32_t byteCount_ = 0;
+  uint32_t byteRoom_ = 0;
 };
 
 // The text a row keeps as `entry`, "" for none.

@@ -34,7 +34,7 @@ uint32_t TextPool::TakeFresh(std::string_view text) {
 
 uint32_t TextPool::Take(std::string&& text) {
   // As the inline Take: nearly every text moved in goes to the next slot of a block made already.
-  if (free_.empty() && (made_ >> kShift) < blocks_.size()) [[likely]] {
+  if (NextInBlock()) [[likely]] {
     new (&At(made_)) std::string(std::move(text));
     return made_++;
   }

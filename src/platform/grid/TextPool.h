@@ -27,7 +27,7 @@ class TextPool {
   // A slot holding `text`; slots given back are taken first. Inline: a grid being filled takes
   // millions, nearly all of them the next slot of a block made already.
   uint32_t Take(std::string_view text) {
-    if (free_.empty() && (made_ >> kShift) < blocks_.size()) [[likely]] {
+    if (NextInBlock()) [[likely]] {
       new (&At(made_)) std::string(text);  // should it fail, nothing has changed
       return made_++;
     }
@@ -42,6 +42,8 @@ class TextPool {
  private:
   static constexpr int kShift = 10;  // 1,024 texts, 32 KB, a block
   static constexpr uint32_t kMask = (1u << kShift) - 1;
+  // No slot given back to take first, and the next new slot lies in a block made already.
+  bool NextInBlock() const { return free_.empty() && (made_ >> kShift) < blocks_.size(); }
   uint32_t Fresh();
   uint32_t TakeFresh(std::string_view text);
   struct BlockDelete {

@@ -107,6 +107,18 @@ std::optional<std::string> StrictText(std::string_view s) {
 
 double Val(std::string_view s) {
   if (s.empty()) return 0;  // the commonest text of all, an empty cell
+  // Plain digits, the next commonest (a quota number, a count, a row identifier): exactly the
+  // whole number they spell.
+  if (s.size() <= 15) {
+    uint64_t whole = 0;
+    size_t k = 0;
+    for (; k < s.size(); ++k) {
+      const unsigned digit = static_cast<unsigned char>(s[k]) - static_cast<unsigned>('0');
+      if (digit > 9) break;
+      whole = whole * 10 + digit;
+    }
+    if (k == s.size()) return static_cast<double>(whole);
+  }
   size_t i = 0;
   auto skipBlanks = [&] {
     while (i < s.size() && IsValBlank(s[i])) ++i;

@@ -430,6 +430,54 @@ TEST(GridCells, ARowOfManyLongTextsReadsBackWhole) {
   EXPECT_EQ(g.TextMatrix(3, 0), "z");
 }
 
+// A row set from views of one line, as a file is read: the texts that lie in it read back from
+// the row's copy of it, those that do not (a name joined to its prefix, a view of the row's own
+// texts) and those too long for the row's bytes read back too, and so does every cell written
+// after it, without moving the others.
+TEST(GridCells, ARowSetFromViewsOfOneLineReadsBackEveryText) {
+  const std::string longField(33000, 'L');  // too long for a text of the row's own bytes
+  const std::string line = "a|一二三|||" + kLongA + "|x|" + longField + "|末";
+  const std::string joined = "  " + kLongB;
+  struct LineCase {
+    const char* name;
+    bool given;        // the line given as the one the texts lie in
+    std::size_t tail;  // blanks after it
+  };
+  const LineCase cases[] = {
+      {"the line", true, 0},
+      {"no line", false, 0},
+      {"a line too long for the row's bytes", true, 70000},
+  };
+  for (const LineCase& lc : cases) {
+    const std::string whole = line + std::string(lc.tail, ' ');
+    const std::string_view from(whole);
+    const std::string_view within = lc.given ? from : std::string_view();
+    Grid g;
+    g.SetRows(3);
+    g.SetCols(9);
+    g.SetRowTexts(1, {"old", kLongA});
+    const grid::RowTextsView held = g.RowTexts(1);
+    // "a|一二三|||" is 14 bytes; each field after it follows one "|".
+    const std::size_t n = kLongA.size(), f = longField.size();
+    const std::string_view a = from.substr(0, 1), han = from.substr(2, 9), longA = from.substr(14, n);
+    const std::string_view x = from.substr(15 + n, 1), huge = from.substr(17 + n, f), last = from.substr(18 + n + f, 3);
+    const std::vector<std::string_view> texts{a, han, {}, joined, longA, x, huge, held[0], last};
+    g.SetRowTexts(1, std::span<const std::string_view>(texts), within);
+    const std::vector<std::string> wanted{"a", "一二三", "", joined, kLongA, "x", longField, "old", "末"};
+    for (int c = 0; c < 9; ++c) EXPECT_EQ(g.TextMatrix(1, c), wanted[c]) << lc.name << " " << c;
+    // Every cell written after it, shorter, longer and emptied, each read back; the others stay.
+    std::vector<grid::TextRef> before;
+    for (int c = 0; c < 9; ++c) before.push_back(g.TextMatrix(1, c));
+    g.SetTextMatrix(1, 1, "二");
+    g.SetTextMatrix(1, 2, "12345");
+    g.SetTextMatrix(1, 5, kLongB);
+    g.SetTextMatrix(1, 8, "");
+    const std::vector<std::string> after{"a", "二", "12345", joined, kLongA, kLongB, longField, "old", ""};
+    for (int c = 0; c < 9; ++c) EXPECT_EQ(g.TextMatrix(1, c), after[c]) << lc.name << " " << c;
+    for (int c : {0, 3, 4, 6, 7}) EXPECT_EQ(before[c].data(), g.TextMatrix(1, c).data()) << lc.name << " " << c;
+  }
+}
+
 // A row dropped lets its texts go: no later row, column or cleared grid shows them again, and
 // the rows that stay keep theirs.
 TEST(GridCells, TextsOfDroppedRowsAndColumnsNeverComeBack) {
