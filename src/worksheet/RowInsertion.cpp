@@ -1,12 +1,10 @@
 #include "worksheet/RowInsertion.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <string_view>
 #include <string>
 
 #include "platform/vb/Math.h"
-#include "platform/vb/Numbers.h"
 #include "shared/WorksheetColumns.h"
 #include "worksheet/WorksheetCells.h"
 
@@ -21,20 +19,8 @@ double WholeRowId(const grid::Grid& sheet, int row) { return vb::CLng(CellNumber
 }  // namespace
 
 double NextRowId(const grid::Grid& sheet) {
-  // Every insertion reads every row's RowId: a RowId of plain digits, as nearly all are, is
-  // read without Val's general walk (its value is the same); any other text as Val reads it.
-  auto value = [](std::string_view text) {
-    if (text.empty()) return 0.0;
-    if (text.size() > 15) return vb::Val(text);
-    uint64_t digits = 0;
-    for (const char c : text) {
-      if (c < '0' || c > '9') return vb::Val(text);
-      digits = digits * 10 + static_cast<uint64_t>(c - '0');
-    }
-    return static_cast<double>(digits);
-  };
   double largest = 80;
-  for (int row = 1; row < sheet.Rows(); ++row) largest = std::max(largest, value(sheet.TextMatrix(row, col::RowId)));
+  for (int row = 1; row < sheet.Rows(); ++row) largest = std::max(largest, CellNumber(sheet, row, col::RowId));
   return largest + 1;
 }
 
