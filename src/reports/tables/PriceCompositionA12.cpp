@@ -66,12 +66,18 @@ void BuildTableA12(frmdywj& w) {
       const double U = !priced ? 0 : bill ? UnitPriceOf(ws, r, w.EditedUnitPrices) : Cents(own);
       const double scale = edited && own != 0 ? U / own : 1;
       g.SetTextMatrix(pair + 1, 1, priced ? Short(U) + "元/" + ws.TextMatrix(r, col::Unit) : "数量为0，无单价");
-      g.SetCell(grid::CellFontBold, pair + 1, 1, pair + 1, 1, true);
-      g.SetCell(grid::CellFontItalic, pair + 1, 1, pair + 1, 1, true);
+      // The price and the shares below the steps are bold, the price italic too: a pair's run of
+      // cells is styled in one step once its steps are written, not a cell at a time.
+      auto embolden = [&](int top, int lastStep) {
+        const int first = top == pair ? 1 : 2;
+        g.SetCell(grid::CellFontBold, top + 1, first, top + 1, lastStep, true);
+        if (top == pair) g.SetCell(grid::CellFontItalic, pair + 1, 1, pair + 1, 1, true);
+      };
       double T = 0;
       int c = 2, top = pair;
       for (int k = r + 1; k < ws.Rows() && IsQuotaRow(ws, k); ++k) {
         if (c > 6) {
+          embolden(top, 6);
           top += 2;
           usePair(top);
           c = 2;
@@ -84,9 +90,9 @@ void BuildTableA12(frmdywj& w) {
           if (last && U - T != 0) P = Cents(U + P - T);
           g.SetTextMatrix(top + 1, c, Short(P));
         }
-        g.SetCell(grid::CellFontBold, top + 1, c, top + 1, c, true);
         ++c;
       }
+      embolden(top, c - 1);
       pair = top + 2;
     }
     g.SetRows(pair);
