@@ -51,7 +51,8 @@ std::string_view LevelWord(long level) {
   return {};
 }
 
-double Hundredths(double x) { return vb::Int(x + 0.50001) / 100; }
+// vb::Int(x + 0.50001) / 100, its floor inline: twelve figures a quota row.
+double Hundredths(double x) { return std::floor(x + 0.50001) / 100; }
 
 constexpr int kFeeFigures = kLastFeeColumn - kFirstFeeColumn + 1;
 
@@ -97,8 +98,16 @@ void BuildTableA11(frmdywj& w) {
       std::string shown;
       if (std::abs(x) < 1e13) {
         figures.Set(row, c, x);
-        if (formatted) shown = FeeCellText(Plain(x), true, "##0.00");
-        else if (x != 0) shown = x > 0 && x < 1 ? "0" + vb::StrTrim(x) : Plain(x);
+        if (formatted) {
+          shown = FeeCellText(Plain(x), true, "##0.00");
+        } else if (x > 0 && x < 1) {
+          shown = "0" + vb::StrTrim(x);
+        } else if (x != 0) {
+          // The plain text straight from the figure's digits, with no string made for it.
+          PlainRoom room;
+          if (const std::string_view digits = PlainInto(room, x); !digits.empty()) return g.SetTextMatrix(row, c, digits);
+          shown = Plain(x);
+        }
       } else {
         const std::string text = Plain(x);
         figures.Set(row, c, vb::Val(text));
@@ -109,9 +118,9 @@ void BuildTableA11(frmdywj& w) {
     int r = 1;
     const int last = ws.Rows() - 1;
     int k = 1;
-    double quota = last >= 1 ? vb::Val(ws.TextMatrix(1, col::QuotaNumber)) : 0;
+    double quota = last >= 1 ? Value(ws.TextMatrix(1, col::QuotaNumber)) : 0;
     for (; k <= last; ++k) {
-      const double next = k < last ? vb::Val(ws.TextMatrix(k + 1, col::QuotaNumber)) : 0;
+      const double next = k < last ? Value(ws.TextMatrix(k + 1, col::QuotaNumber)) : 0;
       const bool item = quota < 10000 && k < last && next >= 10000;
       if (item) {
         const std::string number = text::Trim(ws.TextMatrix(k, col::ItemNumber));
@@ -126,9 +135,9 @@ void BuildTableA11(frmdywj& w) {
         g.SetTextMatrix(r, 0, hideQuotaNumbers ? std::string() : ws.TextMatrix(k, col::QuotaNumber));
         g.SetTextMatrix(r, kMarkColumn, "18");
         figures.MarkQuota(r);
-        if (vb::Val(ws.TextMatrix(k, col::BuildInstallCost)) != 0) {
+        if (Value(ws.TextMatrix(k, col::BuildInstallCost)) != 0) {
           const RowCostResult& cost = pricing.Cost(k);
-          const auto& rate = table.Of(vb::Val(ws.TextMatrix(k, col::FeeClass)));
+          const auto& rate = table.Of(Value(ws.TextMatrix(k, col::FeeClass)));
           for (int c = 2; c <= 8; ++c) put(r, c, Hundredths(cost.RowDirectWorksCost * rate[static_cast<std::size_t>(c - 1)]));
           for (int c = 10; c <= 12; ++c) put(r, c, Hundredths(cost.RowDirectCost * rate[static_cast<std::size_t>(c - 1)]));
           put(r, kMeasuresSumColumn, Cents(cost.RowMeasuresFee));
