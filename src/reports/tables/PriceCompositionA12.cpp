@@ -1,8 +1,10 @@
 // 附12 工程项目单价构成分析表: each item that holds quota rows, its unit price and the share each of
 // its quota rows (工序) contributes to one unit of it, five steps to a row pair; the last share
 // takes the rounding so that the shares add up to the unit price.
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
@@ -49,9 +51,14 @@ void BuildTableA12(frmdywj& w) {
     auto usePair = [&](int top) {
       if (g.Rows() < top + 2) g.SetRows(top + 2);
     };
+    // Which rows are quota rows, each row's number read once: the walk asks of a row up to three
+    // times (as a step, as the one after a step, as the one after an item).
+    std::vector<char> quotaRows(static_cast<std::size_t>(std::max(ws.Rows(), 0)), 0);
+    for (int r = 1; r < ws.Rows(); ++r) quotaRows[static_cast<std::size_t>(r)] = IsQuotaRow(ws, r);
+    const auto isQuotaRow = [&](int r) { return quotaRows[static_cast<std::size_t>(r)] != 0; };
     // Every row is read, the worksheet's last one included: a step there still belongs to its item.
     for (int r = 1; r + 1 < ws.Rows(); ++r) {
-      if (IsQuotaRow(ws, r) || !IsQuotaRow(ws, r + 1)) continue;
+      if (isQuotaRow(r) || !isQuotaRow(r + 1)) continue;
       usePair(pair);
       g.SetTextMatrix(pair, 0, text::Trim(ws.TextMatrix(r, col::ItemNumber)));
       g.SetTextMatrix(pair, 1, text::Trim(ws.TextMatrix(r, col::Name)));
@@ -75,7 +82,7 @@ void BuildTableA12(frmdywj& w) {
       };
       double T = 0;
       int c = 2, top = pair;
-      for (int k = r + 1; k < ws.Rows() && IsQuotaRow(ws, k); ++k) {
+      for (int k = r + 1; k < ws.Rows() && isQuotaRow(k); ++k) {
         if (c > 6) {
           embolden(top, 6);
           top += 2;
@@ -86,7 +93,7 @@ void BuildTableA12(frmdywj& w) {
         if (priced) {
           double P = Cents(Value(ws.TextMatrix(k, col::BuildInstallCost)) / quantity * scale);
           T += P;
-          const bool last = k + 1 >= ws.Rows() || !IsQuotaRow(ws, k + 1);
+          const bool last = k + 1 >= ws.Rows() || !isQuotaRow(k + 1);
           if (last && U - T != 0) P = Cents(U + P - T);
           g.SetTextMatrix(top + 1, c, Short(P));
         }
