@@ -82,11 +82,13 @@ void BuildTableA11(frmdywj& w) {
     const RateTable table(pub.ProjectRecords.FeeRateSet);
     SetTitle(w, "综  合  费  率  计  算  表");
     LayOut(g, ws.Rows(), kColumns, 1);
-    ShadeSums(g);
+    // The sum columns of the rows LayOut made are shaded once the walk has written them (their
+    // styles then go into the room the texts made), the rows the table drops at its end never; a
+    // walk that fails shades them all before it ends the build.
+    const int shadedRows = ws.Rows();
 
     const bool bill = pub.ProjectState.ProjectKind == 3;
     const bool hideQuotaNumbers = w.Check7.Value() == ui::kChecked;
-    RowPricing pricing(w);
     const bool formatted = FormatTicked(w);
     FeeFigures figures(ws.Rows() + 2);
     // A fee cell goes into the grid as the number pass shows it, and its figure is kept for the sums
@@ -118,37 +120,44 @@ void BuildTableA11(frmdywj& w) {
     int r = 1;
     const int last = ws.Rows() - 1;
     int k = 1;
-    double quota = last >= 1 ? Value(ws.TextMatrix(1, col::QuotaNumber)) : 0;
-    for (; k <= last; ++k) {
-      const double next = k < last ? Value(ws.TextMatrix(k + 1, col::QuotaNumber)) : 0;
-      const bool item = quota < 10000 && k < last && next >= 10000;
-      if (item) {
-        const std::string number = text::Trim(ws.TextMatrix(k, col::ItemNumber));
-        const long level = LevelOf(ws.TextMatrix(k, col::Level));
-        const std::string_view word = LevelWord(level);
-        g.SetTextMatrix(r, 0, bill ? number : word.empty() ? std::string() : std::string(word) + number);
-        g.SetTextMatrix(r, 1, text::Trim(ws.TextMatrix(k, col::Name)));
-        pricing.SetFactorsFrom(ws.TextMatrix(k, kSectionCoefficients));
-        ++r;
-      } else if (quota > 10000) {
-        g.SetTextMatrix(r, 1, text::Trim(ws.TextMatrix(k, col::Name)));
-        g.SetTextMatrix(r, 0, hideQuotaNumbers ? std::string() : ws.TextMatrix(k, col::QuotaNumber));
-        g.SetTextMatrix(r, kMarkColumn, "18");
-        figures.MarkQuota(r);
-        if (Value(ws.TextMatrix(k, col::BuildInstallCost)) != 0) {
-          const RowCostResult& cost = pricing.Cost(k);
-          const auto& rate = table.Of(Value(ws.TextMatrix(k, col::FeeClass)));
-          for (int c = 2; c <= 8; ++c) put(r, c, Hundredths(cost.RowDirectWorksCost * rate[static_cast<std::size_t>(c - 1)]));
-          for (int c = 10; c <= 12; ++c) put(r, c, Hundredths(cost.RowDirectCost * rate[static_cast<std::size_t>(c - 1)]));
-          put(r, kMeasuresSumColumn, Cents(cost.RowMeasuresFee));
-          put(r, kIndirectSumColumn, Cents(cost.RowIndirectFee));
+    try {
+      RowPricing pricing(w);
+      double quota = last >= 1 ? Value(ws.TextMatrix(1, col::QuotaNumber)) : 0;
+      for (; k <= last; ++k) {
+        const double next = k < last ? Value(ws.TextMatrix(k + 1, col::QuotaNumber)) : 0;
+        const bool item = quota < 10000 && k < last && next >= 10000;
+        if (item) {
+          const std::string number = text::Trim(ws.TextMatrix(k, col::ItemNumber));
+          const long level = LevelOf(ws.TextMatrix(k, col::Level));
+          const std::string_view word = LevelWord(level);
+          g.SetTextMatrix(r, 0, bill ? number : word.empty() ? std::string() : std::string(word) + number);
+          g.SetTextMatrix(r, 1, text::Trim(ws.TextMatrix(k, col::Name)));
+          pricing.SetFactorsFrom(ws.TextMatrix(k, kSectionCoefficients));
+          ++r;
+        } else if (quota > 10000) {
+          g.SetTextMatrix(r, 1, text::Trim(ws.TextMatrix(k, col::Name)));
+          g.SetTextMatrix(r, 0, hideQuotaNumbers ? std::string() : ws.TextMatrix(k, col::QuotaNumber));
+          g.SetTextMatrix(r, kMarkColumn, "18");
+          figures.MarkQuota(r);
+          if (Value(ws.TextMatrix(k, col::BuildInstallCost)) != 0) {
+            const RowCostResult& cost = pricing.Cost(k);
+            const auto& rate = table.Of(Value(ws.TextMatrix(k, col::FeeClass)));
+            for (int c = 2; c <= 8; ++c) put(r, c, Hundredths(cost.RowDirectWorksCost * rate[static_cast<std::size_t>(c - 1)]));
+            for (int c = 10; c <= 12; ++c) put(r, c, Hundredths(cost.RowDirectCost * rate[static_cast<std::size_t>(c - 1)]));
+            put(r, kMeasuresSumColumn, Cents(cost.RowMeasuresFee));
+            put(r, kIndirectSumColumn, Cents(cost.RowIndirectFee));
+          }
+          ++r;
         }
-        ++r;
+        quota = next;
       }
-      quota = next;
+      pricing.Finish(k);
+    } catch (...) {
+      ShadeSums(g, shadedRows);
+      throw;
     }
-    pricing.Finish(k);
     g.SetRows(r + 2);
+    ShadeSums(g, shadedRows);
 
     // Every other row takes the sums of the quota rows right below it, down to the next such row;
     // the last row the sums of every quota row. One pass down the grid for all twelve columns.
