@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "calc/CalcCells.h"
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
 #include "platform/vb/Math.h"
@@ -127,16 +128,18 @@ void BuildTableA11(frmdywj& w) {
         const double next = k < last ? Value(ws.TextMatrix(k + 1, col::QuotaNumber)) : 0;
         const bool item = quota < 10000 && k < last && next >= 10000;
         if (item) {
-          const std::string number = text::Trim(ws.TextMatrix(k, col::ItemNumber));
+          // The worksheet's texts go in as views of its cells, trimmed without a copy.
+          const std::string_view number = calc::TrimmedView(ws.TextMatrix(k, col::ItemNumber));
           const long level = LevelOf(ws.TextMatrix(k, col::Level));
           const std::string_view word = LevelWord(level);
-          g.SetTextMatrix(r, 0, bill ? number : word.empty() ? std::string() : std::string(word) + number);
-          g.SetTextMatrix(r, 1, text::Trim(ws.TextMatrix(k, col::Name)));
+          if (bill) g.SetTextMatrix(r, 0, number);
+          else g.SetTextMatrix(r, 0, word.empty() ? std::string() : std::string(word).append(number));
+          g.SetTextMatrix(r, 1, calc::TrimmedView(ws.TextMatrix(k, col::Name)));
           pricing.SetFactorsFrom(ws.TextMatrix(k, kSectionCoefficients));
           ++r;
         } else if (quota > 10000) {
-          g.SetTextMatrix(r, 1, text::Trim(ws.TextMatrix(k, col::Name)));
-          g.SetTextMatrix(r, 0, hideQuotaNumbers ? std::string() : ws.TextMatrix(k, col::QuotaNumber));
+          g.SetTextMatrix(r, 1, calc::TrimmedView(ws.TextMatrix(k, col::Name)));
+          g.SetTextMatrix(r, 0, hideQuotaNumbers ? std::string_view() : std::string_view(ws.TextMatrix(k, col::QuotaNumber)));
           g.SetTextMatrix(r, kMarkColumn, "18");
           figures.MarkQuota(r);
           if (Value(ws.TextMatrix(k, col::BuildInstallCost)) != 0) {
