@@ -243,6 +243,12 @@ TEST_F(AnalysisTablesTest, Table03FormRunUnderTheCaptions) {
   EXPECT_EQ(At(3, 9), "");
   EXPECT_EQ(At(3, 8), "");
   EXPECT_NE(At(2, 8), "");
+  // The quantity as the closing pass shows it: its "0" before the point, an exact 0 emptied.
+  for (const auto& [quantity, shown] : {std::pair{".5", "0.5"}, std::pair{"0", ""}, std::pair{"-.5", "-.5"}}) {
+    ws.SetTextMatrix(1, col::Quantity, quantity);
+    Choose("附06  单价分析表（03表格式）");
+    EXPECT_EQ(At(2, 3), shown) << quantity;
+  }
 }
 
 // 附12 from the amounts the worksheet holds: amount 100 on a quantity of 3 is 33.33 a unit; two

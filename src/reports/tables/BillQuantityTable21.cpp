@@ -11,7 +11,6 @@
 #include <utility>
 #include <tuple>
 
-#include "calc/CalcCells.h"
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
 #include "platform/ui/Host.h"
@@ -45,9 +44,7 @@ constexpr int kQuantity = 3, kPrice = 4, kAmount = 5, kPage = 7, kFlag = 8;
 constexpr int32_t kChapterGreen = 192 | 255 << 8 | 192 << 16;  // RGB(192, 255, 192)
 constexpr int kRowsBesideChapter = 32;
 
-// vb::Val of a cell, the plain figures, flags and ids the quick way: the builder and the
-// recalculation read every row's several times.
-double Val(const grid::Grid& g, int r, int c) { return calc::CellValue(g, r, c); }
+double Val(const grid::Grid& g, int r, int c) { return vb::Val(g.TextMatrix(r, c)); }
 bool IsQuotaRow(const grid::Grid& ws, int r) { return r < ws.Rows() && Val(ws, r, col::QuotaNumber) >= 10000; }
 bool IsChapter(const grid::Grid& g, int r) { return Val(g, r, kPage) >= 1000; }
 
@@ -162,7 +159,7 @@ void BuildBillTable21(frmdywj& w) {
       g.SetTextMatrix(r, 6, ws.TextMatrix(i, col::Remark));
       // A quantity or price that reads 0 is left blank (and then reads 0 still).
       std::string quantity = Plain(Val(ws, i, col::Quantity)), price = UnitPriceText(ws, i, w.EditedUnitPrices);
-      const double q = calc::NumberOf(quantity), p = calc::NumberOf(price);
+      const double q = vb::Val(quantity), p = vb::Val(price);
       if (q == 0) quantity.clear();
       if (p == 0) price.clear();
       const double kind = Val(ws, i, col::RowKind);

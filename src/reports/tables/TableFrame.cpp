@@ -252,8 +252,10 @@ bool FinishedInto(std::string_view cell, std::string& out) {
 }
 
 void FinishNumber(grid::Grid& g, int r, int c) {
+  const grid::TextRef cell = g.TextMatrix(r, c);
+  if (PlainlyKept(cell)) return;  // most cells: nothing made for them
   std::string shown;
-  if (FinishedInto(g.TextMatrix(r, c), shown)) g.SetTextMatrix(r, c, shown);
+  if (FinishedInto(cell, shown)) g.SetTextMatrix(r, c, shown);
 }
 
 void FinishNumbers(grid::Grid& g, int r1, int r2, int c1, int c2) {
