@@ -11,6 +11,7 @@
 #include <utility>
 #include <tuple>
 
+#include "calc/CalcCells.h"
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
 #include "platform/ui/Host.h"
@@ -145,40 +146,48 @@ void BuildBillTable21(frmdywj& w) {
     int r = 1;
     int chapters = 0;
     w.BillGridRows.assign(1, 0);
-    // Each row's figures are worked out first and written once: a bill of thousands of items
-    // is read back from its own cells no more.
+    // Each row's figures are worked out first and the row written once, composed of views of the
+    // worksheet's texts and texts of its own: a bill of thousands of items is read back from its
+    // own cells no more, nor written a cell at a time.
+    ComposedLine<kColumns.size()> line;
     bool quotaRow = IsQuotaRow(ws, 1);
     for (int i = 1; i <= last; ++i) {
       const bool quotasBelow = IsQuotaRow(ws, i + 1);
       if (std::exchange(quotaRow, quotasBelow)) continue;
       w.BillGridRows.push_back(i);
-      if (Val(ws, i, col::Level) == 1) g.SetTextMatrix(r, kPage, std::to_string(1000 * ++chapters));
-      g.SetTextMatrix(r, 0, text::Trim(ws.TextMatrix(i, col::ItemNumber)));
-      g.SetTextMatrix(r, 1, ws.TextMatrix(i, col::Name));
-      g.SetTextMatrix(r, 2, ws.TextMatrix(i, col::Unit));
-      g.SetTextMatrix(r, 6, ws.TextMatrix(i, col::Remark));
+      line.Clear();
+      if (Val(ws, i, col::Level) == 1) line.Own(kPage) = std::to_string(1000 * ++chapters);
+      line.Put(0, calc::TrimmedView(ws.TextMatrix(i, col::ItemNumber)));
+      line.Put(1, ws.TextMatrix(i, col::Name));
+      line.Put(2, ws.TextMatrix(i, col::Unit));
+      line.Put(6, ws.TextMatrix(i, col::Remark));
       // A quantity or price that reads 0 is left blank (and then reads 0 still).
-      std::string quantity = Plain(Val(ws, i, col::Quantity)), price = UnitPriceText(ws, i, w.EditedUnitPrices);
+      std::string& quantity = line.Own(kQuantity);
+      std::string& price = line.Own(kPrice);
+      quantity = Plain(Val(ws, i, col::Quantity));
+      price = UnitPriceText(ws, i, w.EditedUnitPrices);
       const double q = vb::Val(quantity), p = vb::Val(price);
       if (q == 0) quantity.clear();
       if (p == 0) price.clear();
       const double kind = Val(ws, i, col::RowKind);
       const bool insurance = kind == 8001 || kind == 8002;
-      g.SetTextMatrix(r, kQuantity, insurance ? std::string() : quantity);
-      g.SetTextMatrix(r, kPrice, insurance ? std::string() : price);
-      const auto stored = [&] {
-        return cents ? ws.TextMatrix(i, col::BuildInstallCost) : Plain(TenderAmount(Val(ws, i, col::BuildInstallCost), false));
-      };
-      if (q != 0 && p != 0) g.SetTextMatrix(r, kAmount, Plain(BillItemAmount(q, p, cents)));
-      else if (q != 0 || p != 0 || quotasBelow) g.SetTextMatrix(r, kAmount, stored());
+      if (insurance) {
+        quantity.clear();
+        price.clear();
+      }
+      if (q != 0 && p != 0) AssignPlain(line.Own(kAmount), BillItemAmount(q, p, cents));
+      else if (q != 0 || p != 0 || quotasBelow) {
+        if (cents) line.Put(kAmount, ws.TextMatrix(i, col::BuildInstallCost));
+        else AssignPlain(line.Own(kAmount), TenderAmount(Val(ws, i, col::BuildInstallCost), false));
+      }
 
-      std::string flag;
+      std::string& flag = line.Own(kFlag);
       if (kind == 8001) flag = "8001," + Short(Val(ws, i, col::Quantity));
       if (kind == 8002) flag = "8002";
       const bool numbered = !ws.TextMatrix(i, 0).empty() || !ws.TextMatrix(i, 1).empty() || !ws.TextMatrix(i, 2).empty();
       if (quotasBelow && numbered) flag = "2";
-      if (text::Trim(ws.TextMatrix(i, col::RowKind)) == "DJ") flag = "2";
-      g.SetTextMatrix(r, kFlag, flag);
+      if (calc::TrimmedView(ws.TextMatrix(i, col::RowKind)) == "DJ") flag = "2";
+      line.WriteTo(g, r);
       ++r;
     }
     g.SetRows(r);
