@@ -1,7 +1,10 @@
 #include "worksheet/WorksheetSetup.h"
 
+#include <charconv>
 #include <cmath>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/grid/GridTypes.h"
 #include "platform/vb/Error.h"
@@ -22,23 +25,27 @@ namespace {
 constexpr double kCaptionRowHeight = 350;
 constexpr std::array<double, 8> kFirstWidths{300, 500, 980, 3500, 900, 900, 1000, 1100};
 
-// A cell's own alignment, set where it is not so already (an open of a long project has set it
-// on every row).
-void AlignCell(grid::Grid& sheet, int row, int col, int alignment) {
-  const grid::CellStyle* own = sheet.StyleAt(row, col);
-  if (own != nullptr && own->alignment == alignment) return;
-  sheet.SetCell(grid::CellAlignment, row, col, alignment);
-}
-
-// The name cell's alignment by the row's level; a row that is neither item nor quota keeps its own.
+// The name cell's alignment by the row's level; a row that is neither item nor quota keeps its
+// own. A cell already so is left as it is (an open of a long project has set it on every row).
+// The row's texts and styles are looked at in place, once.
 void AlignNameCell(grid::Grid& sheet, int row, const DisplaySettings& display) {
-  const double level = CellNumber(sheet, row, WorksheetColumn::Level);
-  if (level > 0 && level < 50) {
-    const long index = static_cast<long>(std::lround(level));
-    AlignCell(sheet, row, WorksheetColumn::Name, display.LevelNameAlignment[index]);
-  } else if (CellNumber(sheet, row, WorksheetColumn::QuotaNumber) >= 1) {
-    AlignCell(sheet, row, WorksheetColumn::Name, display.LevelNameAlignment[kQuotaRowLevel]);
+  const grid::RowTextsView texts = sheet.RowTexts(row);
+  auto number = [&texts](int col) {
+    return static_cast<std::size_t>(col) < texts.size() ? vb::Val(texts[static_cast<std::size_t>(col)]) : 0.0;
+  };
+  int alignment;
+  if (const double level = number(WorksheetColumn::Level); level > 0 && level < 50) {
+    alignment = display.LevelNameAlignment[static_cast<long>(std::lround(level))];
+  } else if (number(WorksheetColumn::QuotaNumber) >= 1) {
+    alignment = display.LevelNameAlignment[kQuotaRowLevel];
+  } else {
+    return;
   }
+  const std::span<const uint32_t> styles = sheet.RowStyleIds(row);
+  const uint32_t id = static_cast<std::size_t>(WorksheetColumn::Name) < styles.size() ? styles[WorksheetColumn::Name] : 0;
+  const grid::CellStyle* own = sheet.StyleOf(id);
+  if (own != nullptr && own->alignment == alignment) return;
+  sheet.SetCell(grid::CellAlignment, row, WorksheetColumn::Name, alignment);
 }
 
 }  // namespace
@@ -70,9 +77,16 @@ void SetUpWorksheetGrid(grid::Grid& sheet, const WorksheetSetupOptions& options,
     sheet.SetColAlignment(c, c == WorksheetColumn::ItemNumber ? grid::kAlignLeftCenter : grid::kAlignCenterCenter);
   for (int c = 0; c < kWorksheetColumnCount; ++c) sheet.SetFixedAlignment(c, grid::kAlignCenterCenter);
 
+  if (sheet.Rows() > 1) {
+    // A whole number's text as DecimalText gives it, without the general number formatting; a
+    // row that holds its number already (every row of a file read) is left as it is.
+    char digits[16];
+    sheet.SetColumnTexts(WorksheetColumn::Serial, 1, sheet.Rows() - 1, [&digits](int row) {
+      const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, row);
+      return std::string_view(digits, static_cast<std::size_t>(end.ptr - digits));
+    });
+  }
   for (int row = 1; row < sheet.Rows(); ++row) {
-    // A whole number's text as DecimalText gives it, without the general number formatting.
-    sheet.SetTextMatrix(row, WorksheetColumn::Serial, std::to_string(row));
     AlignNameCell(sheet, row, display);
     sheet.SetRowHeight(row, display.RowHeight);
     // No check box: a cell without one is left as it is.

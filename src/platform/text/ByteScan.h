@@ -98,6 +98,34 @@ inline ByteCensus CountAndSpot(std::string_view s, char counted, char spotA, cha
   return seen;
 }
 
+// The end of the line that starts at `p`: its first `stop` byte, or `end` when none stands before
+// it; cut(q) is called in order for each `sep` byte q of the line, for the first `cuts` of them.
+// A file's line cut into fields in the same pass that finds its end. The bytes up to `end` may be
+// read past the line's own.
+template <typename Cut>
+inline const char* CutLine(const char* p, const char* end, char sep, char stop, std::size_t cuts, Cut&& cut) {
+#if defined(__SSE2__)
+  const __m128i seps = _mm_set1_epi8(sep), stops = _mm_set1_epi8(stop);
+  for (; end - p >= 16; p += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const auto stopAt = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, stops)));
+    auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, seps)));
+    // Only the separators before the line's end.
+    if (stopAt != 0) found &= (stopAt & (0u - stopAt)) - 1;
+    for (; found != 0 && cuts != 0; found &= found - 1, --cuts) cut(p + std::countr_zero(found));
+    if (stopAt != 0) return p + std::countr_zero(stopAt);
+  }
+#endif
+  for (; p < end; ++p) {
+    if (*p == stop) return p;
+    if (*p == sep && cuts != 0) {
+      cut(p);
+      --cuts;
+    }
+  }
+  return end;
+}
+
 // The first index of words[from, end) whose word is none of a, b and c (end when every one is):
 // a row's style ids passed over where they write nothing.
 inline int FirstWordNotIn(std::span<const uint32_t> words, int from, int end, uint32_t a, uint32_t b, uint32_t c) {
