@@ -290,9 +290,11 @@ class Reader {
     int32_t color = 0;
     int alignment = 0;
   };
-  RowShape ShapeOf(double quota, long level, int cols) const {
+  RowShape ShapeOf(double quota, long level, int cols) {
     using namespace worksheet_columns;
     const DisplaySettings& s = d_.Display;
+    // Most rows are quota rows, which all take one shape: worked out once a reading.
+    if (quota >= 1 && cols > Name && quotaShape_.prefixed >= 0) return quotaShape_;
     RowShape shape;
     if (quota <= 0 && cols > Name) {
       if (format_ == Format::k25) {
@@ -314,6 +316,7 @@ class Reader {
       shape.styled = true;
       shape.color = s.LevelTextColor[kQuotaRowLevel];
       shape.alignment = s.LevelNameAlignment[kQuotaRowLevel];
+      quotaShape_ = shape;
     }
     return shape;
   }
@@ -341,19 +344,22 @@ class Reader {
       if (p < end && *p == '[') return false;
     }
     // Fields past the columns are left out; a "|" that ends the line ends its last field.
-    uint32_t cells[kFastColumns];
-    std::size_t k = 0;
-    const char* fieldStart = begin;
-    const char* const lineEnd =
-        text::CutLine(begin, end, '|', '\r', static_cast<std::size_t>(cols), [&](const char* at) {
-          cells[k++] = grid::Grid::LineCell(static_cast<std::size_t>(fieldStart - begin), static_cast<std::size_t>(at - fieldStart));
-          fieldStart = at + 1;
-        });
+    uint32_t bars[kFastColumns + 16];
+    const char* lineEnd = nullptr;
+    const std::size_t found = text::CutLine(begin, end, '|', '\r', static_cast<std::size_t>(cols), bars, lineEnd);
     const std::size_t size = static_cast<std::size_t>(lineEnd - begin);
     if (size > grid::Grid::kMaxLineBytes) return false;
-    if (k < static_cast<std::size_t>(cols))
-      cells[k++] = grid::Grid::LineCell(static_cast<std::size_t>(fieldStart - begin), static_cast<std::size_t>(lineEnd - fieldStart));
-    std::fill(cells + k, cells + cols, 0u);
+    uint32_t cells[kFastColumns];
+    const std::size_t kept = std::min(found, static_cast<std::size_t>(cols));
+    uint32_t start = 0;
+    for (std::size_t c = 0; c < kept; ++c) {
+      cells[c] = grid::Grid::LineCell(start, bars[c] - start);
+      start = bars[c] + 1;
+    }
+    if (kept < static_cast<std::size_t>(cols)) {
+      cells[kept] = grid::Grid::LineCell(start, size - start);
+      std::fill(cells + kept + 1, cells + cols, 0u);
+    }
     const std::string_view line(begin, size);
     auto field = [&](int c) { return grid::Grid::LineCellText(line, cells[c]); };
 
@@ -739,6 +745,7 @@ class Reader {
     int row;
   };
   std::vector<Look> looks_;
+  RowShape quotaShape_;  // a quota row's, once worked out (prefixed >= 0)
   int rowsHeld_ = 1;  // the grid's rows as the rows came: one past the last row put into it
   int lineCount_ = 0;
   long feeClass_ = 1, adjustedFee_ = 1, selfProduced_ = 1, utility_ = 1;

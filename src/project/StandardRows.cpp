@@ -210,23 +210,27 @@ double IdentifierOf(std::string_view cell, bool& numeric) {
 
 void RepairRowIdentifiers(const ProjectData& d) {
   grid::Grid& g = d.Sheet;
-  double m = 0;
-  // Each row's identifier is read once: a row written below takes a new one only for itself.
-  struct Read {
-    double id;
-    bool numeric;
-  };
-  std::vector<Read> ids(static_cast<std::size_t>(std::max(g.Rows(), 1)));
-  for (int r = 1; r < g.Rows(); ++r) {
-    Read& read = ids[static_cast<std::size_t>(r)];
-    read.id = IdentifierOf(g.TextMatrix(r, RowId), read.numeric);
-    m = std::max(m, read.id);
-  }
   const double stop = d.State.ProjectKind == 3 ? 9 : 2;
+  // One pass finds the largest identifier and the first row above the stop row that lacks one;
+  // most files have none, and the rows are not read again.
+  double m = 0;
+  int first = -1;
+  bool stopped = false;
   for (int r = 1; r < g.Rows(); ++r) {
-    const Read& read = ids[static_cast<std::size_t>(r)];
-    if (read.id == stop) break;
-    if (read.id == 0 || !read.numeric) {
+    bool numeric = false;
+    const double id = IdentifierOf(g.TextMatrix(r, RowId), numeric);
+    m = std::max(m, id);
+    if (id == stop) stopped = true;
+    if (!stopped && first < 0 && (id == 0 || !numeric)) first = r;
+  }
+  if (first < 0) return;
+  // A row written below takes a new identifier only for itself: each row read from here on
+  // still holds the one the pass above read.
+  for (int r = first; r < g.Rows(); ++r) {
+    bool numeric = false;
+    const double id = IdentifierOf(g.TextMatrix(r, RowId), numeric);
+    if (id == stop) break;
+    if (id == 0 || !numeric) {
       m = std::max(m, 80.0) + 1;
       g.SetTextMatrix(r, RowId, vb::StrTrim(m));
     }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -80,10 +81,27 @@ void SetUpWorksheetGrid(grid::Grid& sheet, const WorksheetSetupOptions& options,
   if (sheet.Rows() > 1) {
     // A whole number's text as DecimalText gives it, without the general number formatting; a
     // row that holds its number already (every row of a file read) is left as it is.
+    // The rows are asked for in order: each number is the one before counted up in place, its
+    // digits at the end of `digits`.
     char digits[16];
-    sheet.SetColumnTexts(WorksheetColumn::Serial, 1, sheet.Rows() - 1, [&digits](int row) {
-      const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, row);
-      return std::string_view(digits, static_cast<std::size_t>(end.ptr - digits));
+    char* const end = digits + sizeof digits;
+    char* first = end;
+    int last = -1;
+    sheet.SetColumnTexts(WorksheetColumn::Serial, 1, sheet.Rows() - 1, [&](int row) {
+      if (row == last + 1 && first != end) {
+        char* at = end - 1;
+        while (at >= first && *at == '9') *at-- = '0';
+        if (at < first) *--first = '1';
+        else ++*at;
+      } else {
+        char written[16];
+        const std::to_chars_result stop = std::to_chars(written, written + sizeof written, row);
+        const std::size_t n = static_cast<std::size_t>(stop.ptr - written);
+        first = end - n;
+        std::memcpy(first, written, n);
+      }
+      last = row;
+      return std::string_view(first, static_cast<std::size_t>(end - first));
     });
   }
   for (int row = 1; row < sheet.Rows(); ++row) {
