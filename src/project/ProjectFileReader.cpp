@@ -7,6 +7,10 @@
 #include <span>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/grid/Grid.h"
 #include "platform/text/ByteScan.h"
 #include "platform/text/Gb18030.h"
@@ -76,6 +80,25 @@ std::pair<std::size_t, std::size_t> NextComma(std::string_view s, std::size_t fr
   if (a == std::string_view::npos && b == std::string_view::npos) return {std::string_view::npos, 0};
   if (b == std::string_view::npos || (a != std::string_view::npos && a < b)) return {a, 1};
   return {b, 3};
+}
+
+// cells[c] := the row's cell holding the text between bounds[c] and bounds[c + 1] (0 when none
+// stands between them), for c below `fields`; up to three cells after those are written too.
+// Four cells at a time where the processor does so.
+void CellsBetween(const uint32_t* bounds, std::size_t fields, uint32_t* cells) {
+  static_assert(grid::Grid::LineCell(3, 5) == (3u << 15 | 5u) && grid::Grid::LineCell(3, 0) == 0,
+                "a row's own text is its offset above 15 bits of length, 0 when empty");
+#if defined(__SSE2__)
+  const __m128i one = _mm_set1_epi32(1), none = _mm_setzero_si128();
+  for (std::size_t c = 0; c < fields; c += 4) {
+    const __m128i start = _mm_add_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bounds + c)), one);
+    const __m128i length = _mm_sub_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bounds + c + 1)), start);
+    const __m128i cell = _mm_or_si128(_mm_slli_epi32(start, 15), length);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(cells + c), _mm_andnot_si128(_mm_cmpeq_epi32(length, none), cell));
+  }
+#else
+  for (std::size_t c = 0; c < fields; ++c) cells[c] = grid::Grid::LineCell(bounds[c] + 1, bounds[c + 1] - bounds[c] - 1);
+#endif
 }
 
 std::optional<Section> HeaderOf(std::string_view field1) {
@@ -343,23 +366,21 @@ class Reader {
       while (p < end && *p == ' ') ++p;
       if (p < end && *p == '[') return false;
     }
-    // Fields past the columns are left out; a "|" that ends the line ends its last field.
-    uint32_t bars[kFastColumns + 16];
+    // Fields past the columns are left out; a "|" that ends the line ends its last field. Field c
+    // lies between bounds[c] and bounds[c + 1]: the separators, after a place just before the line.
+    uint32_t bounds[1 + kFastColumns + 16 + 4];
+    bounds[0] = ~0u;
     const char* lineEnd = nullptr;
-    const std::size_t found = text::CutLine(begin, end, '|', '\r', static_cast<std::size_t>(cols), bars, lineEnd);
+    const std::size_t found = text::CutLine(begin, end, '|', '\r', static_cast<std::size_t>(cols), bounds + 1, lineEnd);
     const std::size_t size = static_cast<std::size_t>(lineEnd - begin);
     if (size > grid::Grid::kMaxLineBytes) return false;
-    uint32_t cells[kFastColumns];
     const std::size_t kept = std::min(found, static_cast<std::size_t>(cols));
-    uint32_t start = 0;
-    for (std::size_t c = 0; c < kept; ++c) {
-      cells[c] = grid::Grid::LineCell(start, bars[c] - start);
-      start = bars[c] + 1;
-    }
-    if (kept < static_cast<std::size_t>(cols)) {
-      cells[kept] = grid::Grid::LineCell(start, size - start);
-      std::fill(cells + kept + 1, cells + cols, 0u);
-    }
+    std::size_t fields = kept;
+    if (kept < static_cast<std::size_t>(cols)) bounds[1 + fields++] = static_cast<uint32_t>(size);  // the last one's end
+    bounds[fields + 1] = bounds[fields + 2] = bounds[fields + 3] = 0;  // read, their cells not kept
+    uint32_t cells[kFastColumns + 4];
+    CellsBetween(bounds, fields, cells);
+    std::fill(cells + fields, cells + cols, 0u);
     const std::string_view line(begin, size);
     auto field = [&](int c) { return grid::Grid::LineCellText(line, cells[c]); };
 
