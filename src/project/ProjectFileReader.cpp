@@ -19,6 +19,7 @@
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 #include "project/ProjectFileFormat.h"
+#include "project/StandardRows.h"
 #include "shared/Splitters.h"
 #include "shared/WorksheetColumns.h"
 
@@ -136,6 +137,11 @@ class Reader {
         return result;
       }
       d_.Sheet.SetRows(rowCounter_);
+      // The rows now are those read, their identifiers as seen.
+      if (d_.Sheet.Cols() > worksheet_columns::RowId) {
+        result.Identifiers = survey_;
+        result.Identifiers.version = d_.Sheet.TextVersion();
+      }
     } catch (const vb::Error&) {
       result.Reason = ProjectFileReason::kFailedPartway;
       result.FailedLine = lineNumber_;
@@ -289,6 +295,7 @@ class Reader {
       StyleByShape(r, shape);
     }
     g.SetRowHeight(r, d_.Display.RowHeight);
+    if (cols > RowId) survey_.Saw(r, g.TextMatrix(r, RowId));
     ++rowCounter_;
   }
 
@@ -413,6 +420,7 @@ class Reader {
         g.SetRowTexts(r, std::span<const std::string_view>(views, static_cast<std::size_t>(cols)), line);
         StyleByShape(r, shape);
         g.SetRowHeight(r, d_.Display.RowHeight);
+        if (cols > RowId) survey_.Saw(r, field(RowId));
         ++rowCounter_;
         return true;
       }
@@ -429,6 +437,7 @@ class Reader {
     g.SetRowLine(r, line, tail, row, look);
     if (shape.styled && look < 0) StyleRow(r, shape.color, shape.alignment);
     g.SetRowHeight(r, d_.Display.RowHeight);
+    if (cols > RowId) survey_.Saw(r, field(RowId));
     ++rowCounter_;
     return true;
   }
@@ -766,6 +775,7 @@ class Reader {
     int row;
   };
   std::vector<Look> looks_;
+  RowIdentifierSurvey survey_;  // of the rows read so far
   RowShape quotaShape_;  // a quota row's, once worked out (prefixed >= 0)
   int rowsHeld_ = 1;  // the grid's rows as the rows came: one past the last row put into it
   int lineCount_ = 0;

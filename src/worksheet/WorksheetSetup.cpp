@@ -1,8 +1,7 @@
 #include "worksheet/WorksheetSetup.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstring>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,27 +25,21 @@ namespace {
 constexpr double kCaptionRowHeight = 350;
 constexpr std::array<double, 8> kFirstWidths{300, 500, 980, 3500, 900, 900, 1000, 1100};
 
-// The name cell's alignment by the row's level; a row that is neither item nor quota keeps its
-// own. A cell already so is left as it is (an open of a long project has set it on every row).
-// The row's texts and styles are looked at in place, once.
-void AlignNameCell(grid::Grid& sheet, int row, const DisplaySettings& display) {
-  const grid::RowTextsView texts = sheet.RowTexts(row);
+// The alignment of the name cell by the row's level; none for a row that is neither item nor
+// quota (it keeps its own).
+std::optional<int> NameAlignmentOf(const grid::RowTextsView& texts, const DisplaySettings& display) {
   auto number = [&texts](int col) {
     return static_cast<std::size_t>(col) < texts.size() ? vb::Val(texts[static_cast<std::size_t>(col)]) : 0.0;
   };
-  int alignment;
-  if (const double level = number(WorksheetColumn::Level); level > 0 && level < 50) {
-    alignment = display.LevelNameAlignment[static_cast<long>(std::lround(level))];
-  } else if (number(WorksheetColumn::QuotaNumber) >= 1) {
-    alignment = display.LevelNameAlignment[kQuotaRowLevel];
-  } else {
-    return;
-  }
-  const std::span<const uint32_t> styles = sheet.RowStyleIds(row);
-  const uint32_t id = static_cast<std::size_t>(WorksheetColumn::Name) < styles.size() ? styles[WorksheetColumn::Name] : 0;
-  const grid::CellStyle* own = sheet.StyleOf(id);
-  if (own != nullptr && own->alignment == alignment) return;
-  sheet.SetCell(grid::CellAlignment, row, WorksheetColumn::Name, alignment);
+  if (const double level = number(WorksheetColumn::Level); level > 0 && level < 50)
+    return display.LevelNameAlignment[static_cast<long>(std::lround(level))];
+  if (number(WorksheetColumn::QuotaNumber) >= 1) return display.LevelNameAlignment[kQuotaRowLevel];
+  return std::nullopt;
+}
+
+// The style of cell c among a row's style ids, null for none.
+const grid::CellStyle* StyleIn(const grid::Grid& sheet, std::span<const uint32_t> styles, int c) {
+  return sheet.StyleOf(static_cast<std::size_t>(c) < styles.size() ? styles[static_cast<std::size_t>(c)] : 0);
 }
 
 }  // namespace
@@ -78,37 +71,36 @@ void SetUpWorksheetGrid(grid::Grid& sheet, const WorksheetSetupOptions& options,
     sheet.SetColAlignment(c, c == WorksheetColumn::ItemNumber ? grid::kAlignLeftCenter : grid::kAlignCenterCenter);
   for (int c = 0; c < kWorksheetColumnCount; ++c) sheet.SetFixedAlignment(c, grid::kAlignCenterCenter);
 
-  if (sheet.Rows() > 1) {
-    // A whole number's text as DecimalText gives it, without the general number formatting; a
-    // row that holds its number already (every row of a file read) is left as it is.
-    // The rows are asked for in order: each number is the one before counted up in place, its
-    // digits at the end of `digits`.
-    char digits[16];
-    char* const end = digits + sizeof digits;
-    char* first = end;
-    int last = -1;
-    sheet.SetColumnTexts(WorksheetColumn::Serial, 1, sheet.Rows() - 1, [&](int row) {
-      if (row == last + 1 && first != end) {
-        char* at = end - 1;
-        while (at >= first && *at == '9') *at-- = '0';
-        if (at < first) *--first = '1';
-        else ++*at;
-      } else {
-        char written[16];
-        const std::to_chars_result stop = std::to_chars(written, written + sizeof written, row);
-        const std::size_t n = static_cast<std::size_t>(stop.ptr - written);
-        first = end - n;
-        std::memcpy(first, written, n);
-      }
-      last = row;
-      return std::string_view(first, static_cast<std::size_t>(end - first));
-    });
-  }
+  // One pass over the rows, each row's texts and styles looked at in place (an open of a long
+  // project has set most of what follows on every row already, and a cell that is so is left as
+  // it is): the serial number, a whole number's text as DecimalText gives it, counted up from the
+  // row before at the end of `digits`; the name's alignment by the level; the height; no check box.
+  char digits[16];
+  char* const end = digits + sizeof digits;
+  char* first = end - 1;
+  *first = '0';
   for (int row = 1; row < sheet.Rows(); ++row) {
-    AlignNameCell(sheet, row, display);
+    char* at = end - 1;
+    while (at >= first && *at == '9') *at-- = '0';
+    if (at < first) *--first = '1';
+    else ++*at;
+    const std::string_view serial(first, static_cast<std::size_t>(end - first));
+    const grid::RowTextsView texts = sheet.RowTexts(row);
+    const std::optional<int> alignment = NameAlignmentOf(texts, display);
+    const std::string_view held =
+        static_cast<std::size_t>(WorksheetColumn::Serial) < texts.size() ? std::string_view(texts[WorksheetColumn::Serial]) : "";
+    if (held != serial) sheet.SetTextMatrix(row, WorksheetColumn::Serial, serial);
+    bool restyled = false;
+    if (alignment) {
+      const grid::CellStyle* own = StyleIn(sheet, sheet.RowStyleIds(row), WorksheetColumn::Name);
+      if (own == nullptr || own->alignment != *alignment) {
+        sheet.SetCell(grid::CellAlignment, row, WorksheetColumn::Name, *alignment);
+        restyled = true;
+      }
+    }
     sheet.SetRowHeight(row, display.RowHeight);
-    // No check box: a cell without one is left as it is.
-    const grid::CellStyle* own = sheet.StyleAt(row, WorksheetColumn::ItemNumber);
+    const grid::CellStyle* own = restyled ? sheet.StyleAt(row, WorksheetColumn::ItemNumber)
+                                          : StyleIn(sheet, sheet.RowStyleIds(row), WorksheetColumn::ItemNumber);
     if (own != nullptr && own->checked != grid::kCheckNone)
       sheet.SetCell(grid::CellChecked, row, WorksheetColumn::ItemNumber, grid::kCheckNone);
   }
