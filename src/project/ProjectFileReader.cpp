@@ -50,8 +50,8 @@ std::string_view TrimView(std::string_view s) {
   return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-// out := the pieces one after another (none of them a view of out); out keeps its room from row
-// to row, and takes the pieces in one resize.
+// out := head and then each of rest (none of them a view of out); out keeps its room from row to
+// row, and takes them all in one resize.
 void JoinInto(std::string& out, std::string_view head, std::initializer_list<std::string_view> rest) {
   std::size_t size = head.size();
   for (const std::string_view p : rest) size += p.size();

@@ -365,7 +365,7 @@ namespace {
 // of every shape: a closing "|", a closing "||", more fields than columns, fewer, none, names
 // with and without their prefix, item rows of each level, a level beyond the looks, a quota
 // number below 1, a first field that looks like a header, a line too long for a row's own
-// bytes, a name whose prefix makes it so, and a value that ends the reading part-way.
+// bytes, a name whose prefix makes it so, and a value that ends the reading early.
 TEST(ProjectFileReader, RowsTheReadingMakesReadAsTheGeneralWayReadsThem) {
   const std::string longText(40000, 'x');
   const std::string longName(32766, 'n');
