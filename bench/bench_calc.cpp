@@ -60,6 +60,7 @@ GeneratedEstimate& IncompleteEstimate(int quotas) {
 void DropKept(GeneratedEstimate& estimate) {
   auto& state = estimate.Program().Module<hyd::calc::CalculationState>();
   state.RowCosts = {};
+  state.Collected.Clear();
   state.KeptRowNumbers.clear();
   state.KeptRowStamps.clear();
   state.UnpricedSection = {};
@@ -122,6 +123,25 @@ void BM_CalculationAfterEdit(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// F5 after an edit that makes it collect the resources in use again: the quota number of a quota
+// row half-way down typed anew (BM_CalculationAfterQuotaNumber), or one row put in above it or
+// taken out again (BM_CalculationAfterRowInserted).
+void CalculateAfter(benchmark::State& state, void (GeneratedEstimate::*edit)(int)) {
+  const int quotas = static_cast<int>(state.range(0));
+  GeneratedEstimate& estimate = Estimate(quotas);
+  for (auto _ : state) {
+    bench::Counted counted;
+    bench::Pause(state);
+    (estimate.*edit)(quotas);
+    bench::Resume(state);
+    estimate.Run();
+  }
+  if (!estimate.Completed()) state.SkipWithError("the calculation did not complete");
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+void BM_CalculationAfterQuotaNumber(benchmark::State& state) { CalculateAfter(state, &GeneratedEstimate::TypeOneQuotaNumber); }
+void BM_CalculationAfterRowInserted(benchmark::State& state) { CalculateAfter(state, &GeneratedEstimate::InsertOrRemoveOneRow); }
+
 // `afresh`: nothing kept from the run before either, as in the first F5 after opening a project.
 void CollectAndCalculate(benchmark::State& state, bool afresh) {
   GeneratedEstimate& estimate = Estimate(static_cast<int>(state.range(0)));
@@ -181,6 +201,8 @@ BENCHMARK(BM_ReadAndDecode)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::
 BENCHMARK(BM_Calculation)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculationCustomFormulas)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculationAfterEdit)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalculationAfterQuotaNumber)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalculationAfterRowInserted)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculationAfresh)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculationCustomFormulasAfresh)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculationIncomplete)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
