@@ -41,6 +41,26 @@ constexpr std::string_view kRoadFeeFiles[] = {"sjwjb\\车船养路费\\浙江养
 
 double RoundCents(double x) { return vb::Int(x * 100 + 0.50001) / 100; }
 
+// The texts of one row: taken at once where the grid has every column read, else cell by cell.
+class RowReader {
+ public:
+  RowReader(const grid::Grid& sheet, bool wide) : sheet_(sheet), wide_(wide) {}
+  void Of(int r) {
+    r_ = r;
+    if (wide_) texts_ = sheet_.RowTexts(r);
+  }
+  std::string_view operator()(int c) const {
+    if (!wide_) return sheet_.TextMatrix(r_, c);
+    return static_cast<std::size_t>(c) < texts_.size() ? std::string_view(texts_[static_cast<std::size_t>(c)]) : std::string_view();
+  }
+
+ private:
+  const grid::Grid& sheet_;
+  const bool wide_;
+  int r_ = 0;
+  grid::RowTextsView texts_;
+};
+
 class Collector {
  public:
   explicit Collector(const ResourceCollection& in, CollectionOutcome& out)
@@ -129,11 +149,21 @@ class Collector {
     // adjusted): its pairs are marked once a scan.
     std::vector<char> marked(rows_.Walks(), 0);
     std::vector<int32_t> walkOf;  // by the run's composition and kind: its walk, -1 not yet known
+    // Every column the scan reads is in the grid: a row's texts are taken at once (again after a
+    // write to the row, which may move them).
+    RowReader row(sheet_, sheet_.Cols() > std::max({col::QuotaNumber, col::FeeClass, col::RowKind, col::LibraryTag,
+                                                     col::IndirectRate, col::QuotaComposition}));
+    const auto set = [&](int r, int c, std::string_view t) {
+      if (row(c) == t) return;
+      sheet_.SetTextMatrix(r, c, t);
+      row.Of(r);
+    };
     for (int r = 1; r <= last; ++r) {
       if (in_.progress && (r % 256 == 1 || r == last)) in_.progress(r, last);
       const int32_t kept = rows_.Found(r);
       if (kept == CollectedRows::kNotQuota) continue;
-      if (kept == CollectedRows::kUnknown && NumberOf(sheet_.TextMatrix(r, col::QuotaNumber)) < 10000) {
+      if (kept == CollectedRows::kUnknown || !ratesStand) row.Of(r);
+      if (kept == CollectedRows::kUnknown && NumberOf(row(col::QuotaNumber)) < 10000) {
         rows_.SetFound(r, CollectedRows::kNotQuota);
         continue;
       }
@@ -141,18 +171,18 @@ class Collector {
         // Read again (kUnknown) where the row itself gives it no walk of its own to keep.
         bool again = false;
         if (kept == CollectedRows::kUnknown || !ratesStand) {
-          const double feeClass = NumberOf(sheet_.TextMatrix(r, col::FeeClass));
+          const double feeClass = NumberOf(row(col::FeeClass));
           if (feeClass > 0) {
-            const long k = vb::CLng(feeClass);
+            const long k = WholeNumber(feeClass);
             if (k > FeeRateSet::kMaxClass) {
               // A class the fee table does not have: the row keeps its rates and is reported.
               out_.problemRows.push_back(Name(r) + "  第" + std::to_string(r) + "行（取费类别超出0至35）");
               again = true;
             } else {
               const std::array<std::string, 3>& rates = ratesOf(k);
-              Set(r, col::MeasuresRate, rates[0]);
-              Set(r, col::SiteFundsRate, rates[1]);
-              Set(r, col::IndirectRate, rates[2]);
+              set(r, col::MeasuresRate, rates[0]);
+              set(r, col::SiteFundsRate, rates[1]);
+              set(r, col::IndirectRate, rates[2]);
             }
           }
         }
@@ -161,12 +191,13 @@ class Collector {
           if (kept >= 0) MarkWalk(kept, marked);
           continue;
         }
-        const double kind = NumberOf(sheet_.TextMatrix(r, col::RowKind));
-        if (sheet_.TextMatrix(r, col::QuotaComposition).empty() && kind == 0) {
+        const double kind = NumberOf(row(col::RowKind));
+        if (row(col::QuotaComposition).empty() && kind == 0) {
           FillComposition(r);
+          row.Of(r);
           again = true;  // the library's line, or none: looked up again
         }
-        const grid::TextRef composition = sheet_.TextMatrix(r, col::QuotaComposition);
+        const std::string_view composition = row(col::QuotaComposition);
         int32_t found = CollectedRows::kNoMarks;
         if (!(kind < 0 || (kind == 0 && composition.empty()))) {
           const ParsedComposition& f = compositions_->Of(composition);
@@ -184,7 +215,7 @@ class Collector {
           found = w;
         }
         // An enterprise row's codes are walked again by every collection (EnterpriseResources).
-        if (TrimmedView(sheet_.TextMatrix(r, col::LibraryTag)) == "企业") again = true;
+        if (TrimmedView(row(col::LibraryTag)) == "企业") again = true;
         rows_.SetFound(r, again ? CollectedRows::kUnknown : found);
       } catch (const vb::Error& e) {
         if (e.Number() == vb::kSubscriptOutOfRange) throw RowScanFailure{r};
@@ -414,9 +445,6 @@ class Collector {
   }
 
   std::string Name(int r) const { return std::string(TrimmedView(sheet_.TextMatrix(r, col::Name))); }
-  void Set(int r, int c, const std::string& text) {
-    if (sheet_.TextMatrix(r, c) != text) sheet_.SetTextMatrix(r, c, text);
-  }
 
   const ResourceCollection& in_;
   grid::Grid& sheet_;
