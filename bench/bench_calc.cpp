@@ -3,10 +3,12 @@
 // and 50,000 quota rows, ten resource pairs each, an item row before every 20 quotas, under part one
 // of the standard estimate rows. BM_Calculation runs with the resources in use already collected
 // (the usual F5 after the first); BM_CalculationWithCollection collects them every time, as the
-// first F5 after an edit does (BM_CalculationWithCollectionAfresh with nothing kept either, the first
+// first F5 after an edit does, no row written since (BM_CalculationWithCollectionAfresh with nothing kept either, the first
 // F5 after opening a project); BM_CalculationAfterEdit runs after one quantity was typed anew;
+// BM_CalculationAfterQuotaNumber and BM_CalculationAfterRowInserted after an edit that makes F5
+// collect the resources in use again (a quota number typed anew, a row put in or taken out);
 // BM_CalculationCustomFormulas prices through custom fee formulas
-// that compute the built-in chain. The Afresh ones drop the costings and row numbers the run before kept, as the
+// that compute the built-in chain. The Afresh ones drop the costings, row numbers and collected rows the run before kept, as the
 // first run after opening a project has none. BM_OpenAndCalculate opens the estimate's file into a started
 // program and calculates it, and counts the heap it then holds a worksheet row.
 // BM_CollectionRowsUnchanged is the collection 预算单价 runs as it opens, after F5 (no row changed).

@@ -311,7 +311,8 @@ class RowCoster {
 
   }
 
-  grid::TextRef Text(int c) const {
+  // Inline: a row's costing asks it of ten cells.
+  [[gnu::always_inline]] grid::TextRef Text(int c) const {
     if (readCells_) return static_cast<std::size_t>(c) < cells_.size() ? cells_[static_cast<std::size_t>(c)] : grid::TextRef();
     return sheet_.TextMatrix(row_, c);
   }
