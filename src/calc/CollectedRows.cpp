@@ -19,14 +19,41 @@ void CollectedRows::Clear() {
 }
 
 void CollectedRows::Follow(const grid::Grid& sheet) {
+  const auto rows = static_cast<std::size_t>(sheet.Rows());
+  if (found_.empty()) {
+    stamps_ = sheet.RowStamps();
+    found_.assign(rows, kUnknown);
+    version_ = sheet.TextVersion();
+    return;
+  }
+  // A stamp later than the version kept is a row written or made since: it is collected again.
+  // Every row where it was but for such rows (an edit in place): followed where it stands.
+  if (rows == stamps_.size()) {
+    bool inPlace = true;
+    for (std::size_t r = 0; r < rows && inPlace; ++r) {
+      const uint64_t now = sheet.RowStamp(static_cast<int>(r));
+      if (now == stamps_[r]) continue;
+      if (now > version_) {
+        stamps_[r] = now;  // its old stamp no row holds any more
+        found_[r] = kUnknown;
+      } else {
+        inPlace = false;
+      }
+    }
+    if (inPlace) {
+      version_ = sheet.TextVersion();
+      return;
+    }
+  }
   std::vector<uint64_t> now = sheet.RowStamps();
   std::vector<int32_t> found(now.size(), kUnknown);
   std::optional<StampIndex> index;  // made at the first row not where it was
-  for (std::size_t r = 0; r < now.size() && !found_.empty(); ++r) {
+  for (std::size_t r = 0; r < now.size(); ++r) {
     if (r < stamps_.size() && stamps_[r] == now[r]) {
       found[r] = found_[r];
       continue;
     }
+    if (now[r] > version_) continue;
     if (!index) index.emplace(stamps_);
     if (const int32_t from = index->Find(now[r]); from >= 0) found[r] = found_[static_cast<std::size_t>(from)];
   }
