@@ -109,6 +109,29 @@ class GeneratedEstimate {
     sheet.SetTextMatrix(r, col::Quantity, sheet.TextMatrix(r, col::Quantity) == "12.5" ? "13.5" : "12.5");
   }
 
+  // The quota number of that row typed anew (the same number), which makes the next F5 collect the
+  // resources in use again, as the worksheet does after such an edit.
+  void TypeOneQuotaNumber(int quotas) {
+    grid::Grid& sheet = program_->frmzhuct->VSFlexGrid1;
+    const int r = MiddleQuotaRow(quotas);
+    sheet.SetTextMatrix(r, col::QuotaNumber, std::string(sheet.TextMatrix(r, col::QuotaNumber)));
+    program_->ModPubVar.ProjectState.ProjectCalculated = 0;
+  }
+  // One empty row put in above that row, or the one put in before taken out again, in turn: the
+  // rows below move, and the next F5 collects the resources in use again.
+  void InsertOrRemoveOneRow(int quotas) {
+    grid::Grid& sheet = program_->frmzhuct->VSFlexGrid1;
+    const int r = MiddleQuotaRow(quotas);
+    if (sheet.TextMatrix(r, col::Name) == "插入的行") {
+      sheet.RemoveItem(r);
+    } else {
+      sheet.AddItem("", r);
+      sheet.SetTextMatrix(r, col::RowId, std::to_string(100 + sheet.Rows()));
+      sheet.SetTextMatrix(r, col::Name, "插入的行");
+    }
+    program_->ModPubVar.ProjectState.ProjectCalculated = 0;
+  }
+
   // The class-one fee rates (the chain as it is), the limit prices as budget prices, then F5 once,
   // which collects the resources in use.
   void Calculate() {

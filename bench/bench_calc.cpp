@@ -3,10 +3,12 @@
 // and 50,000 quota rows, ten resource pairs each, an item row before every 20 quotas, under part one
 // of the standard estimate rows. BM_Calculation runs with the resources in use already collected
 // (the usual F5 after the first); BM_CalculationWithCollection collects them every time, as the
-// first F5 after an edit does (BM_CalculationWithCollectionAfresh with nothing kept either, the first
+// first F5 after an edit does, no row written since (BM_CalculationWithCollectionAfresh with nothing kept either, the first
 // F5 after opening a project); BM_CalculationAfterEdit runs after one quantity was typed anew;
+// BM_CalculationAfterQuotaNumber and BM_CalculationAfterRowInserted after an edit that makes F5
+// collect the resources in use again (a quota number typed anew, a row put in or taken out);
 // BM_CalculationCustomFormulas prices through custom fee formulas
-// that compute the built-in chain. The Afresh ones drop the costings and row numbers the run before kept, as the
+// that compute the built-in chain. The Afresh ones drop the costings, row numbers and collected rows the run before kept, as the
 // first run after opening a project has none. BM_OpenAndCalculate opens the estimate's file into a started
 // program and calculates it, and counts the heap it then holds a worksheet row.
 // BM_CollectionRowsUnchanged is the collection 预算单价 runs as it opens, after F5 (no row changed).
@@ -60,6 +62,7 @@ GeneratedEstimate& IncompleteEstimate(int quotas) {
 void DropKept(GeneratedEstimate& estimate) {
   auto& state = estimate.Program().Module<hyd::calc::CalculationState>();
   state.RowCosts = {};
+  state.Collected.Clear();
   state.KeptRowNumbers.clear();
   state.KeptRowStamps.clear();
   state.UnpricedSection = {};
@@ -122,6 +125,25 @@ void BM_CalculationAfterEdit(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// F5 after an edit that makes it collect the resources in use again: the quota number of a quota
+// row half-way down typed anew (BM_CalculationAfterQuotaNumber), or one row put in above it or
+// taken out again (BM_CalculationAfterRowInserted).
+void CalculateAfter(benchmark::State& state, void (GeneratedEstimate::*edit)(int)) {
+  const int quotas = static_cast<int>(state.range(0));
+  GeneratedEstimate& estimate = Estimate(quotas);
+  for (auto _ : state) {
+    bench::Counted counted;
+    bench::Pause(state);
+    (estimate.*edit)(quotas);
+    bench::Resume(state);
+    estimate.Run();
+  }
+  if (!estimate.Completed()) state.SkipWithError("the calculation did not complete");
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+void BM_CalculationAfterQuotaNumber(benchmark::State& state) { CalculateAfter(state, &GeneratedEstimate::TypeOneQuotaNumber); }
+void BM_CalculationAfterRowInserted(benchmark::State& state) { CalculateAfter(state, &GeneratedEstimate::InsertOrRemoveOneRow); }
+
 // `afresh`: nothing kept from the run before either, as in the first F5 after opening a project.
 void CollectAndCalculate(benchmark::State& state, bool afresh) {
   GeneratedEstimate& estimate = Estimate(static_cast<int>(state.range(0)));
@@ -181,6 +203,8 @@ BENCHMARK(BM_ReadAndDecode)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::
 BENCHMARK(BM_Calculation)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculationCustomFormulas)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculationAfterEdit)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalculationAfterQuotaNumber)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalculationAfterRowInserted)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculationAfresh)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculationCustomFormulasAfresh)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculationIncomplete)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,8 @@
 // deps: hyd_calc hyd_project hyd_test_support
 // A whole session on the largest projects, as the user runs it in the started program: 打开 a
 // generated estimate of 500,000 quota rows (525,000 worksheet rows), F5 (the first, which collects
-// the resources in use and costs every row afresh), F5 again, F5 after one cell's edit, 保存, each step against reading and
+// the resources in use and costs every row afresh), F5 again, F5 after one cell's edit, F5 after a
+// quota number typed anew (which collects the resources in use again), 保存, each step against reading and
 // decoding the same file (BM_ReadAndDecode) in the same run. Each step's peak memory is measured
 // as the operating system sees it: the process's peak resident set during the step (VmHWM, reset
 // before it), less what the started program held before the open, a worksheet row
@@ -146,15 +147,17 @@ void BM_Open(benchmark::State& state) {
   Report(state, session);
 }
 
-// Which F5: the first after the open, the one after it, or one after one cell's edit (the
-// quantity of a quota row half-way down typed anew).
-enum class Run { kFirst, kAgain, kAfterEdit };
+// Which F5: the first after the open, the one after it, one after one cell's edit (the quantity
+// of a quota row half-way down typed anew), or one after an edit that makes it collect the
+// resources in use again (that row's quota number typed anew).
+enum class Run { kFirst, kAgain, kAfterEdit, kAfterQuotaNumber };
 void Calculate(benchmark::State& state, Run run) {
   Session& session = SessionOf(state);
   for (auto _ : state) {
     bench::Pause(state);
     session.OpenedAndCalculated(run != Run::kFirst);
     if (run == Run::kAfterEdit) session.Program().EditOneQuantity(static_cast<int>(state.range(0)));
+    if (run == Run::kAfterQuotaNumber) session.Program().TypeOneQuotaNumber(static_cast<int>(state.range(0)));
     ResetPeak();
     bench::Resume(state);
     bench::Counted counted;
@@ -166,6 +169,7 @@ void Calculate(benchmark::State& state, Run run) {
 void BM_FirstCalculation(benchmark::State& state) { Calculate(state, Run::kFirst); }
 void BM_Calculation(benchmark::State& state) { Calculate(state, Run::kAgain); }
 void BM_CalculationAfterEdit(benchmark::State& state) { Calculate(state, Run::kAfterEdit); }
+void BM_CalculationAfterQuotaNumber(benchmark::State& state) { Calculate(state, Run::kAfterQuotaNumber); }
 
 void BM_Save(benchmark::State& state) {
   Session& session = SessionOf(state);
@@ -205,6 +209,7 @@ BENCHMARK(BM_Open)->Apply(Sizes);
 BENCHMARK(BM_FirstCalculation)->Apply(Sizes);
 BENCHMARK(BM_Calculation)->Apply(Sizes);
 BENCHMARK(BM_CalculationAfterEdit)->Apply(Sizes);
+BENCHMARK(BM_CalculationAfterQuotaNumber)->Apply(Sizes);
 BENCHMARK(BM_Save)->Apply(Sizes);
 BENCHMARK(BM_ReadAndDecode)->Apply(Sizes);
 

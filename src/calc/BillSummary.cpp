@@ -128,6 +128,7 @@ void FinishFreeTable(RunContext& run) {
   if (lastNamed == run.Rows() - 1) {
     sheet.SetRows(run.Rows() + 1);
     run.costedCellsWritten = true;
+    if (run.collected) run.collected->Clear();
     run.LoadRowCache();
     const int added = run.Rows() - 1;
     run.SetNumber(added, col::RowId, maxId + 1);

@@ -4,6 +4,7 @@
 // cell is empty after trimming blanks, and numbers go back as plain decimal text (vb::CStr).
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -123,7 +124,23 @@ class ParsedCompositions {
   // Looked up by the cell's text in place, copied only when it is new.
   struct TextHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    // Eight bytes at a time: every row's composition is looked up, and most are long.
+    std::size_t operator()(std::string_view s) const {
+      uint64_t h = 0xCBF29CE484222325ull ^ s.size();
+      std::size_t at = 0;
+      for (; at + 8 <= s.size(); at += 8) {
+        uint64_t w;
+        std::memcpy(&w, s.data() + at, 8);
+        h = (h ^ w) * 0x100000001B3ull;
+        h ^= h >> 29;
+      }
+      if (at < s.size()) {
+        uint64_t w = 0;
+        std::memcpy(&w, s.data() + at, s.size() - at);
+        h = (h ^ w) * 0x100000001B3ull;
+      }
+      return static_cast<std::size_t>(h ^ (h >> 32));
+    }
   };
   std::unordered_map<std::string, ParsedComposition, TextHash, std::equal_to<>> parsed_;
 };

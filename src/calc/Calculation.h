@@ -65,6 +65,9 @@ struct CalculationState {
   UnpricedRowsSectionKept UnpricedSection;
   // The enterprise quota rows' codes as the last collection found them (ResourceCollection).
   EnterpriseRowCodes EnterpriseCodes;
+  // What the last collection found in each row, by the rows' stamps, carried through the
+  // calculations since (ResourceCollection::collected).
+  CollectedRows Collected;
   // The last completed run's rows priced without part of their cost: how many, and the first ones
   // as "name  第r行  定额q" lines. The first printed, previewed or exported table after that run
   // says so once and clears `IncompleteNoticeDue`.

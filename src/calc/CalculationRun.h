@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/Calculation.h"
+#include "calc/CollectedRows.h"
 #include "calc/InexactAmounts.h"
 #include "calc/RowCosting.h"
 #include "calc/RowNumbers.h"
@@ -47,6 +48,11 @@ struct RunContext {
   std::vector<InexactRow> InexactRows;
   // The run's compositions as read, shared by the collection and the costing.
   ParsedCompositions* compositions = nullptr;
+  // What the collection found in each row, told of every cell the run writes (Set) that it reads
+  // and of rows added or removed, so that it still holds for the rows as the run leaves them.
+  CollectedRows* collected = nullptr;
+  // The texts Set wrote: while they are all the worksheet's changes, no other writer is at work.
+  uint64_t textsWritten = 0;
 
   // The numbers of the cells every stage reads again and again, kept beside the grid for the
   // run: Set keeps them current, LoadRowCache reads them all (at the start, and after a stage

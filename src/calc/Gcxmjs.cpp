@@ -59,6 +59,7 @@ CollectionOutcome Collect(HydBudget& program, ParsedCompositions* compositions =
   in.keepMarks = scans && onlyPrices;
   in.compositions = compositions;
   in.enterpriseCodes = &program.Module<CalculationState>().EnterpriseCodes;
+  in.collected = &program.Module<CalculationState>().Collected;
   onlyPrices = false;
   CollectionOutcome out;
   {
@@ -154,7 +155,11 @@ void Gcxmjs(HydBudget& program) {
   run.compositions = &compositions;
   bool messageShown = false;
   std::string reason;
+  run.collected = &state.Collected;
   try {
+    // What the last collection found follows the rows through this run: onto the rows as they
+    // stand now, by the collection itself where it runs.
+    if (pub.ProjectState.ProjectCalculated != 0 && !state.Collected.Empty()) state.Collected.Follow(main.VSFlexGrid1);
     if (pub.ProjectState.ProjectCalculated == 0) {
       CollectionOutcome collected = Collect(program, &compositions);
       if (!collected.completed) {
@@ -167,6 +172,7 @@ void Gcxmjs(HydBudget& program) {
     }
     SetPanel(main, "stazt1", "计算");
     SetPanel(main, "stazt2", "计算建安费");
+    const uint64_t versionBeforePasses = main.VSFlexGrid1.TextVersion(), writesBeforePasses = run.textsWritten;
     {
       // The window redraws once, not for every cell the passes write.
       const grid::HeldNotices held(main.VSFlexGrid1);
@@ -186,6 +192,13 @@ void Gcxmjs(HydBudget& program) {
     run.versionAfterPasses = versionAfterPasses;
     std::vector<uint64_t> stamps;
     if (run.cache.size() == static_cast<std::size_t>(main.VSFlexGrid1.Rows())) stamps = main.VSFlexGrid1.RowStamps();
+    // What each row found in the collection, for the rows as the passes leave them: while the passes'
+    // own writes are every change since the collection's stamps, those stand but where it was told.
+    if (!state.Collected.Empty()) {
+      const bool onlyOwnWrites = state.Collected.Version() == versionBeforePasses &&
+                                 versionAfterPasses - versionBeforePasses == run.textsWritten - writesBeforePasses;
+      state.Collected.Settle(stamps.empty() ? main.VSFlexGrid1.RowStamps() : stamps, versionAfterPasses, onlyOwnWrites);
+    }
     run.UnsetFeeClasses = UnsetFeeClasses(main.VSFlexGrid1, pub.ProjectRecords.FeeRateSet, &run.cache);
     run.InexactRows = RowsWithInexactAmounts(main.VSFlexGrid1);
     ReportOutput report = ComposeCalculationReport(run);
@@ -235,7 +248,9 @@ void Gcxmjs(HydBudget& program) {
     }
   }
   // A run that stopped part-way must not look like a finished one; the next run starts again
-  // with the collection of resources in use.
+  // with the collection of resources in use, of every row.
+  state.Collected.Clear();
+  run.collected = nullptr;
   {
     const grid::HeldNotices held(main.VSFlexGrid1);
     run.ClearOwedUnitPrices();

@@ -168,7 +168,9 @@ void RunPricingPass(RunContext& run) {
   CompositionWalks walks;
   const RowCostingInputs in{run.sheet,         pub.ResourceTables, records.FeeRateSet, records.ProjectProperties,
                             records.PriceAdjustment, &run.formulas,     message,            run.formulaMessage,
-                            compiled ? &*compiled : nullptr, run.compositions, run.compositions ? &walks : nullptr};
+                            compiled ? &*compiled : nullptr, run.compositions, run.compositions ? &walks : nullptr,
+                            // Custom formulas may write cells the numbers were read from.
+                            records.FeeRateSet.CustomFormulaMode != 8 ? &run.cache : nullptr};
   RowCostMemo& memo = run.state.RowCosts;
   memo.Begin(in);
   if (memo.KeepsNone()) {

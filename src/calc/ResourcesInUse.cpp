@@ -41,11 +41,32 @@ constexpr std::string_view kRoadFeeFiles[] = {"sjwjb\\车船养路费\\浙江养
 
 double RoundCents(double x) { return vb::Int(x * 100 + 0.50001) / 100; }
 
+// The texts of one row: taken at once where the grid has every column read, else cell by cell.
+class RowReader {
+ public:
+  RowReader(const grid::Grid& sheet, bool wide) : sheet_(sheet), wide_(wide) {}
+  void Of(int r) {
+    r_ = r;
+    if (wide_) texts_ = sheet_.RowTexts(r);
+  }
+  std::string_view operator()(int c) const {
+    if (!wide_) return sheet_.TextMatrix(r_, c);
+    return static_cast<std::size_t>(c) < texts_.size() ? std::string_view(texts_[static_cast<std::size_t>(c)]) : std::string_view();
+  }
+
+ private:
+  const grid::Grid& sheet_;
+  const bool wide_;
+  int r_ = 0;
+  grid::RowTextsView texts_;
+};
+
 class Collector {
  public:
   explicit Collector(const ResourceCollection& in, CollectionOutcome& out)
       : in_(in), sheet_(in.sheet), res_(in.pub.ResourceTables), out_(out),
-        compositions_(in.compositions ? in.compositions : &own_) {}
+        compositions_(in.compositions ? in.compositions : &own_),
+        rows_(in.collected ? *in.collected : ownRows_) {}
 
   void Run() {
     rowsStand_ = in_.pub.ProjectState.ProjectCalculated != 0;
@@ -94,10 +115,26 @@ class Collector {
   }
 
   void ScanRows() {
+    try {
+      ScanEveryRow();
+    } catch (...) {
+      rows_.Clear();  // what a failed scan found is no row's
+      throw;
+    }
+    if (in_.keepMarks) rows_.Clear();  // the marks were not read: nothing is known of the rows
+    else if (in_.collected) rows_.Stamp(sheet_, in_.pub.ProjectRecords.FeeRateSet.FeeRateTable);
+    scanned_ = true;
+  }
+
+  void ScanEveryRow() {
     if (!in_.keepMarks)
       for (long c = 1; c <= 6000; ++c) res_.ResourceInUse[c] = 0;
     const int last = sheet_.Rows() - 1;
     const FeeRateSet& fees = in_.pub.ProjectRecords.FeeRateSet;
+    if (in_.keepMarks) rows_.Clear();
+    else if (in_.collected) rows_.Follow(sheet_);
+    // A row found kept holds the rates it was given while the fee table is as it was then.
+    const bool ratesStand = rows_.RatesOf(fees.FeeRateTable);
     // The three rate texts of each class, written once for all its rows.
     std::vector<std::optional<std::array<std::string, 3>>> rateTexts(FeeRateSet::kMaxClass + 1);
     const auto ratesOf = [&](long k) -> const std::array<std::string, 3>& {
@@ -108,49 +145,109 @@ class Collector {
                                            NumberText(fees.FeeRateTable[FeeRateSet::IndirectRateIndex(k)])};
       return *texts;
     };
-    std::vector<bool> walked;  // by composition and kind: its pairs marked in this scan
+    // A walk marks the same resources for every row of its composition and kind (library or
+    // adjusted): its pairs are marked once a scan.
+    std::vector<char> marked(rows_.Walks(), 0);
+    std::vector<int32_t> walkOf;  // by the run's composition and kind: its walk, -1 not yet known
+    // Every column the scan reads is in the grid: a row's texts are taken at once (again after a
+    // write to the row, which may move them).
+    RowReader row(sheet_, sheet_.Cols() > std::max({col::QuotaNumber, col::FeeClass, col::RowKind, col::LibraryTag,
+                                                     col::IndirectRate, col::QuotaComposition}));
+    const auto set = [&](int r, int c, std::string_view t) {
+      if (row(c) == t) return;
+      sheet_.SetTextMatrix(r, c, t);
+      row.Of(r);
+    };
     for (int r = 1; r <= last; ++r) {
       if (in_.progress && (r % 256 == 1 || r == last)) in_.progress(r, last);
-      if (NumberOf(sheet_.TextMatrix(r, col::QuotaNumber)) < 10000) continue;
+      const int32_t kept = rows_.Found(r);
+      if (kept == CollectedRows::kNotQuota) continue;
+      if (kept == CollectedRows::kUnknown || !ratesStand) row.Of(r);
+      if (kept == CollectedRows::kUnknown && NumberOf(row(col::QuotaNumber)) < 10000) {
+        rows_.SetFound(r, CollectedRows::kNotQuota);
+        continue;
+      }
       try {
-        const double feeClass = NumberOf(sheet_.TextMatrix(r, col::FeeClass));
-        if (feeClass > 0) {
-          const long k = vb::CLng(feeClass);
-          if (k > FeeRateSet::kMaxClass) {
-            // A class the fee table does not have: the row keeps its rates and is reported.
-            out_.problemRows.push_back(Name(r) + "  第" + std::to_string(r) + "行（取费类别超出0至35）");
-          } else {
-            const std::array<std::string, 3>& rates = ratesOf(k);
-            Set(r, col::MeasuresRate, rates[0]);
-            Set(r, col::SiteFundsRate, rates[1]);
-            Set(r, col::IndirectRate, rates[2]);
+        // Read again (kUnknown) where the row itself gives it no walk of its own to keep.
+        bool again = false;
+        if (kept == CollectedRows::kUnknown || !ratesStand) {
+          const double feeClass = NumberOf(row(col::FeeClass));
+          if (feeClass > 0) {
+            const long k = WholeNumber(feeClass);
+            if (k > FeeRateSet::kMaxClass) {
+              // A class the fee table does not have: the row keeps its rates and is reported.
+              out_.problemRows.push_back(Name(r) + "  第" + std::to_string(r) + "行（取费类别超出0至35）");
+              again = true;
+            } else {
+              const std::array<std::string, 3>& rates = ratesOf(k);
+              set(r, col::MeasuresRate, rates[0]);
+              set(r, col::SiteFundsRate, rates[1]);
+              set(r, col::IndirectRate, rates[2]);
+            }
           }
         }
         if (in_.keepMarks) continue;
-        const double kind = NumberOf(sheet_.TextMatrix(r, col::RowKind));
-        if (sheet_.TextMatrix(r, col::QuotaComposition).empty() && kind == 0) FillComposition(r);
-        const grid::TextRef composition = sheet_.TextMatrix(r, col::QuotaComposition);
-        if (kind < 0 || (kind == 0 && composition.empty())) continue;
-        const ParsedComposition& f = compositions_->Of(composition);
-        // A composition marks the same resources for every row of its kind (library or adjusted):
-        // its pairs are walked once a scan.
-        const std::size_t walk = 2 * f.Index() + (kind > 0 ? 1 : 0);
-        if (walk < walked.size() && walked[walk]) continue;
-        for (int k = kind > 0 ? 1 : 2; k <= 200; k += 2) {
-          if (k > f.Count()) break;  // the end of the record ends the pairs too
-          const double c = f.Value(k);
-          if (c < 0) break;
-          if (k + 1 > 200) throw vb::Error(vb::kSubscriptOutOfRange);  // no field 201
-          if (f.Value(k + 1) != 0) Mark(WholeNumber(c));
+        if (kept != CollectedRows::kUnknown) {
+          if (kept >= 0) MarkWalk(kept, marked);
+          continue;
         }
-        if (walk >= walked.size()) walked.resize(2 * walk + 2, false);
-        walked[walk] = true;
+        const double kind = NumberOf(row(col::RowKind));
+        if (row(col::QuotaComposition).empty() && kind == 0) {
+          FillComposition(r);
+          row.Of(r);
+          again = true;  // the library's line, or none: looked up again
+        }
+        const std::string_view composition = row(col::QuotaComposition);
+        int32_t found = CollectedRows::kNoMarks;
+        if (!(kind < 0 || (kind == 0 && composition.empty()))) {
+          const ParsedComposition& f = compositions_->Of(composition);
+          const std::size_t walk = 2 * f.Index() + (kind > 0 ? 1 : 0);
+          if (walk >= walkOf.size()) walkOf.resize(2 * walk + 2, -1);
+          int32_t& w = walkOf[walk];
+          if (w < 0) w = rows_.WalkOf(composition, kind > 0);
+          if (w < 0) {
+            w = rows_.AddWalk(composition, kind > 0, WalkPairs(f, kind > 0));
+            marked.resize(rows_.Walks(), 0);
+            marked[static_cast<std::size_t>(w)] = 1;
+          } else {
+            MarkWalk(w, marked);
+          }
+          found = w;
+        }
+        // An enterprise row's codes are walked again by every collection (EnterpriseResources).
+        if (TrimmedView(row(col::LibraryTag)) == "企业") again = true;
+        rows_.SetFound(r, again ? CollectedRows::kUnknown : found);
       } catch (const vb::Error& e) {
         if (e.Number() == vb::kSubscriptOutOfRange) throw RowScanFailure{r};
         throw;
       }
     }
     if (in_.progress) in_.progress(0, 0);
+  }
+
+  // Marks the resources of the pairs of f with a consumption, and gives their codes in order.
+  std::vector<int32_t> WalkPairs(const ParsedComposition& f, bool adjusted) {
+    std::vector<int32_t> codes;
+    for (int k = adjusted ? 1 : 2; k <= 200; k += 2) {
+      if (k > f.Count()) break;  // the end of the record ends the pairs too
+      const double c = f.Value(k);
+      if (c < 0) break;
+      if (k + 1 > 200) throw vb::Error(vb::kSubscriptOutOfRange);  // no field 201
+      if (f.Value(k + 1) != 0) {
+        const long code = WholeNumber(c);
+        Mark(code);
+        codes.push_back(static_cast<int32_t>(code));
+      }
+    }
+    return codes;
+  }
+
+  // The codes of walk w marked, once a scan.
+  void MarkWalk(int32_t w, std::vector<char>& marked) {
+    char& done = marked[static_cast<std::size_t>(w)];
+    if (done) return;
+    for (const int32_t c : rows_.Walk(w)) Mark(c);
+    done = 1;
   }
 
   // An enterprise quota brings its resources when it comes in; a resource the enterprise editor
@@ -161,7 +258,7 @@ class Collector {
     EnterpriseRowCodes& found = in_.enterpriseCodes ? *in_.enterpriseCodes : own;
     if (!rowsStand_ || !found.known) {
       found = {};
-      found.codes = EnterpriseRowCodesNow();
+      found.codes = EnterpriseRowCodesNow(scanned_);
       found.known = true;
     }
     std::vector<long> wanted;
@@ -184,9 +281,11 @@ class Collector {
 
   // The codes of the enterprise quota rows' compositions, each once: a long project without such
   // rows is walked once after an edit, not at every collection.
-  std::vector<long> EnterpriseRowCodesNow() {
+  // `scanned`: this collection scanned the rows, and a row it found kept is no enterprise row.
+  std::vector<long> EnterpriseRowCodesNow(bool scanned) {
     std::vector<long> codes;
     for (int r = 1; r < sheet_.Rows(); ++r) {
+      if (scanned && rows_.Found(r) != CollectedRows::kUnknown) continue;
       if (TrimmedView(sheet_.TextMatrix(r, col::LibraryTag)) != "企业") continue;
       if (NumberOf(sheet_.TextMatrix(r, col::QuotaNumber)) < 10000) continue;
       const double kind = NumberOf(sheet_.TextMatrix(r, col::RowKind));
@@ -346,9 +445,6 @@ class Collector {
   }
 
   std::string Name(int r) const { return std::string(TrimmedView(sheet_.TextMatrix(r, col::Name))); }
-  void Set(int r, int c, const std::string& text) {
-    if (sheet_.TextMatrix(r, c) != text) sheet_.SetTextMatrix(r, c, text);
-  }
 
   const ResourceCollection& in_;
   grid::Grid& sheet_;
@@ -356,7 +452,10 @@ class Collector {
   CollectionOutcome& out_;
   ParsedCompositions own_;
   ParsedCompositions* compositions_;
+  CollectedRows ownRows_;
+  CollectedRows& rows_;
   bool rowsStand_ = false;  // no row changed since the last collection
+  bool scanned_ = false;    // the rows were scanned, and rows_ follows them
 };
 
 }  // namespace

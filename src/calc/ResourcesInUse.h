@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/CollectedRows.h"
 #include "mainwindow/ModPubVar.h"
 #include "platform/grid/Grid.h"
 
@@ -41,6 +42,10 @@ struct ResourceCollection {
   // (ProjectCalculated 1 as this one starts) their enterprise codes are taken from here, not from
   // a walk of every row; otherwise the walk fills it again. Each collection walks without it.
   EnterpriseRowCodes* enterpriseCodes = nullptr;
+  // Kept from one collection to the next: what each row found, by its stamp. The scan takes it
+  // for every row whose texts did not change since and reads only the others; it leaves what this
+  // scan found (nothing where the scan failed or kept the marks). Each row is read without it.
+  CollectedRows* collected = nullptr;
 };
 
 struct CollectionOutcome {

@@ -113,12 +113,17 @@ class RowCoster {
               "\r\n \r\n" + "请删除该定额号，然后再添加试试。（" + "第" + RowText() + " 行）");
       N = 100;
     }
-    const double quantity = Value(col::Quantity);
+    // The row's numbers as the pass read them, where it did (the same reading of the same texts).
+    const RowNumbers* numbers = in_.numbers && static_cast<std::size_t>(row_) < in_.numbers->size() &&
+                                        !(*in_.numbers)[static_cast<std::size_t>(row_)].unreadable
+                                    ? &(*in_.numbers)[static_cast<std::size_t>(row_)]
+                                    : nullptr;
+    const double quantity = numbers ? numbers->quantity : Value(col::Quantity);
     const double Q = quantity == 0 ? 0.000000001 : quantity;
 
     // The composition walk.
     const std::string_view composition = Text(col::QuotaComposition);
-    const bool adjusted = Value(col::RowKind) > 0;
+    const bool adjusted = (numbers ? numbers->kind : Value(col::RowKind)) > 0;
     Sums sums;
     if (in_.compositions) {
       const ParsedComposition& f = in_.compositions->Of(composition);
@@ -306,7 +311,8 @@ class RowCoster {
 
   }
 
-  grid::TextRef Text(int c) const {
+  // Inline: a row's costing asks it of ten cells.
+  [[gnu::always_inline]] grid::TextRef Text(int c) const {
     if (readCells_) return static_cast<std::size_t>(c) < cells_.size() ? cells_[static_cast<std::size_t>(c)] : grid::TextRef();
     return sheet_.TextMatrix(row_, c);
   }

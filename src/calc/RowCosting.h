@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/RowNumbers.h"
 #include "platform/grid/Grid.h"
 #include "project/ProjectRecords.h"
 #include "quota/ResourceTables.h"
@@ -86,6 +87,9 @@ struct RowCostingInputs {
   ParsedCompositions* compositions = nullptr;
   // The composition walks of one pricing pass, when it keeps them (with `compositions` only).
   CompositionWalks* walks = nullptr;
+  // The numbers of the worksheet's rows as the pass keeps them current (RunContext::cache), when
+  // nothing but the pass writes the cells: a row's quantity and kind are taken from there.
+  const std::vector<RowNumbers>* numbers = nullptr;
 };
 
 // The resources a row's costing counted at 0, whose cost the row therefore lacks.

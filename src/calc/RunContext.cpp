@@ -7,6 +7,7 @@
 
 #include "calc/CalcCells.h"
 #include "calc/CalculationRun.h"
+#include "calc/StampIndex.h"
 #include "platform/vb/Error.h"
 #include "shared/CostBaseTokens.h"
 #include "shared/Evaluator.h"
@@ -67,39 +68,6 @@ bool IsCached(int c) {
     if (k == c) return true;
   return false;
 }
-
-}  // namespace
-
-namespace {
-
-// The rows of the last completed run by their stamps, made when a row is not where that run left
-// it (rows removed or moved above it): open addressing over the run's stamps.
-class StampIndex {
- public:
-  explicit StampIndex(std::span<const uint64_t> stamps) : stamps_(stamps) {
-    std::size_t size = 16;
-    while (size < stamps.size() * 2) size <<= 1;
-    slots_.assign(size, -1);
-    mask_ = size - 1;
-    for (std::size_t j = 0; j < stamps.size(); ++j) {
-      std::size_t h = Slot(stamps[j]);
-      while (slots_[h] >= 0) h = (h + 1) & mask_;
-      slots_[h] = static_cast<int32_t>(j);
-    }
-  }
-  // The row that held `stamp`, -1 none.
-  int32_t Find(uint64_t stamp) const {
-    for (std::size_t h = Slot(stamp); slots_[h] >= 0; h = (h + 1) & mask_)
-      if (stamps_[static_cast<std::size_t>(slots_[h])] == stamp) return slots_[h];
-    return -1;
-  }
-
- private:
-  std::size_t Slot(uint64_t stamp) const { return static_cast<std::size_t>((stamp * 0x9E3779B97F4A7C15ull) >> 20) & mask_; }
-  std::span<const uint64_t> stamps_;
-  std::vector<int32_t> slots_;
-  std::size_t mask_ = 0;
-};
 
 }  // namespace
 
@@ -238,6 +206,8 @@ std::string RunContext::Trimmed(int r, int c) const { return std::string(Trimmed
 void RunContext::Set(int r, int c, std::string_view text) {
   if (sheet.TextMatrix(r, c) == text) return;
   sheet.SetTextMatrix(r, c, text);
+  ++textsWritten;
+  if (collected && CollectedRows::Reads(c)) collected->Written(r);
   const bool costed = RowCostMemo::Costed(c);
   if (costed) costedCellsWritten = true;
   if (r < 0 || static_cast<std::size_t>(r) >= cache.size()) return;
@@ -364,6 +334,7 @@ void RunContext::AddUnpriced(int r, const SharedReason& reason) {
 void RunContext::RemoveRow(int r) {
   sheet.RemoveItem(r);
   costedCellsWritten = true;
+  if (collected) collected->Clear();  // its rows by index no longer the worksheet's
   // The listed rows below it now stand a row higher; their numbers in the list stay.
   for (auto row = UnpricedRows.rbegin(); row != UnpricedRows.rend() && row->at > r; ++row) --row->at;
 }

@@ -226,15 +226,29 @@ TEST_F(EstimateRunTest, ARunFromTheKeptCostingsIsAFreshRun) {
     o.push_back(std::to_string(Pub().ProjectState.FormulaContextRow));
     return o;
   };
-  const auto compare = [&](const char* change) {
+  // `collects`: the edit makes F5 collect the resources in use again (the marks compared too).
+  const auto compare = [&](const char* change, bool collects = false) {
     SCOPED_TRACE(change);
     const std::vector<std::string> before = cells();
+    const hyd::ResourceTables tables = Pub().ResourceTables;
+    const auto inUse = [&] {
+      std::vector<int> marks;
+      for (long c = 0; c <= hyd::ResourceTables::kMaxCode; ++c) marks.push_back(Pub().ResourceTables.ResourceInUse[c]);
+      return marks;
+    };
+    if (collects) Pub().ProjectState.ProjectCalculated = 0;
     RunF5();
     const std::vector<std::string> fromKept = outcome();
+    const std::vector<int> marksFromKept = inUse();
     for (int r = 0, i = 0; r < Sheet().Rows(); ++r)
       for (int c = 0; c < Sheet().Cols(); ++c) Sheet().SetTextMatrix(r, c, before[static_cast<std::size_t>(i++)]);
-    // Afresh: no kept costing and no row numbers of the run before.
+    if (collects) {
+      Pub().ResourceTables = tables;
+      Pub().ProjectState.ProjectCalculated = 0;
+    }
+    // Afresh: no kept costing, no row numbers of the run before, nothing the collection found.
     hyd::calc::CalculationState& state = Program().Module<hyd::calc::CalculationState>();
+    state.Collected.Clear();
     state.RowCosts = {};
     state.KeptRowNumbers.clear();
     state.KeptRowStamps.clear();
@@ -242,6 +256,7 @@ TEST_F(EstimateRunTest, ARunFromTheKeptCostingsIsAFreshRun) {
     state.KeptRowNumbersVersion = 0;
     RunF5();
     EXPECT_EQ(fromKept, outcome());
+    EXPECT_EQ(marksFromKept, inUse());
   };
   compare("nothing");
   compare("nothing, twice");
@@ -299,7 +314,38 @@ TEST_F(EstimateRunTest, ARunFromTheKeptCostingsIsAFreshRun) {
     Sheet().SetTextMatrix(at, col::RowId, "109");
   }
   compare("a quota row removed and an empty row put in its place");
+  // Edits after which F5 collects the resources in use again: each row it found before and whose
+  // texts did not change since is taken as it was, the rest read again.
+  compare("nothing, collected again", true);
+  Sheet().SetTextMatrix(RowOf(101), col::QuotaNumber, "10001");
+  compare("a quota number typed anew", true);
+  Sheet().SetTextMatrix(RowOf(102), col::QuotaComposition, "");
+  Sheet().SetTextMatrix(RowOf(102), col::QuotaNumber, "10001");
+  compare("another quota, its composition read from the library", true);
+  Insert(101, 110, Quota("10042", "蛙式打夯机夯实", "300"));
+  compare("a quota row inserted", true);
+  Sheet().SetRowPosition(RowOf(110), RowOf(100));
+  compare("a quota row moved", true);
+  Sheet().RemoveItem(RowOf(110));
+  compare("a quota row removed", true);
+  {
+    std::vector<std::string> pasted;
+    for (int c = 0; c < Sheet().Cols(); ++c) pasted.emplace_back(Sheet().TextMatrix(RowOf(101), c));
+    pasted[col::RowId] = std::to_string(111);
+    pasted[col::QuotaComposition] = "10001,1,10,999,2,1023,.5";
+    const int at = RowOf(102) + 1;
+    Sheet().AddItem("", at);
+    Sheet().SetRowTexts(at, pasted);
+  }
+  compare("a quota row pasted", true);
+  Sheet().SetTextMatrix(RowOf(111), col::FeeClass, "0");
+  compare("a fee class", true);
   hyd::FeeRateSet& fees = Pub().ProjectRecords.FeeRateSet;
+  fees.FeeRateTable[hyd::FeeRateSet::SiteRateIndex(1)] = 1.5;
+  compare("a rate of the fee table", true);
+  Sheet().SetTextMatrix(RowOf(111), col::QuotaComposition, "10001,1,12,999,2,1023,.5");
+  compare("a composition written without a collection");
+  compare("then collected", true);
   fees.ProfitRate = 8;
   compare("the profit rate");
   // The built-in chain as custom formulas, compiled (kept rows while their texts stay), then one

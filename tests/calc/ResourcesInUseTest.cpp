@@ -173,3 +173,111 @@ INSTANTIATE_TEST_SUITE_P(Compositions, PartialPriceTest, ::testing::ValuesIn(kPa
                          [](const ::testing::TestParamInfo<PartialPriceCase>& info) { return std::string(info.param.what); });
 
 }  // namespace
+
+// A collection that takes what it found before in the rows not written since leaves exactly what a
+// collection of every row leaves (the marks, the rates, the compositions read from the library,
+// the rows reported, the derived prices, the failure), after each kind of edit in turn: the same
+// rows collected in a grid of their own with nothing kept are the measure.
+class KeptCollectionTest : public ResourcesInUseTest {
+ protected:
+  using Texts = std::vector<std::vector<std::string>>;
+  struct Outcome {
+    bool completed = false;
+    std::vector<std::string> problemRows, messages;
+    Texts texts;
+    std::vector<double> inUse, budget, overLimit;
+    bool operator==(const Outcome&) const = default;
+  };
+
+  static Texts TextsOf(const grid::Grid& sheet) {
+    Texts texts(static_cast<std::size_t>(sheet.Rows()));
+    for (int r = 0; r < sheet.Rows(); ++r)
+      for (int c = 0; c < sheet.Cols(); ++c) texts[static_cast<std::size_t>(r)].emplace_back(sheet.TextMatrix(r, c));
+    return texts;
+  }
+
+  Outcome CollectOn(grid::Grid& sheet, hyd::calc::CollectedRows* kept) {
+    messages.clear();
+    Pub().ProjectState.ProjectCalculated = 0;
+    hyd::calc::ResourceCollection in{sheet, Pub(), Program().Data, [this](std::string_view p) { messages.emplace_back(p); }, {}};
+    in.collected = kept;
+    const hyd::calc::CollectionOutcome out = hyd::calc::CollectResourcesInUse(in);
+    Outcome o{out.completed, out.problemRows, messages, TextsOf(sheet), {}, {}, {}};
+    const hyd::ResourceTables& res = Pub().ResourceTables;
+    for (long c = 0; c <= hyd::ResourceTables::kMaxCode; ++c) {
+      o.inUse.push_back(res.ResourceInUse[c]);
+      o.budget.push_back(res.ResourceBudgetPrice[c]);
+      o.overLimit.push_back(res.OverLimitDifference[c]);
+    }
+    return o;
+  }
+
+  void Compare(const char* edit) {
+    SCOPED_TRACE(edit);
+    grid::Grid& sheet = Main().VSFlexGrid1;
+    const hyd::ResourceTables before = Pub().ResourceTables;
+    grid::Grid fresh;
+    fresh.SetCols(sheet.Cols());
+    fresh.SetRows(sheet.Rows());
+    const Texts texts = TextsOf(sheet);
+    for (int r = 0; r < sheet.Rows(); ++r)
+      for (int c = 0; c < sheet.Cols(); ++c) fresh.SetTextMatrix(r, c, texts[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+    const Outcome fromKept = CollectOn(sheet, &kept);
+    const hyd::ResourceTables after = Pub().ResourceTables;
+    Pub().ResourceTables = before;
+    EXPECT_TRUE(fromKept == CollectOn(fresh, nullptr));
+    Pub().ResourceTables = after;  // the program's, as the kept collection left it
+  }
+
+  hyd::calc::CollectedRows kept;
+};
+
+TEST_F(KeptCollectionTest, EachKindOfEdit) {
+  grid::Grid& sheet = Main().VSFlexGrid1;
+  sheet.SetRows(9);
+  Row(1, {{col::Level, "1"}, {col::Name, "土方"}});
+  Row(2, {{col::QuotaNumber, "10001"}, {col::RowKind, "2"}, {col::FeeClass, "3"}, {col::QuotaComposition, "550,1.03,-1"}});
+  Row(3, {{col::QuotaNumber, "10002"}, {col::FeeClass, "3"}, {col::LibraryTag, "预算"}, {col::Name, "人工挖土"}});
+  Row(4, {{col::QuotaNumber, "10003"}, {col::FeeClass, "40"}, {col::Name, "错类"}, {col::QuotaComposition, "10003,1,42.5,999,12"}});
+  Row(5, {{col::QuotaNumber, "10001"}, {col::FeeClass, "3"}, {col::QuotaComposition, "10001,1,18.6,31,2,999,8"}});
+  Row(6, {{col::QuotaNumber, "10001"}, {col::FeeClass, "3"}, {col::QuotaComposition, "10001,1,18.6,31,2,999,8"}});
+  Row(7, {{col::QuotaNumber, "10004"}, {col::RowKind, "-1"}, {col::QuotaComposition, "10004,1,5,33,1"}});
+  // 1001 without a consumption is not marked.
+  Row(8, {{col::QuotaNumber, "10005"}, {col::FeeClass, "3"}, {col::QuotaComposition, "10005,1,3,1001,0,1023,.5"}});
+  Compare("every row, the first time");
+  Compare("nothing written");
+  sheet.SetTextMatrix(5, col::QuotaNumber, "10001");
+  Compare("a quota number typed anew");
+  sheet.SetTextMatrix(6, col::QuotaComposition, "10001,1,18.6,32,2");
+  Compare("a composition changed");
+  sheet.AddItem("", 3);
+  Row(3, {{col::QuotaNumber, "10006"}, {col::FeeClass, "3"}, {col::QuotaComposition, "10006,1,2,91,1"}});
+  Compare("a quota row inserted");
+  sheet.RemoveItem(4);
+  Compare("a row removed");
+  sheet.SetRowPosition(7, 2);
+  Compare("a row moved");
+  sheet.SetTextMatrix(3, col::RowKind, "0");
+  Compare("an adjusted row made a library row");
+  sheet.SetTextMatrix(6, col::FeeClass, "40");
+  Compare("a fee class the table does not have");
+  Pub().ProjectRecords.FeeRateSet.FeeRateTable[hyd::FeeRateSet::MeasuresRateIndex(3)] = 3;
+  Compare("a rate of the fee table");
+  {
+    std::vector<std::string> pasted;
+    for (int c = 0; c < sheet.Cols(); ++c) pasted.emplace_back(sheet.TextMatrix(5, c));
+    pasted[col::QuotaComposition] = "10001,1,20,30,3,1010,.4";
+    sheet.SetRowTexts(7, pasted);
+  }
+  Compare("a row pasted");
+  sheet.SetTextMatrix(8, col::QuotaComposition, "");
+  sheet.SetTextMatrix(8, col::LibraryTag, "预算");
+  sheet.SetTextMatrix(8, col::QuotaNumber, "10002");
+  Compare("a composition to be read from the library");
+  sheet.SetTextMatrix(2, col::QuotaComposition, "10005,7000,1");
+  sheet.SetTextMatrix(2, col::RowKind, "0");
+  Compare("a code beyond the tables");
+  Compare("nothing written after the failure");
+  sheet.SetTextMatrix(2, col::QuotaComposition, "10005,1,3");
+  Compare("the code mended");
+}
