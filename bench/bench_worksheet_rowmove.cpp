@@ -3,8 +3,8 @@
 // main window: each move fires the row change and the whole current-row refresh (hints, row
 // data, information box, quota data list). Target: under 1 ms a move on average.
 // BM_DragBlock: in multi-row drag (拖动多行), a block of 100 selected rows two fifths down dragged
-// by its fixed cell 600 rows further down (500 at 1,000 rows), as a person drags it (the drag
-// back is not counted). Target: independent of the worksheet's length.
+// by its fixed cell 600 rows further down (500 at 1,000 rows), as a person drags it, the block
+// on show (the drag back is not counted). Target: independent of the worksheet's length.
 #include <benchmark/benchmark.h>
 
 #include "Instructions.h"
@@ -94,16 +94,19 @@ void BM_DragBlock(benchmark::State& state) {
   bool moved = true;
   for (auto _ : state) {
     {
+      // The block on show, as where a person drags it.
+      sheet.SetTopRow(top - 10);
       bench::Counted counted;
       sheet.UserDragRow(top, top + distance);
     }
-    bench::Pause(state);
+    state.PauseTiming();
     moved = moved && sheet.TextMatrix(landed, col::RowId) == first;
     sheet.Select(landed, col::Name);
+    sheet.SetTopRow(landed - 10);
     sheet.UserDragRow(landed, top);
     sheet.Select(top, col::Name);
     moved = moved && sheet.TextMatrix(top, col::RowId) == first;
-    bench::Resume(state);
+    state.ResumeTiming();
   }
   if (!moved) state.SkipWithError("the block did not move");
 }
