@@ -6,6 +6,7 @@
 
 #include "WorksheetFixture.h"
 #include "worksheet/RowInsertion.h"
+#include "worksheet/WorksheetCells.h"
 
 namespace test {
 namespace {
@@ -65,6 +66,36 @@ TEST_F(RowInsertion, OutlineTreeShownRefusesWithAMessage) {
   Sheet().Select(2, col::Name);
   host.AnswerMsgBox("请转换到表格状态下插入行。", ui::kAnswerOk);
   EXPECT_FALSE(Main().Chrh());
+}
+
+// The RowId of a row put in follows every change of the rows since the last insertion: rows written,
+// deleted, put back by undo and sorted, each insertion against reading every row's RowId.
+TEST_F(RowInsertion, EachInsertionTakesTheNextIdentifierOfTheRowsAsTheyStand) {
+  for (int row = 1; row <= 6; ++row) Fill(row, {{col::RowId, std::to_string(100 + row).c_str()}, {col::Name, "r"}});
+  auto insertBelow = [&](int row) {
+    double largest = 80;
+    for (int r = 1; r < Sheet().Rows(); ++r) largest = std::max(largest, hyd::worksheet::CellNumber(Sheet(), r, col::RowId));
+    Sheet().Select(row, col::Name);
+    ASSERT_TRUE(Main().Chrh());
+    EXPECT_EQ(Cell(row + 1, col::RowId), hyd::worksheet::DecimalText(largest + 1)) << "below " << row;
+  };
+  auto deleteRow = [&](int row) {
+    Sheet().Select(row, col::Name);
+    ASSERT_TRUE(Main().shchh());
+  };
+  insertBelow(2);
+  Fill(4, {{col::RowId, "500"}});  // a RowId written by hand counts
+  insertBelow(1);
+  deleteRow(2);  // the row of the largest RowId goes
+  insertBelow(3);
+  deleteRow(4);
+  deleteRow(5);  // the hand-written 500 goes too
+  insertBelow(1);
+  Main().Subchex();  // and comes back
+  insertBelow(1);
+  Sheet().Sort(grid::kSortGenericAscending, 1, Sheet().Rows() - 1, col::Name, col::Name);
+  insertBelow(5);
+  EXPECT_TRUE(host.Prompts().empty());
 }
 
 TEST(NextRowId, NeverBelowEightyOne) {
