@@ -232,7 +232,7 @@ void RefuseFile(frmzhuct& main, const std::string& message) {
 
 // Step 5 of the open for a file that exists: reads it when its first line is the header.
 // True when the project now holds the whole file under its name.
-bool ReadOpenedFile(frmzhuct& main, const ProjectData& data) {
+bool ReadOpenedFile(frmzhuct& main, const ProjectData& data, RowIdentifierSurvey& identifiers) {
   ProjectState& state = State(main);
   ProjectRecords& records = Records(main);
   const std::string& path = records.OpenedFilePath;
@@ -274,6 +274,7 @@ bool ReadOpenedFile(frmzhuct& main, const ProjectData& data) {
   }
   main.VSFlexGrid1.EndUpdate();
   content = std::string();
+  identifiers = result.Identifiers;
   records.SavedCurrentRow = result.SavedCurrentRow;
   ProjectFileReason reason = result.Reason;
   if (reason == ProjectFileReason::kRead && main.VSFlexGrid1.Rows() <= 1) {
@@ -343,19 +344,20 @@ void Qddkwj(frmzhuct& main) {
     records.OpenedFilePath = state.ProjectPath;
     const bool exists = sys::FileExists(records.OpenedFilePath);
     bool readWhole = false;
+    RowIdentifierSurvey identifiers;  // what the reading saw, while the worksheet stays as it left it
     if (exists) {
       // Another program working on the file is said before it is read; the user opens it all
       // the same, and the saves of both ask before either replaces the other's.
       if (const std::optional<sys::LockHolder> holder = ClaimOf(main).lock.Claim(sys::NativePath(records.OpenedFilePath)))
         Tell(main, HeldByAnotherProgramText(sys::DisplayPath(records.OpenedFilePath), *holder));
-      readWhole = ReadOpenedFile(main, data);
+      readWhole = ReadOpenedFile(main, data, identifiers);
     } else if (sys::NameExists(records.OpenedFilePath)) {
       // A folder, or a link to nothing: there is no file to read, and none to save over.
       RefuseFile(main, UnreadableFileText(records.OpenedFilePath));
     }
     FileCaption(main);
     records.WorksheetSetUp = 1;
-    RepairRowIdentifiers(data);
+    RepairRowIdentifiers(data, identifiers);
     grid::Grid& g = main.VSFlexGrid1;
     const int32_t s = records.SavedCurrentRow;
     if (s > 0 && s <= g.Rows() - 1) {

@@ -7,12 +7,19 @@
 #include <span>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "platform/grid/Grid.h"
+#include "platform/text/ByteScan.h"
 #include "platform/text/Gb18030.h"
 #include "platform/text/Str.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
 #include "project/ProjectFileFormat.h"
+#include "project/StandardRows.h"
 #include "shared/Splitters.h"
 #include "shared/WorksheetColumns.h"
 
@@ -43,10 +50,19 @@ std::string_view TrimView(std::string_view s) {
   return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-// out := the pieces one after another; out keeps its room from row to row.
+// out := head and then each of rest (none of them a view of out); out keeps its room from row to
+// row, and takes them all in one resize.
 void JoinInto(std::string& out, std::string_view head, std::initializer_list<std::string_view> rest) {
-  out.assign(head);
-  for (const std::string_view p : rest) out += p;
+  std::size_t size = head.size();
+  for (const std::string_view p : rest) size += p.size();
+  out.resize(size);
+  char* at = out.data();
+  if (!head.empty()) std::memcpy(at, head.data(), head.size());
+  at += head.size();
+  for (const std::string_view p : rest) {
+    if (!p.empty()) std::memcpy(at, p.data(), p.size());
+    at += p.size();
+  }
 }
 bool IsEmptyField(std::string_view s) { return s.empty() || s == "|"; }
 
@@ -65,6 +81,25 @@ std::pair<std::size_t, std::size_t> NextComma(std::string_view s, std::size_t fr
   if (a == std::string_view::npos && b == std::string_view::npos) return {std::string_view::npos, 0};
   if (b == std::string_view::npos || (a != std::string_view::npos && a < b)) return {a, 1};
   return {b, 3};
+}
+
+// cells[c] := the row's cell holding the text between bounds[c] and bounds[c + 1] (0 when none
+// stands between them), for c below `fields`; up to three cells after those are written too.
+// Four cells at a time where the processor does so.
+void CellsBetween(const uint32_t* bounds, std::size_t fields, uint32_t* cells) {
+  static_assert(grid::Grid::LineCell(3, 5) == (3u << 15 | 5u) && grid::Grid::LineCell(3, 0) == 0,
+                "a row's own text is its offset above 15 bits of length, 0 when empty");
+#if defined(__SSE2__)
+  const __m128i one = _mm_set1_epi32(1), none = _mm_setzero_si128();
+  for (std::size_t c = 0; c < fields; c += 4) {
+    const __m128i start = _mm_add_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bounds + c)), one);
+    const __m128i length = _mm_sub_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bounds + c + 1)), start);
+    const __m128i cell = _mm_or_si128(_mm_slli_epi32(start, 15), length);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(cells + c), _mm_andnot_si128(_mm_cmpeq_epi32(length, none), cell));
+  }
+#else
+  for (std::size_t c = 0; c < fields; ++c) cells[c] = grid::Grid::LineCell(bounds[c] + 1, bounds[c + 1] - bounds[c] - 1);
+#endif
 }
 
 std::optional<Section> HeaderOf(std::string_view field1) {
@@ -88,6 +123,8 @@ class Reader {
       // line), read in place.
       std::size_t from = 0;
       while (from < text.size()) {
+        // A worksheet row is cut into its cells in the same pass that finds its line's end.
+        if (section_ == Section::kRows && FastRow(text, from)) continue;
         const std::size_t at = text.find('\r', from);
         const std::string_view line = text.substr(from, at == std::string_view::npos ? at : at - from);
         from = at == std::string_view::npos ? text.size() : at + 1;
@@ -100,6 +137,11 @@ class Reader {
         return result;
       }
       d_.Sheet.SetRows(rowCounter_);
+      // The rows now are those read, their identifiers as seen.
+      if (d_.Sheet.Cols() > worksheet_columns::RowId) {
+        result.Identifiers = survey_;
+        result.Identifiers.version = d_.Sheet.TextVersion();
+      }
     } catch (const vb::Error&) {
       result.Reason = ProjectFileReason::kFailedPartway;
       result.FailedLine = lineNumber_;
@@ -164,6 +206,7 @@ class Reader {
   bool PasswordLine() {
     if (F(1) != pf::kPasswordLabel) return true;
     version_ = text::Trim(F(3));
+    format_ = version_ == pf::kVersion20 ? Format::k20 : version_ == pf::kVersion25 ? Format::k25 : Format::kOther;
     if (pf::IsNewerVersion(version_)) return Refuse(ProjectFileReason::kNewerVersion);
     const std::string code = text::Trim(F(2));
     if (code.empty()) return true;
@@ -216,53 +259,195 @@ class Reader {
     std::size_t filled = width;
     while (filled > 0 && out[filled - 1].empty()) --filled;
     filled_ = filled;
-    const DisplaySettings& s = d_.Display;
     using namespace worksheet_columns;
     double quota = 0;
     long level = 0;
     try {
-      quota = cols > QuotaNumber ? Num(raw_[QuotaNumber]) : 0;
-      if (quota <= 0 && cols > Name && version_ == pf::kVersion25) {
-        level = Whole(raw_[1]);
-        if (level < 0 || level > 101) Beyond();
-      }
+      ReadNumbers(cols > QuotaNumber ? raw_[QuotaNumber] : std::string_view(), cols > Name ? raw_[1] : std::string_view(),
+                  cols, quota, level);
     } catch (const vb::Error&) {
       // The row keeps the texts of its line.
       g.SetRowTexts(r, RawTexts(-1), line_);
       throw;
     }
-    if (quota <= 0 && cols > Name) {
-      if (version_ == pf::kVersion20) {
-        const std::string_view c0 = TrimView(raw_[0]), c1 = TrimView(raw_[1]), c2 = TrimView(raw_[2]);
-        level = !c2.empty() ? 3 : !c1.empty() ? 2 : !c0.empty() ? 1 : 0;
-        JoinInto(joined_, s.LevelNamePrefix[level], {c0, c1, c2});
-        levelText_ = level != 0 ? pf::Plain(level) : std::string();
-        std::span<std::string_view> cells = RawTexts(2);
-        cells[2] = joined_;
-        cells[0] = {};
-        cells[1] = levelText_;
-        g.SetRowTexts(r, cells, line_);
-      } else if (version_ == pf::kVersion25) {
-        const std::string_view name = Prefixed(s.LevelNamePrefix[level], raw_[2]);
-        std::span<std::string_view> cells = RawTexts(2);
-        cells[2] = name;
-        g.SetRowTexts(r, cells, line_);
-      } else {
-        g.SetRowTexts(r, RawTexts(-1), line_);
-      }
-      if (level >= 1 && level <= 49) StyleRow(r, s.LevelTextColor[level], s.LevelNameAlignment[level]);
-      else if (level == 0) StyleRow(r, 0, 1);
-    } else if (quota >= 1 && cols > Name) {
-      const std::string_view name = Prefixed(s.QuotaNamePrefix, raw_[Name]);
-      std::span<std::string_view> cells = RawTexts(Name);
-      cells[Name] = name;
+    const RowShape shape = ShapeOf(quota, level, cols);
+    if (quota <= 0 && cols > Name && format_ == Format::k20) {
+      const DisplaySettings& s = d_.Display;
+      const std::string_view c0 = TrimView(raw_[0]), c1 = TrimView(raw_[1]), c2 = TrimView(raw_[2]);
+      level = !c2.empty() ? 3 : !c1.empty() ? 2 : !c0.empty() ? 1 : 0;
+      JoinInto(joined_, s.LevelNamePrefix[level], {c0, c1, c2});
+      levelText_ = level != 0 ? pf::Plain(level) : std::string();
+      std::span<std::string_view> cells = RawTexts(2);
+      cells[2] = joined_;
+      cells[0] = {};
+      cells[1] = levelText_;
       g.SetRowTexts(r, cells, line_);
-      StyleRow(r, s.LevelTextColor[kQuotaRowLevel], s.LevelNameAlignment[kQuotaRowLevel]);
+      // The look of the level the item numbers give.
+      StyleByShape(r, ShapeOf(quota, level, cols));
+    } else if (shape.prefixed >= 0) {
+      const std::string_view name = Prefixed(shape.prefix, raw_[static_cast<std::size_t>(shape.prefixed)]);
+      std::span<std::string_view> cells = RawTexts(shape.prefixed);
+      cells[static_cast<std::size_t>(shape.prefixed)] = name;
+      g.SetRowTexts(r, cells, line_);
+      StyleByShape(r, shape);
     } else {
       g.SetRowTexts(r, RawTexts(-1), line_);
+      StyleByShape(r, shape);
     }
-    g.SetRowHeight(r, s.RowHeight);
+    g.SetRowHeight(r, d_.Display.RowHeight);
+    if (cols > RowId) survey_.Saw(r, g.TextMatrix(r, RowId));
     ++rowCounter_;
+  }
+
+  // A row's quota number and, where the row is no quota row of a version 2.5 file, its level (0
+  // else), from their fields; raises where either is beyond what the worksheet takes.
+  void ReadNumbers(std::string_view quotaField, std::string_view levelField, int cols, double& quota, long& level) const {
+    using namespace worksheet_columns;
+    quota = cols > QuotaNumber ? Num(quotaField) : 0;
+    level = 0;
+    if (quota <= 0 && cols > Name && format_ == Format::k25) {
+      level = Whole(levelField);
+      if (level < 0 || level > 101) Beyond();
+    }
+  }
+
+  // How a row is put in by its quota number and level: the column whose text takes a prefix
+  // (-1 none), and the look it is styled with, if any.
+  struct RowShape {
+    int prefixed = -1;
+    std::string_view prefix;
+    bool styled = false;
+    int32_t color = 0;
+    int alignment = 0;
+  };
+  RowShape ShapeOf(double quota, long level, int cols) {
+    using namespace worksheet_columns;
+    const DisplaySettings& s = d_.Display;
+    // Most rows are quota rows, which all take one shape: worked out once a reading.
+    if (quota >= 1 && cols > Name && quotaShape_.prefixed >= 0) return quotaShape_;
+    RowShape shape;
+    if (quota <= 0 && cols > Name) {
+      if (format_ == Format::k25) {
+        shape.prefixed = 2;
+        shape.prefix = s.LevelNamePrefix[level];
+      }
+      if (level >= 1 && level <= 49) {
+        shape.styled = true;
+        shape.color = s.LevelTextColor[level];
+        shape.alignment = s.LevelNameAlignment[level];
+      } else if (level == 0) {
+        shape.styled = true;
+        shape.color = 0;
+        shape.alignment = 1;
+      }
+    } else if (quota >= 1 && cols > Name) {
+      shape.prefixed = Name;
+      shape.prefix = s.QuotaNamePrefix;
+      shape.styled = true;
+      shape.color = s.LevelTextColor[kQuotaRowLevel];
+      shape.alignment = s.LevelNameAlignment[kQuotaRowLevel];
+      quotaShape_ = shape;
+    }
+    return shape;
+  }
+  void StyleByShape(int r, const RowShape& shape) {
+    if (shape.styled) StyleRow(r, shape.color, shape.alignment);
+  }
+
+  // The row of `text` that starts at `from`, when it can be taken the short way: cut straight
+  // into the cells of a row the reading made (which holds nothing), its line copied whole with
+  // the one text it does not hold as it is (a name joined to its prefix) after it. `from` then
+  // moves past the line. False leaves everything as it was, for the general way: a header, a
+  // line too long for a row's own bytes, a row that holds texts, a version 2.0 file.
+  bool FastRow(std::string_view text, std::size_t& from) {
+    using namespace worksheet_columns;
+    grid::Grid& g = d_.Sheet;
+    const int r = rowCounter_;
+    const int cols = g.Cols();
+    if (r < startRows_ || format_ == Format::k20 || cols <= 0 || cols > kFastColumns) return false;
+    const char* const begin = text.data() + from;
+    const char* const end = text.data() + text.size();
+    {
+      // A section's header, as HeaderOf finds them.
+      const char* p = begin;
+      while (p < end && *p == ' ') ++p;
+      if (p < end && *p == '[') return false;
+    }
+    // Fields past the columns are left out; a "|" that ends the line ends its last field. Field c
+    // lies between bounds[c] and bounds[c + 1]: the separators, after a place just before the line.
+    uint32_t bounds[1 + kFastColumns + 16 + 4];
+    bounds[0] = ~0u;
+    const char* lineEnd = nullptr;
+    const std::size_t found = text::CutLine(begin, end, '|', '\r', static_cast<std::size_t>(cols), bounds + 1, lineEnd);
+    const std::size_t size = static_cast<std::size_t>(lineEnd - begin);
+    if (size > grid::Grid::kMaxLineBytes) return false;
+    const std::size_t kept = std::min(found, static_cast<std::size_t>(cols));
+    std::size_t fields = kept;
+    if (kept < static_cast<std::size_t>(cols)) bounds[1 + fields++] = static_cast<uint32_t>(size);  // the last one's end
+    bounds[fields + 1] = bounds[fields + 2] = bounds[fields + 3] = 0;  // read, their cells not kept
+    uint32_t cells[kFastColumns + 4];
+    CellsBetween(bounds, fields, cells);
+    std::fill(cells + fields, cells + cols, 0u);
+    const std::string_view line(begin, size);
+    auto field = [&](int c) { return grid::Grid::LineCellText(line, cells[c]); };
+
+    rowsHeld_ = std::max(rowsHeld_, r + 1);
+    if (r >= g.Rows()) g.SetRows(std::max(r + 1, std::min(lineCount_ + 1, g.Rows() * 4)));
+    ++lineNumber_;
+    line_ = line;
+    from = size + static_cast<std::size_t>(begin - text.data());
+    if (from < text.size()) ++from;  // the CR
+    if (from < text.size() && text[from] == '\n') ++from;
+    const std::span<const uint32_t> row(cells, static_cast<std::size_t>(cols));
+    double quota = 0;
+    long level = 0;
+    try {
+      ReadNumbers(cols > QuotaNumber ? field(QuotaNumber) : std::string_view(), cols > Name ? field(1) : std::string_view(),
+                  cols, quota, level);
+    } catch (const vb::Error&) {
+      g.SetRowLine(r, line, {}, row);
+      throw;
+    }
+    const RowShape shape = ShapeOf(quota, level, cols);
+    std::string_view tail;
+    if (shape.prefixed >= 0) {
+      const std::string_view name = Prefixed(shape.prefix, field(shape.prefixed));
+      if (name.size() > grid::Grid::kMaxLineBytes) {
+        // Too long for the row's own bytes: the general way takes it into a slot of its own.
+        std::string_view views[kFastColumns];
+        for (int c = 0; c < cols; ++c) views[c] = field(c);
+        views[shape.prefixed] = name;
+        g.SetRowTexts(r, std::span<const std::string_view>(views, static_cast<std::size_t>(cols)), line);
+        StyleByShape(r, shape);
+        g.SetRowHeight(r, d_.Display.RowHeight);
+        if (cols > RowId) survey_.Saw(r, field(RowId));
+        ++rowCounter_;
+        return true;
+      }
+      if (name.empty()) {
+        cells[shape.prefixed] = 0;
+      } else if (name.data() >= line.data() && name.data() + name.size() <= line.data() + line.size()) {
+        cells[shape.prefixed] = grid::Grid::LineCell(static_cast<std::size_t>(name.data() - line.data()), name.size());
+      } else {
+        tail = name;
+        cells[shape.prefixed] = grid::Grid::LineCell(size, name.size());
+      }
+    }
+    const int look = shape.styled ? LookRow(shape.color, shape.alignment) : -1;
+    g.SetRowLine(r, line, tail, row, look);
+    if (shape.styled && look < 0) StyleRow(r, shape.color, shape.alignment);
+    g.SetRowHeight(r, d_.Display.RowHeight);
+    if (cols > RowId) survey_.Saw(r, field(RowId));
+    ++rowCounter_;
+    return true;
+  }
+  static constexpr int kFastColumns = 34;  // fewer than a line's fields can be (35)
+
+  // The row styled already in the look of `color` and `alignment`, -1 none.
+  int LookRow(int32_t color, int alignment) const {
+    for (const Look& look : looks_)
+      if (look.color == color && look.alignment == alignment) return look.row;
+    return -1;
   }
 
   // Row r's text colour from column 1 on and the alignment of its name. Rows come in a few looks:
@@ -273,11 +458,9 @@ class Reader {
     using worksheet_columns::Name;
     const bool plain = g.RowStyleIds(r).empty();
     if (plain) {
-      for (const Look& look : looks_) {
-        if (look.color == color && look.alignment == alignment) {
-          g.CopyRowStyles(look.row, r);
-          return;
-        }
+      if (const int look = LookRow(color, alignment); look >= 0) {
+        g.CopyRowStyles(look, r);
+        return;
       }
     }
     g.SetCell(grid::CellForeColor, r, 1, r, g.Cols() - 1, color);
@@ -582,6 +765,8 @@ class Reader {
   std::size_t filled_ = 0;                // columns of raw_ up to its last non-empty text
   std::optional<Section> section_;
   std::string version_;
+  enum class Format { kOther, k20, k25 };  // the version's, as the rows are read
+  Format format_ = Format::kOther;
   int rowCounter_ = 1;
   // The rows styled so far, one a look, as StyleRow sets them.
   struct Look {
@@ -590,6 +775,8 @@ class Reader {
     int row;
   };
   std::vector<Look> looks_;
+  RowIdentifierSurvey survey_;  // of the rows read so far
+  RowShape quotaShape_;  // a quota row's, once worked out (prefixed >= 0)
   int rowsHeld_ = 1;  // the grid's rows as the rows came: one past the last row put into it
   int lineCount_ = 0;
   long feeClass_ = 1, adjustedFee_ = 1, selfProduced_ = 1, utility_ = 1;

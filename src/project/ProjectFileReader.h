@@ -8,6 +8,7 @@
 
 #include "project/ProjectData.h"
 #include "project/ProjectFileMessages.h"
+#include "project/StandardRows.h"
 
 namespace hyd {
 
@@ -19,6 +20,7 @@ struct ProjectFileReadResult {
   int32_t SavedCurrentRow = 0;  // the first value of the 7100 header, 0 when the file has none
   int64_t FailedLine = 0;       // 1-based line of a failure part-way
   bool ReachedEnd = false;      // the closing section was met: the file was not cut short
+  RowIdentifierSurvey Identifiers;  // of the rows read, when the reading kept them all
 };
 
 // The text of the whole file, decoded. A refused file (newer version, password cancelled or

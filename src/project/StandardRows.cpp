@@ -184,11 +184,9 @@ void BuildFreeTableRows(const ProjectData& d) {
   }
 }
 
-namespace {
-
-// A row identifier's value, and whether the text is a number; the usual identifier, a few plain
-// digits, is read without the general number reader (an open of a long project reads every row's).
-double IdentifierOf(std::string_view cell, bool& numeric) {
+// The usual identifier, a few plain digits, is read without the general number reader (an open
+// of a long project reads every row's).
+double RowIdentifierOf(std::string_view cell, bool& numeric) {
   if (!cell.empty() && cell.size() <= 9) {
     long value = 0;
     std::size_t i = 0;
@@ -206,27 +204,38 @@ double IdentifierOf(std::string_view cell, bool& numeric) {
   return vb::Val(cell);
 }
 
-}  // namespace
+void RowIdentifierSurvey::Saw(int row, std::string_view cell) {
+  bool numeric = false;
+  const double id = RowIdentifierOf(cell, numeric);
+  if (id > largest) largest = id;
+  if (firstLacking < 0 && (id == 0 || !numeric)) firstLacking = row;
+  if (id == 2 && firstTwo < 0) firstTwo = row;
+  if (id == 9 && firstNine < 0) firstNine = row;
+}
 
-void RepairRowIdentifiers(const ProjectData& d) {
+void RepairRowIdentifiers(const ProjectData& d, const RowIdentifierSurvey& survey) {
   grid::Grid& g = d.Sheet;
-  double m = 0;
-  // Each row's identifier is read once: a row written below takes a new one only for itself.
-  struct Read {
-    double id;
-    bool numeric;
-  };
-  std::vector<Read> ids(static_cast<std::size_t>(std::max(g.Rows(), 1)));
-  for (int r = 1; r < g.Rows(); ++r) {
-    Read& read = ids[static_cast<std::size_t>(r)];
-    read.id = IdentifierOf(g.TextMatrix(r, RowId), read.numeric);
-    m = std::max(m, read.id);
+  const bool bill = d.State.ProjectKind == 3;
+  const double stop = bill ? 9 : 2;
+  // One look at every row finds the largest identifier and the first row above the stop row
+  // that lacks one (most files have none, and the rows are not read again), unless the reading
+  // that filled them saw it already.
+  RowIdentifierSurvey seen = survey;
+  if (seen.version == 0 || seen.version != g.TextVersion()) {
+    seen = {};
+    for (int r = 1; r < g.Rows(); ++r) seen.Saw(r, g.TextMatrix(r, RowId));
   }
-  const double stop = d.State.ProjectKind == 3 ? 9 : 2;
-  for (int r = 1; r < g.Rows(); ++r) {
-    const Read& read = ids[static_cast<std::size_t>(r)];
-    if (read.id == stop) break;
-    if (read.id == 0 || !read.numeric) {
+  double m = seen.largest;
+  const int stopRow = bill ? seen.firstNine : seen.firstTwo;
+  const int first = seen.firstLacking >= 0 && (stopRow < 0 || seen.firstLacking < stopRow) ? seen.firstLacking : -1;
+  if (first < 0) return;
+  // A row written below takes a new identifier only for itself: each row read from here on
+  // still holds the one the pass above read.
+  for (int r = first; r < g.Rows(); ++r) {
+    bool numeric = false;
+    const double id = RowIdentifierOf(g.TextMatrix(r, RowId), numeric);
+    if (id == stop) break;
+    if (id == 0 || !numeric) {
       m = std::max(m, 80.0) + 1;
       g.SetTextMatrix(r, RowId, vb::StrTrim(m));
     }

@@ -3,6 +3,7 @@
 // numbers (frmzhuct::Subrjbl), the identifiers and markers of a new estimate or bill of
 // quantities (the rows of frmzhuct::Qdxjwj), the empty rows of a free table, and the identifier
 // repair of an opened project.
+#include <cstdint>
 #include <string_view>
 
 #include "project/ProjectData.h"
@@ -28,8 +29,23 @@ int AppendBillStandardRows(const ProjectData& data);
 // A free table: 19 empty rows with the identifiers 81 to 99.
 void BuildFreeTableRows(const ProjectData& data);
 
+// A row identifier's value, and whether its text is a number.
+double RowIdentifierOf(std::string_view cell, bool& numeric);
+
+// What a reading of every row saw of their identifiers, so that the repair after it need not
+// read them again: it stands while the worksheet's text version is `version` (0: nothing seen).
+struct RowIdentifierSurvey {
+  uint64_t version = 0;
+  double largest = 0;     // the largest identifier, 0 for none
+  int firstLacking = -1;  // the first row whose identifier is 0 or no number, -1 none
+  int firstTwo = -1;      // the first row whose identifier is 2 (the first standard row of an estimate)
+  int firstNine = -1;     // ... 9 (of a bill of quantities)
+  void Saw(int row, std::string_view cell);
+};
+
 // Rows before the first standard row (RowId 9 for a bill of quantities, 2 otherwise) that have no
-// identifier get new ones above every identifier in use and above 80.
-void RepairRowIdentifiers(const ProjectData& data);
+// identifier get new ones above every identifier in use and above 80. A survey that stands
+// spares the look at every row.
+void RepairRowIdentifiers(const ProjectData& data, const RowIdentifierSurvey& survey = {});
 
 }  // namespace hyd

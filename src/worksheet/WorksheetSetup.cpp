@@ -1,7 +1,10 @@
 #include "worksheet/WorksheetSetup.h"
 
 #include <cmath>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/grid/GridTypes.h"
 #include "platform/vb/Error.h"
@@ -22,23 +25,21 @@ namespace {
 constexpr double kCaptionRowHeight = 350;
 constexpr std::array<double, 8> kFirstWidths{300, 500, 980, 3500, 900, 900, 1000, 1100};
 
-// A cell's own alignment, set where it is not so already (an open of a long project has set it
-// on every row).
-void AlignCell(grid::Grid& sheet, int row, int col, int alignment) {
-  const grid::CellStyle* own = sheet.StyleAt(row, col);
-  if (own != nullptr && own->alignment == alignment) return;
-  sheet.SetCell(grid::CellAlignment, row, col, alignment);
+// The alignment of the name cell by the row's level; none for a row that is neither item nor
+// quota (it keeps its own).
+std::optional<int> NameAlignmentOf(const grid::RowTextsView& texts, const DisplaySettings& display) {
+  auto number = [&texts](int col) {
+    return static_cast<std::size_t>(col) < texts.size() ? vb::Val(texts[static_cast<std::size_t>(col)]) : 0.0;
+  };
+  if (const double level = number(WorksheetColumn::Level); level > 0 && level < 50)
+    return display.LevelNameAlignment[static_cast<long>(std::lround(level))];
+  if (number(WorksheetColumn::QuotaNumber) >= 1) return display.LevelNameAlignment[kQuotaRowLevel];
+  return std::nullopt;
 }
 
-// The name cell's alignment by the row's level; a row that is neither item nor quota keeps its own.
-void AlignNameCell(grid::Grid& sheet, int row, const DisplaySettings& display) {
-  const double level = CellNumber(sheet, row, WorksheetColumn::Level);
-  if (level > 0 && level < 50) {
-    const long index = static_cast<long>(std::lround(level));
-    AlignCell(sheet, row, WorksheetColumn::Name, display.LevelNameAlignment[index]);
-  } else if (CellNumber(sheet, row, WorksheetColumn::QuotaNumber) >= 1) {
-    AlignCell(sheet, row, WorksheetColumn::Name, display.LevelNameAlignment[kQuotaRowLevel]);
-  }
+// The style of cell c among a row's style ids, null for none.
+const grid::CellStyle* StyleIn(const grid::Grid& sheet, std::span<const uint32_t> styles, int c) {
+  return sheet.StyleOf(static_cast<std::size_t>(c) < styles.size() ? styles[static_cast<std::size_t>(c)] : 0);
 }
 
 }  // namespace
@@ -70,13 +71,36 @@ void SetUpWorksheetGrid(grid::Grid& sheet, const WorksheetSetupOptions& options,
     sheet.SetColAlignment(c, c == WorksheetColumn::ItemNumber ? grid::kAlignLeftCenter : grid::kAlignCenterCenter);
   for (int c = 0; c < kWorksheetColumnCount; ++c) sheet.SetFixedAlignment(c, grid::kAlignCenterCenter);
 
+  // One pass over the rows, each row's texts and styles looked at in place (an open of a long
+  // project has set most of what follows on every row already, and a cell that is so is left as
+  // it is): the serial number, a whole number's text as DecimalText gives it, counted up from the
+  // row before at the end of `digits`; the name's alignment by the level; the height; no check box.
+  char digits[16];
+  char* const end = digits + sizeof digits;
+  char* first = end - 1;
+  *first = '0';
   for (int row = 1; row < sheet.Rows(); ++row) {
-    // A whole number's text as DecimalText gives it, without the general number formatting.
-    sheet.SetTextMatrix(row, WorksheetColumn::Serial, std::to_string(row));
-    AlignNameCell(sheet, row, display);
+    char* at = end - 1;
+    while (at >= first && *at == '9') *at-- = '0';
+    if (at < first) *--first = '1';
+    else ++*at;
+    const std::string_view serial(first, static_cast<std::size_t>(end - first));
+    const grid::RowTextsView texts = sheet.RowTexts(row);
+    const std::optional<int> alignment = NameAlignmentOf(texts, display);
+    const std::string_view held =
+        static_cast<std::size_t>(WorksheetColumn::Serial) < texts.size() ? std::string_view(texts[WorksheetColumn::Serial]) : "";
+    if (held != serial) sheet.SetTextMatrix(row, WorksheetColumn::Serial, serial);
+    bool restyled = false;
+    if (alignment) {
+      const grid::CellStyle* own = StyleIn(sheet, sheet.RowStyleIds(row), WorksheetColumn::Name);
+      if (own == nullptr || own->alignment != *alignment) {
+        sheet.SetCell(grid::CellAlignment, row, WorksheetColumn::Name, *alignment);
+        restyled = true;
+      }
+    }
     sheet.SetRowHeight(row, display.RowHeight);
-    // No check box: a cell without one is left as it is.
-    const grid::CellStyle* own = sheet.StyleAt(row, WorksheetColumn::ItemNumber);
+    const grid::CellStyle* own = restyled ? sheet.StyleAt(row, WorksheetColumn::ItemNumber)
+                                          : StyleIn(sheet, sheet.RowStyleIds(row), WorksheetColumn::ItemNumber);
     if (own != nullptr && own->checked != grid::kCheckNone)
       sheet.SetCell(grid::CellChecked, row, WorksheetColumn::ItemNumber, grid::kCheckNone);
   }

@@ -357,3 +357,76 @@ TEST(ProjectFileReader, NoHexadecimalNumbers) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rows the reading makes itself are cut straight into their cells; rows the grid held
+// before the open go the general way. Both give the same worksheet, texts and looks, for lines
+// of every shape: a closing "|", a closing "||", more fields than columns, fewer, none, names
+// with and without their prefix, item rows of each level, a level beyond the looks, a quota
+// number below 1, a first field that looks like a header, a line too long for a row's own
+// bytes, a name whose prefix makes it so, and a value that ends the reading early.
+TEST(ProjectFileReader, RowsTheReadingMakesReadAsTheGeneralWayReadsThem) {
+  const std::string longText(40000, 'x');
+  const std::string longName(32766, 'n');
+  const std::vector<std::string> lines = {
+      Row({{3, "定额甲"}, {4, "10001"}, {9, "81"}}),
+      Row({{3, "  定额乙"}, {4, "10002"}, {9, "82"}, {30, "末"}}) + "|",
+      Row({{3, "定额丙"}, {4, "10003"}}) + "||",
+      Row({{1, "1"}, {2, "一"}, {3, "项目"}}) + "|多|余|的|字|段|1|2|3|4|5",
+      "|2|二|项目二",
+      "",
+      "|",
+      Row({{1, "3"}, {2, "  三  "}}),
+      Row({{1, "60"}, {2, "六十"}}),
+      Row({{3, "零点五"}, {4, "0.5"}}),
+      "  [不是表头]|1|2|名|10001",
+      Row({{3, longText}, {4, "10001"}}),
+      Row({{3, longName}, {4, "10001"}}),
+      Row({{1, "1"}, {3, "失败之前"}}),
+      Row({{3, "坏数"}, {4, "1e400"}}),
+      Row({{3, "不再读"}, {4, "10001"}}),
+  };
+  std::string file = Lines({"[1000 文件头]| ", "设置密码||新版本2.5", "[2000 主表格]| "});
+  for (const std::string& l : lines) file += l + "\r\n";
+  const int rows = static_cast<int>(lines.size()) - 1;  // the last is not read
+
+  auto read = [&file](test::ProjectDocument& d) {
+    d.display.QuotaNamePrefix = "  ";
+    d.display.LevelNamePrefix[1] = "-";
+    d.display.LevelNamePrefix[3] = "   ";
+    d.display.LevelNameAlignment[3] = 7;
+    d.display.LevelTextColor[3] = 0x4080;
+    return Read(d, file);
+  };
+  ProjectDocument made;  // every row made by the reading
+  made.sheet.SetRows(1);
+  ProjectDocument held;  // every row held before it
+  held.sheet.SetRows(rows + 40);
+  const hyd::ProjectFileReadResult a = read(made), b = read(held);
+  EXPECT_EQ(a.Reason, ProjectFileReason::kFailedPartway);
+  EXPECT_EQ(a.Reason, b.Reason);
+  EXPECT_EQ(a.FailedLine, b.FailedLine);
+  ASSERT_GT(made.sheet.Rows(), rows);
+  for (int r = 1; r <= rows; ++r) {
+    for (int c = 0; c < made.sheet.Cols(); ++c) {
+      SCOPED_TRACE(testing::Message() << "row " << r << " column " << c);
+      EXPECT_TRUE(std::string_view(made.sheet.TextMatrix(r, c)) == std::string_view(held.sheet.TextMatrix(r, c)));
+      EXPECT_EQ(made.sheet.Cell(grid::CellForeColor, r, c), held.sheet.Cell(grid::CellForeColor, r, c));
+      EXPECT_EQ(made.sheet.Cell(grid::CellAlignment, r, c), held.sheet.Cell(grid::CellAlignment, r, c));
+    }
+    EXPECT_EQ(made.sheet.RowHeight(r), held.sheet.RowHeight(r));
+  }
+  // What the lines give, as the general way reads them: the closing "|" ends the last field, the
+  // prefix is taken once, the long texts whole.
+  EXPECT_EQ(made.sheet.TextMatrix(2, 3), "  定额乙");
+  EXPECT_EQ(made.sheet.TextMatrix(2, 30), "末");
+  EXPECT_EQ(made.sheet.TextMatrix(4, 2), "-一");
+  EXPECT_EQ(made.sheet.TextMatrix(8, 2), "   三");
+  // (Compared as truths: a failure would print forty thousand x.)
+  EXPECT_TRUE(made.sheet.TextMatrix(12, 3) == "  " + longText);
+  EXPECT_TRUE(made.sheet.TextMatrix(13, 3) == "  " + longName);
+  EXPECT_EQ(made.sheet.TextMatrix(15, 4), "1e400");
+}
+
+}  // namespace

@@ -368,6 +368,30 @@ void Grid::SetRowTexts(int r, std::span<const std::string_view> texts, std::stri
   if (Cols() > 0) Tell(kAspectCells, r, 0, r, Cols() - 1);
 }
 
+void Grid::SetRowLine(int r, std::string_view line, std::string_view tail, std::span<const uint32_t> cells,
+                      int stylesOf) {
+  CheckRow(r);
+  if (stylesOf >= 0) CheckRow(stylesOf);
+  GridRow& row = rows_[r];
+  const bool counted = largest_.col >= 0;
+  const double before = counted ? KeptNumber(row) : 0;
+  const size_t n = std::min(cells.size(), static_cast<size_t>(Cols()));
+  const size_t bytes = line.size() + tail.size();
+  // Made first, as TakeTexts makes its block: should that fail, nothing has changed.
+  RowCells fresh = RowCells::Fresh(static_cast<size_t>(Cols()), bytes, bytes + kRowTextRoom,
+                                   stylesOf >= 0 ? rows_[stylesOf].cells : row.cells);
+  if (n != 0) std::memcpy(fresh.Texts().data(), cells.data(), n * sizeof(uint32_t));
+  char* const out = fresh.Bytes();
+  if (!line.empty()) std::memcpy(out, line.data(), line.size());
+  if (!tail.empty()) std::memcpy(out + line.size(), tail.data(), tail.size());
+  ReleaseTexts(row);
+  row.cells = std::move(fresh);
+  if (counted) Recount(before, KeptNumber(row));
+  KeepWrittenNumber(r, numbering_.col);
+  Restamp(row);
+  if (Cols() > 0) Tell(kAspectCells, r, 0, r, Cols() - 1);
+}
+
 RowTextsView Grid::RowTexts(int r) const {
   CheckRow(r);
   if (numbering_.col >= 0) SettleNumbersFor(r);

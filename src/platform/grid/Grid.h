@@ -84,6 +84,18 @@ class Grid : public ui::Control {
   // `within` is copied whole in one piece and those texts read from the copy; the others are
   // copied one by one.
   void SetRowTexts(int r, std::span<const std::string_view> texts, std::string_view within);
+  // The same for a line already cut, the fastest way in: the row's own bytes become `line` and
+  // then `tail` (each at most kMaxLineBytes), and cell c the text LineCell(offset, length) names
+  // in them (0 empty; the columns past cells.size() empty). Each named text lies inside `line`
+  // or inside `tail`, which the caller sees to. The row takes the styles of row `stylesOf`
+  // (-1: it keeps its own), as CopyRowStyles gives them.
+  void SetRowLine(int r, std::string_view line, std::string_view tail, std::span<const uint32_t> cells,
+                  int stylesOf = -1);
+  static constexpr size_t kMaxLineBytes = cell_text::kMaxLength;
+  static constexpr uint32_t LineCell(size_t offset, size_t length) { return cell_text::Own(offset, length); }
+  static constexpr std::string_view LineCellText(std::string_view bytes, uint32_t cell) {
+    return cell == 0 ? std::string_view() : bytes.substr(cell_text::Offset(cell), cell_text::Length(cell));
+  }
   // The texts of row r by column, for reading many rows fast; empty while no cell of the row was
   // ever written, and it may hold fewer entries than Cols (the rest are empty). Valid until the
   // row is set whole or removed or the columns change; each text as TextMatrix's.

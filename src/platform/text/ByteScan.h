@@ -98,6 +98,40 @@ inline ByteCensus CountAndSpot(std::string_view s, char counted, char spotA, cha
   return seen;
 }
 
+// The `sep` bytes of the line that starts at `begin`, which ends at its first `stop` byte or at
+// `end`: their offsets from `begin`, in order, into `out`, at least the first `cuts` of them where
+// the line holds so many (a few more may follow: `out` has room for cuts + 16); how many, and
+// the line's end in `lineEnd`. A file's line cut into fields in the same pass that finds its end;
+// the bytes up to `end` may be read past the line's own.
+inline std::size_t CutLine(const char* begin, const char* end, char sep, char stop, std::size_t cuts, uint32_t* out,
+                           const char*& lineEnd) {
+  uint32_t* o = out;
+  uint32_t* const full = out + cuts;
+  const char* p = begin;
+#if defined(__SSE2__)
+  const __m128i seps = _mm_set1_epi8(sep), stops = _mm_set1_epi8(stop);
+  for (; end - p >= 16; p += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const auto stopAt = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, stops)));
+    if (o < full) {
+      auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, seps)));
+      // Only the separators before the line's end.
+      if (stopAt != 0) found &= (stopAt & (0u - stopAt)) - 1;
+      const auto base = static_cast<uint32_t>(p - begin);
+      for (; found != 0; found &= found - 1) *o++ = base + static_cast<uint32_t>(std::countr_zero(found));
+    }
+    if (stopAt != 0) {
+      lineEnd = p + std::countr_zero(stopAt);
+      return static_cast<std::size_t>(o - out);
+    }
+  }
+#endif
+  for (; p < end && *p != stop; ++p)
+    if (*p == sep && o < full) *o++ = static_cast<uint32_t>(p - begin);
+  lineEnd = p;
+  return static_cast<std::size_t>(o - out);
+}
+
 // The first index of words[from, end) whose word is none of a, b and c (end when every one is):
 // a row's style ids passed over where they write nothing.
 inline int FirstWordNotIn(std::span<const uint32_t> words, int from, int end, uint32_t a, uint32_t b, uint32_t c) {

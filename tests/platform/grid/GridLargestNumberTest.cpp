@@ -66,10 +66,16 @@ TEST(GridLargestNumber, AgreesWithTheWalkThroughRandomChanges) {
       case 3:  // another column
         if (rows > 0) g.SetTextMatrix(r, 1, text());
         break;
-      case 4:  // a row set whole, from strings or from views into a line
+      case 4:  // a row set whole, from strings, a line cut already, or views into a line
         if (rows > 0) {
-          if (pick(2) == 0) {
+          if (const int how = pick(3); how == 0) {
             g.SetRowTexts(r, std::vector<std::string>{"a", "b", text(), "d"});
+          } else if (how == 1) {
+            // A line cut already: its cells name texts of the line and of its tail.
+            const std::string line = "ab", tail = text();
+            const uint32_t cells[] = {grid::Grid::LineCell(0, 1), grid::Grid::LineCell(1, 1),
+                                      grid::Grid::LineCell(2, tail.size())};
+            g.SetRowLine(r, line, tail, cells);
           } else {
             const std::string line = "x\t" + text();
             const std::string_view views[] = {std::string_view(line).substr(0, 1), "y",

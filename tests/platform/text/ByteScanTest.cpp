@@ -2,6 +2,8 @@
 // wherever the run starts, for bytes above 0x7F (the lead and trail bytes of Chinese text) too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -75,6 +77,41 @@ TEST(FirstWordNotIn, StopsAtTheFirstOtherWordWhereverItStands) {
         const int expected = other >= from ? other : length;
         SCOPED_TRACE(testing::Message() << length << " words, other at " << other << ", from " << from);
         EXPECT_EQ(text::FirstWordNotIn(words, from, length, a, b, c), expected);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A line cut at its separators in the pass that finds its end: the line ends at the first stop
+// byte (or where the text does) and every separator before it is given in order, at least as
+// many as asked for, wherever the line starts and ends against the sixteen-byte steps, and
+// however many separators one step holds.
+TEST(CutLine, GivesTheSeparatorsBeforeTheLinesEndAsAByteAtATimeWalkFindsThem) {
+  std::string text;
+  for (int i = 0; i < 300; ++i) text += i % 37 == 0 ? '\r' : i % 5 == 0 || (i > 100 && i < 120) ? '|' : i % 13 == 0 ? '\xE4' : 'a';
+  for (std::size_t start = 0; start < 120; start += 7) {
+    for (std::size_t end : {start, start + 1, start + 15, start + 16, start + 17, start + 40, text.size()}) {
+      end = std::min(end, text.size());
+      for (const std::size_t cuts : {0u, 1u, 3u, 31u}) {
+        SCOPED_TRACE(testing::Message() << "from " << start << " to " << end << ", " << cuts << " asked");
+        std::vector<uint32_t> expected;
+        std::size_t stop = start;
+        while (stop < end && text[stop] != '\r') {
+          if (text[stop] == '|') expected.push_back(static_cast<uint32_t>(stop - start));
+          ++stop;
+        }
+        uint32_t out[31 + 16];
+        const char* lineEnd = nullptr;
+        const std::size_t n = text::CutLine(text.data() + start, text.data() + end, '|', '\r', cuts, out, lineEnd);
+        EXPECT_EQ(lineEnd, text.data() + stop);
+        ASSERT_LE(n, cuts + 15);
+        EXPECT_GE(n, std::min(cuts, expected.size()));
+        ASSERT_LE(n, expected.size());
+        for (std::size_t k = 0; k < n; ++k) EXPECT_EQ(out[k], expected[k]) << k;
       }
     }
   }
