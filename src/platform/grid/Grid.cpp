@@ -200,6 +200,8 @@ void Grid::Recount(double before, double after) {
 
 void Grid::ForgetNumbers(size_t first, size_t last) {
   if (largest_.col < 0) return;
+  // Most of the rows going (a worksheet emptied for the next open): read afresh when next asked for.
+  if (last - first > rows_.size() - (last - first)) return ForgetLargest();
   for (size_t r = first; r < last; ++r) {
     const double gone = KeptNumber(rows_[r]);
     if (gone > largest_.floor) Recount(gone, 0);
