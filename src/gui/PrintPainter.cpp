@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -367,7 +368,70 @@ class Rules {
   std::vector<Line> lines_;
 };
 
+// The pixels Qt's raster engine sets for a solid line one dot wide (its cosmetic stroker, no
+// rounding of old): the coordinates cut to 26.6 fixed point toward zero, the cross axis floored,
+// the run along the line from the start's dot to the end's, half a dot added at each end for the
+// square cap. Only lines along an axis are asked for; an empty rectangle for none.
+QRect RuleDots(const QPointF& a, const QPointF& b) {
+  const auto fixed = [](qreal v) { return static_cast<int>(v * 64.); };
+  int x1 = fixed(a.x()), y1 = fixed(a.y()), x2 = fixed(b.x()), y2 = fixed(b.y());
+  if (x1 == x2 && y1 == y2) return {};  // shorter than a 64th of a dot: the stroker draws nothing
+  if (std::abs(x2 - x1) >= std::abs(y2 - y1)) {  // along x (the stroker's horizontal case)
+    if (x1 > x2) std::swap(x1, x2);
+    const int from = ((x1 - 32) + 32) >> 6, to = ((x2 + 32) + 32) >> 6;
+    return QRect(from, y1 >> 6, to - from, 1);
+  }
+  if (y1 > y2) std::swap(y1, y2);
+  const int from = ((y1 - 32) + 32) >> 6, to = ((y2 + 32) + 32) >> 6;
+  return QRect(x1 >> 6, from, 1, to - from);
+}
+
 }  // namespace
+
+void DrawRules(QPainter& p, const QList<QLineF>& lines) {
+  if (lines.isEmpty()) return;
+  // The raster engine strokes a one-dot line dot by dot; filled as rectangles, the same dots are a
+  // run of a row each. Elsewhere (a PDF file, a printer, a scaled painter, a wider pen) the lines
+  // are drawn as lines.
+  const QTransform device = p.deviceTransform();
+  const QPen& pen = p.pen();
+  const bool dots = p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster &&
+                    device.type() <= QTransform::TxTranslate && pen.style() == Qt::SolidLine &&
+                    pen.brush().style() == Qt::SolidPattern && pen.color().alpha() == 255 &&
+                    pen.capStyle() == Qt::SquareCap && pen.widthF() <= 1 && !p.testRenderHint(QPainter::Antialiasing) &&
+                    p.compositionMode() == QPainter::CompositionMode_SourceOver;
+  if (!dots) {
+    p.drawLines(lines);
+    return;
+  }
+  // Each line is stroked on its own and the pen is opaque: which way they are drawn, and in what
+  // order, does not change a dot.
+  QList<QLineF> others;  // a dot, a slanted line, or one far off: the stroker's own cases
+  std::vector<QRect> runs;
+  runs.reserve(static_cast<std::size_t>(lines.size()));
+  constexpr qreal kFar = 1 << 20;  // dots; the stroker clips such lines before its fixed point
+  for (const QLineF& l : lines) {
+    const QPointF a = device.map(l.p1()), b = device.map(l.p2());
+    const bool far = std::max({std::abs(a.x()), std::abs(a.y()), std::abs(b.x()), std::abs(b.y())}) > kFar;
+    if (l.p1() == l.p2() || (l.x1() != l.x2() && l.y1() != l.y2()) || far) others.push_back(l);
+    else runs.push_back(RuleDots(a, b));
+  }
+  p.save();
+  p.setWorldTransform(QTransform());
+  // What is left of the device's mapping once the world's is gone: a whole number of dots (the
+  // widget's place in its window's backing store).
+  const QTransform base = p.deviceTransform();
+  const QPoint shift(static_cast<int>(base.dx()), static_cast<int>(base.dy()));
+  const bool whole = base.type() <= QTransform::TxTranslate && base.dx() == shift.x() && base.dy() == shift.y();
+  if (whole) {
+    const QColor colour = pen.color();
+    for (const QRect& r : runs)
+      if (!r.isEmpty()) p.fillRect(r.translated(-shift), colour);
+  }
+  p.restore();
+  if (!whole) others = lines;
+  if (!others.isEmpty()) p.drawLines(others);
+}
 
 void PaintPage(QPainter& p, const print::Page& page, double k, PageFonts& pageFonts, DrawnGlyphs* drawn) {
   p.save();
@@ -388,7 +452,7 @@ void PaintPage(QPainter& p, const print::Page& page, double k, PageFonts& pageFo
   QPen pen(Qt::black);
   pen.setWidthF(std::max(1.0, 15 * k));
   p.setPen(pen);
-  if (!lines.isEmpty()) p.drawLines(lines);
+  DrawRules(p, lines);
 
   PageFonts::Set& fonts = pageFonts.Of();
   fonts.Trim();

@@ -33,6 +33,10 @@ class PageFonts {
   std::unique_ptr<Set> set_;
 };
 
+// The rules of a page along the axes (each from one end to the other), in the painter's pen: on
+// a screen or image as the filled runs of dots the lines give, elsewhere as the lines.
+void DrawRules(QPainter& painter, const QList<QLineF>& lines);
+
 // Draws `page` with its top-left corner at the painter's origin, `dotsPerTwip` device units a
 // twip (a 96-dpi screen at 100 % is 96 / 1440). Fonts are sized for that scale too. The text is
 // drawn glyph by glyph from the fonts' character maps; `drawn`, when given, notes which

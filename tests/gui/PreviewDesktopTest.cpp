@@ -4,6 +4,9 @@
 #include <QTimer>
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +22,7 @@
 #include "reports/window/ReportSheets.h"
 #include "reports/window/ReportWindows.h"
 #include "support/ProgramFolderFixture.h"
+#include "support/SamePages.h"
 #include "support/ScriptedHost.h"
 
 namespace {
@@ -85,6 +89,79 @@ TEST_F(PreviewDesktopTest, TheReportWindowsPreviewShowsTheReportsPages) {
   ASSERT_FALSE(shot.isNull());
   EXPECT_FALSE(test::LooksBlank(shot));
   shot.save(QString::fromStdString(test::GrabPath("preview-desktop").string()), "PNG");
+}
+
+// The preview shows the pages its sheet's fit on one page laid out: closed by the close box and
+// opened again, and again after another report is chosen, the pages shown are each time those
+// of the document as it stands (laid out afresh to compare), and the window goes when closed.
+TEST_F(PreviewDesktopTest, EachPreviewShowsThePagesOfItsOwnSheet) {
+  hyd::HydBudget program(host, ProgramFolder().Path());
+  program.Services.RegisterFileType = [](std::string_view) {};
+  program.Run();
+  ASSERT_TRUE(test::PumpUntil([&] { return program.frmzhuct.IsLoaded(); }));
+  program.ModPubVar.ProjectState.ProjectCalculated = 1;
+  program.ModPubVar.ProjectState.ProjectKind = 1;
+  // 05表 of 45 lines (two sheets of 30) and 08表 of 12 lines, with names of their own.
+  const auto builderOf = [](int reportNo, int lines, std::string name, std::string title) {
+    hyd::ReportBuilder builder;
+    builder.Build = [reportNo, lines, name, title](hyd::frmdywj& w) {
+      grid::Grid& g = w.VSFlexGrid1;
+      g.SetRows(lines + 1);
+      g.SetCols(6);
+      for (int r = 1; r <= lines; ++r) {
+        g.SetTextMatrix(r, 0, std::to_string(r));
+        g.SetTextMatrix(r, 1, name + std::to_string(r));
+        g.SetTextMatrix(r, 5, std::to_string(r * 10) + ".00");
+      }
+      w.Label2.SetCaption(title);
+      w.Text7.SetText(title);
+      w.SetSheetLabels(1, hyd::SheetCountOf(*hyd::SheetRuleOf(static_cast<int16_t>(reportNo)), g.Rows()));
+    };
+    return builder;
+  };
+  auto& reports = program.Module<hyd::ReportWindows>();
+  reports.Builders.Register(5, builderOf(5, 45, "土方开挖", "建筑工程概算表"));
+  reports.Builders.Register(8, builderOf(8, 12, "临时道路", "临时工程概算表"));
+  hyd::frmdywj& report = reports.frmdywj.Get();
+  auto& slot = program.Module<hyd::PreviewWindows>().frmdyyl;
+
+  const struct {
+    const char* report;
+    bool closeBox;  // else Esc
+    const char* name;  // a name the first sheet shows
+  } previews[] = {{"05表  建筑工程概算表", true, "土方开挖1"},
+                  {"05表  建筑工程概算表", false, "土方开挖30"},
+                  {"08表  临时工程概算表", true, "临时道路12"}};
+  for (const auto& preview : previews) {
+    SCOPED_TRACE(preview.report);
+    if (report.Combo11.Text() != preview.report) {
+      report.Combo11.SetText(preview.report);
+      report.Combo11_Click();
+    }
+    ASSERT_TRUE(report.Command3.Enabled());
+    bool looked = false;
+    std::function<void()> look = [&] {
+      gui::FormWindow* window = slot.IsLoaded() ? host.WindowOf(*slot) : nullptr;
+      auto* widget = window ? qobject_cast<gui::PreviewWidget*>(window->WidgetOf(slot->vp)) : nullptr;
+      if (!widget || !widget->isVisible()) return void(QTimer::singleShot(20, look));
+      looked = true;
+      const print::Document& doc = slot->vp.Doc();
+      const std::vector<print::Page> afresh = doc.Pages();
+      print::Pagination shown(doc);
+      EXPECT_EQ(widget->PageCount(), static_cast<int>(afresh.size()));
+      test::ExpectSamePages(afresh, shown);
+      bool named = false;
+      for (const print::PageCell& cell : shown.At(0).cells) named = named || (!cell.lines.empty() && cell.lines[0] == preview.name);
+      EXPECT_TRUE(named) << preview.name;
+      if (preview.closeBox) window->close();
+      else slot->Text1.UserKey(ui::kKeyEscape);
+    };
+    QTimer::singleShot(20, look);
+    report.Command3.UserClick();  // 预览, modal
+    EXPECT_TRUE(looked);
+    EXPECT_FALSE(slot.IsLoaded());
+    test::Pump(10);
+  }
 }
 
 // Figures are measured from their characters' advances instead of being shaped: in every font

@@ -243,6 +243,12 @@ TEST_F(AnalysisTablesTest, Table03FormRunUnderTheCaptions) {
   EXPECT_EQ(At(3, 9), "");
   EXPECT_EQ(At(3, 8), "");
   EXPECT_NE(At(2, 8), "");
+  // The quantity as the closing pass shows it: its "0" before the point, an exact 0 emptied.
+  for (const auto& [quantity, shown] : {std::pair{".5", "0.5"}, std::pair{"0", ""}, std::pair{"-.5", "-.5"}}) {
+    ws.SetTextMatrix(1, col::Quantity, quantity);
+    Choose("附06  单价分析表（03表格式）");
+    EXPECT_EQ(At(2, 3), shown) << quantity;
+  }
 }
 
 // 附12 from the amounts the worksheet holds: amount 100 on a quantity of 3 is 33.33 a unit; two
@@ -270,7 +276,17 @@ TEST_F(AnalysisTablesTest, CompositionSharesAddUpToTheUnitPrice) {
   ASSERT_EQ(w.VSFlexGrid1.Rows(), 2 + static_cast<int>(expected.size()));
   for (std::size_t r = 0; r < expected.size(); ++r)
     for (int c = 0; c < 7; ++c) EXPECT_EQ(At(static_cast<int>(r) + 2, c), expected[r][c]) << r + 2 << "," << c;
-  EXPECT_TRUE(w.VSFlexGrid1.Cell(grid::CellFontBold, 3, 2));
+  // Bold: the price row's price and every step's share cell, empty or not (the unpriced item's
+  // too); italic: the price alone. A second pair's price column holds no price and stays plain.
+  // B bold, I bold and italic, . neither; grid rows 2 to 9, columns 0 to 6.
+  const char* const styles[] = {".......", ".IBB...", ".......", ".IBBBBB",
+                                ".......", "..B....", ".......", ".IB...."};
+  for (int r = 0; r < 8; ++r)
+    for (int c = 0; c < 7; ++c) {
+      const char want = styles[r][c];
+      EXPECT_EQ(w.VSFlexGrid1.Cell(grid::CellFontBold, r + 2, c), want != '.') << r + 2 << "," << c;
+      EXPECT_EQ(w.VSFlexGrid1.Cell(grid::CellFontItalic, r + 2, c), want == 'I') << r + 2 << "," << c;
+    }
 }
 
 }  // namespace

@@ -10,13 +10,17 @@
 // 五 at 3 ‰ of the priced items 2010 × p + 37.05, to the cent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "calc/CalcCells.h"
 #include "platform/text/Str.h"
 #include "platform/vb/Numbers.h"
 #include "reports/TableFixture.h"
+#include "reports/tables/BillFigures.h"
 
 namespace {
 
@@ -249,6 +253,87 @@ TEST_F(BillFiguresTest, AnEditedUnitPriceReachesTheAnalyses) {
 
   // The worksheet keeps its own price.
   EXPECT_DOUBLE_EQ(vb::Val(Sheet().TextMatrix(RowOf(200), col::UnitPrice)), price);
+}
+
+// The parts read each row once; the plain walk below (the base over every row first, the list
+// total found on its own, then the parts, every cell read where it is asked for) must give the
+// same parts to the last bit, on bills of random rows: items of levels 1 to 3 with and without
+// quota rows, "DJ" rows, premiums (8001) and liability rows (8002), blank and zero figures, the
+// list total (RowId 8) anywhere or missing, free tables, prices edited or not.
+hyd::tables::BillParts PlainBillParts(const grid::Grid& ws, bool freeTable, bool cents, const hyd::tables::UnitPriceEdits& edits) {
+  using namespace hyd::tables;
+  const auto val = [&](int r, int c) { return vb::Val(ws.TextMatrix(r, c)); };
+  const auto kind = [&](int j) { return text::Trim(ws.TextMatrix(j, col::RowKind)); };
+  const int R = ws.Rows();
+  double base = 0;
+  for (int j = 1; j + 1 < R; ++j)
+    if ((val(j, col::Level) >= 1 && val(j + 1, col::QuotaNumber) >= 10000) || kind(j) == "DJ")
+      base += PricedItemAmount(ws, j, edits, true);
+  int n = freeTable ? R - 2 : R - 4;
+  if (!freeTable)
+    for (int j = 1; j < R; ++j)
+      if (val(j, col::RowId) == 8) {
+        n = std::min(n, j - 1);
+        break;
+      }
+  BillParts out;
+  int head = 0;
+  double s = 0;
+  for (int j = 1; j <= n; ++j) {
+    const double level = val(j, col::Level);
+    if (level == 1) head = j;
+    if (level > 1) {
+      if ((j + 1 < R && val(j + 1, col::QuotaNumber) >= 10000) || kind(j) == "DJ") s += PricedItemAmount(ws, j, edits, cents);
+      else if (vb::Val(kind(j)) == 8001) s += InsuranceAmount(base, val(j, col::Quantity), cents);
+      else if (vb::Val(kind(j)) == 8002) s += TenderAmount(val(j, col::BuildInstallCost), cents);
+    }
+    if (j == n || (j + 1 < R && val(j + 1, col::Level) == 1)) {
+      const int h = head > 0 ? head : 1;
+      const double own = val(h, col::BuildInstallCost);
+      if (s == 0 && own != 0) s = TenderAmount(own, cents);
+      out.parts.push_back({h, s});
+      out.total += s;
+      s = 0;
+    }
+  }
+  return out;
+}
+
+TEST(BillPartsOneReading, TheSamePartsAsThePlainWalk) {
+  std::mt19937 random(20261220);
+  const auto pick = [&](std::initializer_list<const char*> texts) {
+    return std::string(texts.begin()[random() % texts.size()]);
+  };
+  const auto amount = [&] { return pick({"", "0", "12.5", "1234.56", "0.004", "-3.2", "99.995", "7"}); };
+  for (int bill = 0; bill < 300; ++bill) {
+    grid::Grid ws;
+    ws.SetCols(hyd::kWorksheetColumnCount);
+    ws.SetRows(1 + static_cast<int>(random() % 40));
+    hyd::tables::UnitPriceEdits edits;
+    for (int r = 1; r < ws.Rows(); ++r) {
+      const bool quota = random() % 3 == 0;
+      ws.SetTextMatrix(r, col::QuotaNumber, quota ? pick({"10001", "20035", "10000"}) : pick({"", "0", "9999"}));
+      ws.SetTextMatrix(r, col::Level, quota ? pick({"99", ""}) : pick({"1", "2", "3", "0", "", " 2 "}));
+      ws.SetTextMatrix(r, col::RowKind, pick({"", "", "DJ", " DJ ", "8001", "8002", "8001,3", "x"}));
+      ws.SetTextMatrix(r, col::RowId, random() % 15 == 0 ? "8" : std::to_string(100 + r));
+      ws.SetTextMatrix(r, col::Quantity, pick({"", "0", "3", "2.5", "1000", "0.333"}));
+      ws.SetTextMatrix(r, col::UnitPrice, amount());
+      ws.SetTextMatrix(r, col::BuildInstallCost, amount());
+      if (random() % 10 == 0) edits[r] = 4.56;
+    }
+    for (const bool freeTable : {false, true})
+      for (const bool cents : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "bill " << bill << (freeTable ? " free" : "") << (cents ? " cents" : ""));
+        const hyd::tables::BillParts fast = hyd::tables::BillPartsOf(ws, freeTable, cents, edits);
+        const hyd::tables::BillParts plain = PlainBillParts(ws, freeTable, cents, edits);
+        ASSERT_EQ(fast.parts.size(), plain.parts.size());
+        for (std::size_t k = 0; k < fast.parts.size(); ++k) {
+          EXPECT_EQ(fast.parts[k].headRow, plain.parts[k].headRow) << k;
+          EXPECT_EQ(fast.parts[k].amount, plain.parts[k].amount) << k;
+        }
+        EXPECT_EQ(fast.total, plain.total);
+      }
+  }
 }
 
 }  // namespace

@@ -70,6 +70,15 @@ TEST(TableClosingPass, EveryCellAsTheLongWayShowsIt) {
     const std::string cell = cells[r];
     const std::string longWay = cell == "0" ? std::string() : hyd::tables::WithLeadingZero(cell);
     EXPECT_EQ(g.TextMatrix(r, 0), longWay) << "\"" << cell << "\"";
+    // A row composed with its numbers finished gives the same, from a view of another text and
+    // from a text of the line's own alike.
+    hyd::tables::ComposedLine<2> line;
+    line.Put(0, cell);
+    line.Own(1) = cell;
+    line.Finish(0);
+    line.Finish(1);
+    EXPECT_EQ(line.Text(0), longWay) << "view \"" << cell << "\"";
+    EXPECT_EQ(line.Text(1), longWay) << "own \"" << cell << "\"";
   }
 }
 

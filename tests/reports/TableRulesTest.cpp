@@ -11,6 +11,7 @@
 #include "platform/vb/Numbers.h"
 
 #include "reports/TableFixture.h"
+#include "reports/tables/FeeRateColumns.h"
 
 namespace {
 
@@ -365,6 +366,17 @@ class PricedTableTest : public TableRulesTest {
   }
 };
 
+// The two Σ columns of 附11's body rows are shaded up to the worksheet's row count (the rows the
+// grid is laid out with), no further and no other column.
+void ExpectSumsShaded(const grid::Grid& g, int worksheetRows) {
+  for (int r = 0; r < g.Rows(); ++r)
+    for (int c = 0; c < g.Cols(); ++c) {
+      const bool sum = c == hyd::tables::kMeasuresSumColumn || c == hyd::tables::kIndirectSumColumn;
+      EXPECT_EQ(g.Cell(grid::CellBackColor, r, c), sum && r >= 1 && r < worksheetRows ? hyd::tables::kSumShade : 0)
+          << r << "," << c;
+    }
+}
+
 // Quota 10001 on 1500 m3 (labour 20157.75, material 120, direct works cost 20277.75) in fee class
 // 25, whose line holds the component rates: the components are the direct works cost (measures)
 // or the direct cost (indirect) times the class's rates, the Σ columns the costing's fees.
@@ -384,6 +396,7 @@ TEST_F(PricedTableTest, A11BreaksDownFeeClassesAbove19) {
   for (int r = 1; r <= 4; ++r)
     for (int c = 0; c < 15; ++c) EXPECT_EQ(Cell(r, c), expected[r - 1][c]) << r << "," << c;
   EXPECT_EQ(w.Text7.Text(), "综  合  费  率  计  算  表");
+  ExpectSumsShaded(w.VSFlexGrid1, Sheet().Rows());
   w.Check7.SetValue(ui::kUnchecked);
   w.Check7_Click();
   EXPECT_EQ(Cell(2, 0), "10001");
@@ -414,8 +427,11 @@ TEST_F(PricedTableTest, A11ListsTheLastRowOfAFreeTable) {
   FreeTable({Item("1", "1", "项目"), Quota("10001", "1500", "1")});
   host.AnswerMsgBox(ui::kAnswerOk);  // class 1 of a new free table has no rates: the run says so
   Calculate();
-  Choose("附11  综合费率计算表");
+  hyd::frmdywj& w = Choose("附11  综合费率计算表");
   ASSERT_EQ(Rows(), 5);
+  // A free table of two rows and its last row (four worksheet rows): the grid's total row stands
+  // past them, unshaded.
+  ExpectSumsShaded(w.VSFlexGrid1, Sheet().Rows());
   EXPECT_EQ(Cell(1, 0), "1");  // a bill's item shows its number alone
   EXPECT_EQ(Cell(2, 1), "定额10001");
   EXPECT_EQ(Cell(2, 14), "18");

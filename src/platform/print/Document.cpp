@@ -10,11 +10,14 @@
 namespace print {
 
 std::vector<Block>& Document::Edit() {
+  // The kept layout shares the content: let it go first, so that the content is not copied for it.
+  laidOut_.reset();
   if (blocks_.use_count() > 1) blocks_ = std::make_shared<std::vector<Block>>(*blocks_);
   return *blocks_;
 }
 
 void Document::Clear() {
+  laidOut_.reset();
   // A copy that shares the content keeps it.
   if (blocks_.use_count() > 1) blocks_ = std::make_shared<std::vector<Block>>();
   else blocks_->clear();
@@ -115,6 +118,6 @@ CellValue Document::TableCell(TableSetting setting, CellAddress at) const {
 }
 
 std::vector<Page> Document::Pages() const { return Paginate(*this); }
-int Document::PageCount() const { return print::PageCount(*this); }
+int Document::PageCount() const { return Pagination(*this).Count(); }
 
 }  // namespace print

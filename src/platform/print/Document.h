@@ -46,6 +46,8 @@ struct TextLine {
 
 using Block = std::variant<TextLine, Table>;
 
+struct LaidOut;
+
 class Document {
  public:
   explicit Document(ui::Host& host) : host_(host) {}
@@ -105,10 +107,13 @@ class Document {
   const std::vector<Block>& Blocks() const { return *blocks_; }
   // Laid out afresh on each call from the current content and page set-up.
   std::vector<Page> Pages() const;
-  int PageCount() const;  // Pages().size(), without placing the tables' cells
+  // Pages().size(), without placing the tables' cells. The layout made for it is kept with the
+  // document until its content or page set-up changes: a preview of the same content shows it.
+  int PageCount() const;
   ui::Host& Host() const { return host_; }
 
  private:
+  friend class Pagination;
   Table& CurrentTable();
   const Table& CurrentTable() const;
   TextLine& OpenLine();
@@ -123,6 +128,9 @@ class Document {
   bool lineOpen_ = false;
   bool pageBreak_ = false;  // the next line opened starts a new page
   int tableIndex_ = -1;  // into blocks_
+  // The pages last laid out of the content as it stands, and the page set-up they were laid out
+  // for; dropped at every change of the content.
+  mutable std::shared_ptr<const LaidOut> laidOut_;
 };
 
 }  // namespace print

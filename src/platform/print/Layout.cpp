@@ -424,11 +424,7 @@ std::vector<Page> Paginate(const Document& document) {
   return std::move(paginator.Pages());
 }
 
-int PageCount(const Document& document) {
-  Paginator paginator(document, true);
-  paginator.Run();
-  return static_cast<int>(paginator.Pages().size());
-}
+int PageCount(const Document& document) { return document.PageCount(); }
 
 // The plans live with the copy of the document they point into.
 struct Pagination::Plans {
@@ -438,11 +434,44 @@ struct Pagination::Plans {
   std::vector<bool> placed;
 };
 
-Pagination::Pagination(const Document& document) : plans_(std::make_unique<Plans>(document)) {
+namespace {
+
+// What of a document's page set-up a layout reads besides its content.
+struct SetUp {
+  int orientation, paper, border;
+  double left, right, top, bottom;
+  bool operator==(const SetUp&) const = default;
+};
+
+SetUp SetUpOf(const Document& d) {
+  return {d.Orientation(), d.PaperSize(), d.tableBorder, d.marginLeft, d.marginRight, d.marginTop, d.marginBottom};
+}
+
+}  // namespace
+
+// A document's kept layout: its pages and the set-up they were laid out for.
+struct LaidOut {
+  SetUp setUp;
+  Pagination pages;
+};
+
+Pagination::Pagination(const Document& document) {
+  const SetUp setUp = SetUpOf(document);
+  if (const auto& kept = document.laidOut_; kept && kept->setUp == setUp) {
+    plans_ = kept->pages.plans_;
+    return;
+  }
+  // The copy the plans work on must not keep a layout of its own (nor the one let go now).
+  Document copy = document;
+  copy.laidOut_.reset();
+  plans_ = std::make_shared<Plans>(copy);
   plans_->placed.assign(plans_->paginator.Pages().size(), false);
+  document.laidOut_ = std::make_shared<const LaidOut>(LaidOut{setUp, *this});
 }
 
 Pagination::~Pagination() = default;
+Pagination::Pagination(const Pagination&) = default;
+Pagination& Pagination::operator=(const Pagination&) = default;
 Pagination::Pagination(Pagination&&) noexcept = default;
 Pagination& Pagination::operator=(Pagination&&) noexcept = default;
 

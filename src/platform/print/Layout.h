@@ -31,11 +31,15 @@ int PageCount(const Document& document);
 // Made, it has measured every row and knows where each page breaks (the count and the frames of
 // the pages, with their flowing text); a page's table cells are placed on its first At. It works
 // on a copy of the document, which shares the content until the document changes, so the pages
-// stay those of the document as it was.
+// stay those of the document as it was. The layout is kept with the document until the document
+// changes: another Pagination of it (a sheet's fit on one page, then the preview of the sheet)
+// shares the same pages, placed once.
 class Pagination {
  public:
   explicit Pagination(const Document& document);
   ~Pagination();
+  Pagination(const Pagination&);
+  Pagination& operator=(const Pagination&);
   Pagination(Pagination&&) noexcept;
   Pagination& operator=(Pagination&&) noexcept;
 
@@ -47,7 +51,7 @@ class Pagination {
 
  private:
   struct Plans;
-  std::unique_ptr<Plans> plans_;
+  std::shared_ptr<Plans> plans_;
 };
 
 // The lines of text (CR LF, CR and LF break lines) wrapped character by character to width

@@ -21,11 +21,11 @@ constexpr int kPageColumn = 7;
 // same characters but for the digits are as wide as each other where every digit is as wide as
 // every other (as in the report fonts), so one of each shape is measured, with its digits as the
 // widest digit of the font.
-std::string ShapeOf(std::string_view number) {
-  std::string shape(number);
+// The shape of `number` into `shape`, which keeps its storage.
+void ShapeInto(std::string_view number, std::string& shape) {
+  shape.assign(number.data(), number.size());
   for (char& ch : shape)
     if (ch >= '0' && ch <= '9') ch = '0';
-  return shape;
 }
 
 }  // namespace
@@ -40,13 +40,21 @@ BillGridIndex::BillGridIndex(const grid::Grid& g)
     : grid_(&g), version_(g.TextVersion()), rows_(g.Rows()), cols_(g.Cols()), page_(std::max(g.Rows(), 1)),
       chapterAbove_(std::max(g.Rows(), 1)) {
   int chapter = 0;
+  // A sheet's rows stand one after another: the rows of the sheet of the row above are added to
+  // without looking it up again.
+  std::vector<int>* rowsOfLast = nullptr;
+  double last = 0;
   for (int r = 1; r < g.Rows(); ++r) {
     const double v = vb::Val(GridCell(g, r, kPageColumn));
     page_[r] = v;
     if (v >= 1000) chapter = r;
     chapterAbove_[r] = chapter;
-    firstRowOf_.try_emplace(v, r);
-    rowsOf_[v].push_back(r);
+    if (!rowsOfLast || v != last) {
+      firstRowOf_.try_emplace(v, r);
+      rowsOfLast = &rowsOf_[v];
+      last = v;
+    }
+    rowsOfLast->push_back(r);
   }
 }
 
@@ -79,10 +87,16 @@ double BillGridIndex::WidestNumber(ui::Host& host, const ui::FontSpec& font) con
       digitWidth = w;
       widestDigit = d;
     }
+  // Each shape once; a row of the shape of the one before it (most rows) is not looked up.
   std::map<std::string, bool> shapes;
+  std::string shape, lastShape;
   for (int r = 1; r < rows_; ++r) {
     const grid::TextRef number = grid_->TextMatrix(r, 0);
-    if (!number.empty()) shapes.try_emplace(ShapeOf(number), true);
+    if (number.empty()) continue;
+    ShapeInto(number, shape);
+    if (shape == lastShape && !shapes.empty()) continue;
+    shapes.try_emplace(shape, true);
+    lastShape.swap(shape);
   }
   double widest = 0;
   for (const auto& [shape, unused] : shapes) {

@@ -35,10 +35,14 @@ void FitSheetOnOnePage(print::Document& doc, const std::vector<int>& padding, in
   std::size_t hidden = 0;
   bool shrunk = false;
   while (true) {
-    const std::vector<print::Page> pages = doc.Pages();
-    if (pages.size() <= 1) return;
     double spill = 0;
-    for (std::size_t p = 1; p < pages.size(); ++p) spill += std::max(0.0, BottomOf(pages[p]) - doc.marginTop);
+    {
+      // The layout the document keeps (the preview shows it when it fits); let go before the rows
+      // change, so that the content is not copied for it.
+      print::Pagination pages(doc);
+      if (pages.Count() <= 1) return;
+      for (int p = 1; p < pages.Count(); ++p) spill += std::max(0.0, BottomOf(pages.At(p)) - doc.marginTop);
+    }
     spill = std::max(spill, 1.0);
     const print::Table& t = LastTable(doc);
     if (hidden < padding.size()) {

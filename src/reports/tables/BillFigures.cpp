@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/CalcCells.h"
 #include "platform/text/Str.h"
@@ -45,9 +46,18 @@ std::string UnitPriceText(const grid::Grid& ws, int j, const UnitPriceEdits& edi
   return it != edits.end() ? Plain(it->second) : ws.TextMatrix(j, col::UnitPrice);
 }
 
-double PricedItemAmount(const grid::Grid& ws, int j, const UnitPriceEdits& edits, bool cents) {
-  const double q = Val(ws, j, col::Quantity), p = UnitPriceOf(ws, j, edits);
+namespace {
+
+// A priced item's amount from its quantity and unit price as read, or its stored amount when
+// either is 0.
+double PricedAmountOf(const grid::Grid& ws, int j, double q, double p, bool cents) {
   return q != 0 && p != 0 ? BillItemAmount(q, p, cents) : TenderAmount(Val(ws, j, col::BuildInstallCost), cents);
+}
+
+}  // namespace
+
+double PricedItemAmount(const grid::Grid& ws, int j, const UnitPriceEdits& edits, bool cents) {
+  return PricedAmountOf(ws, j, Val(ws, j, col::Quantity), UnitPriceOf(ws, j, edits), cents);
 }
 
 namespace {
@@ -86,38 +96,61 @@ std::array<int, N> RowsWithIds(const grid::Grid& ws, const std::array<double, N>
   return rows;
 }
 
-int RowWithId(const grid::Grid& ws, double id) { return RowsWithIds<1>(ws, {id})[0]; }
-
 }  // namespace
 
 BillParts BillPartsOf(const grid::Grid& ws, bool freeTable, bool cents, const UnitPriceEdits& edits) {
   BillParts out;
   const int R = ws.Rows();
-  const double base = PricedItemsBase(ws, edits);
+  // The premium's base and the parts walk the same rows: each row's level, the quota number of
+  // the row after it, its kind and a priced item's quantity and price are read once, in one pass
+  // that also finds the list total (RowId 8), for both.
+  struct Row {
+    double level = 0, nextQuota = 0;
+    bool priced = false;  // IsPricedItem
+    double quantity = 0, price = 0;
+    std::string_view kind;  // read where the level and the row after it do not settle `priced`
+  };
+  std::vector<Row> rows(static_cast<std::size_t>(std::max(R, 1)));
+  int listTotal = 0;
+  double base = 0;
+  double level = R > 1 ? Val(ws, 1, col::Level) : 0;
+  for (int j = 1; j < R; ++j) {
+    Row& row = rows[static_cast<std::size_t>(j)];
+    row.level = level;
+    if (!freeTable && listTotal == 0 && Val(ws, j, col::RowId) == 8) listTotal = j;
+    if (j + 1 >= R) break;
+    level = Val(ws, j + 1, col::Level);
+    row.nextQuota = Val(ws, j + 1, col::QuotaNumber);
+    row.priced = row.level >= 1 && row.nextQuota >= 10000;
+    if (!row.priced) {
+      row.kind = calc::TrimmedView(ws.TextMatrix(j, col::RowKind));
+      row.priced = row.kind == "DJ";
+    }
+    if (!row.priced) continue;
+    row.quantity = Val(ws, j, col::Quantity);
+    row.price = UnitPriceOf(ws, j, edits);
+    base += PricedAmountOf(ws, j, row.quantity, row.price, true);
+  }
   // The parts end above the list total (RowId 8): the day work below it enters the tender price
   // once, as its own line.
   int n = freeTable ? R - 2 : R - 4;
-  if (!freeTable)
-    if (const int listTotal = RowWithId(ws, 8); listTotal > 0) n = std::min(n, listTotal - 1);
+  if (listTotal > 0) n = std::min(n, listTotal - 1);
   int head = 0;
   double s = 0;
-  // Each row's level read once: as the row's own and, the row before, as the next one's.
-  double nextLevel = n >= 1 ? Val(ws, 1, col::Level) : 0;
   for (int j = 1; j <= n; ++j) {
-    const double level = nextLevel;
-    nextLevel = j + 1 < R ? Val(ws, j + 1, col::Level) : 0;
-    if (level == 1) head = j;
-    if (level > 1) {
-      const std::string_view kind = calc::TrimmedView(ws.TextMatrix(j, col::RowKind));
-      if ((j + 1 < R && Val(ws, j + 1, col::QuotaNumber) >= 10000) || kind == "DJ") {
-        s += PricedItemAmount(ws, j, edits, cents);
+    const Row& row = rows[static_cast<std::size_t>(j)];
+    if (row.level == 1) head = j;
+    if (row.level > 1) {
+      // Of a row of level 2 or more, priced is what the walk asks: a quota row after it, or "DJ".
+      if (row.priced) {
+        s += PricedAmountOf(ws, j, row.quantity, row.price, cents);
       } else {
-        const double kindNumber = vb::Val(kind);
+        const double kindNumber = vb::Val(row.kind);
         if (kindNumber == 8001) s += InsuranceAmount(base, Val(ws, j, col::Quantity), cents);
         else if (kindNumber == 8002) s += TenderAmount(Val(ws, j, col::BuildInstallCost), cents);
       }
     }
-    if (j == n || (j + 1 < R && nextLevel == 1)) {
+    if (j == n || (j + 1 < R && rows[static_cast<std::size_t>(j + 1)].level == 1)) {
       // Before the first part head of a free table its first row names the part.
       const int h = head > 0 ? head : 1;
       const double own = Val(ws, h, col::BuildInstallCost);

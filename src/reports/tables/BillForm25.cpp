@@ -149,7 +149,9 @@ void BuildBillForm25(frmdywj& w) {
     // their shares of their item's; a bill's quota rows each rounded, its items being their
     // quantities times their unit prices.
     const std::vector<double> whole = WholeYuanFigures(ws, pub.ProjectState.ProjectKind, pub.ProjectState.ProjectSubKind);
-    // Each row composed, then written whole.
+    // Each row composed, then written whole; unformatted, its numbers as the closing pass shows
+    // them, which then need no pass of their own (every row the pass would go over is written here).
+    const bool formatted = FormatTicked(w);
     ComposedLine<9> cells;
     for (int i = 1; i <= range.last; ++i) {
       cells.Clear();
@@ -158,17 +160,20 @@ void BuildBillForm25(frmdywj& w) {
       if (level == 1) cells.Put(0, number);
       else if (level == 2) cells.Put(1, number);
       else if (level >= 3) cells.Put(2, number);
-      const bool quota = IsQuotaRow(ws, i);
-      if (quota) AssignPlain(cells.Own(3), Val(ws, i, col::QuotaNumber));
+      const double quotaNumber = Val(ws, i, col::QuotaNumber);
+      const bool quota = quotaNumber >= 10000;
+      if (quota) AssignPlain(cells.Own(3), quotaNumber);
       cells.Put(4, calc::TrimmedView(ws.TextMatrix(i, col::Name)));
       cells.Put(5, ws.TextMatrix(i, col::Unit));
       cells.Put(6, ws.TextMatrix(i, col::Quantity));
       cells.Put(7, ws.TextMatrix(i, col::UnitPrice));
       AssignPlain(cells.Own(8), bill && quota ? WholeYuan(Val(ws, i, col::BuildInstallCost)) : whole[static_cast<std::size_t>(i)]);
+      if (!formatted)
+        for (int c = 6; c <= 8; ++c) cells.Finish(c);
       cells.WriteTo(g, i);
     }
     static constexpr std::string_view kPatterns[] = {"###0.00", "###0.00", "#,###,###,##0"};
-    ShowNumbers(w, g.Rows(), 6, 8, kPatterns);
+    if (formatted) ShowNumbers(w, g.Rows(), 6, 8, kPatterns);
     FinishSheets(w);
   });
 }

@@ -10,7 +10,9 @@
 #include <string>
 #include <utility>
 #include <tuple>
+#include <vector>
 
+#include "calc/CalcCells.h"
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
 #include "platform/ui/Host.h"
@@ -76,14 +78,20 @@ void PriceInsurance(grid::Grid& g, const grid::Grid& ws, const UnitPriceEdits& e
 }
 
 // The priced items and insurance rows from below chapter row c to the next chapter row.
-double ChapterSum(const grid::Grid& g, int c) {
+// `chapter(j)`: whether row j is a chapter row (IsChapter).
+template <class Chapter>
+double ChapterSum(const grid::Grid& g, int c, Chapter chapter) {
   double s = 0;
   for (int j = c + 1; j < g.Rows(); ++j) {
+    const bool head = chapter(j);
     const double flag = Val(g, j, kFlag);
-    if ((flag == 2 && !IsChapter(g, j)) || flag == 8001 || flag == 8002) s += Val(g, j, kAmount);
-    if (IsChapter(g, j) || j == g.Rows() - 1) break;
+    if ((flag == 2 && !head) || flag == 8001 || flag == 8002) s += Val(g, j, kAmount);
+    if (head || j == g.Rows() - 1) break;
   }
   return s;
+}
+double ChapterSum(const grid::Grid& g, int c) {
+  return ChapterSum(g, c, [&g](int j) { return IsChapter(g, j); });
 }
 
 constexpr double kDayWorkLine = kDayWorkLineFlag, kContingencyLine = kContingencyLineFlag;
@@ -145,40 +153,54 @@ void BuildBillTable21(frmdywj& w) {
     int r = 1;
     int chapters = 0;
     w.BillGridRows.assign(1, 0);
-    // Each row's figures are worked out first and written once: a bill of thousands of items
-    // is read back from its own cells no more.
+    // Each row's figures are worked out first and the row written once, composed of views of the
+    // worksheet's texts and texts of its own: a bill of thousands of items is read back from its
+    // own cells no more, nor written a cell at a time.
+    ComposedLine<kColumns.size()> line;
+    // By grid row, a chapter row (页号 1000 × its number): known as the row is composed, so that the
+    // walks below need not read it back (IsChapter) until they write 页号 themselves.
+    std::vector<char> chapterRows(1, 0);
+    const auto isChapter = [&chapterRows](int j) { return chapterRows[static_cast<std::size_t>(j)] != 0; };
     bool quotaRow = IsQuotaRow(ws, 1);
     for (int i = 1; i <= last; ++i) {
       const bool quotasBelow = IsQuotaRow(ws, i + 1);
       if (std::exchange(quotaRow, quotasBelow)) continue;
       w.BillGridRows.push_back(i);
-      if (Val(ws, i, col::Level) == 1) g.SetTextMatrix(r, kPage, std::to_string(1000 * ++chapters));
-      g.SetTextMatrix(r, 0, text::Trim(ws.TextMatrix(i, col::ItemNumber)));
-      g.SetTextMatrix(r, 1, ws.TextMatrix(i, col::Name));
-      g.SetTextMatrix(r, 2, ws.TextMatrix(i, col::Unit));
-      g.SetTextMatrix(r, 6, ws.TextMatrix(i, col::Remark));
+      line.Clear();
+      const bool chapter = Val(ws, i, col::Level) == 1;
+      if (chapter) line.Own(kPage) = std::to_string(1000 * ++chapters);
+      chapterRows.push_back(chapter ? 1 : 0);
+      line.Put(0, calc::TrimmedView(ws.TextMatrix(i, col::ItemNumber)));
+      line.Put(1, ws.TextMatrix(i, col::Name));
+      line.Put(2, ws.TextMatrix(i, col::Unit));
+      line.Put(6, ws.TextMatrix(i, col::Remark));
       // A quantity or price that reads 0 is left blank (and then reads 0 still).
-      std::string quantity = Plain(Val(ws, i, col::Quantity)), price = UnitPriceText(ws, i, w.EditedUnitPrices);
+      std::string& quantity = line.Own(kQuantity);
+      std::string& price = line.Own(kPrice);
+      quantity = Plain(Val(ws, i, col::Quantity));
+      price = UnitPriceText(ws, i, w.EditedUnitPrices);
       const double q = vb::Val(quantity), p = vb::Val(price);
       if (q == 0) quantity.clear();
       if (p == 0) price.clear();
       const double kind = Val(ws, i, col::RowKind);
       const bool insurance = kind == 8001 || kind == 8002;
-      g.SetTextMatrix(r, kQuantity, insurance ? std::string() : quantity);
-      g.SetTextMatrix(r, kPrice, insurance ? std::string() : price);
-      const auto stored = [&] {
-        return cents ? ws.TextMatrix(i, col::BuildInstallCost) : Plain(TenderAmount(Val(ws, i, col::BuildInstallCost), false));
-      };
-      if (q != 0 && p != 0) g.SetTextMatrix(r, kAmount, Plain(BillItemAmount(q, p, cents)));
-      else if (q != 0 || p != 0 || quotasBelow) g.SetTextMatrix(r, kAmount, stored());
+      if (insurance) {
+        quantity.clear();
+        price.clear();
+      }
+      if (q != 0 && p != 0) AssignPlain(line.Own(kAmount), BillItemAmount(q, p, cents));
+      else if (q != 0 || p != 0 || quotasBelow) {
+        if (cents) line.Put(kAmount, ws.TextMatrix(i, col::BuildInstallCost));
+        else AssignPlain(line.Own(kAmount), TenderAmount(Val(ws, i, col::BuildInstallCost), false));
+      }
 
-      std::string flag;
+      std::string& flag = line.Own(kFlag);
       if (kind == 8001) flag = "8001," + Short(Val(ws, i, col::Quantity));
       if (kind == 8002) flag = "8002";
       const bool numbered = !ws.TextMatrix(i, 0).empty() || !ws.TextMatrix(i, 1).empty() || !ws.TextMatrix(i, 2).empty();
       if (quotasBelow && numbered) flag = "2";
-      if (text::Trim(ws.TextMatrix(i, col::RowKind)) == "DJ") flag = "2";
-      g.SetTextMatrix(r, kFlag, flag);
+      if (calc::TrimmedView(ws.TextMatrix(i, col::RowKind)) == "DJ") flag = "2";
+      line.WriteTo(g, r);
       ++r;
     }
     g.SetRows(r);
@@ -187,8 +209,8 @@ void BuildBillTable21(frmdywj& w) {
 
     double grand = 0;
     for (int c = 1; c < g.Rows(); ++c) {
-      if (!IsChapter(g, c)) continue;
-      if (c < g.Rows() - 1) g.SetTextMatrix(c, kAmount, Plain(ChapterSum(g, c)));
+      if (!isChapter(c)) continue;
+      if (c < g.Rows() - 1) g.SetTextMatrix(c, kAmount, Plain(ChapterSum(g, c, isChapter)));
       grand += Val(g, c, kAmount);
     }
     const BillClosing closing = TenderOf(w, grand, cents);
@@ -205,6 +227,7 @@ void BuildBillTable21(frmdywj& w) {
         g.SetTextMatrix(line, 1, text::Trim(ws.TextMatrix(row, col::Name)));
         g.SetTextMatrix(line, kFlag, Plain(flag));
         w.BillGridRows.push_back(row);
+        chapterRows.push_back(0);
       }
       PriceTenderLines(g, closing);
     }
@@ -212,11 +235,11 @@ void BuildBillTable21(frmdywj& w) {
     // Sheets: a chapter opens one; a sheet holds the chapter row and at most 32 rows besides.
     // Rows ahead of the first chapter row start on sheet 1, not on a sheet 0 that is never
     // printed.
-    const bool leadingRows = g.Rows() > 1 && !IsChapter(g, 1);
+    const bool leadingRows = g.Rows() > 1 && !isChapter(1);
     int sheet = leadingRows || (freeTable && R > 1 && ws.TextMatrix(1, 0).empty()) ? 1 : 0;
     int lines = 1;
     for (int i = 1; i < g.Rows(); ++i) {
-      if (IsChapter(g, i)) {
+      if (isChapter(i)) {
         g.SetCell(grid::CellBackColor, i, 1, i, kFlag, kChapterGreen);
         ++sheet;
         g.SetTextMatrix(i, kPage, std::to_string(1000 * sheet));
@@ -224,7 +247,7 @@ void BuildBillTable21(frmdywj& w) {
       } else {
         g.SetTextMatrix(i, kPage, std::to_string(sheet));
         if (++lines > kRowsBesideChapter && i != g.Rows() - 1) {
-          if (!IsChapter(g, i + 1)) ++sheet;
+          if (!isChapter(i + 1)) ++sheet;
           lines = 1;
         }
       }

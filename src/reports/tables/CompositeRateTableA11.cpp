@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "calc/CalcCells.h"
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
 #include "platform/vb/Math.h"
@@ -51,7 +52,8 @@ std::string_view LevelWord(long level) {
   return {};
 }
 
-double Hundredths(double x) { return vb::Int(x + 0.50001) / 100; }
+// vb::Int(x + 0.50001) / 100, its floor inline: twelve figures a quota row.
+double Hundredths(double x) { return std::floor(x + 0.50001) / 100; }
 
 constexpr int kFeeFigures = kLastFeeColumn - kFirstFeeColumn + 1;
 
@@ -81,11 +83,13 @@ void BuildTableA11(frmdywj& w) {
     const RateTable table(pub.ProjectRecords.FeeRateSet);
     SetTitle(w, "综  合  费  率  计  算  表");
     LayOut(g, ws.Rows(), kColumns, 1);
-    ShadeSums(g);
+    // The sum columns of the rows LayOut made are shaded once the walk has written them (their
+    // styles then go into the room the texts made), the rows the table drops at its end never; a
+    // walk that fails shades them all before it ends the build.
+    const int shadedRows = ws.Rows();
 
     const bool bill = pub.ProjectState.ProjectKind == 3;
     const bool hideQuotaNumbers = w.Check7.Value() == ui::kChecked;
-    RowPricing pricing(w);
     const bool formatted = FormatTicked(w);
     FeeFigures figures(ws.Rows() + 2);
     // A fee cell goes into the grid as the number pass shows it, and its figure is kept for the sums
@@ -97,8 +101,16 @@ void BuildTableA11(frmdywj& w) {
       std::string shown;
       if (std::abs(x) < 1e13) {
         figures.Set(row, c, x);
-        if (formatted) shown = FeeCellText(Plain(x), true, "##0.00");
-        else if (x != 0) shown = x > 0 && x < 1 ? "0" + vb::StrTrim(x) : Plain(x);
+        if (formatted) {
+          shown = FeeCellText(Plain(x), true, "##0.00");
+        } else if (x > 0 && x < 1) {
+          shown = "0" + vb::StrTrim(x);
+        } else if (x != 0) {
+          // The plain text straight from the figure's digits, with no string made for it.
+          PlainRoom room;
+          if (const std::string_view digits = PlainInto(room, x); !digits.empty()) return g.SetTextMatrix(row, c, digits);
+          shown = Plain(x);
+        }
       } else {
         const std::string text = Plain(x);
         figures.Set(row, c, vb::Val(text));
@@ -109,37 +121,46 @@ void BuildTableA11(frmdywj& w) {
     int r = 1;
     const int last = ws.Rows() - 1;
     int k = 1;
-    double quota = last >= 1 ? vb::Val(ws.TextMatrix(1, col::QuotaNumber)) : 0;
-    for (; k <= last; ++k) {
-      const double next = k < last ? vb::Val(ws.TextMatrix(k + 1, col::QuotaNumber)) : 0;
-      const bool item = quota < 10000 && k < last && next >= 10000;
-      if (item) {
-        const std::string number = text::Trim(ws.TextMatrix(k, col::ItemNumber));
-        const long level = LevelOf(ws.TextMatrix(k, col::Level));
-        const std::string_view word = LevelWord(level);
-        g.SetTextMatrix(r, 0, bill ? number : word.empty() ? std::string() : std::string(word) + number);
-        g.SetTextMatrix(r, 1, text::Trim(ws.TextMatrix(k, col::Name)));
-        pricing.SetFactorsFrom(ws.TextMatrix(k, kSectionCoefficients));
-        ++r;
-      } else if (quota > 10000) {
-        g.SetTextMatrix(r, 1, text::Trim(ws.TextMatrix(k, col::Name)));
-        g.SetTextMatrix(r, 0, hideQuotaNumbers ? std::string() : ws.TextMatrix(k, col::QuotaNumber));
-        g.SetTextMatrix(r, kMarkColumn, "18");
-        figures.MarkQuota(r);
-        if (vb::Val(ws.TextMatrix(k, col::BuildInstallCost)) != 0) {
-          const RowCostResult& cost = pricing.Cost(k);
-          const auto& rate = table.Of(vb::Val(ws.TextMatrix(k, col::FeeClass)));
-          for (int c = 2; c <= 8; ++c) put(r, c, Hundredths(cost.RowDirectWorksCost * rate[static_cast<std::size_t>(c - 1)]));
-          for (int c = 10; c <= 12; ++c) put(r, c, Hundredths(cost.RowDirectCost * rate[static_cast<std::size_t>(c - 1)]));
-          put(r, kMeasuresSumColumn, Cents(cost.RowMeasuresFee));
-          put(r, kIndirectSumColumn, Cents(cost.RowIndirectFee));
+    try {
+      RowPricing pricing(w);
+      double quota = last >= 1 ? Value(ws.TextMatrix(1, col::QuotaNumber)) : 0;
+      for (; k <= last; ++k) {
+        const double next = k < last ? Value(ws.TextMatrix(k + 1, col::QuotaNumber)) : 0;
+        const bool item = quota < 10000 && k < last && next >= 10000;
+        if (item) {
+          // The worksheet's texts go in as views of its cells, trimmed without a copy.
+          const std::string_view number = calc::TrimmedView(ws.TextMatrix(k, col::ItemNumber));
+          const long level = LevelOf(ws.TextMatrix(k, col::Level));
+          const std::string_view word = LevelWord(level);
+          if (bill) g.SetTextMatrix(r, 0, number);
+          else g.SetTextMatrix(r, 0, word.empty() ? std::string() : std::string(word).append(number));
+          g.SetTextMatrix(r, 1, calc::TrimmedView(ws.TextMatrix(k, col::Name)));
+          pricing.SetFactorsFrom(ws.TextMatrix(k, kSectionCoefficients));
+          ++r;
+        } else if (quota > 10000) {
+          g.SetTextMatrix(r, 1, calc::TrimmedView(ws.TextMatrix(k, col::Name)));
+          g.SetTextMatrix(r, 0, hideQuotaNumbers ? std::string_view() : std::string_view(ws.TextMatrix(k, col::QuotaNumber)));
+          g.SetTextMatrix(r, kMarkColumn, "18");
+          figures.MarkQuota(r);
+          if (Value(ws.TextMatrix(k, col::BuildInstallCost)) != 0) {
+            const RowCostResult& cost = pricing.Cost(k);
+            const auto& rate = table.Of(Value(ws.TextMatrix(k, col::FeeClass)));
+            for (int c = 2; c <= 8; ++c) put(r, c, Hundredths(cost.RowDirectWorksCost * rate[static_cast<std::size_t>(c - 1)]));
+            for (int c = 10; c <= 12; ++c) put(r, c, Hundredths(cost.RowDirectCost * rate[static_cast<std::size_t>(c - 1)]));
+            put(r, kMeasuresSumColumn, Cents(cost.RowMeasuresFee));
+            put(r, kIndirectSumColumn, Cents(cost.RowIndirectFee));
+          }
+          ++r;
         }
-        ++r;
+        quota = next;
       }
-      quota = next;
+      pricing.Finish(k);
+    } catch (...) {
+      ShadeSums(g, shadedRows);
+      throw;
     }
-    pricing.Finish(k);
     g.SetRows(r + 2);
+    ShadeSums(g, shadedRows);
 
     // Every other row takes the sums of the quota rows right below it, down to the next such row;
     // the last row the sums of every quota row. One pass down the grid for all twelve columns.

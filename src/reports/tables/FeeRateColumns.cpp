@@ -1,10 +1,15 @@
 #include "reports/tables/FeeRateColumns.h"
 
+#include <algorithm>
+
 namespace hyd::tables {
 
-void ShadeSums(grid::Grid& g) {
-  if (g.Rows() < 2) return;
-  for (int c : {kMeasuresSumColumn, kIndirectSumColumn}) g.SetCell(grid::CellBackColor, 1, c, g.Rows() - 1, c, kSumShade);
+void ShadeSums(grid::Grid& g) { ShadeSums(g, g.Rows()); }
+
+void ShadeSums(grid::Grid& g, int rows) {
+  rows = std::min(rows, g.Rows());
+  if (rows < 2) return;
+  for (int c : {kMeasuresSumColumn, kIndirectSumColumn}) g.SetCell(grid::CellBackColor, 1, c, rows - 1, c, kSumShade);
 }
 
 std::string FeeCellText(std::string_view cell, bool formatted, std::string_view pattern) {

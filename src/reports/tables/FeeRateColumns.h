@@ -30,6 +30,8 @@ constexpr std::array<ColumnSpec, N> FeeRateColumns(ColumnSpec number, ColumnSpec
 
 // Shades the two sum columns of body rows 1 to the last.
 void ShadeSums(grid::Grid& g);
+// The same of body rows 1 to `rows` − 1 (those the grid has).
+void ShadeSums(grid::Grid& g, int rows);
 // The number pass of columns 2 to 13: unformatted, a value between 0 and 1 keeps its one "0"
 // before the point; formatted, the cell through `pattern`; then a zero cell is emptied.
 void FeeNumberPass(grid::Grid& g, bool formatted, std::string_view pattern);

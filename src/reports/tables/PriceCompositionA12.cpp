@@ -1,9 +1,12 @@
 // 附12 工程项目单价构成分析表: each item that holds quota rows, its unit price and the share each of
 // its quota rows (工序) contributes to one unit of it, five steps to a row pair; the last share
 // takes the rounding so that the shares add up to the unit price.
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
+#include "calc/CalcCells.h"
 #include "mainwindow/HydBudget.h"
 #include "platform/text/Str.h"
 #include "reports/tables/AnalysisTables.h"
@@ -49,12 +52,22 @@ void BuildTableA12(frmdywj& w) {
     auto usePair = [&](int top) {
       if (g.Rows() < top + 2) g.SetRows(top + 2);
     };
+    // Which rows are quota rows, each row's number read once: the walk asks of a row up to three
+    // times (as a step, as the one after a step, as the one after an item).
+    std::vector<char> quotaRows(static_cast<std::size_t>(std::max(ws.Rows(), 0)), 0);
+    for (int r = 1; r < ws.Rows(); ++r) quotaRows[static_cast<std::size_t>(r)] = IsQuotaRow(ws, r);
+    const auto isQuotaRow = [&](int r) { return quotaRows[static_cast<std::size_t>(r)] != 0; };
+    // A pair is composed, its step names over their shares, and written in two steps; the shares
+    // as the closing pass shows them, which then needs no pass of its own.
+    ComposedLine<kColumns.size()> names, shares;
     // Every row is read, the worksheet's last one included: a step there still belongs to its item.
     for (int r = 1; r + 1 < ws.Rows(); ++r) {
-      if (IsQuotaRow(ws, r) || !IsQuotaRow(ws, r + 1)) continue;
+      if (isQuotaRow(r) || !isQuotaRow(r + 1)) continue;
       usePair(pair);
-      g.SetTextMatrix(pair, 0, text::Trim(ws.TextMatrix(r, col::ItemNumber)));
-      g.SetTextMatrix(pair, 1, text::Trim(ws.TextMatrix(r, col::Name)));
+      names.Clear();
+      shares.Clear();
+      names.Put(0, calc::TrimmedView(ws.TextMatrix(r, col::ItemNumber)));
+      names.Put(1, calc::TrimmedView(ws.TextMatrix(r, col::Name)));
       const double quantity = Value(ws.TextMatrix(r, col::Quantity));
       // Without a quantity there is no unit price to divide: the shares stay empty and the price
       // cell says why.
@@ -65,33 +78,43 @@ void BuildTableA12(frmdywj& w) {
       const bool edited = bill && w.EditedUnitPrices.count(r) != 0;
       const double U = !priced ? 0 : bill ? UnitPriceOf(ws, r, w.EditedUnitPrices) : Cents(own);
       const double scale = edited && own != 0 ? U / own : 1;
-      g.SetTextMatrix(pair + 1, 1, priced ? Short(U) + "元/" + ws.TextMatrix(r, col::Unit) : "数量为0，无单价");
-      g.SetCell(grid::CellFontBold, pair + 1, 1, pair + 1, 1, true);
-      g.SetCell(grid::CellFontItalic, pair + 1, 1, pair + 1, 1, true);
+      if (priced) shares.Own(1).append(Short(U)).append("元/").append(ws.TextMatrix(r, col::Unit));
+      else shares.Put(1, "数量为0，无单价");
+      // The pair written, then its price and the shares below the steps made bold, the price
+      // italic too: a run of cells styled in one step, not a cell at a time.
+      auto writePair = [&](int top, int lastStep) {
+        names.WriteTo(g, top);
+        shares.WriteTo(g, top + 1);
+        const int first = top == pair ? 1 : 2;
+        g.SetCell(grid::CellFontBold, top + 1, first, top + 1, lastStep, true);
+        if (top == pair) g.SetCell(grid::CellFontItalic, pair + 1, 1, pair + 1, 1, true);
+      };
       double T = 0;
       int c = 2, top = pair;
-      for (int k = r + 1; k < ws.Rows() && IsQuotaRow(ws, k); ++k) {
+      for (int k = r + 1; k < ws.Rows() && isQuotaRow(k); ++k) {
         if (c > 6) {
+          writePair(top, 6);
+          names.Clear();
+          shares.Clear();
           top += 2;
           usePair(top);
           c = 2;
         }
-        g.SetTextMatrix(top, c, text::Trim(ws.TextMatrix(k, col::Name)));
+        names.Put(c, calc::TrimmedView(ws.TextMatrix(k, col::Name)));
         if (priced) {
           double P = Cents(Value(ws.TextMatrix(k, col::BuildInstallCost)) / quantity * scale);
           T += P;
-          const bool last = k + 1 >= ws.Rows() || !IsQuotaRow(ws, k + 1);
+          const bool last = k + 1 >= ws.Rows() || !isQuotaRow(k + 1);
           if (last && U - T != 0) P = Cents(U + P - T);
-          g.SetTextMatrix(top + 1, c, Short(P));
+          shares.Own(c) = Short(P);
+          shares.Finish(c);
         }
-        g.SetCell(grid::CellFontBold, top + 1, c, top + 1, c, true);
         ++c;
       }
+      writePair(top, c - 1);
       pair = top + 2;
     }
     g.SetRows(pair);
-    for (int r = 3; r < g.Rows(); r += 2)
-      for (int c = 2; c <= 6; ++c) FinishNumber(g, r, c);
     for (int c = 0; c < 7; ++c) g.SetColAlignment(c, kCentre);
     w.SetSheetLabels(1, SheetCountOf(*SheetRuleOf(32), g.Rows()));
   });

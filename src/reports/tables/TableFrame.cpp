@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <utility>
 
 #include "calc/CalcCells.h"
 #include "mainwindow/HydBudget.h"
@@ -241,12 +242,20 @@ bool PlainlyKept(std::string_view s) {
 
 }  // namespace
 
-void FinishNumber(grid::Grid& g, int r, int c) {
-  const grid::TextRef cell = g.TextMatrix(r, c);
-  if (PlainlyKept(cell)) return;
+bool FinishedInto(std::string_view cell, std::string& out) {
+  if (PlainlyKept(cell)) return false;
   std::string shown = cell == "0" ? std::string() : WithLeadingZero(cell);
   // A cell already as it is shown is left alone: most of a large table is.
-  if (shown != cell) g.SetTextMatrix(r, c, shown);
+  if (shown == cell) return false;
+  out = std::move(shown);
+  return true;
+}
+
+void FinishNumber(grid::Grid& g, int r, int c) {
+  const grid::TextRef cell = g.TextMatrix(r, c);
+  if (PlainlyKept(cell)) return;  // most cells: nothing made for them
+  std::string shown;
+  if (FinishedInto(cell, shown)) g.SetTextMatrix(r, c, shown);
 }
 
 void FinishNumbers(grid::Grid& g, int r1, int r2, int c1, int c2) {

@@ -70,6 +70,10 @@ bool FormatTicked(const frmdywj& w);  // 格式化数据 ticked
 // one notice for the row instead of one a cell. A cell is either a view of a text that stays as
 // it is until the row is written (another grid's cell, a constant) or a text of the line's own,
 // whose storage is kept from row to row.
+// The text the closing pass (FinishNumbers) leaves of `cell` into `out`: true where it changes
+// the cell, false (`out` left as it is) where the cell stays.
+bool FinishedInto(std::string_view cell, std::string& out);
+
 template <std::size_t N>
 class ComposedLine {
  public:
@@ -89,6 +93,12 @@ class ComposedLine {
     return t;
   }
   std::string_view Text(int c) const { return owned_[Index(c)] ? texts_[Index(c)] : views_[Index(c)]; }
+  // Cell c as the closing pass would leave it once written: composed so, the pass need not read
+  // the cell back.
+  void Finish(int c) {
+    if (!FinishedInto(Text(c), finished_)) return;
+    Own(c).swap(finished_);
+  }
   // Row r := the texts, column 0 on (the row's styles stay).
   void WriteTo(grid::Grid& g, int r) const {
     std::array<std::string_view, N> views;
@@ -101,6 +111,7 @@ class ComposedLine {
   std::array<std::string_view, N> views_{};
   std::array<bool, N> owned_{};
   std::array<std::string, N> texts_;
+  std::string finished_;
 };
 
 // ---- Cells and numbers --------------------------------------------------------------------

@@ -84,6 +84,15 @@ void PutFigures(Line& line, const Sums& exact, const Sums& whole) {
   PutWhole(line, 11, whole.total);
 }
 
+// The line written into row r, its quantity and its rate as the closing pass shows them: every
+// body row is written once, so the pass need not go over them (the whole-yuan columns are
+// written as shown).
+void WriteFinished(Line& line, grid::Grid& g, int r) {
+  line.Finish(3);
+  line.Finish(8);
+  line.WriteTo(g, r);
+}
+
 // Column 13 (hidden): the quota rows' mark, which 不显示工程定额 reads, and a bill item's, which
 // the option's numbering replaces.
 const std::string kQuotaMark = "18", kItemMark = "19";
@@ -140,7 +149,7 @@ void BuildTableA06(frmdywj& w) {
           cells.Put(3, ws.TextMatrix(j, col::Quantity));
           PutFigures(cells, line, whole);
           cells.Put(13, kQuotaMark);
-          cells.WriteTo(g, r);
+          WriteFinished(cells, g, r);
           if (!bill) counted.Add(whole);
           ++r;
         }
@@ -171,7 +180,7 @@ void BuildTableA06(frmdywj& w) {
         else cells.Put(12, {});
         cells.Put(13, kItemMark);
       }
-      cells.WriteTo(g, itemRow);
+      WriteFinished(cells, g, itemRow);
       i = j;
       ++r;
     }
@@ -185,11 +194,9 @@ void BuildTableA06(frmdywj& w) {
     // Its rate from the printed figures it adds; its own 摊消费 and 单价 stay empty.
     PutFigures(cells, Sums{}, counted);
     cells.Own(8) = FeeRateText(counted.total - counted.direct, counted.direct);
-    cells.WriteTo(g, total);
-    // The whole-yuan columns are written as shown; the quantities and the rates are not.
-    FinishNumbers(g, 0, n - 1, 3, 3);
-    FinishNumbers(g, 0, n - 1, 8, 8);
-    FinishNumbers(g, 0, 0, 4, 11);
+    WriteFinished(cells, g, total);
+    // The body rows are written as shown; the header row gets the pass of its number columns.
+    FinishNumbers(g, 0, 0, 3, 11);
     for (int c = 0; c < g.Cols(); ++c) g.SetColAlignment(c, c == 1 ? kLeft : kCentre);
     CountSheets(w, 32);
   } catch (const std::exception&) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -424,6 +425,47 @@ TEST_F(LayoutTest, PagesLaidOutOneAtATimeAreThePagesLaidOutWhole) {
   doc.EndDoc();
   test::ExpectSamePages(whole, lazy);
   EXPECT_EQ(doc.Pages().size(), 1u);
+}
+
+// The layout a page count made is kept for the next layout of the same document (a sheet's fit
+// on one page, then its preview), and is never the pages of a document since changed: each change
+// a layout reads, made after the count, gives the pages laid out afresh.
+TEST_F(LayoutTest, AKeptLayoutIsThatOfTheDocumentAsItStands) {
+  const std::pair<const char*, std::function<void(print::Document&)>> changes[] = {
+      {"nothing", [](print::Document&) {}},
+      {"a row's height", [](print::Document& d) { d.SetTableCell(TableSetting::kRowHeight, 2400.0, {3, 0}); }},
+      {"a cell's text", [](print::Document& d) { d.SetTableCell(TableSetting::kText, std::string("很长的名称要折成几行才放得下很长的名称"), {5, 2}); }},
+      {"a line added", [](print::Document& d) { d.Paragraph("after"); }},
+      {"drawn afresh", [](print::Document& d) { d.StartDoc(); d.Paragraph("另一张"); d.EndDoc(); }},
+      {"the top margin", [](print::Document& d) { d.marginTop += 3000; }},
+      {"the bottom margin", [](print::Document& d) { d.marginBottom += 3000; }},
+      {"the side margins", [](print::Document& d) { d.marginLeft += 2000; d.marginRight += 2000; }},
+      {"the orientation", [](print::Document& d) { d.SetOrientation(print::kLandscape); }},
+      {"the paper", [](print::Document& d) { d.SetPaperSize(print::kPaperA3); }},
+      {"the rules", [](print::Document& d) { d.tableBorder = print::kFrameOnly; }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    print::Document d(host);
+    d.font.size = 10;
+    d.marginBottom = 16838 - 1440 - 10 * 300;  // ten plain rows a page
+    d.Paragraph("标题");
+    d.StartTable();
+    d.SetTableCell(TableSetting::kCols, 3.0);
+    d.SetTableCell(TableSetting::kRows, 25.0);
+    for (int r = 1; r <= 25; ++r) d.SetTableCell(TableSetting::kText, std::to_string(r), {r, 1});
+    d.SetTableCell(TableSetting::kRowSpan, 3.0, {8, 1});
+    const int counted = d.PageCount();
+    EXPECT_EQ(counted, 3);  // a title line and 25 rows at ten rows a page
+    const print::Document before = d;  // a copy shares the kept layout until either changes
+    change(d);
+    print::Pagination kept(d);
+    test::ExpectSamePages(d.Pages(), kept);
+    EXPECT_EQ(d.PageCount(), kept.Count());
+    print::Pagination first(before);
+    test::ExpectSamePages(before.Pages(), first);
+    EXPECT_EQ(first.Count(), counted);
+  }
 }
 
 struct EdgeCase {
