@@ -7,6 +7,9 @@
 //   BM_OpenPriceAdjustDesktop: 总价调整 (bill only) shown over the bill, its item grid filled;
 //   BM_OpenCalculationInformationDesktop: 计算信息 over the estimate calculated with every quota
 //     row incomplete (the machine 1101 of every composition without a price), its report in full;
+//   BM_UndoBlockDeletionDesktop: in the main window on the estimate, a block of 1,000 rows (a
+//     tenth below 10,000) two fifths down deleted (删除多行, not counted), then undone (撤消) until
+//     the history is empty, each of its ten rows put back and painted;
 //   BM_PreviewAppendixBillDesktop: over the report window on 附01 just built, 预览 shown,
 //     painted and closed (the first sheet, its item numbers measured in the desktop's fonts);
 //   BM_ChooseReportDesktop/<kind>/<report>: in the report window shown over the 5,000-row
@@ -27,6 +30,8 @@
 #include <memory>
 #include <utility>
 
+#include <algorithm>
+
 #include "GeneratedBill.h"
 #include "GeneratedEstimate.h"
 #include "DesktopApp.h"
@@ -44,6 +49,10 @@
 #include "reports/preview/frmdyyl.h"
 #include "reports/window/ReportWindows.h"
 #include "reports/window/frmdywj.h"
+#include "shared/WorksheetColumns.h"
+#include "worksheet/GeneratedWorksheet.h"
+#include "worksheet/RowHistory.h"
+#include "worksheet/WorksheetWindowState.h"
 
 namespace {
 
@@ -207,6 +216,42 @@ void BM_OpenCalculationInformationDesktop(benchmark::State& state) {
   if (!shown) state.SkipWithError("the window was not shown");
 }
 
+void BM_UndoBlockDeletionDesktop(benchmark::State& state) {
+  namespace col = hyd::worksheet_columns;
+  DesktopProject& project = Desktop(Kind::kEstimate, state.range(0));
+  hyd::frmzhuct& main = *project.Program().frmzhuct;
+  grid::Grid& sheet = main.VSFlexGrid1;
+  hyd::worksheet::RowHistory& history = main.Worksheet().History;
+  const int rows = sheet.Rows(), block = std::min(1000, rows / 10), top = rows * 2 / 5;
+  for (auto _ : state) {
+    bench::Pause(state);
+    sheet.Select(top, col::Name);
+    // The block holds priced items: asked about once a deletion, and said yes to here.
+    main.Worksheet().DeletionConfirmed = true;
+    main.DeleteRows(block);
+    main.Worksheet().DeletionConfirmed = false;
+    QApplication::processEvents();
+    bench::Resume(state);
+    while (!history.UndoList.Empty()) {
+      main.Subchex();
+      QApplication::processEvents();
+    }
+    bench::Pause(state);
+    // The rest of the block put back as generated rows, so that every run starts from as many rows.
+    sheet.BeginUpdate();
+    const int missing = rows - sheet.Rows();
+    sheet.AddItems(top, missing);
+    for (int i = 0; i < missing; ++i) test::FillGeneratedRow(sheet, top + i, 1000000 + i);
+    sheet.EndUpdate();
+    history.RedoList.Clear();
+    QApplication::processEvents();
+    bench::Resume(state);
+  }
+  CALLGRIND_STOP_INSTRUMENTATION;
+  CloseProjectsAtExit();
+  if (sheet.Rows() != rows) state.SkipWithError("the rows were not put back");
+}
+
 // Runs `open`, which shows the preview modally: the preview is looked at once laid out and
 // painted, and closed, from the event loop (a click that waited for it to close would never come
 // back). True when it was on the screen.
@@ -315,6 +360,7 @@ BENCHMARK(BM_ReadAndDecodeBill)->Arg(1000)->Arg(5000)->Arg(10000)->Arg(50000)->U
 BENCHMARK(BM_OpenReportWindowDesktop)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OpenReportWindowDesktopBill)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OpenPriceAdjustDesktop)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_UndoBlockDeletionDesktop)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PreviewAppendixBillDesktop)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 // Last: it leaves the estimate's rows incomplete.
 BENCHMARK(BM_OpenCalculationInformationDesktop)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -2,10 +2,14 @@
 // Moving the current row through generated worksheets of 1,000 to 50,000 rows in the started
 // main window: each move fires the row change and the whole current-row refresh (hints, row
 // data, information box, quota data list). Target: under 1 ms a move on average.
+// BM_DragBlock: in multi-row drag (拖动多行), a block of 100 selected rows two fifths down dragged
+// by its fixed cell 600 rows further down (500 at 1,000 rows), as a person drags it, the block
+// on show (the drag back is not counted). Target: independent of the worksheet's length.
 #include <benchmark/benchmark.h>
 
 #include "Instructions.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -65,5 +69,47 @@ void BM_CurrentRowMove(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_CurrentRowMove)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+
+void BM_DragBlock(benchmark::State& state) {
+  test::TempProgramFolder folder;
+  test::ScriptedHost host;
+  auto program = std::make_unique<hyd::HydBudget>(host, folder.Path());
+  program->Services.RegisterFileType = [](std::string_view) {};
+  program->Run();
+  host.AdvanceTime(500);
+  hyd::frmzhuct& main = program->frmzhuct.Get();
+  main.Pub().ProjectState.ProjectKind = 1;
+  grid::Grid& sheet = main.VSFlexGrid1;
+  const int rows = static_cast<int>(state.range(0));
+  FillWorksheet(sheet, rows);
+  main.cdtddoh_Click();
+  constexpr int kBlock = 100;
+  const int distance = std::min(600, rows / 2), top = rows * 2 / 5 + 1;
+  sheet.Select(top, col::Name);
+  for (int row = 1; row <= rows; ++row) sheet.SetIsSelected(row, row >= top && row < top + kBlock);
+  const std::string first(sheet.TextMatrix(top, col::RowId));
+  // The block lands with its last row on the target row: its first row then stands at
+  // top + distance - kBlock + 1.
+  const int landed = top + distance - kBlock + 1;
+  bool moved = true;
+  for (auto _ : state) {
+    {
+      // The block on show, as where a person drags it.
+      sheet.SetTopRow(top - 10);
+      bench::Counted counted;
+      sheet.UserDragRow(top, top + distance);
+    }
+    state.PauseTiming();
+    moved = moved && sheet.TextMatrix(landed, col::RowId) == first;
+    sheet.Select(landed, col::Name);
+    sheet.SetTopRow(landed - 10);
+    sheet.UserDragRow(landed, top);
+    sheet.Select(top, col::Name);
+    moved = moved && sheet.TextMatrix(top, col::RowId) == first;
+    state.ResumeTiming();
+  }
+  if (!moved) state.SkipWithError("the block did not move");
+}
+BENCHMARK(BM_DragBlock)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

@@ -18,11 +18,9 @@ double WholeRowId(const grid::Grid& sheet, int row) { return vb::CLng(CellNumber
 
 }  // namespace
 
-double NextRowId(const grid::Grid& sheet) {
-  double largest = 80;
-  for (int row = 1; row < sheet.Rows(); ++row) largest = std::max(largest, CellNumber(sheet, row, col::RowId));
-  return largest + 1;
-}
+// The grid keeps the column's largest number once asked for it, so that only the first insertion
+// after an open reads every row's RowId.
+double NextRowId(const grid::Grid& sheet) { return sheet.LargestNumber(col::RowId, 80) + 1; }
 
 bool MayInsertBelow(const grid::Grid& sheet, int row, const RowInsertionRules& rules) {
   const double id = WholeRowId(sheet, row);
@@ -50,6 +48,40 @@ bool MayDelete(const grid::Grid& sheet, int row, const RowInsertionRules& rules)
 bool MayDrag(const grid::Grid& sheet, int row, const RowInsertionRules& rules) {
   const double id = CellNumber(sheet, row, col::RowId);
   return rules.projectKind == 3 ? id > 16 : id > 32;
+}
+
+RowOrder DragOrder(std::span<const int> selected, int row, int target, int last) {
+  const int n = static_cast<int>(selected.size());
+  if (n == 0) return {};
+  // The place the block goes to, as the one-at-a-time moves counted it: each selected row went
+  // from above the place (the rows before it gone already) to the end.
+  int p = target;
+  for (int i = 0; i < n; ++i)
+    if (selected[static_cast<size_t>(i)] - i < p) --p;
+  if (row < p) ++p;
+  p = std::min(p, last);
+  // After the first moves the rows are the others in order (`kept` of them), then the selected
+  // ones; the moves back turn rows p..last right by n, as often as there are of them.
+  const int kept = last + 1 - n, turned = last - p + 1, shift = n % turned;
+  const int first = std::min(selected.front(), p);
+  const int end = std::max(selected.back(), std::min(last, p + n - 1));  // rows past it stay
+  // The others from `first` on, in order (all rows above the first selected one are others).
+  std::vector<int> others;
+  others.reserve(static_cast<size_t>(end - first + 1));
+  for (int r = first, i = 0; r <= last && static_cast<int>(others.size()) < end - first + 1; ++r) {
+    while (i < n && selected[static_cast<size_t>(i)] < r) ++i;
+    if (i < n && selected[static_cast<size_t>(i)] == r) continue;
+    others.push_back(r);
+  }
+  auto afterFirstMoves = [&](int k) {
+    return k >= kept ? selected[static_cast<size_t>(k - kept)] : others[static_cast<size_t>(k - first)];
+  };
+  RowOrder order;
+  order.first = first;
+  order.from.reserve(static_cast<size_t>(end - first + 1));
+  for (int k = first; k <= end; ++k)
+    order.from.push_back(afterFirstMoves(k < p ? k : p + ((k - p - shift) % turned + turned) % turned));
+  return order;
 }
 
 void RenumberSerials(grid::Grid& sheet, int from) { sheet.NumberRows(col::Serial, std::max(from, 1)); }

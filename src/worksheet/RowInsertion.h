@@ -3,6 +3,9 @@
 // nowhere else), the RowId a new row gets, and the insertion of empty rows that the item, paste,
 // undo and import commands build on. Each answers whether it may act, so that no caller writes
 // into a row that was refused.
+#include <span>
+#include <vector>
+
 #include "platform/grid/Grid.h"
 
 namespace hyd::worksheet {
@@ -31,6 +34,18 @@ bool MayDelete(const grid::Grid& sheet, int row, const RowInsertionRules& rules)
 // Drag: an estimate's rows up to 32, a bill's or free table's up to 16, and rows without a RowId
 // stay where they are.
 bool MayDrag(const grid::Grid& sheet, int row, const RowInsertionRules& rules);
+
+// Where a multi-row drag puts the rows: the selected rows (ascending) go below the others and
+// then, in their order, to the place `target` stands for once they have gone, one further down
+// when the dragged row `row` lay above it: exactly where moving them one at a time to the last
+// row and back put them, also where the place falls among the last rows. Rows first ..
+// first + from.size() - 1 of the grid of rows 0..last then hold the rows now at from[0],
+// from[1], ...; the rows outside that range stay.
+struct RowOrder {
+  int first = 0;
+  std::vector<int> from;
+};
+RowOrder DragOrder(std::span<const int> selected, int row, int target, int last);
 
 // Serial := the row's index, on every row from `from` down (the rows above are known to hold theirs).
 // Written when the column is next read: see Grid::NumberRows.

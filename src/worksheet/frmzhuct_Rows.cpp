@@ -287,21 +287,13 @@ void frmzhuct::VSFlexGrid1_BeforeMoveRow(int row, int& position) {
     position = row;
     const int current = sheet.Row();
     if (current < 1 || !worksheet::MayDrag(sheet, current, rules) || !targetMovable) return;
-    const int n = sheet.SelectedRows();
-    if (n < 1) return;
-    for (int i = 0; i < n; ++i)
-      if (!worksheet::MayDrag(sheet, sheet.SelectedRow(i), rules)) return;
-
-    int p = target;
-    const int lastIndex = sheet.Rows() - 1;
-    for (int i = 0; i < n; ++i) {
-      const int s = sheet.SelectedRow(0);
-      sheet.SetRowPosition(s, lastIndex);
-      if (s < p) --p;
-    }
-    if (row < p) ++p;
-    p = std::min(p, lastIndex);
-    for (int i = 0; i < n; ++i) sheet.SetRowPosition(lastIndex, p);
+    if (sheet.SelectedRows() < 1) return;
+    const std::vector<int> selected = sheet.ListSelection(current);
+    for (const int s : selected)
+      if (!worksheet::MayDrag(sheet, s, rules)) return;
+    // The block moves in one step, to where moving its rows one at a time would put them.
+    const worksheet::RowOrder order = worksheet::DragOrder(selected, row, target, sheet.Rows() - 1);
+    sheet.SetRowOrder(order.first, order.from);
     Pub().ProjectState.ProjectModified = 1;
   } catch (const std::exception&) {
     position = row;

@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 #include <type_traits>
@@ -54,6 +55,7 @@ void Grid::SetRows(int n) {
     rows_.Resize(static_cast<size_t>(n));
     Restamp(static_cast<size_t>(old), rows_.size());
   } else {
+    Uncount(static_cast<size_t>(n), rows_.size());
     ReleaseTexts(static_cast<size_t>(n), rows_.size());
     rows_.Resize(static_cast<size_t>(n));
   }
@@ -69,6 +71,7 @@ void Grid::SetCols(int n) {
   SettleNumbers();
   CancelEditSilently();
   ++textVersion_;
+  if (n <= largest_.col) ForgetLargest();
   for (GridRow& row : rows_) {
     const std::span<const uint32_t> texts = row.cells.Texts();
     if (texts.size() > static_cast<size_t>(n)) {
@@ -126,6 +129,7 @@ uint32_t Grid::TakeSlot(GridRow& row, int c, std::string_view text) {
 }
 
 void Grid::PutText(GridRow& row, int c, std::string_view text) {
+  if (c == largest_.col) [[unlikely]] return PutKeptText(row, c, text);
   const uint32_t held = row.TextId(c);
   if (!cell_text::IsPooled(held)) {
     const size_t room = cell_text::Length(held);
@@ -163,6 +167,94 @@ void Grid::PutText(GridRow& row, int c, std::string_view text) {
   } else {
     cell.assign(text.data(), text.size());
   }
+}
+
+void Grid::PutKeptText(GridRow& row, int c, std::string_view text) {
+  const double before = KeptNumber(row), after = NumberOf(text);
+  // Written as any other cell (should that fail, the numbers are read afresh when next asked
+  // for), then counted.
+  largest_.col = -1;
+  PutText(row, c, text);
+  largest_.col = c;
+  Recount(before, after);
+}
+
+double Grid::NumberOf(std::string_view text) {
+  try {
+    return vb::Val(text);
+  } catch (const vb::Error&) {
+    return HUGE_VAL;  // beyond a double: Val raises its overflow, as LargestNumber does then
+  }
+}
+
+void Grid::Recount(double before, double after) {
+  if (before == after) return;
+  Largest& kept = largest_;
+  try {
+    if (before > kept.floor) kept.numbers.Remove(before);
+    if (after > kept.floor) kept.numbers.Add(after);
+  } catch (...) {
+    ForgetLargest();  // out of memory: the cell is written all the same
+  }
+}
+
+void Grid::ForgetNumbers(size_t first, size_t last) {
+  if (largest_.col < 0) return;
+  // Most of the rows going (a worksheet emptied for the next open): read afresh when next asked for.
+  if (last - first > rows_.size() - (last - first)) return ForgetLargest();
+  for (size_t r = first; r < last; ++r) {
+    const double gone = KeptNumber(rows_[r]);
+    if (gone > largest_.floor) Recount(gone, 0);
+  }
+}
+
+void Grid::Uncount(size_t first, size_t last) {
+  ForgetNumbers(first, last);
+  for (size_t r = first; r < last; ++r) {
+    const GridRow& row = rows_[r];
+    selectedCount_ -= row.selected ? 1 : 0;
+    hidingNodes_ -= HidesRows(row) ? 1 : 0;
+  }
+}
+
+void Grid::ForgetLargest() const {
+  largest_.col = -1;
+  largest_.numbers.Clear();
+}
+
+double Grid::LargestNumber(int c, double floor) const {
+  if (!(floor >= 0)) vb::Raise(vb::kInvalidPropertyValue);
+  if (Rows() <= 1) return floor;
+  CheckCol(c);
+  if (c == numbering_.col) SettleNumbers();
+  Largest& kept = largest_;
+  double top = floor;
+  try {
+    if (kept.col != c || kept.floor != floor) {
+      ForgetLargest();
+      std::vector<double> numbers;
+      for (const GridRow& row : rows_) {
+        const double v = NumberOf(TextAt(row, c));
+        if (v > floor) numbers.push_back(v);
+      }
+      kept.numbers.Assign(std::move(numbers));
+      kept.col = c;
+      kept.floor = floor;
+    }
+    if (!kept.numbers.Empty()) top = kept.numbers.Top();
+    // Row 0 does not count: where it holds the largest, the largest of the others is looked for.
+    const double head = KeptNumber(rows_[0]);
+    if (head > floor && head == top) {
+      kept.numbers.Remove(head);
+      top = kept.numbers.Empty() ? floor : kept.numbers.Top();
+      kept.numbers.Add(head);
+    }
+  } catch (...) {
+    ForgetLargest();
+    throw;
+  }
+  if (std::isinf(top)) vb::Raise(vb::kOverflow);
+  return top;
 }
 
 void Grid::ReleaseTexts(GridRow& row) {
@@ -254,7 +346,11 @@ void Grid::SetTextMatrix(int r, int c, std::string_view text) {
 
 void Grid::SetRowTexts(int r, std::vector<std::string> texts) {
   CheckRow(r);
+  const bool counted = largest_.col >= 0;
+  const double before = counted ? KeptNumber(rows_[r]) : 0;
+  const double after = counted ? KeptNumberIn(std::span<const std::string>(texts)) : 0;
   TakeTexts(std::span<std::string>(texts), rows_[r]);
+  if (counted) Recount(before, after);
   KeepWrittenNumber(r, numbering_.col);
   Restamp(rows_[r]);
   if (Cols() > 0) Tell(kAspectCells, r, 0, r, Cols() - 1);
@@ -264,7 +360,11 @@ void Grid::SetRowTexts(int r, std::span<const std::string_view> texts) { SetRowT
 
 void Grid::SetRowTexts(int r, std::span<const std::string_view> texts, std::string_view within) {
   CheckRow(r);
+  const bool counted = largest_.col >= 0;
+  const double before = counted ? KeptNumber(rows_[r]) : 0;
+  const double after = counted ? KeptNumberIn(texts) : 0;
   TakeTexts(texts, rows_[r], within);
+  if (counted) Recount(before, after);
   KeepWrittenNumber(r, numbering_.col);
   Restamp(rows_[r]);
   if (Cols() > 0) Tell(kAspectCells, r, 0, r, Cols() - 1);
@@ -275,6 +375,8 @@ void Grid::SetRowLine(int r, std::string_view line, std::string_view tail, std::
   CheckRow(r);
   if (stylesOf >= 0) CheckRow(stylesOf);
   GridRow& row = rows_[r];
+  const bool counted = largest_.col >= 0;
+  const double before = counted ? KeptNumber(row) : 0;
   const size_t n = std::min(cells.size(), static_cast<size_t>(Cols()));
   const size_t bytes = line.size() + tail.size();
   // Made first, as TakeTexts makes its block: should that fail, nothing has changed.
@@ -286,6 +388,7 @@ void Grid::SetRowLine(int r, std::string_view line, std::string_view tail, std::
   if (!tail.empty()) std::memcpy(out + line.size(), tail.data(), tail.size());
   ReleaseTexts(row);
   row.cells = std::move(fresh);
+  if (counted) Recount(before, KeptNumber(row));
   KeepWrittenNumber(r, numbering_.col);
   Restamp(row);
   if (Cols() > 0) Tell(kAspectCells, r, 0, r, Cols() - 1);
@@ -314,6 +417,7 @@ void Grid::Clear() {
   CancelEditSilently();
   ++textVersion_;
   numbering_ = {};  // every text is emptied, the numbers with them
+  ForgetLargest();
   for (GridRow& row : rows_) {
     row.cells.Free();
     Restamp(row);
@@ -349,6 +453,7 @@ void Grid::AddItem(std::string_view item, int index) {
     ReleaseTexts(row);
     throw;
   }
+  if (largest_.col >= 0) Recount(0, KeptNumberIn(std::span<const std::string_view>(fields)));
   AfterShapeChange();
   Tell(kAspectRowsInserted, index, -1, index, -1);
 }
@@ -358,6 +463,7 @@ void Grid::RemoveItem(int r) {
   SettleNumbers();
   CancelEditSilently();
   ++textVersion_;
+  Uncount(static_cast<size_t>(r), static_cast<size_t>(r) + 1);
   ReleaseTexts(rows_[r]);
   rows_.Erase(static_cast<size_t>(r), 1);
   fixedRows_ = std::min(fixedRows_, Rows());
@@ -401,6 +507,7 @@ void Grid::RemoveItems(int r, int count) {
   SettleNumbers();
   CancelEditSilently();
   ++textVersion_;
+  Uncount(static_cast<size_t>(r), static_cast<size_t>(r + count));
   ReleaseTexts(static_cast<size_t>(r), static_cast<size_t>(r + count));
   rows_.Erase(static_cast<size_t>(r), static_cast<size_t>(count));
   fixedRows_ = std::min(fixedRows_, Rows());
@@ -504,6 +611,30 @@ void Grid::SetRowPosition(int r, int i) {
   else std::rotate(at(i), at(r), at(r + 1));
   InvalidateOutline();
   Tell(kAspectCells, std::min(r, i), 0, std::max(r, i), Cols() - 1);
+}
+
+void Grid::SetRowOrder(int first, std::span<const int> from) {
+  const int n = static_cast<int>(from.size());
+  if (n == 0) return;
+  if (first < 0 || first > Rows() - n) RaiseBadIndex();
+  std::vector<char> taken(from.size(), 0);
+  bool moves = false;
+  for (int k = 0; k < n; ++k) {
+    const int r = from[static_cast<size_t>(k)];
+    if (r < first || r >= first + n || taken[static_cast<size_t>(r - first)]) RaiseBadIndex();
+    taken[static_cast<size_t>(r - first)] = 1;
+    moves = moves || r != first + k;
+  }
+  if (!moves) return;
+  SettleNumbers();
+  CancelEditSilently();
+  std::vector<GridRow> rows;
+  rows.reserve(from.size());  // should that fail, nothing has moved
+  ++textVersion_;
+  for (const int r : from) rows.push_back(std::move(rows_[static_cast<size_t>(r)]));
+  for (int k = 0; k < n; ++k) rows_[static_cast<size_t>(first + k)] = std::move(rows[static_cast<size_t>(k)]);
+  InvalidateOutline();
+  Tell(kAspectCells, first, 0, first + n - 1, Cols() - 1);
 }
 
 // ---- Silent repairs ------------------------------------------------------------------------------

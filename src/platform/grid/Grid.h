@@ -40,6 +40,7 @@
 #include "platform/grid/ComboSpec.h"
 #include "platform/grid/GridRow.h"
 #include "platform/grid/GridTypes.h"
+#include "platform/grid/LargestNumbers.h"
 #include "platform/grid/RowStore.h"
 #include "platform/grid/StyleTable.h"
 #include "platform/ui/Control.h"
@@ -143,6 +144,17 @@ class Grid : public ui::Control {
   void AddItemsNumbered(int index, int count, int c, int from);
   // RowPosition(r) = i: moves row r to index i with everything it holds.
   void SetRowPosition(int r, int i);
+  // Rows first .. first + from.size() - 1 := the rows now at from[0], from[1], ... (a permutation
+  // of those indices, else 381 and nothing moves), with everything they hold, in one step: a move
+  // of many rows costs one pass over the rows between, told once.
+  void SetRowOrder(int first, std::span<const int> from);
+  // max(floor, the largest number (Val) column c holds below row 0), floor >= 0 (380 else), so an
+  // empty cell never counts; raises Val's error 6 where a cell of the column is beyond a double.
+  // The first call reads every row; from then on the grid keeps the column's numbers above the
+  // floor through every write of its cells and every row put in, taken out or emptied, and a
+  // call costs a look at the largest. One column and floor at a time: a call for another one
+  // reads every row again, as does the first call after Clear.
+  double LargestNumber(int c, double floor) const;
 
   // ---- Sizes and visibility --------------------------------------------------------------------
   double ColWidth(int c) const;           // 0 hidden
@@ -283,6 +295,9 @@ class Grid : public ui::Control {
   void SetIsSelected(int r, bool on);
   int SelectedRows() const;
   int SelectedRow(int i) const;  // i-th selected row, top down; 381 past the count
+  // The rows whose own selected state is set (the list-box selection), top down, looked for
+  // outward from row `near`: a selection about `near` is found without a walk of every row.
+  std::vector<int> ListSelection(int near) const;
 
   // ---- Scroll, geometry, mouse -----------------------------------------------------------------
   // Clamped as far as the grid allows: the last row cannot scroll above the bottom of the control.
@@ -575,6 +590,39 @@ class Grid : public ui::Control {
 
   TextPool texts_;
   RowStore rows_;
+  // The numbers LargestNumber keeps: column `col` (-1 none) of every row, those above `floor`.
+  struct Largest {
+    int col = -1;
+    double floor = 0;
+    LargestNumbers numbers;
+  };
+  mutable Largest largest_;
+  // A cell's number as LargestNumber counts it: Val, +infinity where Val raises its overflow.
+  static double NumberOf(std::string_view text);
+  // The kept numbers after the kept column's cell went from `before` to `after` (NumberOf); they
+  // are let go should that fail, and read afresh when next asked for.
+  void Recount(double before, double after);
+  // The kept numbers without those of rows first .. last - 1 (before the rows go).
+  void ForgetNumbers(size_t first, size_t last);
+  // Rows first .. last - 1 are about to go: the counts kept over the rows (numbers, selected
+  // rows, outline nodes that hide rows) without them.
+  void Uncount(size_t first, size_t last);
+  // A node that hides rows below it: collapsed, or showing subtotals only.
+  static bool HidesRows(const GridRow& row) {
+    return row.isSubtotal && (row.outlineState == kOutlineCollapsed || row.outlineState == kOutlineSubtotals);
+  }
+  // The kept column's number of `row`.
+  double KeptNumber(const GridRow& row) const { return NumberOf(TextAt(row, largest_.col)); }
+  // PutText of the kept column.
+  void PutKeptText(GridRow& row, int c, std::string_view text);
+  // The kept column's number in a row's texts by column (0 past them).
+  template <typename Text>
+  double KeptNumberIn(std::span<Text> texts) const {
+    const size_t c = static_cast<size_t>(largest_.col);
+    return c < texts.size() ? NumberOf(texts[c]) : 0;
+  }
+  // No numbers kept.
+  void ForgetLargest() const;
   // The numbers NumberRows has yet to write: column `col` (-1 none) of the rows from `from` to the
   // last, but for the rows in `own` (ascending), written since.
   struct Numbering {
@@ -606,6 +654,10 @@ class Grid : public ui::Control {
   int outlineCol_ = 0;
   mutable std::vector<char> outlineHidden_;
   mutable bool outlineDirty_ = true;
+  // The rows that are nodes hiding rows: while there are none, no row is hidden by the outline
+  // and rows put in or taken out need no new outline.
+  int hidingNodes_ = 0;
+  int selectedCount_ = 0;  // the rows whose own selected state is set
 
   int row_ = 1, col_ = 1, rowSel_ = 1, colSel_ = 1;
   int selectionMode_ = kSelectionFree;

@@ -166,8 +166,10 @@ bool Grid::UserToggleNode(int r) {
   if (const Reach reach = PersonReach(); reach != Reach::kYes) return reach == Reach::kIgnored;
   CheckRow(r);
   if (!rows_[r].isSubtotal) return true;
+  const bool hid = HidesRows(rows_[r]);
   rows_[r].outlineState =
       rows_[r].outlineState == kOutlineExpanded ? kOutlineCollapsed : kOutlineExpanded;
+  hidingNodes_ += (HidesRows(rows_[r]) ? 1 : 0) - (hid ? 1 : 0);
   InvalidateOutline();
   Tell(kAspectLayout);
   return true;

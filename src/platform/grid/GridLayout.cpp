@@ -91,7 +91,9 @@ bool Grid::IsSubtotal(int r) const {
 
 void Grid::SetIsSubtotal(int r, bool node) {
   CheckRow(r);
+  const bool hid = HidesRows(rows_[r]);
   rows_[r].isSubtotal = node;
+  hidingNodes_ += (HidesRows(rows_[r]) ? 1 : 0) - (hid ? 1 : 0);
   InvalidateOutline();
   Tell(kAspectLayout);
 }
@@ -116,7 +118,9 @@ int Grid::IsCollapsed(int r) const {
 void Grid::SetIsCollapsed(int r, int state) {
   CheckRow(r);
   if (state < kOutlineExpanded || state > kOutlineCollapsed) vb::Raise(vb::kInvalidPropertyValue);
+  const bool hid = HidesRows(rows_[r]);
   rows_[r].outlineState = state;
+  hidingNodes_ += (HidesRows(rows_[r]) ? 1 : 0) - (hid ? 1 : 0);
   InvalidateOutline();
   Tell(kAspectLayout);
 }
@@ -164,6 +168,7 @@ void Grid::RebuildOutline() const {
 }
 
 bool Grid::HiddenByOutline(int r) const {
+  if (hidingNodes_ == 0) return false;
   if (outlineDirty_) RebuildOutline();
   return outlineHidden_[r] != 0;
 }

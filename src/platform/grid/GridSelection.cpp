@@ -60,7 +60,11 @@ void Grid::SetSelectionMode(int mode) {
     // The block selected so far becomes the list-box selection.
     int r1, c1, r2, c2;
     GetSelection(r1, c1, r2, c2);
-    for (int r = 0; r < Rows(); ++r) rows_[r].selected = r1 >= 0 && r >= r1 && r <= r2;
+    selectedCount_ = 0;
+    for (int r = 0; r < Rows(); ++r) {
+      rows_[r].selected = r1 >= 0 && r >= r1 && r <= r2;
+      selectedCount_ += rows_[r].selected ? 1 : 0;
+    }
     listAnchor_ = row_;
   }
   selectionMode_ = mode;
@@ -75,14 +79,35 @@ bool Grid::IsSelected(int r) const {
 
 void Grid::SetIsSelected(int r, bool on) {
   CheckRow(r);
+  if (rows_[r].selected != on) selectedCount_ += on ? 1 : -1;
   rows_[r].selected = on;
   Tell(kAspectCurrentCell);
 }
 
 int Grid::SelectedRows() const {
   if (selectionMode_ != kSelectionListBox) return row_ < 0 ? 0 : std::abs(row_ - rowSel_) + 1;
-  return static_cast<int>(
-      std::count_if(rows_.begin(), rows_.end(), [](const GridRow& row) { return row.selected; }));
+  return selectedCount_;
+}
+
+std::vector<int> Grid::ListSelection(int near) const {
+  std::vector<int> rows;
+  int left = selectedCount_;
+  if (left == 0) return rows;
+  rows.reserve(static_cast<size_t>(left));
+  const int count = Rows();
+  near = std::clamp(near, 0, count - 1);
+  for (int d = 0; left > 0 && (near - d >= 0 || near + d < count); ++d) {
+    if (const int up = near - d; up >= 0 && rows_[up].selected) {
+      rows.push_back(up);
+      --left;
+    }
+    if (const int down = near + d + 1; left > 0 && down < count && rows_[down].selected) {
+      rows.push_back(down);
+      --left;
+    }
+  }
+  std::sort(rows.begin(), rows.end());
+  return rows;
 }
 
 int Grid::SelectedRow(int i) const {
@@ -102,14 +127,17 @@ void Grid::UpdateListSelection(int r, int shift) {
   if (selectionMode_ != kSelectionListBox || r < 0) return;
   if (shift & ui::kCtrlMask) {
     rows_[r].selected = !rows_[r].selected;
+    selectedCount_ += rows_[r].selected ? 1 : -1;
     listAnchor_ = r;
   } else if ((shift & ui::kShiftMask) && listAnchor_ >= 0) {
     for (GridRow& row : rows_) row.selected = false;
     for (int k = std::min(listAnchor_, r); k <= std::max(listAnchor_, r); ++k)
       rows_[k].selected = true;
+    selectedCount_ = std::abs(listAnchor_ - r) + 1;
   } else {
     for (GridRow& row : rows_) row.selected = false;
     rows_[r].selected = true;
+    selectedCount_ = 1;
     listAnchor_ = r;
   }
   Tell(kAspectCurrentCell);

@@ -1,6 +1,10 @@
 // The selected block, the list-box selection a person makes, and the editor opened by code.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <vector>
+
 #include "GridEventLog.h"
 #include "platform/grid/Grid.h"
 
@@ -93,6 +97,78 @@ TEST(GridSelection, CodeThatRemovesTheEditedRowClosesTheEditorSilently) {
   EXPECT_EQ(g.EditText(), "");
   const Lines lines = log.Take();
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "AfterEdit 1,1 abc"), 0);
+}
+
+// The counts the grid keeps over its rows (the rows selected, the outline nodes that hide rows)
+// against reading every row, through random clicks, settings and row changes: the list-box
+// selection found about any row, and the rows shown as the outline's walk gives them.
+TEST(GridSelection, KeptCountsAgreeWithEveryRowThroughRandomChanges) {
+  std::mt19937 random(74);
+  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  Grid g;
+  g.SetRows(20);
+  g.SetSelectionMode(grid::kSelectionListBox);
+  for (int step = 0; step < 5000; ++step) {
+    const int rows = g.Rows();
+    const int r = pick(std::max(rows, 1));
+    switch (pick(12)) {
+      case 0: if (rows > 0) g.SetIsSelected(r, pick(2) == 0); break;
+      case 1:
+        if (rows > 1 && r >= g.FixedRows()) {
+          const int shift = pick(3) == 0 ? ui::kCtrlMask : pick(2) == 0 ? ui::kShiftMask : 0;
+          g.UserClick(r, 1, grid::kLeftButton, shift);
+        }
+        break;
+      case 2:  // the mode left and taken again: the selected block becomes the selection
+        if (rows > 1 && pick(5) == 0) {
+          g.SetSelectionMode(grid::kSelectionFree);
+          if (r >= g.FixedRows()) g.Select(r, 1, std::min(rows - 1, r + pick(4)), 1);
+          g.SetSelectionMode(grid::kSelectionListBox);
+        }
+        break;
+      case 3: if (rows > 0) g.RemoveItems(r, 1 + pick(std::min(5, rows - r))); break;
+      case 4: if (rows > 0) g.RemoveItem(r); break;
+      case 5: g.AddItems(pick(rows + 1), 1 + pick(4)); break;
+      case 6: g.SetRows(std::max(0, rows + pick(9) - 4)); break;
+      case 7:
+        if (rows > 3) {
+          const int first = pick(rows - 2), count = 2 + pick(std::min(6, rows - first) - 1);
+          std::vector<int> from(static_cast<size_t>(count));
+          for (int k = 0; k < count; ++k) from[static_cast<size_t>(k)] = first + k;
+          std::shuffle(from.begin(), from.end(), random);
+          g.SetRowOrder(first, from);
+        } else if (rows > 1) {
+          g.SetRowPosition(r, pick(rows));
+        }
+        break;
+      case 8: if (rows > 0) g.SetIsSubtotal(r, pick(3) != 0); break;
+      case 9: if (rows > 0) g.SetIsCollapsed(r, pick(3)); break;
+      case 10: if (rows > 0) g.SetRowOutlineLevel(r, pick(3)); break;
+      default: if (rows > 0) g.UserToggleNode(r); break;
+    }
+    std::vector<int> selected;
+    for (int k = 0; k < g.Rows(); ++k)
+      if (g.IsSelected(k)) selected.push_back(k);
+    ASSERT_EQ(g.SelectedRows(), static_cast<int>(selected.size())) << "step " << step;
+    ASSERT_EQ(g.ListSelection(pick(std::max(g.Rows(), 1))), selected) << "step " << step;
+    // The outline's walk: a row is hidden below a collapsed node of its chain, a detail row also
+    // below a node showing subtotals only.
+    struct Open {
+      int level, state;
+    };
+    std::vector<Open> chain;
+    for (int k = 0; k < g.Rows(); ++k) {
+      bool hidden = false;
+      if (k >= g.FixedRows()) {
+        if (g.IsSubtotal(k))
+          while (!chain.empty() && chain.back().level >= g.RowOutlineLevel(k)) chain.pop_back();
+        for (const Open& o : chain)
+          hidden = hidden || o.state == grid::kOutlineCollapsed || (o.state == grid::kOutlineSubtotals && !g.IsSubtotal(k));
+        if (g.IsSubtotal(k)) chain.push_back({g.RowOutlineLevel(k), g.IsCollapsed(k)});
+      }
+      ASSERT_EQ(g.IsRowShown(k), !hidden) << "step " << step << ", row " << k;
+    }
+  }
 }
 
 }  // namespace
