@@ -45,18 +45,28 @@ void FillWorksheet(grid::Grid& sheet, int rows) {
   }
 }
 
-void BM_CurrentRowMove(benchmark::State& state) {
+// The started estimator with an estimate of `rows` generated rows in its worksheet.
+struct Estimator {
+  explicit Estimator(int count) : rows(count) {
+    program->Services.RegisterFileType = [](std::string_view) {};
+    program->Run();
+    host.AdvanceTime(500);
+    Main().Pub().ProjectState.ProjectKind = 1;
+    FillWorksheet(Main().VSFlexGrid1, rows);
+  }
+  hyd::frmzhuct& Main() { return program->frmzhuct.Get(); }
+
   test::TempProgramFolder folder;
   test::ScriptedHost host;
-  auto program = std::make_unique<hyd::HydBudget>(host, folder.Path());
-  program->Services.RegisterFileType = [](std::string_view) {};
-  program->Run();
-  host.AdvanceTime(500);
-  hyd::frmzhuct& main = program->frmzhuct.Get();
-  main.Pub().ProjectState.ProjectKind = 1;
+  std::unique_ptr<hyd::HydBudget> program = std::make_unique<hyd::HydBudget>(host, folder.Path());
+  int rows;
+};
+
+void BM_CurrentRowMove(benchmark::State& state) {
+  Estimator started(static_cast<int>(state.range(0)));
+  hyd::frmzhuct& main = started.Main();
   grid::Grid& sheet = main.VSFlexGrid1;
-  const int rows = static_cast<int>(state.range(0));
-  FillWorksheet(sheet, rows);
+  const int rows = started.rows;
   int row = 1;
   int column = col::QuotaNumber;
   for (auto _ : state) {
@@ -71,17 +81,10 @@ void BM_CurrentRowMove(benchmark::State& state) {
 BENCHMARK(BM_CurrentRowMove)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 
 void BM_DragBlock(benchmark::State& state) {
-  test::TempProgramFolder folder;
-  test::ScriptedHost host;
-  auto program = std::make_unique<hyd::HydBudget>(host, folder.Path());
-  program->Services.RegisterFileType = [](std::string_view) {};
-  program->Run();
-  host.AdvanceTime(500);
-  hyd::frmzhuct& main = program->frmzhuct.Get();
-  main.Pub().ProjectState.ProjectKind = 1;
+  Estimator started(static_cast<int>(state.range(0)));
+  hyd::frmzhuct& main = started.Main();
   grid::Grid& sheet = main.VSFlexGrid1;
-  const int rows = static_cast<int>(state.range(0));
-  FillWorksheet(sheet, rows);
+  const int rows = started.rows;
   main.cdtddoh_Click();
   constexpr int kBlock = 100;
   const int distance = std::min(600, rows / 2), top = rows * 2 / 5 + 1;

@@ -30,16 +30,21 @@ namespace {
 class PreviewDesktopTest : public test::ProgramFolderFixture {
  protected:
   PreviewDesktopTest() { test::GuiApp(); host.SetQuitWhenLastWindowGoes(false); }
+  // The estimator started with its main window shown, over an estimate taken as calculated.
+  static bool StartCalculatedEstimate(hyd::HydBudget& program) {
+    program.Services.RegisterFileType = [](std::string_view) {};
+    program.Run();
+    if (!test::PumpUntil([&] { return program.frmzhuct.IsLoaded(); })) return false;
+    program.ModPubVar.ProjectState.ProjectCalculated = 1;
+    program.ModPubVar.ProjectState.ProjectKind = 1;
+    return true;
+  }
   gui::QtHost host;
 };
 
 TEST_F(PreviewDesktopTest, TheReportWindowsPreviewShowsTheReportsPages) {
   hyd::HydBudget program(host, ProgramFolder().Path());
-  program.Services.RegisterFileType = [](std::string_view) {};
-  program.Run();
-  ASSERT_TRUE(test::PumpUntil([&] { return program.frmzhuct.IsLoaded(); }));
-  program.ModPubVar.ProjectState.ProjectCalculated = 1;
-  program.ModPubVar.ProjectState.ProjectKind = 1;
+  ASSERT_TRUE(StartCalculatedEstimate(program));
 
   // A small 05表 builder: 45 lines, two sheets of 30.
   hyd::ReportBuilder builder;
@@ -96,11 +101,7 @@ TEST_F(PreviewDesktopTest, TheReportWindowsPreviewShowsTheReportsPages) {
 // of the document as it stands (laid out afresh to compare), and the window goes when closed.
 TEST_F(PreviewDesktopTest, EachPreviewShowsThePagesOfItsOwnSheet) {
   hyd::HydBudget program(host, ProgramFolder().Path());
-  program.Services.RegisterFileType = [](std::string_view) {};
-  program.Run();
-  ASSERT_TRUE(test::PumpUntil([&] { return program.frmzhuct.IsLoaded(); }));
-  program.ModPubVar.ProjectState.ProjectCalculated = 1;
-  program.ModPubVar.ProjectState.ProjectKind = 1;
+  ASSERT_TRUE(StartCalculatedEstimate(program));
   // 05表 of 45 lines (two sheets of 30) and 08表 of 12 lines, with names of their own.
   const auto builderOf = [](int reportNo, int lines, std::string name, std::string title) {
     hyd::ReportBuilder builder;

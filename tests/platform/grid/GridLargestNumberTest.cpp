@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/grid/Grid.h"
+#include "RandomRowOrder.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Numbers.h"
 
@@ -108,11 +109,7 @@ TEST(GridLargestNumber, AgreesWithTheWalkThroughRandomChanges) {
         break;
       case 10:  // many rows moved in one step
         if (rows > 3) {
-          const int first = pick(rows - 2), count = 2 + pick(std::min(6, rows - first) - 1);
-          std::vector<int> from(static_cast<size_t>(count));
-          for (int k = 0; k < count; ++k) from[static_cast<size_t>(k)] = first + k;
-          std::shuffle(from.begin(), from.end(), random);
-          g.SetRowOrder(first, from);
+          gridtest::ShuffleRowBlock(g, rows, pick, random);
         }
         break;
       case 11:  // a range written at once

@@ -7,6 +7,7 @@
 
 #include "GridEventLog.h"
 #include "platform/grid/Grid.h"
+#include "RandomRowOrder.h"
 
 namespace {
 
@@ -132,11 +133,7 @@ TEST(GridSelection, KeptCountsAgreeWithEveryRowThroughRandomChanges) {
       case 6: g.SetRows(std::max(0, rows + pick(9) - 4)); break;
       case 7:
         if (rows > 3) {
-          const int first = pick(rows - 2), count = 2 + pick(std::min(6, rows - first) - 1);
-          std::vector<int> from(static_cast<size_t>(count));
-          for (int k = 0; k < count; ++k) from[static_cast<size_t>(k)] = first + k;
-          std::shuffle(from.begin(), from.end(), random);
-          g.SetRowOrder(first, from);
+          gridtest::ShuffleRowBlock(g, rows, pick, random);
         } else if (rows > 1) {
           g.SetRowPosition(r, pick(rows));
         }
