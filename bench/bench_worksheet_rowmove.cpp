@@ -37,6 +37,9 @@ void FillWorksheet(grid::Grid& sheet, int rows) {
       sheet.SetTextMatrix(row, col::QuotaNumber, "10001");
       sheet.SetTextMatrix(row, col::Name, "人工挖一般土方");
       sheet.SetTextMatrix(row, col::Unit, "m3");
+      // The quota's own unit quantity, as a quota row taken from the library holds it (without
+      // it every costing of the row warns that the unit is zero).
+      sheet.SetTextMatrix(row, col::QuotaQuantity, "100");
       sheet.SetTextMatrix(row, col::Quantity, "12.5");
       sheet.SetTextMatrix(row, col::LibraryTag, "预算");
       sheet.SetTextMatrix(row, col::QuotaComposition, "10001,1,18.6,999,8");
