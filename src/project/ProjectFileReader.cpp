@@ -294,8 +294,14 @@ class Reader {
       g.SetRowTexts(r, RawTexts(-1), line_);
       StyleByShape(r, shape);
     }
-    g.SetRowHeight(r, d_.Display.RowHeight);
-    if (cols > RowId) survey_.Saw(r, g.TextMatrix(r, RowId));
+    RowRead(r, cols > RowId ? g.TextMatrix(r, RowId) : std::string_view());
+  }
+
+  // Row r is in, its RowId text `rowId` (empty where the worksheet has no such column): its
+  // height, its identifier noted for the repair after the reading, and on to the next row.
+  void RowRead(int r, std::string_view rowId) {
+    d_.Sheet.SetRowHeight(r, d_.Display.RowHeight);
+    if (d_.Sheet.Cols() > worksheet_columns::RowId) survey_.Saw(r, rowId);
     ++rowCounter_;
   }
 
@@ -419,9 +425,7 @@ class Reader {
         views[shape.prefixed] = name;
         g.SetRowTexts(r, std::span<const std::string_view>(views, static_cast<std::size_t>(cols)), line);
         StyleByShape(r, shape);
-        g.SetRowHeight(r, d_.Display.RowHeight);
-        if (cols > RowId) survey_.Saw(r, field(RowId));
-        ++rowCounter_;
+        RowRead(r, cols > RowId ? field(RowId) : std::string_view());
         return true;
       }
       if (name.empty()) {
@@ -436,9 +440,7 @@ class Reader {
     const int look = shape.styled ? LookRow(shape.color, shape.alignment) : -1;
     g.SetRowLine(r, line, tail, row, look);
     if (shape.styled && look < 0) StyleRow(r, shape.color, shape.alignment);
-    g.SetRowHeight(r, d_.Display.RowHeight);
-    if (cols > RowId) survey_.Saw(r, field(RowId));
-    ++rowCounter_;
+    RowRead(r, cols > RowId ? field(RowId) : std::string_view());
     return true;
   }
   static constexpr int kFastColumns = 34;  // fewer than a line's fields can be (35)
