@@ -158,6 +158,10 @@ class QtHost : public QObject, public ui::Host {
   std::size_t lastMetrics_ = 0;  // into metrics_: the font asked for last
 
   std::map<const ui::Form*, FormWindow*> windows_;
+  // Modal windows kept hidden after their form unloaded, by form name, for the form's next
+  // instance (FormWindow::Park, Adopt): the print preview is opened and closed for every report
+  // looked at, and its widgets cost more to make than to show again.
+  std::map<std::string, FormWindow*> kept_;
   std::set<const ui::Form*> topMost_;
   std::vector<ModalLoop> modalLoops_;
   std::map<int, QTimer*> timers_;
