@@ -56,8 +56,10 @@ class FormWindow : public QWidget, public ui::ControlObserver {
   void Detach();
   bool Detached() const { return detached_; }
 
-  // A window made once and shown again for each new instance of its form (the print preview is
-  // opened for every report chosen): making its widgets costs more than showing them.
+  // ---- A window kept for its form's next instance ------------------------------------------
+  // Made once and shown again for each new instance of its form (the print preview is opened for
+  // every report chosen): making its widgets costs more than showing them again.
+  //
   // Whether every control's binding can be kept for another instance (its kind holds nothing of
   // its control's but what the next instance sets again).
   bool Keepable() const;
