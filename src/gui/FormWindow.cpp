@@ -92,7 +92,8 @@ void FormWindow::Park() {
     parked_.push_back({c->Name(), c->Index(), std::type_index(typeid(*c)), std::move(binding)});
   }
   // A binding of no control the form still lists (it went meanwhile) goes with the window.
-  for (auto& [control, binding] : bindings_) parked_.push_back({{}, -2, std::type_index(typeid(void)), std::move(binding)});
+  for (auto& [control, binding] : bindings_)
+    parked_.push_back({{}, -2, std::type_index(typeid(void)), std::move(binding)});
   bindings_.clear();
   for (Parked& p : parked_)
     if (p.binding) p.binding->Park();

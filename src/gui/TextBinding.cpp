@@ -115,7 +115,8 @@ class TextBoxBinding : public ControlBinding, public QObject {
           // A selection that the box's GotFocus made (a search box taking its whole text) must
           // survive the click that brought the focus, which would put the caret where it landed.
           keepFocusSelection_ = Alive() && static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason &&
-                                Model().SelLength() > 0 && (Model().SelStart() != start || Model().SelLength() != length);
+                                Model().SelLength() > 0 &&
+                                (Model().SelStart() != start || Model().SelLength() != length);
           // Only the press that brought the focus comes in the same turn of the event loop; a
           // focus by the mouse with no press to follow must not swallow the next real click.
           if (keepFocusSelection_) {
@@ -201,7 +202,8 @@ class TextBoxBinding : public ControlBinding, public QObject {
         shown_ = text;
       }
       const TextLines& lines = reader->Lines();
-      reader->SetSelection(lines.ToEditor(Model().SelStart()), lines.ToEditor(Model().SelStart() + Model().SelLength()));
+      const long start = Model().SelStart();
+      reader->SetSelection(lines.ToEditor(start), lines.ToEditor(start + Model().SelLength()));
       applying_ = false;
       return;
     }
