@@ -616,6 +616,8 @@ TEST(InexactAmounts, FromFourteenDigitsBeforeThePoint) {
       // Thirteen characters are below the first inexact amount however they read; from fourteen
       // on, Val decides (it leaves out the blanks).
       {"9999999999999", false},    {"99999999999999", true},     {"1 000000000000 0", true},
+      // Bytes beyond ASCII are no digits: Val reads no figure there.
+      {"一万亿", false},
   };
   for (const int column : {col::BuildInstallCost, col::UnitPrice, col::EstimateAmount}) {
     grid::Grid sheet;
