@@ -119,18 +119,19 @@ void RunContext::LoadRowCache() {
     }
     return;
   }
-  cache.assign(static_cast<std::size_t>(rows), RowNumbers{});
   rowsFrom = since.from;
   std::vector<char> held(kept.size(), 0);  // a row of the last run some row now is
+  // Each row's numbers made once, taken or read, not filled first and then written over.
+  cache.clear();
+  cache.reserve(rowsFrom.size());
   for (std::size_t r = 0; r < rowsFrom.size(); ++r) {
-    RowNumbers& n = cache[r];
     if (const int32_t from = rowsFrom[r]; from >= 0) {
-      n = std::move(kept[static_cast<std::size_t>(from)]);
-      n.unchanged = true;
+      cache.push_back(kept[static_cast<std::size_t>(from)]);
+      cache.back().unchanged = true;
       held[static_cast<std::size_t>(from)] = 1;
       continue;
     }
-    ReadRow(static_cast<int>(r), n);
+    ReadRow(static_cast<int>(r), cache.emplace_back());
   }
   // A row written since stands in the place of the row of the last run that no row holds any
   // more, where the walk finds one: the row itself before the edit, whose kept costing may still
