@@ -105,9 +105,9 @@ int Grid::RowOutlineLevel(int r) const {
 
 void Grid::SetRowOutlineLevel(int r, int level) {
   CheckRow(r);
-  const int was = NodeLevel(rows_[r]);
+  const int was = rows_[r].outlineLevel, wasNode = NodeLevel(rows_[r]);
   rows_[r].outlineLevel = level;
-  if (rows_[r].isSubtotal && level != was) OutlineChanged(r, r + 1, std::min(was, NodeLevel(rows_[r])));
+  if (rows_[r].isSubtotal && level != was) OutlineChanged(r, r + 1, std::min(wasNode, NodeLevel(rows_[r])));
   Tell(kAspectLayout);
 }
 

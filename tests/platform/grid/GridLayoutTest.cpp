@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -193,7 +194,7 @@ TEST_F(GridOutline, KeysStepOverCollapsedRows) {
 // chain when no node between them (nor the row itself, when it is a node) is of its level or
 // less; the row is hidden by a collapsed one, and, a detail row, by one showing subtotals only.
 bool HiddenByNodesAbove(const Grid& g, int r) {
-  int least = g.IsSubtotal(r) ? g.RowOutlineLevel(r) : INT_MAX;
+  int64_t least = g.IsSubtotal(r) ? g.RowOutlineLevel(r) : INT64_MAX;
   for (int j = r - 1; j >= g.FixedRows(); --j) {
     if (!g.IsSubtotal(j) || g.RowOutlineLevel(j) >= least) continue;
     least = g.RowOutlineLevel(j);
@@ -212,9 +213,11 @@ TEST(GridOutlineWalk, ShownRowsFollowEveryStep) {
   Grid g;
   g.SetRows(40);
   g.SetOutlineBar(grid::kOutlineBarComplete);
+  // Now and then a node of the greatest levels, which no level closes but its own.
+  const auto randomLevel = [&] { return pick(20) == 0 ? INT_MAX - pick(2) : 1 + pick(4); };
   const auto randomNode = [&](int r) {
     g.SetIsSubtotal(r, true);
-    g.SetRowOutlineLevel(r, 1 + pick(4));
+    g.SetRowOutlineLevel(r, randomLevel());
   };
   for (int r = 1; r < g.Rows(); ++r)
     if (pick(3) == 0) randomNode(r);
@@ -263,7 +266,7 @@ TEST(GridOutlineWalk, ShownRowsFollowEveryStep) {
         if (g.IsSubtotal(r)) g.SetIsSubtotal(r, false);
         else randomNode(r);
         break;
-      case 6: g.SetRowOutlineLevel(r, 1 + pick(4)); break;
+      case 6: g.SetRowOutlineLevel(r, randomLevel()); break;
       case 7:
         if (rows > 4) gridtest::ShuffleRowBlock(g, rows, pick, random);
         break;
