@@ -170,7 +170,7 @@ bool Grid::UserToggleNode(int r) {
   rows_[r].outlineState =
       rows_[r].outlineState == kOutlineExpanded ? kOutlineCollapsed : kOutlineExpanded;
   hidingNodes_ += (HidesRows(rows_[r]) ? 1 : 0) - (hid ? 1 : 0);
-  OutlineChanged(r, r + 1, NodeLevel(rows_[r]));
+  InvalidateOutline();
   Tell(kAspectLayout);
   return true;
 }

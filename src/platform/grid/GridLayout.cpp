@@ -89,12 +89,15 @@ bool Grid::IsSubtotal(int r) const {
   return rows_[r].isSubtotal;
 }
 
+// A node made, unmade, moved to another level, collapsed or expanded: the outline is passed over
+// whole when next asked for. Nodes change many at a time (a level hidden, the outline form put on),
+// and one pass then serves them all; rows put in or taken out pass over only what they change.
 void Grid::SetIsSubtotal(int r, bool node) {
   CheckRow(r);
   const bool hid = HidesRows(rows_[r]), was = rows_[r].isSubtotal;
   rows_[r].isSubtotal = node;
   hidingNodes_ += (HidesRows(rows_[r]) ? 1 : 0) - (hid ? 1 : 0);
-  if (node != was) OutlineChanged(r, r + 1, NodeLevel(rows_[r]));
+  if (node != was) InvalidateOutline();
   Tell(kAspectLayout);
 }
 
@@ -105,9 +108,9 @@ int Grid::RowOutlineLevel(int r) const {
 
 void Grid::SetRowOutlineLevel(int r, int level) {
   CheckRow(r);
-  const int was = rows_[r].outlineLevel, wasNode = NodeLevel(rows_[r]);
+  const int was = rows_[r].outlineLevel;
   rows_[r].outlineLevel = level;
-  if (rows_[r].isSubtotal && level != was) OutlineChanged(r, r + 1, std::min(wasNode, NodeLevel(rows_[r])));
+  if (rows_[r].isSubtotal && level != was) InvalidateOutline();
   Tell(kAspectLayout);
 }
 
@@ -123,7 +126,7 @@ void Grid::SetIsCollapsed(int r, int state) {
   const int was = rows_[r].outlineState;
   rows_[r].outlineState = state;
   hidingNodes_ += (HidesRows(rows_[r]) ? 1 : 0) - (hid ? 1 : 0);
-  if (rows_[r].isSubtotal && state != was) OutlineChanged(r, r + 1, NodeLevel(rows_[r]));
+  if (rows_[r].isSubtotal && state != was) InvalidateOutline();
   Tell(kAspectLayout);
 }
 
@@ -154,36 +157,47 @@ class OutlineWalk {
  public:
   // The chain after a row that left `shade`, as counts (its nodes never leave the chain).
   explicit OutlineWalk(uint8_t shade)
-      : collapsed_((shade & kShadeCollapsed) != 0 ? 1 : 0), subtotalsOnly_((shade & kShadeSubtotals) != 0 ? 1 : 0) {}
+      : collapsed_((shade & kShadeCollapsed) != 0 ? 1 : 0), subtotalsOnly_((shade & kShadeSubtotals) != 0 ? 1 : 0) {
+    Settle();
+  }
   void Open(int level, int state) {
     chain_.push_back({level, state});
     if (state == kOutlineCollapsed) ++collapsed_;
     if (state == kOutlineSubtotals) ++subtotalsOnly_;
+    Settle();
   }
   void Step(const GridRow& row) {
-    if (row.isSubtotal) {
-      while (!chain_.empty() && chain_.back().level >= row.outlineLevel) {
-        if (chain_.back().state == kOutlineCollapsed) --collapsed_;
-        if (chain_.back().state == kOutlineSubtotals) --subtotalsOnly_;
-        chain_.pop_back();
-      }
+    // A detail row leaves the chain as it is: its shade is worked out once a chain.
+    if (!row.isSubtotal) {
+      row.outlineShade = detail_;
+      return;
     }
-    uint8_t shade = collapsed_ > 0 || (!row.isSubtotal && subtotalsOnly_ > 0) ? kShadeHidden : 0;
-    if (collapsed_ > 0) shade |= kShadeAboveCollapsed;
-    if (subtotalsOnly_ > 0) shade |= kShadeAboveSubtotals;
-    if (row.isSubtotal) Open(row.outlineLevel, row.outlineState);
-    if (collapsed_ > 0) shade |= kShadeCollapsed;
-    if (subtotalsOnly_ > 0) shade |= kShadeSubtotals;
-    row.outlineShade = shade;
+    while (!chain_.empty() && chain_.back().level >= row.outlineLevel) {
+      if (chain_.back().state == kOutlineCollapsed) --collapsed_;
+      if (chain_.back().state == kOutlineSubtotals) --subtotalsOnly_;
+      chain_.pop_back();
+    }
+    const uint8_t above = Hides();
+    Open(row.outlineLevel, row.outlineState);
+    row.outlineShade = static_cast<uint8_t>((above << 2) | Hides() | ((above & kShadeCollapsed) != 0 ? kShadeHidden : 0));
   }
 
  private:
+  // What the chain as it stands hides (kShadeCollapsed, kShadeSubtotals).
+  uint8_t Hides() const {
+    return static_cast<uint8_t>((collapsed_ > 0 ? kShadeCollapsed : 0) | (subtotalsOnly_ > 0 ? kShadeSubtotals : 0));
+  }
+  void Settle() {
+    const uint8_t hides = Hides();
+    detail_ = static_cast<uint8_t>(hides | (hides << 2) | (hides != 0 ? kShadeHidden : 0));
+  }
   struct Node {
     int level;
     int state;
   };
   std::vector<Node> chain_;
   int collapsed_ = 0, subtotalsOnly_ = 0;
+  uint8_t detail_ = 0;  // the shade of a detail row under the chain as it stands
 };
 
 }  // namespace
