@@ -495,12 +495,26 @@ class Grid : public ui::Control {
 
   // Silent repairs after code changed the shape: nothing fires.
   void AfterShapeChange();
+  // After rows first .. end - 1 were put in, or rows taken out at first (end == first) of which
+  // `gone` is the least node level (kNoNode none): the fixed rows kept within the rows, the
+  // outline and the current cell repaired.
+  void AfterRowsChange(int first, int end, int gone);
   // `count` empty rows at index, without the numbers' settling (the callers' part).
   void InsertRows(int index, int count);
   void ClampCurrent();
   void CancelEditSilently();
   void InvalidateOutline() { outlineDirty_ = true; }
   void RebuildOutline() const;
+  // Rows first .. end - 1 stand changed (new, or their node changed), or rows were taken out at
+  // first (end == first); `level` is the least outline level of the nodes among the rows that
+  // changed, before and after (kNoNode none). Only the rows whose chain of open nodes that can
+  // change are passed over again.
+  static constexpr int kNoNode = 0x7fffffff;
+  void OutlineChanged(int first, int end, int level);
+  // The least level of the nodes among rows first .. last - 1 (kNoNode none).
+  int LeastNodeLevel(size_t first, size_t last) const;
+  // A row's level as a node's (one of the greatest level still counts as a node).
+  static int NodeLevel(const GridRow& row) { return row.outlineLevel < kNoNode ? row.outlineLevel : kNoNode - 1; }
   bool HiddenByOutline(int r) const;
   double StoredRowHeight(int r) const;
   double DrawnColWidth(int c) const;
@@ -652,8 +666,7 @@ class Grid : public ui::Control {
   int mergeCells_ = kMergeNever;
   int outlineBar_ = kOutlineBarNone;
   int outlineCol_ = 0;
-  mutable std::vector<char> outlineHidden_;
-  mutable bool outlineDirty_ = true;
+  mutable bool outlineDirty_ = true;  // the rows' outlineShade is not the outline's
   // The rows that are nodes hiding rows: while there are none, no row is hidden by the outline
   // and rows put in or taken out need no new outline.
   int hidingNodes_ = 0;

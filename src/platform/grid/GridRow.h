@@ -187,6 +187,9 @@ struct GridRow {
   bool isSubtotal = false;
   bool selected = false;                           // list-box selection
   bool merge = false;                              // MergeRow
+  // The outline's pass as it left the row (Grid::RebuildOutline): hidden, and what the chain of
+  // open nodes after the row hides. Goes with the row, so rows put in or taken out move none.
+  mutable uint8_t outlineShade = 0;
 
   uint32_t TextId(int c) const {
     const std::span<const uint32_t> texts = cells.Texts();
