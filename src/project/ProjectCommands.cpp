@@ -267,7 +267,8 @@ bool ReadOpenedFile(frmzhuct& main, const ProjectData& data, RowIdentifierSurvey
   main.VSFlexGrid1.BeginUpdate();
   ProjectFileReadResult result;
   try {
-    result = ReadProjectText(content, data, [&main] { return AskPassword(main); });
+    // The set-up after the open numbers every row: the rows take their numbers as they go in.
+    result = ReadProjectText(content, data, [&main] { return AskPassword(main); }, {.numberRows = true});
   } catch (...) {
     main.VSFlexGrid1.EndUpdate();
     throw;

@@ -91,8 +91,9 @@ void SetUpWorksheetGrid(grid::Grid& sheet, const WorksheetSetupOptions& options,
         static_cast<std::size_t>(WorksheetColumn::Serial) < texts.size() ? std::string_view(texts[WorksheetColumn::Serial]) : "";
     if (held != serial) sheet.SetTextMatrix(row, WorksheetColumn::Serial, serial);
     bool restyled = false;
+    const std::span<const uint32_t> styles = sheet.RowStyleIds(row);  // until the row is restyled
     if (alignment) {
-      const grid::CellStyle* own = StyleIn(sheet, sheet.RowStyleIds(row), WorksheetColumn::Name);
+      const grid::CellStyle* own = StyleIn(sheet, styles, WorksheetColumn::Name);
       if (own == nullptr || own->alignment != *alignment) {
         sheet.SetCell(grid::CellAlignment, row, WorksheetColumn::Name, *alignment);
         restyled = true;
@@ -100,7 +101,7 @@ void SetUpWorksheetGrid(grid::Grid& sheet, const WorksheetSetupOptions& options,
     }
     sheet.SetRowHeight(row, display.RowHeight);
     const grid::CellStyle* own = restyled ? sheet.StyleAt(row, WorksheetColumn::ItemNumber)
-                                          : StyleIn(sheet, sheet.RowStyleIds(row), WorksheetColumn::ItemNumber);
+                                          : StyleIn(sheet, styles, WorksheetColumn::ItemNumber);
     if (own != nullptr && own->checked != grid::kCheckNone)
       sheet.SetCell(grid::CellChecked, row, WorksheetColumn::ItemNumber, grid::kCheckNone);
   }

@@ -430,3 +430,65 @@ TEST(ProjectFileReader, RowsTheReadingMakesReadAsTheGeneralWayReadsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// An open numbers the rows as they go in: a row the reading makes whose serial number the file
+// leaves empty takes its index, counted up from row to row and across rows that go the general
+// way (a line too long for a row's own bytes, a name too long with its prefix, a first field
+// like a header); a serial number the file gives stays, as do the rows the grid held before. In
+// every other cell the rows read as they read unnumbered.
+TEST(ProjectFileReader, AnOpenNumbersTheRowsItMakesWhereTheFileGivesNoSerialNumber) {
+  std::vector<std::string> lines;
+  std::vector<bool> numbered;  // by line: the row takes its index
+  for (int i = 0; i < 120; ++i) {
+    if (i == 8) {
+      lines.push_back(Row({{3, std::string(40000, 'x')}, {4, "10001"}}));  // the general way
+      numbered.push_back(false);
+    } else if (i == 30) {
+      lines.push_back(Row({{3, std::string(32766, 'n')}, {4, "10001"}}));  // too long with its prefix
+      numbered.push_back(false);
+    } else if (i == 50) {
+      lines.push_back("  [不是表头]|1|2|名|10001");
+      numbered.push_back(false);
+    } else if (i == 60 || i == 61) {
+      lines.push_back(Row({{3, "有序号"}, {4, "10002"}, {8, i == 60 ? "77" : "62"}}));  // its own, and its index
+      numbered.push_back(false);
+    } else {
+      lines.push_back(i % 20 == 0 ? Row({{1, "1"}, {2, "一"}, {3, "项目"}}) : Row({{3, "定额"}, {4, "10001"}, {9, "81"}}));
+      numbered.push_back(true);
+    }
+  }
+  std::string file = Lines({"[1000 文件头]| ", "设置密码||新版本2.5", "[2000 主表格]| "});
+  for (const std::string& l : lines) file += l + "\r\n";
+  file += "[9999 文件结束]|\r\n";
+  const int rows = static_cast<int>(lines.size());
+  auto read = [&file](ProjectDocument& d, bool numberRows) {
+    d.display.QuotaNamePrefix = "  ";
+    return hyd::ReadProjectText(file, d.Data(), [] { return std::string(); }, {.numberRows = numberRows});
+  };
+  for (const int held : {1, 60}) {  // every row made by the reading; the first 59 held before
+    SCOPED_TRACE(testing::Message() << held << " rows held");
+    ProjectDocument plain, counted;
+    plain.sheet.SetRows(held);
+    counted.sheet.SetRows(held);
+    read(plain, false);
+    read(counted, true);
+    ASSERT_EQ(counted.sheet.Rows(), rows + 1);
+    ASSERT_EQ(plain.sheet.Rows(), rows + 1);
+    for (int r = 1; r <= rows; ++r) {
+      for (int c = 0; c < counted.sheet.Cols(); ++c) {
+        SCOPED_TRACE(testing::Message() << "row " << r << " column " << c);
+        const std::string_view was = plain.sheet.TextMatrix(r, c);
+        const bool takesIndex = c == hyd::worksheet_columns::Serial && r >= held && numbered[static_cast<std::size_t>(r - 1)];
+        if (takesIndex) EXPECT_EQ(std::string_view(counted.sheet.TextMatrix(r, c)), std::to_string(r));
+        else EXPECT_TRUE(std::string_view(counted.sheet.TextMatrix(r, c)) == was);
+        EXPECT_EQ(counted.sheet.Cell(grid::CellForeColor, r, c), plain.sheet.Cell(grid::CellForeColor, r, c));
+        EXPECT_EQ(counted.sheet.Cell(grid::CellAlignment, r, c), plain.sheet.Cell(grid::CellAlignment, r, c));
+      }
+    }
+    EXPECT_EQ(counted.sheet.TextMatrix(61, hyd::worksheet_columns::Serial), "77");
+  }
+}
+
+}  // namespace
