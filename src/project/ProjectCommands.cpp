@@ -276,6 +276,7 @@ bool ReadOpenedFile(frmzhuct& main, const ProjectData& data, RowIdentifierSurvey
   main.VSFlexGrid1.EndUpdate();
   content = std::string();
   identifiers = result.Identifiers;
+  records.RowsReadSetUp = result.SetUp;
   records.SavedCurrentRow = result.SavedCurrentRow;
   ProjectFileReason reason = result.Reason;
   if (reason == ProjectFileReason::kRead && main.VSFlexGrid1.Rows() <= 1) {
@@ -329,6 +330,7 @@ void Qddkwj(frmzhuct& main) {
     state.ProjectPath.clear();
     FileCaption(main);
   };
+  records.RowsReadSetUp = {};
   try {
     Cxcsh(main);
     data.Resources.RestoreLibraryValues();

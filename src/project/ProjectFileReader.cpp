@@ -22,6 +22,7 @@
 #include "project/ProjectFileFormat.h"
 #include "project/StandardRows.h"
 #include "shared/Splitters.h"
+#include "shared/records/DisplaySettings.h"
 #include "shared/WorksheetColumns.h"
 
 namespace hyd {
@@ -143,6 +144,10 @@ class Reader {
       if (d_.Sheet.Cols() > worksheet_columns::RowId) {
         result.Identifiers = survey_;
         result.Identifiers.version = d_.Sheet.TextVersion();
+      }
+      if (setUp_.first < setUp_.end && setUp_.end <= d_.Sheet.Rows()) {
+        result.SetUp = setUp_;
+        result.SetUp.version = d_.Sheet.TextVersion();
       }
     } catch (const vb::Error&) {
       result.Reason = ProjectFileReason::kFailedPartway;
@@ -431,6 +436,7 @@ class Reader {
         g.SetRowTexts(r, std::span<const std::string_view>(views, static_cast<std::size_t>(cols)), line);
         StyleByShape(r, shape);
         RowRead(r, cols > RowId ? field(RowId) : std::string_view());
+        NoteSetUp(r, false);
         return true;
       }
       if (named.size() == 0) {
@@ -443,15 +449,45 @@ class Reader {
         cells[shape.prefixed] = grid::Grid::LineCell(size, named.size());
       }
     }
-    if (options_.numberRows && cols > Serial && cells[Serial] == 0) {
-      serial = serials_.Of(r);
-      cells[Serial] = grid::Grid::LineCell(size + prefix.size() + name.size(), serial.size());
+    bool numbered = false;
+    if (options_.numberRows && cols > Serial) {
+      const std::string_view index = serials_.Of(r);
+      if (cells[Serial] == 0) {
+        serial = index;
+        cells[Serial] = grid::Grid::LineCell(size + prefix.size() + name.size(), serial.size());
+        numbered = true;
+      } else {
+        numbered = field(Serial) == index;
+      }
     }
     const int look = shape.styled ? LookRow(shape.color, shape.alignment) : -1;
     g.SetRowLine(r, line, {prefix, name, serial}, row, look);
     if (shape.styled && look < 0) StyleRow(r, shape.color, shape.alignment);
     RowRead(r, cols > RowId ? field(RowId) : std::string_view());
+    // As the set-up after the open wants it: numbered, and its name aligned as the set-up aligns
+    // it (by the row's texts), or left as the set-up leaves it.
+    if (numbered) {
+      const std::optional<int> wanted = NameAlignmentOf(Num(field(Level)), quota, d_.Display);
+      NoteSetUp(r, cols == kWorksheetColumnCount && (!wanted || (shape.styled && shape.alignment == *wanted)));
+    } else {
+      NoteSetUp(r, false);
+    }
     return true;
+  }
+
+  // Row r, the next row read, is (or is not) as the worksheet's set-up leaves it: the first run
+  // of such rows is noted, the run of rows the reading made first.
+  void NoteSetUp(int r, bool setUp) {
+    RowsSetUp& run = setUp_;
+    if (setUpClosed_) return;
+    const double height = d_.Display.RowHeight;
+    if (setUp && run.first == run.end) {
+      run = {0, r, r + 1, height};
+    } else if (setUp && r == run.end && height == run.height) {
+      ++run.end;
+    } else {
+      setUpClosed_ = true;
+    }
   }
   static constexpr int kFastColumns = 34;  // fewer than a line's fields can be (35)
 
@@ -800,6 +836,8 @@ class Reader {
   };
   std::vector<Look> looks_;
   RowIdentifierSurvey survey_;  // of the rows read so far
+  RowsSetUp setUp_;             // the first run of rows read as the set-up leaves them
+  bool setUpClosed_ = false;    // a row came that ended it
   // Row indices as decimal text, for rows that come one after another: each counted up from the
   // last in place (most rows follow the one before).
   class SerialNumbers {

@@ -9,6 +9,7 @@
 #include "project/ProjectData.h"
 #include "project/ProjectFileMessages.h"
 #include "project/StandardRows.h"
+#include "shared/RowsSetUp.h"
 
 namespace hyd {
 
@@ -21,6 +22,7 @@ struct ProjectFileReadResult {
   int64_t FailedLine = 0;       // 1-based line of a failure part-way
   bool ReachedEnd = false;      // the closing section was met: the file was not cut short
   RowIdentifierSurvey Identifiers;  // of the rows read, when the reading kept them all
+  RowsSetUp SetUp;  // the rows it numbered that need nothing more of the set-up, if any
 };
 
 // What the reading does besides putting the file in.
