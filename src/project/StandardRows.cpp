@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstdint>
-#include <cstring>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -190,23 +187,6 @@ void BuildFreeTableRows(const ProjectData& d) {
 // The usual identifier, a few plain digits, is read without the general number reader (an open
 // of a long project reads every row's).
 double RowIdentifierOf(std::string_view cell, bool& numeric) {
-  if constexpr (std::endian::native == std::endian::little) {
-    // Up to eight digits looked at and read at once: the cell after as many '0's as make eight.
-    constexpr uint64_t kZeros = 0x3030303030303030ull, kHigh = 0xF0F0F0F0F0F0F0F0ull;
-    if (!cell.empty() && cell.size() <= 8) {
-      uint64_t w = kZeros;
-      std::memcpy(reinterpret_cast<char*>(&w) + (8 - cell.size()), cell.data(), cell.size());
-      // Every byte '0' to '9': its high half 3, and still 3 with 6 added.
-      if ((w & kHigh) == kZeros && ((w + 0x0606060606060606ull) & kHigh) == kZeros) {
-        uint64_t v = w - kZeros;
-        v = v * 10 + (v >> 8);  // pairs of digits
-        v = ((v & 0x000000FF000000FFull) * (100 + (1000000ull << 32)) +
-             ((v >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32))) >> 32;
-        numeric = true;
-        return static_cast<double>(static_cast<uint32_t>(v));
-      }
-    }
-  }
   if (!cell.empty() && cell.size() <= 9) {
     long value = 0;
     std::size_t i = 0;
