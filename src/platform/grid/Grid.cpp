@@ -371,22 +371,26 @@ void Grid::SetRowTexts(int r, std::span<const std::string_view> texts, std::stri
   if (Cols() > 0) Tell(kAspectCells, r, 0, r, Cols() - 1);
 }
 
-void Grid::SetRowLine(int r, std::string_view line, std::string_view tail, std::span<const uint32_t> cells,
-                      int stylesOf) {
+void Grid::SetRowLine(int r, std::string_view line, std::initializer_list<std::string_view> tail,
+                      std::span<const uint32_t> cells, int stylesOf) {
   CheckRow(r);
   if (stylesOf >= 0) CheckRow(stylesOf);
   GridRow& row = rows_[r];
   const bool counted = largest_.col >= 0;
   const double before = counted ? KeptNumber(row) : 0;
   const size_t n = std::min(cells.size(), static_cast<size_t>(Cols()));
-  const size_t bytes = line.size() + tail.size();
+  size_t bytes = line.size();
+  for (const std::string_view piece : tail) bytes += piece.size();
   // Made first, as TakeTexts makes its block: should that fail, nothing has changed.
   RowCells fresh = RowCells::Fresh(static_cast<size_t>(Cols()), bytes, bytes + kRowTextRoom,
-                                   stylesOf >= 0 ? rows_[stylesOf].cells : row.cells);
-  if (n != 0) std::memcpy(fresh.Texts().data(), cells.data(), n * sizeof(uint32_t));
-  char* const out = fresh.Bytes();
+                                   stylesOf >= 0 ? rows_[stylesOf].cells : row.cells, &lineSlabs_, cells.first(n));
+  char* out = fresh.Bytes();
   if (!line.empty()) std::memcpy(out, line.data(), line.size());
-  if (!tail.empty()) std::memcpy(out + line.size(), tail.data(), tail.size());
+  out += line.size();
+  for (const std::string_view piece : tail) {
+    if (!piece.empty()) std::memcpy(out, piece.data(), piece.size());
+    out += piece.size();
+  }
   ReleaseTexts(row);
   row.cells = std::move(fresh);
   if (counted) Recount(before, KeptNumber(row));

@@ -27,6 +27,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <span>
@@ -85,12 +86,12 @@ class Grid : public ui::Control {
   // copied one by one.
   void SetRowTexts(int r, std::span<const std::string_view> texts, std::string_view within);
   // The same for a line already cut, the fastest way in: the row's own bytes become `line` and
-  // then `tail` (each at most kMaxLineBytes), and cell c the text LineCell(offset, length) names
-  // in them (0 empty; the columns past cells.size() empty). Each named text lies inside `line`
-  // or inside `tail`, which the caller sees to. The row takes the styles of row `stylesOf`
-  // (-1: it keeps its own), as CopyRowStyles gives them.
-  void SetRowLine(int r, std::string_view line, std::string_view tail, std::span<const uint32_t> cells,
-                  int stylesOf = -1);
+  // then the pieces of `tail` one after another (at most kMaxLineBytes in all), and cell c the
+  // text LineCell(offset, length) names in them (0 empty; the columns past cells.size() empty).
+  // Each named text lies inside those bytes, which the caller sees to. The row takes the styles
+  // of row `stylesOf` (-1: it keeps its own), as CopyRowStyles gives them.
+  void SetRowLine(int r, std::string_view line, std::initializer_list<std::string_view> tail,
+                  std::span<const uint32_t> cells, int stylesOf = -1);
   static constexpr size_t kMaxLineBytes = cell_text::kMaxLength;
   static constexpr uint32_t LineCell(size_t offset, size_t length) { return cell_text::Own(offset, length); }
   static constexpr std::string_view LineCellText(std::string_view bytes, uint32_t cell) {
@@ -604,6 +605,8 @@ class Grid : public ui::Control {
 
   TextPool texts_;
   RowStore rows_;
+  // The blocks of rows set from lines (a file's rows, one after another) are cut from slabs.
+  RowSlab::Cutter lineSlabs_;
   // The numbers LargestNumber keeps: column `col` (-1 none) of every row, those above `floor`.
   struct Largest {
     int col = -1;
