@@ -264,6 +264,12 @@ class TextBoxBinding : public ControlBinding, public QObject {
   }
 
   ui::TextBox& Model() const { return static_cast<ui::TextBox&>(GetControl()); }
+  // A kept window must not hold what was typed in it (a password box among them) while hidden.
+  void Park() override {
+    applying_ = true;
+    if (auto* line = qobject_cast<QLineEdit*>(Widget())) line->clear();
+    applying_ = false;
+  }
   void Retargeted() override {
     keepFocusSelection_ = false;
     shown_.reset();

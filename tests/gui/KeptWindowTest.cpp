@@ -101,6 +101,8 @@ TEST_F(KeptWindowTest, TheNextInstanceShowsInTheKeptWindowAndAloneGetsItsClicks)
   EXPECT_FALSE(first->IsLoaded());
   EXPECT_EQ(host.WindowOf(*first), nullptr);
   EXPECT_FALSE(a.window->isVisible());
+  // Hidden, the window holds nothing that was typed in it (a password box is of the same kind).
+  for (QLineEdit* box : a.window->findChildren<QLineEdit*>()) EXPECT_TRUE(box->text().isEmpty());
   first.reset();  // the old instance is gone before the next one shows
   test::Pump(10);
 
