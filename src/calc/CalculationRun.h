@@ -127,6 +127,15 @@ struct RunContext {
   // The unit prices the preparation left for the roll-up and it has not written, emptied (a run
   // that stops before the roll-up leaves no price of the last run behind).
   void ClearOwedUnitPrices();
+  // A quota row's level 99 for the rest of the run, which the final pass empties again. The
+  // stages read it from the row numbers, so with `deferred` it is written into the cell only when
+  // a reader of the cells may come (FlushLevelMarks): a formula, a message, rows added or
+  // removed, a run that stops. Set of the level replaces a mark not yet written as it would the
+  // written one. Two writes a quota row less every run.
+  void MarkQuotaLevel(int r, bool deferred);
+  void FlushLevelMarks();
+  // Rows whose levelMarkOwed was set, in the order marked.
+  std::vector<int32_t> levelMarksOwed;
   double Level(int r) const { return Value(r, worksheet_columns::Level); }
   // The RowId as a whole number (halves to even).
   int32_t Id(int r) const;

@@ -24,6 +24,9 @@ struct RowNumbers {
   bool amountFinal = false, unitPriceKnown = false;
   // The preparation left the last run's unit price for the roll-up to write over (or clear).
   bool unitPriceOwed = false;
+  // The pricing marked the quota row with level 99 here and not yet in its cell
+  // (RunContext::MarkQuotaLevel).
+  bool levelMarkOwed = false;
   int16_t amountDecimals = 0, unitPriceDecimals = 0;
   double unitPrice = 0;
   // The figure the pricing last put into the amount and into the price difference, with the
