@@ -138,8 +138,21 @@ struct RunContext {
   std::vector<int32_t> levelMarksOwed;
   double Level(int r) const { return Value(r, worksheet_columns::Level); }
   // The RowId as a whole number (halves to even).
-  int32_t Id(int r) const;
-  bool IsDJ(int r) const;  // trimmed RowKind is exactly "DJ"
+  // Inline as Value: the stages ask them of every row, some passes several times a row.
+  int32_t Id(int r) const {
+    if (static_cast<std::size_t>(r) < cache.size()) {
+      const RowNumbers& n = cache[static_cast<std::size_t>(r)];
+      if (!n.unreadable && n.idValid) return n.id;
+    }
+    return IdOfCell(r);
+  }
+  // Id where the row numbers do not hold it, or hold it beyond 32 bits (which raises).
+  int32_t IdOfCell(int r) const;
+  bool IsDJ(int r) const {  // trimmed RowKind is exactly "DJ"
+    if (static_cast<std::size_t>(r) < cache.size()) return cache[static_cast<std::size_t>(r)].dj;
+    return IsDJCell(r);
+  }
+  bool IsDJCell(int r) const;
   double KindValue(int r) const { return Value(r, worksheet_columns::RowKind); }
   // Formula evaluation shared by the "DJ" rows and the other-fee rows: the cost-base tokens and
   // cell references resolved for row r, then evaluated; nothing when the evaluator reported an

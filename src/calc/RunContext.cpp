@@ -317,21 +317,15 @@ void RunContext::FlushLevelMarks() {
   levelMarksOwed.clear();
 }
 
-int32_t RunContext::Id(int r) const {
-  if (r >= 0 && static_cast<std::size_t>(r) < cache.size() && !cache[static_cast<std::size_t>(r)].unreadable) {
-    const RowNumbers& n = cache[static_cast<std::size_t>(r)];
-    if (!n.idValid) throw IncompleteRun{"标识号超出范围"};
-    return n.id;
-  }
+int32_t RunContext::IdOfCell(int r) const {
+  if (r >= 0 && static_cast<std::size_t>(r) < cache.size() && !cache[static_cast<std::size_t>(r)].unreadable)
+    throw IncompleteRun{"标识号超出范围"};  // the row numbers hold it beyond 32 bits
   const double v = Value(r, col::RowId);
   if (!(v > -2147483648.5 && v < 2147483647.5)) throw IncompleteRun{"标识号超出范围"};
   return WholeNumber(v);
 }
 
-bool RunContext::IsDJ(int r) const {
-  if (r >= 0 && static_cast<std::size_t>(r) < cache.size()) return cache[static_cast<std::size_t>(r)].dj;
-  return TrimmedView(sheet.TextMatrix(r, col::RowKind)) == "DJ";
-}
+bool RunContext::IsDJCell(int r) const { return TrimmedView(sheet.TextMatrix(r, col::RowKind)) == "DJ"; }
 
 bool RunContext::EvaluateCostFormula(int r, std::string_view formula, double& value) {
   FlushLevelMarks();  // a formula may read any cell
