@@ -1,5 +1,6 @@
 #include "calc/CalcCells.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -104,7 +105,16 @@ ParsedComposition::ParsedComposition(std::string_view text, std::size_t index) :
 const ParsedComposition& ParsedCompositions::Of(std::string_view text) {
   const auto found = parsed_.find(text);
   if (found != parsed_.end()) return found->second;
-  return parsed_.try_emplace(std::string(text), text, parsed_.size()).first->second;
+  const auto made = parsed_.try_emplace(std::string(text), text, parsed_.size()).first;
+  made->second.text_ = made->first;  // a key stays where it is as the set grows
+  return made->second;
+}
+
+void ParsedCompositions::NoteRow(int r, const ParsedComposition& composition) {
+  if (r < 0) return;
+  const auto at = static_cast<std::size_t>(r);
+  if (at >= byRow_.size()) byRow_.resize(std::max(at + 1, 2 * byRow_.size()), nullptr);
+  byRow_[at] = &composition;
 }
 
 namespace {

@@ -168,6 +168,14 @@ TEST(CalcCellsTest, ParsedCompositionReadsAsItsFieldList) {
   EXPECT_EQ(&run.Of("10001,1,2"), &first);  // read once
   EXPECT_EQ(run.Of("10001,1,3").Value(3), 3);
   EXPECT_EQ(first.Value(3), 2);
+  // A row noted gives its composition while its cell holds the same text, else the text's own.
+  run.NoteRow(7, first);
+  EXPECT_EQ(&run.OfRow(7, "10001,1,2"), &first);
+  EXPECT_EQ(&run.OfRow(7, "10001,1,3"), &run.Of("10001,1,3"));
+  EXPECT_NE(&run.OfRow(7, "10001,1,2,"), &first);  // the same text and more is another
+  EXPECT_EQ(&run.OfRow(6, "10001,1,2"), &first);      // a row not noted: looked up
+  EXPECT_EQ(&run.OfRow(100, "10001,1,2"), &first);    // beyond the rows noted
+  EXPECT_EQ(first.Text(), "10001,1,2");
 }
 
 }  // namespace
