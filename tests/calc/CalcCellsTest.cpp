@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/CalcCells.h"
+#include "platform/vb/Error.h"
 #include "platform/vb/Numbers.h"
 #include "shared/NumberFormatting.h"
 
@@ -135,6 +136,27 @@ TEST(CalcCellsTest, NumberReadingOfCellTexts) {
   for (const char* text : {"", "12", "-3.5", "+.25", "1 2", " 7", "1e3", "2D2", "&H10", "12abc", ".", "-", "1.2.3",
                            "0.000000001", "1234567890123456789", "00012.50", "5,6", "99", "222,1,1"}) {
     EXPECT_EQ(hyd::calc::NumberOf(text), vb::Val(text)) << text;
+  }
+  // Digits are read four at a time: runs of every length with a character that is no digit at
+  // every place, among them the bytes just below and above the digits ('/', ':') and one that
+  // starts a wide character.
+  std::mt19937_64 random(2026);
+  const std::string alphabet = "0123456789012345678901234567890123456789..-+ e/:\xB0";
+  for (int i = 0; i < 20000; ++i) {
+    std::string text(random() % 25, ' ');
+    for (char& ch : text) ch = alphabet[random() % alphabet.size()];
+    double expected = 0;
+    bool raised = false;
+    try {
+      expected = vb::Val(text);
+    } catch (const vb::Error&) {
+      raised = true;
+    }
+    if (raised) {
+      EXPECT_THROW(hyd::calc::NumberOf(text), vb::Error) << text;
+    } else {
+      EXPECT_EQ(hyd::calc::NumberOf(text), expected) << text;
+    }
   }
 }
 
