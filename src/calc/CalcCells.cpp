@@ -50,7 +50,7 @@ inline const char* ReadDigits(const char* p, const char* const end, std::uint64_
 
 }  // namespace
 
-double NumberOf(std::string_view s) {
+double NumberOfText(std::string_view s) {
   // m / 10^k is correctly rounded for m < 2^53.
   constexpr const double* kPowers = vb::kExactPowersOfTen;
   const char* p = s.data();

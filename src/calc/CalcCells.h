@@ -18,7 +18,24 @@ namespace hyd::calc {
 // vb::Val, with a quick way through the plain decimal texts that cells and records hold (sign,
 // digits, one point): the same value, as a correctly rounded conversion gives it. Anything else
 // (blanks, exponents, "&H", very long digit strings) goes to vb::Val.
-double NumberOf(std::string_view s);
+double NumberOfText(std::string_view s);
+// The same, one to three digits read in place: the commonest cell texts (a fee class, a level, a
+// rate, a quota quantity), which every pass reads row after row.
+inline double NumberOf(std::string_view s) {
+  if (s.size() - 1 < 3) {
+    const unsigned a = static_cast<unsigned>(static_cast<unsigned char>(s[0])) - '0';
+    if (a <= 9) {
+      if (s.size() == 1) return a;
+      const unsigned b = static_cast<unsigned>(static_cast<unsigned char>(s[1])) - '0';
+      if (b <= 9) {
+        if (s.size() == 2) return a * 10 + b;
+        const unsigned c = static_cast<unsigned>(static_cast<unsigned char>(s[2])) - '0';
+        if (c <= 9) return a * 100 + b * 10 + c;
+      }
+    }
+  }
+  return NumberOfText(s);
+}
 
 inline double CellValue(const grid::Grid& sheet, int r, int c) { return NumberOf(sheet.TextMatrix(r, c)); }
 
