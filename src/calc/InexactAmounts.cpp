@@ -1,6 +1,7 @@
 #include "calc/InexactAmounts.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string_view>
 
@@ -20,11 +21,19 @@ constexpr const char* kCrLf = "\r\n";
 // At most 13 characters of digits, points, signs and blanks: no more than 13 digits and no
 // exponent, so below 10^13 whatever Val makes of them. Nearly every amount is such a text, and
 // F5 looks at three a row.
+// The characters of such a text, by byte: one look a character.
+constexpr std::array<bool, 256> PlainAmountCharacters() {
+  std::array<bool, 256> plain{};
+  for (const char ch : std::string_view("0123456789.-+ ")) plain[static_cast<unsigned char>(ch)] = true;
+  return plain;
+}
+constexpr std::array<bool, 256> kPlainAmountCharacters = PlainAmountCharacters();
+
 bool PlainlyBelowTheFirstInexactAmount(std::string_view cell) {
   static_assert(kFirstInexactAmount == 1e13);
   if (cell.size() > 13) return false;
   for (const char ch : cell)
-    if (!((ch >= '0' && ch <= '9') || ch == '.' || ch == '-' || ch == '+' || ch == ' ')) return false;
+    if (!kPlainAmountCharacters[static_cast<unsigned char>(ch)]) return false;
   return true;
 }
 
