@@ -18,10 +18,7 @@ namespace col = worksheet_columns;
 constexpr std::size_t kRowsInMessage = 10;
 constexpr const char* kCrLf = "\r\n";
 
-// At most 13 characters of digits, points, signs and blanks: no more than 13 digits and no
-// exponent, so below 10^13 whatever Val makes of them. Nearly every amount is such a text, and
-// F5 looks at three a row.
-// The characters of such a text, by byte: one look a character.
+// The digits, points, signs and blanks, by byte: one look a character.
 constexpr std::array<bool, 256> PlainAmountCharacters() {
   std::array<bool, 256> plain{};
   for (const char ch : std::string_view("0123456789.-+ ")) plain[static_cast<unsigned char>(ch)] = true;
@@ -29,6 +26,9 @@ constexpr std::array<bool, 256> PlainAmountCharacters() {
 }
 constexpr std::array<bool, 256> kPlainAmountCharacters = PlainAmountCharacters();
 
+// At most 13 characters of digits, points, signs and blanks: no more than 13 digits and no
+// exponent, so below 10^13 whatever Val makes of them. Nearly every amount is such a text, and
+// F5 looks at three a row.
 bool PlainlyBelowTheFirstInexactAmount(std::string_view cell) {
   static_assert(kFirstInexactAmount == 1e13);
   if (cell.size() > 13) return false;
