@@ -18,23 +18,23 @@ namespace col = worksheet_columns;
 constexpr std::size_t kRowsInMessage = 10;
 constexpr const char* kCrLf = "\r\n";
 
-// The digits, points, signs and blanks, by byte: one look a character.
-constexpr std::array<bool, 256> PlainAmountCharacters() {
+// At most 13 characters of digits, points, signs and blanks: no more than 13 digits and no
+// exponent, so below 10^13 whatever Val makes of them. Nearly every amount is such a text, and
+// F5 looks at three a row.
+constexpr std::array<bool, 256> PlainCharacters() {
   std::array<bool, 256> plain{};
   for (const char ch : std::string_view("0123456789.-+ ")) plain[static_cast<unsigned char>(ch)] = true;
   return plain;
 }
-constexpr std::array<bool, 256> kPlainAmountCharacters = PlainAmountCharacters();
 
-// At most 13 characters of digits, points, signs and blanks: no more than 13 digits and no
-// exponent, so below 10^13 whatever Val makes of them. Nearly every amount is such a text, and
-// F5 looks at three a row.
 bool PlainlyBelowTheFirstInexactAmount(std::string_view cell) {
   static_assert(kFirstInexactAmount == 1e13);
+  static constexpr std::array<bool, 256> kPlain = PlainCharacters();
   if (cell.size() > 13) return false;
-  for (const char ch : cell)
-    if (!kPlainAmountCharacters[static_cast<unsigned char>(ch)]) return false;
-  return true;
+  // A character at a time looked up in one table: four comparisons each cost more.
+  bool plain = true;
+  for (const char ch : cell) plain &= kPlain[static_cast<unsigned char>(ch)];
+  return plain;
 }
 
 bool Inexact(std::string_view cell) {
