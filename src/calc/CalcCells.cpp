@@ -1,5 +1,7 @@
 #include "calc/CalcCells.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -19,7 +21,36 @@ int32_t WholeNumber(double x) {
   return vb::CLng(x);
 }
 
-double NumberOf(std::string_view s) {
+namespace {
+
+// The digits from p on, before `end`, into m; the first character that is no digit. Four at a time
+// while four remain (each a digit: no byte borrows from the next, none carries), then one by one:
+// every row's numbers are read this way.
+inline const char* ReadDigits(const char* p, const char* const end, std::uint64_t& m) {
+  if constexpr (std::endian::native == std::endian::little) {
+    while (end - p >= 4) {
+      std::uint32_t v;
+      std::memcpy(&v, p, 4);
+      const std::uint32_t t = v - 0x30303030u;
+      if (((t | (t + 0x06060606u)) & 0xF0F0F0F0u) != 0) break;
+      // Pairs, then the pair of pairs: the first character is the lowest byte.
+      std::uint32_t x = (t * 10 + (t >> 8)) & 0x00FF00FFu;
+      x = (x * 100 + (x >> 16)) & 0xFFFFu;
+      m = m * 10000 + x;
+      p += 4;
+    }
+  }
+  for (; p != end; ++p) {
+    const unsigned d = static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0';
+    if (d > 9) break;
+    m = m * 10 + d;
+  }
+  return p;
+}
+
+}  // namespace
+
+double NumberOfText(std::string_view s) {
   // m / 10^k is correctly rounded for m < 2^53.
   constexpr const double* kPowers = vb::kExactPowersOfTen;
   const char* p = s.data();
@@ -30,13 +61,12 @@ double NumberOf(std::string_view s) {
     negative = *p == '-';
     ++p;
   }
-  const auto isDigit = [](char ch) { return static_cast<unsigned char>(ch - '0') < 10; };
   // The whole part: zeros before the first other digit are not significant.
   const char* const wholeStart = p;
   while (p != end && *p == '0') ++p;
   std::uint64_t mantissa = 0;
   const char* significantStart = p;
-  while (p != end && isDigit(*p)) mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
+  p = ReadDigits(p, end, mantissa);
   std::ptrdiff_t significant = p - significantStart;
   bool digit = p != wholeStart;
   std::ptrdiff_t fraction = 0;
@@ -45,7 +75,7 @@ double NumberOf(std::string_view s) {
     if (mantissa == 0)
       while (p != end && *p == '0') ++p;
     significantStart = p;
-    while (p != end && isDigit(*p)) mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
+    p = ReadDigits(p, end, mantissa);
     significant += p - significantStart;
     fraction = p - fractionStart;
     digit = digit || fraction != 0;
@@ -104,7 +134,16 @@ ParsedComposition::ParsedComposition(std::string_view text, std::size_t index) :
 const ParsedComposition& ParsedCompositions::Of(std::string_view text) {
   const auto found = parsed_.find(text);
   if (found != parsed_.end()) return found->second;
-  return parsed_.try_emplace(std::string(text), text, parsed_.size()).first->second;
+  const auto made = parsed_.try_emplace(std::string(text), text, parsed_.size()).first;
+  made->second.text_ = made->first;  // a key stays where it is as the set grows
+  return made->second;
+}
+
+void ParsedCompositions::NoteRow(int r, const ParsedComposition& composition) {
+  if (r < 0) return;
+  const auto at = static_cast<std::size_t>(r);
+  if (at >= byRow_.size()) byRow_.resize(std::max(at + 1, 2 * byRow_.size()), nullptr);
+  byRow_[at] = &composition;
 }
 
 namespace {

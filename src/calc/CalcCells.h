@@ -18,7 +18,24 @@ namespace hyd::calc {
 // vb::Val, with a quick way through the plain decimal texts that cells and records hold (sign,
 // digits, one point): the same value, as a correctly rounded conversion gives it. Anything else
 // (blanks, exponents, "&H", very long digit strings) goes to vb::Val.
-double NumberOf(std::string_view s);
+double NumberOfText(std::string_view s);
+// The same, one to three digits read in place: the commonest cell texts (a fee class, a level, a
+// rate, a quota quantity), which every pass reads row after row.
+inline double NumberOf(std::string_view s) {
+  if (s.size() - 1 < 3) {
+    const unsigned a = static_cast<unsigned>(static_cast<unsigned char>(s[0])) - '0';
+    if (a <= 9) {
+      if (s.size() == 1) return a;
+      const unsigned b = static_cast<unsigned>(static_cast<unsigned char>(s[1])) - '0';
+      if (b <= 9) {
+        if (s.size() == 2) return a * 10 + b;
+        const unsigned c = static_cast<unsigned>(static_cast<unsigned char>(s[2])) - '0';
+        if (c <= 9) return a * 100 + b * 10 + c;
+      }
+    }
+  }
+  return NumberOfText(s);
+}
 
 inline double CellValue(const grid::Grid& sheet, int r, int c) { return NumberOf(sheet.TextMatrix(r, c)); }
 
@@ -106,8 +123,12 @@ class ParsedComposition {
   double Value(int k) const { return k >= 1 && k <= Count() ? values_[static_cast<std::size_t>(k - 1)] : 0.0; }
   // Fields 1 to 4 are all empty: the composition names nothing.
   bool EmptyHead() const { return emptyHead_; }
+  // The text read, as its set keeps it (empty for one made alone).
+  std::string_view Text() const { return text_; }
 
  private:
+  friend class ParsedCompositions;
+  std::string_view text_;
   std::vector<double> values_;
   std::size_t index_ = 0;
   bool emptyHead_ = true;
@@ -119,8 +140,20 @@ class ParsedCompositions {
  public:
   // The fields of `text`; the reference stands as long as this set does.
   const ParsedComposition& Of(std::string_view text);
+  // The same for the composition cell of worksheet row r: the one noted for the row (NoteRow)
+  // while the cell still holds its text, found without a look-up. The collection notes each row
+  // it reads, and the costing reads the same rows after it.
+  const ParsedComposition& OfRow(int r, std::string_view text) {
+    if (static_cast<std::size_t>(r) < byRow_.size()) {
+      const ParsedComposition* noted = byRow_[static_cast<std::size_t>(r)];
+      if (noted && noted->text_ == text) return *noted;
+    }
+    return Of(text);
+  }
+  void NoteRow(int r, const ParsedComposition& composition);
 
  private:
+  std::vector<const ParsedComposition*> byRow_;  // by worksheet row, nullptr none
   // Looked up by the cell's text in place, copied only when it is new.
   struct TextHash {
     using is_transparent = void;

@@ -130,10 +130,32 @@ struct RunContext {
   // The unit prices the preparation left for the roll-up and it has not written, emptied (a run
   // that stops before the roll-up leaves no price of the last run behind).
   void ClearOwedUnitPrices();
+  // A quota row's level 99 for the rest of the run, which the final pass empties again. The
+  // stages read it from the row numbers, so with `deferred` it is written into the cell only when
+  // a reader of the cells may come (FlushLevelMarks): a formula, a message, rows added or
+  // removed, a run that stops. Set of the level replaces a mark not yet written as it would the
+  // written one. Two writes a quota row less every run.
+  void MarkQuotaLevel(int r, bool deferred);
+  void FlushLevelMarks();
+  // Rows whose levelMarkOwed was set, in the order marked.
+  std::vector<int32_t> levelMarksOwed;
   double Level(int r) const { return Value(r, worksheet_columns::Level); }
   // The RowId as a whole number (halves to even).
-  int32_t Id(int r) const;
-  bool IsDJ(int r) const;  // trimmed RowKind is exactly "DJ"
+  // Inline as Value: the stages ask them of every row, some passes several times a row.
+  int32_t Id(int r) const {
+    if (static_cast<std::size_t>(r) < cache.size()) {
+      const RowNumbers& n = cache[static_cast<std::size_t>(r)];
+      if (!n.unreadable && n.idValid) return n.id;
+    }
+    return IdOfCell(r);
+  }
+  // Id where the row numbers do not hold it, or hold it beyond 32 bits (which raises).
+  int32_t IdOfCell(int r) const;
+  bool IsDJ(int r) const {  // trimmed RowKind is exactly "DJ"
+    if (static_cast<std::size_t>(r) < cache.size()) return cache[static_cast<std::size_t>(r)].dj;
+    return IsDJCell(r);
+  }
+  bool IsDJCell(int r) const;
   double KindValue(int r) const { return Value(r, worksheet_columns::RowKind); }
   // Formula evaluation shared by the "DJ" rows and the other-fee rows: the cost-base tokens and
   // cell references resolved for row r, then evaluated; nothing when the evaluator reported an

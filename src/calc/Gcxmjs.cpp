@@ -261,6 +261,7 @@ void Gcxmjs(HydBudget& program) {
   run.collected = nullptr;
   {
     const grid::HeldNotices held(main.VSFlexGrid1);
+    run.FlushLevelMarks();  // the rows priced stand at level 99, as the roll-up would have found them
     run.ClearOwedUnitPrices();
   }
   pub.ProjectState.ProjectCalculated = 0;

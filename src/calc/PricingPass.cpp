@@ -162,8 +162,11 @@ void RunPricingPass(RunContext& run) {
   bool messaged = false;
   const auto message = [&run, &messaged](std::string_view prompt) {
     messaged = true;
+    run.FlushLevelMarks();  // the worksheet as the run has it, behind the message
     if (run.costingMessage) run.costingMessage(prompt);
   };
+  // Custom formulas may read any cell: the level marks are written as the rows are marked.
+  const bool deferLevelMarks = records.FeeRateSet.CustomFormulaMode != 8;
   // Rows of one composition and kind under the same factors sum alike: each such walk once.
   CompositionWalks walks;
   const RowCostingInputs in{run.sheet,         pub.ResourceTables, records.FeeRateSet, records.ProjectProperties,
@@ -212,7 +215,7 @@ void RunPricingPass(RunContext& run) {
     }
     if (number == 10000) continue;
 
-    run.Set(r, col::Level, "99");
+    run.MarkQuotaLevel(r, deferLevelMarks);
     run.state.UnreplacedMixCode = 0;
     const RowCostMemo::Factors factorsInForce{factors.LabourFactor, factors.MaterialFactor, factors.MachineFactor};
     messaged = false;

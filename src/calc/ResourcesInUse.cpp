@@ -201,6 +201,7 @@ class Collector {
         int32_t found = CollectedRows::kNoMarks;
         if (!(kind < 0 || (kind == 0 && composition.empty()))) {
           const ParsedComposition& f = compositions_->Of(composition);
+          compositions_->NoteRow(r, f);
           const std::size_t walk = 2 * f.Index() + (kind > 0 ? 1 : 0);
           if (walk >= walkOf.size()) walkOf.resize(2 * walk + 2, -1);
           int32_t& w = walkOf[walk];

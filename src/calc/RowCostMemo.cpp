@@ -175,6 +175,11 @@ const RowCostMemo::Outcome* RowCostMemo::Keep(const RowCostingInputs& in, int32_
   k.cells = cells_.size();
   AppendCells(cells_, in.sheet, row);
   k.size = cells_.size() - k.cells;
+  // The first row a pass keeps with room made for as many rows (Reserve): room for their cells at
+  // its size and a quarter more, so that the cells are not copied again and again as they grow.
+  // (A row of unusual length makes no such room.)
+  if (k.cells == 0 && k.size <= 512 && kept_.capacity() > 1)
+    cells_.reserve(k.size * kept_.capacity() + k.size * kept_.capacity() / 4);
   liveCells_ += k.size;
   k.factors = factors;
   k.outcome.cost = out.cost;

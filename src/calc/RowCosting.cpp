@@ -126,7 +126,7 @@ class RowCoster {
     const bool adjusted = (numbers ? numbers->kind : Value(col::RowKind)) > 0;
     Sums sums;
     if (in_.compositions) {
-      const ParsedComposition& f = in_.compositions->Of(composition);
+      const ParsedComposition& f = in_.compositions->OfRow(row_, composition);
       if (in_.walks && overlay_.empty()) WalkOnce(f, adjusted, sums);
       else Walk(f, f.EmptyHead(), adjusted, sums);
     } else {
@@ -433,7 +433,10 @@ RowCostOutcome CostWorksheetRow(const RowCostingInputs& in, int32_t row) {
 
 void CostWorksheetRow(const RowCostingInputs& in, int32_t row, RowCostOutcome& out) {
   out.cost = RowCostResult{};
-  for (long i = 0; i <= 20; ++i) out.rates[i] = 0;
+  // At once where it has its indexes 0 to 20 (any other shape raises at its first index missing).
+  if (out.rates.LBound() == 0 && out.rates.UBound() == 20) out.rates.Fill(0);
+  else
+    for (long i = 0; i <= 20; ++i) out.rates[i] = 0;
   out.unreplacedMixCode = 0;
   out.zeroQuantityInstallTotal.reset();
   out.priced = true;

@@ -24,6 +24,9 @@ struct RowNumbers {
   bool amountFinal = false, unitPriceKnown = false;
   // The preparation left the last run's unit price for the roll-up to write over (or clear).
   bool unitPriceOwed = false;
+  // The pricing marked the quota row with level 99 here and not yet in its cell
+  // (RunContext::MarkQuotaLevel).
+  bool levelMarkOwed = false;
   int16_t amountDecimals = 0, unitPriceDecimals = 0;
   int16_t feeClass = 0;  // the class the row's fee class names, as FeeClassInUse reads it
   double unitPrice = 0;

@@ -73,6 +73,7 @@ bool IsCached(int c) {
 }  // namespace
 
 void RunContext::LoadRowCache() {
+  FlushLevelMarks();  // the rows are read anew from their cells
   const int rows = sheet.Rows();
   std::vector<RowNumbers> kept = std::move(state.KeptRowNumbers);
   const std::vector<uint64_t> stamps = std::move(state.KeptRowStamps);
@@ -187,6 +188,16 @@ bool RunContext::BlankCell(int r, int c) const { return IsBlankText(sheet.TextMa
 std::string RunContext::Trimmed(int r, int c) const { return std::string(TrimmedView(sheet.TextMatrix(r, c))); }
 
 void RunContext::Set(int r, int c, std::string_view text) {
+  // A level mark not yet in its cell is the cell's text for the run: this text replaces it.
+  if (c == col::Level && r >= 0 && static_cast<std::size_t>(r) < cache.size() &&
+      cache[static_cast<std::size_t>(r)].levelMarkOwed) [[unlikely]] {
+    RowNumbers& n = cache[static_cast<std::size_t>(r)];
+    n.levelMarkOwed = false;
+    if (sheet.TextMatrix(r, c) == text) {
+      RefreshOrMark(n, c, text);
+      return;
+    }
+  }
   if (sheet.TextMatrix(r, c) == text) return;
   sheet.SetTextMatrix(r, c, text);
   ++textsWritten;
@@ -264,23 +275,43 @@ void RunContext::ClearOwedUnitPrices() {
     if (cache[r].unitPriceOwed) Set(static_cast<int>(r), col::UnitPrice, "");
 }
 
-int32_t RunContext::Id(int r) const {
-  if (r >= 0 && static_cast<std::size_t>(r) < cache.size() && !cache[static_cast<std::size_t>(r)].unreadable) {
-    const RowNumbers& n = cache[static_cast<std::size_t>(r)];
-    if (!n.idValid) throw IncompleteRun{"标识号超出范围"};
-    return n.id;
+void RunContext::MarkQuotaLevel(int r, bool deferred) {
+  RowNumbers* n = r >= 0 && static_cast<std::size_t>(r) < cache.size() ? &cache[static_cast<std::size_t>(r)] : nullptr;
+  // A row read from its cells (a number beyond a double) reads its level there too.
+  if (!deferred || !n || n->unreadable) {
+    Set(r, col::Level, "99");
+    return;
   }
+  // As Set's reading of "99" leaves the numbers.
+  n->levelBlank = false;
+  n->level = 99;
+  if (!n->levelMarkOwed) {
+    n->levelMarkOwed = true;
+    levelMarksOwed.push_back(r);
+  }
+}
+
+void RunContext::FlushLevelMarks() {
+  for (const int32_t r : levelMarksOwed) {
+    if (static_cast<std::size_t>(r) >= cache.size() || !cache[static_cast<std::size_t>(r)].levelMarkOwed) continue;
+    cache[static_cast<std::size_t>(r)].levelMarkOwed = false;
+    Set(r, col::Level, "99");
+  }
+  levelMarksOwed.clear();
+}
+
+int32_t RunContext::IdOfCell(int r) const {
+  if (r >= 0 && static_cast<std::size_t>(r) < cache.size() && !cache[static_cast<std::size_t>(r)].unreadable)
+    throw IncompleteRun{"标识号超出范围"};  // the row numbers hold it beyond 32 bits
   const double v = Value(r, col::RowId);
   if (!(v > -2147483648.5 && v < 2147483647.5)) throw IncompleteRun{"标识号超出范围"};
   return WholeNumber(v);
 }
 
-bool RunContext::IsDJ(int r) const {
-  if (r >= 0 && static_cast<std::size_t>(r) < cache.size()) return cache[static_cast<std::size_t>(r)].dj;
-  return TrimmedView(sheet.TextMatrix(r, col::RowKind)) == "DJ";
-}
+bool RunContext::IsDJCell(int r) const { return TrimmedView(sheet.TextMatrix(r, col::RowKind)) == "DJ"; }
 
 bool RunContext::EvaluateCostFormula(int r, std::string_view formula, double& value) {
+  FlushLevelMarks();  // a formula may read any cell
   ModPubVar& p = pub;
   p.TextRecordBuffer.LineBuffer = std::string(formula);
   p.ProjectState.FormulaContextRow = r;
@@ -315,6 +346,7 @@ void RunContext::AddUnpriced(int r, const SharedReason& reason) {
 }
 
 void RunContext::RemoveRow(int r) {
+  FlushLevelMarks();  // while the row numbers are still the rows'
   sheet.RemoveItem(r);
   costedCellsWritten = true;
   if (collected) collected->Clear();  // its rows by index no longer the worksheet's

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/CalcCells.h"
+#include "platform/vb/Error.h"
 #include "platform/vb/Numbers.h"
 #include "shared/NumberFormatting.h"
 
@@ -136,6 +137,27 @@ TEST(CalcCellsTest, NumberReadingOfCellTexts) {
                            "0.000000001", "1234567890123456789", "00012.50", "5,6", "99", "222,1,1"}) {
     EXPECT_EQ(hyd::calc::NumberOf(text), vb::Val(text)) << text;
   }
+  // Digits are read four at a time: runs of every length with a character that is no digit at
+  // every place, among them the bytes just below and above the digits ('/', ':') and one that
+  // starts a wide character.
+  std::mt19937_64 random(2026);
+  const std::string alphabet = "0123456789012345678901234567890123456789..-+ e/:\xB0";
+  for (int i = 0; i < 20000; ++i) {
+    std::string text(random() % 25, ' ');
+    for (char& ch : text) ch = alphabet[random() % alphabet.size()];
+    double expected = 0;
+    bool raised = false;
+    try {
+      expected = vb::Val(text);
+    } catch (const vb::Error&) {
+      raised = true;
+    }
+    if (raised) {
+      EXPECT_THROW(hyd::calc::NumberOf(text), vb::Error) << text;
+    } else {
+      EXPECT_EQ(hyd::calc::NumberOf(text), expected) << text;
+    }
+  }
 }
 
 TEST(CalcCellsTest, FieldsAreCutAsTheSplittersCutThem) {
@@ -168,6 +190,14 @@ TEST(CalcCellsTest, ParsedCompositionReadsAsItsFieldList) {
   EXPECT_EQ(&run.Of("10001,1,2"), &first);  // read once
   EXPECT_EQ(run.Of("10001,1,3").Value(3), 3);
   EXPECT_EQ(first.Value(3), 2);
+  // A row noted gives its composition while its cell holds the same text, else the text's own.
+  run.NoteRow(7, first);
+  EXPECT_EQ(&run.OfRow(7, "10001,1,2"), &first);
+  EXPECT_EQ(&run.OfRow(7, "10001,1,3"), &run.Of("10001,1,3"));
+  EXPECT_NE(&run.OfRow(7, "10001,1,2,"), &first);  // the same text and more is another
+  EXPECT_EQ(&run.OfRow(6, "10001,1,2"), &first);      // a row not noted: looked up
+  EXPECT_EQ(&run.OfRow(100, "10001,1,2"), &first);    // beyond the rows noted
+  EXPECT_EQ(first.Text(), "10001,1,2");
 }
 
 }  // namespace

@@ -573,6 +573,21 @@ TEST_F(CalculationRunTest, AnIncompleteRunSaysSo) {
   EXPECT_FALSE(Program().Module<hyd::calc::CalculationState>().LastRunComplete);
 }
 
+// A run that stops after the pricing, in the roll-up (a RowId beyond 32 bits): the quota row it
+// priced keeps its amount and the level 99 it was marked with for the roll-up.
+TEST_F(CalculationRunTest, ARunStoppedInTheRollUpLeavesTheQuotaRowsMarked) {
+  NewProject(1);
+  Insert(82, 101, Quota("10001", "人工挖一般土方", "1500"));
+  Insert(101, 102, {{col::Name, "标识号过大"}});
+  Sheet().SetTextMatrix(RowOf(102), col::RowId, "9999999999");
+  host.AnswerMsgBox(ui::kAnswerOk);
+  RunF5();
+  EXPECT_EQ(Panel("stazt2"), "计算未完成");
+  EXPECT_EQ(Main().Text1.Text(), " 计算未完成：标识号超出范围");
+  EXPECT_EQ(Amount(101), "24958.99");
+  EXPECT_EQ(Sheet().TextMatrix(RowOf(101), col::Level), "99");
+}
+
 // A figure of 14 digits before the point has lost its cents (15 significant digits): the run names
 // every row that holds one, says so at its end and in the report, and the panel does not say the
 // run went well. 10001 with labour at 1e12 a day: 18.6 × 0.85 × 1e12 per 100 m3 → × 0.15 for
@@ -790,6 +805,21 @@ TEST_F(CalculationRunTest, FormulaUnitPriceRows) {
   EXPECT_EQ(Amount(103), "");
   EXPECT_NE(Pub().ProjectCostTotals.CalculationReport.find("坏公式  第" + std::to_string(RowOf(103)) + "行（公式出错）"),
             std::string::npos);
+}
+
+// A formula reads the worksheet as the run has it: a quota row stands at level 99 from its pricing
+// until the final pass, and a formula of the roll-up that reads that cell ("[101,1]": row 101's
+// column 1) gets 99. The level is empty again after the run.
+TEST_F(CalculationRunTest, AFormulaReadsTheQuotaRowsLevelOfTheRun) {
+  NewProject(1);
+  Insert(82, 101, Quota("10001", "人工挖一般土方", "1500"));
+  Insert(101, 102, {{col::Name, "读级别"}, {col::RowKind, "DJ"}, {col::Quantity, "2"}, {col::QuotaCombination, "[101,1]"}});
+  RunF5();
+  EXPECT_EQ(Sheet().TextMatrix(RowOf(102), col::LibraryTag), "99");
+  EXPECT_EQ(UnitPrice(102), "99.00");
+  EXPECT_EQ(Amount(102), "198.00");  // 2 × 99
+  EXPECT_EQ(Sheet().TextMatrix(RowOf(101), col::Level), "");
+  EXPECT_EQ(Amount(101), "24958.99");
 }
 
 }  // namespace
@@ -1262,6 +1292,9 @@ TEST_F(FailedCostingTest, ARunEndingAtARowKeepsTheRowsPricedBeforeIt) {
   RunF5();
   EXPECT_EQ(Amount(101), "799.44");
   EXPECT_EQ(Amount(102), "");
+  // Both rows were marked for the run's roll-up, which it did not reach: they keep level 99.
+  EXPECT_EQ(Sheet().TextMatrix(RowOf(101), col::Level), "99");
+  EXPECT_EQ(Sheet().TextMatrix(RowOf(102), col::Level), "99");
   const hyd::ProjectCostTotals& t = Pub().ProjectCostTotals;
   EXPECT_DOUBLE_EQ(t.CostBase01, 722.5);
   EXPECT_DOUBLE_EQ(t.CostBase11, 50.575);
