@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <utility>
 
@@ -180,6 +181,31 @@ std::string_view PlainCentsInto(PlainRoom& room, double x, double cents) {
   char* const end = room.data() + room.size();
   const char* p = CentsText(static_cast<long long>(cents), end);
   return std::string_view(p, static_cast<std::size_t>(end - p));
+}
+
+namespace {
+
+// The text ending at `end` (at most kShortFigureBytes before it, with kShortFigureBytes of the
+// room after `p` readable) copied to `out` in one fixed-size step; its length.
+std::size_t Forward(char* out, const char* p, const char* end) {
+  std::memcpy(out, p, kShortFigureBytes);
+  return static_cast<std::size_t>(end - p);
+}
+
+}  // namespace
+
+std::size_t PlainTo(char* out, double x) {
+  char room[2 * kShortFigureBytes];
+  char* const end = room + kShortFigureBytes;
+  const char* p = CentsDigits(x, end);
+  return p ? Forward(out, p, end) : kNoShortWay;
+}
+
+std::size_t PlainCentsTo(char* out, double x, double cents) {
+  if (x == 0 || !(std::fabs(x) < 1e12)) return PlainTo(out, x);
+  char room[2 * kShortFigureBytes];
+  char* const end = room + kShortFigureBytes;
+  return Forward(out, CentsText(static_cast<long long>(cents), end), end);
 }
 
 void AssignPlain(std::string& out, double x) {

@@ -2,10 +2,12 @@
 // What the estimate table builders share: the grid frame (columns with their headers, widths and
 // alignments), the title over the grid, the number texts of report cells, the level indent, the
 // sheet count and labels, and the trapped run that shows a builder's own failure message.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <span>
 #include <string>
@@ -68,31 +70,77 @@ bool FormatTicked(const frmdywj& w);  // 格式化数据 ticked
 
 // A row of a table composed cell by cell, then written into the grid in one step: one block and
 // one notice for the row instead of one a cell. A cell is either a view of a text that stays as
-// it is until the row is written (another grid's cell, a constant) or a text of the line's own,
-// whose storage is kept from row to row.
+// it is until the row is written (another grid's cell, a constant), a text of the line's own,
+// whose storage is kept from row to row, or a text composed in the line's bytes (figures,
+// joined texts): those lie one after another in one piece, which the grid copies whole, each
+// cell a place in it, instead of copying them one by one.
 // The text the closing pass (FinishNumbers) leaves of `cell` into `out`: true where it changes
 // the cell, false (`out` left as it is) where the cell stays.
 bool FinishedInto(std::string_view cell, std::string& out);
+
+// The most bytes a short figure takes (a plain text that takes the short way).
+inline constexpr std::size_t kShortFigureBytes = 24;
+inline constexpr std::size_t kNoShortWay = static_cast<std::size_t>(-1);
+// Plain(x) written forward at `out`, which has kShortFigureBytes of room (all of which it may
+// write); its length, or kNoShortWay where x needs the general expansion.
+std::size_t PlainTo(char* out, double x);
+// The same of x = Cents(…), `cents` being its WholeCents (PlainCentsInto).
+std::size_t PlainCentsTo(char* out, double x, double cents);
+std::string Plain(double x);  // below
 
 template <std::size_t N>
 class ComposedLine {
  public:
   void Clear() {
     views_.fill({});
-    owned_.fill(false);
+    kind_.fill(kView);
+    used_ = 0;
   }
   void Put(int c, std::string_view text) {
     views_[Index(c)] = text;
-    owned_[Index(c)] = false;
+    kind_[Index(c)] = kView;
   }
   // The cell's own text, emptied, to be composed in place.
   std::string& Own(int c) {
-    owned_[Index(c)] = true;
+    kind_[Index(c)] = kOwned;
     std::string& t = texts_[Index(c)];
     t.clear();
     return t;
   }
-  std::string_view Text(int c) const { return owned_[Index(c)] ? texts_[Index(c)] : views_[Index(c)]; }
+  // Cell c begins empty in the line's bytes; what Add, AddPlain and AddPlainCents give next is
+  // appended to it, until another cell begins there.
+  void Begin(int c) {
+    const std::size_t i = Index(c);
+    kind_[i] = kInLine;
+    at_[i] = used_;
+    size_[i] = 0;
+    last_ = i;
+  }
+  void Add(std::string_view text) {
+    if (text.empty()) return;
+    std::memcpy(Room(text.size()), text.data(), text.size());
+    Grow(text.size());
+  }
+  // Plain(x), with no string made for it where it takes the short way.
+  void AddPlain(double x) { AddFigure(PlainTo(Room(kShortFigureBytes), x), x); }
+  // The same of x = Cents(…), `cents` being its WholeCents.
+  void AddPlainCents(double x, double cents) { AddFigure(PlainCentsTo(Room(kShortFigureBytes), x, cents), x); }
+  void PutPlain(int c, double x) {
+    Begin(c);
+    AddPlain(x);
+  }
+  void PutPlainCents(int c, double x, double cents) {
+    Begin(c);
+    AddPlainCents(x, cents);
+  }
+  std::string_view Text(int c) const {
+    const std::size_t i = Index(c);
+    switch (kind_[i]) {
+      case kOwned: return texts_[i];
+      case kInLine: return std::string_view(bytes_.data() + at_[i], size_[i]);
+      default: return views_[i];
+    }
+  }
   // Cell c as the closing pass would leave it once written: composed so, the pass need not read
   // the cell back.
   void Finish(int c) {
@@ -102,15 +150,35 @@ class ComposedLine {
   // Row r := the texts, column 0 on (the row's styles stay).
   void WriteTo(grid::Grid& g, int r) const {
     std::array<std::string_view, N> views;
-    for (std::size_t c = 0; c < N; ++c) views[c] = owned_[c] ? std::string_view(texts_[c]) : views_[c];
-    g.SetRowTexts(r, std::span<const std::string_view>(views));
+    for (std::size_t c = 0; c < N; ++c) views[c] = Text(static_cast<int>(c));
+    g.SetRowTexts(r, std::span<const std::string_view>(views), std::string_view(bytes_.data(), used_));
   }
 
  private:
+  enum Kind : std::uint8_t { kView, kOwned, kInLine };
   static std::size_t Index(int c) { return static_cast<std::size_t>(c); }
+  // Room for n more bytes after the line's last: the line's bytes grow, the cells keep their
+  // places.
+  char* Room(std::size_t n) {
+    if (bytes_.size() < used_ + n) [[unlikely]]
+      Widen(n);
+    return bytes_.data() + used_;
+  }
+  [[gnu::noinline]] void Widen(std::size_t n) { bytes_.resize(std::max(2 * bytes_.size(), used_ + n + 256)); }
+  void Grow(std::size_t n) {
+    used_ += n;
+    size_[last_] += n;
+  }
+  void AddFigure(std::size_t written, double x) {
+    if (written != kNoShortWay) return Grow(written);
+    Add(Plain(x));
+  }
   std::array<std::string_view, N> views_{};
-  std::array<bool, N> owned_{};
+  std::array<Kind, N> kind_{};
   std::array<std::string, N> texts_;
+  std::array<std::size_t, N> at_{}, size_{};
+  std::string bytes_;  // the texts composed in the line, used_ bytes of them
+  std::size_t used_ = 0, last_ = 0;
   std::string finished_;
 };
 
