@@ -55,11 +55,31 @@ TEST(TablePlainText, TheSameTextAsCStrForManyAmounts) {
   }
 }
 
+// The tables' floor is std::floor, bit for bit, the sign of a zero included.
+TEST(TablePlainText, FloorIsStdFloor) {
+  const double big = 4503599627370496.0;  // 2^52: from there on every double is whole
+  std::vector<double> cases = {0.0, -0.0, 0.5, -0.5, 1, -1, 1.5, -1.5, 0.49999999999999994, -0.49999999999999994,
+                               big, -big, big - 0.5, -(big - 0.5), big * 2 + 2, -(big * 2 + 2), 1e300, -1e300,
+                               std::numeric_limits<double>::denorm_min(), -std::numeric_limits<double>::denorm_min(),
+                               std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+  std::mt19937_64 random(20261221);
+  for (int i = 0; i < 100000; ++i) {
+    const double scale = std::pow(10.0, static_cast<double>(random() % 20) - 3);
+    cases.push_back((static_cast<double>(random() % 2000001) - 1000000) / 1000000 * scale * 100 + 0.50001);
+  }
+  for (double y : cases) {
+    const double mine = hyd::tables::Floor(y), theirs = std::floor(y);
+    ASSERT_EQ(mine, theirs) << y;
+    ASSERT_EQ(std::signbit(mine), std::signbit(theirs)) << y;
+  }
+  EXPECT_TRUE(std::isnan(hyd::tables::Floor(std::nan(""))));
+}
+
 // Figures written in a composed line's own bytes (no string of their own) are the plain texts,
 // the general expansion included, and stay so as the line grows past its first room and is
 // written into a grid beside views and texts of its own.
 TEST(TablePlainText, ALinesFiguresAreThePlainTexts) {
-  constexpr int kCells = 64;  // 64 figures of up to 20 bytes: more than the line's first room
+  constexpr int kCells = 60;  // 60 figures of up to 20 bytes: more than the line's first room
   std::mt19937_64 random(20261220);
   grid::Grid g;
   g.SetCols(kCells + 2);

@@ -100,9 +100,10 @@ double Thousandths(double x) { return vb::Int(x * 1000 + 0.50001) / 1000; }
 
 namespace {
 
-// The decimal of k / 100 (k whole cents), trailing zeros dropped, backwards from `end`.
-char* CentsText(long long k, char* end) {
-  unsigned long long a = k < 0 ? 0ull - static_cast<unsigned long long>(k) : static_cast<unsigned long long>(k);
+// The decimal of a / 100 (a whole cents, of any width), trailing zeros dropped, backwards from
+// `end`.
+template <typename Unsigned>
+[[gnu::always_inline]] inline char* UnsignedCentsText(Unsigned a, char* end) {
   char* p = end;
   const unsigned cents = static_cast<unsigned>(a % 100);
   a /= 100;
@@ -112,7 +113,14 @@ char* CentsText(long long k, char* end) {
     *--p = pair[0];
     *--p = '.';
   }
-  p = vb::DigitsBefore(a, p);
+  return vb::DigitsBefore(a, p);
+}
+
+// The decimal of k / 100 (k whole cents), trailing zeros dropped, backwards from `end`; most
+// amounts' cents fit 32 bits, which are written in one go.
+[[gnu::always_inline]] inline char* CentsText(long long k, char* end) {
+  const unsigned long long a = k < 0 ? 0ull - static_cast<unsigned long long>(k) : static_cast<unsigned long long>(k);
+  char* p = a <= 0xFFFFFFFFu ? UnsignedCentsText(static_cast<std::uint32_t>(a), end) : UnsignedCentsText(a, end);
   if (k < 0) *--p = '-';
   return p;
 }

@@ -4,6 +4,7 @@
 // sheet count and labels, and the trapped run that shows a builder's own failure message.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -93,16 +94,17 @@ class ComposedLine {
  public:
   void Clear() {
     views_.fill({});
-    kind_.fill(kView);
+    notViews_ = 0;
     used_ = 0;
   }
   void Put(int c, std::string_view text) {
     views_[Index(c)] = text;
-    kind_[Index(c)] = kView;
+    notViews_ &= ~Bit(c);
   }
   // The cell's own text, emptied, to be composed in place.
   std::string& Own(int c) {
     kind_[Index(c)] = kOwned;
+    notViews_ |= Bit(c);
     std::string& t = texts_[Index(c)];
     t.clear();
     return t;
@@ -112,6 +114,7 @@ class ComposedLine {
   void Begin(int c) {
     const std::size_t i = Index(c);
     kind_[i] = kInLine;
+    notViews_ |= Bit(c);
     at_[i] = used_;
     size_[i] = 0;
     last_ = i;
@@ -135,11 +138,8 @@ class ComposedLine {
   }
   std::string_view Text(int c) const {
     const std::size_t i = Index(c);
-    switch (kind_[i]) {
-      case kOwned: return texts_[i];
-      case kInLine: return std::string_view(bytes_.data() + at_[i], size_[i]);
-      default: return views_[i];
-    }
+    if (!(notViews_ & Bit(c))) return views_[i];
+    return kind_[i] == kOwned ? std::string_view(texts_[i]) : std::string_view(bytes_.data() + at_[i], size_[i]);
   }
   // Cell c as the closing pass would leave it once written: composed so, the pass need not read
   // the cell back.
@@ -149,14 +149,19 @@ class ComposedLine {
   }
   // Row r := the texts, column 0 on (the row's styles stay).
   void WriteTo(grid::Grid& g, int r) const {
-    std::array<std::string_view, N> views;
-    for (std::size_t c = 0; c < N; ++c) views[c] = Text(static_cast<int>(c));
+    std::array<std::string_view, N> views = views_;
+    for (std::uint64_t m = notViews_; m != 0; m &= m - 1) {
+      const int c = std::countr_zero(m);
+      views[Index(c)] = Text(c);
+    }
     g.SetRowTexts(r, std::span<const std::string_view>(views), std::string_view(bytes_.data(), used_));
   }
 
  private:
-  enum Kind : std::uint8_t { kView, kOwned, kInLine };
+  static_assert(N <= 64, "a bit a cell");
+  enum Kind : std::uint8_t { kOwned, kInLine };  // of a cell that is no view
   static std::size_t Index(int c) { return static_cast<std::size_t>(c); }
+  static std::uint64_t Bit(int c) { return std::uint64_t{1} << c; }
   // Room for n more bytes after the line's last: the line's bytes grow, the cells keep their
   // places.
   char* Room(std::size_t n) {
@@ -175,6 +180,7 @@ class ComposedLine {
   }
   std::array<std::string_view, N> views_{};
   std::array<Kind, N> kind_{};
+  std::uint64_t notViews_ = 0;  // a bit a cell that is no view: its kind_ says what it is
   std::array<std::string, N> texts_;
   std::array<std::size_t, N> at_{}, size_{};
   std::string bytes_;  // the texts composed in the line, used_ bytes of them
@@ -188,8 +194,17 @@ long LevelOf(std::string_view cell);
 // The indent of a level; a level outside 0 to 101 gets none.
 const std::string& LevelPrefix(const ModPubVar& pub, long level);
 
+// std::floor(y), without its general sequence where y is far inside the range of a whole number
+// (a table rounds every figure it writes): the truncated whole number is exact there, one less
+// below 0 where y is not whole.
+inline double Floor(double y) {
+  if (!(std::fabs(y) < 4503599627370496.0)) return std::floor(y);  // 2^52; infinities and NaN too
+  const double t = static_cast<double>(static_cast<long long>(y));
+  if (t > y) return t - 1;
+  return t == y ? y : t;  // a whole y as it is, -0 included
+}
 // int(x × 100 + 0.50001) / 100 (vb::Int is floor).
-inline double WholeCents(double x) { return std::floor(x * 100 + 0.50001); }
+inline double WholeCents(double x) { return Floor(x * 100 + 0.50001); }
 inline double Cents(double x) { return WholeCents(x) / 100; }
 // int(x × 1000 + 0.50001) / 1000.
 double Thousandths(double x);
