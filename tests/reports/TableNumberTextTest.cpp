@@ -124,6 +124,33 @@ TEST(TablePlainText, ALinesFiguresAreThePlainTexts) {
   }
 }
 
+// A line written into a grid: views, its own texts, texts composed in its bytes and views of
+// those alike; and a line longer than a row's own bytes, whose long texts the grid places itself.
+TEST(TablePlainText, ALineWrittenIntoAGridHoldsEveryText) {
+  grid::Grid g;
+  g.SetCols(6);
+  g.SetRows(3);
+  const std::string longView(20000, 'a');
+  for (const std::size_t longOwn : {std::size_t{10}, std::size_t{20000}}) {
+    hyd::tables::ComposedLine<6> line;
+    line.Clear();
+    line.Put(0, "view");
+    line.Own(1) = std::string(longOwn, 'b');
+    line.PutPlain(2, 1234.5);
+    line.Put(3, line.Text(2));  // a view of the line's own bytes
+    line.Put(4, longOwn > 10 ? std::string_view(longView) : std::string_view("short"));
+    line.WriteTo(g, 1);
+    EXPECT_EQ(g.TextMatrix(1, 0), "view");
+    EXPECT_EQ(g.TextMatrix(1, 1), std::string(longOwn, 'b'));
+    EXPECT_EQ(g.TextMatrix(1, 2), "1234.5");
+    EXPECT_EQ(g.TextMatrix(1, 3), "1234.5");
+    EXPECT_EQ(g.TextMatrix(1, 4), longOwn > 10 ? longView : std::string("short"));
+    EXPECT_EQ(g.TextMatrix(1, 5), "");
+    EXPECT_EQ(g.TextMatrix(0, 0), "");  // no other row touched
+    EXPECT_EQ(g.TextMatrix(2, 0), "");
+  }
+}
+
 // The closing pass of the number columns leaves most cells as they stand without reading them:
 // whatever it skips must be what the long way (an exact "0" emptied, a value between 0 and 1 given
 // its "0") gives, for texts that look like plain numbers and are not.

@@ -147,14 +147,45 @@ class ComposedLine {
     if (!FinishedInto(Text(c), finished_)) return;
     Own(c).swap(finished_);
   }
-  // Row r := the texts, column 0 on (the row's styles stay).
-  void WriteTo(grid::Grid& g, int r) const {
-    std::array<std::string_view, N> views = views_;
-    for (std::uint64_t m = notViews_; m != 0; m &= m - 1) {
-      const int c = std::countr_zero(m);
-      views[Index(c)] = Text(c);
+  // Row r := the texts, column 0 on (the row's styles stay). The views and the line's own texts
+  // are copied into its bytes first, so that the row is set from the line in one step with each
+  // cell's place in it known: the grid need not find the texts nor copy them one by one.
+  void WriteTo(grid::Grid& g, int r) {
+    std::array<std::uint32_t, N> cells{};
+    std::uint64_t copied = 0;
+    std::size_t extra = 0;
+    for (std::size_t c = 0; c < N; ++c) {
+      const int k = static_cast<int>(c);
+      if (notViews_ & Bit(k) && kind_[c] == kInLine) {
+        cells[c] = grid::Grid::LineCell(at_[c], size_[c]);
+        continue;
+      }
+      const std::string_view text = Text(k);
+      if (text.empty()) continue;
+      // A view of the line's own bytes is taken where it lies, before any copy moves them.
+      const std::size_t offset = static_cast<std::size_t>(text.data() - bytes_.data());
+      if (text.data() >= bytes_.data() && offset < used_) {
+        cells[c] = grid::Grid::LineCell(offset, text.size());
+      } else {
+        copied |= Bit(k);
+        extra += text.size();
+      }
     }
-    g.SetRowTexts(r, std::span<const std::string_view>(views), std::string_view(bytes_.data(), used_));
+    if (used_ + extra > grid::Grid::kMaxLineBytes) {
+      // Too long for a row's own bytes: the grid places each text, the longest in its pool.
+      std::array<std::string_view, N> views;
+      for (std::size_t c = 0; c < N; ++c) views[c] = Text(static_cast<int>(c));
+      return g.SetRowTexts(r, std::span<const std::string_view>(views));
+    }
+    Room(extra);  // the room for every copy at once; the cells placed above are offsets, which a move keeps
+    for (std::uint64_t m = copied; m != 0; m &= m - 1) {
+      const int c = std::countr_zero(m);
+      const std::string_view text = Text(c);
+      Begin(c);
+      Add(text);
+      cells[Index(c)] = grid::Grid::LineCell(at_[Index(c)], size_[Index(c)]);
+    }
+    g.SetRowLine(r, std::string_view(bytes_.data(), used_), {}, std::span<const std::uint32_t>(cells));
   }
 
  private:
