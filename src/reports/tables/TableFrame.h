@@ -147,10 +147,13 @@ class ComposedLine {
     if (!FinishedInto(Text(c), finished_)) return;
     Own(c).swap(finished_);
   }
-  // Row r := the texts, column 0 on (the row's styles stay). The views and the line's own texts
-  // are copied into its bytes first, so that the row is set from the line in one step with each
-  // cell's place in it known: the grid need not find the texts nor copy them one by one.
+  // Row r := the texts, column 0 on (the row's styles stay). Where texts were composed in the
+  // line's bytes, its views and own texts are copied in after them, so that the row is set from
+  // the line in one step with each cell's place in it known: the grid need not find the texts nor
+  // copy them one by one. A line of views and own texts only is handed over as it stands (copying
+  // each into the line first would cost what the grid's own copy does).
   void WriteTo(grid::Grid& g, int r) {
+    if (used_ == 0) return WriteViews(g, r);
     std::array<std::uint32_t, N> cells{};
     std::uint64_t copied = 0;
     std::size_t extra = 0;
@@ -171,12 +174,8 @@ class ComposedLine {
         extra += text.size();
       }
     }
-    if (used_ + extra > grid::Grid::kMaxLineBytes) {
-      // Too long for a row's own bytes: the grid places each text, the longest in its pool.
-      std::array<std::string_view, N> views;
-      for (std::size_t c = 0; c < N; ++c) views[c] = Text(static_cast<int>(c));
-      return g.SetRowTexts(r, std::span<const std::string_view>(views));
-    }
+    // Too long for a row's own bytes: the grid places each text, the longest in its pool.
+    if (used_ + extra > grid::Grid::kMaxLineBytes) return WriteViews(g, r);
     Room(extra);  // the room for every copy at once; the cells placed above are offsets, which a move keeps
     for (std::uint64_t m = copied; m != 0; m &= m - 1) {
       const int c = std::countr_zero(m);
@@ -199,6 +198,15 @@ class ComposedLine {
     if (bytes_.size() < used_ + n) [[unlikely]]
       Widen(n);
     return bytes_.data() + used_;
+  }
+  // Row r := the texts as views, the grid placing each.
+  void WriteViews(grid::Grid& g, int r) const {
+    std::array<std::string_view, N> views = views_;
+    for (std::uint64_t m = notViews_; m != 0; m &= m - 1) {
+      const int c = std::countr_zero(m);
+      views[Index(c)] = Text(c);
+    }
+    g.SetRowTexts(r, std::span<const std::string_view>(views), std::string_view(bytes_.data(), used_));
   }
   [[gnu::noinline]] void Widen(std::size_t n) { bytes_.resize(std::max(2 * bytes_.size(), used_ + n + 256)); }
   void Grow(std::size_t n) {
