@@ -10,6 +10,8 @@
 //   BM_UndoBlockDeletionDesktop: in the main window on the estimate, a block of 1,000 rows (a
 //     tenth below 10,000) two fifths down deleted (删除多行, not counted), then undone (撤消) until
 //     the history is empty, each of its ten rows put back and painted;
+//   BM_UndoBlockDeletionDesktopCollapsed: the same in the outline form (显示节点形式) with the
+//     first item's node collapsed, so that a node hides rows while the rows go and come back;
 //   BM_PreviewAppendixBillDesktop: over the report window on 附01 just built, 预览 shown,
 //     painted and closed (the first sheet, its item numbers measured in the desktop's fonts);
 //   BM_ChooseReportDesktop/<kind>/<report>: in the report window shown over the 5,000-row
@@ -216,13 +218,20 @@ void BM_OpenCalculationInformationDesktop(benchmark::State& state) {
   if (!shown) state.SkipWithError("the window was not shown");
 }
 
-void BM_UndoBlockDeletionDesktop(benchmark::State& state) {
+void UndoBlockDeletion(benchmark::State& state, bool collapsed) {
   namespace col = hyd::worksheet_columns;
   DesktopProject& project = Desktop(Kind::kEstimate, state.range(0));
   hyd::frmzhuct& main = *project.Program().frmzhuct;
   grid::Grid& sheet = main.VSFlexGrid1;
   hyd::worksheet::RowHistory& history = main.Worksheet().History;
   const int rows = sheet.Rows(), block = std::min(1000, rows / 10), top = rows * 2 / 5;
+  // The generated items start at row 3 (after part head one), each with its 20 quota rows.
+  constexpr int kFirstItem = 3;
+  if (collapsed) {
+    if (!main.Menuxsjdxs.Checked()) main.SwitchTableForm();
+    sheet.SetIsCollapsed(kFirstItem, grid::kOutlineCollapsed);
+    QApplication::processEvents();
+  }
   for (auto _ : state) {
     bench::Pause(state);
     sheet.Select(top, col::Name);
@@ -248,9 +257,16 @@ void BM_UndoBlockDeletionDesktop(benchmark::State& state) {
     bench::Resume(state);
   }
   CALLGRIND_STOP_INSTRUMENTATION;
+  const bool hid = collapsed && !sheet.IsRowShown(kFirstItem + 1);
+  if (collapsed) main.SwitchTableForm();  // back to the table form, every node expanded
+  QApplication::processEvents();
   CloseProjectsAtExit();
   if (sheet.Rows() != rows) state.SkipWithError("the rows were not put back");
+  if (collapsed && !hid) state.SkipWithError("the node hid no rows");
 }
+
+void BM_UndoBlockDeletionDesktop(benchmark::State& state) { UndoBlockDeletion(state, false); }
+void BM_UndoBlockDeletionDesktopCollapsed(benchmark::State& state) { UndoBlockDeletion(state, true); }
 
 // Runs `open`, which shows the preview modally: the preview is looked at once laid out and
 // painted, and closed, from the event loop (a click that waited for it to close would never come
@@ -361,6 +377,7 @@ BENCHMARK(BM_OpenReportWindowDesktop)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(b
 BENCHMARK(BM_OpenReportWindowDesktopBill)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OpenPriceAdjustDesktop)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_UndoBlockDeletionDesktop)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_UndoBlockDeletionDesktopCollapsed)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PreviewAppendixBillDesktop)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 // Last: it leaves the estimate's rows incomplete.
 BENCHMARK(BM_OpenCalculationInformationDesktop)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -61,6 +61,9 @@ struct RunContext {
   using RowNumbers = calc::RowNumbers;
   std::vector<RowNumbers> cache;
   void LoadRowCache();
+  // The rows against the last completed run's stamps, walked once at the run's start for both
+  // LoadRowCache and the collection (empty while no text changed since that run).
+  RowsSince since;
   // After LoadRowCache took rows of the last completed run: the row of that run that each row
   // was (its texts unchanged: RowNumbers::unchanged), or stands in the place of (written since),
   // -1 for none (inserted). Empty when each row is the one of its own index, or nothing is known.

@@ -1,10 +1,8 @@
 #include "calc/CollectedRows.h"
 
 #include <cstring>
-#include <optional>
 #include <utility>
 
-#include "calc/StampIndex.h"
 #include "shared/WorksheetColumns.h"
 
 namespace hyd::calc {
@@ -26,40 +24,25 @@ void CollectedRows::Follow(const grid::Grid& sheet) {
     version_ = sheet.TextVersion();
     return;
   }
-  // A stamp later than the version kept is a row written or made since: it is collected again.
-  // Every row where it was but for such rows (an edit in place): followed where it stands.
-  if (rows == stamps_.size()) {
-    bool inPlace = true;
-    for (std::size_t r = 0; r < rows && inPlace; ++r) {
-      const uint64_t now = sheet.RowStamp(static_cast<int>(r));
-      if (now == stamps_[r]) continue;
-      if (now > version_) {
-        stamps_[r] = now;  // its old stamp no row holds any more
-        found_[r] = kUnknown;
-      } else {
-        inPlace = false;
-      }
-    }
-    if (inPlace) {
-      version_ = sheet.TextVersion();
-      return;
-    }
+  // No text changed since the stamps were kept: every row stands where it was.
+  if (version_ == sheet.TextVersion() && rows == stamps_.size()) return;
+  Follow(sheet, FollowStamps(sheet, stamps_, version_));
+}
+
+// A row written or made since is collected again; every other takes what the row it is found.
+bool CollectedRows::Follow(const grid::Grid& sheet, const RowsSince& since) {
+  if (found_.empty() || !since.Of(sheet, version_, stamps_.size())) return false;
+  if (since.inPlace) {
+    for (const int32_t r : since.written) found_[static_cast<std::size_t>(r)] = kUnknown;
+  } else {
+    std::vector<int32_t> found(since.now.size(), kUnknown);
+    for (std::size_t r = 0; r < found.size(); ++r)
+      if (const int32_t from = since.from[r]; from >= 0) found[r] = found_[static_cast<std::size_t>(from)];
+    found_ = std::move(found);
   }
-  std::vector<uint64_t> now = sheet.RowStamps();
-  std::vector<int32_t> found(now.size(), kUnknown);
-  std::optional<StampIndex> index;  // made at the first row not where it was
-  for (std::size_t r = 0; r < now.size(); ++r) {
-    if (r < stamps_.size() && stamps_[r] == now[r]) {
-      found[r] = found_[r];
-      continue;
-    }
-    if (now[r] > version_) continue;
-    if (!index) index.emplace(stamps_);
-    if (const int32_t from = index->Find(now[r]); from >= 0) found[r] = found_[static_cast<std::size_t>(from)];
-  }
-  stamps_ = std::move(now);
-  found_ = std::move(found);
-  version_ = sheet.TextVersion();
+  stamps_ = since.now;
+  version_ = since.at;
+  return true;
 }
 
 void CollectedRows::Stamp(const grid::Grid& sheet, const vb::Array<double>& feeRates) {
@@ -67,8 +50,11 @@ void CollectedRows::Stamp(const grid::Grid& sheet, const vb::Array<double>& feeR
     Clear();
     return;
   }
-  stamps_ = sheet.RowStamps();
-  version_ = sheet.TextVersion();
+  // The stamps kept are the rows' while no text changed since they were taken.
+  if (version_ != sheet.TextVersion() || stamps_.size() != found_.size()) {
+    stamps_ = sheet.RowStamps();
+    version_ = sheet.TextVersion();
+  }
   feeRates_.clear();
   for (long i = feeRates.LBound(); i <= feeRates.UBound(); ++i) feeRates_.push_back(feeRates[i]);
 }

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "calc/RowsSince.h"
 #include "platform/grid/Grid.h"
 #include "platform/vb/Array.h"
 
@@ -29,6 +30,9 @@ class CollectedRows {
   // Onto the rows of `sheet` as they stand: a row that holds a stamp a kept row held takes what
   // that row found, every other row kUnknown.
   void Follow(const grid::Grid& sheet);
+  // The same by a walk over the stamps made for all that is kept: false, nothing done, when
+  // `since` does not walk from the stamps kept here.
+  bool Follow(const grid::Grid& sheet, const RowsSince& since);
   int32_t Found(int r) const {
     return r >= 0 && static_cast<std::size_t>(r) < found_.size() ? found_[static_cast<std::size_t>(r)] : kUnknown;
   }

@@ -157,9 +157,17 @@ void Gcxmjs(HydBudget& program) {
   std::string reason;
   run.collected = &state.Collected;
   try {
+    // One walk over the rows' stamps for all that is kept from the last completed run, when a
+    // text changed since.
+    grid::Grid& sheet = main.VSFlexGrid1;
+    if (state.KeptRowNumbersVersion != 0 && state.KeptRowNumbersVersion != sheet.TextVersion() &&
+        state.KeptRowStamps.size() == state.KeptRowNumbers.size() && !state.KeptRowStamps.empty())
+      run.since = FollowStamps(sheet, state.KeptRowStamps, state.KeptRowNumbersVersion);
     // What the last collection found follows the rows through this run: onto the rows as they
-    // stand now, by the collection itself where it runs.
-    if (pub.ProjectState.ProjectCalculated != 0 && !state.Collected.Empty()) state.Collected.Follow(main.VSFlexGrid1);
+    // stand now, by that walk where it starts from the collection's own stamps, else by the
+    // collection itself where it runs.
+    if (!state.Collected.Empty() && !state.Collected.Follow(sheet, run.since) && pub.ProjectState.ProjectCalculated != 0)
+      state.Collected.Follow(sheet);
     if (pub.ProjectState.ProjectCalculated == 0) {
       CollectionOutcome collected = Collect(program, &compositions);
       if (!collected.completed) {

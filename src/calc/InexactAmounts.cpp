@@ -1,6 +1,7 @@
 #include "calc/InexactAmounts.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string_view>
 
@@ -20,12 +21,20 @@ constexpr const char* kCrLf = "\r\n";
 // At most 13 characters of digits, points, signs and blanks: no more than 13 digits and no
 // exponent, so below 10^13 whatever Val makes of them. Nearly every amount is such a text, and
 // F5 looks at three a row.
+constexpr std::array<bool, 256> PlainCharacters() {
+  std::array<bool, 256> plain{};
+  for (const char ch : std::string_view("0123456789.-+ ")) plain[static_cast<unsigned char>(ch)] = true;
+  return plain;
+}
+
 bool PlainlyBelowTheFirstInexactAmount(std::string_view cell) {
   static_assert(kFirstInexactAmount == 1e13);
+  static constexpr std::array<bool, 256> kPlain = PlainCharacters();
   if (cell.size() > 13) return false;
-  for (const char ch : cell)
-    if (!((ch >= '0' && ch <= '9') || ch == '.' || ch == '-' || ch == '+' || ch == ' ')) return false;
-  return true;
+  // A character at a time looked up in one table: four comparisons each cost more.
+  bool plain = true;
+  for (const char ch : cell) plain &= kPlain[static_cast<unsigned char>(ch)];
+  return plain;
 }
 
 bool Inexact(std::string_view cell) {

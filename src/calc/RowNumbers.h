@@ -25,6 +25,7 @@ struct RowNumbers {
   // The preparation left the last run's unit price for the roll-up to write over (or clear).
   bool unitPriceOwed = false;
   int16_t amountDecimals = 0, unitPriceDecimals = 0;
+  int16_t feeClass = 0;  // the class the row's fee class names, as FeeClassInUse reads it
   double unitPrice = 0;
   // The figure the pricing last put into the amount and into the price difference, with the
   // decimals it had, while the cells hold what it left there (`amountOfFinal`: as amountFinal

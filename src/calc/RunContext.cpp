@@ -1,13 +1,13 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
-#include <optional>
 #include <span>
 #include <string>
 
 #include "calc/CalcCells.h"
 #include "calc/CalculationRun.h"
-#include "calc/StampIndex.h"
+#include "calc/RowsSince.h"
+#include "calc/UnsetFeeClasses.h"
 #include "platform/vb/Error.h"
 #include "shared/CostBaseTokens.h"
 #include "shared/Evaluator.h"
@@ -36,6 +36,7 @@ void Refresh(RunContext::RowNumbers& n, int c, std::string_view text) {
       n.quotaNumber = NumberOf(text);
       break;
     case col::Quantity: n.quantity = NumberOf(text); break;
+    case col::FeeClass: n.feeClass = FeeClassInUse(text); break;
     case col::RowId:
       n.rowId = NumberOf(text);
       n.idValid = n.rowId > -2147483648.5 && n.rowId < 2147483647.5;
@@ -60,8 +61,8 @@ void RefreshOrMark(RunContext::RowNumbers& n, int c, std::string_view text) {
   }
 }
 
-constexpr int kCachedColumns[] = {col::Fixed,  col::Level,   col::ItemNumber, col::Name,
-                                   col::QuotaNumber, col::Quantity, col::RowId, col::RowKind, col::BuildInstallCost};
+constexpr int kCachedColumns[] = {col::Fixed,    col::Level, col::ItemNumber, col::Name,           col::QuotaNumber,
+                                   col::Quantity, col::FeeClass, col::RowId,   col::RowKind, col::BuildInstallCost};
 
 bool IsCached(int c) {
   for (int k : kCachedColumns)
@@ -99,57 +100,38 @@ void RunContext::LoadRowCache() {
   // the numbers that run left it, wherever rows were inserted, removed or moved; only the rows
   // written since are read. (A later stamp than that run's version is a row written or made since.)
   const bool follow = keptVersion != 0 && !kept.empty() && stamps.size() == kept.size();
-  const std::vector<uint64_t> now = follow ? sheet.RowStamps() : std::vector<uint64_t>();
-  if (follow && now.size() == stamps.size()) {
-    // Every row where it was, but for rows written since (an edit in place): taken as they stand.
-    bool inPlace = true;
-    for (std::size_t r = 0; r < now.size() && inPlace; ++r) inPlace = now[r] == stamps[r] || now[r] > keptVersion;
-    if (inPlace) {
-      rowsTakenFrom = keptVersion;
-      cache = std::move(kept);
-      for (std::size_t r = 0; r < now.size(); ++r) {
-        RowNumbers& n = cache[r];
-        if (now[r] == stamps[r]) {
-          n.unchanged = true;
-        } else {
-          n = RowNumbers{};
-          ReadRow(static_cast<int>(r), n);
-        }
-      }
-      return;
-    }
-  }
-  cache.assign(static_cast<std::size_t>(rows), RowNumbers{});
   if (!follow) {
+    cache.assign(static_cast<std::size_t>(rows), RowNumbers{});
     for (int r = 0; r < rows; ++r) ReadRow(r, cache[static_cast<std::size_t>(r)]);
     return;
   }
-  rowsFrom.assign(static_cast<std::size_t>(rows), -1);
+  // The run's own walk, unless its start made it for the collection too.
+  if (!since.Of(sheet, keptVersion, stamps.size())) since = FollowStamps(sheet, stamps, keptVersion);
   rowsTakenFrom = keptVersion;
-  std::optional<StampIndex> index;  // made at the first row not where the walk expects it
-  std::vector<char> held(kept.size(), 0);  // a row of the last run some row now is
-  std::size_t next = 0;  // the row of the last run expected next
-  for (std::size_t r = 0; r < now.size(); ++r) {
-    RowNumbers& n = cache[r];
-    const uint64_t stamp = now[r];
-    if (stamp <= keptVersion) {
-      int32_t from = -1;
-      if (next < stamps.size() && stamps[next] == stamp) {
-        from = static_cast<int32_t>(next);
-      } else {
-        if (!index) index.emplace(stamps);
-        from = index->Find(stamp);
-      }
-      if (from >= 0) {
-        n = std::move(kept[static_cast<std::size_t>(from)]);
-        n.unchanged = true;
-        rowsFrom[r] = from;
-        held[static_cast<std::size_t>(from)] = 1;
-        next = static_cast<std::size_t>(from) + 1;
-        continue;
-      }
+  if (since.inPlace) {
+    // Every row where it was, but for rows written since (an edit in place): taken as they stand.
+    cache = std::move(kept);
+    for (RowNumbers& n : cache) n.unchanged = true;
+    for (const int32_t r : since.written) {
+      RowNumbers& n = cache[static_cast<std::size_t>(r)];
+      n = RowNumbers{};
+      ReadRow(r, n);
     }
-    ReadRow(static_cast<int>(r), n);
+    return;
+  }
+  rowsFrom = since.from;
+  std::vector<char> held(kept.size(), 0);  // a row of the last run some row now is
+  // Each row's numbers made once, taken or read, not filled first and then written over.
+  cache.clear();
+  cache.reserve(rowsFrom.size());
+  for (std::size_t r = 0; r < rowsFrom.size(); ++r) {
+    if (const int32_t from = rowsFrom[r]; from >= 0) {
+      cache.push_back(kept[static_cast<std::size_t>(from)]);
+      cache.back().unchanged = true;
+      held[static_cast<std::size_t>(from)] = 1;
+      continue;
+    }
+    ReadRow(static_cast<int>(r), cache.emplace_back());
   }
   // A row written since stands in the place of the row of the last run that no row holds any
   // more, where the walk finds one: the row itself before the edit, whose kept costing may still
@@ -186,6 +168,7 @@ void RunContext::ReadRow(int r, RowNumbers& n) const {
     n.level = level.empty() ? 0 : NumberOf(level);
     n.quotaNumber = quota.empty() ? 0 : NumberOf(quota);
     n.quantity = NumberOf(text(col::Quantity));
+    n.feeClass = FeeClassInUse(text(col::FeeClass));
     n.rowId = NumberOf(text(col::RowId));
     n.idValid = n.rowId > -2147483648.5 && n.rowId < 2147483647.5;
     n.id = n.idValid ? WholeNumber(n.rowId) : 0;

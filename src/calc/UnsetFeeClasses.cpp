@@ -24,6 +24,12 @@ std::string BareName(const std::string& stored) {
 
 }  // namespace
 
+int16_t FeeClassInUse(std::string_view feeClass) {
+  // Its first three characters; a text of three bytes or fewer is all of them, without a copy.
+  const double k = NumberOf(feeClass.size() <= 3 ? feeClass : std::string_view(text::Left(feeClass, 3)));
+  return k >= 1 && k <= FeeRateSet::kMaxClass && k == static_cast<long>(k) ? static_cast<int16_t>(k) : 0;
+}
+
 std::vector<std::string> UnsetFeeClasses(const grid::Grid& sheet, const FeeRateSet& fees,
                                          const std::vector<RowNumbers>* numbers) {
   std::vector<bool> used(FeeRateSet::kMaxClass + 1, false);
@@ -32,10 +38,8 @@ std::vector<std::string> UnsetFeeClasses(const grid::Grid& sheet, const FeeRateS
     const RowNumbers* n = numbers ? &(*numbers)[static_cast<std::size_t>(r)] : nullptr;
     const double quota = n && !n->unreadable ? n->quotaNumber : NumberOf(sheet.TextMatrix(r, col::QuotaNumber));
     if (quota < 10000) continue;
-    // Its first three characters; a text of three bytes or fewer is all of them, without a copy.
-    const grid::TextRef feeClass = sheet.TextMatrix(r, col::FeeClass);
-    const double k = NumberOf(feeClass.size() <= 3 ? std::string_view(feeClass) : std::string_view(text::Left(feeClass, 3)));
-    if (k >= 1 && k <= FeeRateSet::kMaxClass && k == static_cast<long>(k)) used[static_cast<std::size_t>(k)] = true;
+    const int16_t k = n && !n->unreadable ? n->feeClass : FeeClassInUse(sheet.TextMatrix(r, col::FeeClass));
+    if (k > 0) used[static_cast<std::size_t>(k)] = true;
   }
   std::vector<std::string> lines;
   for (long k = 1; k <= FeeRateSet::kMaxClass; ++k) {

@@ -295,7 +295,7 @@ class PanelLabel : public QLabel {
 
 class StatusBarBinding : public ControlBinding, public QObject {
  public:
-  StatusBarBinding(FormWindow& w, ui::StatusBar& s) : ControlBinding(w, s), bar_(s) {
+  StatusBarBinding(FormWindow& w, ui::StatusBar& s) : ControlBinding(w, s) {
     auto* q = new QFrame();
     q->setFocusPolicy(Qt::NoFocus);
     q->setAutoFillBackground(true);
@@ -305,6 +305,8 @@ class StatusBarBinding : public ControlBinding, public QObject {
     QObject::connect(clock_, &QTimer::timeout, q, [this] { ApplyClock(); });
     Window().Canvas()->installEventFilter(this);
   }
+  bool Keepable() const override { return true; }
+  void Park() override { clock_->stop(); }
   void ApplyAll() override {
     ControlBinding::ApplyAll();
     Rebuild();
@@ -318,8 +320,8 @@ class StatusBarBinding : public ControlBinding, public QObject {
   // Docked to the bottom of the form, across its width.
   void ApplyGeometry() override {
     QWidget* parent = Widget()->parentWidget();
-    if (bar_.Container() == bar_.ParentForm() && parent) {
-      const int h = std::max(1, ToPixels(bar_.Height() > 0 ? bar_.Height() : 375));
+    if (Model().Container() == Model().ParentForm() && parent) {
+      const int h = std::max(1, ToPixels(Model().Height() > 0 ? Model().Height() : 375));
       Widget()->setGeometry(0, parent->height() - h, parent->width(), h);
     } else {
       ControlBinding::ApplyGeometry();
@@ -332,10 +334,10 @@ class StatusBarBinding : public ControlBinding, public QObject {
       auto it = std::find(labels_.begin(), labels_.end(), watched);
       if (it != labels_.end() && Alive()) {
         const int index = static_cast<int>(it - labels_.begin());
-        if (index < static_cast<int>(panelIndex_.size()) && panelIndex_[index] <= bar_.Panels().Count()) {
-          ui::StatusPanel& panel = bar_.Panels()(panelIndex_[index]);
-          if (event->type() == QEvent::MouseButtonDblClick) bar_.UserDblClickPanel(panel);
-          else bar_.UserClickPanel(panel);
+        if (index < static_cast<int>(panelIndex_.size()) && panelIndex_[index] <= Model().Panels().Count()) {
+          ui::StatusPanel& panel = Model().Panels()(panelIndex_[index]);
+          if (event->type() == QEvent::MouseButtonDblClick) Model().UserDblClickPanel(panel);
+          else Model().UserClickPanel(panel);
         }
         return true;
       }
@@ -348,7 +350,7 @@ class StatusBarBinding : public ControlBinding, public QObject {
     if (!Alive()) return;
     QWidget* q = Widget();
     std::vector<ui::StatusPanel*> shown;
-    for (const auto& p : bar_.Panels())
+    for (const auto& p : Model().Panels())
       if (p->Visible()) shown.push_back(p.get());
     // Fixed panels keep their width, springs share what is left.
     int fixed = 0, springs = 0;
@@ -424,13 +426,13 @@ class StatusBarBinding : public ControlBinding, public QObject {
   void ApplyClock() {
     if (!Alive()) return;
     for (std::size_t i = 0; i < labels_.size(); ++i) {
-      if (panelIndex_[i] > bar_.Panels().Count()) continue;
-      const ui::StatusPanel& p = bar_.Panels()(panelIndex_[i]);
+      if (panelIndex_[i] > Model().Panels().Count()) continue;
+      const ui::StatusPanel& p = Model().Panels()(panelIndex_[i]);
       if (p.Style() == ui::kSbrTime || p.Style() == ui::kSbrDate) labels_[i]->SetText(PanelText(p));
     }
   }
 
-  ui::StatusBar& bar_;
+  ui::StatusBar& Model() const { return static_cast<ui::StatusBar&>(GetControl()); }
   std::vector<PanelLabel*> labels_;
   std::vector<int> panelIndex_;
   QTimer* clock_;

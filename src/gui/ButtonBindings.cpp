@@ -23,14 +23,15 @@ namespace {
 
 class CommandButtonBinding : public ControlBinding {
  public:
-  CommandButtonBinding(FormWindow& w, ui::CommandButton& b) : ControlBinding(w, b), button_(b) {
+  CommandButtonBinding(FormWindow& w, ui::CommandButton& b) : ControlBinding(w, b) {
     auto* push = new QPushButton();
     SetWidget(push);
     QObject::connect(push, &QPushButton::clicked, push, [this] {
-      if (Alive()) button_.UserClick();
+      if (Alive()) Model().UserClick();
     });
     ForwardKeys();
   }
+  bool Keepable() const override { return true; }
   void ApplyAll() override {
     ControlBinding::ApplyAll();
     ApplyText();
@@ -45,18 +46,18 @@ class CommandButtonBinding : public ControlBinding {
  private:
   void ApplyText() {
     auto* push = static_cast<QPushButton*>(Widget());
-    push->setText(ToQString(button_.Caption()));
+    push->setText(ToQString(Model().Caption()));
     // A picture file or an icon name; a picture button without a caption says what it does in its
     // tool tip, which the fallback tile shows.
-    const QString picture = ToQString(button_.Picture());
+    const QString picture = ToQString(Model().Picture());
     QIcon icon = NamedIcon(picture);
     // A button with neither caption nor picture would stand blank: it shows the tile too.
-    if (icon.isNull() && button_.Caption().empty() && !button_.ToolTipText().empty())
-      icon = PictureIcon(picture.isEmpty() ? ToQString(button_.ToolTipText()) : picture,
-                         ToQString(button_.ToolTipText()));
+    if (icon.isNull() && Model().Caption().empty() && !Model().ToolTipText().empty())
+      icon = PictureIcon(picture.isEmpty() ? ToQString(Model().ToolTipText()) : picture,
+                         ToQString(Model().ToolTipText()));
     push->setIcon(icon);
   }
-  ui::CommandButton& button_;
+  ui::CommandButton& Model() const { return static_cast<ui::CommandButton&>(GetControl()); }
 };
 
 class CheckBoxBinding : public ControlBinding {

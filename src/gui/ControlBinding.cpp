@@ -119,8 +119,8 @@ void ControlBinding::ForwardKeys(QWidget* target) {
   w->installEventFilter(new KeyForwarder(*this, w));
 }
 
-ControlBinding::ControlBinding(FormWindow& window, ui::Control& control) : window_(window), control_(control) {
-  control_.SetObserver(this);
+ControlBinding::ControlBinding(FormWindow& window, ui::Control& control) : window_(window), control_(&control) {
+  control_->SetObserver(this);
 }
 
 ControlBinding::~ControlBinding() {
@@ -129,14 +129,21 @@ ControlBinding::~ControlBinding() {
 }
 
 void ControlBinding::Detach() {
-  if (alive_ && control_.Observer() == this) control_.SetObserver(nullptr);
+  if (alive_ && control_->Observer() == this) control_->SetObserver(nullptr);
   alive_ = false;
+}
+
+void ControlBinding::Retarget(ui::Control& next) {
+  control_ = &next;
+  alive_ = true;
+  control_->SetObserver(this);
+  Retargeted();
 }
 
 void ControlBinding::SetWidget(QWidget* widget) {
   widget_ = widget;
-  widget_->setObjectName(ToQString(control_.Name()) +
-                         (control_.Index() >= 0 ? QStringLiteral("(%1)").arg(control_.Index()) : QString()));
+  widget_->setObjectName(ToQString(control_->Name()) +
+                         (control_->Index() >= 0 ? QStringLiteral("(%1)").arg(control_->Index()) : QString()));
 }
 
 void ControlBinding::ForwardMouse(bool clicks) {
@@ -161,15 +168,15 @@ void ControlBinding::ApplyAll() {
   if (!alive_ || !widget_) return;
   ApplyGeometry();
   ApplyLook();
-  widget_->setEnabled(control_.Enabled());
+  widget_->setEnabled(control_->Enabled());
   ApplyVisibility();
 }
 
 void ControlBinding::ApplyVisibility() {
   if (!alive_ || !widget_) return;
-  bool shown = control_.Visible();
-  if (ControlBinding* container = window_.BindingOf(control_.Container()))
-    shown = shown && container->ShowsChild(control_);
+  bool shown = control_->Visible();
+  if (ControlBinding* container = window_.BindingOf(control_->Container()))
+    shown = shown && container->ShowsChild(*control_);
   widget_->setVisible(shown);
 }
 
@@ -177,12 +184,12 @@ void ControlBinding::Apply(int aspect) {
   switch (aspect) {
     case ui::kAspectGeometry: ApplyGeometry(); break;
     case ui::kAspectVisible: ApplyVisibility(); break;
-    case ui::kAspectEnabled: widget_->setEnabled(control_.Enabled()); break;
+    case ui::kAspectEnabled: widget_->setEnabled(control_->Enabled()); break;
     case ui::kAspectLook: ApplyLook(); break;
     case ui::kAspectFocus:
       // Only the model's own focus moves Qt's: a box that is being left also reports its caret
       // (the selection it drops), and that must not pull the focus back from the next control.
-      if (const ui::Form* form = control_.ParentForm(); form && form->ActiveControl() != &control_) break;
+      if (const ui::Form* form = control_->ParentForm(); form && form->ActiveControl() != control_) break;
       // Also while the window is not the active one (no window manager has activated it yet, or
       // a key is still being handled): Qt keeps the focus child for the window, and the keys that
       // follow go where the program put the focus.
@@ -195,20 +202,20 @@ void ControlBinding::Apply(int aspect) {
 }
 
 void ControlBinding::ApplyGeometry() {
-  if (ControlBinding* container = window_.BindingOf(control_.Container()))
-    if (auto rect = container->ChildRect(control_)) {
+  if (ControlBinding* container = window_.BindingOf(control_->Container()))
+    if (auto rect = container->ChildRect(*control_)) {
       widget_->setGeometry(*rect);
       return;
     }
-  widget_->setGeometry(PixelRect(control_.Left(), control_.Top(), control_.Width(), control_.Height()));
+  widget_->setGeometry(PixelRect(control_->Left(), control_->Top(), control_->Width(), control_->Height()));
 }
 
 void ControlBinding::ApplyLook() {
-  widget_->setFont(ToQFont(control_.Font()));
-  widget_->setToolTip(ToQString(control_.ToolTipText()));
+  widget_->setFont(ToQFont(control_->Font()));
+  widget_->setToolTip(ToQString(control_->ToolTipText()));
   QPalette palette = widget_->palette();
-  const QColor back = ToQColor(control_.BackColor());
-  const QColor fore = ToQColor(control_.ForeColor());
+  const QColor back = ToQColor(control_->BackColor());
+  const QColor fore = ToQColor(control_->ForeColor());
   palette.setColor(QPalette::Window, back);
   palette.setColor(QPalette::Button, back);
   // The text colour of an enabled control; a disabled one keeps the desktop's grey, so that a
@@ -221,7 +228,7 @@ void ControlBinding::ApplyLook() {
 }
 
 void ControlBinding::ApplyCursor() {
-  switch (control_.MousePointer()) {
+  switch (control_->MousePointer()) {
     case 0: widget_->unsetCursor(); break;
     case 2: widget_->setCursor(Qt::CrossCursor); break;
     case 3: widget_->setCursor(Qt::IBeamCursor); break;
@@ -235,7 +242,7 @@ void ControlBinding::ApplyCursor() {
     case 12: widget_->setCursor(Qt::ForbiddenCursor); break;
     case 13: widget_->setCursor(Qt::BusyCursor); break;
     case 99:  // the windows' own resize cursor: by the bar's shape
-      widget_->setCursor(control_.Width() >= control_.Height() ? Qt::SizeVerCursor : Qt::SizeHorCursor);
+      widget_->setCursor(control_->Width() >= control_->Height() ? Qt::SizeVerCursor : Qt::SizeHorCursor);
       break;
     default: widget_->setCursor(Qt::ArrowCursor); break;
   }

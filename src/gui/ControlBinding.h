@@ -21,7 +21,7 @@ class ControlBinding : public ui::ControlObserver {
   ControlBinding(const ControlBinding&) = delete;
   ControlBinding& operator=(const ControlBinding&) = delete;
 
-  ui::Control& GetControl() const { return control_; }
+  ui::Control& GetControl() const { return *control_; }
   bool Alive() const { return alive_; }
   QWidget* Widget() const { return widget_; }
   // Where the controls this one contains are placed (a frame, picture box or tab control).
@@ -37,6 +37,20 @@ class ControlBinding : public ui::ControlObserver {
   virtual void Detach();
   // Reads everything from the model again.
   virtual void ApplyAll();
+
+  // A window kept for the next instance of its form (see FormWindow::Adopt): whether the widget,
+  // as it was made, can show `next`, the control of the same kind, name and index on the new
+  // instance. Only kinds that keep no reference of their own to their control say yes. The old
+  // control may be gone: only the widget and `next` may be looked at.
+  virtual bool Suits(const ui::Control& next) const { return Keepable(); }
+  // Whether the kind can be kept for another instance at all.
+  virtual bool Keepable() const { return false; }
+  // Follows `next` from now on (Suits said yes; the binding is detached from the old control,
+  // which may be gone already).
+  void Retarget(ui::Control& next);
+  // The form unloaded and the window is kept hidden for the next instance: what the widget holds
+  // of the old control's content goes (nothing may refer to a model that is gone).
+  virtual void Park() {}
   // Recomputes whether the widget is on show (model, container, form).
   void ApplyVisibility();
 
@@ -64,8 +78,11 @@ class ControlBinding : public ui::ControlObserver {
   class MouseForwarder;
   class KeyForwarder;
 
+  // What a kind forgets of the old control when it follows a new one (caches of its content).
+  virtual void Retargeted() {}
+
   FormWindow& window_;
-  ui::Control& control_;
+  ui::Control* control_;
   bool alive_ = true;
   QPointer<QWidget> widget_;
   MouseForwarder* forwarder_ = nullptr;

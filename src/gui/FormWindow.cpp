@@ -23,7 +23,7 @@
 
 namespace gui {
 
-FormWindow::FormWindow(QtHost& host, ui::Form& form) : QWidget(nullptr), host_(host), form_(form) {
+FormWindow::FormWindow(QtHost& host, ui::Form& form) : QWidget(nullptr), host_(host), form_(&form) {
   setObjectName(ToQString(form.Name()));
   setAttribute(Qt::WA_DeleteOnClose, false);
   auto* layout = new QVBoxLayout(this);
@@ -35,7 +35,7 @@ FormWindow::FormWindow(QtHost& host, ui::Form& form) : QWidget(nullptr), host_(h
   canvas_->setObjectName(QStringLiteral("canvas"));
   canvas_->setAutoFillBackground(true);
   layout->addWidget(canvas_, 1);
-  form_.SetObserver(this);
+  form_->SetObserver(this);
   SyncAll();
   InstallTabPageKeys(*this);
 }
@@ -53,6 +53,7 @@ class Remains : public QObject {
 
 FormWindow::~FormWindow() {
   Detach();
+  parked_.clear();
   // Before the widgets go with the window: the bindings own theirs.
   for (QPointer<QObject>& remains : gone_) delete remains.data();
   gone_.clear();
@@ -65,10 +66,69 @@ QMenuBar* FormWindow::MenuBarWidget() const { return menuBar_ ? menuBar_->Widget
 void FormWindow::Detach() {
   if (detached_) return;
   detached_ = true;
-  if (form_.Observer() == this) form_.SetObserver(nullptr);
+  if (form_->Observer() == this) form_->SetObserver(nullptr);
   // Deleting a widget here would pull it from under the click, key or menu that unloads the form.
   if (menuBar_) menuBar_->Detach();
   for (auto& [control, binding] : bindings_) binding->Detach();
+}
+
+bool FormWindow::Keepable() const {
+  if (detached_) return false;
+  for (const auto& [control, binding] : bindings_)
+    if (!binding->Keepable()) return false;
+  return true;
+}
+
+void FormWindow::Park() {
+  Detach();
+  parked_.clear();
+  for (ui::Control* c : form_->Controls()) {
+    auto it = bindings_.find(c);
+    std::unique_ptr<ControlBinding> binding;
+    if (it != bindings_.end()) {
+      binding = std::move(it->second);
+      bindings_.erase(it);
+    }
+    parked_.push_back({c->Name(), c->Index(), std::type_index(typeid(*c)), std::move(binding)});
+  }
+  // A binding of no control the form still lists (it went meanwhile) goes with the window.
+  for (auto& [control, binding] : bindings_)
+    parked_.push_back({{}, -2, std::type_index(typeid(void)), std::move(binding)});
+  bindings_.clear();
+  for (Parked& p : parked_)
+    if (p.binding) p.binding->Park();
+}
+
+bool FormWindow::Adopt(ui::Form& next) {
+  if (!detached_ || next.Name() != objectName().toStdString()) return false;
+  const std::vector<ui::Control*>& controls = next.Controls();
+  if (controls.size() != parked_.size()) return false;
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const ui::Control& c = *controls[i];
+    const Parked& p = parked_[i];
+    if (p.name != c.Name() || p.index != c.Index() || p.kind != std::type_index(typeid(c))) return false;
+    if (p.binding && !p.binding->Suits(c)) return false;
+  }
+  // As a window just made: normal, not modal, its least size and the desktop's frame unknown,
+  // its first show (placement, fit, first focus) to come. Still detached, so that the state
+  // change does not reach the new form.
+  setWindowModality(Qt::NonModal);
+  setWindowState(Qt::WindowNoState);
+  setProperty("shownOnce", false);
+  leastSize_ = {};
+  knownDecoration_ = {};
+  form_ = &next;
+  detached_ = false;
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    if (!parked_[i].binding) continue;
+    parked_[i].binding->Retarget(*controls[i]);
+    bindings_.emplace(controls[i], std::move(parked_[i].binding));
+  }
+  parked_.clear();
+  form_->SetObserver(this);
+  if (menuBar_) menuBar_->Attach();
+  SyncAll();
+  return true;
 }
 
 ControlBinding* FormWindow::BindingOf(const ui::Control* control) const {
@@ -100,13 +160,13 @@ void FormWindow::Bind(ui::Control& control) {
 
 void FormWindow::SyncAll() {
   if (detached_) return;
-  for (ui::Control* c : form_.Controls()) Bind(*c);
+  for (ui::Control* c : form_->Controls()) Bind(*c);
   ParentAll();
   for (auto& [control, binding] : bindings_) binding->ApplyAll();
   if (menuBar_) menuBar_->Rebuild();
   ApplyLook();
   ApplyTabOrder();
-  setWindowTitle(ToQString(form_.Caption()));
+  setWindowTitle(ToQString(form_->Caption()));
 }
 
 void FormWindow::ParentAll() {
@@ -114,12 +174,12 @@ void FormWindow::ParentAll() {
   for (auto& [control, binding] : bindings_) {
     QWidget* w = binding->Widget();
     if (!w) continue;
-    QWidget* parent = ContainerWidget(control->Container() == &form_ ? nullptr : control->Container());
+    QWidget* parent = ContainerWidget(control->Container() == form_ ? nullptr : control->Container());
     if (parent == w) parent = canvas_;
     if (w->parentWidget() != parent) w->setParent(parent);
   }
   // Later controls stack above earlier ones, as the form's z-order has them.
-  for (ui::Control* c : form_.Controls())
+  for (ui::Control* c : form_->Controls())
     if (ControlBinding* b = BindingOf(c))
       if (b->Widget()) b->Widget()->raise();
 }
@@ -129,7 +189,7 @@ void FormWindow::ApplyTabOrder() {
   // changed from run to run broke the focus ring of a window now and then, and the next focus move
   // (hiding a container with the focus on it) never ended.
   std::vector<ControlBinding*> order;
-  for (ui::Control* c : form_.Controls())
+  for (ui::Control* c : form_->Controls())
     if (ControlBinding* b = BindingOf(c); b && b->Widget() && b->Widget()->focusPolicy() != Qt::NoFocus)
       order.push_back(b);
   std::stable_sort(order.begin(), order.end(), [](ControlBinding* a, ControlBinding* b) {
@@ -198,8 +258,8 @@ QRect ScreenFreeArea() {
 QRect FormWindow::FreeArea() const { return ScreenArea().marginsRemoved(Decoration()); }
 
 QSize FormWindow::LeastSize() const {
-  if (form_.WindowState() != ui::kWindowNormal) return {0, 0};
-  QSize least(ToPixels(form_.DesignWidth()), ToPixels(form_.DesignHeight()));
+  if (form_->WindowState() != ui::kWindowNormal) return {0, 0};
+  QSize least(ToPixels(form_->DesignWidth()), ToPixels(form_->DesignHeight()));
   least = least.expandedTo(leastSize_);
   const QRect area = FreeArea();
   return area.isEmpty() ? least : least.boundedTo(area.size());
@@ -209,9 +269,9 @@ void FormWindow::ApplyGeometry() {
   if (detached_) return;
   const bool wasApplying = applying_;
   applying_ = true;
-  const QRect outer = PixelRect(form_.Left(), form_.Top(), form_.Width(), form_.Height());
+  const QRect outer = PixelRect(form_->Left(), form_->Top(), form_->Width(), form_->Height());
   QSize size(std::max(1, outer.width()), std::max(1, outer.height()));
-  const bool maximised = form_.WindowState() == ui::kWindowMaximized;
+  const bool maximised = form_->WindowState() == ui::kWindowMaximized;
   if (isVisible() && (isMaximized() || isMinimized())) {
     // The desktop places a maximised or minimised window: moving it to the model's rectangle
     // would leave it maximised at its old corner, partly off the screen.
@@ -219,7 +279,7 @@ void FormWindow::ApplyGeometry() {
     applying_ = wasApplying;
     return;
   }
-  if (!Sizable(form_) && !maximised) {
+  if (!Sizable(*form_) && !maximised) {
     setFixedSize(size);
   } else {
     // A person may enlarge the window, but not make it smaller than it was designed (its
@@ -237,9 +297,9 @@ void FormWindow::ApplyGeometry() {
 
 void FormWindow::PlaceForFirstShow(FormWindow* owner) {
   const QRect area = FreeArea();
-  const int pos = form_.StartUpPosition();
-  if (form_.WindowState() != ui::kWindowNormal) return;
-  QRect frame = PixelRect(form_.Left(), form_.Top(), form_.Width(), form_.Height());
+  const int pos = form_->StartUpPosition();
+  if (form_->WindowState() != ui::kWindowNormal) return;
+  QRect frame = PixelRect(form_->Left(), form_->Top(), form_->Width(), form_->Height());
   if (pos == ui::kStartCenterOwner && owner) {
     frame.moveCenter(owner->geometry().center());
   } else if (pos == ui::kStartCenterScreen || pos == ui::kStartCenterOwner) {
@@ -248,10 +308,10 @@ void FormWindow::PlaceForFirstShow(FormWindow* owner) {
   // Whatever was stored or designed, the window opens wholly on the screen: a placement saved on
   // a larger screen, or one that reaches past the edge, would hide its last rows and buttons.
   const QRect fitted = FittedInto(frame, area);
-  if (fitted == PixelRect(form_.Left(), form_.Top(), form_.Width(), form_.Height())) return;
+  if (fitted == PixelRect(form_->Left(), form_->Top(), form_->Width(), form_->Height())) return;
   const bool resized = fitted.size() != frame.size();
-  form_.Move(ToTwips(fitted.left()), ToTwips(fitted.top()), resized ? ToTwips(fitted.width()) : form_.Width(),
-             resized ? ToTwips(fitted.height()) : form_.Height());
+  form_->Move(ToTwips(fitted.left()), ToTwips(fitted.top()), resized ? ToTwips(fitted.width()) : form_->Width(),
+             resized ? ToTwips(fitted.height()) : form_->Height());
 }
 
 void FormWindow::FillScreenArea() {
@@ -292,7 +352,7 @@ std::vector<std::string> FormWindow::ControlsOutside() const {
 }
 
 void FormWindow::FitContent() {
-  if (detached_ || form_.WindowState() != ui::kWindowNormal) return;
+  if (detached_ || form_->WindowState() != ui::kWindowNormal) return;
   const QRect area = FreeArea();
   const QSize start = size();
   QSize over = Overflow();
@@ -304,7 +364,7 @@ void FormWindow::FitContent() {
     QSize target(before.width() + (growX ? over.width() : 0), before.height() + (growY ? over.height() : 0));
     if (!area.isEmpty()) target = target.boundedTo(area.size());
     if (target == before) break;
-    form_.UserResize(ToTwips(target.width()), ToTwips(target.height()));
+    form_->UserResize(ToTwips(target.width()), ToTwips(target.height()));
     if (detached_) return;
     const QSize now = Overflow();
     QSize keep = size();
@@ -316,7 +376,7 @@ void FormWindow::FitContent() {
       keep.setHeight(before.height());
       growY = false;
     }
-    if (keep != size()) form_.UserResize(ToTwips(keep.width()), ToTwips(keep.height()));
+    if (keep != size()) form_->UserResize(ToTwips(keep.width()), ToTwips(keep.height()));
     if (detached_) return;
     over = Overflow();
     growX = growX && over.width() > 0;
@@ -324,13 +384,13 @@ void FormWindow::FitContent() {
   }
   // The design size, grown by what its controls needed.
   const QSize grown = (size() - start).expandedTo(QSize(0, 0));
-  leastSize_ = leastSize_.expandedTo(QSize(ToPixels(form_.DesignWidth()), ToPixels(form_.DesignHeight())) + grown);
+  leastSize_ = leastSize_.expandedTo(QSize(ToPixels(form_->DesignWidth()), ToPixels(form_->DesignHeight())) + grown);
   ApplyGeometry();
   KeepOnScreen();
 }
 
 void FormWindow::KeepOnScreen() {
-  if (detached_ || form_.WindowState() != ui::kWindowNormal) return;
+  if (detached_ || form_->WindowState() != ui::kWindowNormal) return;
   const QRect area = ScreenArea();
   if (area.isEmpty()) return;
   const QMargins d = Decoration();
@@ -338,42 +398,42 @@ void FormWindow::KeepOnScreen() {
   const QRect fitted = FittedInto(frame, area);
   if (fitted == frame) return;
   const QSize inside = fitted.size().shrunkBy(d);
-  form_.Move(ToTwips(fitted.left()), ToTwips(fitted.top()), ToTwips(inside.width()), ToTwips(inside.height()));
+  form_->Move(ToTwips(fitted.left()), ToTwips(fitted.top()), ToTwips(inside.width()), ToTwips(inside.height()));
 }
 
 void FormWindow::ApplyLook() {
   Qt::WindowFlags flags = Qt::Window;
-  const int style = form_.BorderStyle();
+  const int style = form_->BorderStyle();
   if (style == ui::kBorderNone) flags |= Qt::FramelessWindowHint;
   else if (style == ui::kBorderFixedToolWindow || style == ui::kBorderSizableToolWindow) flags = Qt::Tool;
   if (style != ui::kBorderNone) {
     flags |= Qt::WindowTitleHint | Qt::CustomizeWindowHint;
-    if (form_.ControlBox()) {
+    if (form_->ControlBox()) {
       flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
       // Tool windows and fixed dialogs have neither box; a window of fixed size cannot be
       // maximised, so it has no maximise box.
       const bool boxes = style != ui::kBorderFixedDialog && !(flags & Qt::Tool);
-      if (boxes && form_.MinButton()) flags |= Qt::WindowMinimizeButtonHint;
-      if (boxes && form_.MaxButton() && Sizable(form_)) flags |= Qt::WindowMaximizeButtonHint;
+      if (boxes && form_->MinButton()) flags |= Qt::WindowMinimizeButtonHint;
+      if (boxes && form_->MaxButton() && Sizable(*form_)) flags |= Qt::WindowMaximizeButtonHint;
     }
   }
   // "Top-most" is a tool window of the program: above the program's own windows, not above every
   // other program on the desktop (项目添加 stood over the calculator program and the browser).
-  if (host_.IsTopMost(form_)) flags |= Qt::Tool;
-  if (!form_.ShowInTaskbar() && style != ui::kBorderNone && !(flags & Qt::Tool)) flags |= Qt::Dialog;
+  if (host_.IsTopMost(*form_)) flags |= Qt::Tool;
+  if (!form_->ShowInTaskbar() && style != ui::kBorderNone && !(flags & Qt::Tool)) flags |= Qt::Dialog;
   if (windowFlags() != flags) {
     const bool wasVisible = isVisible();
     setWindowFlags(flags);
     if (wasVisible) show();
   }
   QPalette p = canvas_->palette();
-  p.setColor(QPalette::Window, ToQColor(form_.BackColor()));
+  p.setColor(QPalette::Window, ToQColor(form_->BackColor()));
   canvas_->setPalette(p);
-  setFont(ToQFont(form_.Font()));
+  setFont(ToQFont(form_->Font()));
   ApplyGeometry();
   if (!isVisible()) return;
   // A state the program sets itself; one the person gave the window is the model's already.
-  const int state = form_.WindowState();
+  const int state = form_->WindowState();
   if (state == ui::kWindowMinimized && !isMinimized()) showMinimized();
   else if (state == ui::kWindowMaximized && !isMaximized()) {
     FillScreenArea();
@@ -387,7 +447,7 @@ void FormWindow::ApplyLook() {
 void FormWindow::ControlChanged(ui::Control& control, int aspect) {
   if (detached_) return;
   switch (aspect) {
-    case ui::kAspectText: setWindowTitle(ToQString(form_.Caption())); break;
+    case ui::kAspectText: setWindowTitle(ToQString(form_->Caption())); break;
     case ui::kAspectGeometry: ApplyGeometry(); break;
     case ui::kAspectLook: ApplyLook(); break;
     default: break;
@@ -407,16 +467,16 @@ void FormWindow::ControlAdded(ui::Control& control) {
 
 void FormWindow::ReportGeometry() {
   if (applying_ || detached_ || !isVisible()) return;
-  const QRect expected = PixelRect(form_.Left(), form_.Top(), form_.Width(), form_.Height());
+  const QRect expected = PixelRect(form_->Left(), form_->Top(), form_->Width(), form_->Height());
   const QRect outer(pos(), size());
   if (outer == expected) return;  // our own placement coming back
   applying_ = true;
   if (outer.size() != expected.size()) {
-    form_.UserResize(ToTwips(outer.width()), ToTwips(outer.height()));
-    if (!detached_ && !isMaximized() && !isMinimized()) host_.RememberSize(form_, outer.size());
+    form_->UserResize(ToTwips(outer.width()), ToTwips(outer.height()));
+    if (!detached_ && !isMaximized() && !isMinimized()) host_.RememberSize(*form_, outer.size());
   }
   if (!detached_ && outer.topLeft() != expected.topLeft())
-    form_.Move(ToTwips(outer.left()), ToTwips(outer.top()), form_.Width(), form_.Height());
+    form_->Move(ToTwips(outer.left()), ToTwips(outer.top()), form_->Width(), form_->Height());
   applying_ = false;
 }
 
@@ -442,21 +502,21 @@ void FormWindow::FrameMaybeKnown() {
 void FormWindow::closeEvent(QCloseEvent* event) {
   // The model decides: QueryUnload may cancel, and an unload tells the host.
   event->ignore();
-  if (!detached_) form_.UserClose();
+  if (!detached_) form_->UserClose();
 }
 
 void FormWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (detached_) return;
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) form_.UserActivate();
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) form_->UserActivate();
   if (event->type() == QEvent::WindowStateChange) {
     // Maximised, minimised or restored by the person: the model keeps the size to restore and
     // learns the new state; restored, the window takes the size it had before.
     const int state = isMinimized() ? ui::kWindowMinimized : isMaximized() ? ui::kWindowMaximized : ui::kWindowNormal;
-    if (state == form_.WindowState()) return;
+    if (state == form_->WindowState()) return;
     const bool wasApplying = applying_;
     applying_ = true;
-    form_.SetWindowState(state);
+    form_->SetWindowState(state);
     applying_ = wasApplying;
     if (detached_) return;
     if (state == ui::kWindowNormal) ApplyGeometry();
@@ -466,7 +526,7 @@ void FormWindow::changeEvent(QEvent* event) {
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
   if (detached_) return;
-  DeliverKey(form_, *event);
+  DeliverKey(*form_, *event);
 }
 
 bool FormWindow::focusNextPrevChild(bool next) {

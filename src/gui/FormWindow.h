@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include <QMargins>
@@ -33,7 +34,7 @@ class FormWindow : public QWidget, public ui::ControlObserver {
   FormWindow(QtHost& host, ui::Form& form);
   ~FormWindow() override;
 
-  ui::Form& GetForm() const { return form_; }
+  ui::Form& GetForm() const { return *form_; }
   QtHost& Host() const { return host_; }
   // The client area: the controls' coordinate space.
   QWidget* Canvas() const { return canvas_; }
@@ -54,6 +55,22 @@ class FormWindow : public QWidget, public ui::ControlObserver {
   // returned (the click or key that closes a window still runs in one of its widgets).
   void Detach();
   bool Detached() const { return detached_; }
+
+  // ---- A window kept for its form's next instance ------------------------------------------
+  // Made once and shown again for each new instance of its form (the print preview is opened for
+  // every report chosen): making its widgets costs more than showing them again.
+  //
+  // Whether every control's binding can be kept for another instance (its kind holds nothing of
+  // its control's but what the next instance sets again).
+  bool Keepable() const;
+  // The form unloads and the window is kept, hidden: Detach, and every binding lets go of its
+  // control's content. The controls' names, indexes and kinds are noted while they are there.
+  void Park();
+  // The window parked takes `next`, a new instance of the same form, when it has the same
+  // controls (names, indexes, kinds, in the same order) and every binding suits its new control;
+  // then it is as a window just made for `next`: synced with it, and its first show still to come.
+  // False leaves it parked.
+  bool Adopt(ui::Form& next);
 
   // The frame the desktop draws round the window (title bar and borders), known once the window
   // is on show; none before that, and none where no window manager draws one. The model's outer
@@ -110,7 +127,7 @@ class FormWindow : public QWidget, public ui::ControlObserver {
   QRect FreeArea() const;
 
   QtHost& host_;
-  ui::Form& form_;
+  ui::Form* form_;
   bool detached_ = false;
   bool applying_ = false;
   // The least size reached by FitContent (pixels, inside), or empty before the first show.
@@ -122,6 +139,15 @@ class FormWindow : public QWidget, public ui::ControlObserver {
   QWidget* canvas_ = nullptr;
   std::unique_ptr<MenuBar> menuBar_;
   std::map<const ui::Control*, std::unique_ptr<ControlBinding>> bindings_;
+  // While parked: the old form's controls in its order, each with its binding (none for a kind
+  // that shows nothing).
+  struct Parked {
+    std::string name;
+    int index;
+    std::type_index kind;
+    std::unique_ptr<ControlBinding> binding;
+  };
+  std::vector<Parked> parked_;
   // Bindings whose control went, each batch deleted by the event loop back at the level it was
   // handed over at (a zero timer would also fire in a loop nested inside the event).
   std::vector<QPointer<QObject>> gone_;

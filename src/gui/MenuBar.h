@@ -38,6 +38,9 @@ class MenuBar {
   // The form unloads: the items stop following the model and run nothing more; the widgets
   // stay until the window goes (a menu's own key or click may be what unloaded the form).
   void Detach();
+  // The window is kept for a new instance of its form: the bar follows that form's menus (the
+  // window's SyncAll rebuilds it).
+  void Attach() { detached_ = false; }
 
  private:
   class ItemBinding;

@@ -11,19 +11,21 @@ namespace {
 
 class PreviewBinding : public ControlBinding {
  public:
-  PreviewBinding(FormWindow& w, print::PrintView& view) : ControlBinding(w, view), view_(view) {
+  PreviewBinding(FormWindow& w, print::PrintView& view) : ControlBinding(w, view) {
     auto* widget = new PreviewWidget();
     SetWidget(widget);
     QObject::connect(widget, &PreviewWidget::MouseDown, widget, [this](int button, int shift, float x, float y) {
       if (!Alive()) return;
       ReportZoom();
-      view_.UserMouseDown(button, shift, x, y);
+      Model().UserMouseDown(button, shift, x, y);
     });
   }
+  bool Keepable() const override { return true; }
+  void Park() override { Preview().Clear(); }
   void ApplyAll() override {
     ControlBinding::ApplyAll();
     ApplyZoom();
-    Preview().SetDocument(view_.Doc());
+    Preview().SetDocument(Model().Doc());
     ReportZoom();
   }
 
@@ -31,7 +33,7 @@ class PreviewBinding : public ControlBinding {
   void Apply(int aspect) override {
     ControlBinding::Apply(aspect);
     if (aspect == print::PrintView::kAspectPages) {
-      Preview().SetDocument(view_.Doc());
+      Preview().SetDocument(Model().Doc());
       ReportZoom();
     } else if (aspect == print::PrintView::kAspectZoom) {
       ApplyZoom();
@@ -46,13 +48,13 @@ class PreviewBinding : public ControlBinding {
  private:
   PreviewWidget& Preview() const { return *static_cast<PreviewWidget*>(Widget()); }
   void ApplyZoom() {
-    if (view_.Mode() == print::kZoomFree) Preview().SetZoom(view_.Zoom());
-    else Preview().SetMode(view_.Mode());
+    if (Model().Mode() == print::kZoomFree) Preview().SetZoom(Model().Zoom());
+    else Preview().SetMode(Model().Mode());
   }
   // The zoom a mode gave, for the model's zoom steps.
-  void ReportZoom() { view_.ZoomApplied(Preview().Zoom()); }
+  void ReportZoom() { Model().ZoomApplied(Preview().Zoom()); }
 
-  print::PrintView& view_;
+  print::PrintView& Model() const { return static_cast<print::PrintView&>(GetControl()); }
 };
 
 }  // namespace

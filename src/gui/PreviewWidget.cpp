@@ -94,6 +94,15 @@ void PreviewWidget::SetDocument(const print::Document& document) {
   verticalScrollBar()->setValue(0);
 }
 
+void PreviewWidget::Clear() {
+  pages_.reset();
+  zoom_ = 100;
+  mode_ = kWholePage;
+  Relayout();
+  verticalScrollBar()->setValue(0);
+  horizontalScrollBar()->setValue(0);
+}
+
 void PreviewWidget::SetZoom(int percent) {
   mode_ = kZoomNone;
   zoom_ = std::clamp(percent, kMinZoom, kMaxZoom);

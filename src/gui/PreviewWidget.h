@@ -24,6 +24,9 @@ class PreviewWidget : public QScrollArea {
 
   // Shows the document's pages from the first, as the document stands now.
   void SetDocument(const print::Document& document);
+  // No document: as the widget was made (its window is kept for the next preview, and the
+  // document shown goes with its form).
+  void Clear();
   int PageCount() const { return pages_ ? pages_->Count() : 0; }
   // Percent of real size, clamped to kMinZoom…kMaxZoom; setting it leaves the zoom modes.
   int Zoom() const { return zoom_; }

@@ -55,6 +55,7 @@ QtHost::~QtHost() {
   FinishPrinting();
   for (auto& [id, timer] : timers_) delete timer;
   for (auto& [form, window] : windows_) delete window;
+  for (auto& [name, window] : kept_) delete window;
 }
 
 FormWindow* QtHost::WindowOf(const ui::Form& form) const {
@@ -72,6 +73,12 @@ FormWindow& QtHost::EnsureWindow(ui::Form& form, bool* made) {
   if (made) *made = false;
   if (FormWindow* w = WindowOf(form)) return *w;
   if (made) *made = true;
+  if (auto kept = kept_.find(form.Name()); kept != kept_.end() && kept->second->Adopt(form)) {
+    FormWindow* window = kept->second;
+    kept_.erase(kept);
+    windows_[&form] = window;
+    return *window;
+  }
   auto* window = new FormWindow(*this, form);
   windows_[&form] = window;
   return *window;
@@ -158,9 +165,19 @@ void QtHost::FormUnloaded(ui::Form& form) {
   FormWindow* window = it->second;
   windows_.erase(it);
   const bool active = window->isActiveWindow();
-  window->Detach();
-  window->hide();
-  window->deleteLater();
+  // A modal window closed is kept for the form's next instance when all its controls can be;
+  // the one kept before for that form goes.
+  if (window->windowModality() != Qt::NonModal && !form.Name().empty() && window->Keepable()) {
+    window->Park();
+    window->hide();
+    FormWindow*& kept = kept_[form.Name()];
+    if (kept) kept->deleteLater();
+    kept = window;
+  } else {
+    window->Detach();
+    window->hide();
+    window->deleteLater();
+  }
   if (active) ActivateAfter(form);
   QuitIfNoWindowLeft();
 }

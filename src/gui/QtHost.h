@@ -62,8 +62,8 @@ class QtHost : public QObject, public ui::Host {
   // After the active window `gone` was hidden: the next window takes the keys.
   void ActivateAfter(const ui::Form& gone);
   // The size a person gave a sizable window of that name, taken again when the window next
-  // opens (the window is made afresh each time it opens): in this session, and in later ones
-  // once the host keeps sizes in a settings store.
+  // opens (each time it opens, the window is made afresh or a kept one starts over): in this
+  // session, and in later ones once the host keeps sizes in a settings store.
   void RememberSize(const ui::Form& form, QSize size);
   // Keeps the sizes people give windows in `store`, under the program's name, from run to run.
   void KeepSizesIn(sys::SettingsStore store, std::string program);
@@ -158,6 +158,10 @@ class QtHost : public QObject, public ui::Host {
   std::size_t lastMetrics_ = 0;  // into metrics_: the font asked for last
 
   std::map<const ui::Form*, FormWindow*> windows_;
+  // Modal windows kept hidden after their form unloaded, by form name, for the form's next
+  // instance (FormWindow::Park, Adopt): the print preview is opened and closed for every report
+  // looked at, and its widgets cost more to make than to show again.
+  std::map<std::string, FormWindow*> kept_;
   std::set<const ui::Form*> topMost_;
   std::vector<ModalLoop> modalLoops_;
   std::map<int, QTimer*> timers_;

@@ -34,7 +34,7 @@ QString CaptionText(const std::string& s) {
 
 class LabelBinding : public ControlBinding {
  public:
-  LabelBinding(FormWindow& w, ui::Label& l) : ControlBinding(w, l), label_(l) {
+  LabelBinding(FormWindow& w, ui::Label& l) : ControlBinding(w, l) {
     auto* q = new QLabel();
     q->setWordWrap(true);
     q->setFocusPolicy(Qt::NoFocus);
@@ -42,6 +42,7 @@ class LabelBinding : public ControlBinding {
     SetWidget(q);
     ForwardMouse(true);
   }
+  bool Keepable() const override { return true; }
   void ApplyAll() override {
     ControlBinding::ApplyAll();
     ApplyText();
@@ -63,7 +64,7 @@ class LabelBinding : public ControlBinding {
   // last lines are not cut off.
   void FitText() {
     auto* q = static_cast<QLabel*>(Widget());
-    QFont font = ToQFont(label_.Font());
+    QFont font = ToQFont(Model().Font());
     if (q->wordWrap() && !q->text().isEmpty() && q->width() > 0 && q->height() > 0) {
       const double least = std::min(font.pointSizeF(), 6.0);
       while (font.pointSizeF() - 0.5 >= least) {
@@ -76,17 +77,17 @@ class LabelBinding : public ControlBinding {
   }
   void ApplyText() {
     auto* q = static_cast<QLabel*>(Widget());
-    q->setText(CaptionText(label_.Caption()));
-    q->setWordWrap(!label_.AutoSize());
+    q->setText(CaptionText(Model().Caption()));
+    q->setWordWrap(!Model().AutoSize());
     Qt::Alignment a = Qt::AlignTop;
-    if (label_.Alignment() == ui::kAlignRight) a |= Qt::AlignRight;
-    else if (label_.Alignment() == ui::kAlignCenter) a |= Qt::AlignHCenter;
+    if (Model().Alignment() == ui::kAlignRight) a |= Qt::AlignRight;
+    else if (Model().Alignment() == ui::kAlignCenter) a |= Qt::AlignHCenter;
     else a |= Qt::AlignLeft;
     q->setAlignment(a);
-    q->setAutoFillBackground(label_.BackStyle() == ui::kBackOpaque);
+    q->setAutoFillBackground(Model().BackStyle() == ui::kBackOpaque);
     FitText();
   }
-  ui::Label& label_;
+  ui::Label& Model() const { return static_cast<ui::Label&>(GetControl()); }
 };
 
 class FrameBinding : public ControlBinding {

@@ -47,7 +47,7 @@ bool IsCaretKey(int key) {
 
 class TextBoxBinding : public ControlBinding, public QObject {
  public:
-  TextBoxBinding(FormWindow& w, ui::TextBox& t) : ControlBinding(w, t), box_(t) {
+  TextBoxBinding(FormWindow& w, ui::TextBox& t) : ControlBinding(w, t) {
     if (t.MultiLine() && t.Locked() && (HoldsLongReport(t) || (t.ScrollBars() & 1))) {
       auto* reader = new TextReader();
       reader->setContextMenuPolicy(Qt::NoContextMenu);
@@ -78,6 +78,11 @@ class TextBoxBinding : public ControlBinding, public QObject {
     Widget()->setAttribute(Qt::WA_InputMethodEnabled, true);
     Widget()->installEventFilter(this);
   }
+  // A box of one line shown by a line editor: it holds nothing the model does not set again.
+  bool Keepable() const override { return qobject_cast<QLineEdit*>(Widget()) != nullptr; }
+  bool Suits(const ui::Control& next) const override {
+    return Keepable() && !static_cast<const ui::TextBox&>(next).MultiLine();
+  }
   void ApplyAll() override {
     ControlBinding::ApplyAll();
     ApplyOptions();
@@ -100,17 +105,18 @@ class TextBoxBinding : public ControlBinding, public QObject {
       case QEvent::KeyRelease: return !IsCaretKey(static_cast<QKeyEvent*>(event)->key());
       case QEvent::InputMethod: {
         auto* e = static_cast<QInputMethodEvent*>(event);
-        if (!e->commitString().isEmpty()) box_.UserType(ToStd(e->commitString()));
+        if (!e->commitString().isEmpty()) Model().UserType(ToStd(e->commitString()));
         return true;
       }
       case QEvent::FocusIn:
         if (watched == Widget()) {
-          const long start = box_.SelStart(), length = box_.SelLength();
+          const long start = Model().SelStart(), length = Model().SelLength();
           TakeFocus();
           // A selection that the box's GotFocus made (a search box taking its whole text) must
           // survive the click that brought the focus, which would put the caret where it landed.
           keepFocusSelection_ = Alive() && static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason &&
-                                box_.SelLength() > 0 && (box_.SelStart() != start || box_.SelLength() != length);
+                                Model().SelLength() > 0 &&
+                                (Model().SelStart() != start || Model().SelLength() != length);
           // Only the press that brought the focus comes in the same turn of the event loop; a
           // focus by the mouse with no press to follow must not swallow the next real click.
           if (keepFocusSelection_) {
@@ -135,10 +141,10 @@ class TextBoxBinding : public ControlBinding, public QObject {
 
  private:
   void TakeFocus() {
-    ui::Form* form = box_.ParentForm();
-    if (form && form->ActiveControl() != &box_ && box_.Visible() && box_.Enabled()) {
+    ui::Form* form = Model().ParentForm();
+    if (form && form->ActiveControl() != &Model() && Model().Visible() && Model().Enabled()) {
       try {
-        box_.SetFocus();
+        Model().SetFocus();
       } catch (...) {
       }
     }
@@ -152,33 +158,33 @@ class TextBoxBinding : public ControlBinding, public QObject {
     if (IsCaretKey(key) && !(e.modifiers() & Qt::AltModifier)) {
       // The handlers see the key; the caret moves as Qt moves it.
       const VbKey vb = ToVbKey(e);
-      box_.UserKey(vb.code, vb.shift);
+      Model().UserKey(vb.code, vb.shift);
       return !Alive();
     }
-    DeliverKey(box_, e);
+    DeliverKey(Model(), e);
     return true;
   }
 
   void ApplyOptions() {
     if (auto* line = qobject_cast<QLineEdit*>(Widget())) {
-      line->setReadOnly(box_.Locked());
-      line->setEchoMode(box_.PasswordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
+      line->setReadOnly(Model().Locked());
+      line->setEchoMode(Model().PasswordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
       Qt::Alignment a = Qt::AlignVCenter;
-      a |= box_.Alignment() == 1 ? Qt::AlignRight : box_.Alignment() == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+      a |= Model().Alignment() == 1 ? Qt::AlignRight : Model().Alignment() == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
       line->setAlignment(a);
     } else {
       auto* area = static_cast<QAbstractScrollArea*>(Widget());
-      const int bars = box_.ScrollBars();
+      const int bars = Model().ScrollBars();
       area->setHorizontalScrollBarPolicy(bars & 1 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
       area->setVerticalScrollBarPolicy(bars & 2 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
       if (auto* reader = qobject_cast<TextReader*>(area)) {
         reader->SetWrapping(!(bars & 1));
-        reader->setAttribute(Qt::WA_InputMethodEnabled, !box_.Locked());
+        reader->setAttribute(Qt::WA_InputMethodEnabled, !Model().Locked());
       } else {
         auto* edit = static_cast<QPlainTextEdit*>(area);
-        edit->setReadOnly(box_.Locked());
+        edit->setReadOnly(Model().Locked());
         // Locked, its text is still read with the caret keys (Ctrl+End to the end of a long line).
-        if (box_.Locked()) edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        if (Model().Locked()) edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         edit->setLineWrapMode(bars & 1 ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
       }
     }
@@ -189,19 +195,20 @@ class TextBoxBinding : public ControlBinding, public QObject {
 
   void ApplyText() {
     applying_ = true;
-    const std::string& text = box_.Text();
+    const std::string& text = Model().Text();
     if (auto* reader = qobject_cast<TextReader*>(Widget())) {
       if (!shown_ || *shown_ != text) {
         reader->SetLines(TextLines(text));
         shown_ = text;
       }
       const TextLines& lines = reader->Lines();
-      reader->SetSelection(lines.ToEditor(box_.SelStart()), lines.ToEditor(box_.SelStart() + box_.SelLength()));
+      const long start = Model().SelStart();
+      reader->SetSelection(lines.ToEditor(start), lines.ToEditor(start + Model().SelLength()));
       applying_ = false;
       return;
     }
-    const int start = ModelToEditorPos(text, box_.SelStart());
-    const int end = ModelToEditorPos(text, box_.SelStart() + box_.SelLength());
+    const int start = ModelToEditorPos(text, Model().SelStart());
+    const int end = ModelToEditorPos(text, Model().SelStart() + Model().SelLength());
     if (auto* line = qobject_cast<QLineEdit*>(Widget())) {
       const QString shown = EditorText(text);
       if (line->text() != shown) line->setText(shown);
@@ -228,7 +235,7 @@ class TextBoxBinding : public ControlBinding, public QObject {
   // A caret moved by the mouse or the caret keys becomes the model's selection.
   void ReportSelection() {
     if (applying_ || !Alive()) return;
-    const std::string& text = box_.Text();
+    const std::string& text = Model().Text();
     long s = 0, e = 0;
     if (auto* reader = qobject_cast<TextReader*>(Widget())) {
       s = reader->Lines().ToModel(reader->SelectionStart());
@@ -251,12 +258,16 @@ class TextBoxBinding : public ControlBinding, public QObject {
       e = EditorToModelPos(text, end);
     }
     reporting_ = true;
-    box_.SetSelStart(s);
-    box_.SetSelLength(e - s);
+    Model().SetSelStart(s);
+    Model().SetSelLength(e - s);
     reporting_ = false;
   }
 
-  ui::TextBox& box_;
+  ui::TextBox& Model() const { return static_cast<ui::TextBox&>(GetControl()); }
+  void Retargeted() override {
+    keepFocusSelection_ = false;
+    shown_.reset();
+  }
   bool applying_ = false;
   bool reporting_ = false;
   bool keepFocusSelection_ = false;

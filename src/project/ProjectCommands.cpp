@@ -267,7 +267,8 @@ bool ReadOpenedFile(frmzhuct& main, const ProjectData& data, RowIdentifierSurvey
   main.VSFlexGrid1.BeginUpdate();
   ProjectFileReadResult result;
   try {
-    result = ReadProjectText(content, data, [&main] { return AskPassword(main); });
+    // The set-up after the open numbers every row: the rows take their numbers as they go in.
+    result = ReadProjectText(content, data, [&main] { return AskPassword(main); }, {.numberRows = true});
   } catch (...) {
     main.VSFlexGrid1.EndUpdate();
     throw;
@@ -275,6 +276,7 @@ bool ReadOpenedFile(frmzhuct& main, const ProjectData& data, RowIdentifierSurvey
   main.VSFlexGrid1.EndUpdate();
   content = std::string();
   identifiers = result.Identifiers;
+  records.RowsReadSetUp = result.SetUp;
   records.SavedCurrentRow = result.SavedCurrentRow;
   ProjectFileReason reason = result.Reason;
   if (reason == ProjectFileReason::kRead && main.VSFlexGrid1.Rows() <= 1) {
@@ -328,6 +330,7 @@ void Qddkwj(frmzhuct& main) {
     state.ProjectPath.clear();
     FileCaption(main);
   };
+  records.RowsReadSetUp = {};
   try {
     Cxcsh(main);
     data.Resources.RestoreLibraryValues();

@@ -1,6 +1,7 @@
 #include "project/ProjectFileReader.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <initializer_list>
 #include <optional>
@@ -21,6 +22,7 @@
 #include "project/ProjectFileFormat.h"
 #include "project/StandardRows.h"
 #include "shared/Splitters.h"
+#include "shared/records/DisplaySettings.h"
 #include "shared/WorksheetColumns.h"
 
 namespace hyd {
@@ -112,7 +114,8 @@ std::optional<Section> HeaderOf(std::string_view field1) {
 
 class Reader {
  public:
-  Reader(const ProjectData& d, const PasswordPrompt& ask) : d_(d), ask_(ask), startRows_(d.Sheet.Rows()) {}
+  Reader(const ProjectData& d, const PasswordPrompt& ask, const ProjectFileReadOptions& options)
+      : d_(d), ask_(ask), options_(options), startRows_(d.Sheet.Rows()) {}
 
   ProjectFileReadResult Run(std::string_view text) {
     ProjectFileReadResult result;
@@ -141,6 +144,10 @@ class Reader {
       if (d_.Sheet.Cols() > worksheet_columns::RowId) {
         result.Identifiers = survey_;
         result.Identifiers.version = d_.Sheet.TextVersion();
+      }
+      if (setUp_.first < setUp_.end && setUp_.end <= d_.Sheet.Rows()) {
+        result.SetUp = setUp_;
+        result.SetUp.version = d_.Sheet.TextVersion();
       }
     } catch (const vb::Error&) {
       result.Reason = ProjectFileReason::kFailedPartway;
@@ -415,33 +422,72 @@ class Reader {
       throw;
     }
     const RowShape shape = ShapeOf(quota, level, cols);
-    std::string_view tail;
+    // The row's bytes after its line: the prefix its name lacks and the name, then its serial
+    // number where the line holds none and the rows are numbered.
+    std::string_view prefix, name, serial;
     if (shape.prefixed >= 0) {
-      const std::string_view name = Prefixed(shape.prefix, field(shape.prefixed));
-      if (name.size() > grid::Grid::kMaxLineBytes) {
+      const PrefixedName named = PrefixedParts(shape.prefix, field(shape.prefixed));
+      if (named.size() > grid::Grid::kMaxLineBytes) {
         // Too long for the row's own bytes: the general way takes it into a slot of its own.
+        JoinInto(joined_, named.prefix, {named.text});
         std::string_view views[kFastColumns];
         for (int c = 0; c < cols; ++c) views[c] = field(c);
-        views[shape.prefixed] = name;
+        views[shape.prefixed] = joined_;
         g.SetRowTexts(r, std::span<const std::string_view>(views, static_cast<std::size_t>(cols)), line);
         StyleByShape(r, shape);
         RowRead(r, cols > RowId ? field(RowId) : std::string_view());
+        NoteSetUp(r, false);
         return true;
       }
-      if (name.empty()) {
+      if (named.size() == 0) {
         cells[shape.prefixed] = 0;
-      } else if (name.data() >= line.data() && name.data() + name.size() <= line.data() + line.size()) {
-        cells[shape.prefixed] = grid::Grid::LineCell(static_cast<std::size_t>(name.data() - line.data()), name.size());
+      } else if (named.prefix.empty()) {
+        cells[shape.prefixed] = grid::Grid::LineCell(static_cast<std::size_t>(named.text.data() - line.data()), named.text.size());
       } else {
-        tail = name;
-        cells[shape.prefixed] = grid::Grid::LineCell(size, name.size());
+        prefix = named.prefix;
+        name = named.text;
+        cells[shape.prefixed] = grid::Grid::LineCell(size, named.size());
+      }
+    }
+    bool numbered = false;
+    if (options_.numberRows && cols > Serial) {
+      const std::string_view index = serials_.Of(r);
+      if (cells[Serial] == 0) {
+        serial = index;
+        cells[Serial] = grid::Grid::LineCell(size + prefix.size() + name.size(), serial.size());
+        numbered = true;
+      } else {
+        numbered = field(Serial) == index;
       }
     }
     const int look = shape.styled ? LookRow(shape.color, shape.alignment) : -1;
-    g.SetRowLine(r, line, tail, row, look);
+    g.SetRowLine(r, line, {prefix, name, serial}, row, look);
     if (shape.styled && look < 0) StyleRow(r, shape.color, shape.alignment);
     RowRead(r, cols > RowId ? field(RowId) : std::string_view());
+    // As the set-up after the open wants it: numbered, and its name aligned as the set-up aligns
+    // it (by the row's texts), or left as the set-up leaves it.
+    if (numbered) {
+      const std::optional<int> wanted = NameAlignmentOf(Num(field(Level)), quota, d_.Display);
+      NoteSetUp(r, cols == kWorksheetColumnCount && (!wanted || (shape.styled && shape.alignment == *wanted)));
+    } else {
+      NoteSetUp(r, false);
+    }
     return true;
+  }
+
+  // Row r, the next row read, is (or is not) as the worksheet's set-up leaves it: the first run
+  // of such rows is noted, the run of rows the reading made first.
+  void NoteSetUp(int r, bool setUp) {
+    RowsSetUp& run = setUp_;
+    if (setUpClosed_) return;
+    const double height = d_.Display.RowHeight;
+    if (setUp && run.first == run.end) {
+      run = {0, r, r + 1, height};
+    } else if (setUp && r == run.end && height == run.height) {
+      ++run.end;
+    } else {
+      setUpClosed_ = true;
+    }
   }
   static constexpr int kFastColumns = 34;  // fewer than a line's fields can be (35)
 
@@ -473,12 +519,23 @@ class Reader {
   // `prefix` and the field's text without blanks at either end: a view of the line where the
   // prefix stands before the text in the field (the program writes the name so), else joined_.
   std::string_view Prefixed(std::string_view prefix, std::string_view field) {
+    const PrefixedName name = PrefixedParts(prefix, field);
+    if (name.prefix.empty()) return name.text;
+    JoinInto(joined_, name.prefix, {name.text});
+    return joined_;
+  }
+  // The same in two parts, unjoined: the prefix the text lacks (empty where the field holds it
+  // before the text, which is then a view of the field from the prefix on) and the text.
+  struct PrefixedName {
+    std::string_view prefix, text;
+    std::size_t size() const { return prefix.size() + text.size(); }
+  };
+  static PrefixedName PrefixedParts(std::string_view prefix, std::string_view field) {
     const std::string_view text = TrimView(field);
     if (!text.empty() && prefix.size() <= static_cast<std::size_t>(text.data() - field.data()) &&
         std::string_view(text.data() - prefix.size(), prefix.size()) == prefix)
-      return std::string_view(text.data() - prefix.size(), prefix.size() + text.size());
-    JoinInto(joined_, prefix, {text});
-    return joined_;
+      return {{}, std::string_view(text.data() - prefix.size(), prefix.size() + text.size())};
+    return {prefix, text};
   }
 
   // The row's texts, raw_ itself, except column `skip` (-1 none), which is left empty; valid
@@ -759,6 +816,7 @@ class Reader {
 
   const ProjectData& d_;
   const PasswordPrompt& ask_;
+  const ProjectFileReadOptions options_;
   const int startRows_;
   std::string_view line_;                 // the line being read
   std::vector<std::string_view> fields_;  // into it
@@ -778,6 +836,35 @@ class Reader {
   };
   std::vector<Look> looks_;
   RowIdentifierSurvey survey_;  // of the rows read so far
+  RowsSetUp setUp_;             // the first run of rows read as the set-up leaves them
+  bool setUpClosed_ = false;    // a row came that ended it
+  // Row indices as decimal text, for rows that come one after another: each counted up from the
+  // last in place (most rows follow the one before).
+  class SerialNumbers {
+   public:
+    std::string_view Of(int row) {
+      char* const end = digits_ + sizeof digits_;
+      if (row == last_ + 1) {
+        char* at = end - 1;
+        while (at >= digits_ + first_ && *at == '9') *at-- = '0';
+        if (at < digits_ + first_) digits_[--first_] = '1';
+        else ++*at;
+      } else {
+        char written[sizeof digits_];
+        const std::size_t n = static_cast<std::size_t>(std::to_chars(written, written + sizeof written, row).ptr - written);
+        first_ = sizeof digits_ - n;
+        std::memcpy(digits_ + first_, written, n);
+      }
+      last_ = row;
+      return std::string_view(digits_ + first_, sizeof digits_ - first_);
+    }
+
+   private:
+    char digits_[16] = {};
+    std::size_t first_ = sizeof digits_;  // where the number starts
+    int last_ = -2;                       // none yet
+  };
+  SerialNumbers serials_;
   RowShape quotaShape_;  // a quota row's, once worked out (prefixed >= 0)
   int rowsHeld_ = 1;  // the grid's rows as the rows came: one past the last row put into it
   int lineCount_ = 0;
@@ -790,8 +877,9 @@ class Reader {
 
 }  // namespace
 
-ProjectFileReadResult ReadProjectText(std::string_view text, const ProjectData& data, const PasswordPrompt& askPassword) {
-  Reader reader(data, askPassword);
+ProjectFileReadResult ReadProjectText(std::string_view text, const ProjectData& data, const PasswordPrompt& askPassword,
+                                      const ProjectFileReadOptions& options) {
+  Reader reader(data, askPassword, options);
   return reader.Run(text);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/vb/Array.h"
+#include "shared/RowsSetUp.h"
 
 namespace hyd {
 
@@ -92,6 +93,8 @@ struct ProjectRecords {
   int16_t CellSettingSpare1 = 0;
   int16_t CellSettingSpare2 = 0;
   int16_t WorksheetSetUp = 0;  // 1 once a project has been set up in the worksheet
+  // What the open's reading put in set up already, for the set-up that follows it (used once).
+  RowsSetUp RowsReadSetUp;
 
   // The files the open and the save work on, kept between the main window's steps.
   std::string OpenedFilePath;

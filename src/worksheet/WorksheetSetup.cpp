@@ -1,5 +1,7 @@
 #include "worksheet/WorksheetSetup.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -31,10 +33,7 @@ std::optional<int> NameAlignmentOf(const grid::RowTextsView& texts, const Displa
   auto number = [&texts](int col) {
     return static_cast<std::size_t>(col) < texts.size() ? vb::Val(texts[static_cast<std::size_t>(col)]) : 0.0;
   };
-  if (const double level = number(WorksheetColumn::Level); level > 0 && level < 50)
-    return display.LevelNameAlignment[static_cast<long>(std::lround(level))];
-  if (number(WorksheetColumn::QuotaNumber) >= 1) return display.LevelNameAlignment[kQuotaRowLevel];
-  return std::nullopt;
+  return hyd::NameAlignmentOf(number(WorksheetColumn::Level), number(WorksheetColumn::QuotaNumber), display);
 }
 
 // The style of cell c among a row's style ids, null for none.
@@ -45,6 +44,11 @@ const grid::CellStyle* StyleIn(const grid::Grid& sheet, std::span<const uint32_t
 }  // namespace
 
 void SetUpWorksheetGrid(grid::Grid& sheet, const WorksheetSetupOptions& options, const DisplaySettings& display) {
+  // The rows a reading set up already, while the worksheet stands as the reading left it.
+  const RowsSetUp& done = options.readSetUp;
+  const bool passOver = done.version != 0 && done.version == sheet.TextVersion() && done.height == display.RowHeight &&
+                        sheet.Cols() == kWorksheetColumnCount && done.first >= 1 && done.first < done.end &&
+                        done.end <= sheet.Rows();
   sheet.SetCols(kWorksheetColumnCount);
   if (options.starting) {
     for (int c = 0; c < static_cast<int>(kFirstWidths.size()); ++c) sheet.SetColWidth(c, kFirstWidths[c]);
@@ -80,6 +84,14 @@ void SetUpWorksheetGrid(grid::Grid& sheet, const WorksheetSetupOptions& options,
   char* first = end - 1;
   *first = '0';
   for (int row = 1; row < sheet.Rows(); ++row) {
+    if (passOver && row == done.first) {
+      // On after them, the serial number that of the last of them.
+      row = done.end - 1;
+      first = std::to_chars(digits, end, row).ptr;
+      std::rotate(digits, first, end);
+      first = end - (first - digits);
+      continue;
+    }
     char* at = end - 1;
     while (at >= first && *at == '9') *at-- = '0';
     if (at < first) *--first = '1';
@@ -91,8 +103,9 @@ void SetUpWorksheetGrid(grid::Grid& sheet, const WorksheetSetupOptions& options,
         static_cast<std::size_t>(WorksheetColumn::Serial) < texts.size() ? std::string_view(texts[WorksheetColumn::Serial]) : "";
     if (held != serial) sheet.SetTextMatrix(row, WorksheetColumn::Serial, serial);
     bool restyled = false;
+    const std::span<const uint32_t> styles = sheet.RowStyleIds(row);  // until the row is restyled
     if (alignment) {
-      const grid::CellStyle* own = StyleIn(sheet, sheet.RowStyleIds(row), WorksheetColumn::Name);
+      const grid::CellStyle* own = StyleIn(sheet, styles, WorksheetColumn::Name);
       if (own == nullptr || own->alignment != *alignment) {
         sheet.SetCell(grid::CellAlignment, row, WorksheetColumn::Name, *alignment);
         restyled = true;
@@ -100,7 +113,7 @@ void SetUpWorksheetGrid(grid::Grid& sheet, const WorksheetSetupOptions& options,
     }
     sheet.SetRowHeight(row, display.RowHeight);
     const grid::CellStyle* own = restyled ? sheet.StyleAt(row, WorksheetColumn::ItemNumber)
-                                          : StyleIn(sheet, sheet.RowStyleIds(row), WorksheetColumn::ItemNumber);
+                                          : StyleIn(sheet, styles, WorksheetColumn::ItemNumber);
     if (own != nullptr && own->checked != grid::kCheckNone)
       sheet.SetCell(grid::CellChecked, row, WorksheetColumn::ItemNumber, grid::kCheckNone);
   }

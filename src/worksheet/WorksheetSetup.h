@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/grid/Grid.h"
+#include "shared/RowsSetUp.h"
 #include "shared/WorksheetColumns.h"
 #include "shared/records/DisplaySettings.h"
 
@@ -17,6 +18,7 @@ extern const std::array<std::string_view, kWorksheetColumnCount> kColumnCaptions
 struct WorksheetSetupOptions {
   int projectKind = 1;         // 1 estimate, 3 bill of quantities
   bool starting = false;       // the main window is still starting: the first widths are given
+  RowsSetUp readSetUp;         // rows the open's reading set up already
 };
 
 // Columns, widths, captions, alignments and the per-row set-up (serial, name alignment, height,

@@ -1,6 +1,7 @@
 // The main window's worksheet events and services: each one hands the grid and the shared
 // records to its algorithm in this folder.
 #include <exception>
+#include <utility>
 
 #include "calc/Calculation.h"
 #include "mainwindow/CommandCatalogue.h"
@@ -90,7 +91,9 @@ void frmzhuct::SetUpWorksheet() {
       itemButton.SetCaption("清单");
       itemButton.SetToolTipText("添加清单");
     }
-    worksheet::SetUpWorksheetGrid(VSFlexGrid1, {project.ProjectKind, StartupFinished == 0}, Pub().DisplaySettings);
+    worksheet::SetUpWorksheetGrid(VSFlexGrid1,
+                                  {project.ProjectKind, StartupFinished == 0, std::exchange(Pub().ProjectRecords.RowsReadSetUp, {})},
+                                  Pub().DisplaySettings);
     const std::string_view hint = worksheet::StartingHint(project.ProjectKind);
     if (!hint.empty()) StatusBar1.Panels()("stazt4").SetText(std::string(hint));
     DisableUndoAndRedo();

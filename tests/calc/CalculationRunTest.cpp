@@ -346,6 +346,16 @@ TEST_F(EstimateRunTest, ARunFromTheKeptCostingsIsAFreshRun) {
   Sheet().SetTextMatrix(RowOf(111), col::QuotaComposition, "10001,1,12,999,2,1023,.5");
   compare("a composition written without a collection");
   compare("then collected", true);
+  // The collection run on its own (as 预算单价 opens it) after an edit: what it found is then of a
+  // later moment than the last run's row numbers, and each follows the rows by a walk of its own.
+  Sheet().SetTextMatrix(RowOf(101), col::Quantity, "1750");
+  Pub().ProjectState.ProjectCalculated = 0;
+  Program().Commands.Run("Ysdjsx");
+  Sheet().SetTextMatrix(RowOf(102), col::QuotaNumber, "10001");
+  compare("a quota number typed after a collection of its own", true);
+  Sheet().SetRowPosition(RowOf(111), RowOf(100));
+  Sheet().SetTextMatrix(RowOf(101), col::QuotaNumber, "10001");
+  compare("a quota row moved and another's number typed anew", true);
   fees.ProfitRate = 8;
   compare("the profit rate");
   // The built-in chain as custom formulas, compiled (kept rows while their texts stay), then one
@@ -606,6 +616,8 @@ TEST(InexactAmounts, FromFourteenDigitsBeforeThePoint) {
       // Thirteen characters are below the first inexact amount however they read; from fourteen
       // on, Val decides (it leaves out the blanks).
       {"9999999999999", false},    {"99999999999999", true},     {"1 000000000000 0", true},
+      // Bytes beyond ASCII are no digits: Val reads no figure there.
+      {"一万亿", false},
   };
   for (const int column : {col::BuildInstallCost, col::UnitPrice, col::EstimateAmount}) {
     grid::Grid sheet;
@@ -1042,6 +1054,23 @@ TEST_F(CalculationRunTest, FeeClassesInUseWithoutRatesAreNamed) {
   RunF5();
   EXPECT_FALSE(state.IncompleteNoticeDue);
   EXPECT_EQ(Pub().ProjectCostTotals.CalculationReport.find(" 四）、"), std::string::npos);
+
+  // The classes are those of the rows as they stand, whether a row was taken from the run before
+  // or read again: one row's class typed anew (12, without rates), then a run with nothing
+  // written, then the class back.
+  Sheet().SetTextMatrix(RowOf(103), col::FeeClass, "12 三类混凝土工程");
+  for (const char* run : {"the class typed anew", "nothing written"}) {
+    SCOPED_TRACE(run);
+    host.AnswerMsgBox([&end](const test::ScriptedHost::Prompt& p) {
+      end = p;
+      return ui::kAnswerOk;
+    });
+    RunF5();
+    EXPECT_EQ(state.UnsetFeeClassLines, std::vector<std::string>{"费率号12（三类基础处理工程）未设费率"});
+  }
+  Sheet().SetTextMatrix(RowOf(103), col::FeeClass, "11 三类混凝土工程");
+  RunF5();
+  EXPECT_TRUE(state.UnsetFeeClassLines.empty());
 }
 
 // Labour in use that has no price is priced at the program's default of 26: the end of the run

@@ -98,7 +98,8 @@ TEST_F(PreviewDesktopTest, TheReportWindowsPreviewShowsTheReportsPages) {
 
 // The preview shows the pages its sheet's fit on one page laid out: closed by the close box and
 // opened again, and again after another report is chosen, the pages shown are each time those
-// of the document as it stands (laid out afresh to compare), and the window goes when closed.
+// of the document as it stands (laid out afresh to compare), and the form goes when closed. Its
+// window is kept hidden between previews and shows each new one.
 TEST_F(PreviewDesktopTest, EachPreviewShowsThePagesOfItsOwnSheet) {
   hyd::HydBudget program(host, ProgramFolder().Path());
   ASSERT_TRUE(StartCalculatedEstimate(program));
@@ -133,6 +134,8 @@ TEST_F(PreviewDesktopTest, EachPreviewShowsThePagesOfItsOwnSheet) {
   } previews[] = {{"05表  建筑工程概算表", true, "土方开挖1"},
                   {"05表  建筑工程概算表", false, "土方开挖30"},
                   {"08表  临时工程概算表", true, "临时道路12"}};
+  gui::FormWindow* firstWindow = nullptr;
+  std::vector<QImage> pagesSeen;  // the preview widget as each preview showed it
   for (const auto& preview : previews) {
     SCOPED_TRACE(preview.report);
     if (report.Combo11.Text() != preview.report) {
@@ -146,6 +149,9 @@ TEST_F(PreviewDesktopTest, EachPreviewShowsThePagesOfItsOwnSheet) {
       auto* widget = window ? qobject_cast<gui::PreviewWidget*>(window->WidgetOf(slot->vp)) : nullptr;
       if (!widget || !widget->isVisible()) return void(QTimer::singleShot(20, look));
       looked = true;
+      if (!firstWindow) firstWindow = window;
+      EXPECT_EQ(window, firstWindow);
+      EXPECT_EQ(window->windowTitle(), QStringLiteral("打印预览"));
       const print::Document& doc = slot->vp.Doc();
       const std::vector<print::Page> afresh = doc.Pages();
       print::Pagination shown(doc);
@@ -154,6 +160,7 @@ TEST_F(PreviewDesktopTest, EachPreviewShowsThePagesOfItsOwnSheet) {
       bool named = false;
       for (const print::PageCell& cell : shown.At(0).cells) named = named || (!cell.lines.empty() && cell.lines[0] == preview.name);
       EXPECT_TRUE(named) << preview.name;
+      pagesSeen.push_back(widget->grab().toImage());
       if (preview.closeBox) window->close();
       else slot->Text1.UserKey(ui::kKeyEscape);
     };
@@ -161,8 +168,13 @@ TEST_F(PreviewDesktopTest, EachPreviewShowsThePagesOfItsOwnSheet) {
     report.Command3.UserClick();  // 预览, modal
     EXPECT_TRUE(looked);
     EXPECT_FALSE(slot.IsLoaded());
+    EXPECT_FALSE(firstWindow->isVisible());
     test::Pump(10);
   }
+  // The same report shows the same page again; the other report's page, not the one before.
+  ASSERT_EQ(pagesSeen.size(), 3u);
+  EXPECT_EQ(pagesSeen[0], pagesSeen[1]);
+  EXPECT_NE(pagesSeen[1], pagesSeen[2]);
 }
 
 // Figures are measured from their characters' advances instead of being shaped: in every font

@@ -5,6 +5,7 @@
 
 #include "ProjectDocument.h"
 #include "project/ProjectFileFormat.h"
+#include "worksheet/WorksheetSetup.h"
 
 namespace {
 
@@ -427,6 +428,139 @@ TEST(ProjectFileReader, RowsTheReadingMakesReadAsTheGeneralWayReadsThem) {
   EXPECT_TRUE(made.sheet.TextMatrix(12, 3) == "  " + longText);
   EXPECT_TRUE(made.sheet.TextMatrix(13, 3) == "  " + longName);
   EXPECT_EQ(made.sheet.TextMatrix(15, 4), "1e400");
+}
+
+}  // namespace
+
+namespace {
+
+// An open numbers the rows as they go in: a row the reading makes whose serial number the file
+// leaves empty takes its index, counted up from row to row and across rows that go the general
+// way (a line too long for a row's own bytes, a name too long with its prefix, a first field
+// like a header); a serial number the file gives stays, as do the rows the grid held before. In
+// every other cell the rows read as they read unnumbered.
+TEST(ProjectFileReader, AnOpenNumbersTheRowsItMakesWhereTheFileGivesNoSerialNumber) {
+  std::vector<std::string> lines;
+  std::vector<bool> numbered;  // by line: the row takes its index
+  for (int i = 0; i < 120; ++i) {
+    if (i == 8) {
+      lines.push_back(Row({{3, std::string(40000, 'x')}, {4, "10001"}}));  // the general way
+      numbered.push_back(false);
+    } else if (i == 30) {
+      lines.push_back(Row({{3, std::string(32766, 'n')}, {4, "10001"}}));  // too long with its prefix
+      numbered.push_back(false);
+    } else if (i == 50) {
+      lines.push_back("  [不是表头]|1|2|名|10001");
+      numbered.push_back(false);
+    } else if (i == 60 || i == 61) {
+      lines.push_back(Row({{3, "有序号"}, {4, "10002"}, {8, i == 60 ? "77" : "62"}}));  // its own, and its index
+      numbered.push_back(false);
+    } else {
+      lines.push_back(i % 20 == 0 ? Row({{1, "1"}, {2, "一"}, {3, "项目"}}) : Row({{3, "定额"}, {4, "10001"}, {9, "81"}}));
+      numbered.push_back(true);
+    }
+  }
+  std::string file = Lines({"[1000 文件头]| ", "设置密码||新版本2.5", "[2000 主表格]| "});
+  for (const std::string& l : lines) file += l + "\r\n";
+  file += "[9999 文件结束]|\r\n";
+  const int rows = static_cast<int>(lines.size());
+  auto read = [&file](ProjectDocument& d, bool numberRows) {
+    d.display.QuotaNamePrefix = "  ";
+    return hyd::ReadProjectText(file, d.Data(), [] { return std::string(); }, {.numberRows = numberRows});
+  };
+  for (const int held : {1, 60}) {  // every row made by the reading; the first 59 held before
+    SCOPED_TRACE(testing::Message() << held << " rows held");
+    ProjectDocument plain, counted;
+    plain.sheet.SetRows(held);
+    counted.sheet.SetRows(held);
+    read(plain, false);
+    read(counted, true);
+    ASSERT_EQ(counted.sheet.Rows(), rows + 1);
+    ASSERT_EQ(plain.sheet.Rows(), rows + 1);
+    for (int r = 1; r <= rows; ++r) {
+      for (int c = 0; c < counted.sheet.Cols(); ++c) {
+        SCOPED_TRACE(testing::Message() << "row " << r << " column " << c);
+        const std::string_view was = plain.sheet.TextMatrix(r, c);
+        const bool takesIndex = c == hyd::worksheet_columns::Serial && r >= held && numbered[static_cast<std::size_t>(r - 1)];
+        if (takesIndex) EXPECT_EQ(std::string_view(counted.sheet.TextMatrix(r, c)), std::to_string(r));
+        else EXPECT_TRUE(std::string_view(counted.sheet.TextMatrix(r, c)) == was);
+        EXPECT_EQ(counted.sheet.Cell(grid::CellForeColor, r, c), plain.sheet.Cell(grid::CellForeColor, r, c));
+        EXPECT_EQ(counted.sheet.Cell(grid::CellAlignment, r, c), plain.sheet.Cell(grid::CellAlignment, r, c));
+      }
+    }
+    EXPECT_EQ(counted.sheet.TextMatrix(61, hyd::worksheet_columns::Serial), "77");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The set-up after an open passes over the rows the reading left as it leaves them, and the
+// worksheet ends as the set-up of a plain reading leaves it: every text, colour, alignment,
+// check box and height. The first row that is not so ends those rows: a quota row with a level
+// (the set-up aligns it by the level), an item row of a level that is no whole number, a serial
+// number the set-up writes anew, a line that goes the general way. A text written after the
+// reading voids them.
+TEST(ProjectFileReader, TheSetUpAfterAnOpenLeavesTheRowsTheReadingSetUpAsAFullSetUpLeavesThem) {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= 30; ++i) {
+    if (i % 10 == 1) lines.push_back(Row({{1, std::to_string(i / 10 + 1)}, {2, "一"}, {3, "项目"}, {9, "90"}}));
+    else if (i == 15) lines.push_back(Row({{3, "合计"}, {9, "7"}}));  // no level, no quota: the set-up leaves it
+    else if (i == 16) lines.push_back(Row({{1, "60"}, {3, "六十级"}}));
+    else if (i == 17) lines.push_back(Row({{3, "有序号"}, {4, "10002"}, {8, "17"}}));  // its index already
+    else lines.push_back(Row({{3, "定额"}, {4, "10001"}, {6, "1.5"}, {9, std::to_string(100 + i)}}));
+  }
+  const int setUpEnd = static_cast<int>(lines.size()) + 1;  // the rows above are set up by the reading
+  lines.push_back(Row({{1, "2"}, {3, "有级别的定额"}, {4, "10003"}}));
+  lines.push_back(Row({{1, "2.5"}, {3, "半级"}}));
+  lines.push_back(Row({{3, "错序号"}, {4, "10001"}, {8, "5"}}));
+  lines.push_back(Row({{3, std::string(40000, 'x')}, {4, "10001"}}));
+  for (int i = 0; i < 12; ++i) lines.push_back(Row({{3, "其后"}, {4, "10002"}}));
+  std::string file = Lines({"[1000 文件头]| ", "设置密码||新版本2.5", "[2000 主表格]| "});
+  for (const std::string& l : lines) file += l + "\r\n";
+  file += "[9999 文件结束]|\r\n";
+
+  for (const bool writtenAfter : {false, true}) {
+    SCOPED_TRACE(writtenAfter ? "a text written after the reading" : "as read");
+    auto open = [&](ProjectDocument& d, bool asTheOpen) {
+      d.display.QuotaNamePrefix = "  ";
+      d.display.LevelNameAlignment[1] = 4;
+      d.display.LevelNameAlignment[2] = 7;
+      d.display.LevelNameAlignment[hyd::kQuotaRowLevel] = 9;
+      d.display.RowHeight = 280;
+      d.sheet.SetRows(1);
+      const hyd::ProjectFileReadResult read =
+          hyd::ReadProjectText(file, d.Data(), [] { return std::string(); }, {.numberRows = asTheOpen});
+      EXPECT_EQ(read.Reason, ProjectFileReason::kRead);
+      if (asTheOpen) {
+        EXPECT_EQ(read.SetUp.first, 1);
+        EXPECT_EQ(read.SetUp.end, setUpEnd);
+      }
+      if (writtenAfter) d.sheet.SetTextMatrix(3, 25, "备注");
+      hyd::worksheet::SetUpWorksheetGrid(d.sheet, {1, false, asTheOpen ? read.SetUp : hyd::RowsSetUp{}}, d.display);
+    };
+    ProjectDocument opened, plain;
+    open(opened, true);
+    open(plain, false);
+    ASSERT_EQ(opened.sheet.Rows(), static_cast<int>(lines.size()) + 1);
+    ASSERT_EQ(opened.sheet.Rows(), plain.sheet.Rows());
+    for (int r = 0; r < opened.sheet.Rows(); ++r) {
+      for (int c = 0; c < opened.sheet.Cols(); ++c) {
+        SCOPED_TRACE(testing::Message() << "row " << r << " column " << c);
+        EXPECT_TRUE(std::string_view(opened.sheet.TextMatrix(r, c)) == std::string_view(plain.sheet.TextMatrix(r, c)));
+        EXPECT_EQ(opened.sheet.Cell(grid::CellForeColor, r, c), plain.sheet.Cell(grid::CellForeColor, r, c));
+        EXPECT_EQ(opened.sheet.Cell(grid::CellAlignment, r, c), plain.sheet.Cell(grid::CellAlignment, r, c));
+        EXPECT_EQ(opened.sheet.Cell(grid::CellChecked, r, c), plain.sheet.Cell(grid::CellChecked, r, c));
+      }
+      EXPECT_EQ(opened.sheet.RowHeight(r), plain.sheet.RowHeight(r)) << "row " << r;
+    }
+    // What the set-up gives them, as a check that the rows compared are set up at all.
+    EXPECT_EQ(opened.sheet.TextMatrix(setUpEnd + 2, hyd::worksheet_columns::Serial), std::to_string(setUpEnd + 2));
+    EXPECT_EQ(opened.sheet.Cell(grid::CellAlignment, setUpEnd, hyd::worksheet_columns::Name), 7);
+    EXPECT_EQ(opened.sheet.Cell(grid::CellAlignment, 2, hyd::worksheet_columns::Name), 9);
+    EXPECT_EQ(opened.sheet.TextMatrix(12, hyd::worksheet_columns::Serial), "12");
+  }
 }
 
 }  // namespace

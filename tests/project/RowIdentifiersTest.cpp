@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ProjectDocument.h"
+#include "platform/vb/Numbers.h"
 #include "project/StandardRows.h"
 
 namespace {
@@ -67,6 +68,24 @@ TEST(RowIdentifiers, ARepairAfterAReadingGivesWhatAPlainRepairGives) {
   const std::vector<std::string> repaired = {"85", "91", "007", "92", "93", "94", "1.5", "90", "9", "95", "2", "y"};
   for (std::size_t i = 0; i < repaired.size(); ++i)
     EXPECT_EQ(d.sheet.TextMatrix(static_cast<int>(i) + 1, hyd::worksheet_columns::RowId), repaired[i]) << i + 1;
+}
+
+}  // namespace
+
+namespace {
+
+// An identifier's value and whether it is a number, as the number reader gives them, for plain
+// digits of every length up to nine (eight are read at once), and for texts that are not so.
+TEST(RowIdentifiers, AnIdentifierReadsAsTheNumberReaderReadsIt) {
+  for (const std::string_view cell :
+       {"", "0", "7", "42", "007", "100105", "1234567", "00000001", "12345678", "99999999", "123456789", "1234567890",
+        "12a", "a12", " 12", "12 ", "1.5", "-3", "+4", "1e3", "/", ":", "9:", "/0", "１２", "0x1F", "&H10"}) {
+    SCOPED_TRACE(cell);
+    bool numeric = false;
+    const double value = hyd::RowIdentifierOf(cell, numeric);
+    EXPECT_EQ(value, vb::Val(cell));
+    EXPECT_EQ(numeric, vb::IsNumericText(cell));
+  }
 }
 
 }  // namespace

@@ -50,17 +50,18 @@ void Grid::SetRows(int n) {
   SettleNumbers();
   CancelEditSilently();
   ++textVersion_;
+  int gone = kNoNode;
   if (n > old) {
     // No exact reserve: lists filled a row at a time would reallocate on every row.
     rows_.Resize(static_cast<size_t>(n));
     Restamp(static_cast<size_t>(old), rows_.size());
   } else {
+    gone = LeastNodeLevel(static_cast<size_t>(n), rows_.size());
     Uncount(static_cast<size_t>(n), rows_.size());
     ReleaseTexts(static_cast<size_t>(n), rows_.size());
     rows_.Resize(static_cast<size_t>(n));
   }
-  fixedRows_ = std::min(fixedRows_, n);
-  AfterShapeChange();
+  AfterRowsChange(std::min(n, old), n, gone);
   if (n > old) Tell(kAspectRowsInserted, old, -1, n - 1, -1);
   else Tell(kAspectRowsRemoved, n, -1, old - 1, -1);
 }
@@ -370,22 +371,26 @@ void Grid::SetRowTexts(int r, std::span<const std::string_view> texts, std::stri
   if (Cols() > 0) Tell(kAspectCells, r, 0, r, Cols() - 1);
 }
 
-void Grid::SetRowLine(int r, std::string_view line, std::string_view tail, std::span<const uint32_t> cells,
-                      int stylesOf) {
+void Grid::SetRowLine(int r, std::string_view line, std::initializer_list<std::string_view> tail,
+                      std::span<const uint32_t> cells, int stylesOf) {
   CheckRow(r);
   if (stylesOf >= 0) CheckRow(stylesOf);
   GridRow& row = rows_[r];
   const bool counted = largest_.col >= 0;
   const double before = counted ? KeptNumber(row) : 0;
   const size_t n = std::min(cells.size(), static_cast<size_t>(Cols()));
-  const size_t bytes = line.size() + tail.size();
+  size_t bytes = line.size();
+  for (const std::string_view piece : tail) bytes += piece.size();
   // Made first, as TakeTexts makes its block: should that fail, nothing has changed.
   RowCells fresh = RowCells::Fresh(static_cast<size_t>(Cols()), bytes, bytes + kRowTextRoom,
-                                   stylesOf >= 0 ? rows_[stylesOf].cells : row.cells);
-  if (n != 0) std::memcpy(fresh.Texts().data(), cells.data(), n * sizeof(uint32_t));
-  char* const out = fresh.Bytes();
+                                   stylesOf >= 0 ? rows_[stylesOf].cells : row.cells, &lineSlabs_, cells.first(n));
+  char* out = fresh.Bytes();
   if (!line.empty()) std::memcpy(out, line.data(), line.size());
-  if (!tail.empty()) std::memcpy(out + line.size(), tail.data(), tail.size());
+  out += line.size();
+  for (const std::string_view piece : tail) {
+    if (!piece.empty()) std::memcpy(out, piece.data(), piece.size());
+    out += piece.size();
+  }
   ReleaseTexts(row);
   row.cells = std::move(fresh);
   if (counted) Recount(before, KeptNumber(row));
@@ -454,7 +459,7 @@ void Grid::AddItem(std::string_view item, int index) {
     throw;
   }
   if (largest_.col >= 0) Recount(0, KeptNumberIn(std::span<const std::string_view>(fields)));
-  AfterShapeChange();
+  AfterRowsChange(index, index + 1, kNoNode);
   Tell(kAspectRowsInserted, index, -1, index, -1);
 }
 
@@ -463,11 +468,11 @@ void Grid::RemoveItem(int r) {
   SettleNumbers();
   CancelEditSilently();
   ++textVersion_;
+  const int gone = LeastNodeLevel(static_cast<size_t>(r), static_cast<size_t>(r) + 1);
   Uncount(static_cast<size_t>(r), static_cast<size_t>(r) + 1);
   ReleaseTexts(rows_[r]);
   rows_.Erase(static_cast<size_t>(r), 1);
-  fixedRows_ = std::min(fixedRows_, Rows());
-  AfterShapeChange();
+  AfterRowsChange(r, r, gone);
   Tell(kAspectRowsRemoved, r, -1, r, -1);
 }
 
@@ -497,7 +502,7 @@ void Grid::InsertRows(int index, int count) {
   ++textVersion_;
   rows_.Insert(static_cast<size_t>(index), static_cast<size_t>(count));
   Restamp(static_cast<size_t>(index), static_cast<size_t>(index + count));
-  AfterShapeChange();
+  AfterRowsChange(index, index + count, kNoNode);
   Tell(kAspectRowsInserted, index, -1, index + count - 1, -1);
 }
 
@@ -507,11 +512,11 @@ void Grid::RemoveItems(int r, int count) {
   SettleNumbers();
   CancelEditSilently();
   ++textVersion_;
+  const int gone = LeastNodeLevel(static_cast<size_t>(r), static_cast<size_t>(r + count));
   Uncount(static_cast<size_t>(r), static_cast<size_t>(r + count));
   ReleaseTexts(static_cast<size_t>(r), static_cast<size_t>(r + count));
   rows_.Erase(static_cast<size_t>(r), static_cast<size_t>(count));
-  fixedRows_ = std::min(fixedRows_, Rows());
-  AfterShapeChange();
+  AfterRowsChange(r, r, gone);
   Tell(kAspectRowsRemoved, r, -1, r + count - 1, -1);
 }
 
@@ -641,6 +646,14 @@ void Grid::SetRowOrder(int first, std::span<const int> from) {
 
 void Grid::AfterShapeChange() {
   InvalidateOutline();
+  ClampCurrent();
+}
+
+void Grid::AfterRowsChange(int first, int end, int gone) {
+  const int fixed = fixedRows_;
+  fixedRows_ = std::min(fixedRows_, Rows());
+  if (fixedRows_ != fixed) InvalidateOutline();
+  else OutlineChanged(first, end, gone);
   ClampCurrent();
 }
 

@@ -27,6 +27,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <span>
@@ -85,12 +86,12 @@ class Grid : public ui::Control {
   // copied one by one.
   void SetRowTexts(int r, std::span<const std::string_view> texts, std::string_view within);
   // The same for a line already cut, the fastest way in: the row's own bytes become `line` and
-  // then `tail` (each at most kMaxLineBytes), and cell c the text LineCell(offset, length) names
-  // in them (0 empty; the columns past cells.size() empty). Each named text lies inside `line`
-  // or inside `tail`, which the caller sees to. The row takes the styles of row `stylesOf`
-  // (-1: it keeps its own), as CopyRowStyles gives them.
-  void SetRowLine(int r, std::string_view line, std::string_view tail, std::span<const uint32_t> cells,
-                  int stylesOf = -1);
+  // then the pieces of `tail` one after another (at most kMaxLineBytes in all), and cell c the
+  // text LineCell(offset, length) names in them (0 empty; the columns past cells.size() empty).
+  // Each named text lies inside those bytes, which the caller sees to. The row takes the styles
+  // of row `stylesOf` (-1: it keeps its own), as CopyRowStyles gives them.
+  void SetRowLine(int r, std::string_view line, std::initializer_list<std::string_view> tail,
+                  std::span<const uint32_t> cells, int stylesOf = -1);
   static constexpr size_t kMaxLineBytes = cell_text::kMaxLength;
   static constexpr uint32_t LineCell(size_t offset, size_t length) { return cell_text::Own(offset, length); }
   static constexpr std::string_view LineCellText(std::string_view bytes, uint32_t cell) {
@@ -495,12 +496,26 @@ class Grid : public ui::Control {
 
   // Silent repairs after code changed the shape: nothing fires.
   void AfterShapeChange();
+  // After rows first .. end - 1 were put in, or rows taken out at first (end == first) of which
+  // `gone` is the least node level (kNoNode none): the fixed rows kept within the rows, the
+  // outline and the current cell repaired.
+  void AfterRowsChange(int first, int end, int gone);
   // `count` empty rows at index, without the numbers' settling (the callers' part).
   void InsertRows(int index, int count);
   void ClampCurrent();
   void CancelEditSilently();
   void InvalidateOutline() { outlineDirty_ = true; }
   void RebuildOutline() const;
+  // Rows first .. end - 1 stand changed (new, or their node changed), or rows were taken out at
+  // first (end == first); `level` is the least outline level of the nodes among the rows that
+  // changed, before and after (kNoNode none). Only the rows whose chain of open nodes that can
+  // change are passed over again.
+  static constexpr int kNoNode = 0x7fffffff;
+  void OutlineChanged(int first, int end, int level);
+  // The least level of the nodes among rows first .. last - 1 (kNoNode none).
+  int LeastNodeLevel(size_t first, size_t last) const;
+  // A row's level as a node's (one of the greatest level still counts as a node).
+  static int NodeLevel(const GridRow& row) { return row.outlineLevel < kNoNode ? row.outlineLevel : kNoNode - 1; }
   bool HiddenByOutline(int r) const;
   double StoredRowHeight(int r) const;
   double DrawnColWidth(int c) const;
@@ -590,6 +605,8 @@ class Grid : public ui::Control {
 
   TextPool texts_;
   RowStore rows_;
+  // The blocks of rows set from lines (a file's rows, one after another) are cut from slabs.
+  RowSlab::Cutter lineSlabs_;
   // The numbers LargestNumber keeps: column `col` (-1 none) of every row, those above `floor`.
   struct Largest {
     int col = -1;
@@ -652,8 +669,7 @@ class Grid : public ui::Control {
   int mergeCells_ = kMergeNever;
   int outlineBar_ = kOutlineBarNone;
   int outlineCol_ = 0;
-  mutable std::vector<char> outlineHidden_;
-  mutable bool outlineDirty_ = true;
+  mutable bool outlineDirty_ = true;  // the rows' outlineShade is not the outline's
   // The rows that are nodes hiding rows: while there are none, no row is hidden by the outline
   // and rows put in or taken out need no new outline.
   int hidingNodes_ = 0;

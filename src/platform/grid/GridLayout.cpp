@@ -89,12 +89,15 @@ bool Grid::IsSubtotal(int r) const {
   return rows_[r].isSubtotal;
 }
 
+// A node made, unmade, moved to another level, collapsed or expanded: the outline is passed over
+// whole when next asked for. Nodes change many at a time (a level hidden, the outline form put on),
+// and one pass then serves them all; rows put in or taken out pass over only what they change.
 void Grid::SetIsSubtotal(int r, bool node) {
   CheckRow(r);
-  const bool hid = HidesRows(rows_[r]);
+  const bool hid = HidesRows(rows_[r]), was = rows_[r].isSubtotal;
   rows_[r].isSubtotal = node;
   hidingNodes_ += (HidesRows(rows_[r]) ? 1 : 0) - (hid ? 1 : 0);
-  InvalidateOutline();
+  if (node != was) InvalidateOutline();
   Tell(kAspectLayout);
 }
 
@@ -105,8 +108,9 @@ int Grid::RowOutlineLevel(int r) const {
 
 void Grid::SetRowOutlineLevel(int r, int level) {
   CheckRow(r);
+  const int was = rows_[r].outlineLevel;
   rows_[r].outlineLevel = level;
-  InvalidateOutline();
+  if (rows_[r].isSubtotal && level != was) InvalidateOutline();
   Tell(kAspectLayout);
 }
 
@@ -119,9 +123,10 @@ void Grid::SetIsCollapsed(int r, int state) {
   CheckRow(r);
   if (state < kOutlineExpanded || state > kOutlineCollapsed) vb::Raise(vb::kInvalidPropertyValue);
   const bool hid = HidesRows(rows_[r]);
+  const int was = rows_[r].outlineState;
   rows_[r].outlineState = state;
   hidingNodes_ += (HidesRows(rows_[r]) ? 1 : 0) - (hid ? 1 : 0);
-  InvalidateOutline();
+  if (rows_[r].isSubtotal && state != was) InvalidateOutline();
   Tell(kAspectLayout);
 }
 
@@ -138,39 +143,126 @@ void Grid::SetOutlineCol(int c) {
   Tell(kAspectLayout);
 }
 
-// One pass over the rows with the chain of open nodes: a row is hidden when a node above it in
-// its chain is collapsed, or, for a detail row, when one shows subtotals only.
-void Grid::RebuildOutline() const {
-  outlineHidden_.assign(rows_.size(), 0);
-  struct Open {
+namespace {
+
+// GridRow::outlineShade: the row hidden; a collapsed node, a node showing subtotals only in the
+// chain of open nodes after the row; the same of its chain without the row itself (a node's
+// enclosing nodes).
+constexpr uint8_t kShadeHidden = 1, kShadeCollapsed = 2, kShadeSubtotals = 4, kShadeAboveCollapsed = 8,
+                  kShadeAboveSubtotals = 16;
+
+// The pass over rows with the chain of open nodes: a row is hidden when a node above it in its
+// chain is collapsed, or, for a detail row, when one shows subtotals only.
+class OutlineWalk {
+ public:
+  // The chain after a row that left `shade`, as counts (its nodes never leave the chain).
+  explicit OutlineWalk(uint8_t shade)
+      : collapsed_((shade & kShadeCollapsed) != 0 ? 1 : 0), subtotalsOnly_((shade & kShadeSubtotals) != 0 ? 1 : 0) {
+    Settle();
+  }
+  void Open(int level, int state) {
+    chain_.push_back({level, state});
+    if (state == kOutlineCollapsed) ++collapsed_;
+    if (state == kOutlineSubtotals) ++subtotalsOnly_;
+    Settle();
+  }
+  void Step(const GridRow& row) {
+    // A detail row leaves the chain as it is: its shade is worked out once a chain.
+    if (!row.isSubtotal) {
+      row.outlineShade = detail_;
+      return;
+    }
+    while (!chain_.empty() && chain_.back().level >= row.outlineLevel) {
+      if (chain_.back().state == kOutlineCollapsed) --collapsed_;
+      if (chain_.back().state == kOutlineSubtotals) --subtotalsOnly_;
+      chain_.pop_back();
+    }
+    const uint8_t above = Hides();
+    Open(row.outlineLevel, row.outlineState);
+    row.outlineShade = static_cast<uint8_t>((above << 2) | Hides() | ((above & kShadeCollapsed) != 0 ? kShadeHidden : 0));
+  }
+
+ private:
+  // What the chain as it stands hides (kShadeCollapsed, kShadeSubtotals).
+  uint8_t Hides() const {
+    return static_cast<uint8_t>((collapsed_ > 0 ? kShadeCollapsed : 0) | (subtotalsOnly_ > 0 ? kShadeSubtotals : 0));
+  }
+  void Settle() {
+    const uint8_t hides = Hides();
+    detail_ = static_cast<uint8_t>(hides | (hides << 2) | (hides != 0 ? kShadeHidden : 0));
+  }
+  struct Node {
     int level;
     int state;
   };
-  std::vector<Open> chain;
-  int collapsed = 0, subtotalsOnly = 0;
-  for (int r = fixedRows_; r < Rows(); ++r) {
-    const GridRow& row = rows_[r];
-    if (row.isSubtotal) {
-      while (!chain.empty() && chain.back().level >= row.outlineLevel) {
-        if (chain.back().state == kOutlineCollapsed) --collapsed;
-        if (chain.back().state == kOutlineSubtotals) --subtotalsOnly;
-        chain.pop_back();
+  std::vector<Node> chain_;
+  int collapsed_ = 0, subtotalsOnly_ = 0;
+  uint8_t detail_ = 0;  // the shade of a detail row under the chain as it stands
+};
+
+}  // namespace
+
+void Grid::RebuildOutline() const {
+  for (int r = 0; r < std::min(fixedRows_, Rows()); ++r) rows_[r].outlineShade = 0;
+  OutlineWalk walk(0);
+  for (int r = fixedRows_; r < Rows(); ++r) walk.Step(rows_[r]);
+  outlineDirty_ = false;
+}
+
+int Grid::LeastNodeLevel(size_t first, size_t last) const {
+  int least = kNoNode;
+  for (size_t r = first; r < last; ++r)
+    if (rows_[r].isSubtotal) least = std::min(least, NodeLevel(rows_[r]));
+  return least;
+}
+
+// A node changed at `level` or deeper moves only the chains of the rows after it up to the next
+// node of at most that level: that node closes every chain entry the change could have opened or
+// closed, so from there on the chains are as they were. The chain at `first` is the one above it
+// that rows of such levels cannot close, taken from the shade of its deepest such node, with the
+// nodes below that found going up; the way up ends early at a node whose enclosing nodes hide
+// nothing (they count for nothing, closed or not).
+void Grid::OutlineChanged(int first, int end, int level) {
+  if (outlineDirty_) return;
+  // With no node hiding rows nothing is asked of the outline: it is passed over when one is.
+  if (hidingNodes_ == 0 || first < fixedRows_) {
+    InvalidateOutline();
+    return;
+  }
+  struct Above {
+    int level, state;
+  };
+  std::vector<Above> above;  // nearest first
+  uint8_t shade = 0;
+  if (level == kNoNode) {
+    if (first > fixedRows_) shade = rows_[first - 1].outlineShade;
+  } else {
+    int least = kNoNode;
+    for (int j = first - 1; j >= fixedRows_; --j) {
+      const GridRow& row = rows_[j];
+      if (!row.isSubtotal || row.outlineLevel >= least) continue;
+      least = row.outlineLevel;
+      if (least < level) {
+        shade = row.outlineShade;
+        break;
       }
-    }
-    outlineHidden_[r] = collapsed > 0 || (!row.isSubtotal && subtotalsOnly > 0);
-    if (row.isSubtotal) {
-      chain.push_back({row.outlineLevel, row.outlineState});
-      if (row.outlineState == kOutlineCollapsed) ++collapsed;
-      if (row.outlineState == kOutlineSubtotals) ++subtotalsOnly;
+      above.push_back({row.outlineLevel, row.outlineState});
+      if ((row.outlineShade & (kShadeAboveCollapsed | kShadeAboveSubtotals)) == 0) break;
     }
   }
-  outlineDirty_ = false;
+  OutlineWalk walk(shade);
+  for (auto node = above.rbegin(); node != above.rend(); ++node) walk.Open(node->level, node->state);
+  for (int r = first; r < Rows(); ++r) {
+    const GridRow& row = rows_[r];
+    if (r >= end && (level == kNoNode || (row.isSubtotal && row.outlineLevel <= level))) break;
+    walk.Step(row);
+  }
 }
 
 bool Grid::HiddenByOutline(int r) const {
   if (hidingNodes_ == 0) return false;
   if (outlineDirty_) RebuildOutline();
-  return outlineHidden_[r] != 0;
+  return (rows_[r].outlineShade & kShadeHidden) != 0;
 }
 
 // ---- Scrolling -----------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,6 +43,100 @@ inline constexpr bool FitsOwn(std::size_t used, std::size_t length) {
   return length <= kMaxLength && used <= kMaxOffset;
 }
 }  // namespace cell_text
+
+// The blocks of rows put in one after another (a file's rows as it is read) are cut from slabs
+// of many rows' blocks: one allocation for many rows instead of one a row. Each block knows its
+// slab, and a slab goes with the last of its blocks: a row owns its block whichever way it was
+// made, and may outlive the grid that made it.
+class RowSlab {
+ public:
+  // A block's first word, before the texts: its slab, null for a block of its own.
+  static constexpr std::size_t kHeadBytes = sizeof(void*);
+  static constexpr std::size_t kBytes = 32 * 1024;
+
+  // A block of `words` 32-bit words on its own (throws bad_alloc).
+  static uint32_t* OwnBlock(std::size_t words) {
+    char* const at = static_cast<char*>(::operator new(kHeadBytes + words * sizeof(uint32_t)));
+    *reinterpret_cast<RowSlab**>(at) = nullptr;
+    return reinterpret_cast<uint32_t*>(at + kHeadBytes);
+  }
+  // A block given back: a block of its own freed, a slab's piece counted off it.
+  static void Release(uint32_t* block) noexcept {
+    if (block == nullptr) return;
+    char* const at = reinterpret_cast<char*>(block) - kHeadBytes;
+    if (RowSlab* const slab = *reinterpret_cast<RowSlab**>(at)) Drop(slab);
+    else ::operator delete(at);
+  }
+
+  // Cuts blocks for rows one after another from a slab it holds, the next slab once that one
+  // is full.
+  class Cutter {
+   public:
+    Cutter() = default;
+    Cutter(const Cutter&) = delete;
+    Cutter& operator=(const Cutter&) = delete;
+    ~Cutter() { Let(); }
+    // A block of `words` 32-bit words (throws bad_alloc); a large one is a block of its own.
+    uint32_t* Cut(std::size_t words) {
+      const std::size_t bytes = kHeadBytes + (words * sizeof(uint32_t) + kHeadBytes - 1) / kHeadBytes * kHeadBytes;
+      if (bytes > kBytes / 8) return OwnBlock(words);
+      if (slab_ == nullptr || slab_->used_ + bytes > kBytes) {
+        RowSlab* const next = new (::operator new(sizeof(RowSlab) + kBytes)) RowSlab();
+        Let();
+        slab_ = next;
+      }
+      char* const at = reinterpret_cast<char*>(slab_ + 1) + slab_->used_;
+      slab_->used_ += bytes;
+      ++slab_->live_;
+      *reinterpret_cast<RowSlab**>(at) = slab_;
+      return reinterpret_cast<uint32_t*>(at + kHeadBytes);
+    }
+    // The slab being cut let go (its blocks keep it while they last).
+    void Let() noexcept {
+      if (slab_ != nullptr) Drop(slab_);
+      slab_ = nullptr;
+    }
+
+   private:
+    RowSlab* slab_ = nullptr;
+  };
+
+ private:
+  RowSlab() = default;
+  static void Drop(RowSlab* slab) noexcept {
+    if (--slab->live_ == 0) {
+      slab->~RowSlab();
+      ::operator delete(slab);
+    }
+  }
+  // The blocks cut from it still held, and one for the cutter while it cuts from it.
+  std::size_t live_ = 1;
+  std::size_t used_ = 0;  // bytes cut, after the slab's own record
+};
+static_assert(sizeof(RowSlab) % RowSlab::kHeadBytes == 0, "a slab's blocks start at whole words");
+
+// A row's block as it owns it: given back to its slab, or freed, when the row lets it go.
+class RowBlock {
+ public:
+  RowBlock() = default;
+  RowBlock(const RowBlock&) = delete;
+  RowBlock& operator=(const RowBlock&) = delete;
+  RowBlock(RowBlock&& o) noexcept : words_(o.words_) { o.words_ = nullptr; }
+  RowBlock& operator=(RowBlock&& o) noexcept {
+    std::swap(words_, o.words_);
+    return *this;
+  }
+  ~RowBlock() { RowSlab::Release(words_); }
+  uint32_t* get() const { return words_; }
+  void reset(uint32_t* words) noexcept {
+    RowSlab::Release(words_);
+    words_ = words;
+  }
+  friend void swap(RowBlock& a, RowBlock& b) noexcept { std::swap(a.words_, b.words_); }
+
+ private:
+  uint32_t* words_ = nullptr;
+};
 
 // The cells of one row: what each holds of its text (above) and its style id (StyleTable; 0
 // none), by column, then the bytes of the texts the row holds itself, in one block of memory: a
@@ -94,10 +189,14 @@ class RowCells {
 
   // A row of `columns` empty texts holding `bytes` bytes of its own in room for `room` (at least
   // `bytes`), and the styles of `from`. Throws (bad_alloc) before changing anything.
-  static RowCells Fresh(std::size_t columns, std::size_t bytes, std::size_t room, const RowCells& from) {
+  // A cutter given cuts the block from its slab.
+  // The first texts are `texts` where given (at most `columns` of them).
+  static RowCells Fresh(std::size_t columns, std::size_t bytes, std::size_t room, const RowCells& from,
+                        RowSlab::Cutter* cutter = nullptr, std::span<const uint32_t> texts = {}) {
     RowCells fresh;
-    fresh.Allocate(std::max<std::size_t>(columns, from.styleCount_), room);
-    std::fill_n(fresh.block_.get(), columns, 0u);
+    fresh.Allocate(std::max<std::size_t>(columns, from.styleCount_), room, cutter);
+    if (!texts.empty()) std::memcpy(fresh.block_.get(), texts.data(), texts.size() * sizeof(uint32_t));
+    std::fill_n(fresh.block_.get() + texts.size(), columns - texts.size(), 0u);
     fresh.textCount_ = static_cast<uint32_t>(columns);
     std::copy_n(from.block_.get() + from.width_, from.styleCount_, fresh.block_.get() + fresh.width_);
     fresh.styleCount_ = from.styleCount_;
@@ -145,16 +244,17 @@ class RowCells {
   void Free() { *this = RowCells(); }
 
  private:
-  // An empty block for `columns` texts and styles and at least `bytes` bytes.
-  void Allocate(std::size_t columns, std::size_t bytes) {
+  // An empty block for `columns` texts and styles and at least `bytes` bytes (cut by `cutter`
+  // where one is given). Throws (bad_alloc) before changing anything.
+  void Allocate(std::size_t columns, std::size_t bytes, RowSlab::Cutter* cutter = nullptr) {
     const std::size_t byteWords = (bytes + sizeof(uint32_t) - 1) / sizeof(uint32_t);
     const std::size_t words = columns * 2 + byteWords;
-    block_.reset(words == 0 ? nullptr : new uint32_t[words]);
+    block_.reset(words == 0 ? nullptr : cutter != nullptr ? cutter->Cut(words) : RowSlab::OwnBlock(words));
     width_ = static_cast<uint32_t>(columns);
     byteRoom_ = static_cast<uint32_t>(byteWords * sizeof(uint32_t));
   }
   void Swap(RowCells& o) noexcept {
-    std::swap(block_, o.block_);
+    swap(block_, o.block_);
     std::swap(width_, o.width_);
     std::swap(textCount_, o.textCount_);
     std::swap(styleCount_, o.styleCount_);
@@ -162,7 +262,7 @@ class RowCells {
     std::swap(byteRoom_, o.byteRoom_);
   }
   // texts in [0, width_), styles in [width_, 2 width_), then byteCount_ bytes of byteRoom_
-  std::unique_ptr<uint32_t[]> block_;
+  RowBlock block_;
   uint32_t width_ = 0;
   uint32_t textCount_ = 0;
   uint32_t styleCount_ = 0;
@@ -187,6 +287,9 @@ struct GridRow {
   bool isSubtotal = false;
   bool selected = false;                           // list-box selection
   bool merge = false;                              // MergeRow
+  // The outline's pass as it left the row (Grid::RebuildOutline): hidden, and what the chain of
+  // open nodes after the row hides. Goes with the row, so rows put in or taken out move none.
+  mutable uint8_t outlineShade = 0;
 
   uint32_t TextId(int c) const {
     const std::span<const uint32_t> texts = cells.Texts();

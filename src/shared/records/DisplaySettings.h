@@ -14,7 +14,9 @@
 //
 // Colours are &H00BBGGRR; negative values are system colours (&H80000000 + index).
 // The arrays keep their legacy bounds, so a level or column out of range raises error 9.
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/vb/Array.h"
@@ -85,5 +87,14 @@ struct DisplaySettings {
   int16_t LockGridRows = 0;
   int16_t PriceItemsByUnitPrice = 0;
 };
+
+// The alignment the worksheet gives a row's name by the row's level and quota number (Val of
+// their cells): an item row's of its level, a quota row's; none for a row that is neither (it
+// keeps its own).
+inline std::optional<int> NameAlignmentOf(double level, double quota, const DisplaySettings& display) {
+  if (level > 0 && level < 50) return display.LevelNameAlignment[static_cast<long>(std::lround(level))];
+  if (quota >= 1) return display.LevelNameAlignment[kQuotaRowLevel];
+  return std::nullopt;
+}
 
 }  // namespace hyd

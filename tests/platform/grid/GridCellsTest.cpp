@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <set>
 #include <span>
 #include <string>
@@ -567,6 +568,82 @@ TEST(GridCells, BadSettingsRaise380) {
   } catch (const vb::Error& e) {
     EXPECT_EQ(e.Number(), 380);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Rows set from lines share slabs of memory: each row keeps its texts whatever happens to the
+// rows cut from the same slab, and to the grid. Lines of every size (one past what a slab cuts,
+// which takes a block of its own), rows taken out, moved, set anew, widened, emptied, and rows
+// that live on in a second grid's place after the first is gone; each checked against the texts
+// it was given.
+TEST(GridCells, RowsSetFromLinesKeepTheirTextsWhateverBecomesOfTheRowsBesideThem) {
+  constexpr int kCols = 4;
+  std::vector<std::vector<std::string>> want;  // by row
+  auto check = [&want](const grid::Grid& g) {
+    ASSERT_EQ(g.Rows(), static_cast<int>(want.size()));
+    for (int r = 0; r < g.Rows(); ++r)
+      for (int c = 0; c < g.Cols(); ++c) {
+        const std::string expected = c < static_cast<int>(want[r].size()) ? want[r][c] : "";
+        ASSERT_EQ(std::string_view(g.TextMatrix(r, c)), expected) << "row " << r << " column " << c;
+      }
+  };
+  auto setLine = [&want](grid::Grid& g, int r, int seed) {
+    // Cell 0 and 1 from the line, cell 2 from the tail's two pieces, cell 3 empty.
+    const std::string line = "r" + std::to_string(seed) + "|" + std::string(static_cast<std::size_t>(seed % 97) * 50, 'x');
+    const std::string first = "t" + std::to_string(seed), second = "!";
+    const std::size_t bar = line.find('|');
+    const uint32_t cells[] = {grid::Grid::LineCell(0, bar), grid::Grid::LineCell(bar + 1, line.size() - bar - 1),
+                              grid::Grid::LineCell(line.size(), first.size() + second.size())};
+    g.SetRowLine(r, line, {first, second}, cells);
+    want[static_cast<std::size_t>(r)] = {line.substr(0, bar), line.substr(bar + 1), first + second, ""};
+  };
+  const auto kept = std::make_unique<grid::Grid>();
+  {
+    grid::Grid g;
+    g.SetCols(kCols);
+    g.SetRows(3000);
+    want.assign(3000, {});
+    for (int r = 0; r < g.Rows(); ++r) setLine(g, r, r);
+    check(g);
+    // Every other block of ten rows taken out, the rows left reversed, some set again.
+    for (int r = g.Rows() / 10 * 10 - 10; r >= 0; r -= 20) {
+      g.RemoveItems(r, 10);
+      want.erase(want.begin() + r, want.begin() + r + 10);
+    }
+    std::vector<int> order(static_cast<std::size_t>(g.Rows()));
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(order.size() - 1 - i);
+    g.SetRowOrder(0, order);
+    std::reverse(want.begin(), want.end());
+    for (int r = 0; r < g.Rows(); r += 7) {
+      g.SetRowTexts(r, std::vector<std::string>{"a" + std::to_string(r), "b"});
+      want[static_cast<std::size_t>(r)] = {"a" + std::to_string(r), "b"};
+    }
+    for (int r = 3; r < g.Rows(); r += 11) setLine(g, r, r + 5000);
+    check(g);
+    g.SetCols(kCols + 3);  // every row's block made wider
+    for (int r = 5; r < g.Rows(); r += 13) {
+      g.SetTextMatrix(r, kCols + 1, "wide");
+      want[static_cast<std::size_t>(r)].resize(kCols + 2);
+      want[static_cast<std::size_t>(r)][kCols + 1] = "wide";
+    }
+    check(g);
+    // A second grid fills from the first one's rows, then outlives it.
+    kept->SetCols(g.Cols());
+    kept->SetRows(g.Rows());
+    for (int r = 0; r < g.Rows(); ++r) {
+      std::vector<std::string> texts;
+      for (int c = 0; c < g.Cols(); ++c) texts.emplace_back(g.TextMatrix(r, c));
+      kept->SetRowTexts(r, std::move(texts));
+    }
+    const std::vector<std::vector<std::string>> copied = want;
+    g.Clear();
+    for (int r = 0; r < 40; ++r) setLine(g, r, r + 9000);
+    want = copied;
+  }
+  check(*kept);
 }
 
 }  // namespace

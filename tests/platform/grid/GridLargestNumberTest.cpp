@@ -76,7 +76,7 @@ TEST(GridLargestNumber, AgreesWithTheWalkThroughRandomChanges) {
             const std::string line = "ab", tail = text();
             const uint32_t cells[] = {grid::Grid::LineCell(0, 1), grid::Grid::LineCell(1, 1),
                                       grid::Grid::LineCell(2, tail.size())};
-            g.SetRowLine(r, line, tail, cells);
+            g.SetRowLine(r, line, {tail}, cells);
           } else {
             const std::string line = "x\t" + text();
             const std::string_view views[] = {std::string_view(line).substr(0, 1), "y",

@@ -1,7 +1,14 @@
 // Sizes, hidden rows and columns, outline collapse, scrolling and cell geometry.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "platform/grid/Grid.h"
+#include "RandomRowOrder.h"
 
 namespace {
 
@@ -180,6 +187,105 @@ TEST_F(GridOutline, KeysStepOverCollapsedRows) {
   g.SetRow(2);
   g.UserKeyDown(ui::kKeyDown);
   EXPECT_EQ(g.Row(), 5);
+}
+
+
+// Hidden by the outline, worked out from the nodes above the row alone: a node is in the row's
+// chain when no node between them (nor the row itself, when it is a node) is of its level or
+// less; the row is hidden by a collapsed one, and, a detail row, by one showing subtotals only.
+bool HiddenByNodesAbove(const Grid& g, int r) {
+  int64_t least = g.IsSubtotal(r) ? g.RowOutlineLevel(r) : INT64_MAX;
+  for (int j = r - 1; j >= g.FixedRows(); --j) {
+    if (!g.IsSubtotal(j) || g.RowOutlineLevel(j) >= least) continue;
+    least = g.RowOutlineLevel(j);
+    if (g.IsCollapsed(j) == grid::kOutlineCollapsed) return true;
+    if (g.IsCollapsed(j) == grid::kOutlineSubtotals && !g.IsSubtotal(r)) return true;
+  }
+  return false;
+}
+
+// Rows put in and taken out (one, a block, a block put back as it was), nodes made and unmade,
+// their levels changed, collapsed, shown as subtotals and expanded, blocks reordered: the rows
+// shown after every step are those the nodes above each row give.
+TEST(GridOutlineWalk, ShownRowsFollowEveryStep) {
+  std::mt19937 random(20261220);
+  auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  Grid g;
+  g.SetRows(40);
+  g.SetOutlineBar(grid::kOutlineBarComplete);
+  // Now and then a node of the greatest levels, which no level closes but its own.
+  const auto randomLevel = [&] { return pick(20) == 0 ? INT_MAX - pick(2) : 1 + pick(4); };
+  const auto randomNode = [&](int r) {
+    g.SetIsSubtotal(r, true);
+    g.SetRowOutlineLevel(r, randomLevel());
+  };
+  for (int r = 1; r < g.Rows(); ++r)
+    if (pick(3) == 0) randomNode(r);
+  struct Kept {
+    bool node;
+    int level, state;
+  };
+  for (int step = 0; step < 3000; ++step) {
+    const int rows = g.Rows(), r = 1 + pick(rows - 1);
+    switch (pick(10)) {
+      case 0:
+      case 1: {
+        const int state = pick(3);
+        if (pick(2) == 0) g.SetIsCollapsed(r, state);
+        else g.UserToggleNode(r);
+        break;
+      }
+      case 2:
+        if (rows < 80) {
+          if (pick(2) == 0) g.AddItem("", r);
+          else g.AddItems(r, 1 + pick(5));
+        }
+        break;
+      case 3:
+        if (rows > 10) {
+          if (pick(2) == 0) g.RemoveItem(r);
+          else g.RemoveItems(r, std::min(rows - r, 1 + pick(5)));
+        }
+        break;
+      case 4: {
+        // A block taken out and put back as it was, as undo puts back a deletion.
+        const int count = std::min(rows - r, 1 + pick(8));
+        std::vector<Kept> kept;
+        for (int k = r; k < r + count; ++k) kept.push_back({g.IsSubtotal(k), g.RowOutlineLevel(k), g.IsCollapsed(k)});
+        g.RemoveItems(r, count);
+        EXPECT_EQ(g.IsRowShown(std::min(r, g.Rows() - 1)), !HiddenByNodesAbove(g, std::min(r, g.Rows() - 1)));
+        for (int k = 0; k < count; ++k) {
+          g.AddItem("", r + k);
+          g.SetIsSubtotal(r + k, kept[static_cast<size_t>(k)].node);
+          g.SetRowOutlineLevel(r + k, kept[static_cast<size_t>(k)].level);
+          g.SetIsCollapsed(r + k, kept[static_cast<size_t>(k)].state);
+        }
+        break;
+      }
+      case 5:
+        if (g.IsSubtotal(r)) g.SetIsSubtotal(r, false);
+        else randomNode(r);
+        break;
+      case 6: g.SetRowOutlineLevel(r, randomLevel()); break;
+      case 7:
+        if (rows > 4) gridtest::ShuffleRowBlock(g, rows, pick, random);
+        break;
+      case 8: g.SetRows(std::max(10, std::min(80, rows + pick(7) - 3))); break;
+      default: {
+        // Every node expanded: no node hides rows, then one collapsed again.
+        for (int k = 1; k < rows; ++k) g.SetIsCollapsed(k, grid::kOutlineExpanded);
+        EXPECT_TRUE(g.IsRowShown(r));
+        g.SetIsCollapsed(r, grid::kOutlineCollapsed);
+        break;
+      }
+    }
+    std::string shown, expected;
+    for (int k = 0; k < g.Rows(); ++k) {
+      shown += g.IsRowShown(k) ? '1' : '0';
+      expected += HiddenByNodesAbove(g, k) ? '0' : '1';
+    }
+    ASSERT_EQ(shown, expected) << "step " << step;
+  }
 }
 
 }  // namespace
