@@ -154,6 +154,11 @@ class ComposedLine {
   // each into the line first would cost what the grid's own copy does).
   void WriteTo(grid::Grid& g, int r) {
     if (used_ == 0) return WriteViews(g, r);
+    WriteLine(g, r);
+  }
+
+ private:
+  [[gnu::noinline]] void WriteLine(grid::Grid& g, int r) {
     std::array<std::uint32_t, N> cells{};
     std::uint64_t copied = 0;
     std::size_t extra = 0;
@@ -186,8 +191,6 @@ class ComposedLine {
     }
     g.SetRowLine(r, std::string_view(bytes_.data(), used_), {}, std::span<const std::uint32_t>(cells));
   }
-
- private:
   static_assert(N <= 64, "a bit a cell");
   enum Kind : std::uint8_t { kOwned, kInLine };  // of a cell that is no view
   static std::size_t Index(int c) { return static_cast<std::size_t>(c); }
