@@ -8,6 +8,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/grid/Grid.h"
 #include "platform/vb/Numbers.h"
@@ -54,6 +55,102 @@ TEST(TablePlainText, TheSameTextAsCStrForManyAmounts) {
   }
 }
 
+// The tables' floor is std::floor, bit for bit, the sign of a zero included.
+TEST(TablePlainText, FloorIsStdFloor) {
+  const double big = 4503599627370496.0;  // 2^52: from there on every double is whole
+  std::vector<double> cases = {0.0, -0.0, 0.5, -0.5, 1, -1, 1.5, -1.5, 0.49999999999999994, -0.49999999999999994,
+                               big, -big, big - 0.5, -(big - 0.5), big * 2 + 2, -(big * 2 + 2), 1e300, -1e300,
+                               std::numeric_limits<double>::denorm_min(), -std::numeric_limits<double>::denorm_min(),
+                               std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+  std::mt19937_64 random(20261221);
+  for (int i = 0; i < 100000; ++i) {
+    const double scale = std::pow(10.0, static_cast<double>(random() % 20) - 3);
+    cases.push_back((static_cast<double>(random() % 2000001) - 1000000) / 1000000 * scale * 100 + 0.50001);
+  }
+  for (double y : cases) {
+    const double mine = hyd::tables::Floor(y), theirs = std::floor(y);
+    ASSERT_EQ(mine, theirs) << y;
+    ASSERT_EQ(std::signbit(mine), std::signbit(theirs)) << y;
+  }
+  EXPECT_TRUE(std::isnan(hyd::tables::Floor(std::nan(""))));
+}
+
+// Figures written in a composed line's own bytes (no string of their own) are the plain texts,
+// the general expansion included, and stay so as the line grows past its first room and is
+// written into a grid beside views and texts of its own.
+TEST(TablePlainText, ALinesFiguresAreThePlainTexts) {
+  constexpr int kCells = 60;  // 60 figures of up to 20 bytes: more than the line's first room
+  std::mt19937_64 random(20261220);
+  grid::Grid g;
+  g.SetCols(kCells + 2);
+  g.SetRows(2);
+  hyd::tables::ComposedLine<kCells + 2> line;
+  for (int round = 0; round < 2000; ++round) {
+    line.Clear();
+    std::vector<std::string> expected(kCells + 2);
+    for (int c = 0; c < kCells; ++c) {
+      const double scale = std::pow(10.0, static_cast<double>(random() % 16) - 3);
+      const double raw = (static_cast<double>(random() % 2000001) - 1000000) / 1000000 * scale;
+      switch (c % 4) {
+        case 0:  // an amount to the cent, from its whole cents
+          line.PutPlainCents(c, Cents(raw), hyd::tables::WholeCents(raw));
+          expected[c] = vb::CStr(Cents(raw));
+          break;
+        case 1:  // any value: the general expansion where it is no amount
+          line.PutPlain(c, raw);
+          expected[c] = vb::CStr(raw);
+          break;
+        case 2:  // texts and figures joined in one cell
+          line.Begin(c);
+          line.Add("-0.5");
+          line.Add("=");
+          line.AddPlain(raw);
+          expected[c] = "-0.5=" + vb::CStr(raw);
+          break;
+        default:  // a value beyond the short way's reach, from its cents
+          line.PutPlainCents(c, Cents(raw * 1e13), hyd::tables::WholeCents(raw * 1e13));
+          expected[c] = vb::CStr(Cents(raw * 1e13));
+      }
+    }
+    line.Put(kCells, "a view");
+    line.Own(kCells + 1) = "its own";
+    expected[kCells] = "a view";
+    expected[kCells + 1] = "its own";
+    line.WriteTo(g, 1);
+    for (int c = 0; c < kCells + 2; ++c) {
+      ASSERT_EQ(line.Text(c), expected[c]) << round << " " << c;
+      ASSERT_EQ(g.TextMatrix(1, c), expected[c]) << round << " " << c;
+    }
+  }
+}
+
+// A line written into a grid: views, its own texts, texts composed in its bytes and views of
+// those alike; and a line longer than a row's own bytes, whose long texts the grid places itself.
+TEST(TablePlainText, ALineWrittenIntoAGridHoldsEveryText) {
+  grid::Grid g;
+  g.SetCols(6);
+  g.SetRows(3);
+  const std::string longView(20000, 'a');
+  for (const std::size_t longOwn : {std::size_t{10}, std::size_t{20000}}) {
+    hyd::tables::ComposedLine<6> line;
+    line.Clear();
+    line.Put(0, "view");
+    line.Own(1) = std::string(longOwn, 'b');
+    line.PutPlain(2, 1234.5);
+    line.Put(3, line.Text(2));  // a view of the line's own bytes
+    line.Put(4, longOwn > 10 ? std::string_view(longView) : std::string_view("short"));
+    line.WriteTo(g, 1);
+    EXPECT_EQ(g.TextMatrix(1, 0), "view");
+    EXPECT_EQ(g.TextMatrix(1, 1), std::string(longOwn, 'b'));
+    EXPECT_EQ(g.TextMatrix(1, 2), "1234.5");
+    EXPECT_EQ(g.TextMatrix(1, 3), "1234.5");
+    EXPECT_EQ(g.TextMatrix(1, 4), longOwn > 10 ? longView : std::string("short"));
+    EXPECT_EQ(g.TextMatrix(1, 5), "");
+    EXPECT_EQ(g.TextMatrix(0, 0), "");  // no other row touched
+    EXPECT_EQ(g.TextMatrix(2, 0), "");
+  }
+}
+
 // The closing pass of the number columns leaves most cells as they stand without reading them:
 // whatever it skips must be what the long way (an exact "0" emptied, a value between 0 and 1 given
 // its "0") gives, for texts that look like plain numbers and are not.
@@ -72,13 +169,18 @@ TEST(TableClosingPass, EveryCellAsTheLongWayShowsIt) {
     EXPECT_EQ(g.TextMatrix(r, 0), longWay) << "\"" << cell << "\"";
     // A row composed with its numbers finished gives the same, from a view of another text and
     // from a text of the line's own alike.
-    hyd::tables::ComposedLine<2> line;
+    hyd::tables::ComposedLine<3> line;
+    line.Clear();
     line.Put(0, cell);
     line.Own(1) = cell;
+    line.Begin(2);
+    line.Add(cell);
     line.Finish(0);
     line.Finish(1);
+    line.Finish(2);
     EXPECT_EQ(line.Text(0), longWay) << "view \"" << cell << "\"";
     EXPECT_EQ(line.Text(1), longWay) << "own \"" << cell << "\"";
+    EXPECT_EQ(line.Text(2), longWay) << "in the line \"" << cell << "\"";
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the number readers and writers share: the powers of ten a double holds exactly, and
-// decimal digits written two a step.
+// decimal digits written four a step.
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 namespace vb {
@@ -18,8 +19,22 @@ inline constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+// "0000" to "9999", four characters each (no terminator).
+struct DigitQuads {
+  char text[10000][4];
+  constexpr DigitQuads() : text{} {
+    for (int i = 0; i < 10000; ++i) {
+      text[i][0] = static_cast<char>('0' + i / 1000);
+      text[i][1] = static_cast<char>('0' + i / 100 % 10);
+      text[i][2] = static_cast<char>('0' + i / 10 % 10);
+      text[i][3] = static_cast<char>('0' + i % 10);
+    }
+  }
+};
+inline constexpr DigitQuads kDigitQuads{};
+
 // The decimal digits of a (at least one) written backwards so that they end just before `end`;
-// returns where they begin. Two digits a step, in 32 bits where a fits.
+// returns where they begin. Four digits a step, in 32 bits where a fits.
 template <typename Unsigned>
 char* DigitsBefore(Unsigned a, char* end) {
   static_assert(std::is_unsigned_v<Unsigned>);
@@ -27,17 +42,27 @@ char* DigitsBefore(Unsigned a, char* end) {
     if (a <= 0xFFFFFFFFu) return DigitsBefore(static_cast<std::uint32_t>(a), end);
   }
   char* p = end;
-  while (a >= 100) {
-    const unsigned two = static_cast<unsigned>(a % 100);
-    a /= 100;
-    *--p = kDigitPairs[2 * two + 1];
-    *--p = kDigitPairs[2 * two];
+  while (a >= 10000) {
+    const unsigned four = static_cast<unsigned>(a % 10000);
+    a /= 10000;
+    p -= 4;
+    std::memcpy(p, kDigitQuads.text[four], 4);
   }
-  if (a >= 10) {
-    *--p = kDigitPairs[2 * a + 1];
-    *--p = kDigitPairs[2 * a];
+  // The first one to four digits, without the quad's leading zeros.
+  const char* const quad = kDigitQuads.text[a];
+  if (a >= 100) {
+    if (a >= 1000) {
+      p -= 4;
+      std::memcpy(p, quad, 4);
+    } else {
+      p -= 3;
+      std::memcpy(p, quad + 1, 3);
+    }
+  } else if (a >= 10) {
+    p -= 2;
+    std::memcpy(p, quad + 2, 2);
   } else {
-    *--p = static_cast<char>('0' + a);
+    *--p = quad[3];
   }
   return p;
 }

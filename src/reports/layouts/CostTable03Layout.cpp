@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <span>
 #include <string>
 #include <string_view>
@@ -132,7 +133,8 @@ struct SumsCode {
   std::string_view place;
   double figure = std::nan("");
 
-  explicit SumsCode(std::string_view cell) {
+  // Without `withFigure` the figure is left unread (NaN): the place alone.
+  explicit SumsCode(std::string_view cell, bool withFigure = true) {
     const std::string_view code = calc::TrimmedView(cell);
     const std::size_t eq = code.find('=');
     const std::string_view at = code.substr(0, eq);
@@ -140,7 +142,7 @@ struct SumsCode {
     if (eq != std::string_view::npos) {
       const std::string_view x = code.substr(eq + 1);
       if (!PlainNumber(x)) return;
-      figure = calc::NumberOf(x);
+      if (withFigure) figure = calc::NumberOf(x);
     }
     place = at;
   }
@@ -259,9 +261,7 @@ class CostTable03Layout::PrintedRows {
     const std::size_t count = static_cast<std::size_t>(rows_);
     kind_.assign(count, Kind::kOwn);
     owner_.assign(count, kLoose);
-    given_.assign(count, std::nan(""));
-    read_.resize(count);
-    printed_.resize(count);
+    slot_.assign(count, 0);
     state_.assign(count, kUnread);
     // The groups, by the sums column: each row's head, the rows in no group for a total row.
     struct Open {
@@ -271,9 +271,8 @@ class CostTable03Layout::PrintedRows {
     std::vector<Open> open;
     std::vector<int> members(count, 0);
     for (int r = 1; r < rows_; ++r) {
-      const SumsCode code(Cell(RowTextsOf(r), tables::kCostTable03SumsColumn));
+      const SumsCode code(Cell(RowTextsOf(r), tables::kCostTable03SumsColumn), false);
       const std::size_t i = static_cast<std::size_t>(r);
-      given_[i] = code.figure;
       if (!code.place.empty()) {
         const double v = calc::NumberOf(code.place);
         double closes = v;  // a group of this level or deeper ends here
@@ -314,7 +313,7 @@ class CostTable03Layout::PrintedRows {
     static const PrintedRow kNothing;
     if (r < 1 || r >= rows_) return kNothing;
     Need(r);
-    return printed_[static_cast<std::size_t>(r)];
+    return printed_[slot_[static_cast<std::size_t>(r)]];
   }
 
  private:
@@ -367,11 +366,14 @@ class CostTable03Layout::PrintedRows {
     });
     for (int w : wanted) {
       const std::size_t i = static_cast<std::size_t>(w);
-      read_[i] = AmountCellsOf(w);
-      printed_[i] = Sums(w, MembersOf(w));
+      slot_[i] = read_.size();
+      read_.push_back(AmountCellsOf(w));
+      printed_.push_back(Sums(w, MembersOf(w)));
       state_[i] = kDone;
     }
   }
+
+  const AmountCells& Read(int r) const { return read_[slot_[static_cast<std::size_t>(r)]]; }
 
   AmountCells AmountCellsOf(int r) const {
     const grid::RowTextsView texts = RowTextsOf(r);
@@ -383,8 +385,8 @@ class CostTable03Layout::PrintedRows {
   // Row r's printed figures: its own where it adds no rows, else each column the sum of its
   // rows' printed figures where the grid's figure is their sum.
   PrintedRow Sums(int r, std::span<const int> rowsIn) const {
-    const AmountCells& c = read_[static_cast<std::size_t>(r)];
-    if (rowsIn.empty()) return PrintedOwn(c, given_[static_cast<std::size_t>(r)]);
+    const AmountCells& c = Read(r);
+    if (rowsIn.empty()) return PrintedOwn(c, SumsCode(Cell(RowTextsOf(r), tables::kCostTable03SumsColumn)).figure);
     PrintedRow o;
     o.figures = c.Figures();
     // The figure of column i as the sum of the rows' printed figures, where the grid's figure is
@@ -392,8 +394,8 @@ class CostTable03Layout::PrintedRows {
     auto down = [&](std::size_t i) {
       double held = 0, sum = 0;
       for (int m : rowsIn) {
-        held += read_[static_cast<std::size_t>(m)].Value(i);
-        sum += PrintedValue(printed_[static_cast<std::size_t>(m)].figure[i]);
+        held += Read(m).Value(i);
+        sum += PrintedValue(printed_[slot_[static_cast<std::size_t>(m)]].figure[i]);
       }
       o.figure[i] = std::fabs(c.Value(i) - held) < 0.5 ? sum : Rounded(c.Value(i));
     };
@@ -422,9 +424,10 @@ class CostTable03Layout::PrintedRows {
   std::vector<int> loose_;        // the rows in no group, in order
   std::vector<int> firstMember_;  // by head: where its rows begin in memberRows_
   std::vector<int> memberRows_;
-  std::vector<double> given_;
-  std::vector<AmountCells> read_;
-  std::vector<PrintedRow> printed_;
+  // The rows worked out, in the order they were: a sheet asks for a few dozen of a table's rows.
+  std::vector<std::size_t> slot_;  // by row: where its cells and figures are, once worked out
+  std::deque<AmountCells> read_;
+  std::deque<PrintedRow> printed_;
   std::vector<State> state_;
 };
 

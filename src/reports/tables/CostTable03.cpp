@@ -163,139 +163,99 @@ std::string Shown(double value, std::string_view text, bool formatted) {
   return std::string(text);
 }
 
-// A figure cell as it is shown, `value` being what it reads as.
-void Show(std::string& cell, double value, bool formatted) {
+// A row being composed: the worksheet's texts as views of its cells, the figures written in the
+// line's own bytes.
+using Line = ComposedLine<kCostTable03Columns>;
+
+// Figure cell c as it is shown, `value` being what it reads as.
+void Show(Line& cells, int c, double value, bool formatted) {
+  const std::string_view cell = cells.Text(c);
   // A plain figure of 1 or more, or below 0, is shown as it stands.
   if (cell.empty() || (!formatted && value != 0 && !(value > 0 && value < 1))) return;
-  cell = Shown(value, cell, formatted);
+  std::string shown = Shown(value, cell, formatted);
+  cells.Own(c).swap(shown);
 }
-void Show(std::string& cell, bool formatted) {
+void Show(Line& cells, int c, bool formatted) {
+  const std::string_view cell = cells.Text(c);
   if (cell.empty() || (!formatted && PlainlyAtLeastOne(cell))) return;
-  Show(cell, Value(cell), formatted);
+  Show(cells, c, Value(cell), formatted);
 }
-
-// A cell of a row being composed := text (an empty cell takes it without the general replace).
-void Put(std::string& cell, std::string_view text) {
-  cell.clear();
-  cell.append(text.data(), text.size());
-}
-
-// A row being composed: a text a column, each keeping its storage from row to row, and the cost
-// figures that take the short way written as digits, with no string made for them.
-class ComposedRow {
- public:
-  std::string& operator[](int c) { return text_[static_cast<std::size_t>(c)]; }
-  void Clear() {
-    for (std::string& t : text_) t.clear();
-    digitsShown_.fill(false);
-  }
-  // Cost column k's text := Plain(x) where that takes the short way, x being `cents` / 100;
-  // false where it does not.
-  bool SetCostDigits(int k, double x, double cents) {
-    const std::size_t i = static_cast<std::size_t>(k);
-    figure_[i] = PlainCentsInto(digits_[i], x, cents);
-    digitsShown_[i] = !figure_[i].empty();
-    if (digitsShown_[i]) text_[static_cast<std::size_t>(kFirstCost + k)].clear();
-    return digitsShown_[i];
-  }
-  std::string_view Text(int c) const {
-    const int k = c - kFirstCost;
-    if (k >= 0 && k < kCostCount && digitsShown_[static_cast<std::size_t>(k)]) return figure_[static_cast<std::size_t>(k)];
-    return text_[static_cast<std::size_t>(c)];
-  }
-
- private:
-  std::array<std::string, kCostTable03Columns> text_;
-  std::array<PlainRoom, kCostCount> digits_;
-  std::array<std::string_view, kCostCount> figure_{};
-  std::array<bool, kCostCount> digitsShown_{};
-};
 
 // The cost columns from their numbers: the same texts as the cells' own pass gives.
-void WriteCosts(ComposedRow& cells, const BodyRow& row, bool formatted) {
+void WriteCosts(Line& cells, const BodyRow& row, bool formatted) {
   for (int c = 0; c < kCostCount; ++c) {
     const double x = row.costs[static_cast<std::size_t>(c)];
-    std::string& shown = cells[kFirstCost + c];
     if (formatted) {
-      shown = calc::FixedText(x, 2);
+      std::string shown = calc::FixedText(x, 2);
       if (Value(shown) == 0) shown.clear();
+      cells.Own(kFirstCost + c).swap(shown);
     } else if (x == 0) {
-      shown.clear();  // what Shown gives for 0
+      cells.Put(kFirstCost + c, {});  // what Shown gives for 0
     } else if (!(x > 0 && x < 1)) {
       // What Shown keeps; the others never need the plain text.
-      if (!cells.SetCostDigits(c, x, row.cents[static_cast<std::size_t>(c)])) AssignPlain(shown, x);
+      cells.PutPlainCents(kFirstCost + c, x, row.cents[static_cast<std::size_t>(c)]);
     } else {
-      shown = Shown(x, {}, false);
+      cells.Own(kFirstCost + c) = Shown(x, {}, false);
     }
   }
 }
 
-// Body row r's cells (one a column, emptied first, keeping their storage): the worksheet's texts
-// and a priced quota row's total as the walk writes them, and with `shown` the figures as they are
-// shown and the row's own costs.
-void ComposeRow(ComposedRow& cells, const ModPubVar& pub, const grid::Grid& ws, int r, const BodyRow& f,
+// Body row r's cells (the line cleared first): the worksheet's texts and a priced quota row's
+// total as the walk writes them, and with `shown` the figures as they are shown and the row's own
+// costs.
+void ComposeRow(Line& cells, const ModPubVar& pub, const grid::Grid& ws, int r, const BodyRow& f,
                 bool hideQuotaNumbers, bool shown, bool formatted) {
   cells.Clear();
   if (shown && f.hasCosts) WriteCosts(cells, f, formatted);
   const SheetRow row(ws, r);
   // A quota row shows its quota number (or nothing) in column 0 instead.
   if (f.quotaRow) {
-    if (!hideQuotaNumbers) Put(cells[0], row[col::QuotaNumber]);
-    Put(cells[kMarkColumn], "18");
+    if (!hideQuotaNumbers) cells.Put(0, row[col::QuotaNumber]);
+    cells.Put(kMarkColumn, "18");
   } else {
-    Put(cells[0], LevelPrefix(pub, LevelOf(row[col::Level])));
-    cells[0] += TrimmedView(row[col::ItemNumber]);
+    cells.Begin(0);
+    cells.Add(LevelPrefix(pub, LevelOf(row[col::Level])));
+    cells.Add(TrimmedView(row[col::ItemNumber]));
   }
-  Put(cells[1], TrimmedView(row[col::Name]));
-  Put(cells[2], row[col::Unit]);
-  Put(cells[3], row[col::Quantity]);
-  Put(cells[kUnitPriceColumn], row[col::UnitPrice]);
-  std::string& total = cells[kTotalColumn];
+  cells.Put(1, TrimmedView(row[col::Name]));
+  cells.Put(2, row[col::Unit]);
+  cells.Put(3, row[col::Quantity]);
+  cells.Put(kUnitPriceColumn, row[col::UnitPrice]);
   if (f.costed)
-    AssignPlain(total, f.total);
+    cells.PutPlain(kTotalColumn, f.total);
   else
-    Put(total, row[col::BuildInstallCost]);
+    cells.Put(kTotalColumn, row[col::BuildInstallCost]);
   if (!shown) return;
-  Show(cells[3], false);
+  Show(cells, 3, false);
   // A priced total reads as the number it was written from.
   if (f.costed)
-    Show(total, f.total, formatted);
+    Show(cells, kTotalColumn, f.total, formatted);
   else
-    Show(total, formatted);
-  Show(cells[kUnitPriceColumn], formatted);
+    Show(cells, kTotalColumn, formatted);
+  Show(cells, kUnitPriceColumn, formatted);
 }
 
 // The row's place in the sums the page adds (see kCostTable03SumsColumn), with `whole` the
 // figure its 合计 prints: a quota row's share of its item, a standard row's total.
-// Written into `code`, which keeps its storage.
-void WriteSumsCode(std::string& code, const BodyRow& row, bool totals, bool standard, std::optional<double> whole) {
-  if (totals) code = "-1";
-  else if (standard) code = "-0.5";
-  else if (row.quota >= 1) code.clear();
-  else if (row.level >= 1 && !row.leaf) AssignPlain(code, row.level);
-  else AssignPlain(code, row.level - 0.5);
+void WriteSumsCode(Line& cells, const BodyRow& row, bool totals, bool standard, std::optional<double> whole) {
+  cells.Begin(kCostTable03SumsColumn);
+  if (totals) cells.Add("-1");
+  else if (standard) cells.Add("-0.5");
+  else if (row.quota >= 1) {}
+  else if (row.level >= 1 && !row.leaf) cells.AddPlain(row.level);
+  else cells.AddPlain(row.level - 0.5);
   if (!whole) return;
-  code += '=';
-  PlainRoom room;
-  if (const std::string_view figure = PlainInto(room, *whole); !figure.empty()) code += figure;
-  else code += Plain(*whole);
-}
-
-// Row r of the grid := the composed cells, copied in (the cells keep their storage for the next
-// row).
-void WriteRow(grid::Grid& g, int r, const ComposedRow& cells) {
-  std::array<std::string_view, kCostTable03Columns> views;
-  for (std::size_t c = 0; c < views.size(); ++c) views[c] = cells.Text(static_cast<int>(c));
-  g.SetRowTexts(r, std::span<const std::string_view>(views));
+  cells.Add("=");
+  cells.AddPlain(*whole);
 }
 
 // Rows 1 to `last` as the walk leaves them, for a build that stops on the way.
 void WriteRawRows(grid::Grid& g, const ModPubVar& pub, const grid::Grid& ws, const std::vector<BodyRow>& rows, int last,
                   bool hideQuotaNumbers) {
-  ComposedRow cells;
+  Line cells;
   for (int r = 1; r <= last && r < g.Rows() && r < static_cast<int>(rows.size()); ++r) {
     ComposeRow(cells, pub, ws, r, rows[static_cast<std::size_t>(r)], hideQuotaNumbers, false, false);
-    WriteRow(g, r, cells);
+    cells.WriteTo(g, r);
   }
 }
 
@@ -323,7 +283,7 @@ void BuildTable03(frmdywj& w) {
     // are known only then, and a bill's total row are written after it.
     const bool formatted = FormatTicked(w);
     rows.reserve(static_cast<std::size_t>(ws.Rows()) + 1);
-    ComposedRow cells;
+    Line cells;
     // The whole-yuan figure each quota row and standard row prints, from the worksheet's amounts
     // (the pricing writes no cell).
     const std::vector<double> whole = kind == 3 ? std::vector<double>() : EstimateWholeYuanFigures(ws);
@@ -332,7 +292,7 @@ void BuildTable03(frmdywj& w) {
       const bool standard = !totals && kind != 3 && i < ws.Rows() && row.quota < 1 &&
                             IsEstimateStandardRow(NumberIn(ws.TextMatrix(i, col::RowId)));
       const bool given = standard || (kind != 3 && row.quota >= 10000 && i < ws.Rows());
-      WriteSumsCode(cells[kCostTable03SumsColumn], row, totals, standard,
+      WriteSumsCode(cells, row, totals, standard,
                     given ? std::optional<double>(whole[static_cast<std::size_t>(i)]) : std::nullopt);
     };
     // A row that may head a group gets its subtotals after the walk.
@@ -355,7 +315,7 @@ void BuildTable03(frmdywj& w) {
       if (!mayHead(f)) {
         ComposeRow(cells, pub, ws, r, f, hideQuotaNumbers, true, formatted);
         writeSumsCode(r, f, false);
-        WriteRow(g, r, cells);
+        cells.WriteTo(g, r);
       }
       // The end row of the project's kind closes the table; a free table runs to its last row,
       // and so does any project whose end row is missing.
@@ -399,7 +359,7 @@ void BuildTable03(frmdywj& w) {
         WriteCosts(cells, row, formatted);
       }
       writeSumsCode(i, row, totals);
-      WriteRow(g, i, cells);
+      cells.WriteTo(g, i);
     }
     if (freeTable) {
       double s = 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <utility>
 
@@ -99,9 +100,10 @@ double Thousandths(double x) { return vb::Int(x * 1000 + 0.50001) / 1000; }
 
 namespace {
 
-// The decimal of k / 100 (k whole cents), trailing zeros dropped, backwards from `end`.
-char* CentsText(long long k, char* end) {
-  unsigned long long a = k < 0 ? 0ull - static_cast<unsigned long long>(k) : static_cast<unsigned long long>(k);
+// The decimal of a / 100 (a whole cents, of any width), trailing zeros dropped, backwards from
+// `end`.
+template <typename Unsigned>
+[[gnu::always_inline]] inline char* UnsignedCentsText(Unsigned a, char* end) {
   char* p = end;
   const unsigned cents = static_cast<unsigned>(a % 100);
   a /= 100;
@@ -111,7 +113,14 @@ char* CentsText(long long k, char* end) {
     *--p = pair[0];
     *--p = '.';
   }
-  p = vb::DigitsBefore(a, p);
+  return vb::DigitsBefore(a, p);
+}
+
+// The decimal of k / 100 (k whole cents), trailing zeros dropped, backwards from `end`; most
+// amounts' cents fit 32 bits, which are written in one go.
+[[gnu::always_inline]] inline char* CentsText(long long k, char* end) {
+  const unsigned long long a = k < 0 ? 0ull - static_cast<unsigned long long>(k) : static_cast<unsigned long long>(k);
+  char* p = a <= 0xFFFFFFFFu ? UnsignedCentsText(static_cast<std::uint32_t>(a), end) : UnsignedCentsText(a, end);
   if (k < 0) *--p = '-';
   return p;
 }
@@ -180,6 +189,31 @@ std::string_view PlainCentsInto(PlainRoom& room, double x, double cents) {
   char* const end = room.data() + room.size();
   const char* p = CentsText(static_cast<long long>(cents), end);
   return std::string_view(p, static_cast<std::size_t>(end - p));
+}
+
+namespace {
+
+// The text ending at `end` (at most kShortFigureBytes before it, with kShortFigureBytes of the
+// room after `p` readable) copied to `out` in one fixed-size step; its length.
+std::size_t Forward(char* out, const char* p, const char* end) {
+  std::memcpy(out, p, kShortFigureBytes);
+  return static_cast<std::size_t>(end - p);
+}
+
+}  // namespace
+
+std::size_t PlainTo(char* out, double x) {
+  char room[2 * kShortFigureBytes];
+  char* const end = room + kShortFigureBytes;
+  const char* p = CentsDigits(x, end);
+  return p ? Forward(out, p, end) : kNoShortWay;
+}
+
+std::size_t PlainCentsTo(char* out, double x, double cents) {
+  if (x == 0 || !(std::fabs(x) < 1e12)) return PlainTo(out, x);
+  char room[2 * kShortFigureBytes];
+  char* const end = room + kShortFigureBytes;
+  return Forward(out, CentsText(static_cast<long long>(cents), end), end);
 }
 
 void AssignPlain(std::string& out, double x) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ErrorOf.h"
+#include "platform/vb/Digits.h"
 #include "platform/vb/Numbers.h"
 
 namespace {
@@ -52,6 +53,33 @@ const TextCase kTextCases[] = {
     {std::numeric_limits<double>::max(), "1.79769313486232E+308", " 1.79769313486232E+308",
      "1.79769313486232E+308"},
 };
+
+// The digits written four a step are the whole number's decimal, at every length and at every
+// step's edge (a quad of leading zeros inside the number, 9999 and 10000 around it).
+TEST(DecimalDigitsBefore, TheDecimalOfEveryWidth) {
+  std::vector<std::uint64_t> cases;
+  for (std::uint64_t v = 0; v < 100000; ++v) cases.push_back(v);
+  for (std::uint64_t p = 10; p <= 10000000000000000000ull; p *= 10) {
+    cases.push_back(p - 1);
+    cases.push_back(p);
+    cases.push_back(p + 1);
+    if (p > std::numeric_limits<std::uint64_t>::max() / 10) break;
+  }
+  cases.push_back(0xFFFFFFFFull);
+  cases.push_back(0x100000000ull);
+  cases.push_back(std::numeric_limits<std::uint64_t>::max());
+  cases.push_back(100000000010001ull);
+  std::mt19937_64 random(20261222);
+  for (int i = 0; i < 200000; ++i) cases.push_back(random() >> (random() % 64));
+  for (const std::uint64_t v : cases) {
+    char room[24];
+    char* const end = room + sizeof room;
+    ASSERT_EQ(std::string(vb::DigitsBefore(v, end), end), std::to_string(v)) << v;
+    if (v <= 0xFFFFFFFFu) {
+      ASSERT_EQ(std::string(vb::DigitsBefore(static_cast<std::uint32_t>(v), end), end), std::to_string(v)) << v;
+    }
+  }
+}
 
 TEST(NumberText, DoubleForms) {
   for (const TextCase& c : kTextCases) {
