@@ -62,15 +62,14 @@ Sums WholeFigures(const Sums& s) {
 using Line = ComposedLine<kColumns.size()>;
 
 // A whole-yuan figure as the page shows it: 0 empty, as the closing pass would leave it (the
-// others, whole numbers, it leaves as they are).
+// others, whole numbers, it leaves as they are). Its digits go straight into the line's bytes.
 void PutWhole(Line& line, int c, double x) {
-  if (x != 0) AssignPlain(line.Own(c), x);
+  if (x != 0) line.PutPlain(c, x);
   else line.Put(c, {});
 }
 
-// The line's figures: `exact` the unrounded sums the rate and the unit price come from, `whole`
-// the whole yuan printed (综合费 the total less 工料机合计). The unit price divides by the line's
-// quantity as composed.
+// The line's figures but its unit price: `exact` the unrounded sums the rate comes from, `whole`
+// the whole yuan printed (综合费 the total less 工料机合计).
 void PutFigures(Line& line, const Sums& exact, const Sums& whole) {
   PutWhole(line, 4, whole.labour);
   PutWhole(line, 5, whole.material);
@@ -78,10 +77,17 @@ void PutFigures(Line& line, const Sums& exact, const Sums& whole) {
   PutWhole(line, 7, whole.direct);
   line.Own(8) = FeeRateText(exact.total - exact.direct, exact.direct);
   PutWhole(line, 9, whole.total - whole.direct);
-  const double q = Value(line.Text(3));
-  if (q != 0) AssignPlain(line.Own(12), Cents(exact.total / q));
-  else line.Put(12, {});
   PutWhole(line, 11, whole.total);
+}
+
+// The unit price: the unrounded total over the line's quantity as composed, in cents; empty
+// where there is no quantity. Apart from the other figures so that a bill's item, which prints
+// its own, composes none in the line's bytes.
+void PutUnitPrice(Line& line, const Sums& exact) {
+  const double q = Value(line.Text(3));
+  if (q == 0) return line.Put(12, {});
+  const double cents = WholeCents(exact.total / q);
+  line.PutPlainCents(12, cents / 100, cents);
 }
 
 // The line written into row r, its quantity and its rate as the closing pass shows them: every
@@ -148,6 +154,7 @@ void BuildTableA06(frmdywj& w) {
           cells.Put(2, ws.TextMatrix(j, col::Unit));
           cells.Put(3, ws.TextMatrix(j, col::Quantity));
           PutFigures(cells, line, whole);
+          PutUnitPrice(cells, line);
           cells.Put(13, kQuotaMark);
           WriteFinished(cells, g, r);
           if (!bill) counted.Add(whole);
@@ -179,6 +186,8 @@ void BuildTableA06(frmdywj& w) {
         if (Value(p) != 0) cells.Own(12) = std::move(p);
         else cells.Put(12, {});
         cells.Put(13, kItemMark);
+      } else {
+        PutUnitPrice(cells, sums);
       }
       WriteFinished(cells, g, itemRow);
       i = j;
