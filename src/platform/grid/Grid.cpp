@@ -349,12 +349,8 @@ void Grid::SetRowTexts(int r, std::vector<std::string> texts) {
   CheckRow(r);
   const bool counted = largest_.col >= 0;
   const double before = counted ? KeptNumber(rows_[r]) : 0;
-  const double after = counted ? KeptNumberIn(std::span<const std::string>(texts)) : 0;
   TakeTexts(std::span<std::string>(texts), rows_[r]);
-  if (counted) Recount(before, after);
-  KeepWrittenNumber(r, numbering_.col);
-  Restamp(rows_[r]);
-  if (Cols() > 0) Tell(kAspectCells, r, 0, r, Cols() - 1);
+  RowTextsWritten(r, counted, before);
 }
 
 void Grid::SetRowTexts(int r, std::span<const std::string_view> texts) { SetRowTexts(r, texts, {}); }
@@ -363,12 +359,8 @@ void Grid::SetRowTexts(int r, std::span<const std::string_view> texts, std::stri
   CheckRow(r);
   const bool counted = largest_.col >= 0;
   const double before = counted ? KeptNumber(rows_[r]) : 0;
-  const double after = counted ? KeptNumberIn(texts) : 0;
   TakeTexts(texts, rows_[r], within);
-  if (counted) Recount(before, after);
-  KeepWrittenNumber(r, numbering_.col);
-  Restamp(rows_[r]);
-  if (Cols() > 0) Tell(kAspectCells, r, 0, r, Cols() - 1);
+  RowTextsWritten(r, counted, before);
 }
 
 void Grid::SetRowLine(int r, std::string_view line, std::initializer_list<std::string_view> tail,
@@ -393,9 +385,13 @@ void Grid::SetRowLine(int r, std::string_view line, std::initializer_list<std::s
   }
   ReleaseTexts(row);
   row.cells = std::move(fresh);
-  if (counted) Recount(before, KeptNumber(row));
+  RowTextsWritten(r, counted, before);
+}
+
+void Grid::RowTextsWritten(int r, bool counted, double before) {
+  if (counted) Recount(before, KeptNumber(rows_[r]));
   KeepWrittenNumber(r, numbering_.col);
-  Restamp(row);
+  Restamp(rows_[r]);
   if (Cols() > 0) Tell(kAspectCells, r, 0, r, Cols() - 1);
 }
 
@@ -458,7 +454,7 @@ void Grid::AddItem(std::string_view item, int index) {
     ReleaseTexts(row);
     throw;
   }
-  if (largest_.col >= 0) Recount(0, KeptNumberIn(std::span<const std::string_view>(fields)));
+  if (largest_.col >= 0) Recount(0, KeptNumber(rows_[static_cast<size_t>(index)]));
   AfterRowsChange(index, index + 1, kNoNode);
   Tell(kAspectRowsInserted, index, -1, index, -1);
 }

@@ -632,12 +632,9 @@ class Grid : public ui::Control {
   double KeptNumber(const GridRow& row) const { return NumberOf(TextAt(row, largest_.col)); }
   // PutText of the kept column.
   void PutKeptText(GridRow& row, int c, std::string_view text);
-  // The kept column's number in a row's texts by column (0 past them).
-  template <typename Text>
-  double KeptNumberIn(std::span<Text> texts) const {
-    const size_t c = static_cast<size_t>(largest_.col);
-    return c < texts.size() ? NumberOf(texts[c]) : 0;
-  }
+  // Row r's texts were written whole (its kept number `before`, where `counted`): the kept
+  // numbers, the numbering, its stamp and the observer learn it.
+  void RowTextsWritten(int r, bool counted, double before);
   // No numbers kept.
   void ForgetLargest() const;
   // The numbers NumberRows has yet to write: column `col` (-1 none) of the rows from `from` to the
