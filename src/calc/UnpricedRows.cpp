@@ -119,22 +119,6 @@ inline char* PutText(char* out, std::string_view s) {
   return out + n;
 }
 
-// The line numbers 1, 2, 3, … counted in decimal digits, without a conversion a line.
-class LineCounter {
- public:
-  std::string_view Next() {
-    std::size_t i = kNumberRoom;
-    while (i > first_ && digits_[i - 1] == '9') digits_[--i] = '0';
-    if (i == first_) digits_[--first_] = '1';
-    else ++digits_[i - 1];
-    return {digits_ + first_, kNumberRoom - first_};
-  }
-
- private:
-  char digits_[kNumberRoom] = {};
-  std::size_t first_ = kNumberRoom;  // the digits are digits_[first_ .. kNumberRoom)
-};
-
 // The decimal digits of n, written from the last two at a time: a list of every row writes two
 // numbers a line, mostly of five digits or so.
 char* PutNumber(char* out, std::size_t n) {
@@ -163,7 +147,7 @@ std::string UnpricedRowsSection(const std::vector<UnpricedRow>& rows, const grid
   std::size_t size = sizeof kHead + listed * kUsualLine;
   std::unique_ptr<char[]> room = std::make_unique_for_overwrite<char[]>(size);
   char* out = Put(room.get(), kHead);
-  LineCounter line;
+  vb::DecimalCounter line;  // the line numbers 1, 2, 3, …
   for (std::size_t i = 0; i < listed; ++i) {
     const UnpricedRow& row = rows[i];
     const UnpricedRowTexts texts = TextsOf(sheet, row);

@@ -1,7 +1,6 @@
 #include "project/ProjectFileReader.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 #include <initializer_list>
 #include <optional>
@@ -19,6 +18,7 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
+#include "platform/vb/Digits.h"
 #include "project/ProjectFileFormat.h"
 #include "project/StandardRows.h"
 #include "shared/Splitters.h"
@@ -451,7 +451,7 @@ class Reader {
     }
     bool numbered = false;
     if (options_.numberRows && cols > Serial) {
-      const std::string_view index = serials_.Of(r);
+      const std::string_view index = serials_.Of(static_cast<std::uint64_t>(r));
       if (cells[Serial] == 0) {
         serial = index;
         cells[Serial] = grid::Grid::LineCell(size + prefix.size() + name.size(), serial.size());
@@ -838,33 +838,7 @@ class Reader {
   RowIdentifierSurvey survey_;  // of the rows read so far
   RowsSetUp setUp_;             // the first run of rows read as the set-up leaves them
   bool setUpClosed_ = false;    // a row came that ended it
-  // Row indices as decimal text, for rows that come one after another: each counted up from the
-  // last in place (most rows follow the one before).
-  class SerialNumbers {
-   public:
-    std::string_view Of(int row) {
-      char* const end = digits_ + sizeof digits_;
-      if (row == last_ + 1) {
-        char* at = end - 1;
-        while (at >= digits_ + first_ && *at == '9') *at-- = '0';
-        if (at < digits_ + first_) digits_[--first_] = '1';
-        else ++*at;
-      } else {
-        char written[sizeof digits_];
-        const std::size_t n = static_cast<std::size_t>(std::to_chars(written, written + sizeof written, row).ptr - written);
-        first_ = sizeof digits_ - n;
-        std::memcpy(digits_ + first_, written, n);
-      }
-      last_ = row;
-      return std::string_view(digits_ + first_, sizeof digits_ - first_);
-    }
-
-   private:
-    char digits_[16] = {};
-    std::size_t first_ = sizeof digits_;  // where the number starts
-    int last_ = -2;                       // none yet
-  };
-  SerialNumbers serials_;
+  vb::DecimalCounter serials_;  // row indices as decimal text: most rows follow the one before
   RowShape quotaShape_;  // a quota row's, once worked out (prefixed >= 0)
   int rowsHeld_ = 1;  // the grid's rows as the rows came: one past the last row put into it
   int lineCount_ = 0;

@@ -1,7 +1,5 @@
 #include "worksheet/WorksheetSetup.h"
 
-#include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -9,6 +7,7 @@
 #include <string_view>
 
 #include "platform/grid/GridTypes.h"
+#include "platform/vb/Digits.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Numbers.h"
@@ -78,25 +77,16 @@ void SetUpWorksheetGrid(grid::Grid& sheet, const WorksheetSetupOptions& options,
   // One pass over the rows, each row's texts and styles looked at in place (an open of a long
   // project has set most of what follows on every row already, and a cell that is so is left as
   // it is): the serial number, a whole number's text as DecimalText gives it, counted up from the
-  // row before at the end of `digits`; the name's alignment by the level; the height; no check box.
-  char digits[16];
-  char* const end = digits + sizeof digits;
-  char* first = end - 1;
-  *first = '0';
+  // row before; the name's alignment by the level; the height; no check box.
+  vb::DecimalCounter serials;
   for (int row = 1; row < sheet.Rows(); ++row) {
     if (passOver && row == done.first) {
       // On after them, the serial number that of the last of them.
       row = done.end - 1;
-      first = std::to_chars(digits, end, row).ptr;
-      std::rotate(digits, first, end);
-      first = end - (first - digits);
+      serials.Set(static_cast<std::uint64_t>(row));
       continue;
     }
-    char* at = end - 1;
-    while (at >= first && *at == '9') *at-- = '0';
-    if (at < first) *--first = '1';
-    else ++*at;
-    const std::string_view serial(first, static_cast<std::size_t>(end - first));
+    const std::string_view serial = serials.Next();
     const grid::RowTextsView texts = sheet.RowTexts(row);
     const std::optional<int> alignment = NameAlignmentOf(texts, display);
     const std::string_view held =

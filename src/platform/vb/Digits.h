@@ -1,8 +1,11 @@
 #pragma once
 // What the number readers and writers share: the powers of ten a double holds exactly, and
 // decimal digits written four a step.
+#include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 #include <type_traits>
 
 namespace vb {
@@ -66,5 +69,39 @@ char* DigitsBefore(Unsigned a, char* end) {
   }
   return p;
 }
+
+// Whole numbers counted up one at a time as decimal text, each from the last in place: rows and
+// lines numbered one after another cost no conversion a number. Empty before the first: Next
+// gives "1".
+class DecimalCounter {
+ public:
+  // The number after the last.
+  std::string_view Next() {
+    std::size_t i = kRoom;
+    while (i > first_ && digits_[i - 1] == '9') digits_[--i] = '0';
+    if (i == first_) digits_[--first_] = '1';
+    else ++digits_[i - 1];
+    ++value_;
+    return Text();
+  }
+  // n, counted on from there.
+  std::string_view Set(std::uint64_t n) {
+    char written[kRoom];
+    const std::size_t length = static_cast<std::size_t>(std::to_chars(written, written + kRoom, n).ptr - written);
+    first_ = kRoom - length;
+    std::memcpy(digits_ + first_, written, length);
+    value_ = n;
+    return Text();
+  }
+  // n: counted up from the last where it follows it.
+  std::string_view Of(std::uint64_t n) { return n == value_ + 1 ? Next() : Set(n); }
+  std::string_view Text() const { return {digits_ + first_, kRoom - first_}; }
+
+ private:
+  static constexpr std::size_t kRoom = 20;  // every 64-bit number
+  char digits_[kRoom] = {};
+  std::size_t first_ = kRoom;  // the digits are digits_[first_ .. kRoom)
+  std::uint64_t value_ = 0;
+};
 
 }  // namespace vb

@@ -81,6 +81,24 @@ TEST(DecimalDigitsBefore, TheDecimalOfEveryWidth) {
   }
 }
 
+// Counted up one at a time, set anywhere and counted on, asked for numbers in and out of turn:
+// every text is the number's own decimal text.
+TEST(DecimalCounter, EveryTextIsTheNumbersOwn) {
+  vb::DecimalCounter counted;
+  for (std::uint64_t v = 1; v <= 100500; ++v) ASSERT_EQ(std::string(counted.Next()), std::to_string(v)) << v;
+  vb::DecimalCounter set;
+  EXPECT_EQ(std::string(set.Set(0)), "0");
+  EXPECT_EQ(std::string(set.Next()), "1");
+  EXPECT_EQ(std::string(set.Set(999999)), "999999");
+  EXPECT_EQ(std::string(set.Next()), "1000000");
+  EXPECT_EQ(std::string(set.Set(12)), "12");  // shorter than the text before
+  EXPECT_EQ(std::string(set.Next()), "13");
+  vb::DecimalCounter asked;
+  for (const std::uint64_t v : {1ull, 2ull, 3ull, 9ull, 10ull, 11ull, 5ull, 6ull, 99ull, 100ull, 0ull, 1ull}) {
+    ASSERT_EQ(std::string(asked.Of(v)), std::to_string(v)) << v;
+  }
+}
+
 TEST(NumberText, DoubleForms) {
   for (const TextCase& c : kTextCases) {
     SCOPED_TRACE(c.plain);
