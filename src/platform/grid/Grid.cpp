@@ -388,13 +388,6 @@ void Grid::SetRowLine(int r, std::string_view line, std::initializer_list<std::s
   RowTextsWritten(r, counted, before);
 }
 
-void Grid::RowTextsWritten(int r, bool counted, double before) {
-  if (counted) Recount(before, KeptNumber(rows_[r]));
-  KeepWrittenNumber(r, numbering_.col);
-  Restamp(rows_[r]);
-  if (Cols() > 0) Tell(kAspectCells, r, 0, r, Cols() - 1);
-}
-
 RowTextsView Grid::RowTexts(int r) const {
   CheckRow(r);
   if (numbering_.col >= 0) SettleNumbersFor(r);

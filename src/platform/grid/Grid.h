@@ -634,7 +634,12 @@ class Grid : public ui::Control {
   void PutKeptText(GridRow& row, int c, std::string_view text);
   // Row r's texts were written whole (its kept number `before`, where `counted`): the kept
   // numbers, the numbering, its stamp and the observer learn it.
-  void RowTextsWritten(int r, bool counted, double before);
+  void RowTextsWritten(int r, bool counted, double before) {
+    if (counted) Recount(before, KeptNumber(rows_[r]));
+    KeepWrittenNumber(r, numbering_.col);
+    Restamp(rows_[r]);
+    if (Cols() > 0) Tell(kAspectCells, r, 0, r, Cols() - 1);
+  }
   // No numbers kept.
   void ForgetLargest() const;
   // The numbers NumberRows has yet to write: column `col` (-1 none) of the rows from `from` to the

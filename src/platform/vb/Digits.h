@@ -84,8 +84,8 @@ class DecimalCounter {
     ++value_;
     return Text();
   }
-  // n, counted on from there.
-  std::string_view Set(std::uint64_t n) {
+  // n, counted on from there (out of line: Next, the usual step, stays small enough to inline).
+  [[gnu::noinline]] std::string_view Set(std::uint64_t n) {
     char written[kRoom];
     const std::size_t length = static_cast<std::size_t>(std::to_chars(written, written + kRoom, n).ptr - written);
     first_ = kRoom - length;
