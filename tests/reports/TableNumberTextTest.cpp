@@ -124,6 +124,66 @@ TEST(TablePlainText, ALinesFiguresAreThePlainTexts) {
   }
 }
 
+// Whole yuan and amounts in cents are written straight from their digits where they fit 32 bits:
+// at every edge of that way (a digit more, the last value it takes, the first it leaves to the
+// general one, values that are no whole number of yuan) the text is Plain's, and the cell before
+// is left as it was.
+TEST(TablePlainText, WholeYuanAndCentsFromTheirDigitsAreThePlainTexts) {
+  std::vector<double> wholes = {0.0, -0.0, 1, 9, 10, 99, 100, 999, 1000, 9999, 10000, 99999, 100000, 999999,
+                                1000000, 9999999, 10000000, 99999999, 100000000, 999999999, 1000000000,
+                                4294967295.0, 4294967296.0, 9999999999.0, 1e12, 1e13, -1, -12345, 0.5, 1.5,
+                                4294967295.5, 1e300};
+  std::mt19937_64 random(20261222);
+  for (int i = 0; i < 20000; ++i) wholes.push_back(static_cast<double>(random() % 10000000000ull));
+  hyd::tables::ComposedLine<2> line;
+  for (const double x : wholes) {
+    line.Clear();
+    line.Put(0, "before");
+    line.PutWhole(1, x);
+    ASSERT_EQ(line.Text(1), Plain(x)) << x;
+    ASSERT_EQ(line.Text(0), "before") << x;
+  }
+  // Whole cents, and the amounts they make (cents / 100, as Cents gives them).
+  std::vector<double> cents = {1, 5, 9, 10, 50, 99, 100, 101, 110, 199, 1000, 99999, 100000, 4294967295.0,
+                               4294967296.0, 1e14 - 1, 1e14, -1, -99, -100, -4294967295.0};
+  for (int i = 0; i < 20000; ++i) cents.push_back(static_cast<double>(random() % 10000000000ull));
+  for (const double k : cents) {
+    line.Clear();
+    line.Put(0, "before");
+    line.PutPlainCents(1, k / 100, k);
+    ASSERT_EQ(line.Text(1), Plain(k / 100)) << k;
+    ASSERT_EQ(line.Text(0), "before") << k;
+  }
+}
+
+// A cell put in, composed or given a text of its own and then put in again (emptied, as a view,
+// as its own text) holds the last of them, in the line and in the grid; a line of views only is
+// written as a row of texts.
+TEST(TablePlainText, ACellWrittenAgainHoldsItsLastText) {
+  grid::Grid g;
+  g.SetCols(5);
+  g.SetRows(2);
+  hyd::tables::ComposedLine<5> line;
+  for (const bool composed : {false, true}) {
+    line.Clear();
+    line.Put(0, "first");
+    line.Put(0, "");  // emptied again
+    line.Own(1) = "own";
+    line.Put(1, "a view");  // a view after its own text
+    line.Put(2, "a view");
+    line.Own(2) = "";  // its own, empty
+    line.Put(3, "x");
+    line.Own(3) = "its own";
+    if (composed) line.PutWhole(4, 1234);
+    const char* const expected[] = {"", "a view", "", "its own", composed ? "1234" : ""};
+    line.WriteTo(g, 1);
+    for (int c = 0; c < 5; ++c) {
+      EXPECT_EQ(line.Text(c), expected[c]) << composed << " " << c;
+      EXPECT_EQ(g.TextMatrix(1, c), expected[c]) << composed << " " << c;
+    }
+  }
+}
+
 // A line written into a grid: views, its own texts, texts composed in its bytes and views of
 // those alike; and a line longer than a row's own bytes, whose long texts the grid places itself.
 TEST(TablePlainText, ALineWrittenIntoAGridHoldsEveryText) {

@@ -75,6 +75,7 @@ struct BodyRow {
   bool hasCosts = false;    // columns 4 to 16 are written from `costs`
   bool laterCosts = false;  // given after the walk: subtotals and totals
   double total = 0;
+  double totalCents = 0;  // the total's whole cents, which its text is written from
   Costs costs{};
   Costs cents{};  // each cost as its whole number of cents, which its text is written from
 
@@ -222,7 +223,7 @@ void ComposeRow(Line& cells, const ModPubVar& pub, const grid::Grid& ws, int r, 
   cells.Put(3, row[col::Quantity]);
   cells.Put(kUnitPriceColumn, row[col::UnitPrice]);
   if (f.costed)
-    cells.PutPlain(kTotalColumn, f.total);
+    cells.PutPlainCents(kTotalColumn, f.total, f.totalCents);
   else
     cells.Put(kTotalColumn, row[col::BuildInstallCost]);
   if (!shown) return;
@@ -246,7 +247,7 @@ void WriteSumsCode(Line& cells, const BodyRow& row, bool totals, bool standard, 
   else cells.AddPlain(row.level - 0.5);
   if (!whole) return;
   cells.Add("=");
-  cells.AddPlain(*whole);
+  cells.AddWhole(*whole);
 }
 
 // Rows 1 to `last` as the walk leaves them, for a build that stops on the way.
@@ -310,7 +311,8 @@ void BuildTable03(frmdywj& w) {
                     l.direct, l.indirect, l.equipment, l.profit, l.priceDifference, l.tax, l.stage});
         f.hasCosts = true;
         f.costed = true;
-        f.total = Cents(cost.RowInstallTotal);
+        f.totalCents = WholeCents(cost.RowInstallTotal);
+        f.total = f.totalCents / 100;  // Cents(…)
       }
       if (!mayHead(f)) {
         ComposeRow(cells, pub, ws, r, f, hideQuotaNumbers, true, formatted);

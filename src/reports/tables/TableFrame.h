@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "platform/grid/Grid.h"
+#include "platform/vb/Digits.h"
 
 namespace ui {
 class ComboBox;
@@ -69,12 +70,6 @@ grid::Grid& Worksheet(frmdywj& w);
 ModPubVar& Pub(frmdywj& w);
 bool FormatTicked(const frmdywj& w);  // 格式化数据 ticked
 
-// A row of a table composed cell by cell, then written into the grid in one step: one block and
-// one notice for the row instead of one a cell. A cell is either a view of a text that stays as
-// it is until the row is written (another grid's cell, a constant), a text of the line's own,
-// whose storage is kept from row to row, or a text composed in the line's bytes (figures,
-// joined texts): those lie one after another in one piece, which the grid copies whole, each
-// cell a place in it, instead of copying them one by one.
 // The text the closing pass (FinishNumbers) leaves of `cell` into `out`: true where it changes
 // the cell, false (`out` left as it is) where the cell stays.
 bool FinishedInto(std::string_view cell, std::string& out);
@@ -89,22 +84,61 @@ std::size_t PlainTo(char* out, double x);
 std::size_t PlainCentsTo(char* out, double x, double cents);
 std::string Plain(double x);  // below
 
+// The number of decimal digits of a (1 for 0).
+inline std::size_t DigitCount(std::uint32_t a) {
+  static constexpr std::uint32_t kPowers[] = {1,      10,      100,      1000,      10000,
+                                              100000, 1000000, 10000000, 100000000, 1000000000};
+  // About one digit for every three and a third bits (1233 / 4096 of log2's), one less below the
+  // power that starts them; 0 counts as the one digit of 1.
+  const std::uint32_t v = a | 1u;
+  const std::size_t t = static_cast<std::size_t>(std::bit_width(v)) * 1233 >> 12;
+  return t + 1 - (v < kPowers[t]);
+}
+// The decimal digits of a written forward at `out` (which has room for ten); their count.
+inline std::size_t DigitsTo(char* out, std::uint32_t a) {
+  const std::size_t n = DigitCount(a);
+  vb::DigitsBefore(a, out + n);
+  return n;
+}
+
+// A row of a table composed cell by cell, then written into the grid in one step: one block and
+// one notice for the row instead of one a cell. Every text lies in the line's own bytes, one
+// after another, which the grid copies whole, each cell a place in it: a view put in is copied
+// there at once (a view of the line's own bytes is taken where it lies), figures and joined texts
+// are composed there. Only a text of the cell's own (Own), whose storage is kept from row to row,
+// stands apart until the row is written.
 template <std::size_t N>
 class ComposedLine {
  public:
   void Clear() {
-    views_.fill({});
-    notViews_ = 0;
+    set_ = 0;
+    owned_ = 0;
+    composed_ = false;
     used_ = 0;
   }
   void Put(int c, std::string_view text) {
-    views_[Index(c)] = text;
-    notViews_ &= ~Bit(c);
+    const std::size_t i = Index(c);
+    owned_ &= ~Bit(c);
+    if (text.empty()) {
+      set_ &= ~Bit(c);
+      return;
+    }
+    set_ |= Bit(c);
+    size_[i] = text.size();
+    // A text of the line's own bytes is named where it lies, before any copy moves them.
+    const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(text.data()) - reinterpret_cast<std::uintptr_t>(bytes_.data());
+    if (offset < used_) {
+      at_[i] = offset;
+      return;
+    }
+    at_[i] = used_;
+    std::memcpy(Room(text.size()), text.data(), text.size());
+    used_ += text.size();
   }
   // The cell's own text, emptied, to be composed in place.
   std::string& Own(int c) {
-    kind_[Index(c)] = kOwned;
-    notViews_ |= Bit(c);
+    set_ |= Bit(c);
+    owned_ |= Bit(c);
     std::string& t = texts_[Index(c)];
     t.clear();
     return t;
@@ -113,8 +147,9 @@ class ComposedLine {
   // appended to it, until another cell begins there.
   void Begin(int c) {
     const std::size_t i = Index(c);
-    kind_[i] = kInLine;
-    notViews_ |= Bit(c);
+    set_ |= Bit(c);
+    owned_ &= ~Bit(c);
+    composed_ = true;
     at_[i] = used_;
     size_[i] = 0;
     last_ = i;
@@ -126,8 +161,31 @@ class ComposedLine {
   }
   // Plain(x), with no string made for it where it takes the short way.
   void AddPlain(double x) { AddFigure(PlainTo(Room(kShortFigureBytes), x), x); }
-  // The same of x = Cents(…), `cents` being its WholeCents.
-  void AddPlainCents(double x, double cents) { AddFigure(PlainCentsTo(Room(kShortFigureBytes), x, cents), x); }
+  // The same of x = Cents(…), `cents` being its WholeCents. An amount of 0.01 to 42,949,672.95
+  // (most of them) is written straight from its cents.
+  void AddPlainCents(double x, double cents) {
+    if (cents >= 1 && cents <= 4294967295.0) [[likely]] {
+      const auto k = static_cast<std::uint32_t>(cents);
+      char* const out = Room(kShortFigureBytes);
+      std::size_t n = DigitsTo(out, k / 100);
+      if (const unsigned fraction = k % 100; fraction != 0) {
+        const char* pair = vb::kDigitPairs + 2 * fraction;
+        out[n++] = '.';
+        out[n++] = pair[0];
+        if (pair[1] != '0') out[n++] = pair[1];
+      }
+      return Grow(n);
+    }
+    AddFigure(PlainCentsTo(Room(kShortFigureBytes), x, cents), x);
+  }
+  // Plain(x) of a whole number x (whole yuan): 1 to 4,294,967,295 straight from its digits.
+  void AddWhole(double x) {
+    if (x >= 1 && x <= 4294967295.0) [[likely]] {
+      const auto k = static_cast<std::uint32_t>(x);
+      if (static_cast<double>(k) == x) return Grow(DigitsTo(Room(kShortFigureBytes), k));
+    }
+    AddPlain(x);
+  }
   void PutPlain(int c, double x) {
     Begin(c);
     AddPlain(x);
@@ -136,10 +194,15 @@ class ComposedLine {
     Begin(c);
     AddPlainCents(x, cents);
   }
+  void PutWhole(int c, double x) {
+    Begin(c);
+    AddWhole(x);
+  }
   std::string_view Text(int c) const {
     const std::size_t i = Index(c);
-    if (!(notViews_ & Bit(c))) return views_[i];
-    return kind_[i] == kOwned ? std::string_view(texts_[i]) : std::string_view(bytes_.data() + at_[i], size_[i]);
+    if (!(set_ & Bit(c))) return {};
+    if (owned_ & Bit(c)) return texts_[i];
+    return std::string_view(bytes_.data() + at_[i], size_[i]);
   }
   // Cell c as the closing pass would leave it once written: composed so, the pass need not read
   // the cell back.
@@ -147,52 +210,41 @@ class ComposedLine {
     if (!FinishedInto(Text(c), finished_)) return;
     Own(c).swap(finished_);
   }
-  // Row r := the texts, column 0 on (the row's styles stay). Where texts were composed in the
-  // line's bytes, its views and own texts are copied in after them, so that the row is set from
-  // the line in one step with each cell's place in it known: the grid need not find the texts nor
-  // copy them one by one. A line of views and own texts only is handed over as it stands (copying
-  // each into the line first would cost what the grid's own copy does).
+  // Row r := the texts, column 0 on (the row's styles stay). The cells' own texts are copied in
+  // after the line's bytes, and the row is set from the line in one step with each cell's place
+  // in it known: the grid need not find the texts nor copy them one by one. A line that composed
+  // nothing (views and own texts only) is handed over as the views it holds, as a row of texts.
   void WriteTo(grid::Grid& g, int r) {
-    if (used_ == 0) return WriteViews(g, r);
+    if (!composed_) return WriteViews(g, r);
     WriteLine(g, r);
   }
 
  private:
   [[gnu::noinline]] void WriteLine(grid::Grid& g, int r) {
-    std::array<std::uint32_t, N> cells{};
-    std::uint64_t copied = 0;
     std::size_t extra = 0;
-    for (std::size_t c = 0; c < N; ++c) {
-      const int k = static_cast<int>(c);
-      if (notViews_ & Bit(k) && kind_[c] == kInLine) {
-        cells[c] = grid::Grid::LineCell(at_[c], size_[c]);
-        continue;
-      }
-      const std::string_view text = Text(k);
-      if (text.empty()) continue;
-      // A view of the line's own bytes is taken where it lies, before any copy moves them.
-      const std::size_t offset = static_cast<std::size_t>(text.data() - bytes_.data());
-      if (text.data() >= bytes_.data() && offset < used_) {
-        cells[c] = grid::Grid::LineCell(offset, text.size());
-      } else {
-        copied |= Bit(k);
-        extra += text.size();
-      }
-    }
+    for (std::uint64_t m = owned_; m != 0; m &= m - 1) extra += texts_[Index(std::countr_zero(m))].size();
     // Too long for a row's own bytes: the grid places each text, the longest in its pool.
     if (used_ + extra > grid::Grid::kMaxLineBytes) return WriteViews(g, r);
-    Room(extra);  // the room for every copy at once; the cells placed above are offsets, which a move keeps
-    for (std::uint64_t m = copied; m != 0; m &= m - 1) {
-      const int c = std::countr_zero(m);
-      const std::string_view text = Text(c);
-      Begin(c);
-      Add(text);
-      cells[Index(c)] = grid::Grid::LineCell(at_[Index(c)], size_[Index(c)]);
+    if (owned_ != 0) {
+      Room(extra);  // the room for every copy at once; the cells placed are offsets, which a move keeps
+      for (std::uint64_t m = owned_; m != 0; m &= m - 1) {
+        const std::size_t i = Index(std::countr_zero(m));
+        const std::string& text = texts_[i];
+        if (!text.empty()) std::memcpy(bytes_.data() + used_, text.data(), text.size());
+        at_[i] = used_;
+        size_[i] = text.size();
+        used_ += text.size();
+      }
+      owned_ = 0;
+    }
+    std::array<std::uint32_t, N> cells{};
+    for (std::uint64_t m = set_; m != 0; m &= m - 1) {
+      const std::size_t i = Index(std::countr_zero(m));
+      cells[i] = grid::Grid::LineCell(at_[i], size_[i]);
     }
     g.SetRowLine(r, std::string_view(bytes_.data(), used_), {}, std::span<const std::uint32_t>(cells));
   }
   static_assert(N <= 64, "a bit a cell");
-  enum Kind : std::uint8_t { kOwned, kInLine };  // of a cell that is no view
   static std::size_t Index(int c) { return static_cast<std::size_t>(c); }
   static std::uint64_t Bit(int c) { return std::uint64_t{1} << c; }
   // Room for n more bytes after the line's last: the line's bytes grow, the cells keep their
@@ -204,8 +256,8 @@ class ComposedLine {
   }
   // Row r := the texts as views, the grid placing each.
   void WriteViews(grid::Grid& g, int r) const {
-    std::array<std::string_view, N> views = views_;
-    for (std::uint64_t m = notViews_; m != 0; m &= m - 1) {
+    std::array<std::string_view, N> views{};
+    for (std::uint64_t m = set_; m != 0; m &= m - 1) {
       const int c = std::countr_zero(m);
       views[Index(c)] = Text(c);
     }
@@ -220,12 +272,12 @@ class ComposedLine {
     if (written != kNoShortWay) return Grow(written);
     Add(Plain(x));
   }
-  std::array<std::string_view, N> views_{};
-  std::array<Kind, N> kind_{};
-  std::uint64_t notViews_ = 0;  // a bit a cell that is no view: its kind_ says what it is
+  std::uint64_t set_ = 0;    // a bit a cell that holds a text
+  std::uint64_t owned_ = 0;  // of those, a bit a cell whose text is its own string
+  bool composed_ = false;    // a cell was composed in the line's bytes
   std::array<std::string, N> texts_;
   std::array<std::size_t, N> at_{}, size_{};
-  std::string bytes_;  // the texts composed in the line, used_ bytes of them
+  std::string bytes_;  // the texts in the line, used_ bytes of them
   std::size_t used_ = 0, last_ = 0;
   std::string finished_;
 };

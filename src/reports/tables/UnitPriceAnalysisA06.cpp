@@ -64,7 +64,7 @@ using Line = ComposedLine<kColumns.size()>;
 // A whole-yuan figure as the page shows it: 0 empty, as the closing pass would leave it (the
 // others, whole numbers, it leaves as they are). Its digits go straight into the line's bytes.
 void PutWhole(Line& line, int c, double x) {
-  if (x != 0) line.PutPlain(c, x);
+  if (x != 0) line.PutWhole(c, x);
   else line.Put(c, {});
 }
 
