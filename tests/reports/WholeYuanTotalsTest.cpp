@@ -296,4 +296,46 @@ TEST(EstimateWholeYuanFiguresTest, GeneratedEstimatesAddUpAndStayWithinAYuan) {
   }
 }
 
+// The figures are kept with the worksheet's text version: every table built from the same texts
+// shares them, and a text written, a row removed or another worksheet gives them anew, as
+// worked out afresh.
+TEST(EstimateWholeYuanFiguresTest, KeptFiguresFollowEveryChangeOfTheWorksheet) {
+  namespace col = hyd::worksheet_columns;
+  // 第一部分 (RowId 82) holding one item of level 1 with two quota rows.
+  const auto make = [](grid::Grid& ws, const char* first, const char* second, const char* item) {
+    ws.SetCols(hyd::kWorksheetColumnCount);
+    ws.SetRows(5);
+    const char* const ids[] = {"", "82", "200", "201", "202"};
+    const char* const levels[] = {"", "0", "1", "99", "99"};
+    const char* const quotas[] = {"", "", "", "10001", "10002"};
+    const char* const amounts[] = {"", item, item, first, second};
+    for (int r = 1; r < 5; ++r) {
+      ws.SetTextMatrix(r, col::RowId, ids[r]);
+      ws.SetTextMatrix(r, col::Level, levels[r]);
+      ws.SetTextMatrix(r, col::QuotaNumber, quotas[r]);
+      ws.SetTextMatrix(r, col::BuildInstallCost, amounts[r]);
+    }
+  };
+  grid::Grid ws, other;
+  make(ws, "10.5", "10.5", "21");
+  make(other, "7.6", "7.6", "15.2");
+  using hyd::tables::EstimateWholeYuanFigures;
+  using hyd::tables::EstimateWholeYuanFiguresAfresh;
+  // 21 over 10.5 and 10.5: 10 + 10, the yuan left to the first of equal fractions: 11, 10.
+  EXPECT_EQ(EstimateWholeYuanFigures(ws), (std::vector<double>{0, 21, 21, 11, 10}));
+  // 15 over 7.6 and 7.6: 7 + 7, the yuan left to the first: 8, 7.
+  EXPECT_EQ(EstimateWholeYuanFigures(other), (std::vector<double>{0, 15, 15, 8, 7}));
+  EXPECT_EQ(EstimateWholeYuanFigures(ws), EstimateWholeYuanFiguresAfresh(ws));
+  // 23 (22.9 rounded) over 12.4 and 10.5: 12 + 10, the yuan left to the larger fraction: 12, 11.
+  ws.SetTextMatrix(3, col::BuildInstallCost, "12.4");
+  ws.SetTextMatrix(2, col::BuildInstallCost, "22.9");
+  ws.SetTextMatrix(1, col::BuildInstallCost, "22.9");
+  EXPECT_EQ(EstimateWholeYuanFigures(ws), (std::vector<double>{0, 23, 23, 12, 11}));
+  // The first quota row removed: the item's 23 all the second's (10.5 rounded up by the yuan left).
+  ws.RemoveItem(3);
+  EXPECT_EQ(EstimateWholeYuanFigures(ws), EstimateWholeYuanFiguresAfresh(ws));
+  EXPECT_EQ(EstimateWholeYuanFigures(ws).size(), 4u);
+  EXPECT_EQ(EstimateWholeYuanFigures(other), EstimateWholeYuanFiguresAfresh(other));
+}
+
 }  // namespace

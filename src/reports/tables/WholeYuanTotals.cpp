@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <utility>
@@ -373,7 +374,22 @@ class EstimateShares {
 
 }  // namespace
 
-std::vector<double> EstimateWholeYuanFigures(const grid::Grid& ws) { return EstimateShares(ws).Figures(); }
+std::vector<double> EstimateWholeYuanFiguresAfresh(const grid::Grid& ws) { return EstimateShares(ws).Figures(); }
+
+std::vector<double> EstimateWholeYuanFigures(const grid::Grid& ws) {
+  // The figures follow from the worksheet's texts alone. Its text version changes with every
+  // text and every row added, removed or moved, and no other grid shows it: while it is the
+  // version they were worked out at, each table that prints them (03表, 01表, the item lists …,
+  // chosen one after another) takes them as they stand.
+  thread_local std::uint64_t keptVersion = 0;
+  thread_local std::vector<double> kept;
+  if (keptVersion == 0 || keptVersion != ws.TextVersion()) {
+    keptVersion = 0;  // nothing kept should the shares fail
+    kept = EstimateWholeYuanFiguresAfresh(ws);
+    keptVersion = ws.TextVersion();
+  }
+  return kept;
+}
 
 std::vector<double> BillWholeYuanFigures(const grid::Grid& ws, bool freeTable) {
   // The closing rows below the list (RowId 8 to 16) stand apart; the parts are the rows of level 1.

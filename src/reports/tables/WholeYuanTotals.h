@@ -38,7 +38,11 @@ bool SharedOutWholeYuan(double target, std::span<const double> xs, std::span<dou
 //   own quota rows share (SharedOutWholeYuan);
 // - where the rows do not make up the figure that way, each its own amount rounded and the total
 //   their sum; any other row its amount rounded.
+// The worksheet's figures are worked out once for each version of its texts, which every table
+// that prints them shares.
 std::vector<double> EstimateWholeYuanFigures(const grid::Grid& ws);
+// The same worked out afresh.
+std::vector<double> EstimateWholeYuanFiguresAfresh(const grid::Grid& ws);
 
 // The same for a bill of quantities: its items, their quota rows 0 (an item's amount is its
 // quantity times its printed unit price, which its quota rows do not add up to to the yuan), each
