@@ -154,6 +154,21 @@ TEST(TablePlainText, WholeYuanAndCentsFromTheirDigitsAreThePlainTexts) {
     ASSERT_EQ(line.Text(1), Plain(k / 100)) << k;
     ASSERT_EQ(line.Text(0), "before") << k;
   }
+  // A run of cells from their cents, 0 empty, among them the ones beyond the short way.
+  hyd::tables::ComposedLine<8> run;
+  for (std::size_t i = 0; i + 6 <= cents.size(); i += 3) {
+    std::vector<double> some(cents.begin() + static_cast<std::ptrdiff_t>(i), cents.begin() + static_cast<std::ptrdiff_t>(i + 6));
+    some[i % 6] = 0;
+    run.Clear();
+    run.Put(0, "before");
+    run.PutCents(1, some);
+    for (std::size_t c = 0; c < some.size(); ++c)
+      ASSERT_EQ(run.Text(static_cast<int>(c) + 1), some[c] == 0 ? std::string() : Plain(some[c] / 100)) << some[c];
+    ASSERT_EQ(run.Text(0), "before");
+  }
+  // An amount between 0 and 1 is its plain text whether written so or as "0" and its short text
+  // (as 03表 shows such a figure).
+  for (int k = 1; k < 100; ++k) EXPECT_EQ(Plain(k / 100.0), "0" + vb::StrTrim(k / 100.0)) << k;
 }
 
 // A cell put in, composed or given a text of its own and then put in again (emptied, as a view,

@@ -184,20 +184,13 @@ void Show(Line& cells, int c, bool formatted) {
 
 // The cost columns from their numbers: the same texts as the cells' own pass gives.
 void WriteCosts(Line& cells, const BodyRow& row, bool formatted) {
+  // Unformatted, what Shown gives is the plain text of the figure (a value between 0 and 1 with
+  // its "0", as the plain text has it), and nothing for 0.
+  if (!formatted) return cells.PutCents(kFirstCost, row.cents);
   for (int c = 0; c < kCostCount; ++c) {
-    const double x = row.costs[static_cast<std::size_t>(c)];
-    if (formatted) {
-      std::string shown = calc::FixedText(x, 2);
-      if (Value(shown) == 0) shown.clear();
-      cells.Own(kFirstCost + c).swap(shown);
-    } else if (x == 0) {
-      cells.Put(kFirstCost + c, {});  // what Shown gives for 0
-    } else if (!(x > 0 && x < 1)) {
-      // What Shown keeps; the others never need the plain text.
-      cells.PutPlainCents(kFirstCost + c, x, row.cents[static_cast<std::size_t>(c)]);
-    } else {
-      cells.Own(kFirstCost + c) = Shown(x, {}, false);
-    }
+    std::string shown = calc::FixedText(row.costs[static_cast<std::size_t>(c)], 2);
+    if (Value(shown) == 0) shown.clear();
+    cells.Own(kFirstCost + c).swap(shown);
   }
 }
 

@@ -94,12 +94,42 @@ inline std::size_t DigitCount(std::uint32_t a) {
   const std::size_t t = static_cast<std::size_t>(std::bit_width(v)) * 1233 >> 12;
   return t + 1 - (v < kPowers[t]);
 }
-// The decimal digits of a written forward at `out` (which has room for ten); their count.
-inline std::size_t DigitsTo(char* out, std::uint32_t a) {
+// The decimal digits of a written forward at `out`, which has room for twelve (the bytes past
+// the digits may be written too); their count. Four digits a step, the first one to four the
+// last ones of their quad, copied as four bytes whose tail the next four digits overwrite or
+// which lie past the text.
+[[gnu::always_inline]] inline std::size_t DigitsTo(char* out, std::uint32_t a) {
+  const char* const quads = &vb::kDigitQuads.text[0][0];  // 10,000 quads one after another
   const std::size_t n = DigitCount(a);
-  vb::DigitsBefore(a, out + n);
+  if (a < 10000) {
+    std::memcpy(out, quads + 4 * a + 4 - n, 4);
+    return n;
+  }
+  if (a < 100000000) {
+    std::memcpy(out, quads + 4 * (a / 10000) + 8 - n, 4);
+    std::memcpy(out + n - 4, quads + 4 * (a % 10000), 4);
+    return n;
+  }
+  const std::uint32_t rest = a % 100000000;
+  std::memcpy(out, quads + 4 * (a / 100000000) + 12 - n, 4);
+  std::memcpy(out + n - 8, quads + 4 * (rest / 10000), 4);
+  std::memcpy(out + n - 4, quads + 4 * (rest % 10000), 4);
   return n;
 }
+// The plain text of k / 100 (k whole cents, 1 to 4,294,967,295) written forward at `out`, which
+// has kShortFigureBytes of room; its length.
+[[gnu::always_inline]] inline std::size_t CentsTo(char* out, std::uint32_t k) {
+  std::size_t n = DigitsTo(out, k / 100);
+  if (const unsigned fraction = k % 100; fraction != 0) {
+    const char* pair = vb::kDigitPairs + 2 * fraction;
+    out[n] = '.';
+    out[n + 1] = pair[0];
+    out[n + 2] = pair[1];
+    n += pair[1] != '0' ? 3 : 2;
+  }
+  return n;
+}
+inline constexpr double kMostCents = 4294967295.0;  // the most CentsTo takes
 
 // A row of a table composed cell by cell, then written into the grid in one step: one block and
 // one notice for the row instead of one a cell. Every text lies in the line's own bytes, one
@@ -164,23 +194,41 @@ class ComposedLine {
   // The same of x = Cents(…), `cents` being its WholeCents. An amount of 0.01 to 42,949,672.95
   // (most of them) is written straight from its cents.
   void AddPlainCents(double x, double cents) {
-    if (cents >= 1 && cents <= 4294967295.0) [[likely]] {
-      const auto k = static_cast<std::uint32_t>(cents);
-      char* const out = Room(kShortFigureBytes);
-      std::size_t n = DigitsTo(out, k / 100);
-      if (const unsigned fraction = k % 100; fraction != 0) {
-        const char* pair = vb::kDigitPairs + 2 * fraction;
-        out[n++] = '.';
-        out[n++] = pair[0];
-        if (pair[1] != '0') out[n++] = pair[1];
-      }
-      return Grow(n);
-    }
+    if (cents >= 1 && cents <= kMostCents) [[likely]]
+      return Grow(CentsTo(Room(kShortFigureBytes), static_cast<std::uint32_t>(cents)));
     AddFigure(PlainCentsTo(Room(kShortFigureBytes), x, cents), x);
+  }
+  // Cells first … first + n − 1 := the amounts of the whole cents `cents` (cents / 100 each, as
+  // PutPlainCents writes them), an amount of 0 an empty cell: a row's run of cost figures in one
+  // pass, its room made once.
+  void PutCents(int first, std::span<const double> cents) {
+    char* out = Room(cents.size() * kShortFigureBytes);
+    for (std::size_t k = 0; k < cents.size(); ++k) {
+      const int c = first + static_cast<int>(k);
+      const std::size_t i = Index(c);
+      const double x = cents[k];
+      owned_ &= ~Bit(c);
+      if (x == 0) {
+        set_ &= ~Bit(c);
+        continue;
+      }
+      if (!(x >= 1 && x <= kMostCents)) [[unlikely]] {
+        PutPlainCents(c, x / 100, x);
+        out = Room((cents.size() - k) * kShortFigureBytes);
+        continue;
+      }
+      set_ |= Bit(c);
+      const std::size_t n = CentsTo(out, static_cast<std::uint32_t>(x));
+      at_[i] = used_;
+      size_[i] = n;
+      used_ += n;
+      out += n;
+    }
+    composed_ = true;
   }
   // Plain(x) of a whole number x (whole yuan): 1 to 4,294,967,295 straight from its digits.
   void AddWhole(double x) {
-    if (x >= 1 && x <= 4294967295.0) [[likely]] {
+    if (x >= 1 && x <= kMostCents) [[likely]] {
       const auto k = static_cast<std::uint32_t>(x);
       if (static_cast<double>(k) == x) return Grow(DigitsTo(Room(kShortFigureBytes), k));
     }
