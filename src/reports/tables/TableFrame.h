@@ -94,7 +94,7 @@ inline std::size_t DigitCount(std::uint32_t a) {
   const std::size_t t = static_cast<std::size_t>(std::bit_width(v)) * 1233 >> 12;
   return t + 1 - (v < kPowers[t]);
 }
-// The decimal digits of a written forward at `out`, which has room for twelve (the bytes past
+// The decimal digits of a written forward at `out`, which has room for ten (the bytes past
 // the digits may be written too); their count. Four digits a step, the first one to four the
 // last ones of their quad, copied as four bytes whose tail the next four digits overwrite or
 // which lie past the text.
