@@ -53,6 +53,9 @@ class RowReader {
     if (!wide_) return sheet_.TextMatrix(r_, c);
     return static_cast<std::size_t>(c) < texts_.size() ? std::string_view(texts_[static_cast<std::size_t>(c)]) : std::string_view();
   }
+  bool Wide() const { return wide_; }
+  // The row's texts as Of took them, where the grid is wide.
+  const grid::RowTextsView& Texts() const { return texts_; }
 
  private:
   const grid::Grid& sheet_;
@@ -119,6 +122,7 @@ class Collector {
       ScanEveryRow();
     } catch (...) {
       rows_.Clear();  // what a failed scan found is no row's
+      if (in_.rowNumbers) *in_.rowNumbers = {};
       throw;
     }
     if (in_.keepMarks) rows_.Clear();  // the marks were not read: nothing is known of the rows
@@ -158,12 +162,38 @@ class Collector {
       sheet_.SetTextMatrix(r, c, t);
       row.Of(r);
     };
+    // Each row's numbers, read with its texts for the run's row cache, while the scan reads every
+    // row (none taken as kept); a row with a number beyond a double is read here from its texts as
+    // before, where a number fails as it always did.
+    ScannedRowNumbers* numbers = in_.rowNumbers && row.Wide() ? in_.rowNumbers : nullptr;
+    if (numbers) {
+      *numbers = {};
+      numbers->rows.reserve(static_cast<std::size_t>(last) + 1);  // no row's numbers move while scanned
+      numbers->rows.emplace_back();                                // row 0: the cache reads it
+    }
+    const auto stopNumbers = [&] {
+      *numbers = {};
+      numbers = nullptr;
+    };
     for (int r = 1; r <= last; ++r) {
       if (in_.progress && (r % 256 == 1 || r == last)) in_.progress(r, last);
       const int32_t kept = rows_.Found(r);
-      if (kept == CollectedRows::kNotQuota) continue;
-      if (kept == CollectedRows::kUnknown || !ratesStand) row.Of(r);
-      if (kept == CollectedRows::kUnknown && NumberOf(row(col::QuotaNumber)) < 10000) {
+      const RowNumbers* n = nullptr;
+      if (kept == CollectedRows::kNotQuota) {
+        if (numbers) stopNumbers();
+        continue;
+      }
+      if (kept == CollectedRows::kUnknown || !ratesStand) {
+        row.Of(r);
+        if (numbers) {
+          RowNumbers& read = numbers->rows.emplace_back();
+          ReadRowNumbers(row.Texts(), read);
+          if (!read.unreadable) n = &read;
+        }
+      } else if (numbers) {
+        stopNumbers();
+      }
+      if (kept == CollectedRows::kUnknown && (n ? n->quotaNumber : NumberOf(row(col::QuotaNumber))) < 10000) {
         rows_.SetFound(r, CollectedRows::kNotQuota);
         continue;
       }
@@ -191,7 +221,7 @@ class Collector {
           if (kept >= 0) MarkWalk(kept, marked);
           continue;
         }
-        const double kind = NumberOf(row(col::RowKind));
+        const double kind = n ? n->kind : NumberOf(row(col::RowKind));
         if (row(col::QuotaComposition).empty() && kind == 0) {
           FillComposition(r);
           row.Of(r);
@@ -223,6 +253,8 @@ class Collector {
         throw;
       }
     }
+    // The scan's writes (rates, compositions) touch none of the cells the numbers come from.
+    if (numbers) numbers->version = sheet_.TextVersion();
     if (in_.progress) in_.progress(0, 0);
   }
 
