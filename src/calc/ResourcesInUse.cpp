@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <exception>
 #include <new>
 #include <map>
@@ -40,6 +41,15 @@ constexpr std::string_view kRoadFeeFiles[] = {"sjwjb\\车船养路费\\浙江养
                                               "sjwjb\\车船养路费\\浙江车船使用税标准.vfst"};
 
 double RoundCents(double x) { return vb::Int(x * 100 + 0.50001) / 100; }
+
+// Byte by byte in place: the rate cells hold a few characters, and nearly always the text the
+// scan would write.
+inline bool SameShortText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
 
 // The texts of one row: taken at once where the grid has every column read, else cell by cell.
 class RowReader {
@@ -157,10 +167,24 @@ class Collector {
     // write to the row, which may move them).
     RowReader row(sheet_, sheet_.Cols() > std::max({col::QuotaNumber, col::FeeClass, col::RowKind, col::LibraryTag,
                                                      col::IndirectRate, col::QuotaComposition}));
-    const auto set = [&](int r, int c, std::string_view t) {
-      if (row(c) == t) return;
+    const auto write = [&](int r, int c, std::string_view t) {
       sheet_.SetTextMatrix(r, c, t);
       row.Of(r);
+    };
+    const auto set = [&](int r, int c, std::string_view t) {
+      if (!SameShortText(row(c), t)) [[unlikely]] write(r, c, t);
+    };
+    // The composition last read for a quota number, tried before the set's look-up: a project
+    // repeats its quotas, and a composition's text is compared for less than it is hashed.
+    std::vector<const ParsedComposition*> recent(1024, nullptr);  // by a hash of the quota number
+    const auto compositionOf = [&](double quota, std::string_view text) -> const ParsedComposition& {
+      uint64_t bits;
+      std::memcpy(&bits, &quota, sizeof bits);
+      const ParsedComposition*& slot = recent[static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 54)];
+      if (slot && slot->Text() == text) return *slot;
+      const ParsedComposition& f = compositions_->Of(text);
+      slot = &f;
+      return f;
     };
     // Each row's numbers, read with its texts for the run's row cache, while the scan reads every
     // row (none taken as kept); a row with a number beyond a double is read here from its texts as
@@ -193,7 +217,8 @@ class Collector {
       } else if (numbers) {
         stopNumbers();
       }
-      if (kept == CollectedRows::kUnknown && (n ? n->quotaNumber : NumberOf(row(col::QuotaNumber))) < 10000) {
+      const double quota = kept == CollectedRows::kUnknown ? (n ? n->quotaNumber : NumberOf(row(col::QuotaNumber))) : 0;
+      if (kept == CollectedRows::kUnknown && quota < 10000) {
         rows_.SetFound(r, CollectedRows::kNotQuota);
         continue;
       }
@@ -230,7 +255,7 @@ class Collector {
         const std::string_view composition = row(col::QuotaComposition);
         int32_t found = CollectedRows::kNoMarks;
         if (!(kind < 0 || (kind == 0 && composition.empty()))) {
-          const ParsedComposition& f = compositions_->Of(composition);
+          const ParsedComposition& f = compositionOf(quota, composition);
           compositions_->NoteRow(r, f);
           const std::size_t walk = 2 * f.Index() + (kind > 0 ? 1 : 0);
           if (walk >= walkOf.size()) walkOf.resize(2 * walk + 2, -1);
