@@ -59,7 +59,7 @@ class RowReader {
     r_ = r;
     if (wide_) texts_ = sheet_.RowTexts(r);
   }
-  std::string_view operator()(int c) const {
+  [[gnu::always_inline]] std::string_view operator()(int c) const {
     if (!wide_) return sheet_.TextMatrix(r_, c);
     return static_cast<std::size_t>(c) < texts_.size() ? std::string_view(texts_[static_cast<std::size_t>(c)]) : std::string_view();
   }
@@ -145,6 +145,7 @@ class Collector {
       for (long c = 1; c <= 6000; ++c) res_.ResourceInUse[c] = 0;
     const int last = sheet_.Rows() - 1;
     const FeeRateSet& fees = in_.pub.ProjectRecords.FeeRateSet;
+    const bool nothingKept = in_.keepMarks || rows_.Empty();  // every row is read
     if (in_.keepMarks) rows_.Clear();
     else if (in_.collected) rows_.Follow(sheet_);
     // A row found kept holds the rates it was given while the fee table is as it was then.
@@ -171,9 +172,6 @@ class Collector {
       sheet_.SetTextMatrix(r, c, t);
       row.Of(r);
     };
-    const auto set = [&](int r, int c, std::string_view t) {
-      if (!SameShortText(row(c), t)) [[unlikely]] write(r, c, t);
-    };
     // The composition last read for a quota number, tried before the set's look-up: a project
     // repeats its quotas, and a composition's text is compared for less than it is hashed.
     std::vector<const ParsedComposition*> recent(1024, nullptr);  // by a hash of the quota number
@@ -189,9 +187,9 @@ class Collector {
     // Each row's numbers, read with its texts for the run's row cache, while the scan reads every
     // row (none taken as kept); a row with a number beyond a double is read here from its texts as
     // before, where a number fails as it always did.
-    ScannedRowNumbers* numbers = in_.rowNumbers && row.Wide() ? in_.rowNumbers : nullptr;
+    ScannedRowNumbers* numbers = in_.rowNumbers && row.Wide() && nothingKept ? in_.rowNumbers : nullptr;
+    if (in_.rowNumbers) *in_.rowNumbers = {};
     if (numbers) {
-      *numbers = {};
       numbers->rows.reserve(static_cast<std::size_t>(last) + 1);  // no row's numbers move while scanned
       numbers->rows.emplace_back();                                // row 0: the cache reads it
     }
@@ -235,9 +233,9 @@ class Collector {
               again = true;
             } else {
               const std::array<std::string, 3>& rates = ratesOf(k);
-              set(r, col::MeasuresRate, rates[0]);
-              set(r, col::SiteFundsRate, rates[1]);
-              set(r, col::IndirectRate, rates[2]);
+              constexpr int kRateColumns[] = {col::MeasuresRate, col::SiteFundsRate, col::IndirectRate};
+              for (std::size_t i = 0; i < 3; ++i)
+                if (!SameShortText(row(kRateColumns[i]), rates[i])) [[unlikely]] write(r, kRateColumns[i], rates[i]);
             }
           }
         }
