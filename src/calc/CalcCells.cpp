@@ -105,7 +105,8 @@ double NumberOfText(std::string_view s) {
   // ten of the decimals are the reading NumberOfAnyText gives, in one pass without its checks.
   const char* const p = s.data();
   const std::size_t n = s.size();
-  if (n - 1 < 15) {
+  if (n == 0) return 0;  // an empty cell, read as often as any
+  if (n <= 15) {
     std::uint64_t m = 0;
     std::size_t i = 0;
     if constexpr (std::endian::native == std::endian::little) {
