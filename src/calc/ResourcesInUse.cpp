@@ -152,12 +152,15 @@ class Collector {
     const bool ratesStand = rows_.RatesOf(fees.FeeRateTable);
     // The three rate texts of each class, written once for all its rows.
     std::vector<std::optional<std::array<std::string, 3>>> rateTexts(FeeRateSet::kMaxClass + 1);
+    const auto writeRates = [&](long k) {
+      rateTexts[static_cast<std::size_t>(k)] =
+          std::array<std::string, 3>{NumberText(fees.FeeRateTable[FeeRateSet::MeasuresRateIndex(k)]),
+                                     NumberText(fees.FeeRateTable[FeeRateSet::SiteRateIndex(k)]),
+                                     NumberText(fees.FeeRateTable[FeeRateSet::IndirectRateIndex(k)])};
+    };
     const auto ratesOf = [&](long k) -> const std::array<std::string, 3>& {
       std::optional<std::array<std::string, 3>>& texts = rateTexts[static_cast<std::size_t>(k)];
-      if (!texts)
-        texts = std::array<std::string, 3>{NumberText(fees.FeeRateTable[FeeRateSet::MeasuresRateIndex(k)]),
-                                           NumberText(fees.FeeRateTable[FeeRateSet::SiteRateIndex(k)]),
-                                           NumberText(fees.FeeRateTable[FeeRateSet::IndirectRateIndex(k)])};
+      if (!texts) [[unlikely]] writeRates(k);
       return *texts;
     };
     // A walk marks the same resources for every row of its composition and kind (library or
@@ -226,7 +229,10 @@ class Collector {
         if (kept == CollectedRows::kUnknown || !ratesStand) {
           const double feeClass = NumberOf(row(col::FeeClass));
           if (feeClass > 0) {
-            const long k = WholeNumber(feeClass);
+            // A class is a whole number nearly always: then it is its own rounding.
+            const long k = feeClass < 2147483647.0 && static_cast<int32_t>(feeClass) == feeClass
+                               ? static_cast<int32_t>(feeClass)
+                               : WholeNumber(feeClass);
             if (k > FeeRateSet::kMaxClass) {
               // A class the fee table does not have: the row keeps its rates and is reported.
               out_.problemRows.push_back(Name(r) + "  第" + std::to_string(r) + "行（取费类别超出0至35）");
