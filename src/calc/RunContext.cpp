@@ -181,7 +181,9 @@ void ReadRowNumbers(const grid::RowTextsView& cells, RowNumbers& n) {
     n.feeClass = FeeClassInUse(text(col::FeeClass));
     n.rowId = NumberOf(text(col::RowId));
     n.idValid = n.rowId > -2147483648.5 && n.rowId < 2147483647.5;
-    n.id = n.idValid ? WholeNumber(n.rowId) : 0;
+    // A whole identifier, as nearly every one is, is its own rounding.
+    const int32_t whole = n.idValid ? static_cast<int32_t>(n.rowId) : 0;
+    n.id = !n.idValid ? 0 : whole == n.rowId ? whole : WholeNumber(n.rowId);
     n.kind = kind.empty() ? 0 : NumberOf(kind);
     const std::string_view amount = text(col::BuildInstallCost);
     n.amount = amount.empty() ? 0 : NumberOf(amount);
