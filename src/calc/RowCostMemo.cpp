@@ -1,8 +1,10 @@
 #include "calc/RowCostMemo.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <span>
+#include <utility>
 #include <string_view>
 
 #include "calc/CalcCells.h"
@@ -37,57 +39,134 @@ bool Equal(const std::vector<double>& v, const vb::Array<double>& a) {
   return true;
 }
 
-// The row's costed cells, each as its length and bytes, at the end of `key`: the room for them
-// made at once, as every quota row of a run comes here.
-void AppendCells(std::string& key, const grid::Grid& sheet, int32_t row) {
-  // The row's texts at once (a row holds fewer than the grid's columns when its last ones were
-  // never written); Keep is asked only where the grid has every costed column.
-  const grid::RowTextsView texts = sheet.RowTexts(row);
-  std::string_view cells[std::size(kCostedColumns)];
-  std::size_t size = 0;
-  for (std::size_t i = 0; i < std::size(kCostedColumns); ++i) {
-    const auto c = static_cast<std::size_t>(kCostedColumns[i]);
-    if (c < texts.size()) cells[i] = texts[c];
-    size += sizeof(uint32_t) + cells[i].size();
-  }
-  std::size_t at = key.size();
-  key.resize(at + size);
-  char* out = key.data();
-  for (const std::string_view cell : cells) {
-    const auto n = static_cast<uint32_t>(cell.size());
-    std::memcpy(out + at, &n, sizeof n);
-    at += sizeof n;
-    // Most costed cells hold a few characters: those are copied here, not by a call.
-    if (n <= 8) {
-      for (uint32_t i = 0; i < n; ++i) out[at + i] = cell[i];
-    } else {
-      std::memcpy(out + at, cell.data(), n);
-    }
-    at += n;
-  }
+constexpr std::size_t kCostedCount = std::size(kCostedColumns);
+constexpr std::size_t kLastCostedColumn = *std::max_element(std::begin(kCostedColumns), std::end(kCostedColumns));
+
+// A row's costed cells are kept in one of two ways, at the end of `key`:
+// - as the row holds them (Way::kEntries), when each is empty or of the row's own bytes, as
+//   nearly every cell is: the first byte copied, each column's entry, then the stretch of the
+//   row's bytes from the first costed text to the end of the last, in one copy;
+// - else each as its length and bytes (Way::kTexts).
+// Both give back each cell's text (CellsOf); as every quota row of a run comes here, the first
+// way is the quick one.
+enum class Way : uint8_t { kTexts, kEntries };
+
+template <std::size_t... I>
+void TakeEntries(const grid::RowTextsView& texts, uint32_t* entries, std::index_sequence<I...>) {
+  ((entries[I] = texts.Entry(static_cast<std::size_t>(kCostedColumns[I]))), ...);
 }
 
-bool SameCells(std::string_view key, const grid::Grid& sheet, int32_t row) {
+Way AppendCells(RowCostMemo::Bytes& key, const grid::RowTextsView& texts) {
+  namespace cell_text = grid::cell_text;
+  uint32_t head[1 + kCostedCount];
+  uint32_t* const entries = head + 1;
+  if (texts.size() > kLastCostedColumn) {
+    TakeEntries(texts, entries, std::make_index_sequence<kCostedCount>());
+  } else {
+    for (std::size_t i = 0; i < kCostedCount; ++i) {
+      const auto c = static_cast<std::size_t>(kCostedColumns[i]);
+      entries[i] = c < texts.size() ? texts.Entry(c) : 0;
+    }
+  }
+  uint32_t any = 0;  // every entry or'ed: the pooled bit is set when one is pooled
+  std::size_t from = cell_text::kMaxOffset + 1, to = 0;
+  for (std::size_t i = 0; i < kCostedCount; ++i) {
+    const uint32_t e = entries[i];
+    any |= e;
+    if (e != 0) {
+      from = std::min(from, cell_text::Offset(e));
+      to = std::max(to, cell_text::Offset(e) + cell_text::Length(e));
+    }
+  }
+  if (!cell_text::IsPooled(any)) {
+    if (to == 0) from = 0;  // no text at all
+    head[0] = static_cast<uint32_t>(from);
+    char* const at = key.Extend(sizeof head + (to - from));
+    std::memcpy(at, head, sizeof head);
+    std::memcpy(at + sizeof head, texts.OwnBytes() + from, to - from);
+    return Way::kEntries;
+  }
+  for (std::size_t i = 0; i < kCostedCount; ++i) {
+    const auto c = static_cast<std::size_t>(kCostedColumns[i]);
+    const std::string_view cell = c < texts.size() ? std::string_view(texts[c]) : std::string_view();
+    const auto n = static_cast<uint32_t>(cell.size());
+    char* const at = key.Extend(sizeof n + n);
+    std::memcpy(at, &n, sizeof n);
+    if (n != 0) std::memcpy(at + sizeof n, cell.data(), n);
+  }
+  return Way::kTexts;
+}
+
+// The texts of the costed cells kept as `key`, in kCostedColumns' order; false when the key is
+// not whole.
+bool CellsOf(std::string_view key, Way way, std::string_view (&cells)[kCostedCount]) {
+  if (way == Way::kEntries) {
+    uint32_t head[1 + kCostedCount];
+    if (key.size() < sizeof head) return false;
+    std::memcpy(head, key.data(), sizeof head);
+    const std::string_view bytes = key.substr(sizeof head);
+    for (std::size_t i = 0; i < kCostedCount; ++i) {
+      const uint32_t e = head[1 + i];
+      if (e == 0) {
+        cells[i] = {};
+        continue;
+      }
+      const std::size_t at = grid::cell_text::Offset(e);
+      if (at < head[0] || at - head[0] + grid::cell_text::Length(e) > bytes.size()) return false;
+      cells[i] = bytes.substr(at - head[0], grid::cell_text::Length(e));
+    }
+    return true;
+  }
   std::size_t at = 0;
-  // The row's texts at once, as AppendCells takes them.
-  const grid::RowTextsView texts = sheet.RowTexts(row);
-  for (int c : kCostedColumns) {
-    const std::string_view cell = static_cast<std::size_t>(c) < texts.size() ? texts[static_cast<std::size_t>(c)] : grid::TextRef();
+  for (std::string_view& cell : cells) {
     uint32_t n = 0;
     if (at + sizeof n > key.size()) return false;
     std::memcpy(&n, key.data() + at, sizeof n);
     at += sizeof n;
-    if (n != cell.size() || at + n > key.size()) return false;
-    // An empty cell's view may hold no pointer at all, which memcmp must not be given.
-    if (n != 0 && std::memcmp(key.data() + at, cell.data(), n) != 0) return false;
+    if (at + n > key.size()) return false;
+    cell = key.substr(at, n);
     at += n;
   }
   return at == key.size();
 }
 
+bool SameCells(std::string_view key, Way way, const grid::Grid& sheet, int32_t row) {
+  std::string_view kept[kCostedCount];
+  if (!CellsOf(key, way, kept)) return false;
+  // The row's texts at once, as AppendCells takes them.
+  const grid::RowTextsView texts = sheet.RowTexts(row);
+  for (std::size_t i = 0; i < kCostedCount; ++i) {
+    const auto c = static_cast<std::size_t>(kCostedColumns[i]);
+    const std::string_view cell = c < texts.size() ? std::string_view(texts[c]) : std::string_view();
+    // An empty cell's view may hold no pointer at all, which memcmp must not be given.
+    if (cell.size() != kept[i].size() || (!cell.empty() && std::memcmp(cell.data(), kept[i].data(), cell.size()) != 0))
+      return false;
+  }
+  return true;
+}
+
 bool SameFactors(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 }  // namespace
+
+RowCostMemo::Bytes::Bytes(const Bytes& o) {
+  Reserve(o.size_);
+  if (o.size_ != 0) std::memcpy(room_.get(), o.room_.get(), o.size_);
+  size_ = o.size_;
+}
+
+RowCostMemo::Bytes& RowCostMemo::Bytes::operator=(const Bytes& o) {
+  if (this != &o) *this = Bytes(o);
+  return *this;
+}
+
+void RowCostMemo::Bytes::Reserve(std::size_t n) {
+  if (n <= roomSize_) return;
+  std::unique_ptr<char[]> room(new char[n]);  // left unfilled: only what is put in is read
+  if (size_ != 0) std::memcpy(room.get(), room_.get(), size_);
+  room_ = std::move(room);
+  roomSize_ = n;
+}
 
 RowCostMemo::Shared RowCostMemo::SharedOf(const RowCostingInputs& in) {
   Shared s;
@@ -125,7 +204,7 @@ void RowCostMemo::Reset(const RowCostingInputs& in) {
   sealedVersion_ = 0;
   index_.clear();
   kept_.clear();
-  cells_.clear();
+  cells_.Clear();
   liveCells_ = 0;
   open_ = Keepable(in);
   if (!open_) return;
@@ -147,14 +226,14 @@ void RowCostMemo::Begin(const RowCostingInputs& in) {
   index_.resize(static_cast<std::size_t>(in.sheet.Rows()), -1);
   if (cells_.size() > 2 * liveCells_ + 4096) {
     // Rows costed anew leave their old cells behind: copy out the ones still used.
-    std::string live;
-    live.reserve(liveCells_);
+    Bytes live;
+    live.Reserve(liveCells_);
     for (int32_t& at : index_) {
       if (at < 0) continue;
       Kept& k = kept_[static_cast<std::size_t>(at)];
-      const std::size_t from = k.cells;
+      const std::string_view cells = cells_.View(k.cells, k.size);
       k.cells = live.size();
-      live.append(cells_, from, k.size);
+      if (!cells.empty()) std::memcpy(live.Extend(cells.size()), cells.data(), cells.size());
     }
     cells_ = std::move(live);
   }
@@ -173,13 +252,15 @@ const RowCostMemo::Outcome* RowCostMemo::Keep(const RowCostingInputs& in, int32_
   Kept& k = kept_[static_cast<std::size_t>(at)];
   k.forgotten = false;
   k.cells = cells_.size();
-  AppendCells(cells_, in.sheet, row);
+  // Keep is asked only where the grid has every costed column; a row may hold fewer texts (its
+  // last ones never written).
+  k.way = static_cast<uint8_t>(AppendCells(cells_, in.sheet.RowTexts(row)));
   k.size = cells_.size() - k.cells;
   // The first row a pass keeps with room made for as many rows (Reserve): room for their cells at
   // its size and a quarter more, so that the cells are not copied again and again as they grow.
   // (A row of unusual length makes no such room.)
   if (k.cells == 0 && k.size <= 512 && kept_.capacity() > 1)
-    cells_.reserve(k.size * kept_.capacity() + k.size * kept_.capacity() / 4);
+    cells_.Reserve(k.size * kept_.capacity() + k.size * kept_.capacity() / 4);
   liveCells_ += k.size;
   k.factors = factors;
   k.outcome.cost = out.cost;
@@ -247,7 +328,8 @@ const RowCostMemo::Outcome* RowCostMemo::Find(const RowCostingInputs& in, int32_
   if (!SameFactors(k.factors.labour, f.LabourFactor) || !SameFactors(k.factors.material, f.MaterialFactor) ||
       !SameFactors(k.factors.machine, f.MachineFactor))
     return nullptr;
-  if (!trusted && !SameCells(std::string_view(cells_).substr(k.cells, k.size), in.sheet, row)) return nullptr;
+  if (!trusted && !SameCells(cells_.View(k.cells, k.size), static_cast<Way>(k.way), in.sheet, row))
+    return nullptr;
   return &k.outcome;
 }
 

@@ -7,10 +7,12 @@
 // when the row was priced; anything else is costed afresh, as it always was. Rows whose costing
 // failed or showed a message are not kept (costing them again shows the message again), nor is
 // anything under custom fee formulas, which may read other rows' cells.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/RowCosting.h"
@@ -70,6 +72,34 @@ class RowCostMemo {
   // a row whose texts did not change since that version.
   void Follow(std::span<const int32_t> from);
 
+  // Bytes put at the end one stretch after another, straight into room made before and never
+  // filled first (a string's resize writes zeroes in all the room it makes, its append measures
+  // and ends each stretch).
+  class Bytes {
+   public:
+    Bytes() = default;
+    Bytes(const Bytes& o);
+    Bytes& operator=(const Bytes& o);
+    Bytes(Bytes&&) noexcept = default;
+    Bytes& operator=(Bytes&&) noexcept = default;
+    std::size_t size() const { return size_; }
+    std::string_view View(std::size_t at, std::size_t n) const { return {room_.get() + at, n}; }
+    // Room for n more bytes at the end, for the caller to fill.
+    char* Extend(std::size_t n) {
+      if (roomSize_ - size_ < n) Reserve(std::max(roomSize_ * 2, size_ + n));
+      char* const at = room_.get() + size_;
+      size_ += n;
+      return at;
+    }
+    // Room for n bytes in all.
+    void Reserve(std::size_t n);
+    void Clear() { size_ = 0; }
+
+   private:
+    std::unique_ptr<char[]> room_;
+    std::size_t roomSize_ = 0, size_ = 0;  // the first size_ bytes of the room are in use
+  };
+
  private:
   struct Shared {
     const grid::Grid* sheet = nullptr;
@@ -85,6 +115,7 @@ class RowCostMemo {
     Factors factors;
     Outcome outcome;
     bool forgotten = false;  // costed since without being kept
+    uint8_t way = 0;         // how the cells are kept (RowCostMemo.cpp)
   };
   void Reset(const RowCostingInputs& in);
   static Shared SharedOf(const RowCostingInputs& in);
@@ -97,7 +128,7 @@ class RowCostMemo {
   std::vector<double> budget_, limit_, overLimit_, extra_;
   std::vector<int32_t> index_;  // by worksheet row: its place in kept_, -1 none
   std::vector<Kept> kept_;
-  std::string cells_;  // each kept row's cells as their lengths and bytes, one after the other
+  Bytes cells_;  // each kept row's costed cells (RowCostMemo.cpp), one row after the other
   std::size_t liveCells_ = 0;  // the part of cells_ that kept rows still use
   std::shared_ptr<const UnpricedResources> lastUnpriced_;  // the set kept last
   uint64_t sealedVersion_ = 0;  // 0: not sealed

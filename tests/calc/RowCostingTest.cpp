@@ -2,11 +2,13 @@
 // fee switches, the built-in and the custom fee chains, the stage coefficient, price overrides.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "calc/CalcCells.h"
+#include "calc/RowCostMemo.h"
 #include "calc/RowCosting.h"
 #include "platform/vb/Random.h"
 #include "shared/Evaluator.h"
@@ -370,6 +372,100 @@ TEST_F(RowCostingTest, CompositionsReadOnceForTheRunCostAsTheRowsOwn) {
   EXPECT_DOUBLE_EQ(Cost(1, nullptr, &run).cost.RowMachineCost, 150);
   sheet.SetTextMatrix(1, col::QuotaComposition, "10001,1001,2");
   EXPECT_DOUBLE_EQ(Cost(1, nullptr, &run).cost.RowMachineCost, 300);
+}
+
+// A member of the costs beyond a double fails the costing, whichever member it is and whether it
+// is an infinity or a NaN; large and negative figures that a double holds do not.
+TEST_F(RowCostingTest, AMemberBeyondADoubleFailsTheCosting) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* what;
+    double labourPrice, materialPrice, taxRate, stage;
+    bool priced;
+  };
+  const Case cases[] = {
+      // 10 × 1E+308 of labour: the labour cost and every member built on it infinite.
+      {"labour beyond a double", 1E+308, 1, 0, 1, false},
+      // A labour price of infinity with no consumption: 0 × infinity, a NaN in every member.
+      {"a NaN", inf, 1, 0, 1, false},
+      // 10 units at 1E+300 a unit, 1E+301 before the tax: the tax at 1E+10 % and the totals with
+      // it infinite, the members before them not.
+      {"the tax alone", 1, 1E+300, 1E+10, 1, false},
+      // The stage coefficient multiplies the two totals only: they alone are infinite.
+      {"the stage coefficient", 1, 1E+300, 0, 1E+10, false},
+      {"large figures a double holds", 1, 1E+300, 1, 1.5, true},
+      {"negative prices", -20, -40, 5, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    res.ResourceBudgetPrice[1] = c.labourPrice;
+    res.ResourceBudgetPrice[30] = c.materialPrice;
+    fees.TaxRate = c.taxRate;
+    properties.StageCoefficient = c.stage;
+    QuotaRow(c.labourPrice == inf ? "10001,1,0,30,10" : "10001,1,10,30,10", {{col::FeeClass, "1"}});
+    messages.clear();
+    const RowCostOutcome out = Cost();
+    EXPECT_EQ(out.priced, c.priced);
+    EXPECT_EQ(messages.size(), c.priced ? 0u : 1u);
+  }
+}
+
+// A kept costing is found while the cells it was costed from hold the same texts, and not once
+// any of them changed: cells of a few characters, a row that holds fewer texts than the columns
+// it is costed from, and a costed cell too long for the row's own bytes.
+TEST_F(RowCostingTest, AKeptCostingIsFoundByItsCells) {
+  res.ResourceBudgetPrice[30] = 10;
+  const std::string longSwitches = "0" + std::string(40000, ' ');
+  struct Row {
+    const char* what;
+    std::map<int, std::string> cells;
+  };
+  const Row rows[] = {
+      {"short cells", {{col::FeeClass, "1"}, {col::MeasuresRate, "5"}, {col::SiteFundsRate, "3"}}},
+      {"a short row", {}},
+      {"a long costed cell", {{col::FeeClass, "1"}, {col::FeeSwitches, longSwitches}}},
+  };
+  struct Edit {
+    int column;
+    const char* text;
+    bool found;
+  };
+  const Edit edits[] = {
+      {col::Name, "改名的定额", true},  // not a cell the costing reads
+      {col::Quantity, "100", true},     // the same text typed anew
+      {col::Quantity, "101", false},
+      {col::Quantity, "", false},
+      {col::FeeClass, "2", false},
+      {col::RowKind, "1", false},
+      {col::MeasuresRate, "6", false},
+      {col::QuotaQuantity, "10", false},
+      {col::QuotaComposition, "10001,30,11", false},
+      {col::PriceOverrides, "30,12", false},
+      {col::FeeSwitches, "1", false},
+  };
+  for (const Row& row : rows) {
+    for (const Edit& edit : edits) {
+      SCOPED_TRACE(std::string(row.what) + ", column " + std::to_string(edit.column) + " := " + edit.text);
+      sheet.RemoveItem(1);
+      sheet.AddItem("", 1);
+      // The short row: its texts end at the composition, before the overrides and the switches.
+      for (int c = 0; c <= col::QuotaComposition; ++c) sheet.SetTextMatrix(1, c, "");
+      QuotaRow("10001,30,10", row.cells);
+      hyd::calc::RowCostingInputs in{sheet, res, fees, properties, factors};
+      hyd::calc::RowCostMemo memo;
+      memo.Begin(in);
+      const RowCostOutcome out = hyd::calc::CostWorksheetRow(in, 1);
+      ASSERT_TRUE(out.priced);
+      const hyd::calc::RowCostMemo::Outcome* kept = memo.Keep(in, 1, {1, 1, 1}, out);
+      ASSERT_NE(kept, nullptr);
+      EXPECT_EQ(memo.Find(in, 1), kept);
+      sheet.SetTextMatrix(1, edit.column, edit.text);
+      EXPECT_EQ(memo.Find(in, 1) != nullptr, edit.found);
+      if (edit.found) {
+        EXPECT_EQ(memo.Find(in, 1)->cost.RowInstallTotal, out.cost.RowInstallTotal);
+      }
+    }
+  }
 }
 
 TEST_F(RowCostingTest, ZeroSectionFactorBecomesOneForGood) {
