@@ -2,6 +2,7 @@
 // fee switches, the built-in and the custom fee chains, the stage coefficient, price overrides.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <map>
 #include <string>
@@ -410,60 +411,61 @@ TEST_F(RowCostingTest, AMemberBeyondADoubleFailsTheCosting) {
   }
 }
 
-// A kept costing is found while the cells it was costed from hold the same texts, and not once
-// any of them changed: cells of a few characters, a row that holds fewer texts than the columns
-// it is costed from, and a costed cell too long for the row's own bytes.
-TEST_F(RowCostingTest, AKeptCostingIsFoundByItsCells) {
+// A kept costing is found once the pass that kept it is sealed, while its row holds the stamp it
+// held then: not before the seal, nor after any text of the row was written (even one the costing
+// does not read, or the same text again), nor under other section factors, nor once forgotten;
+// where rows were put in above, by the row it follows. The caller that knows the cells are as
+// they were (trusted) finds it in any case.
+TEST_F(RowCostingTest, AKeptCostingIsFoundWhileItsRowIsAsTheSealSawIt) {
   res.ResourceBudgetPrice[30] = 10;
-  const std::string longSwitches = "0" + std::string(40000, ' ');
-  struct Row {
+  struct Case {
     const char* what;
-    std::map<int, std::string> cells;
-  };
-  const Row rows[] = {
-      {"short cells", {{col::FeeClass, "1"}, {col::MeasuresRate, "5"}, {col::SiteFundsRate, "3"}}},
-      {"a short row", {}},
-      {"a long costed cell", {{col::FeeClass, "1"}, {col::FeeSwitches, longSwitches}}},
-  };
-  struct Edit {
-    int column;
-    const char* text;
+    std::function<void(hyd::calc::RowCostMemo&)> after;
+    int row;  // where the kept row is asked for
     bool found;
   };
-  const Edit edits[] = {
-      {col::Name, "改名的定额", true},  // not a cell the costing reads
-      {col::Quantity, "100", true},     // the same text typed anew
-      {col::Quantity, "101", false},
-      {col::Quantity, "", false},
-      {col::FeeClass, "2", false},
-      {col::RowKind, "1", false},
-      {col::MeasuresRate, "6", false},
-      {col::QuotaQuantity, "10", false},
-      {col::QuotaComposition, "10001,30,11", false},
-      {col::PriceOverrides, "30,12", false},
-      {col::FeeSwitches, "1", false},
+  const Case cases[] = {
+      {"sealed", [](hyd::calc::RowCostMemo&) {}, 1, true},
+      {"a cell of another row written", [&](hyd::calc::RowCostMemo&) { sheet.SetTextMatrix(2, col::Name, "另一行"); }, 1, true},
+      {"its name written", [&](hyd::calc::RowCostMemo&) { sheet.SetTextMatrix(1, col::Name, "改名的定额"); }, 1, false},
+      {"its quantity typed anew", [&](hyd::calc::RowCostMemo&) { sheet.SetTextMatrix(1, col::Quantity, "100"); }, 1, false},
+      {"its quantity changed", [&](hyd::calc::RowCostMemo&) { sheet.SetTextMatrix(1, col::Quantity, "101"); }, 1, false},
+      {"other section factors", [&](hyd::calc::RowCostMemo&) { factors.MaterialFactor = 1.1; }, 1, false},
+      {"forgotten", [](hyd::calc::RowCostMemo& memo) { memo.Forget(1); }, 1, false},
+      {"a row put in above", [&](hyd::calc::RowCostMemo&) { sheet.AddItem("", 1); }, 2, false},
+      {"a row put in above, followed",
+       [&](hyd::calc::RowCostMemo& memo) {
+         sheet.AddItem("", 1);
+         const int32_t from[] = {0, -1, 1, 2};
+         memo.Follow(from);
+       },
+       2, true},
   };
-  for (const Row& row : rows) {
-    for (const Edit& edit : edits) {
-      SCOPED_TRACE(std::string(row.what) + ", column " + std::to_string(edit.column) + " := " + edit.text);
-      sheet.RemoveItem(1);
-      sheet.AddItem("", 1);
-      // The short row: its texts end at the composition, before the overrides and the switches.
-      for (int c = 0; c <= col::QuotaComposition; ++c) sheet.SetTextMatrix(1, c, "");
-      QuotaRow("10001,30,10", row.cells);
-      hyd::calc::RowCostingInputs in{sheet, res, fees, properties, factors};
-      hyd::calc::RowCostMemo memo;
-      memo.Begin(in);
-      const RowCostOutcome out = hyd::calc::CostWorksheetRow(in, 1);
-      ASSERT_TRUE(out.priced);
-      const hyd::calc::RowCostMemo::Outcome* kept = memo.Keep(in, 1, {1, 1, 1}, out);
-      ASSERT_NE(kept, nullptr);
-      EXPECT_EQ(memo.Find(in, 1), kept);
-      sheet.SetTextMatrix(1, edit.column, edit.text);
-      EXPECT_EQ(memo.Find(in, 1) != nullptr, edit.found);
-      if (edit.found) {
-        EXPECT_EQ(memo.Find(in, 1)->cost.RowInstallTotal, out.cost.RowInstallTotal);
-      }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sheet.SetRows(3);
+    factors = {};
+    QuotaRow("10001,30,10", {{col::FeeClass, "1"}, {col::MeasuresRate, "5"}});
+    hyd::calc::RowCostingInputs in{sheet, res, fees, properties, factors};
+    hyd::calc::RowCostMemo memo;
+    memo.Begin(in);
+    const RowCostOutcome out = hyd::calc::CostWorksheetRow(in, 1);
+    ASSERT_TRUE(out.priced);
+    const hyd::calc::RowCostMemo::Outcome* kept = memo.Keep(in, 1, {1, 1, 1}, out);
+    ASSERT_NE(kept, nullptr);
+    // The pass may still write the row's cells: nothing is found by the stamp before the seal.
+    EXPECT_EQ(memo.Find(in, 1), nullptr);
+    // What the pass writes after the costing, before the seal: a cell the costing does not read.
+    sheet.SetTextMatrix(1, col::BuildInstallCost, "1234.50");
+    memo.Seal(sheet.TextVersion());
+    c.after(memo);
+    const hyd::calc::RowCostMemo::Outcome* found = memo.Find(in, c.row);
+    EXPECT_EQ(found != nullptr, c.found);
+    if (found) {
+      EXPECT_EQ(found->cost.RowInstallTotal, out.cost.RowInstallTotal);
+    }
+    if (c.row == 1 && factors.MaterialFactor == 1 && c.what != std::string("forgotten")) {
+      EXPECT_EQ(memo.Find(in, 1, true), kept);
     }
   }
 }

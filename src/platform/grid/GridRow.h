@@ -318,10 +318,6 @@ class RowTextsView {
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
   TextRef operator[](std::size_t c) const { return TextRef(TextOf(*pool_, bytes_, ids_[c])); }
-  // Column c's entry (cell_text: 0 none, a slot of the pool, or a stretch of OwnBytes()) and the
-  // row's own bytes: for a caller that copies several of the row's texts in one go.
-  uint32_t Entry(std::size_t c) const { return ids_[c]; }
-  const char* OwnBytes() const { return bytes_; }
 
   class iterator {
    public:
