@@ -157,7 +157,8 @@ TEST(TablePlainText, WholeYuanAndCentsFromTheirDigitsAreThePlainTexts) {
   // A run of cells from their cents, 0 empty, among them the ones beyond the short way.
   hyd::tables::ComposedLine<8> run;
   for (std::size_t i = 0; i + 6 <= cents.size(); i += 3) {
-    std::vector<double> some(cents.begin() + static_cast<std::ptrdiff_t>(i), cents.begin() + static_cast<std::ptrdiff_t>(i + 6));
+    const auto from = cents.begin() + static_cast<std::ptrdiff_t>(i);
+    std::vector<double> some(from, from + 6);
     some[i % 6] = 0;
     run.Clear();
     run.Put(0, "before");

@@ -99,7 +99,8 @@ inline std::size_t DigitCount(std::uint32_t a) {
 // last ones of their quad, copied as four bytes whose tail the next four digits overwrite or
 // which lie past the text.
 [[gnu::always_inline]] inline std::size_t DigitsTo(char* out, std::uint32_t a) {
-  const char* const quads = &vb::kDigitQuads.text[0][0];  // 10,000 quads one after another
+  // The 10,000 quads one after another, read as the bytes of the whole table.
+  const char* const quads = reinterpret_cast<const char*>(&vb::kDigitQuads);
   const std::size_t n = DigitCount(a);
   if (a < 10000) {
     std::memcpy(out, quads + 4 * a + 4 - n, 4);
@@ -156,7 +157,8 @@ class ComposedLine {
     set_ |= Bit(c);
     size_[i] = text.size();
     // A text of the line's own bytes is named where it lies, before any copy moves them.
-    const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(text.data()) - reinterpret_cast<std::uintptr_t>(bytes_.data());
+    const std::uintptr_t offset =
+        reinterpret_cast<std::uintptr_t>(text.data()) - reinterpret_cast<std::uintptr_t>(bytes_.data());
     if (offset < used_) {
       at_[i] = offset;
       return;
