@@ -429,6 +429,9 @@ bool IsFigureCharacter(char ch) { return kIsFigureCharacter[static_cast<unsigned
 // Bytes from which a text is long enough to be wrapped over many lines.
 constexpr std::size_t kLongText = 256;
 
+// Shaped texts kept a font before they are let go (a few hundred a report's sheet).
+constexpr std::size_t kShapedKept = 8192;
+
 }  // namespace
 
 // A page of figures is thousands of them, and shaping each costs more than the rest of its
@@ -523,6 +526,18 @@ double QtHost::TextWidth(const ui::FontSpec& font, std::string_view text) {
   FontMetrics& m = MetricsOf(font);
   if (const std::optional<double> figure = FigureWidth(m, text))
     return std::ceil(*figure) * ui::Application::kTwipsPerPixel;
+  const bool keep = text.size() < kLongText;
+  if (keep)
+    if (const auto it = m.shaped.find(text); it != m.shaped.end()) return it->second;
+  const double width = ShapedWidth(m, text);
+  if (keep) {
+    if (m.shaped.size() >= kShapedKept) m.shaped.clear();
+    m.shaped.emplace(text, width);
+  }
+  return width;
+}
+
+double QtHost::ShapedWidth(FontMetrics& m, std::string_view text) {
   if (text.size() >= kLongText) CheckCharacters(m, text);
   if (!text.empty() && !m.alphabets.empty())
     if (const std::optional<double> added = AddedUpWidth(m, text))

@@ -6,11 +6,13 @@
 // The program ends (the outermost event loop quits) when App.End() runs, or when the last form
 // window unloads.
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -145,6 +147,14 @@ class QtHost : public QObject, public ui::Host {
     // up cost more than the rest of the measuring.
     std::vector<std::unordered_map<uint32_t, double>> alphabets;
     std::vector<std::vector<uint32_t>> mixed;  // each set's keys in order
+    // The short texts shaped so far and their widths in twips: every sheet and every preview of
+    // a report lays out the same captions, units and names again, and shaping one costs far
+    // more than looking it up.
+    struct TextHash {
+      using is_transparent = void;
+      std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, double, TextHash, std::equal_to<>> shaped;
   };
   // The metrics of a font, made once: the page layout measures every cell's text.
   FontMetrics& MetricsOf(const ui::FontSpec& font);
@@ -154,6 +164,8 @@ class QtHost : public QObject, public ui::Host {
   static std::optional<double> AddedUpWidth(const FontMetrics& m, std::string_view s);
   // Checks the characters of a long text of few distinct ones against each other, once.
   static void CheckCharacters(FontMetrics& m, std::string_view text);
+  // The width in twips of a text that is no figure, as Qt shapes it (or as its characters add up).
+  static double ShapedWidth(FontMetrics& m, std::string_view text);
   std::vector<FontMetrics> metrics_;
   std::size_t lastMetrics_ = 0;  // into metrics_: the font asked for last
 

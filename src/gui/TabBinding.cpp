@@ -86,7 +86,8 @@ class TabControlBinding : public ControlBinding {
       const QString caption = ToQString(tabs_.TabCaption(i));
       if (bar->tabText(i) != caption) bar->setTabText(i, caption);
       bar->setTabVisible(i, tabs_.TabVisible(i));
-      bar->setTabEnabled(i, tabs_.TabEnabled(i));
+      // Qt repaints and lays out the strip on every enabling, even of an enabled tab.
+      if (bar->isTabEnabled(i) != tabs_.TabEnabled(i)) bar->setTabEnabled(i, tabs_.TabEnabled(i));
     }
     if (bar->currentIndex() != tabs_.Tab()) bar->setCurrentIndex(tabs_.Tab());
     bar->setGeometry(0, 0, panel_->width(), bar->sizeHint().height());

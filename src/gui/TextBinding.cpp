@@ -171,7 +171,7 @@ class TextBoxBinding : public ControlBinding, public QObject {
       line->setEchoMode(Model().PasswordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
       Qt::Alignment a = Qt::AlignVCenter;
       a |= Model().Alignment() == 1 ? Qt::AlignRight : Model().Alignment() == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
-      line->setAlignment(a);
+      if (line->alignment() != a) line->setAlignment(a);  // Qt repaints the box on every setting
     } else {
       auto* area = static_cast<QAbstractScrollArea*>(Widget());
       const int bars = Model().ScrollBars();

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -202,6 +203,34 @@ TEST_F(PreviewDesktopTest, FiguresMeasureAsWideAsTheyAreShaped) {
         EXPECT_EQ(host.TextWidth(font, "12.5m3"), std::ceil(shaped.horizontalAdvance(QStringLiteral("12.5m3"))) * 15)
             << name;
       }
+}
+
+// A text is shaped once a font and its width kept: measured again it must come out as shaped,
+// in its own font only (the same text in another size, weight or face is shaped for that one),
+// and as shaped again once so many texts were measured that the kept widths were let go.
+TEST_F(PreviewDesktopTest, TextsMeasuredAgainAreAsWideAsShaped) {
+  const ui::FontSpec fonts[] = {{"宋体", 9}, {"宋体", 9, true}, {"宋体", 12}, {"黑体", 9}, {"Times New Roman", 9}};
+  const char* texts[] = {"建筑安装工程费计算表", "单 位", "m3", "项目名称", "直接费（元）", "第一部分 建筑工程", "", "合计\r\n（元）",
+                         "Ａ", "人工费 材料费"};
+  const auto shaped = [](const ui::FontSpec& font, const char* text) {
+    QString s = QString::fromUtf8(text);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    double widest = 0;
+    for (const QString& line : s.split(QLatin1Char('\n')))
+      widest = std::max(widest, QFontMetricsF(gui::ToQFont(font)).horizontalAdvance(line));
+    return std::ceil(widest) * 15;
+  };
+  const auto measureAll = [&](const char* pass) {
+    for (const ui::FontSpec& font : fonts)
+      for (const char* text : texts)
+        EXPECT_EQ(host.TextWidth(font, text), shaped(font, text))
+            << pass << ": " << font.name << " " << font.size << (font.bold ? " bold " : " ") << text;
+  };
+  measureAll("first");
+  measureAll("again");
+  // More texts of one font than are kept: the widths are let go and the texts shaped anew.
+  for (int i = 0; i < 9000; ++i) host.TextWidth(fonts[0], "第" + std::to_string(i) + "项");
+  measureAll("after many");
 }
 
 // A long text of few characters (a unit estimate's list of items) is measured from its

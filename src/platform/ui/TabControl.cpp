@@ -23,30 +23,37 @@ void TabControl::SetTab(int tab) {
   RaiseEvent(Click, previous);
 }
 
-const TabControl::Page& TabControl::PageAt(int tab) const {
+int TabControl::PageIndex(int tab) const {
   if (tab < 0 || tab >= Tabs()) vb::Raise(vb::kInvalidPropertyIndex, "Invalid property array index");
-  return pages_[static_cast<std::size_t>(tab)];
+  return tab;
 }
+
+const TabControl::Page& TabControl::PageAt(int tab) const { return pages_[static_cast<std::size_t>(PageIndex(tab))]; }
 
 const std::string& TabControl::TabCaption(int tab) const { return PageAt(tab).caption; }
 bool TabControl::TabVisible(int tab) const { return PageAt(tab).visible; }
 bool TabControl::TabEnabled(int tab) const { return PageAt(tab).enabled; }
 
+// A page set as it stands tells nobody: the windows set their tabs on every report chosen, and
+// a strip told of a change lays itself out and repaints its whole panel with what stands on it.
 void TabControl::SetTabCaption(int tab, std::string caption) {
-  PageAt(tab);
-  pages_[static_cast<std::size_t>(tab)].caption = std::move(caption);
+  std::string& now = pages_[static_cast<std::size_t>(PageIndex(tab))].caption;
+  if (now == caption) return;
+  now = std::move(caption);
   Notify(kAspectText);
 }
 
 void TabControl::SetTabVisible(int tab, bool visible) {
-  PageAt(tab);
-  pages_[static_cast<std::size_t>(tab)].visible = visible;
+  bool& now = pages_[static_cast<std::size_t>(PageIndex(tab))].visible;
+  if (now == visible) return;
+  now = visible;
   Notify(kAspectContent);
 }
 
 void TabControl::SetTabEnabled(int tab, bool enabled) {
-  PageAt(tab);
-  pages_[static_cast<std::size_t>(tab)].enabled = enabled;
+  bool& now = pages_[static_cast<std::size_t>(PageIndex(tab))].enabled;
+  if (now == enabled) return;
+  now = enabled;
   Notify(kAspectContent);
 }
 

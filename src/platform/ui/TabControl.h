@@ -53,6 +53,8 @@ class TabControl : public Control {
     bool enabled = true;
   };
   const Page& PageAt(int tab) const;
+  // tab itself, raising 381 when there is no such page.
+  int PageIndex(int tab) const;
 
   std::vector<Page> pages_;
   std::vector<std::pair<const Control*, int>> placed_;

@@ -29,7 +29,12 @@ class TextBox : public Control {
   void SetSelText(std::string_view text);
 
   bool Locked() const { return locked_; }
-  void SetLocked(bool b) { locked_ = b; Notify(kAspectLook); }
+  // Set as it stands, it tells nobody (the look applied again repaints the box).
+  void SetLocked(bool b) {
+    if (b == locked_) return;
+    locked_ = b;
+    Notify(kAspectLook);
+  }
   bool MultiLine() const { return multiLine_; }
   void SetMultiLine(bool b) { multiLine_ = b; Notify(kAspectLook); }
   // 0 none, 1 horizontal, 2 vertical, 3 both.

@@ -2,6 +2,7 @@
 // control arrays and measurement.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -317,6 +318,55 @@ TEST_F(ControlKinds, TabControlPersonAndErrors) {
   EXPECT_EQ(SSTab1.Caption(), "报表");
   EXPECT_EQ(ErrorOf([&] { SSTab1.SetTab(4); }), 380);
   EXPECT_EQ(ErrorOf([&] { SSTab1.TabCaption(4); }), 381);
+}
+
+// A page property or a text box's lock set to what it is tells the host nothing (the host lays
+// out and repaints the tab strip and its panel, or the box, on every notice); set to something
+// else, once. Each setter's page errors stand either way.
+TEST(ControlNotices, SettingWhatStandsTellsNothing) {
+  struct Counter : ui::ControlObserver {
+    void ControlChanged(ui::Control&, int) override { ++notices; }
+    int notices = 0;
+  };
+  ui::TabControl tabs{"SSTab1"};
+  tabs.SetTabs(4);
+  tabs.SetTabCaption(1, "报表");
+  tabs.SetTabVisible(2, false);
+  tabs.SetTabEnabled(3, false);
+  ui::TextBox text{"Text11"};
+  text.SetLocked(true);
+  const struct {
+    const char* what;
+    std::function<void()> set;
+    int notices;
+  } cases[] = {
+      {"caption as it is", [&] { tabs.SetTabCaption(1, "报表"); }, 0},
+      {"caption changed", [&] { tabs.SetTabCaption(1, "页面设置"); }, 1},
+      {"hidden page hidden", [&] { tabs.SetTabVisible(2, false); }, 0},
+      {"shown page shown", [&] { tabs.SetTabVisible(0, true); }, 0},
+      {"hidden page shown", [&] { tabs.SetTabVisible(2, true); }, 1},
+      {"disabled page disabled", [&] { tabs.SetTabEnabled(3, false); }, 0},
+      {"disabled page enabled", [&] { tabs.SetTabEnabled(3, true); }, 1},
+      {"locked box locked", [&] { text.SetLocked(true); }, 0},
+      {"locked box unlocked", [&] { text.SetLocked(false); }, 1},
+  };
+  for (const auto& c : cases) {
+    Counter counter;
+    tabs.SetObserver(&counter);
+    text.SetObserver(&counter);
+    c.set();
+    tabs.SetObserver(nullptr);
+    text.SetObserver(nullptr);
+    EXPECT_EQ(counter.notices, c.notices) << c.what;
+  }
+  EXPECT_EQ(tabs.TabCaption(1), "页面设置");
+  EXPECT_TRUE(tabs.TabVisible(2));
+  EXPECT_TRUE(tabs.TabEnabled(3));
+  EXPECT_FALSE(text.Locked());
+  for (const auto& set : std::vector<std::function<void()>>{[&] { tabs.SetTabCaption(4, "x"); },
+                                                            [&] { tabs.SetTabVisible(-1, true); },
+                                                            [&] { tabs.SetTabEnabled(4, true); }})
+    EXPECT_EQ(ErrorOf(set), 381);
 }
 
 TEST_F(ControlKinds, UpDownAndProgressRanges) {
