@@ -194,7 +194,7 @@ void FinalPass(RunContext& run) {
   const DecimalsSettings decimals = run.Decimals();
   const bool bill = run.Kind() == 3;
   for (int r = 1; r < rows; ++r) {
-    if (run.Level(r) == 99) run.Set(r, col::Level, "");
+    if (run.Level(r) == 99) run.ClearQuotaLevel(r);
     const double kind = run.KindValue(r);
     const double quantity = run.Value(r, col::Quantity);
     // The unit price from the amount as it stands before its format; a number that is not 0

@@ -93,6 +93,9 @@ struct RunContext {
           case worksheet_columns::RowId: return n.rowId;
           case worksheet_columns::RowKind: return n.kind;
           case worksheet_columns::BuildInstallCost: return n.amount;
+          case worksheet_columns::EstimateAmount:
+            if (n.estimateAmountEmpty) return 0;
+            break;
           default: break;
         }
       }
@@ -136,6 +139,20 @@ struct RunContext {
   // removed, a run that stops. Set of the level replaces a mark not yet written as it would the
   // written one. Two writes a quota row less every run.
   void MarkQuotaLevel(int r, bool deferred);
+  // Set(r, Level, "") of the final pass: a mark not yet written whose cell is empty already is
+  // only taken back, as Set would (inline: a call a quota row).
+  void ClearQuotaLevel(int r) {
+    if (static_cast<std::size_t>(r) < cache.size()) {
+      RowNumbers& n = cache[static_cast<std::size_t>(r)];
+      if (n.levelMarkOwed && sheet.TextMatrix(r, worksheet_columns::Level).empty()) {
+        n.levelMarkOwed = false;
+        n.levelBlank = true;
+        n.level = 0;
+        return;
+      }
+    }
+    Set(r, worksheet_columns::Level, "");
+  }
   void FlushLevelMarks();
   // Rows whose levelMarkOwed was set, in the order marked.
   std::vector<int32_t> levelMarksOwed;

@@ -82,6 +82,7 @@ void Prepare(RunContext& run, int r, bool deferUnitPrices) {
   else
     run.Set(r, col::UnitPrice, "");
   run.Set(r, col::EstimateAmount, "");
+  if (n) n->estimateAmountEmpty = true;
   if (!priced) run.Set(r, col::MaterialPriceDifference, "");
   if (run.IsDJ(r)) {
     const FeeRateSet& fees = run.pub.ProjectRecords.FeeRateSet;

@@ -211,6 +211,7 @@ void RunContext::Set(int r, int c, std::string_view text) {
   if (c == col::BuildInstallCost) n.amountFinal = n.amountOfKnown = false;
   else if (c == col::UnitPrice) n.unitPriceKnown = n.unitPriceOwed = false;
   else if (c == col::MaterialPriceDifference) n.differenceOfKnown = false;
+  else if (c == col::EstimateAmount) n.estimateAmountEmpty = false;
   if (IsCached(c)) RefreshOrMark(n, c, text);
 }
 void RunContext::SetNumber(int r, int c, double x) { Set(r, c, NumberText(x)); }
