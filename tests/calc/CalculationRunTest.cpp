@@ -459,10 +459,11 @@ TEST_F(EstimateRunTest, AnAmountCellIsWrittenAgainUnlessItHoldsTheFigureAsWritte
 
 TEST_F(EstimateRunTest, FiguresHeldInTheirCellsEndAsFiguresWritten) {
   const auto set = [this](int id, int c, const char* text) { return [=, this] { Sheet().SetTextMatrix(RowOf(id), c, text); }; };
-  // An item above the "DJ" row, whose estimate amount is the sum of its rows'.
+  // An item over a "DJ" row, whose estimate amount is the sum of its rows'.
   Insert(83, 112, {{col::Level, "1"}, {col::ItemNumber, "一"}, {col::Name, "设备项"}, {col::Quantity, "1"}});
+  Insert(112, 113, {{col::Level, "2"}, {col::Name, "设备二"}, {col::RowKind, "DJ"}, {col::Quantity, "3"}, {col::LibraryTag, "200"}});
   RunF5();
-  EXPECT_EQ(Sheet().TextMatrix(RowOf(112), col::EstimateAmount), "1000");  // the "DJ" row's 2 × 500
+  EXPECT_EQ(Sheet().TextMatrix(RowOf(112), col::EstimateAmount), "600");  // the "DJ" row's 3 × 200
   ExpectHeldFiguresEndAsWritten({
       {"nothing", [] {}},
       {"the price of labour", [this] { Pub().ResourceTables.ResourceBudgetPrice[1] = 90; }},
