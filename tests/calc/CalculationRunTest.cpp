@@ -87,6 +87,9 @@ class CalculationRunTest : public test::ProgramFixture {
       state.UnpricedSection = {};
       Pub().ProjectState.ProjectCalculated = 0;
       RunF5();
+      // The rows named for figures beyond their cents, which the run finds from what it knows of
+      // the cells, are those the cells' texts name.
+      EXPECT_EQ(state.InexactRowCount, hyd::calc::RowsWithInexactAmounts(Sheet()).size());
       std::vector<std::string> o;
       for (int r = 0; r < Sheet().Rows(); ++r)
         for (int c = 0; c < Sheet().Cols(); ++c) o.push_back(Sheet().TextMatrix(r, c));
@@ -474,9 +477,17 @@ TEST_F(EstimateRunTest, FiguresHeldInTheirCellsEndAsFiguresWritten) {
       {"the decimals back", [this] { Pub().DisplaySettings.FeeAmountDecimals = Pub().DisplaySettings.UnitPriceDecimals = 2; }},
       {"a quantity of 0", set(102, col::Quantity, "0")},
       {"a price the unit price rounds at its half", set(103, col::LibraryTag, "0.125")},
-      {"an amount beyond its cents",
+      // An amount beyond its cents, unit prices of 2 × 10^13 and of 5 × 10^12 (below, but near
+      // enough for its text to be read), and a quota row whose unit price is beyond its cents but
+      // not its amount: 1.2 × 10^13 labour units a 100 m3 cost 1.2e13 × 0.85 × 85 / 100 = 8.67e12 a
+      // m3, with its fees about 1.07e13; 0.5 m3 of it about 5.4e12.
+      {"figures beyond their cents",
        [this] {
          Sheet().SetTextMatrix(RowOf(101), col::Quantity, "9000000000000");
+         Sheet().SetTextMatrix(RowOf(103), col::LibraryTag, "20000000000000");
+         Insert(102, 114, Quota("10001", "昂贵的定额", "0.5"));
+         Sheet().SetTextMatrix(RowOf(114), col::QuotaComposition, "10001,1,12000000000000");
+         Sheet().SetTextMatrix(RowOf(113), col::LibraryTag, "5000000000000");
          for (int run = 0; run < 2; ++run)  // each run says so
            host.AnswerMsgBox([](const test::ScriptedHost::Prompt& p) {
              EXPECT_NE(p.text.find("行的金额超出计算精度"), std::string::npos) << p.text;
