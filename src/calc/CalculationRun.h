@@ -126,7 +126,11 @@ struct RunContext {
   // The amount as FeeAmountText(x).
   void SetAmount(int r, double x);
   // True when the amount cell holds a text already in its format for `decimals` places.
-  bool AmountFormatted(int r, int decimals) const;
+  bool AmountFormatted(int r, int decimals) const {  // inline: the final pass asks it of every row
+    if (r < 0 || static_cast<std::size_t>(r) >= cache.size()) return false;
+    const RowNumbers& n = cache[static_cast<std::size_t>(r)];
+    return n.amountFinal && n.amountDecimals == decimals;
+  }
   // The unit price as FormatUnitPriceOf(price, decimals), empty for 0; nothing is done when the
   // cell holds what the same price gave.
   void SetUnitPrice(int r, double price, int decimals);

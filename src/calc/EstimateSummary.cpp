@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/CalcCells.h"
 #include "calc/CalculationRun.h"
@@ -73,9 +74,14 @@ void FillEstimateSummaryRows(RunContext& run) {
   t.CostBase08 = 0;
   const int rows = run.Rows();
 
+  // The rows the last two walks below act on: the standard rows 1 to 30, and those read from
+  // their cells (whose reading may fail there as it would). The others they pass over.
+  std::vector<int> standardRows;
   for (int r = 1; r < rows; ++r) {
     if (IsPriced(run, r)) t.CostBase08 += Amount(run, r);
     const int32_t id = run.Id(r);
+    if ((id >= 1 && id <= 30) || static_cast<std::size_t>(r) >= run.cache.size() || run.cache[static_cast<std::size_t>(r)].unreadable)
+      standardRows.push_back(r);
     if (id >= 82 && id <= 85) {
       const long n = id - 81;
       part[n] += PartSum(run, r, id + 1, 20);
@@ -130,7 +136,7 @@ void FillEstimateSummaryRows(RunContext& run) {
   }
 
   std::array<double, 36> a{};
-  for (int r = 1; r < rows; ++r) {
+  for (const int r : standardRows) {
     const int32_t id = run.Id(r);
     const double kind = run.KindValue(r);
     if (id == 9 || id == 10 || id == 22 || id == 23) {
@@ -154,7 +160,7 @@ void FillEstimateSummaryRows(RunContext& run) {
     if (id >= 1 && id <= 30) a[id] = Amount(run, r);
   }
 
-  for (int r = 1; r < rows; ++r) {
+  for (const int r : standardRows) {
     const int32_t id = run.Id(r);
     double total = 0;
     bool isTotal = true;

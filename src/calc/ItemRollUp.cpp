@@ -18,10 +18,20 @@ bool IsInsurance(const RunContext& run, int r) {
   return k == 8001 || k == 8002;
 }
 
-bool IsRollUpItem(const RunContext& run, int r) {
+// Apart from the quick way below, so that the loops that ask it of every row keep that inline.
+[[gnu::noinline]] bool IsRollUpItemOfCells(const RunContext& run, int r) {
   if (run.IsDJ(r) || IsInsurance(run, r)) return false;
   const double level = run.Level(r);
   return level > 0 && level != 99;
+}
+
+// From the row's numbers at once where they hold its marks (asked of every row, twice a run).
+inline bool IsRollUpItem(const RunContext& run, int r) {
+  if (static_cast<std::size_t>(r) < run.cache.size()) {
+    const RunContext::RowNumbers& n = run.cache[static_cast<std::size_t>(r)];
+    if (!n.unreadable) return !n.dj && n.kind != 8001 && n.kind != 8002 && n.level > 0 && n.level != 99;
+  }
+  return IsRollUpItemOfCells(run, r);
 }
 
 // In a bill of quantities every item is priced as its quantity × its unit price as the tables

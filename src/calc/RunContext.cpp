@@ -248,12 +248,6 @@ void RunContext::SetAmount(int r, double x) {
   n->amountOf = x;
 }
 
-bool RunContext::AmountFormatted(int r, int decimals) const {
-  if (r < 0 || static_cast<std::size_t>(r) >= cache.size()) return false;
-  const RowNumbers& n = cache[static_cast<std::size_t>(r)];
-  return n.amountFinal && n.amountDecimals == decimals;
-}
-
 void RunContext::SetUnitPrice(int r, double price, int decimals) {
   RowNumbers* n = r >= 0 && static_cast<std::size_t>(r) < cache.size() ? &cache[static_cast<std::size_t>(r)] : nullptr;
   // The cell holds this price already: also the one the preparation left it, when it did.
