@@ -182,7 +182,15 @@ bool IsPlainNumber(std::string_view s) {
 
 }  // namespace
 
-std::string NumberText(double x) { return vb::CStr(x); }
+std::string NumberText(double x) {
+  // A whole number of at most 15 digits is its digits (the sums of no rows, 0, most of all).
+  if (std::fabs(x) < 1e15 && x == std::trunc(x)) {
+    char buf[24];
+    const auto written = std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(x));
+    return std::string(buf, written.ptr);
+  }
+  return vb::CStr(x);
+}
 
 double TrimmedTextValue(double x) {
   // Where the text is written without an exponent, it reads as its digits over a power of ten

@@ -142,7 +142,21 @@ struct RunContext {
   // a reader of the cells may come (FlushLevelMarks): a formula, a message, rows added or
   // removed, a run that stops. Set of the level replaces a mark not yet written as it would the
   // written one. Two writes a quota row less every run.
-  void MarkQuotaLevel(int r, bool deferred);
+  void MarkQuotaLevel(int r, bool deferred) {  // inline: a call a quota row
+    RowNumbers* n = r >= 0 && static_cast<std::size_t>(r) < cache.size() ? &cache[static_cast<std::size_t>(r)] : nullptr;
+    // A row read from its cells (a number beyond a double) reads its level there too.
+    if (!deferred || !n || n->unreadable) {
+      Set(r, worksheet_columns::Level, "99");
+      return;
+    }
+    // As Set's reading of "99" leaves the numbers.
+    n->levelBlank = false;
+    n->level = 99;
+    if (!n->levelMarkOwed) {
+      n->levelMarkOwed = true;
+      levelMarksOwed.push_back(r);
+    }
+  }
   // Set(r, Level, "") of the final pass: a mark not yet written whose cell is empty already is
   // only taken back, as Set would (inline: a call a quota row).
   void ClearQuotaLevel(int r) {

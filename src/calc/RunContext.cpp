@@ -270,22 +270,6 @@ void RunContext::ClearOwedUnitPrices() {
     if (cache[r].unitPriceOwed) Set(static_cast<int>(r), col::UnitPrice, "");
 }
 
-void RunContext::MarkQuotaLevel(int r, bool deferred) {
-  RowNumbers* n = r >= 0 && static_cast<std::size_t>(r) < cache.size() ? &cache[static_cast<std::size_t>(r)] : nullptr;
-  // A row read from its cells (a number beyond a double) reads its level there too.
-  if (!deferred || !n || n->unreadable) {
-    Set(r, col::Level, "99");
-    return;
-  }
-  // As Set's reading of "99" leaves the numbers.
-  n->levelBlank = false;
-  n->level = 99;
-  if (!n->levelMarkOwed) {
-    n->levelMarkOwed = true;
-    levelMarksOwed.push_back(r);
-  }
-}
-
 void RunContext::FlushLevelMarks() {
   for (const int32_t r : levelMarksOwed) {
     if (static_cast<std::size_t>(r) >= cache.size() || !cache[static_cast<std::size_t>(r)].levelMarkOwed) continue;

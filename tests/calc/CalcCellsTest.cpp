@@ -32,6 +32,12 @@ std::vector<double> SampleValues() {
 }
 
 TEST(CalcCellsTest, NumberTextAndFormatsAgreeWithTheSharedRoutines) {
+  // Whole numbers are written the short way, up to 15 digits: each side of every bound.
+  std::mt19937_64 random(99);
+  std::vector<double> whole{0.0, -0.0, 7, -7, 10, 100, 123456789012345.0, 999999999999999.0, -999999999999999.0,
+                            1e15, -1e15, 1e15 + 2, 4503599627370496.0, 9007199254740993.0, 1e300};
+  for (int i = 0; i < 2000; ++i) whole.push_back(static_cast<double>(static_cast<int64_t>(random() % 2000000000000000ull) - 1000000000000000ll));
+  for (const double x : whole) ASSERT_EQ(hyd::calc::NumberText(x), vb::CStr(x)) << x;
   for (double x : SampleValues()) {
     const std::string text = vb::CStr(x);
     ASSERT_EQ(hyd::calc::NumberText(x), text) << x;
