@@ -2,6 +2,7 @@
 // The stages of one project calculation, in the order Gcxmjs runs them, on a context that holds
 // the worksheet, the shared records and the figures one run keeps for its report.
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -133,7 +134,18 @@ struct RunContext {
   }
   // The unit price as FormatUnitPriceOf(price, decimals), empty for 0; nothing is done when the
   // cell holds what the same price gave.
-  void SetUnitPrice(int r, double price, int decimals);
+  void SetUnitPrice(int r, double price, int decimals) {
+    // Inline, the cell known to hold this price already (the final pass finds most so).
+    if (static_cast<std::size_t>(r) < cache.size()) {
+      RowNumbers& n = cache[static_cast<std::size_t>(r)];
+      if (n.unitPriceKnown && n.unitPriceDecimals == decimals && std::memcmp(&n.unitPrice, &price, sizeof price) == 0) {
+        n.unitPriceOwed = false;
+        return;
+      }
+    }
+    WriteUnitPrice(r, price, decimals);
+  }
+  void WriteUnitPrice(int r, double price, int decimals);
   // The unit prices the preparation left for the roll-up and it has not written, emptied (a run
   // that stops before the roll-up leaves no price of the last run behind).
   void ClearOwedUnitPrices();

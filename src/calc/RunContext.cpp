@@ -248,7 +248,7 @@ void RunContext::SetAmount(int r, double x) {
   n->amountOf = x;
 }
 
-void RunContext::SetUnitPrice(int r, double price, int decimals) {
+void RunContext::WriteUnitPrice(int r, double price, int decimals) {
   RowNumbers* n = r >= 0 && static_cast<std::size_t>(r) < cache.size() ? &cache[static_cast<std::size_t>(r)] : nullptr;
   // The cell holds this price already: also the one the preparation left it, when it did.
   if (n && n->unitPriceKnown && n->unitPriceDecimals == decimals && SameBits(n->unitPrice, price)) {
