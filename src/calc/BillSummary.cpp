@@ -195,10 +195,7 @@ void FinalPass(RunContext& run) {
   const bool bill = run.Kind() == 3;
   for (int r = 1; r < rows; ++r) {
     // The row's numbers at once where the row numbers hold them readable.
-    const RunContext::RowNumbers* n =
-        static_cast<std::size_t>(r) < run.cache.size() && !run.cache[static_cast<std::size_t>(r)].unreadable
-            ? &run.cache[static_cast<std::size_t>(r)]
-            : nullptr;
+    const RunContext::RowNumbers* n = run.Readable(r);
     if ((n ? n->level : run.Level(r)) == 99) run.ClearQuotaLevel(r);
     const double kind = n ? n->kind : run.KindValue(r);
     const double quantity = n ? n->quantity : run.Value(r, col::Quantity);

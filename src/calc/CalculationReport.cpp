@@ -43,10 +43,7 @@ ReportOutput ComposeCalculationReport(RunContext& run) {
   if (kind == 3) run.ReportBillTotal = t.BillItemsTotal;
   for (int r = 1; r < run.Rows(); ++r) {
     // The row's numbers and marks at once where the row numbers hold them readable.
-    const RunContext::RowNumbers* n =
-        static_cast<std::size_t>(r) < run.cache.size() && !run.cache[static_cast<std::size_t>(r)].unreadable
-            ? &run.cache[static_cast<std::size_t>(r)]
-            : nullptr;
+    const RunContext::RowNumbers* n = run.Readable(r);
     const double level = n ? n->level : run.Level(r);
     if ((kind == 1 || kind == 3) && (level == 1 || (level == 0 && (n ? n->quotaNumber : run.Value(r, col::QuotaNumber)) <= 0))) {
       text += kCrLf;

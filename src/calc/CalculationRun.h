@@ -104,6 +104,13 @@ struct RunContext {
     return ValueOfCell(r, c);
   }
   double ValueOfCell(int r, int c) const;
+  // Row r's numbers where they stand for its cells (Value reads them), else null: a walk over
+  // every row reads a row's numbers at once through it.
+  const RowNumbers* Readable(int r) const {
+    if (static_cast<std::size_t>(r) >= cache.size()) return nullptr;
+    const RowNumbers& n = cache[static_cast<std::size_t>(r)];
+    return n.unreadable ? nullptr : &n;
+  }
   // Inline as Value: every pass asks it of the cached columns row after row.
   bool Blank(int r, int c) const {
     if (r >= 0 && static_cast<std::size_t>(r) < cache.size()) {

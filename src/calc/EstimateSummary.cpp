@@ -80,8 +80,7 @@ void FillEstimateSummaryRows(RunContext& run) {
   for (int r = 1; r < rows; ++r) {
     if (IsPriced(run, r)) t.CostBase08 += Amount(run, r);
     const int32_t id = run.Id(r);
-    if ((id >= 1 && id <= 30) || static_cast<std::size_t>(r) >= run.cache.size() || run.cache[static_cast<std::size_t>(r)].unreadable)
-      standardRows.push_back(r);
+    if ((id >= 1 && id <= 30) || !run.Readable(r)) standardRows.push_back(r);
     if (id >= 82 && id <= 85) {
       const long n = id - 81;
       part[n] += PartSum(run, r, id + 1, 20);

@@ -27,10 +27,8 @@ bool IsInsurance(const RunContext& run, int r) {
 
 // From the row's numbers at once where they hold its marks (asked of every row, twice a run).
 inline bool IsRollUpItem(const RunContext& run, int r) {
-  if (static_cast<std::size_t>(r) < run.cache.size()) {
-    const RunContext::RowNumbers& n = run.cache[static_cast<std::size_t>(r)];
-    if (!n.unreadable) return !n.dj && n.kind != 8001 && n.kind != 8002 && n.level > 0 && n.level != 99;
-  }
+  if (const RunContext::RowNumbers* n = run.Readable(r))
+    return !n->dj && n->kind != 8001 && n->kind != 8002 && n->level > 0 && n->level != 99;
   return IsRollUpItemOfCells(run, r);
 }
 
@@ -55,19 +53,22 @@ void SumSubtree(RunContext& run, int r, int last, Qualifies qualifies) {
   const double level = run.Level(r);
   double s15 = 0, s17 = 0;
   for (int j = r + 1; j <= last; ++j) {
-    const double lj = run.Level(j);
-    if (lj > level && qualifies(j)) {
-      s15 += run.Value(j, col::BuildInstallCost);
-      if (estimate) s17 += run.Value(j, col::EstimateAmount);
+    // The row's numbers at once where they stand for its cells.
+    const RunContext::RowNumbers* n = run.Readable(j);
+    const double lj = n ? n->level : run.Level(j);
+    if (lj > level && qualifies(j, n)) {
+      s15 += n ? n->amount : run.Value(j, col::BuildInstallCost);
+      if (estimate) s17 += n && n->estimateAmountEmpty ? 0 : run.Value(j, col::EstimateAmount);
     }
-    if (lj <= level || run.Value(j, col::RowId) < 50) break;
+    if (lj <= level || (n ? n->rowId : run.Value(j, col::RowId)) < 50) break;
   }
   run.SetNumber(r, col::BuildInstallCost, s15);
   if (estimate) run.SetNumber(r, col::EstimateAmount, s17);
 }
 
 void SubtreeSums(RunContext& run, int r, bool secondPass) {
-  SumSubtree(run, r, run.Rows() - 1, [&run, secondPass](int j) {
+  SumSubtree(run, r, run.Rows() - 1, [&run, secondPass](int j, const RunContext::RowNumbers* n) {
+    if (n) return (secondPass ? !n->quotaBlank : n->quotaNumber >= 1) || n->dj || n->kind == 8001 || n->kind == 8002;
     const bool quota = secondPass ? !run.Blank(j, col::QuotaNumber) : run.Value(j, col::QuotaNumber) >= 1;
     return quota || run.IsDJ(j) || IsInsurance(run, j);
   });
@@ -79,7 +80,9 @@ void PricedItemRollUp(RunContext& run) {
   const int last = run.Rows() - 1;
   for (int r = 1; r < last; ++r) {
     if (!IsRollUpItem(run, r) || run.Level(r + 1) == 99) continue;
-    SumSubtree(run, r, last, [&run](int j) { return run.IsDJ(j) || IsInsurance(run, j) || IsLowestItem(run, j); });
+    SumSubtree(run, r, last, [&run](int j, const RunContext::RowNumbers*) {
+      return run.IsDJ(j) || IsInsurance(run, j) || IsLowestItem(run, j);
+    });
   }
 }
 
