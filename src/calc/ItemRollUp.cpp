@@ -159,15 +159,17 @@ void UnitPriceRowAmounts(RunContext& run) {
 void RollUpItemsFirstPass(RunContext& run) {
   const int rows = run.Rows();
   const bool byUnitPrice = ByUnitPrice(run);
+  const int decimals = run.Decimals().UnitPriceDecimals;  // nothing in the walk changes them
   for (int r = 1; r < rows; ++r) {
     if (IsRollUpItem(run, r)) SubtreeSums(run, r, false);
-    // The unit price, then its format (or an empty cell for 0), written once.
-    const double quantity = run.Value(r, col::Quantity);
-    const int decimals = run.Decimals().UnitPriceDecimals;
-    if (!IsInsurance(run, r) && quantity != 0) {
+    // The unit price, then its format (or an empty cell for 0), written once. The row's numbers
+    // at once, as the item's sums left them.
+    const RunContext::RowNumbers* n = run.Readable(r);
+    const double quantity = n ? n->quantity : run.Value(r, col::Quantity);
+    if (!(n ? n->kind == 8001 || n->kind == 8002 : IsInsurance(run, r)) && quantity != 0) {
       // The format of the price's number text, written straight from the number (a number that is
       // not 0 never has a text that reads as 0).
-      const double price = run.Value(r, col::BuildInstallCost) / quantity;
+      const double price = (n ? n->amount : run.Value(r, col::BuildInstallCost)) / quantity;
       run.SetUnitPrice(r, price, decimals);
     } else {
       if (static_cast<std::size_t>(r) < run.cache.size() && run.cache[static_cast<std::size_t>(r)].unitPriceOwed)
