@@ -50,7 +50,10 @@ inline const char* ReadDigits(const char* p, const char* const end, std::uint64_
 
 }  // namespace
 
-double NumberOfText(std::string_view s) {
+namespace {
+
+// Any text NumberOfText takes: sign, leading zeros, exponents and the rest.
+double NumberOfAnyText(std::string_view s) {
   // m / 10^k is correctly rounded for m < 2^53.
   constexpr const double* kPowers = vb::kExactPowersOfTen;
   const char* p = s.data();
@@ -92,6 +95,50 @@ double NumberOfText(std::string_view s) {
   if (fraction > 22) return vb::Val(s);
   const double value = static_cast<double>(mantissa) / kPowers[fraction];
   return negative ? -value : value;
+}
+
+}  // namespace
+
+double NumberOfText(std::string_view s) {
+  // The texts of nearly every cell a run reads first: at most 15 characters, all digits but at
+  // most one point. Each digit is significant or a leading zero, so the digits over the power of
+  // ten of the decimals are the reading NumberOfAnyText gives, in one pass without its checks.
+  const char* const p = s.data();
+  const std::size_t n = s.size();
+  if (n == 0) return 0;  // an empty cell, read as often as any
+  if (n <= 15) {
+    std::uint64_t m = 0;
+    std::size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+      if (n >= 4) {
+        std::uint32_t v;
+        std::memcpy(&v, p, 4);
+        const std::uint32_t t = v - 0x30303030u;
+        if (((t | (t + 0x06060606u)) & 0xF0F0F0F0u) == 0) {  // as ReadDigits
+          const std::uint32_t x = (t * 10 + (t >> 8)) & 0x00FF00FFu;
+          m = (x * 100 + (x >> 16)) & 0xFFFFu;
+          i = 4;
+        }
+      }
+    }
+    for (; i < n; ++i) {
+      const unsigned d = static_cast<unsigned>(static_cast<unsigned char>(p[i])) - '0';
+      if (d > 9) break;
+      m = m * 10 + d;
+    }
+    if (i == n) return static_cast<double>(m);
+    if (p[i] == '.') {
+      std::size_t j = i + 1;
+      for (; j < n; ++j) {
+        const unsigned d = static_cast<unsigned>(static_cast<unsigned char>(p[j])) - '0';
+        if (d > 9) break;
+        m = m * 10 + d;
+      }
+      // "." alone is no number.
+      if (j == n && n > 1) return static_cast<double>(m) / vb::kExactPowersOfTen[n - 1 - i];
+    }
+  }
+  return NumberOfAnyText(s);
 }
 
 void FieldList::Split(std::string_view text, int limit) {

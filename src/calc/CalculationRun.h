@@ -62,6 +62,9 @@ struct RunContext {
   using RowNumbers = calc::RowNumbers;
   std::vector<RowNumbers> cache;
   void LoadRowCache();
+  // The rows' numbers as the run's collection read them, which LoadRowCache takes where it would
+  // read every row.
+  ScannedRowNumbers scanned;
   // The rows against the last completed run's stamps, walked once at the run's start for both
   // LoadRowCache and the collection (empty while no text changed since that run).
   RowsSince since;

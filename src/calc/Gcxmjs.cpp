@@ -34,7 +34,8 @@ void SetPanel(frmzhuct& main, std::string_view key, std::string_view text) {
 
 std::string StatePanelText(const ModPubVar& pub) { return pub.ProjectState.ProjectModified == 1 ? "修改" : "状态"; }
 
-CollectionOutcome Collect(HydBudget& program, ParsedCompositions* compositions = nullptr) {
+CollectionOutcome Collect(HydBudget& program, ParsedCompositions* compositions = nullptr,
+                          ScannedRowNumbers* rowNumbers = nullptr) {
   frmzhuct& main = program.frmzhuct.Get();
   ModPubVar& pub = program.ModPubVar;
   ui::StatusPanel& panel2 = main.StatusBar1.Panels()("stazt2");
@@ -58,6 +59,7 @@ CollectionOutcome Collect(HydBudget& program, ParsedCompositions* compositions =
   bool& onlyPrices = program.Module<CalculationState>().OnlyPricesChanged;
   in.keepMarks = scans && onlyPrices;
   in.compositions = compositions;
+  in.rowNumbers = rowNumbers;
   in.enterpriseCodes = &program.Module<CalculationState>().EnterpriseCodes;
   in.collected = &program.Module<CalculationState>().Collected;
   onlyPrices = false;
@@ -169,7 +171,7 @@ void Gcxmjs(HydBudget& program) {
     if (!state.Collected.Empty() && !state.Collected.Follow(sheet, run.since) && pub.ProjectState.ProjectCalculated != 0)
       state.Collected.Follow(sheet);
     if (pub.ProjectState.ProjectCalculated == 0) {
-      CollectionOutcome collected = Collect(program, &compositions);
+      CollectionOutcome collected = Collect(program, &compositions, &run.scanned);
       if (!collected.completed) {
         // The collection has said what failed; without the resources in use nothing can be priced.
         messageShown = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <exception>
 #include <new>
 #include <map>
@@ -41,6 +42,15 @@ constexpr std::string_view kRoadFeeFiles[] = {"sjwjb\\车船养路费\\浙江养
 
 double RoundCents(double x) { return vb::Int(x * 100 + 0.50001) / 100; }
 
+// Byte by byte in place: the rate cells hold a few characters, and nearly always the text the
+// scan would write.
+inline bool SameShortText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 // The texts of one row: taken at once where the grid has every column read, else cell by cell.
 class RowReader {
  public:
@@ -49,10 +59,13 @@ class RowReader {
     r_ = r;
     if (wide_) texts_ = sheet_.RowTexts(r);
   }
-  std::string_view operator()(int c) const {
+  [[gnu::always_inline]] std::string_view operator()(int c) const {
     if (!wide_) return sheet_.TextMatrix(r_, c);
     return static_cast<std::size_t>(c) < texts_.size() ? std::string_view(texts_[static_cast<std::size_t>(c)]) : std::string_view();
   }
+  bool Wide() const { return wide_; }
+  // The row's texts as Of took them, where the grid is wide.
+  const grid::RowTextsView& Texts() const { return texts_; }
 
  private:
   const grid::Grid& sheet_;
@@ -119,6 +132,7 @@ class Collector {
       ScanEveryRow();
     } catch (...) {
       rows_.Clear();  // what a failed scan found is no row's
+      if (in_.rowNumbers) *in_.rowNumbers = {};
       throw;
     }
     if (in_.keepMarks) rows_.Clear();  // the marks were not read: nothing is known of the rows
@@ -131,18 +145,22 @@ class Collector {
       for (long c = 1; c <= 6000; ++c) res_.ResourceInUse[c] = 0;
     const int last = sheet_.Rows() - 1;
     const FeeRateSet& fees = in_.pub.ProjectRecords.FeeRateSet;
+    const bool nothingKept = in_.keepMarks || rows_.Empty();  // every row is read
     if (in_.keepMarks) rows_.Clear();
     else if (in_.collected) rows_.Follow(sheet_);
     // A row found kept holds the rates it was given while the fee table is as it was then.
     const bool ratesStand = rows_.RatesOf(fees.FeeRateTable);
     // The three rate texts of each class, written once for all its rows.
     std::vector<std::optional<std::array<std::string, 3>>> rateTexts(FeeRateSet::kMaxClass + 1);
+    const auto writeRates = [&](long k) {
+      rateTexts[static_cast<std::size_t>(k)] =
+          std::array<std::string, 3>{NumberText(fees.FeeRateTable[FeeRateSet::MeasuresRateIndex(k)]),
+                                     NumberText(fees.FeeRateTable[FeeRateSet::SiteRateIndex(k)]),
+                                     NumberText(fees.FeeRateTable[FeeRateSet::IndirectRateIndex(k)])};
+    };
     const auto ratesOf = [&](long k) -> const std::array<std::string, 3>& {
       std::optional<std::array<std::string, 3>>& texts = rateTexts[static_cast<std::size_t>(k)];
-      if (!texts)
-        texts = std::array<std::string, 3>{NumberText(fees.FeeRateTable[FeeRateSet::MeasuresRateIndex(k)]),
-                                           NumberText(fees.FeeRateTable[FeeRateSet::SiteRateIndex(k)]),
-                                           NumberText(fees.FeeRateTable[FeeRateSet::IndirectRateIndex(k)])};
+      if (!texts) [[unlikely]] writeRates(k);
       return *texts;
     };
     // A walk marks the same resources for every row of its composition and kind (library or
@@ -153,17 +171,55 @@ class Collector {
     // write to the row, which may move them).
     RowReader row(sheet_, sheet_.Cols() > std::max({col::QuotaNumber, col::FeeClass, col::RowKind, col::LibraryTag,
                                                      col::IndirectRate, col::QuotaComposition}));
-    const auto set = [&](int r, int c, std::string_view t) {
-      if (row(c) == t) return;
+    const auto write = [&](int r, int c, std::string_view t) {
       sheet_.SetTextMatrix(r, c, t);
       row.Of(r);
+    };
+    // The composition last read for a quota number, tried before the set's look-up: a project
+    // repeats its quotas, and a composition's text is compared for less than it is hashed.
+    std::vector<const ParsedComposition*> recent(1024, nullptr);  // by a hash of the quota number
+    const auto compositionOf = [&](double quota, std::string_view text) -> const ParsedComposition& {
+      uint64_t bits;
+      std::memcpy(&bits, &quota, sizeof bits);
+      const ParsedComposition*& slot = recent[static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 54)];
+      if (slot && slot->Text() == text) return *slot;
+      const ParsedComposition& f = compositions_->Of(text);
+      slot = &f;
+      return f;
+    };
+    // Each row's numbers, read with its texts for the run's row cache, while the scan reads every
+    // row (none taken as kept); a row with a number beyond a double is read here from its texts as
+    // before, where a number fails as it always did.
+    ScannedRowNumbers* numbers = in_.rowNumbers && row.Wide() && nothingKept ? in_.rowNumbers : nullptr;
+    if (in_.rowNumbers) *in_.rowNumbers = {};
+    if (numbers) {
+      numbers->rows.reserve(static_cast<std::size_t>(last) + 1);  // no row's numbers move while scanned
+      numbers->rows.emplace_back();                                // row 0: the cache reads it
+    }
+    const auto stopNumbers = [&] {
+      *numbers = {};
+      numbers = nullptr;
     };
     for (int r = 1; r <= last; ++r) {
       if (in_.progress && (r % 256 == 1 || r == last)) in_.progress(r, last);
       const int32_t kept = rows_.Found(r);
-      if (kept == CollectedRows::kNotQuota) continue;
-      if (kept == CollectedRows::kUnknown || !ratesStand) row.Of(r);
-      if (kept == CollectedRows::kUnknown && NumberOf(row(col::QuotaNumber)) < 10000) {
+      const RowNumbers* n = nullptr;
+      if (kept == CollectedRows::kNotQuota) {
+        if (numbers) stopNumbers();
+        continue;
+      }
+      if (kept == CollectedRows::kUnknown || !ratesStand) {
+        row.Of(r);
+        if (numbers) {
+          RowNumbers& read = numbers->rows.emplace_back();
+          ReadRowNumbers(row.Texts(), read);
+          if (!read.unreadable) n = &read;
+        }
+      } else if (numbers) {
+        stopNumbers();
+      }
+      const double quota = kept == CollectedRows::kUnknown ? (n ? n->quotaNumber : NumberOf(row(col::QuotaNumber))) : 0;
+      if (kept == CollectedRows::kUnknown && quota < 10000) {
         rows_.SetFound(r, CollectedRows::kNotQuota);
         continue;
       }
@@ -173,16 +229,19 @@ class Collector {
         if (kept == CollectedRows::kUnknown || !ratesStand) {
           const double feeClass = NumberOf(row(col::FeeClass));
           if (feeClass > 0) {
-            const long k = WholeNumber(feeClass);
+            // A class is a whole number nearly always: then it is its own rounding.
+            const long k = feeClass < 2147483647.0 && static_cast<int32_t>(feeClass) == feeClass
+                               ? static_cast<int32_t>(feeClass)
+                               : WholeNumber(feeClass);
             if (k > FeeRateSet::kMaxClass) {
               // A class the fee table does not have: the row keeps its rates and is reported.
               out_.problemRows.push_back(Name(r) + "  第" + std::to_string(r) + "行（取费类别超出0至35）");
               again = true;
             } else {
               const std::array<std::string, 3>& rates = ratesOf(k);
-              set(r, col::MeasuresRate, rates[0]);
-              set(r, col::SiteFundsRate, rates[1]);
-              set(r, col::IndirectRate, rates[2]);
+              constexpr int kRateColumns[] = {col::MeasuresRate, col::SiteFundsRate, col::IndirectRate};
+              for (std::size_t i = 0; i < 3; ++i)
+                if (!SameShortText(row(kRateColumns[i]), rates[i])) [[unlikely]] write(r, kRateColumns[i], rates[i]);
             }
           }
         }
@@ -191,7 +250,7 @@ class Collector {
           if (kept >= 0) MarkWalk(kept, marked);
           continue;
         }
-        const double kind = NumberOf(row(col::RowKind));
+        const double kind = n ? n->kind : NumberOf(row(col::RowKind));
         if (row(col::QuotaComposition).empty() && kind == 0) {
           FillComposition(r);
           row.Of(r);
@@ -200,7 +259,7 @@ class Collector {
         const std::string_view composition = row(col::QuotaComposition);
         int32_t found = CollectedRows::kNoMarks;
         if (!(kind < 0 || (kind == 0 && composition.empty()))) {
-          const ParsedComposition& f = compositions_->Of(composition);
+          const ParsedComposition& f = compositionOf(quota, composition);
           compositions_->NoteRow(r, f);
           const std::size_t walk = 2 * f.Index() + (kind > 0 ? 1 : 0);
           if (walk >= walkOf.size()) walkOf.resize(2 * walk + 2, -1);
@@ -223,6 +282,8 @@ class Collector {
         throw;
       }
     }
+    // The scan's writes (rates, compositions) touch none of the cells the numbers come from.
+    if (numbers) numbers->version = sheet_.TextVersion();
     if (in_.progress) in_.progress(0, 0);
   }
 

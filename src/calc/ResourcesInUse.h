@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/CollectedRows.h"
+#include "calc/RowNumbers.h"
 #include "mainwindow/ModPubVar.h"
 #include "platform/grid/Grid.h"
 
@@ -46,6 +47,9 @@ struct ResourceCollection {
   // for every row whose texts did not change since and reads only the others; it leaves what this
   // scan found (nothing where the scan failed or kept the marks). Each row is read without it.
   CollectedRows* collected = nullptr;
+  // Where given, the rows' numbers as the scan read them, for the run's row cache; left empty
+  // unless the scan read every row's texts at once.
+  ScannedRowNumbers* rowNumbers = nullptr;
 };
 
 struct CollectionOutcome {

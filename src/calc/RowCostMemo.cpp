@@ -1,8 +1,10 @@
 #include "calc/RowCostMemo.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <span>
+#include <utility>
 #include <string_view>
 
 #include "calc/CalcCells.h"
@@ -35,54 +37,6 @@ bool Equal(const std::vector<double>& v, const vb::Array<double>& a) {
     if (std::memcmp(&x, &v[i], sizeof x) != 0) return false;
   }
   return true;
-}
-
-// The row's costed cells, each as its length and bytes, at the end of `key`: the room for them
-// made at once, as every quota row of a run comes here.
-void AppendCells(std::string& key, const grid::Grid& sheet, int32_t row) {
-  // The row's texts at once (a row holds fewer than the grid's columns when its last ones were
-  // never written); Keep is asked only where the grid has every costed column.
-  const grid::RowTextsView texts = sheet.RowTexts(row);
-  std::string_view cells[std::size(kCostedColumns)];
-  std::size_t size = 0;
-  for (std::size_t i = 0; i < std::size(kCostedColumns); ++i) {
-    const auto c = static_cast<std::size_t>(kCostedColumns[i]);
-    if (c < texts.size()) cells[i] = texts[c];
-    size += sizeof(uint32_t) + cells[i].size();
-  }
-  std::size_t at = key.size();
-  key.resize(at + size);
-  char* out = key.data();
-  for (const std::string_view cell : cells) {
-    const auto n = static_cast<uint32_t>(cell.size());
-    std::memcpy(out + at, &n, sizeof n);
-    at += sizeof n;
-    // Most costed cells hold a few characters: those are copied here, not by a call.
-    if (n <= 8) {
-      for (uint32_t i = 0; i < n; ++i) out[at + i] = cell[i];
-    } else {
-      std::memcpy(out + at, cell.data(), n);
-    }
-    at += n;
-  }
-}
-
-bool SameCells(std::string_view key, const grid::Grid& sheet, int32_t row) {
-  std::size_t at = 0;
-  // The row's texts at once, as AppendCells takes them.
-  const grid::RowTextsView texts = sheet.RowTexts(row);
-  for (int c : kCostedColumns) {
-    const std::string_view cell = static_cast<std::size_t>(c) < texts.size() ? texts[static_cast<std::size_t>(c)] : grid::TextRef();
-    uint32_t n = 0;
-    if (at + sizeof n > key.size()) return false;
-    std::memcpy(&n, key.data() + at, sizeof n);
-    at += sizeof n;
-    if (n != cell.size() || at + n > key.size()) return false;
-    // An empty cell's view may hold no pointer at all, which memcmp must not be given.
-    if (n != 0 && std::memcmp(key.data() + at, cell.data(), n) != 0) return false;
-    at += n;
-  }
-  return at == key.size();
 }
 
 bool SameFactors(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -125,8 +79,6 @@ void RowCostMemo::Reset(const RowCostingInputs& in) {
   sealedVersion_ = 0;
   index_.clear();
   kept_.clear();
-  cells_.clear();
-  liveCells_ = 0;
   open_ = Keepable(in);
   if (!open_) return;
   shared_ = SharedOf(in);
@@ -137,26 +89,28 @@ void RowCostMemo::Reset(const RowCostingInputs& in) {
 }
 
 void RowCostMemo::Begin(const RowCostingInputs& in) {
+  ++pass_;
   if (!Usable(in)) Reset(in);
   // A seal holds for the pass it was made for; the pass now beginning seals anew or not at all.
   // (Its caller asked Trusted before.)
   sealedVersion_ = 0;
   if (!open_) return;
-  // Rows kept by index: a row that moved is costed again (its cells no longer match), and so is
-  // one beyond the worksheet's end.
+  // Rows kept by index: a row that moved is costed again (its stamp is not the kept one where it
+  // stands now), and so is one beyond the worksheet's end.
   index_.resize(static_cast<std::size_t>(in.sheet.Rows()), -1);
-  if (cells_.size() > 2 * liveCells_ + 4096) {
-    // Rows costed anew leave their old cells behind: copy out the ones still used.
-    std::string live;
-    live.reserve(liveCells_);
-    for (int32_t& at : index_) {
-      if (at < 0) continue;
-      Kept& k = kept_[static_cast<std::size_t>(at)];
-      const std::size_t from = k.cells;
-      k.cells = live.size();
-      live.append(cells_, from, k.size);
-    }
-    cells_ = std::move(live);
+}
+
+void RowCostMemo::Seal(uint64_t version) {
+  sealedVersion_ = version;
+  if (!open_ || shared_.sheet == nullptr) return;
+  // The grid the pass costed (Usable compared it): its rows are the pass's, none added or removed.
+  const grid::Grid& sheet = *shared_.sheet;
+  const std::size_t rows = std::min(index_.size(), static_cast<std::size_t>(sheet.Rows()));
+  for (std::size_t r = 0; r < rows; ++r) {
+    const int32_t at = index_[r];
+    if (at < 0) continue;
+    Kept& k = kept_[static_cast<std::size_t>(at)];
+    if (k.pass == pass_ && !k.forgotten) k.stamp = sheet.RowStamp(static_cast<int>(r));
   }
 }
 
@@ -167,20 +121,12 @@ const RowCostMemo::Outcome* RowCostMemo::Keep(const RowCostingInputs& in, int32_
   if (at < 0) {
     at = static_cast<int32_t>(kept_.size());
     kept_.emplace_back();
-  } else {
-    liveCells_ -= kept_[static_cast<std::size_t>(at)].size;
   }
   Kept& k = kept_[static_cast<std::size_t>(at)];
   k.forgotten = false;
-  k.cells = cells_.size();
-  AppendCells(cells_, in.sheet, row);
-  k.size = cells_.size() - k.cells;
-  // The first row a pass keeps with room made for as many rows (Reserve): room for their cells at
-  // its size and a quarter more, so that the cells are not copied again and again as they grow.
-  // (A row of unusual length makes no such room.)
-  if (k.cells == 0 && k.size <= 512 && kept_.capacity() > 1)
-    cells_.reserve(k.size * kept_.capacity() + k.size * kept_.capacity() / 4);
-  liveCells_ += k.size;
+  // Found by its stamp once the pass is sealed, not before: the pass may write its cells yet.
+  k.stamp = 0;
+  k.pass = pass_;
   k.factors = factors;
   k.outcome.cost = out.cost;
   k.outcome.unreplacedMixCode = out.unreplacedMixCode;
@@ -203,7 +149,7 @@ void RowCostMemo::Follow(std::span<const int32_t> from) {
   if (!open_) return;
   std::vector<int32_t> index(from.size(), -1);
   std::vector<bool> used(kept_.size(), false);
-  std::size_t live = 0, count = 0;
+  std::size_t count = 0;
   for (std::size_t r = 0; r < from.size(); ++r) {
     const int32_t was = from[r];
     if (was < 0 || static_cast<std::size_t>(was) >= index_.size()) continue;
@@ -211,13 +157,10 @@ void RowCostMemo::Follow(std::span<const int32_t> from) {
     if (at < 0 || used[static_cast<std::size_t>(at)]) continue;
     used[static_cast<std::size_t>(at)] = true;
     index[r] = at;
-    live += kept_[static_cast<std::size_t>(at)].size;
     ++count;
   }
   index_ = std::move(index);
-  liveCells_ = live;
-  // The costings of rows gone, once they are the most: the rest moved together (Begin then copies
-  // out their cells).
+  // The costings of rows gone, once they are the most: the rest moved together.
   if (kept_.size() > 2 * count + 1024) {
     std::vector<Kept> kept;
     kept.reserve(count);
@@ -247,7 +190,10 @@ const RowCostMemo::Outcome* RowCostMemo::Find(const RowCostingInputs& in, int32_
   if (!SameFactors(k.factors.labour, f.LabourFactor) || !SameFactors(k.factors.material, f.MaterialFactor) ||
       !SameFactors(k.factors.machine, f.MachineFactor))
     return nullptr;
-  if (!trusted && !SameCells(std::string_view(cells_).substr(k.cells, k.size), in.sheet, row)) return nullptr;
+  // A stamp no other row holds, and a new one with every text of the row written: the row the
+  // seal saw, its cells as they were.
+  if (!trusted && (k.stamp == 0 || k.stamp != in.sheet.RowStamp(row))) return nullptr;
+  k.pass = pass_;
   return &k.outcome;
 }
 

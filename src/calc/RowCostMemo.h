@@ -4,7 +4,9 @@
 // The costing of a row is
 // a function of the row's own cells, its item's section factors and the project's prices, rates
 // and factors, so a kept cost is handed out only where all of these are exactly what they were
-// when the row was priced; anything else is costed afresh, as it always was. Rows whose costing
+// when the row was priced; anything else is costed afresh, as it always was. The cells are known
+// to be as they were by the row's stamp (grid::Grid::RowStamp), which changes with any of its
+// texts: the stamp each row held when a pass that found every costed cell as costed ended. Rows whose costing
 // failed or showed a message are not kept (costing them again shows the message again), nor is
 // anything under custom fee formulas, which may read other rows' cells.
 #include <cstdint>
@@ -49,19 +51,21 @@ class RowCostMemo {
   // True when what every row's costing shares is as it was in the pass: then Find may be asked.
   bool Usable(const RowCostingInputs& in) const;
   // The kept costing of row `row`, when its cells and the factors in force are as they were.
-  // `trusted`: the cells are known to be as they were (Trusted), and are not compared again.
+  // `trusted`: the cells are known to be as they were (Trusted); else the row must hold the stamp
+  // it held when the pass that last costed or found it was sealed.
   const Outcome* Find(const RowCostingInputs& in, int32_t row, bool trusted = false) const;
   // Row `row` was costed and its costing not kept: nothing is found for it until it is kept again.
   void Forget(int32_t row);
 
-  // Whether the costing reads column c of a row (the cells a kept costing is found by). Inline:
+  // Whether the costing reads column c of a row (the cells a kept costing stands for). Inline:
   // every cell the calculation writes asks it.
   static bool Costed(int column) {
     return column >= 0 && column < 64 && ((kCostedMask >> static_cast<unsigned>(column)) & 1u) != 0;
   }
   // The pass ended, and no costed cell of a row was written after the row was costed, nor a row
-  // added or removed: every kept row's cells are the worksheet's at text version `version`.
-  void Seal(uint64_t version) { sealedVersion_ = version; }
+  // added or removed: every kept row's cells are the worksheet's at text version `version`. Each
+  // row the pass costed or found takes its stamp as it is now.
+  void Seal(uint64_t version);
   // The worksheet is at the version sealed: Find may trust the cells of every kept row.
   bool Trusted(uint64_t version) const { return sealedVersion_ != 0 && sealedVersion_ == version; }
   // Before Begin, when the pass was sealed at the version whose rows the worksheet's rows now
@@ -81,10 +85,12 @@ class RowCostMemo {
     bool operator==(const Shared&) const = default;
   };
   struct Kept {
-    std::size_t cells = 0, size = 0;  // the cells the costing read: a stretch of cells_
     Factors factors;
     Outcome outcome;
-    bool forgotten = false;  // costed since without being kept
+    // The row's stamp when a pass that costed or found it was sealed; 0 none yet.
+    uint64_t stamp = 0;
+    mutable uint32_t pass = 0;  // the pass that last costed or found it (pass_)
+    bool forgotten = false;     // costed since without being kept
   };
   void Reset(const RowCostingInputs& in);
   static Shared SharedOf(const RowCostingInputs& in);
@@ -97,8 +103,7 @@ class RowCostMemo {
   std::vector<double> budget_, limit_, overLimit_, extra_;
   std::vector<int32_t> index_;  // by worksheet row: its place in kept_, -1 none
   std::vector<Kept> kept_;
-  std::string cells_;  // each kept row's cells as their lengths and bytes, one after the other
-  std::size_t liveCells_ = 0;  // the part of cells_ that kept rows still use
+  uint32_t pass_ = 0;  // counts the passes begun
   std::shared_ptr<const UnpricedResources> lastUnpriced_;  // the set kept last
   uint64_t sealedVersion_ = 0;  // 0: not sealed
 };

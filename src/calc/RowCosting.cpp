@@ -56,7 +56,8 @@ class RowCoster {
 
   void Run() {
     RowCostResult& r = out_.cost;
-    RowRateVector& R = out_.rates;
+    // The rates by index, in place: CostWorksheetRow has made sure the vector holds 0 to 20.
+    double* const R = &out_.rates[0];
     const FeeRateSet& fees = in_.fees;
     const double stage = in_.properties.StageCoefficient;
     // The row's texts at once for what is read before the fee chain (the caller checked the row
@@ -101,7 +102,7 @@ class RowCoster {
       }
     }
 
-    r = RowCostResult{};
+    // r is as CostWorksheetRow emptied it: nothing before here writes it.
     PriceAdjustment& factors = in_.factors;
     if (factors.LabourFactor == 0) factors.LabourFactor = 1.0;
     if (factors.MaterialFactor == 0) factors.MaterialFactor = 1.0;
@@ -184,12 +185,13 @@ class RowCoster {
       r.RowQuotaInstallTotal = r.RowQuotaInstallTotal * R[7];
       r.RowInstallTotal = r.RowInstallTotal * R[7];
     }
-    // A sum beyond a double is an overflow of the costing, whichever member it reached.
-    for (const double member :
-         {r.RowQuotaBasePrice, r.RowDirectWorksCost, r.RowMeasuresFee, r.RowSiteFee, r.RowQuotaDirectCost,
-          r.RowDirectCost, r.RowIndirectFee, r.RowNewFee, r.RowProfit, r.RowTax, r.RowQuotaInstallTotal,
-          r.RowInstallTotal, r.RowLabourCost, r.RowMaterialCost, r.RowMachineCost, r.RowPriceDifference})
-      Require(std::isfinite(member));
+    // A sum beyond a double is an overflow of the costing, whichever member it reached: a member
+    // times 0 is 0 but for an infinity or a NaN, which make the sum of them all a NaN.
+    Require(r.RowQuotaBasePrice * 0 + r.RowDirectWorksCost * 0 + r.RowMeasuresFee * 0 + r.RowSiteFee * 0 +
+                r.RowQuotaDirectCost * 0 + r.RowDirectCost * 0 + r.RowIndirectFee * 0 + r.RowNewFee * 0 +
+                r.RowProfit * 0 + r.RowTax * 0 + r.RowQuotaInstallTotal * 0 + r.RowInstallTotal * 0 +
+                r.RowLabourCost * 0 + r.RowMaterialCost * 0 + r.RowMachineCost * 0 + r.RowPriceDifference * 0 ==
+            0);
     if (quantity == 0) out_.zeroQuantityInstallTotal = r.RowInstallTotal;
   }
 
@@ -316,7 +318,7 @@ class RowCoster {
     if (readCells_) return static_cast<std::size_t>(c) < cells_.size() ? cells_[static_cast<std::size_t>(c)] : grid::TextRef();
     return sheet_.TextMatrix(row_, c);
   }
-  double Value(int c) const { return NumberOf(Text(c)); }
+  [[gnu::always_inline]] double Value(int c) const { return NumberOf(Text(c)); }
   std::string RowText() const { return " " + std::to_string(row_); }
   void Message(const std::string& text) const {
     readCells_ = false;  // whatever the message leads to, the cells are read anew after it

@@ -3,6 +3,11 @@
 // it knows the row's figures hold. Kept from one completed run to the next for every row whose
 // texts did not change in between, wherever rows were inserted, removed or moved.
 #include <cstdint>
+#include <vector>
+
+namespace grid {
+class RowTextsView;
+}
 
 namespace hyd::calc {
 
@@ -40,6 +45,18 @@ struct RowNumbers {
   bool amountOfKnown = false, amountOfFinal = false, differenceOfKnown = false;
   int16_t amountOfDecimals = 0, differenceOfDecimals = 0;
   double amountOf = 0, differenceOf = 0;
+};
+
+// A row's numbers from its texts taken at once (grid::Grid::RowTexts); a row with a number
+// beyond a double is read column by column and marked unreadable.
+void ReadRowNumbers(const grid::RowTextsView& cells, RowNumbers& n);
+
+// The numbers of rows 1 on as the collection's scan read them (row 0 left as made), handed to the
+// run's row cache: they hold while the texts stand at `version`, for the scan writes none of the
+// cells they are read from.
+struct ScannedRowNumbers {
+  std::vector<RowNumbers> rows;
+  uint64_t version = 0;
 };
 
 }  // namespace hyd::calc

@@ -81,6 +81,9 @@ void RunContext::LoadRowCache() {
   state.KeptRowNumbers.clear();
   state.KeptRowStamps.clear();
   state.KeptRowNumbersVersion = 0;
+  // The collection's numbers serve the first filling of the run at most.
+  ScannedRowNumbers scanned = std::move(this->scanned);
+  this->scanned = {};
   rowsFrom.clear();
   rowsTakenFrom = 0;
   // No text changed since the last completed run: its numbers, as it left them, are the cells'.
@@ -102,6 +105,13 @@ void RunContext::LoadRowCache() {
   // written since are read. (A later stamp than that run's version is a row written or made since.)
   const bool follow = keptVersion != 0 && !kept.empty() && stamps.size() == kept.size();
   if (!follow) {
+    // The collection of this run read every row as it scanned, and no text changed since.
+    if (scanned.version != 0 && scanned.version == sheet.TextVersion() &&
+        scanned.rows.size() == static_cast<std::size_t>(rows) && rows > 0) {
+      cache = std::move(scanned.rows);
+      ReadRow(0, cache.front());
+      return;
+    }
     cache.assign(static_cast<std::size_t>(rows), RowNumbers{});
     for (int r = 0; r < rows; ++r) ReadRow(r, cache[static_cast<std::size_t>(r)]);
     return;
@@ -151,9 +161,8 @@ void RunContext::LoadRowCache() {
   }
 }
 
-void RunContext::ReadRow(int r, RowNumbers& n) const {
-  // The row's texts at once; a row may hold fewer than the grid's columns (the rest empty).
-  const grid::RowTextsView cells = sheet.RowTexts(r);
+void ReadRowNumbers(const grid::RowTextsView& cells, RowNumbers& n) {
+  // A row may hold fewer than the grid's columns (the rest empty).
   const auto text = [&cells](int c) -> std::string_view {
     return static_cast<std::size_t>(c) < cells.size() ? std::string_view(cells[static_cast<std::size_t>(c)]) : std::string_view();
   };
@@ -172,7 +181,9 @@ void RunContext::ReadRow(int r, RowNumbers& n) const {
     n.feeClass = FeeClassInUse(text(col::FeeClass));
     n.rowId = NumberOf(text(col::RowId));
     n.idValid = n.rowId > -2147483648.5 && n.rowId < 2147483647.5;
-    n.id = n.idValid ? WholeNumber(n.rowId) : 0;
+    // A whole identifier, as nearly every one is, is its own rounding.
+    const int32_t whole = n.idValid ? static_cast<int32_t>(n.rowId) : 0;
+    n.id = !n.idValid ? 0 : whole == n.rowId ? whole : WholeNumber(n.rowId);
     n.kind = kind.empty() ? 0 : NumberOf(kind);
     const std::string_view amount = text(col::BuildInstallCost);
     n.amount = amount.empty() ? 0 : NumberOf(amount);
@@ -181,6 +192,8 @@ void RunContext::ReadRow(int r, RowNumbers& n) const {
     for (int c : kCachedColumns) RefreshOrMark(n, c, text(c));
   }
 }
+
+void RunContext::ReadRow(int r, RowNumbers& n) const { ReadRowNumbers(sheet.RowTexts(r), n); }
 
 double RunContext::ValueOfCell(int r, int c) const { return NumberOf(sheet.TextMatrix(r, c)); }
 

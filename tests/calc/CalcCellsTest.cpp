@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <random>
 #include <string>
 #include <utility>
@@ -213,6 +214,15 @@ TEST(CalcCellsTest, NumberReadingOfCellTexts) {
     } else {
       EXPECT_EQ(hyd::calc::NumberOf(text), expected) << text;
     }
+  }
+  // Plain decimals, read in one pass up to 15 characters: digits of every length to 17 with
+  // leading zeros, and a point at every place or none, bit for bit as the full reading.
+  for (int i = 0; i < 20000; ++i) {
+    std::string text(1 + random() % 17, '0');
+    for (char& ch : text) ch = static_cast<char>('0' + random() % (random() % 4 == 0 ? 1 : 10));
+    if (const std::size_t at = random() % (text.size() + 2); at <= text.size()) text.insert(at, ".");
+    const double expected = vb::Val(text), read = hyd::calc::NumberOf(text);
+    EXPECT_EQ(std::memcmp(&expected, &read, sizeof read), 0) << text;
   }
 }
 

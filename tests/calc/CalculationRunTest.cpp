@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -1499,5 +1500,144 @@ TEST_F(FailedCostingTest, AQuantityHasNoHexadecimalForm) {
   EXPECT_EQ(UnitPrice(101), "7.99");
   EXPECT_EQ(Panel("stazt2"), "计算完成");
 }
+
+}  // namespace
+
+namespace {
+
+// The first F5 after 打开 collects the resources in use and reads every row's numbers as it
+// collects, handing them to the row cache; it must end exactly as a run whose row cache reads
+// every row itself. That one is had by letting the collection take what a collection of its own
+// just before (预算单价) found: it then reads no row kept, so it hands nothing over. Generated rows
+// of every kind (items, quotas from the library and with their own compositions, adjusted and
+// negative kinds, "DJ" rows, enterprise and supplementary quotas, fee classes 0, 1, 1.5, 2
+// without rates, 40 beyond the table and none), under the built-in fee chain and custom
+// formulas, in an estimate and a bill.
+struct HandedNumbersCase {
+  const char* name;
+  int kind;             // 1 estimate, 3 bill
+  int anchor;           // the RowId the generated rows follow
+  bool formulas;        // the built-in chain as custom formulas (mode 8)
+  bool overflow;        // one quantity beyond a double: its costing fails, and the run stops
+  int promptsEachRun;   // the end's messages, answered in both runs and compared
+};
+
+void PrintTo(const HandedNumbersCase& c, std::ostream* os) { *os << c.name; }
+
+const HandedNumbersCase kHandedNumbersCases[] = {
+    // The incomplete rows' end message.
+    {"Estimate", 1, 82, false, false, 1},
+    {"EstimateCustomFormulas", 1, 82, true, false, 1},
+    {"Bill", 3, 20, false, false, 1},
+    {"BillCustomFormulas", 3, 20, true, false, 1},
+    // The failed costing's message and the run's end.
+    {"EstimateWithAnOverflowingQuantity", 1, 82, false, true, 2},
+};
+
+class HandedNumbersTest : public CalculationRunTest, public ::testing::WithParamInterface<HandedNumbersCase> {
+ protected:
+  // Thirty rows of every kind below `anchor`, RowIds from 200.
+  void Generate(int anchor, bool overflow) {
+    const auto quota = [](const char* number, const char* feeClass, const char* composition) {
+      return Cells{{col::QuotaNumber, number},     {col::Name, std::string("定额") + number},
+                   {col::Quantity, "12.5"},        {col::FeeClass, feeClass},
+                   {col::LibraryTag, "预算"},      {col::QuotaQuantity, "100"},
+                   {col::QuotaComposition, composition}};
+    };
+    std::vector<Cells> rows;
+    for (int block = 0; block < 2; ++block) {
+      rows.push_back({{col::Level, "1"}, {col::ItemNumber, block == 0 ? "一" : "二"}, {col::Name, "生成的项目"}});
+      rows.push_back(Quota("10001", "人工挖一般土方", "1500"));  // its composition from the library
+      rows.push_back(quota("10001", "1", "10001,1,18.6,999,8"));
+      rows.push_back(quota("10042", "1", "10042,1,11.2,1023,2.8"));
+      Cells adjusted = quota("10002", "1", "1,10,999,2,-1");
+      adjusted[col::RowKind] = "2";
+      rows.push_back(adjusted);
+      Cells negative = quota("10004", "1", "10004,1,5,999,1");
+      negative[col::RowKind] = "-1";
+      rows.push_back(negative);
+      rows.push_back({{col::Name, "设备"}, {col::RowKind, "DJ"}, {col::Quantity, "2"}, {col::LibraryTag, "500"}});
+      rows.push_back(quota("10001", kClassZero, "10001,1,18.6,999,8"));
+      rows.push_back(quota("10001", "1.5", "10001,1,18.6,999,8"));
+      rows.push_back(quota("10001", "2", "10001,1,18.6,999,8"));
+      rows.push_back(quota("10001", "40", "10001,1,18.6,999,8"));
+      rows.push_back(quota("10001", "", "10001,1,18.6,999,8"));
+      Cells enterprise = quota("10001", "1", "10001,1,10,999,2");
+      enterprise[col::LibraryTag] = "企业";
+      rows.push_back(enterprise);
+      Cells supplementary = Quota("90004", "补充护坡", "10");
+      supplementary[col::LibraryTag] = "补充";
+      rows.push_back(supplementary);
+      rows.push_back({{col::Name, "空行"}});
+    }
+    if (overflow) rows[2][col::Quantity] = "1e400";
+    int below = anchor;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const int id = 200 + static_cast<int>(i);
+      Insert(below, id, rows[i]);
+      below = id;
+    }
+  }
+
+  std::vector<std::string> AllCells() {
+    std::vector<std::string> texts;
+    for (int r = 0; r < Sheet().Rows(); ++r)
+      for (int c = 0; c < Sheet().Cols(); ++c) texts.emplace_back(Sheet().TextMatrix(r, c));
+    return texts;
+  }
+
+  // Every cell, the totals, the report and the box, the marks and the prices, and the messages.
+  std::vector<std::string> RunAndRecord(int prompts) {
+    const std::size_t shown = host.Prompts().size();
+    for (int i = 0; i < prompts; ++i)
+      host.AnswerMsgBox([](const test::ScriptedHost::Prompt& p) { return p.buttons == ui::kYesNo ? ui::kAnswerYes : ui::kAnswerOk; });
+    RunF5();
+    std::vector<std::string> o = AllCells();
+    const hyd::ProjectCostTotals& t = Pub().ProjectCostTotals;
+    for (double x : {t.TotalLabourCost, t.CostBase01, t.CostBase02, t.CostBase05, t.CostBase08, t.CostBase11,
+                     t.CostBase12, t.BillItemsTotal, Pub().RowCostResult.RowInstallTotal, Pub().RowRateVector[1],
+                     Pub().RowRateVector[7]})
+      o.push_back(std::to_string(x));
+    o.push_back(t.CalculationReport);
+    o.push_back(Main().Text1.Text());
+    o.push_back(Panel("stazt2"));
+    o.push_back(std::to_string(Pub().ProjectState.ProjectCalculated));
+    const hyd::ResourceTables& res = Pub().ResourceTables;
+    for (long c = 0; c <= hyd::ResourceTables::kMaxCode; ++c)
+      o.push_back(std::to_string(res.ResourceInUse[c]) + " " + std::to_string(res.ResourceBudgetPrice[c]));
+    for (std::size_t i = shown; i < host.Prompts().size(); ++i) o.push_back(host.Prompts()[i].text);
+    return o;
+  }
+};
+
+TEST_P(HandedNumbersTest, TheFirstRunEndsAsOneWhoseRowCacheReadsEveryRow) {
+  const HandedNumbersCase& c = GetParam();
+  NewProject(c.kind);
+  if (c.formulas) test::SetBuiltInChainAsFormulas(Pub().ProjectRecords.FeeRateSet);
+  Generate(c.anchor, c.overflow);
+  const std::vector<std::string> before = AllCells();
+  const hyd::ResourceTables tables = Pub().ResourceTables;
+
+  const std::vector<std::string> handed = RunAndRecord(c.promptsEachRun);
+
+  for (int r = 0, i = 0; r < Sheet().Rows(); ++r)
+    for (int col = 0; col < Sheet().Cols(); ++col) Sheet().SetTextMatrix(r, col, before[static_cast<std::size_t>(i++)]);
+  Pub().ResourceTables = tables;
+  hyd::calc::CalculationState& state = Program().Module<hyd::calc::CalculationState>();
+  state.Collected.Clear();
+  state.RowCosts = {};
+  state.KeptRowNumbers.clear();
+  state.KeptRowStamps.clear();
+  state.UnpricedSection = {};
+  state.KeptRowNumbersVersion = 0;
+  Pub().ProjectState.ProjectCalculated = 0;
+  ASSERT_TRUE(Program().Commands.Run("Ysdjsx"));
+  ASSERT_FALSE(state.Collected.Empty());
+  Pub().ProjectState.ProjectCalculated = 0;  // F5 collects again, taking what that one found
+  EXPECT_EQ(handed, RunAndRecord(c.promptsEachRun));
+}
+
+INSTANTIATE_TEST_SUITE_P(Projects, HandedNumbersTest, ::testing::ValuesIn(kHandedNumbersCases),
+                         [](const ::testing::TestParamInfo<HandedNumbersCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

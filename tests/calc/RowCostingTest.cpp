@@ -2,11 +2,14 @@
 // fee switches, the built-in and the custom fee chains, the stage coefficient, price overrides.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "calc/CalcCells.h"
+#include "calc/RowCostMemo.h"
 #include "calc/RowCosting.h"
 #include "platform/vb/Random.h"
 #include "shared/Evaluator.h"
@@ -370,6 +373,101 @@ TEST_F(RowCostingTest, CompositionsReadOnceForTheRunCostAsTheRowsOwn) {
   EXPECT_DOUBLE_EQ(Cost(1, nullptr, &run).cost.RowMachineCost, 150);
   sheet.SetTextMatrix(1, col::QuotaComposition, "10001,1001,2");
   EXPECT_DOUBLE_EQ(Cost(1, nullptr, &run).cost.RowMachineCost, 300);
+}
+
+// A member of the costs beyond a double fails the costing, whichever member it is and whether it
+// is an infinity or a NaN; large and negative figures that a double holds do not.
+TEST_F(RowCostingTest, AMemberBeyondADoubleFailsTheCosting) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* what;
+    double labourPrice, materialPrice, taxRate, stage;
+    bool priced;
+  };
+  const Case cases[] = {
+      // 10 × 1E+308 of labour: the labour cost and every member built on it infinite.
+      {"labour beyond a double", 1E+308, 1, 0, 1, false},
+      // A labour price of infinity with no consumption: 0 × infinity, a NaN in every member.
+      {"a NaN", inf, 1, 0, 1, false},
+      // 10 units at 1E+300 a unit, 1E+301 before the tax: the tax at 1E+10 % and the totals with
+      // it infinite, the members before them not.
+      {"the tax alone", 1, 1E+300, 1E+10, 1, false},
+      // The stage coefficient multiplies the two totals only: they alone are infinite.
+      {"the stage coefficient", 1, 1E+300, 0, 1E+10, false},
+      {"large figures a double holds", 1, 1E+300, 1, 1.5, true},
+      {"negative prices", -20, -40, 5, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    res.ResourceBudgetPrice[1] = c.labourPrice;
+    res.ResourceBudgetPrice[30] = c.materialPrice;
+    fees.TaxRate = c.taxRate;
+    properties.StageCoefficient = c.stage;
+    QuotaRow(c.labourPrice == inf ? "10001,1,0,30,10" : "10001,1,10,30,10", {{col::FeeClass, "1"}});
+    messages.clear();
+    const RowCostOutcome out = Cost();
+    EXPECT_EQ(out.priced, c.priced);
+    EXPECT_EQ(messages.size(), c.priced ? 0u : 1u);
+  }
+}
+
+// A kept costing is found once the pass that kept it is sealed, while its row holds the stamp it
+// held then: not before the seal, nor after any text of the row was written (even one the costing
+// does not read, or the same text again), nor under other section factors, nor once forgotten;
+// where rows were put in above, by the row it follows. The caller that knows the cells are as
+// they were (trusted) finds it in any case.
+TEST_F(RowCostingTest, AKeptCostingIsFoundWhileItsRowIsAsTheSealSawIt) {
+  res.ResourceBudgetPrice[30] = 10;
+  struct Case {
+    const char* what;
+    std::function<void(hyd::calc::RowCostMemo&)> after;
+    int row;  // where the kept row is asked for
+    bool found;
+  };
+  const Case cases[] = {
+      {"sealed", [](hyd::calc::RowCostMemo&) {}, 1, true},
+      {"a cell of another row written", [&](hyd::calc::RowCostMemo&) { sheet.SetTextMatrix(2, col::Name, "另一行"); }, 1, true},
+      {"its name written", [&](hyd::calc::RowCostMemo&) { sheet.SetTextMatrix(1, col::Name, "改名的定额"); }, 1, false},
+      {"its quantity typed anew", [&](hyd::calc::RowCostMemo&) { sheet.SetTextMatrix(1, col::Quantity, "100"); }, 1, false},
+      {"its quantity changed", [&](hyd::calc::RowCostMemo&) { sheet.SetTextMatrix(1, col::Quantity, "101"); }, 1, false},
+      {"other section factors", [&](hyd::calc::RowCostMemo&) { factors.MaterialFactor = 1.1; }, 1, false},
+      {"forgotten", [](hyd::calc::RowCostMemo& memo) { memo.Forget(1); }, 1, false},
+      {"a row put in above", [&](hyd::calc::RowCostMemo&) { sheet.AddItem("", 1); }, 2, false},
+      {"a row put in above, followed",
+       [&](hyd::calc::RowCostMemo& memo) {
+         sheet.AddItem("", 1);
+         const int32_t from[] = {0, -1, 1, 2};
+         memo.Follow(from);
+       },
+       2, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sheet.SetRows(3);
+    factors = {};
+    QuotaRow("10001,30,10", {{col::FeeClass, "1"}, {col::MeasuresRate, "5"}});
+    hyd::calc::RowCostingInputs in{sheet, res, fees, properties, factors};
+    hyd::calc::RowCostMemo memo;
+    memo.Begin(in);
+    const RowCostOutcome out = hyd::calc::CostWorksheetRow(in, 1);
+    ASSERT_TRUE(out.priced);
+    const hyd::calc::RowCostMemo::Outcome* kept = memo.Keep(in, 1, {1, 1, 1}, out);
+    ASSERT_NE(kept, nullptr);
+    // The pass may still write the row's cells: nothing is found by the stamp before the seal.
+    EXPECT_EQ(memo.Find(in, 1), nullptr);
+    // What the pass writes after the costing, before the seal: a cell the costing does not read.
+    sheet.SetTextMatrix(1, col::BuildInstallCost, "1234.50");
+    memo.Seal(sheet.TextVersion());
+    c.after(memo);
+    const hyd::calc::RowCostMemo::Outcome* found = memo.Find(in, c.row);
+    EXPECT_EQ(found != nullptr, c.found);
+    if (found) {
+      EXPECT_EQ(found->cost.RowInstallTotal, out.cost.RowInstallTotal);
+    }
+    if (c.row == 1 && factors.MaterialFactor == 1 && c.what != std::string("forgotten")) {
+      EXPECT_EQ(memo.Find(in, 1, true), kept);
+    }
+  }
 }
 
 TEST_F(RowCostingTest, ZeroSectionFactorBecomesOneForGood) {
