@@ -194,9 +194,11 @@ void FinalPass(RunContext& run) {
   const DecimalsSettings decimals = run.Decimals();
   const bool bill = run.Kind() == 3;
   for (int r = 1; r < rows; ++r) {
-    if (run.Level(r) == 99) run.Set(r, col::Level, "");
-    const double kind = run.KindValue(r);
-    const double quantity = run.Value(r, col::Quantity);
+    // The row's numbers at once where the row numbers hold them readable.
+    const RunContext::RowNumbers* n = run.Readable(r);
+    if ((n ? n->level : run.Level(r)) == 99) run.ClearQuotaLevel(r);
+    const double kind = n ? n->kind : run.KindValue(r);
+    const double quantity = n ? n->quantity : run.Value(r, col::Quantity);
     // The unit price from the amount as it stands before its format; a number that is not 0
     // never has a text that reads as 0, so it is formatted straight from the number.
     // A bill's priced item keeps the unit price its amount was made of.

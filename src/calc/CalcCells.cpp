@@ -229,7 +229,15 @@ bool IsPlainNumber(std::string_view s) {
 
 }  // namespace
 
-std::string NumberText(double x) { return vb::CStr(x); }
+std::string NumberText(double x) {
+  // A whole number of at most 15 digits is its digits (the sums of no rows, 0, most of all).
+  if (std::fabs(x) < 1e15 && x == std::trunc(x)) {
+    char buf[24];
+    const auto written = std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(x));
+    return std::string(buf, written.ptr);
+  }
+  return vb::CStr(x);
+}
 
 double TrimmedTextValue(double x) {
   // Where the text is written without an exponent, it reads as its digits over a power of ten
@@ -428,9 +436,48 @@ std::string FormatUnitPriceText(std::string_view text, int decimals) {
 
 namespace {
 
+// The text's shape as FixedOf writes it: the sign of x, a whole part without leading zeros,
+// exactly `decimals` places; its digits without the point into `digits`. False for any other text.
+// The point's place is known from the length: one walk over the digits on either side of it.
+inline bool FixedShape(std::string_view text, double x, int decimals, std::uint64_t& digits) {
+  const bool negative = text[0] == '-';
+  if (negative != (x < 0)) return false;
+  const std::size_t sign = negative ? 1 : 0, tail = decimals > 0 ? static_cast<std::size_t>(decimals) + 1 : 0;
+  if (text.size() < sign + 1 + tail) return false;  // a whole digit at least
+  const char* p = text.data() + sign;
+  const char* const end = text.data() + text.size();
+  const char* const point = end - tail;
+  if (point - p > 1 && *p == '0') return false;
+  if (decimals > 0 && *point != '.') return false;
+  std::uint64_t m = 0;
+  for (; p != point; ++p) {
+    const unsigned d = static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0';
+    if (d > 9) return false;
+    m = m * 10 + d;
+  }
+  for (p = point + (decimals > 0 ? 1 : 0); p != end; ++p) {
+    const unsigned d = static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0';
+    if (d > 9) return false;
+    m = m * 10 + d;
+  }
+  digits = m;
+  return true;
+}
+
 // WholeFixed's text of x, as FixedOf takes it, compared with `text` without writing it: the sign,
 // a whole part without leading zeros, exactly `decimals` places, and the same digits as x's 15
-// rounded to them.
+// rounded to them. The way through x's 15 digits, for every x.
+bool HoldsFixedTextOfDigits(double x, int decimals, std::uint64_t digits) {
+  std::uint64_t whole = 0;
+  int exponent = 0;
+  if (!vb::Whole15(std::fabs(x), whole, exponent) || exponent - 1 < -4 || exponent - 1 >= 15) return false;
+  const int dropped = 15 - exponent - decimals;
+  if (dropped < 0 || dropped > 15) return false;
+  const std::uint64_t tens = static_cast<std::uint64_t>(vb::kExactPowersOfTen[dropped]);
+  const std::uint64_t kept = (whole + tens / 2) / tens;
+  return digits == kept;
+}
+
 bool HoldsFixedTextOf(std::string_view text, double x, int decimals, int maxDecimals) {
   if (decimals < 0 || decimals > maxDecimals || !std::isfinite(x) || text.empty() || text.size() > 19) return false;
   if (x == 0) {
@@ -440,36 +487,44 @@ bool HoldsFixedTextOf(std::string_view text, double x, int decimals, int maxDeci
       if (text[k] != '0') return false;
     return decimals == 0 || text[1] == '.';
   }
-  std::uint64_t whole = 0;
-  int exponent = 0;
-  if (!vb::Whole15(std::fabs(x), whole, exponent) || exponent - 1 < -4 || exponent - 1 >= 15) return false;
-  const int dropped = 15 - exponent - decimals;
-  if (dropped < 0 || dropped > 15) return false;
-  const std::uint64_t tens = static_cast<std::uint64_t>(vb::kExactPowersOfTen[dropped]);
-  const std::uint64_t kept = (whole + tens / 2) / tens;
-  std::size_t i = 0;
-  const bool negative = text[0] == '-';
-  if (negative != (x < 0)) return false;
-  if (negative) ++i;
-  const std::size_t intStart = i;
   std::uint64_t digits = 0;
-  while (i < text.size() && text[i] >= '0' && text[i] <= '9') digits = digits * 10 + static_cast<unsigned>(text[i++] - '0');
-  const std::size_t intDigits = i - intStart;
-  if (intDigits == 0 || (intDigits > 1 && text[intStart] == '0')) return false;
-  if (decimals > 0) {
-    if (i >= text.size() || text[i] != '.') return false;
-    const std::size_t fracStart = ++i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') digits = digits * 10 + static_cast<unsigned>(text[i++] - '0');
-    if (i - fracStart != static_cast<std::size_t>(decimals)) return false;
+  if (!FixedShape(text, x, decimals, digits)) return false;
+  // Most figures are decided without their 15 digits: y = |x| × 10^decimals, below 10^13, lies
+  // within 0.0011 of the exact product (its rounding) and that within 0.005 of the 15 digits'
+  // (at least two digits are dropped below the last place kept, each place ten times smaller), so
+  // a y nearer than 0.49 to the text's digits rounds to them and one farther than 0.51 does not.
+  // Near a half of the last place the 15 digits decide.
+  const double ax = std::fabs(x);
+  if (ax >= 1e-3) {
+    const double y = ax * vb::kExactPowersOfTen[decimals];
+    if (y >= 1 && y < 1e13) {
+      const double off = y - static_cast<double>(digits);
+      if (off > -0.49 && off < 0.49) return true;
+      if (off < -0.51 || off > 0.51) return false;
+    }
   }
-  return i == text.size() && digits == kept;
+  return HoldsFixedTextOfDigits(x, decimals, digits);
+}
+
+// The same by x's 15 digits alone.
+bool HoldsFixedTextOfByDigits(std::string_view text, double x, int decimals, int maxDecimals) {
+  if (decimals < 0 || decimals > maxDecimals || !std::isfinite(x) || text.empty() || text.size() > 19) return false;
+  if (x == 0) return HoldsFixedTextOf(text, x, decimals, maxDecimals);
+  std::uint64_t digits = 0;
+  return FixedShape(text, x, decimals, digits) && HoldsFixedTextOfDigits(x, decimals, digits);
 }
 
 }  // namespace
 
 bool HoldsAmountTextOf(std::string_view text, double x, int decimals) { return HoldsFixedTextOf(text, x, decimals, 5); }
+bool HoldsAmountTextByDigits(std::string_view text, double x, int decimals) {
+  return HoldsFixedTextOfByDigits(text, x, decimals, 5);
+}
 bool HoldsUnitPriceTextOf(std::string_view text, double x, int decimals) {
   return HoldsFixedTextOf(text, x, decimals, 7);
+}
+bool HoldsUnitPriceTextByDigits(std::string_view text, double x, int decimals) {
+  return HoldsFixedTextOfByDigits(text, x, decimals, 7);
 }
 
 std::string FormatAmountOf(double x, int decimals, bool* final) {

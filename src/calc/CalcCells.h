@@ -80,6 +80,10 @@ std::string FormatUnitPriceOf(double x, int unitPriceDecimals);
 // False says nothing (0 and the figures written by text are not looked at).
 bool HoldsAmountTextOf(std::string_view text, double x, int feeAmountDecimals);
 bool HoldsUnitPriceTextOf(std::string_view text, double x, int unitPriceDecimals);
+// The same decided by x's 15 significant digits in every case: the way the two above take only
+// near a half of the last place kept (they decide the rest from |x| × 10^decimals).
+bool HoldsAmountTextByDigits(std::string_view text, double x, int feeAmountDecimals);
+bool HoldsUnitPriceTextByDigits(std::string_view text, double x, int unitPriceDecimals);
 
 // The nearest whole number, halves to even, in 32 bits (a RowId, a code); beyond 32 bits error 6.
 int32_t WholeNumber(double x);

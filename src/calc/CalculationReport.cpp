@@ -42,10 +42,17 @@ ReportOutput ComposeCalculationReport(RunContext& run) {
   std::string emptyRows;
   if (kind == 3) run.ReportBillTotal = t.BillItemsTotal;
   for (int r = 1; r < run.Rows(); ++r) {
-    const double level = run.Level(r);
-    if ((kind == 1 || kind == 3) && (level == 1 || (level == 0 && run.Value(r, col::QuotaNumber) <= 0))) {
-      text += std::string(kCrLf) + "  " + run.Trimmed(r, col::ItemNumber) + "  " + run.Text(r, col::Name) + "＝" +
-              S(run.Value(r, col::BuildInstallCost));
+    // The row's numbers and marks at once where the row numbers hold them readable.
+    const RunContext::RowNumbers* n = run.Readable(r);
+    const double level = n ? n->level : run.Level(r);
+    if ((kind == 1 || kind == 3) && (level == 1 || (level == 0 && (n ? n->quotaNumber : run.Value(r, col::QuotaNumber)) <= 0))) {
+      text += kCrLf;
+      text += "  ";
+      text += TrimmedView(run.Text(r, col::ItemNumber));
+      text += "  ";
+      text += run.Text(r, col::Name);
+      text += "＝";
+      text += S(run.Value(r, col::BuildInstallCost));
     }
     if (kind == 3) {
       const double rowKind = run.KindValue(r);
@@ -54,10 +61,10 @@ ReportOutput ComposeCalculationReport(RunContext& run) {
       else if (rowKind == 8002)
         run.ReportBillTotal += run.Value(r, col::BuildInstallCost);
     }
-    if (run.Value(r, col::RowId) > 99) {
-      const bool noLevel = run.Blank(r, col::Level);
-      if ((noLevel && run.Blank(r, col::QuotaNumber)) ||
-          (noLevel && run.Blank(r, col::ItemNumber) && run.Blank(r, col::Name))) {
+    if ((n ? n->rowId : run.Value(r, col::RowId)) > 99) {
+      const bool noLevel = n ? n->levelBlank : run.Blank(r, col::Level);
+      if (noLevel && (n ? n->quotaBlank || (n->itemNumberBlank && n->nameBlank)
+                        : run.Blank(r, col::QuotaNumber) || (run.Blank(r, col::ItemNumber) && run.Blank(r, col::Name)))) {
         if (!emptyRows.empty()) emptyRows += kCrLf;
         emptyRows += "  第" + S(r) + "行";
       }

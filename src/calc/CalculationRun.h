@@ -2,6 +2,7 @@
 // The stages of one project calculation, in the order Gcxmjs runs them, on a context that holds
 // the worksheet, the shared records and the figures one run keeps for its report.
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -96,6 +97,9 @@ struct RunContext {
           case worksheet_columns::RowId: return n.rowId;
           case worksheet_columns::RowKind: return n.kind;
           case worksheet_columns::BuildInstallCost: return n.amount;
+          case worksheet_columns::EstimateAmount:
+            if (n.estimateAmountEmpty) return 0;
+            break;
           default: break;
         }
       }
@@ -103,6 +107,13 @@ struct RunContext {
     return ValueOfCell(r, c);
   }
   double ValueOfCell(int r, int c) const;
+  // Row r's numbers where they stand for its cells (Value reads them), else null: a walk over
+  // every row reads a row's numbers at once through it.
+  const RowNumbers* Readable(int r) const {
+    if (static_cast<std::size_t>(r) >= cache.size()) return nullptr;
+    const RowNumbers& n = cache[static_cast<std::size_t>(r)];
+    return n.unreadable ? nullptr : &n;
+  }
   // Inline as Value: every pass asks it of the cached columns row after row.
   bool Blank(int r, int c) const {
     if (r >= 0 && static_cast<std::size_t>(r) < cache.size()) {
@@ -126,10 +137,25 @@ struct RunContext {
   // The amount as FeeAmountText(x).
   void SetAmount(int r, double x);
   // True when the amount cell holds a text already in its format for `decimals` places.
-  bool AmountFormatted(int r, int decimals) const;
+  bool AmountFormatted(int r, int decimals) const {  // inline: the final pass asks it of every row
+    if (r < 0 || static_cast<std::size_t>(r) >= cache.size()) return false;
+    const RowNumbers& n = cache[static_cast<std::size_t>(r)];
+    return n.amountFinal && n.amountDecimals == decimals;
+  }
   // The unit price as FormatUnitPriceOf(price, decimals), empty for 0; nothing is done when the
   // cell holds what the same price gave.
-  void SetUnitPrice(int r, double price, int decimals);
+  void SetUnitPrice(int r, double price, int decimals) {
+    // Inline, the cell known to hold this price already (the final pass finds most so).
+    if (static_cast<std::size_t>(r) < cache.size()) {
+      RowNumbers& n = cache[static_cast<std::size_t>(r)];
+      if (n.unitPriceKnown && n.unitPriceDecimals == decimals && std::memcmp(&n.unitPrice, &price, sizeof price) == 0) {
+        n.unitPriceOwed = false;
+        return;
+      }
+    }
+    WriteUnitPrice(r, price, decimals);
+  }
+  void WriteUnitPrice(int r, double price, int decimals);
   // The unit prices the preparation left for the roll-up and it has not written, emptied (a run
   // that stops before the roll-up leaves no price of the last run behind).
   void ClearOwedUnitPrices();
@@ -138,7 +164,35 @@ struct RunContext {
   // a reader of the cells may come (FlushLevelMarks): a formula, a message, rows added or
   // removed, a run that stops. Set of the level replaces a mark not yet written as it would the
   // written one. Two writes a quota row less every run.
-  void MarkQuotaLevel(int r, bool deferred);
+  void MarkQuotaLevel(int r, bool deferred) {  // inline: a call a quota row
+    RowNumbers* n = r >= 0 && static_cast<std::size_t>(r) < cache.size() ? &cache[static_cast<std::size_t>(r)] : nullptr;
+    // A row read from its cells (a number beyond a double) reads its level there too.
+    if (!deferred || !n || n->unreadable) {
+      Set(r, worksheet_columns::Level, "99");
+      return;
+    }
+    // As Set's reading of "99" leaves the numbers.
+    n->levelBlank = false;
+    n->level = 99;
+    if (!n->levelMarkOwed) {
+      n->levelMarkOwed = true;
+      levelMarksOwed.push_back(r);
+    }
+  }
+  // Set(r, Level, "") of the final pass: a mark not yet written whose cell is empty already is
+  // only taken back, as Set would (inline: a call a quota row).
+  void ClearQuotaLevel(int r) {
+    if (static_cast<std::size_t>(r) < cache.size()) {
+      RowNumbers& n = cache[static_cast<std::size_t>(r)];
+      if (n.levelMarkOwed && sheet.TextMatrix(r, worksheet_columns::Level).empty()) {
+        n.levelMarkOwed = false;
+        n.levelBlank = true;
+        n.level = 0;
+        return;
+      }
+    }
+    Set(r, worksheet_columns::Level, "");
+  }
   void FlushLevelMarks();
   // Rows whose levelMarkOwed was set, in the order marked.
   std::vector<int32_t> levelMarksOwed;

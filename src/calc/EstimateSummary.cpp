@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/CalcCells.h"
 #include "calc/CalculationRun.h"
@@ -19,6 +20,14 @@ namespace col = worksheet_columns;
 
 bool IsPriced(const RunContext& run, int r) { return run.Value(r, col::QuotaNumber) > 10000 || run.IsDJ(r); }
 double Amount(const RunContext& run, int r) { return run.Value(r, col::BuildInstallCost); }
+
+// The same three of a row from its numbers at once where they stand for its cells (n), as the
+// walks over every row ask them; an identifier beyond 32 bits still fails where it is asked.
+bool IsPriced(const RunContext& run, int r, const RunContext::RowNumbers* n) {
+  return n ? n->quotaNumber > 10000 || n->dj : IsPriced(run, r);
+}
+double Amount(const RunContext& run, int r, const RunContext::RowNumbers* n) { return n ? n->amount : Amount(run, r); }
+int32_t Id(const RunContext& run, int r, const RunContext::RowNumbers* n) { return n && n->idValid ? n->id : run.Id(r); }
 
 // The other-fee rule: method 1 by the row's rate rule (given the rate p and field 3), 2 a fixed
 // amount, 6 a formula; any other method leaves the amount as it is.
@@ -57,8 +66,9 @@ void ListAmount(RunContext& run, int r) {
 double PartSum(RunContext& run, int r, int32_t nextHead, double firstStandardId) {
   double total = 0;
   for (int j = r + 1; j < run.Rows(); ++j) {
-    if (run.Value(j, col::RowId) < firstStandardId || run.Id(j) == nextHead) break;
-    if (IsPriced(run, j)) total += Amount(run, j);
+    const RunContext::RowNumbers* n = run.Readable(j);
+    if ((n ? n->rowId : run.Value(j, col::RowId)) < firstStandardId || Id(run, j, n) == nextHead) break;
+    if (IsPriced(run, j, n)) total += Amount(run, j, n);
   }
   return total;
 }
@@ -73,9 +83,14 @@ void FillEstimateSummaryRows(RunContext& run) {
   t.CostBase08 = 0;
   const int rows = run.Rows();
 
+  // The rows the last two walks below act on: the standard rows 1 to 30, and those read from
+  // their cells (whose reading may fail there as it would). The others they pass over.
+  std::vector<int> standardRows;
   for (int r = 1; r < rows; ++r) {
-    if (IsPriced(run, r)) t.CostBase08 += Amount(run, r);
-    const int32_t id = run.Id(r);
+    const RunContext::RowNumbers* numbers = run.Readable(r);
+    if (IsPriced(run, r, numbers)) t.CostBase08 += Amount(run, r, numbers);
+    const int32_t id = Id(run, r, numbers);
+    if ((id >= 1 && id <= 30) || !run.Readable(r)) standardRows.push_back(r);
     if (id >= 82 && id <= 85) {
       const long n = id - 81;
       part[n] += PartSum(run, r, id + 1, 20);
@@ -110,8 +125,9 @@ void FillEstimateSummaryRows(RunContext& run) {
   // The items of part five, summed again now that their fees stand.
   bool inPartFive = false;
   for (int r = 1; r < rows; ++r) {
-    const int32_t id = run.Id(r);
-    const double level = run.Level(r);
+    const RunContext::RowNumbers* numbers = run.Readable(r);
+    const int32_t id = Id(run, r, numbers);
+    const double level = numbers ? numbers->level : run.Level(r);
     if (inPartFive && level > 0 && level != 99 && run.KindValue(r) == 0 && !run.IsDJ(r)) {
       double sum = 0;
       for (int j = r + 1; j < rows; ++j) {
@@ -130,7 +146,7 @@ void FillEstimateSummaryRows(RunContext& run) {
   }
 
   std::array<double, 36> a{};
-  for (int r = 1; r < rows; ++r) {
+  for (const int r : standardRows) {
     const int32_t id = run.Id(r);
     const double kind = run.KindValue(r);
     if (id == 9 || id == 10 || id == 22 || id == 23) {
@@ -154,7 +170,7 @@ void FillEstimateSummaryRows(RunContext& run) {
     if (id >= 1 && id <= 30) a[id] = Amount(run, r);
   }
 
-  for (int r = 1; r < rows; ++r) {
+  for (const int r : standardRows) {
     const int32_t id = run.Id(r);
     double total = 0;
     bool isTotal = true;

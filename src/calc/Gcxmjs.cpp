@@ -210,7 +210,7 @@ void Gcxmjs(HydBudget& program) {
       state.Collected.Settle(stamps.empty() ? main.VSFlexGrid1.RowStamps() : stamps, versionAfterPasses, onlyOwnWrites);
     }
     run.UnsetFeeClasses = UnsetFeeClasses(main.VSFlexGrid1, pub.ProjectRecords.FeeRateSet, &run.cache);
-    run.InexactRows = RowsWithInexactAmounts(main.VSFlexGrid1);
+    run.InexactRows = RowsWithInexactAmounts(main.VSFlexGrid1, &run.cache);
     ReportOutput report = ComposeCalculationReport(run);
     pub.ProjectCostTotals.CalculationReport = std::move(report.report);  // a long list is not copied again
     main.Text1.SetText(report.shown);

@@ -46,14 +46,29 @@ bool Inexact(std::string_view cell) {
   }
 }
 
+// A unit price the run wrote from its figure, as FormatUnitPriceOf(figure) or empty for 0, whose
+// text reads well below the first inexact amount: a figure below 10^12 rounds to no more.
+bool PriceKnownExact(const RowNumbers& n) {
+  if (!n.unitPriceKnown) return false;
+  const double p = std::fabs(n.unitPrice);
+  return p == 0 || (p >= 1e-4 && p < 1e12);
+}
+
 }  // namespace
 
-std::vector<InexactRow> RowsWithInexactAmounts(const grid::Grid& sheet) {
+std::vector<InexactRow> RowsWithInexactAmounts(const grid::Grid& sheet, const std::vector<RowNumbers>* numbers) {
   std::vector<InexactRow> rows;
   // The three cells of a row from its texts at once where the grid has their columns (a row
   // holds fewer texts than the grid's columns where its last ones were never written).
   const bool wide = sheet.Cols() > std::max({col::BuildInstallCost, col::UnitPrice, col::EstimateAmount});
+  if (!wide || (numbers && numbers->size() != static_cast<std::size_t>(sheet.Rows()))) numbers = nullptr;
   for (int r = 1; r < sheet.Rows(); ++r) {
+    if (numbers) {
+      // The amount's number is its text's value (a row with a number beyond a double is read from
+      // its cells); the unit price and the estimate amount where the run knows their texts.
+      const RowNumbers& n = (*numbers)[static_cast<std::size_t>(r)];
+      if (!n.unreadable && std::fabs(n.amount) < kFirstInexactAmount && PriceKnownExact(n) && n.estimateAmountEmpty) continue;
+    }
     if (wide) {
       const grid::RowTextsView texts = sheet.RowTexts(r);
       const auto cell = [&texts](int c) -> std::string_view {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/RowNumbers.h"
 #include "platform/grid/Grid.h"
 
 namespace hyd::calc {
@@ -22,8 +23,10 @@ struct InexactRow {
 };
 
 // The worksheet rows, first to last, whose amount, unit price or estimate amount is beyond
-// kFirstInexactAmount.
-std::vector<InexactRow> RowsWithInexactAmounts(const grid::Grid& sheet);
+// kFirstInexactAmount. With the run's row numbers (one a row), what they know of a row's cells
+// decides without the cell's text: the amount's number, a unit price as written from its figure,
+// an estimate amount emptied.
+std::vector<InexactRow> RowsWithInexactAmounts(const grid::Grid& sheet, const std::vector<RowNumbers>* numbers = nullptr);
 
 // "name  第r行" (with "  定额q" on a quota row).
 std::string InexactRowText(const InexactRow& row);

@@ -18,10 +18,18 @@ bool IsInsurance(const RunContext& run, int r) {
   return k == 8001 || k == 8002;
 }
 
-bool IsRollUpItem(const RunContext& run, int r) {
+// Apart from the quick way below, so that the loops that ask it of every row keep that inline.
+[[gnu::noinline]] bool IsRollUpItemOfCells(const RunContext& run, int r) {
   if (run.IsDJ(r) || IsInsurance(run, r)) return false;
   const double level = run.Level(r);
   return level > 0 && level != 99;
+}
+
+// From the row's numbers at once where they hold its marks (asked of every row, twice a run).
+inline bool IsRollUpItem(const RunContext& run, int r) {
+  if (const RunContext::RowNumbers* n = run.Readable(r))
+    return !n->dj && n->kind != 8001 && n->kind != 8002 && n->level > 0 && n->level != 99;
+  return IsRollUpItemOfCells(run, r);
 }
 
 // In a bill of quantities every item is priced as its quantity × its unit price as the tables
@@ -45,19 +53,22 @@ void SumSubtree(RunContext& run, int r, int last, Qualifies qualifies) {
   const double level = run.Level(r);
   double s15 = 0, s17 = 0;
   for (int j = r + 1; j <= last; ++j) {
-    const double lj = run.Level(j);
-    if (lj > level && qualifies(j)) {
-      s15 += run.Value(j, col::BuildInstallCost);
-      if (estimate) s17 += run.Value(j, col::EstimateAmount);
+    // The row's numbers at once where they stand for its cells.
+    const RunContext::RowNumbers* n = run.Readable(j);
+    const double lj = n ? n->level : run.Level(j);
+    if (lj > level && qualifies(j, n)) {
+      s15 += n ? n->amount : run.Value(j, col::BuildInstallCost);
+      if (estimate) s17 += n && n->estimateAmountEmpty ? 0 : run.Value(j, col::EstimateAmount);
     }
-    if (lj <= level || run.Value(j, col::RowId) < 50) break;
+    if (lj <= level || (n ? n->rowId : run.Value(j, col::RowId)) < 50) break;
   }
   run.SetNumber(r, col::BuildInstallCost, s15);
   if (estimate) run.SetNumber(r, col::EstimateAmount, s17);
 }
 
 void SubtreeSums(RunContext& run, int r, bool secondPass) {
-  SumSubtree(run, r, run.Rows() - 1, [&run, secondPass](int j) {
+  SumSubtree(run, r, run.Rows() - 1, [&run, secondPass](int j, const RunContext::RowNumbers* n) {
+    if (n) return (secondPass ? !n->quotaBlank : n->quotaNumber >= 1) || n->dj || n->kind == 8001 || n->kind == 8002;
     const bool quota = secondPass ? !run.Blank(j, col::QuotaNumber) : run.Value(j, col::QuotaNumber) >= 1;
     return quota || run.IsDJ(j) || IsInsurance(run, j);
   });
@@ -69,7 +80,9 @@ void PricedItemRollUp(RunContext& run) {
   const int last = run.Rows() - 1;
   for (int r = 1; r < last; ++r) {
     if (!IsRollUpItem(run, r) || run.Level(r + 1) == 99) continue;
-    SumSubtree(run, r, last, [&run](int j) { return run.IsDJ(j) || IsInsurance(run, j) || IsLowestItem(run, j); });
+    SumSubtree(run, r, last, [&run](int j, const RunContext::RowNumbers*) {
+      return run.IsDJ(j) || IsInsurance(run, j) || IsLowestItem(run, j);
+    });
   }
 }
 
@@ -146,15 +159,17 @@ void UnitPriceRowAmounts(RunContext& run) {
 void RollUpItemsFirstPass(RunContext& run) {
   const int rows = run.Rows();
   const bool byUnitPrice = ByUnitPrice(run);
+  const int decimals = run.Decimals().UnitPriceDecimals;  // nothing in the walk changes them
   for (int r = 1; r < rows; ++r) {
     if (IsRollUpItem(run, r)) SubtreeSums(run, r, false);
-    // The unit price, then its format (or an empty cell for 0), written once.
-    const double quantity = run.Value(r, col::Quantity);
-    const int decimals = run.Decimals().UnitPriceDecimals;
-    if (!IsInsurance(run, r) && quantity != 0) {
+    // The unit price, then its format (or an empty cell for 0), written once. The row's numbers
+    // at once, as the item's sums left them.
+    const RunContext::RowNumbers* n = run.Readable(r);
+    const double quantity = n ? n->quantity : run.Value(r, col::Quantity);
+    if (!(n ? n->kind == 8001 || n->kind == 8002 : IsInsurance(run, r)) && quantity != 0) {
       // The format of the price's number text, written straight from the number (a number that is
       // not 0 never has a text that reads as 0).
-      const double price = run.Value(r, col::BuildInstallCost) / quantity;
+      const double price = (n ? n->amount : run.Value(r, col::BuildInstallCost)) / quantity;
       run.SetUnitPrice(r, price, decimals);
     } else {
       if (static_cast<std::size_t>(r) < run.cache.size() && run.cache[static_cast<std::size_t>(r)].unitPriceOwed)

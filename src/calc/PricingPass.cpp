@@ -81,7 +81,10 @@ void Prepare(RunContext& run, int r, bool deferUnitPrices) {
     n->unitPriceOwed = true;
   else
     run.Set(r, col::UnitPrice, "");
-  run.Set(r, col::EstimateAmount, "");
+  // Set writes only when the text changes: an empty cell, as nearly every row's is, is not
+  // handed to it.
+  if (!run.Text(r, col::EstimateAmount).empty()) run.Set(r, col::EstimateAmount, "");
+  if (n) n->estimateAmountEmpty = true;
   if (!priced) run.Set(r, col::MaterialPriceDifference, "");
   if (run.IsDJ(r)) {
     const FeeRateSet& fees = run.pub.ProjectRecords.FeeRateSet;

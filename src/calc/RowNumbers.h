@@ -32,6 +32,9 @@ struct RowNumbers {
   // The pricing marked the quota row with level 99 here and not yet in its cell
   // (RunContext::MarkQuotaLevel).
   bool levelMarkOwed = false;
+  // The preparation emptied the estimate amount and the run has not written it since: it reads
+  // as 0 without its cell.
+  bool estimateAmountEmpty = false;
   int16_t amountDecimals = 0, unitPriceDecimals = 0;
   int16_t feeClass = 0;  // the class the row's fee class names, as FeeClassInUse reads it
   double unitPrice = 0;

@@ -224,6 +224,7 @@ void RunContext::Set(int r, int c, std::string_view text) {
   if (c == col::BuildInstallCost) n.amountFinal = n.amountOfKnown = false;
   else if (c == col::UnitPrice) n.unitPriceKnown = n.unitPriceOwed = false;
   else if (c == col::MaterialPriceDifference) n.differenceOfKnown = false;
+  else if (c == col::EstimateAmount) n.estimateAmountEmpty = false;
   if (IsCached(c)) RefreshOrMark(n, c, text);
 }
 void RunContext::SetNumber(int r, int c, double x) { Set(r, c, NumberText(x)); }
@@ -260,13 +261,7 @@ void RunContext::SetAmount(int r, double x) {
   n->amountOf = x;
 }
 
-bool RunContext::AmountFormatted(int r, int decimals) const {
-  if (r < 0 || static_cast<std::size_t>(r) >= cache.size()) return false;
-  const RowNumbers& n = cache[static_cast<std::size_t>(r)];
-  return n.amountFinal && n.amountDecimals == decimals;
-}
-
-void RunContext::SetUnitPrice(int r, double price, int decimals) {
+void RunContext::WriteUnitPrice(int r, double price, int decimals) {
   RowNumbers* n = r >= 0 && static_cast<std::size_t>(r) < cache.size() ? &cache[static_cast<std::size_t>(r)] : nullptr;
   // The cell holds this price already: also the one the preparation left it, when it did.
   if (n && n->unitPriceKnown && n->unitPriceDecimals == decimals && SameBits(n->unitPrice, price)) {
@@ -286,22 +281,6 @@ void RunContext::SetUnitPrice(int r, double price, int decimals) {
 void RunContext::ClearOwedUnitPrices() {
   for (std::size_t r = 0; r < cache.size(); ++r)
     if (cache[r].unitPriceOwed) Set(static_cast<int>(r), col::UnitPrice, "");
-}
-
-void RunContext::MarkQuotaLevel(int r, bool deferred) {
-  RowNumbers* n = r >= 0 && static_cast<std::size_t>(r) < cache.size() ? &cache[static_cast<std::size_t>(r)] : nullptr;
-  // A row read from its cells (a number beyond a double) reads its level there too.
-  if (!deferred || !n || n->unreadable) {
-    Set(r, col::Level, "99");
-    return;
-  }
-  // As Set's reading of "99" leaves the numbers.
-  n->levelBlank = false;
-  n->level = 99;
-  if (!n->levelMarkOwed) {
-    n->levelMarkOwed = true;
-    levelMarksOwed.push_back(r);
-  }
 }
 
 void RunContext::FlushLevelMarks() {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/CalcCells.h"
@@ -32,6 +33,12 @@ std::vector<double> SampleValues() {
 }
 
 TEST(CalcCellsTest, NumberTextAndFormatsAgreeWithTheSharedRoutines) {
+  // Whole numbers are written the short way, up to 15 digits: each side of every bound.
+  std::mt19937_64 random(99);
+  std::vector<double> whole{0.0, -0.0, 7, -7, 10, 100, 123456789012345.0, 999999999999999.0, -999999999999999.0,
+                            1e15, -1e15, 1e15 + 2, 4503599627370496.0, 9007199254740993.0, 1e300};
+  for (int i = 0; i < 2000; ++i) whole.push_back(static_cast<double>(static_cast<int64_t>(random() % 2000000000000000ull) - 1000000000000000ll));
+  for (const double x : whole) ASSERT_EQ(hyd::calc::NumberText(x), vb::CStr(x)) << x;
   for (double x : SampleValues()) {
     const std::string text = vb::CStr(x);
     ASSERT_EQ(hyd::calc::NumberText(x), text) << x;
@@ -131,6 +138,55 @@ TEST(CalcCellsTest, ACellHoldingTheFigureAlreadyHoldsWhatWritingItGives) {
     EXPECT_EQ(HoldsAmountTextOf(c.text, c.x, c.decimals), c.amount) << c.text << " " << c.decimals;
     EXPECT_EQ(HoldsUnitPriceTextOf(c.text, c.x, c.decimals), c.price) << c.text << " " << c.decimals;
   }
+}
+
+// The check decides most figures from |x| × 10^decimals and takes x's 15 digits only near a half
+// of the last place kept: both ways must say the same for every figure and text. Beside the
+// samples, figures at and around a half of a cent (and of the other last places) from the quick
+// way's bounds (0.49 and 0.51 of the place) to a few steps of a double, each against the texts of
+// its rounding, the place below and the place above.
+TEST(CalcCellsTest, TheQuickCheckOfACellsFigureAgreesWithTheCheckByDigits) {
+  using hyd::calc::FormatAmountOf;
+  using hyd::calc::FormatUnitPriceOf;
+  // Each figure with the decimals it is tried at: the samples at all, the halves at their own.
+  std::vector<std::pair<double, int>> figures;
+  for (const double x : SampleValues())
+    for (int n = 0; n <= 7; ++n) figures.emplace_back(x, n);
+  std::mt19937_64 random(77);
+  for (int n = 0; n <= 7; ++n) {
+    const double place = std::pow(10.0, -n);
+    for (int i = 0; i < 1500; ++i) {
+      const double whole = static_cast<double>(random() % 10000000000000ull / (i % 3 == 0 ? 1 : 1000000)) * place;
+      for (const double off : {0.5, 0.49, 0.51, 0.4899, 0.5101, 0.495, 0.505, 0.4999999, 0.5000001}) {
+        const double x = whole + off * place;
+        for (const double y : {x, -x, std::nextafter(x, 0.0), std::nextafter(x, 1e300)}) figures.emplace_back(y, n);
+      }
+    }
+  }
+  const auto neighbour = [](const std::string& text, int by) {
+    // The text of the next place up (by 1) or down (by -1), in the same shape where there is one.
+    std::string t = text;
+    for (std::size_t k = t.size(); k-- > 0;) {
+      if (t[k] == '.' || t[k] == '-') continue;
+      if (by > 0 && t[k] != '9') return ++t[k], t;
+      if (by < 0 && t[k] != '0') return --t[k], t;
+      t[k] = by > 0 ? '0' : '9';
+    }
+    return text;
+  };
+  std::size_t held = 0;  // texts the figure's cell would be left holding: both answers are tried
+  for (const auto& [x, n] : figures) {
+    const std::string price = FormatUnitPriceOf(x, n), amount = n <= 5 ? FormatAmountOf(x, n) : price;
+    for (const std::string& text : {price, neighbour(price, 1), neighbour(price, -1), amount, neighbour(amount, 1),
+                                    neighbour(amount, -1)}) {
+      ASSERT_EQ(hyd::calc::HoldsUnitPriceTextOf(text, x, n), hyd::calc::HoldsUnitPriceTextByDigits(text, x, n))
+          << text << " " << x << " " << n;
+      ASSERT_EQ(hyd::calc::HoldsAmountTextOf(text, x, n), hyd::calc::HoldsAmountTextByDigits(text, x, n))
+          << text << " " << x << " " << n;
+      held += hyd::calc::HoldsUnitPriceTextByDigits(text, x, n) ? 1 : 0;
+    }
+  }
+  EXPECT_GT(held, 0u);
 }
 
 TEST(CalcCellsTest, NumberReadingOfCellTexts) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <ostream>
@@ -70,6 +71,51 @@ class CalculationRunTest : public test::ProgramFixture {
   std::string Panel(const char* key) { return Main().StatusBar1.Panels()(key).Text(); }
 
   void RunF5() { ASSERT_TRUE(Program().Commands.Run("Gcxmjs")); }
+
+  // The first F5 after 打开 finds the figures of the run before in their cells (amounts, unit
+  // prices, price differences, estimate amounts) and leaves those it gives again as they stand:
+  // after each change it must end exactly as a run on the same worksheet with those cells emptied,
+  // which writes every figure. Both run as after 打开: nothing kept, the resources in use collected
+  // again. Compared: every cell, the report, the information box and the status.
+  void ExpectHeldFiguresEndAsWritten(const std::vector<std::pair<const char*, std::function<void()>>>& changes) {
+    const auto firstRun = [&] {
+      hyd::calc::CalculationState& state = Program().Module<hyd::calc::CalculationState>();
+      state.Collected.Clear();
+      state.RowCosts = {};
+      state.KeptRowNumbers.clear();
+      state.KeptRowStamps.clear();
+      state.KeptRowNumbersVersion = 0;
+      state.UnpricedSection = {};
+      Pub().ProjectState.ProjectCalculated = 0;
+      RunF5();
+      // The rows named for figures beyond their cents, which the run finds from what it knows of
+      // the cells, are those the cells' texts name.
+      EXPECT_EQ(state.InexactRowCount, hyd::calc::RowsWithInexactAmounts(Sheet()).size());
+      std::vector<std::string> o;
+      for (int r = 0; r < Sheet().Rows(); ++r)
+        for (int c = 0; c < Sheet().Cols(); ++c) o.push_back(Sheet().TextMatrix(r, c));
+      o.push_back(Pub().ProjectCostTotals.CalculationReport);
+      o.push_back(Main().Text1.Text());
+      o.push_back(Panel("stazt2"));
+      return o;
+    };
+    RunF5();
+    for (const auto& [change, make] : changes) {
+      SCOPED_TRACE(change);
+      make();
+      std::vector<std::string> texts;
+      for (int r = 0; r < Sheet().Rows(); ++r)
+        for (int c = 0; c < Sheet().Cols(); ++c) texts.push_back(Sheet().TextMatrix(r, c));
+      const std::vector<std::string> held = firstRun();
+      for (int r = 0, i = 0; r < Sheet().Rows(); ++r)
+        for (int c = 0; c < Sheet().Cols(); ++c, ++i) {
+          const bool figure = r >= 1 && (c == col::BuildInstallCost || c == col::UnitPrice ||
+                                         c == col::MaterialPriceDifference || c == col::EstimateAmount);
+          Sheet().SetTextMatrix(r, c, figure ? std::string() : texts[static_cast<std::size_t>(i)]);
+        }
+      EXPECT_EQ(held, firstRun());
+    }
+  }
 
   // A new free table (a bill of kind 88) with its rows as the program builds them.
   grid::Grid& StartFreeTable() {
@@ -413,6 +459,57 @@ TEST_F(EstimateRunTest, AnAmountCellIsWrittenAgainUnlessItHoldsTheFigureAsWritte
   RunF5();
   EXPECT_EQ(Amount(101), "24958.993");
   EXPECT_EQ(Sheet().TextMatrix(r, col::MaterialPriceDifference), "0.000");
+}
+
+TEST_F(EstimateRunTest, FiguresHeldInTheirCellsEndAsFiguresWritten) {
+  const auto set = [this](int id, int c, const char* text) { return [=, this] { Sheet().SetTextMatrix(RowOf(id), c, text); }; };
+  // An item over a "DJ" row, whose estimate amount is the sum of its rows'.
+  Insert(83, 112, {{col::Level, "1"}, {col::ItemNumber, "一"}, {col::Name, "设备项"}, {col::Quantity, "1"}});
+  Insert(112, 113, {{col::Level, "2"}, {col::Name, "设备二"}, {col::RowKind, "DJ"}, {col::Quantity, "3"}, {col::LibraryTag, "200"}});
+  RunF5();
+  EXPECT_EQ(Sheet().TextMatrix(RowOf(112), col::EstimateAmount), "600");  // the "DJ" row's 3 × 200
+  ExpectHeldFiguresEndAsWritten({
+      {"nothing", [] {}},
+      {"the price of labour", [this] { Pub().ResourceTables.ResourceBudgetPrice[1] = 90; }},
+      {"a quantity", set(101, col::Quantity, "1600")},
+      {"a unit price × quantity row's price", set(103, col::LibraryTag, "512.5")},
+      {"three decimals of amounts", [this] { Pub().DisplaySettings.FeeAmountDecimals = 3; }},
+      {"three decimals of unit prices", [this] { Pub().DisplaySettings.UnitPriceDecimals = 3; }},
+      {"the decimals back", [this] { Pub().DisplaySettings.FeeAmountDecimals = Pub().DisplaySettings.UnitPriceDecimals = 2; }},
+      {"a quantity of 0", set(102, col::Quantity, "0")},
+      {"a price the unit price rounds at its half", set(103, col::LibraryTag, "0.125")},
+      // An amount beyond its cents, unit prices of 2 × 10^13 and of 5 × 10^12 (below, but near
+      // enough for its text to be read), and a quota row whose unit price is beyond its cents but
+      // not its amount: 1.2 × 10^13 labour units a 100 m3 cost 1.2e13 × 0.85 × 85 / 100 = 8.67e12 a
+      // m3, with its fees about 1.07e13; 0.5 m3 of it about 5.4e12.
+      {"figures beyond their cents",
+       [this] {
+         Sheet().SetTextMatrix(RowOf(101), col::Quantity, "9000000000000");
+         Sheet().SetTextMatrix(RowOf(103), col::LibraryTag, "20000000000000");
+         Insert(102, 114, Quota("10001", "昂贵的定额", "0.5"));
+         Sheet().SetTextMatrix(RowOf(114), col::QuotaComposition, "10001,1,12000000000000");
+         Sheet().SetTextMatrix(RowOf(113), col::LibraryTag, "5000000000000");
+         for (int run = 0; run < 2; ++run)  // each run says so
+           host.AnswerMsgBox([](const test::ScriptedHost::Prompt& p) {
+             EXPECT_NE(p.text.find("行的金额超出计算精度"), std::string::npos) << p.text;
+             return ui::kAnswerOk;
+           });
+       }},
+  });
+}
+
+TEST_F(CalculationRunTest, FiguresHeldInTheirCellsEndAsFiguresWrittenInABill) {
+  NewProject(3);
+  Insert(20, 101, Quota("10001", "人工挖一般土方", "1500"));
+  Insert(24, 102, {{col::Level, "2"}, {col::Name, "工程保险"}, {col::RowKind, "8001"}, {col::Quantity, "3"}});
+  Sheet().SetTextMatrix(RowOf(15), col::RowKind, "2,5");
+  ExpectHeldFiguresEndAsWritten({
+      {"nothing", [] {}},
+      {"the price of labour", [this] { Pub().ResourceTables.ResourceBudgetPrice[1] = 90; }},
+      {"a quantity", [this] { Sheet().SetTextMatrix(RowOf(101), col::Quantity, "1234.5"); }},
+      {"the insurance's rate", [this] { Sheet().SetTextMatrix(RowOf(102), col::Quantity, "4.5"); }},
+      {"three decimals of amounts", [this] { Pub().DisplaySettings.FeeAmountDecimals = 3; }},
+  });
 }
 
 TEST_F(EstimateRunTest, EmptyUserRowsGoToTheInformationBoxOnly) {
