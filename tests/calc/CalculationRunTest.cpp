@@ -45,6 +45,19 @@ class CalculationRunTest : public test::ProgramFixture {
 
   grid::Grid& Sheet() { return Main().VSFlexGrid1; }
 
+  // The next F5 starts afresh: no kept costing, no row numbers of the run before, nothing the
+  // collection found.
+  hyd::calc::CalculationState& ForgetWhatRunsKept() {
+    hyd::calc::CalculationState& state = Program().Module<hyd::calc::CalculationState>();
+    state.Collected.Clear();
+    state.RowCosts = {};
+    state.KeptRowNumbers.clear();
+    state.KeptRowStamps.clear();
+    state.UnpricedSection = {};
+    state.KeptRowNumbersVersion = 0;
+    return state;
+  }
+
   int RowOf(int id) {
     for (int r = 1; r < Sheet().Rows(); ++r)
       if (Sheet().TextMatrix(r, col::RowId) == std::to_string(id)) return r;
@@ -293,14 +306,7 @@ TEST_F(EstimateRunTest, ARunFromTheKeptCostingsIsAFreshRun) {
       Pub().ResourceTables = tables;
       Pub().ProjectState.ProjectCalculated = 0;
     }
-    // Afresh: no kept costing, no row numbers of the run before, nothing the collection found.
-    hyd::calc::CalculationState& state = Program().Module<hyd::calc::CalculationState>();
-    state.Collected.Clear();
-    state.RowCosts = {};
-    state.KeptRowNumbers.clear();
-    state.KeptRowStamps.clear();
-    state.UnpricedSection = {};
-    state.KeptRowNumbersVersion = 0;
+    ForgetWhatRunsKept();
     RunF5();
     EXPECT_EQ(fromKept, outcome());
     EXPECT_EQ(marksFromKept, inUse());
@@ -1253,7 +1259,9 @@ TEST_F(CalculationRunTest, LabourAtTheDefaultPriceIsNamed) {
     }
     EXPECT_NE(report.find(" 注：" + c.note), std::string::npos) << report;
     // The default is the price the run used.
-    if (c.labourPrice == 0) EXPECT_EQ(res.ResourceBudgetPrice[1], 26);
+    if (c.labourPrice == 0) {
+      EXPECT_EQ(res.ResourceBudgetPrice[1], 26);
+    }
   }
 }
 
@@ -1544,30 +1552,24 @@ class HandedNumbersTest : public CalculationRunTest, public ::testing::WithParam
                    {col::LibraryTag, "预算"},      {col::QuotaQuantity, "100"},
                    {col::QuotaComposition, composition}};
     };
+    const auto with = [](Cells cells, int c, const char* text) {
+      cells[c] = text;
+      return cells;
+    };
     std::vector<Cells> rows;
     for (int block = 0; block < 2; ++block) {
       rows.push_back({{col::Level, "1"}, {col::ItemNumber, block == 0 ? "一" : "二"}, {col::Name, "生成的项目"}});
       rows.push_back(Quota("10001", "人工挖一般土方", "1500"));  // its composition from the library
       rows.push_back(quota("10001", "1", "10001,1,18.6,999,8"));
       rows.push_back(quota("10042", "1", "10042,1,11.2,1023,2.8"));
-      Cells adjusted = quota("10002", "1", "1,10,999,2,-1");
-      adjusted[col::RowKind] = "2";
-      rows.push_back(adjusted);
-      Cells negative = quota("10004", "1", "10004,1,5,999,1");
-      negative[col::RowKind] = "-1";
-      rows.push_back(negative);
+      rows.push_back(with(quota("10002", "1", "1,10,999,2,-1"), col::RowKind, "2"));   // adjusted
+      rows.push_back(with(quota("10004", "1", "10004,1,5,999,1"), col::RowKind, "-1"));  // negative
       rows.push_back({{col::Name, "设备"}, {col::RowKind, "DJ"}, {col::Quantity, "2"}, {col::LibraryTag, "500"}});
-      rows.push_back(quota("10001", kClassZero, "10001,1,18.6,999,8"));
-      rows.push_back(quota("10001", "1.5", "10001,1,18.6,999,8"));
-      rows.push_back(quota("10001", "2", "10001,1,18.6,999,8"));
-      rows.push_back(quota("10001", "40", "10001,1,18.6,999,8"));
-      rows.push_back(quota("10001", "", "10001,1,18.6,999,8"));
-      Cells enterprise = quota("10001", "1", "10001,1,10,999,2");
-      enterprise[col::LibraryTag] = "企业";
-      rows.push_back(enterprise);
-      Cells supplementary = Quota("90004", "补充护坡", "10");
-      supplementary[col::LibraryTag] = "补充";
-      rows.push_back(supplementary);
+      // Fee classes: none, a fraction, another class, one beyond the table, empty.
+      for (const char* feeClass : {kClassZero, "1.5", "2", "40", ""})
+        rows.push_back(quota("10001", feeClass, "10001,1,18.6,999,8"));
+      rows.push_back(with(quota("10001", "1", "10001,1,10,999,2"), col::LibraryTag, "企业"));
+      rows.push_back(with(Quota("90004", "补充护坡", "10"), col::LibraryTag, "补充"));
       rows.push_back({{col::Name, "空行"}});
     }
     if (overflow) rows[2][col::Quantity] = "1e400";
@@ -1623,13 +1625,7 @@ TEST_P(HandedNumbersTest, TheFirstRunEndsAsOneWhoseRowCacheReadsEveryRow) {
   for (int r = 0, i = 0; r < Sheet().Rows(); ++r)
     for (int col = 0; col < Sheet().Cols(); ++col) Sheet().SetTextMatrix(r, col, before[static_cast<std::size_t>(i++)]);
   Pub().ResourceTables = tables;
-  hyd::calc::CalculationState& state = Program().Module<hyd::calc::CalculationState>();
-  state.Collected.Clear();
-  state.RowCosts = {};
-  state.KeptRowNumbers.clear();
-  state.KeptRowStamps.clear();
-  state.UnpricedSection = {};
-  state.KeptRowNumbersVersion = 0;
+  hyd::calc::CalculationState& state = ForgetWhatRunsKept();
   Pub().ProjectState.ProjectCalculated = 0;
   ASSERT_TRUE(Program().Commands.Run("Ysdjsx"));
   ASSERT_FALSE(state.Collected.Empty());
