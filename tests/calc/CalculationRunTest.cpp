@@ -92,13 +92,7 @@ class CalculationRunTest : public test::ProgramFixture {
   // again. Compared: every cell, the report, the information box and the status.
   void ExpectHeldFiguresEndAsWritten(const std::vector<std::pair<const char*, std::function<void()>>>& changes) {
     const auto firstRun = [&] {
-      hyd::calc::CalculationState& state = Program().Module<hyd::calc::CalculationState>();
-      state.Collected.Clear();
-      state.RowCosts = {};
-      state.KeptRowNumbers.clear();
-      state.KeptRowStamps.clear();
-      state.KeptRowNumbersVersion = 0;
-      state.UnpricedSection = {};
+      hyd::calc::CalculationState& state = ForgetWhatRunsKept();
       Pub().ProjectState.ProjectCalculated = 0;
       RunF5();
       // The rows named for figures beyond their cents, which the run finds from what it knows of
