@@ -311,6 +311,13 @@ std::size_t Write(const char* digits, int count, int exponent, bool negative, in
 }
 
 std::size_t Text15(double x, char blank, bool leadingZero, char* buf) {
+  // A whole number below 10^15 is its own 15 digits, written as they stand: the sums, counts and
+  // zeros a calculation writes are mostly such.
+  if (std::fabs(x) < 1e15 && x == std::trunc(x)) {
+    char* p = buf;
+    if (blank != 0 && !(x < 0)) *p++ = blank;  // -0 is written as 0
+    return static_cast<std::size_t>(std::to_chars(p, buf + 40, static_cast<std::int64_t>(x)).ptr - buf);
+  }
   const Digits15 d = DigitsOf15(x);
   return Write(d.digits, d.count, d.exponent, d.negative, 15, blank, leadingZero, buf);
 }
