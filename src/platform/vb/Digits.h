@@ -1,6 +1,7 @@
 #pragma once
 // What the number readers and writers share: the powers of ten a double holds exactly, and
 // decimal digits written four a step.
+#include <bit>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -70,6 +71,39 @@ char* DigitsBefore(Unsigned a, char* end) {
   return p;
 }
 
+// The number of decimal digits of a (1 for 0).
+inline std::size_t DigitCount(std::uint32_t a) {
+  static constexpr std::uint32_t kPowers[] = {1,      10,      100,      1000,      10000,
+                                              100000, 1000000, 10000000, 100000000, 1000000000};
+  // About one digit for every three and a third bits (1233 / 4096 of log2's), one less below the
+  // power that starts them; 0 counts as the one digit of 1.
+  const std::uint32_t v = a | 1u;
+  const std::size_t t = static_cast<std::size_t>(std::bit_width(v)) * 1233 >> 12;
+  return t + 1 - (v < kPowers[t]);
+}
+// The decimal digits of a written forward at `out`, which has room for ten (the bytes past
+// the digits may be written too); their count. Four digits a step, the first one to four the
+// last ones of their quad, copied as four bytes whose tail the next four digits overwrite or
+// which lie past the text.
+[[gnu::always_inline]] inline std::size_t DigitsTo(char* out, std::uint32_t a) {
+  // The 10,000 quads one after another, read as the bytes of the whole table.
+  const char* const quads = reinterpret_cast<const char*>(&kDigitQuads);
+  const std::size_t n = DigitCount(a);
+  if (a < 10000) {
+    std::memcpy(out, quads + 4 * a + 4 - n, 4);
+    return n;
+  }
+  if (a < 100000000) {
+    std::memcpy(out, quads + 4 * (a / 10000) + 8 - n, 4);
+    std::memcpy(out + n - 4, quads + 4 * (a % 10000), 4);
+    return n;
+  }
+  const std::uint32_t rest = a % 100000000;
+  std::memcpy(out, quads + 4 * (a / 100000000) + 12 - n, 4);
+  std::memcpy(out + n - 8, quads + 4 * (rest / 10000), 4);
+  std::memcpy(out + n - 4, quads + 4 * (rest % 10000), 4);
+  return n;
+}
 // Whole numbers counted up one at a time as decimal text, each from the last in place: rows and
 // lines numbered one after another cost no conversion a number. Empty before the first: Next
 // gives "1".

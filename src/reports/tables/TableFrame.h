@@ -84,43 +84,10 @@ std::size_t PlainTo(char* out, double x);
 std::size_t PlainCentsTo(char* out, double x, double cents);
 std::string Plain(double x);  // below
 
-// The number of decimal digits of a (1 for 0).
-inline std::size_t DigitCount(std::uint32_t a) {
-  static constexpr std::uint32_t kPowers[] = {1,      10,      100,      1000,      10000,
-                                              100000, 1000000, 10000000, 100000000, 1000000000};
-  // About one digit for every three and a third bits (1233 / 4096 of log2's), one less below the
-  // power that starts them; 0 counts as the one digit of 1.
-  const std::uint32_t v = a | 1u;
-  const std::size_t t = static_cast<std::size_t>(std::bit_width(v)) * 1233 >> 12;
-  return t + 1 - (v < kPowers[t]);
-}
-// The decimal digits of a written forward at `out`, which has room for ten (the bytes past
-// the digits may be written too); their count. Four digits a step, the first one to four the
-// last ones of their quad, copied as four bytes whose tail the next four digits overwrite or
-// which lie past the text.
-[[gnu::always_inline]] inline std::size_t DigitsTo(char* out, std::uint32_t a) {
-  // The 10,000 quads one after another, read as the bytes of the whole table.
-  const char* const quads = reinterpret_cast<const char*>(&vb::kDigitQuads);
-  const std::size_t n = DigitCount(a);
-  if (a < 10000) {
-    std::memcpy(out, quads + 4 * a + 4 - n, 4);
-    return n;
-  }
-  if (a < 100000000) {
-    std::memcpy(out, quads + 4 * (a / 10000) + 8 - n, 4);
-    std::memcpy(out + n - 4, quads + 4 * (a % 10000), 4);
-    return n;
-  }
-  const std::uint32_t rest = a % 100000000;
-  std::memcpy(out, quads + 4 * (a / 100000000) + 12 - n, 4);
-  std::memcpy(out + n - 8, quads + 4 * (rest / 10000), 4);
-  std::memcpy(out + n - 4, quads + 4 * (rest % 10000), 4);
-  return n;
-}
 // The plain text of k / 100 (k whole cents, 1 to 4,294,967,295) written forward at `out`, which
 // has kShortFigureBytes of room; its length.
 [[gnu::always_inline]] inline std::size_t CentsTo(char* out, std::uint32_t k) {
-  std::size_t n = DigitsTo(out, k / 100);
+  std::size_t n = vb::DigitsTo(out, k / 100);
   if (const unsigned fraction = k % 100; fraction != 0) {
     const char* pair = vb::kDigitPairs + 2 * fraction;
     out[n] = '.';
@@ -232,7 +199,7 @@ class ComposedLine {
   void AddWhole(double x) {
     if (x >= 1 && x <= kMostCents) [[likely]] {
       const auto k = static_cast<std::uint32_t>(x);
-      if (static_cast<double>(k) == x) return Grow(DigitsTo(Room(kShortFigureBytes), k));
+      if (static_cast<double>(k) == x) return Grow(vb::DigitsTo(Room(kShortFigureBytes), k));
     }
     AddPlain(x);
   }
