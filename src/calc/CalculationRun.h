@@ -87,21 +87,18 @@ struct RunContext {
   grid::TextRef Text(int r, int c) const { return sheet.TextMatrix(r, c); }
   // The cached numbers and marks are read here, the rest from the cells (ValueOfCell, BlankCell).
   double Value(int r, int c) const {
-    if (static_cast<std::size_t>(r) < cache.size()) {
-      const RowNumbers& n = cache[static_cast<std::size_t>(r)];
-      if (!n.unreadable) {
-        switch (c) {
-          case worksheet_columns::Level: return n.level;
-          case worksheet_columns::QuotaNumber: return n.quotaNumber;
-          case worksheet_columns::Quantity: return n.quantity;
-          case worksheet_columns::RowId: return n.rowId;
-          case worksheet_columns::RowKind: return n.kind;
-          case worksheet_columns::BuildInstallCost: return n.amount;
-          case worksheet_columns::EstimateAmount:
-            if (n.estimateAmountEmpty) return 0;
-            break;
-          default: break;
-        }
+    if (const RowNumbers* n = Readable(r)) {
+      switch (c) {
+        case worksheet_columns::Level: return n->level;
+        case worksheet_columns::QuotaNumber: return n->quotaNumber;
+        case worksheet_columns::Quantity: return n->quantity;
+        case worksheet_columns::RowId: return n->rowId;
+        case worksheet_columns::RowKind: return n->kind;
+        case worksheet_columns::BuildInstallCost: return n->amount;
+        case worksheet_columns::EstimateAmount:
+          if (n->estimateAmountEmpty) return 0;
+          break;
+        default: break;
       }
     }
     return ValueOfCell(r, c);

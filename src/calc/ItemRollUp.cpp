@@ -58,7 +58,7 @@ void SumSubtree(RunContext& run, int r, int last, Qualifies qualifies) {
     const double lj = n ? n->level : run.Level(j);
     if (lj > level && qualifies(j, n)) {
       s15 += n ? n->amount : run.Value(j, col::BuildInstallCost);
-      if (estimate) s17 += n && n->estimateAmountEmpty ? 0 : run.Value(j, col::EstimateAmount);
+      if (estimate) s17 += run.Value(j, col::EstimateAmount);  // 0 where the preparation emptied it
     }
     if (lj <= level || (n ? n->rowId : run.Value(j, col::RowId)) < 50) break;
   }
