@@ -107,13 +107,36 @@ double NumberOfText(std::string_view s) {
   const std::size_t n = s.size();
   if (n == 0) return 0;  // an empty cell, read as often as any
   if (n <= 15) {
-    const char* const end = p + n;
     std::uint64_t m = 0;
-    const char* const point = ReadDigits(p, end, m);
-    if (point == end) return static_cast<double>(m);
-    // "." alone is no number.
-    if (*point == '.' && ReadDigits(point + 1, end, m) == end && n > 1)
-      return static_cast<double>(m) / vb::kExactPowersOfTen[end - point - 1];
+    std::size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+      if (n >= 4) {
+        std::uint32_t v;
+        std::memcpy(&v, p, 4);
+        const std::uint32_t t = v - 0x30303030u;
+        if (((t | (t + 0x06060606u)) & 0xF0F0F0F0u) == 0) {  // as ReadDigits
+          const std::uint32_t x = (t * 10 + (t >> 8)) & 0x00FF00FFu;
+          m = (x * 100 + (x >> 16)) & 0xFFFFu;
+          i = 4;
+        }
+      }
+    }
+    for (; i < n; ++i) {
+      const unsigned d = static_cast<unsigned>(static_cast<unsigned char>(p[i])) - '0';
+      if (d > 9) break;
+      m = m * 10 + d;
+    }
+    if (i == n) return static_cast<double>(m);
+    if (p[i] == '.') {
+      std::size_t j = i + 1;
+      for (; j < n; ++j) {
+        const unsigned d = static_cast<unsigned>(static_cast<unsigned char>(p[j])) - '0';
+        if (d > 9) break;
+        m = m * 10 + d;
+      }
+      // "." alone is no number.
+      if (j == n && n > 1) return static_cast<double>(m) / vb::kExactPowersOfTen[n - 1 - i];
+    }
   }
   return NumberOfAnyText(s);
 }
