@@ -179,7 +179,10 @@ void RunPricingPass(RunContext& run) {
                             records.FeeRateSet.CustomFormulaMode != 8 ? &run.cache : nullptr};
   RowCostMemo& memo = run.state.RowCosts;
   memo.Begin(in);
-  if (memo.KeepsNone()) {
+  // Nothing kept when the pass begins (the first pass, or the memo forgot all): a row is kept
+  // only once it is costed, and each row comes once, so no row of this pass is found.
+  const bool findable = !memo.KeepsNone();
+  if (!findable) {
     std::size_t quotaRows = 0;
     for (const RunContext::RowNumbers& n : run.cache) quotaRows += n.quotaNumber > 10000 ? 1 : 0;
     memo.Reserve(quotaRows);
@@ -226,7 +229,7 @@ void RunPricingPass(RunContext& run) {
     // set the rows that lack the same share).
     const UnpricedResources* lacking = &out.unpriced;
     const bool trusted = sealed && run.cache[static_cast<std::size_t>(r)].unchanged;
-    if (const RowCostMemo::Outcome* kept = memo.Find(in, r, trusted)) {
+    if (const RowCostMemo::Outcome* kept = findable ? memo.Find(in, r, trusted) : nullptr) {
       // A row the last pass priced, as it was then: its costing gives what it gave.
       out.cost = kept->cost;
       out.unreplacedMixCode = kept->unreplacedMixCode;
@@ -247,7 +250,12 @@ void RunPricingPass(RunContext& run) {
       if (out.priced && !messaged && out.failedFormulas.empty()) k = memo.Keep(in, r, factorsInForce, out);
       if (k) lacking = &k->Unpriced();
       else memo.Forget(r);
-      pub.RowRateVector = out.rates;
+      // Handed over rather than copied: the next costing sets every rate of out anew (the
+      // program's vector has the shape the costing gives it, which no one else changes).
+      if (pub.RowRateVector.LBound() == out.rates.LBound() && pub.RowRateVector.UBound() == out.rates.UBound())
+        std::swap(pub.RowRateVector, out.rates);
+      else
+        pub.RowRateVector = out.rates;
       ratesOwed = -1;
     }
     pub.RowCostResult = out.cost;

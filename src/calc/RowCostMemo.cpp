@@ -118,25 +118,23 @@ const RowCostMemo::Outcome* RowCostMemo::Keep(const RowCostingInputs& in, int32_
                                               const RowCostOutcome& out) {
   if (!open_ || row < 0 || static_cast<std::size_t>(row) >= index_.size()) return nullptr;
   int32_t& at = index_[static_cast<std::size_t>(row)];
+  // Most rows lack nothing; those that lack something mostly lack what the row before lacked.
+  std::shared_ptr<const UnpricedResources> unpriced;
+  if (!out.unpriced.Any()) {
+  } else if (lastUnpriced_ && *lastUnpriced_ == out.unpriced) {
+    unpriced = lastUnpriced_;
+  } else {
+    unpriced = lastUnpriced_ = std::make_shared<const UnpricedResources>(out.unpriced);
+  }
+  // Found by its stamp once the pass is sealed, not before (stamp 0): the pass may write its
+  // cells yet. A row costed for the first time (every row of a first pass) is made in its place.
   if (at < 0) {
     at = static_cast<int32_t>(kept_.size());
-    kept_.emplace_back();
+    return &kept_.emplace_back(factors, out, std::move(unpriced), pass_).outcome;
   }
-  Kept& k = kept_[static_cast<std::size_t>(at)];
-  k.forgotten = false;
-  // Found by its stamp once the pass is sealed, not before: the pass may write its cells yet.
-  k.stamp = 0;
-  k.pass = pass_;
-  k.factors = factors;
-  k.outcome.cost = out.cost;
-  k.outcome.unreplacedMixCode = out.unreplacedMixCode;
-  k.outcome.hasZeroQuantityTotal = out.zeroQuantityInstallTotal.has_value();
-  k.outcome.zeroQuantityInstallTotal = out.zeroQuantityInstallTotal.value_or(0);
-  // Most rows lack nothing; those that lack something mostly lack what the row before lacked.
-  if (!out.unpriced.Any()) k.outcome.unpriced.reset();
-  else if (lastUnpriced_ && *lastUnpriced_ == out.unpriced) k.outcome.unpriced = lastUnpriced_;
-  else k.outcome.unpriced = lastUnpriced_ = std::make_shared<const UnpricedResources>(out.unpriced);
-  return &k.outcome;
+  Kept& kept = kept_[static_cast<std::size_t>(at)];
+  kept = Kept(factors, out, std::move(unpriced), pass_);
+  return &kept.outcome;
 }
 
 bool RowCostMemo::Usable(const RowCostingInputs& in) const {

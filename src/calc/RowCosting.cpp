@@ -61,46 +61,32 @@ class RowCoster {
     const FeeRateSet& fees = in_.fees;
     const double stage = in_.properties.StageCoefficient;
     // The row's texts at once for what is read before the fee chain (the caller checked the row
-    // and the columns).
+    // and the columns); the cells read before the first message can show, into locals at once.
     cells_ = sheet_.RowTexts(row_);
     readCells_ = true;
+    const std::size_t columns = cells_.size();
+    const auto cell = [&](int c) {
+      return static_cast<std::size_t>(c) < columns ? cells_[static_cast<std::size_t>(c)] : grid::TextRef();
+    };
+    const std::string_view measures = cell(col::MeasuresRate), site = cell(col::SiteFundsRate),
+                           indirect = cell(col::IndirectRate), switches = cell(col::FeeSwitches),
+                           feeClassText = cell(col::FeeClass), overrides = cell(col::PriceOverrides),
+                           quotaQuantity = cell(col::QuotaQuantity);
 
     // Rates, then the row's fee switches.
-    R[1] = Value(col::MeasuresRate);
-    R[2] = Value(col::SiteFundsRate);
-    R[3] = Value(col::IndirectRate);
+    R[1] = NumberOf(measures);
+    R[2] = NumberOf(site);
+    R[3] = NumberOf(indirect);
     R[4] = fees.NewFeeRate;
     R[5] = fees.ProfitRate;
     R[6] = fees.TaxRate;
     R[7] = stage;
-    const std::string_view switches = Text(col::FeeSwitches);
-    if (NumberOf(switches) == 222) {
-      const FieldList f(switches, kFields20);
-      for (int i = 1; i <= 7; ++i) {
-        if (f.Value(i + 1) == 0) R[i] = 0;
-      }
-      if (f.Blank(8) || !f.Blank(13)) R[7] = stage;
-      else if (f.Value(8) == 0) R[7] = 1;
-    }
-    const double feeClass = Value(col::FeeClass);
+    if (!switches.empty() && NumberOf(switches) == 222) ApplySwitches(switches, stage, R);
+    const double feeClass = NumberOf(feeClassText);
     const bool labourBased = IsLabourBasedClass(feeClass);
 
     // Price overrides: kept aside, never written into the tables.
-    const std::string_view overrides = Text(col::PriceOverrides);
-    if (!overrides.empty()) {
-      const FieldList f(overrides, kLongRecordFields);
-      bool applied = false;
-      for (int k = 1; k <= 199; k += 2) {
-        const int32_t c = ResourceCodeOf(f.Value(k));
-        if (c == 0) {
-          if (applied) break;
-          continue;
-        }
-        Require(c >= 1);
-        overlay_.emplace_back(c, f.Value(k + 1));
-        applied = true;
-      }
-    }
+    if (!overrides.empty()) KeepOverrides(overrides);
 
     // r is as CostWorksheetRow emptied it: nothing before here writes it.
     PriceAdjustment& factors = in_.factors;
@@ -108,7 +94,7 @@ class RowCoster {
     if (factors.MaterialFactor == 0) factors.MaterialFactor = 1.0;
     if (factors.MachineFactor == 0) factors.MachineFactor = 1.0;
 
-    double N = Value(col::QuotaQuantity);
+    double N = NumberOf(quotaQuantity);
     if (N == 0) {
       Message("定额为 " + Text(col::Name) + " " + Text(col::QuotaNumber) + " 的单位为零，" + "现按100计算。" +
               "\r\n \r\n" + "请删除该定额号，然后再添加试试。（" + "第" + RowText() + " 行）");
@@ -138,7 +124,8 @@ class RowCoster {
     UnpricedResources& unpriced = out_.unpriced;
 
     unpriced.noResources = !sums.anyResource;
-    unpriced.noFeeClass = IsBlankText(Text(col::FeeClass));
+    // The fee class as read above unless a message showed since (the cells are then read anew).
+    unpriced.noFeeClass = IsBlankText(readCells_ ? grid::TextRef(feeClassText) : Text(col::FeeClass));
 
     r.RowLabourCost = L * Q * factors.LabourFactor / N;
     r.RowMaterialCost = M * Q * factors.MaterialFactor / N;
@@ -193,6 +180,33 @@ class RowCoster {
                 r.RowLabourCost * 0 + r.RowMaterialCost * 0 + r.RowMachineCost * 0 + r.RowPriceDifference * 0 ==
             0);
     if (quantity == 0) out_.zeroQuantityInstallTotal = r.RowInstallTotal;
+  }
+
+  // The fee switches of a row whose switches record begins with 222: the fees it turns off, and
+  // the stage coefficient it keeps or drops.
+  [[gnu::noinline]] static void ApplySwitches(std::string_view switches, double stage, double* R) {
+    const FieldList f(switches, kFields20);
+    for (int i = 1; i <= 7; ++i) {
+      if (f.Value(i + 1) == 0) R[i] = 0;
+    }
+    if (f.Blank(8) || !f.Blank(13)) R[7] = stage;
+    else if (f.Value(8) == 0) R[7] = 1;
+  }
+
+  // The row's price overrides into the overlay, in their order.
+  [[gnu::noinline]] void KeepOverrides(std::string_view overrides) {
+    const FieldList f(overrides, kLongRecordFields);
+    bool applied = false;
+    for (int k = 1; k <= 199; k += 2) {
+      const int32_t c = ResourceCodeOf(f.Value(k));
+      if (c == 0) {
+        if (applied) break;
+        continue;
+      }
+      Require(c >= 1);
+      overlay_.emplace_back(c, f.Value(k + 1));
+      applied = true;
+    }
   }
 
   // The result text of the last compiled formula evaluated, where the evaluator leaves it.
