@@ -13,6 +13,7 @@
 
 #include "calc/Calculation.h"
 #include "calc/InexactAmounts.h"
+#include "calc/RowCosting.h"
 #include "calc/UnpricedRows.h"
 #include "mainwindow/ProgramFixture.h"
 #include "shared/WorksheetColumns.h"
@@ -576,6 +577,55 @@ TEST_F(EstimateRunTest, FeeSwitchesOfARow) {
   // B 2724.288, site 27.24288, direct 2751.53088, indirect 220.1224704, base 2971.6533504,
   // profit 208.015734528, tax 3.41 % of 3179.669084928 = 108.426715796 → 3288.095800724 → 3288.10.
   EXPECT_EQ(Amount(102), "3288.10");
+}
+
+// What the preparation leaves of a row's figures of the run before, whether the row is read
+// through its numbers (a quota row) or from its cells (the rest).
+TEST_F(EstimateRunTest, ThePreparationEmptiesTheFiguresOfTheRunBefore) {
+  // A "DJ" row adds the fees its substitution record names to its bare price, with or without a
+  // quota number: no new fee, profit 7 %, tax 3.41 % also on the profit:
+  // 200 × (1 + 0.07 + 0.0341 + 7 × 3.41 / 10000) = 200 × 1.106487 = 221.2974.
+  const Cells dj{{col::Name, "设备三"}, {col::RowKind, "DJ"}, {col::Quantity, "2"}, {col::LibraryTag, "200"},
+                 {col::QuotaSubstitution, "1,0,1,1,200"}};
+  Cells quotaDj = dj;
+  quotaDj[col::QuotaNumber] = "10001";
+  quotaDj[col::QuotaQuantity] = "100";
+  quotaDj[col::FeeClass] = "1";
+  quotaDj[col::QuotaComposition] = "10001,1,18.6,999,8";
+  Insert(102, 115, dj);
+  Insert(115, 116, quotaDj);
+  // Figures a quota row's cells held from before: nothing of this run writes a quota row's
+  // estimate amount, so the preparation's emptying is what stands.
+  Sheet().SetTextMatrix(RowOf(101), col::EstimateAmount, "999");
+  RunF5();
+  EXPECT_EQ(Sheet().TextMatrix(RowOf(101), col::EstimateAmount), "");
+  for (const int id : {115, 116}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(Sheet().TextMatrix(RowOf(id), col::LibraryTag), "221.2974");
+  }
+}
+
+// However the last quota row was priced (costed now, or taken from the run before), the rates the
+// run leaves are those its costing gives: a row whose fee switches turn its measures fee off
+// after one that keeps it.
+TEST_F(EstimateRunTest, TheRatesLeftAreTheLastQuotaRowsAsItsCostingGivesThem) {
+  Sheet().SetTextMatrix(RowOf(102), col::FeeSwitches, "222,0,1,1,1,1,1");
+  const auto expectLastRowsRates = [this] {
+    hyd::PriceAdjustment factors;  // the item of both rows has no section factors
+    const hyd::calc::RowCostingInputs in{Sheet(), Pub().ResourceTables, Pub().ProjectRecords.FeeRateSet,
+                                         Pub().ProjectRecords.ProjectProperties, factors};
+    const hyd::calc::RowCostOutcome last = hyd::calc::CostWorksheetRow(in, RowOf(102));
+    ASSERT_EQ(Pub().RowRateVector.UBound(), 20);
+    for (long i = 0; i <= 20; ++i) EXPECT_EQ(Pub().RowRateVector[i], last.rates[i]) << i;
+    EXPECT_EQ(Pub().RowRateVector[1], 0);  // off
+    EXPECT_EQ(Pub().RowRateVector[3], 8);  // the indirect rate of class 1
+  };
+  for (const char* run : {"the first", "from the kept costings", "afresh"}) {
+    SCOPED_TRACE(run);
+    if (std::string(run) == "afresh") ForgetWhatRunsKept();
+    RunF5();
+    expectLastRowsRates();
+  }
 }
 
 // Electricity unpriced: the machine 1023 is priced without it, 12 + 2 × 85 = 182. Either answer
