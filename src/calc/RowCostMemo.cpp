@@ -23,20 +23,16 @@ constexpr int kCostedColumns[] = {col::Quantity,      col::FeeClass,         col
                                   col::FeeSwitches};
 
 std::vector<double> Copy(const vb::Array<double>& a) {
-  std::vector<double> v;
-  v.reserve(static_cast<std::size_t>(a.UBound() - a.LBound() + 1));
-  for (long i = a.LBound(); i <= a.UBound(); ++i) v.push_back(a[i]);
-  return v;
+  if (a.UBound() < a.LBound()) return {};
+  // The elements lie one after another: copied at once.
+  const double* const first = &a[a.LBound()];
+  return std::vector<double>(first, first + (a.UBound() - a.LBound() + 1));
 }
 
 bool Equal(const std::vector<double>& v, const vb::Array<double>& a) {
   if (static_cast<long>(v.size()) != a.UBound() - a.LBound() + 1) return false;
-  for (std::size_t i = 0; i < v.size(); ++i) {
-    const double x = a[a.LBound() + static_cast<long>(i)];
-    // Bit for bit: a price of -0 or NaN is not "the same" by ==.
-    if (std::memcmp(&x, &v[i], sizeof x) != 0) return false;
-  }
-  return true;
+  // Bit for bit, all at once: a price of -0 or NaN is not "the same" by ==.
+  return v.empty() || std::memcmp(&a[a.LBound()], v.data(), v.size() * sizeof(double)) == 0;
 }
 
 bool SameFactors(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }

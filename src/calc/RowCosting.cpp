@@ -32,7 +32,10 @@ namespace col = worksheet_columns;
 struct CostingFailure {};
 
 // The fee classes whose indirect fee is charged on labour.
-bool IsLabourBasedClass(double feeClass) { return feeClass == 4 || feeClass == 9 || feeClass == 14; }
+bool IsLabourBasedClass(double feeClass) {
+  // Most rows' classes lie outside 4 to 14: one comparison each.
+  return feeClass >= 4 && feeClass <= 14 && (feeClass == 4 || feeClass == 9 || feeClass == 14);
+}
 
 // Codes a composition or an override may name: the resource tables' bounds.
 int32_t ResourceCodeOf(double value) {
