@@ -52,6 +52,26 @@ void NoteOnce(std::vector<int>& codes, int c) {
   if (std::find(codes.begin(), codes.end(), c) == codes.end()) codes.push_back(c);
 }
 
+// Section factors bit for bit.
+bool SameWalkFactor(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+}  // namespace
+
+inline const CompositionWalks::Walked* CompositionWalks::Find(const Key& key) const {
+  const std::size_t i = key.composition->Index();
+  if (i >= byComposition_.size()) return nullptr;
+  for (const Entry& e : byComposition_[i]) {
+    // The factors bit for bit: a -0 or a NaN is not "the same" by ==.
+    if (e.key.composition == key.composition && e.key.adjusted == key.adjusted &&
+        SameWalkFactor(e.key.materialFactor, key.materialFactor) && SameWalkFactor(e.key.machineFactor, key.machineFactor))
+      return &e.walked;
+  }
+  return nullptr;
+}
+
+
+namespace {
+
 class RowCoster {
  public:
   RowCoster(const RowCostingInputs& in, int32_t row, RowCostOutcome& out)
@@ -251,10 +271,15 @@ class RowCoster {
       sums.anyResource = w->anyResource;
       out_.cost.PriceDifferenceLineCount = w->priceDifferenceLines;
       out_.unreplacedMixCode = w->unreplacedMixCode;
-      if (!w->placeholders.empty()) out_.unpriced.placeholders = w->placeholders;
-      if (!w->zeroPriced.empty()) out_.unpriced.zeroPriced = w->zeroPriced;
+      if (!w->placeholders.empty()) [[unlikely]] out_.unpriced.placeholders = w->placeholders;
+      if (!w->zeroPriced.empty()) [[unlikely]] out_.unpriced.zeroPriced = w->zeroPriced;
       return;
     }
+    WalkAndKeep(f, adjusted, sums, key);
+  }
+  // The first row of its composition, kind and factors (out of line: once a handful of rows).
+  [[gnu::noinline]] void WalkAndKeep(const ParsedComposition& f, bool adjusted, Sums& sums,
+                                     const CompositionWalks::Key& key) {
     Walk(f, f.EmptyHead(), adjusted, sums);
     // A walk that failed has thrown: only whole walks are kept.
     in_.walks->Keep(key, {sums.L, sums.M, sums.S, sums.J, sums.D, sums.anyResource, out_.cost.PriceDifferenceLineCount,
@@ -398,25 +423,11 @@ class RowCoster {
 
 namespace {
 
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
 // The walks a composition keeps at most: beyond them (a quota under many items of their own
 // factors) the rows are walked as they come.
 constexpr std::size_t kWalksKept = 8;
 
 }  // namespace
-
-const CompositionWalks::Walked* CompositionWalks::Find(const Key& key) const {
-  const std::size_t i = key.composition->Index();
-  if (i >= byComposition_.size()) return nullptr;
-  for (const Entry& e : byComposition_[i]) {
-    // The factors bit for bit: a -0 or a NaN is not "the same" by ==.
-    if (e.key.composition == key.composition && e.key.adjusted == key.adjusted &&
-        SameBits(e.key.materialFactor, key.materialFactor) && SameBits(e.key.machineFactor, key.machineFactor))
-      return &e.walked;
-  }
-  return nullptr;
-}
 
 void CompositionWalks::Keep(const Key& key, Walked walked) {
   const std::size_t i = key.composition->Index();
