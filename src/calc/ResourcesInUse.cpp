@@ -78,6 +78,14 @@ class RateText {
   uint32_t first_ = 0, last_ = 0;
 };
 
+// Whether a library tag names the enterprise library, blanks around it aside. A tag of its six
+// bytes is the name itself, and a shorter one none: only a longer one is trimmed.
+inline bool IsEnterpriseTag(std::string_view tag) {
+  constexpr std::string_view kEnterprise = "企业";
+  if (tag.size() <= kEnterprise.size()) return tag.size() == kEnterprise.size() && std::memcmp(tag.data(), kEnterprise.data(), kEnterprise.size()) == 0;
+  return TrimmedView(tag) == kEnterprise;
+}
+
 // The texts of one row: taken at once where the grid has every column read, else cell by cell.
 // A view's data() may be null where it is empty.
 class RowReader {
@@ -238,8 +246,12 @@ class Collector {
     // Every row read: its composition noted without the list growing row by row.
     if (nothingKept) compositions_->RoomForRows(static_cast<std::size_t>(last) + 1);
     std::size_t unknownLeft = 0;  // rows the scan left kUnknown
+    int untilProgress = 1;  // rows to the next report of the progress: rows 1, 257, 513 … and the last
     for (int r = 1; r <= last; ++r) {
-      if (in_.progress && (r % 256 == 1 || r == last)) in_.progress(r, last);
+      if (--untilProgress == 0 || r == last) [[unlikely]] {
+        if (in_.progress) in_.progress(r, last);
+        if (untilProgress == 0) untilProgress = 256;
+      }
       const int32_t kept = rows_.Found(r);
       const RowNumbers* n = nullptr;
       if (kept == CollectedRows::kNotQuota) {
@@ -316,7 +328,7 @@ class Collector {
           found = w;
         }
         // An enterprise row's codes are walked again by every collection (EnterpriseResources).
-        if (TrimmedView(row(col::LibraryTag)) == "企业") again = true;
+        if (IsEnterpriseTag(row(col::LibraryTag))) again = true;
         rows_.SetFound(r, again ? CollectedRows::kUnknown : found);
         unknownLeft += again;
       } catch (const vb::Error& e) {

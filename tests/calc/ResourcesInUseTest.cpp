@@ -169,6 +169,28 @@ TEST_F(ResourcesInUseTest, EnterpriseRowsBringTheirResources) {
     }
 }
 
+// The scan shows its progress at its first row, every 256 rows after it and at its last, then
+// hides it; a grid of one row past a report (514 rows, 513 below the caption) and one ending on a
+// report (258 rows) each show their last row once.
+TEST_F(ResourcesInUseTest, TheScanShowsItsProgressEvery256Rows) {
+  using Shown = std::vector<std::pair<int, int>>;
+  for (const auto& [rows, expected] : std::vector<std::pair<int, Shown>>{
+           {514, {{1, 513}, {257, 513}, {513, 513}, {0, 0}}},
+           {258, {{1, 257}, {257, 257}, {0, 0}}},
+           {2, {{1, 1}, {0, 0}}}}) {
+    grid::Grid& sheet = Main().VSFlexGrid1;
+    sheet.SetRows(1);
+    sheet.SetRows(rows);
+    Row(1, {{col::QuotaNumber, "10001"}, {col::FeeClass, "3"}, {col::QuotaComposition, "10001,1,2,999,1"}});
+    Pub().ProjectState.ProjectCalculated = 0;
+    Shown shown;
+    hyd::calc::ResourceCollection in{sheet, Pub(), Program().Data, [this](std::string_view p) { messages.emplace_back(p); },
+                                     [&shown](int r, int last) { shown.emplace_back(r, last); }};
+    ASSERT_TRUE(hyd::calc::CollectResourcesInUse(in).completed);
+    EXPECT_EQ(shown, expected) << rows << " rows";
+  }
+}
+
 // The labour default by what the project does with each labour code: a price of 0 the user kept
 // stays 0, a default left on labour no longer used goes, a typed price stays either way.
 TEST_F(ResourcesInUseTest, LabourDefaultsFollowUseAndAKeptZero) {
