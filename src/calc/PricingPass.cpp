@@ -74,7 +74,7 @@ class UnpricedReasons {
 void Prepare(RunContext& run, int r, bool deferUnitPrices) {
   // A quota row's amount and price difference are written by the pricing pass right after.
   const bool priced = run.Value(r, col::QuotaNumber) > 10000;
-  if (!priced) run.Set(r, col::BuildInstallCost, "");
+  if (!priced) run.EmptyAmount(r, deferUnitPrices);  // written by the roll-up or the final pass where nothing reads it
   RunContext::RowNumbers* n = static_cast<std::size_t>(r) < run.cache.size() ? &run.cache[static_cast<std::size_t>(r)] : nullptr;
   if (deferUnitPrices && priced && n && !n->unreadable && !n->dj && n->kind != 8001 && n->kind != 8002 && n->quantity != 0 &&
       !run.Text(r, col::UnitPrice).empty())

@@ -920,6 +920,26 @@ TEST_F(CalculationRunTest, AFormulaReadsTheQuotaRowsLevelOfTheRun) {
   EXPECT_EQ(Amount(101), "24958.99");
 }
 
+// A formula reads an item's amount as the run has it: the sum the roll-up gave it in this run,
+// not the figure its cell held from the run before. Row 101 of 1500 m3 costs 24958.99 (by hand
+// above), the item's sum and so the "DJ" row's price "[100,15]"; at 1600 m3 every cost grows by
+// 16 / 15: 24958.993068552 × 16 / 15 = 26622.925939789 → 26622.93.
+TEST_F(CalculationRunTest, AFormulaReadsAnItemsSumOfTheRun) {
+  NewProject(1);
+  Insert(82, 100, {{col::Level, "1"}, {col::ItemNumber, "一"}, {col::Name, "土方工程"}});
+  Insert(100, 101, Quota("10001", "人工挖一般土方", "1500"));
+  Insert(101, 102, {{col::Name, "读项目"}, {col::RowKind, "DJ"}, {col::Quantity, "1"}, {col::QuotaCombination, "[100,15]"}});
+  RunF5();
+  EXPECT_EQ(Sheet().TextMatrix(RowOf(102), col::LibraryTag), "24958.99");
+  Sheet().SetTextMatrix(RowOf(101), col::Quantity, "1600");
+  RunF5();
+  EXPECT_EQ(Amount(101), "26622.93");
+  EXPECT_EQ(Amount(100), "26622.93");
+  EXPECT_EQ(Sheet().TextMatrix(RowOf(102), col::LibraryTag), "26622.93");
+  // The first run after 打开 finds the last run's sum in the item's cell.
+  ExpectHeldFiguresEndAsWritten({{"a quantity", [this] { Sheet().SetTextMatrix(RowOf(101), col::Quantity, "1700"); }}});
+}
+
 }  // namespace
 
 namespace {
