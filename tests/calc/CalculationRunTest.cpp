@@ -478,6 +478,14 @@ TEST_F(EstimateRunTest, FiguresHeldInTheirCellsEndAsFiguresWritten) {
       {"the decimals back", [this] { Pub().DisplaySettings.FeeAmountDecimals = Pub().DisplaySettings.UnitPriceDecimals = 2; }},
       {"a quantity of 0", set(102, col::Quantity, "0")},
       {"a price the unit price rounds at its half", set(103, col::LibraryTag, "0.125")},
+      // A unit price below the place the check reads by its digits: 1e-7 labour units a 100 m3 cost
+      // 1e-7 × 0.85 × 85 / 100 = 7.2e-8 a m3, about 8.9e-8 with the fees; 10^6 m3 of it 0.09, whose
+      // unit price 9e-8 is written "0.00".
+      {"a unit price that rounds to nothing",
+       [this] {
+         Sheet().SetTextMatrix(RowOf(102), col::QuotaComposition, "10042,1,0.0000001");
+         Sheet().SetTextMatrix(RowOf(102), col::Quantity, "1000000");
+       }},
       // An amount beyond its cents, unit prices of 2 × 10^13 and of 5 × 10^12 (below, but near
       // enough for its text to be read), and a quota row whose unit price is beyond its cents but
       // not its amount: 1.2 × 10^13 labour units a 100 m3 cost 1.2e13 × 0.85 × 85 / 100 = 8.67e12 a
