@@ -96,7 +96,7 @@ void Prepare(RunContext& run, int r, bool deferUnitPrices) {
   // A quota row's amount and price difference are written by the pricing pass right after.
   const bool priced = number > 10000;
   if (!priced) {
-    run.Set(r, col::BuildInstallCost, "");
+    run.EmptyAmount(r, deferUnitPrices);  // written by the roll-up or the final pass where nothing reads it
   } else if (n && !n->unreadable) {
     // A quota row read through its numbers, its two cells at once: the preparation writes
     // neither before it reads them (Set writes only the cell it is given).

@@ -479,6 +479,14 @@ TEST_F(EstimateRunTest, FiguresHeldInTheirCellsEndAsFiguresWritten) {
       {"the decimals back", [this] { Pub().DisplaySettings.FeeAmountDecimals = Pub().DisplaySettings.UnitPriceDecimals = 2; }},
       {"a quantity of 0", set(102, col::Quantity, "0")},
       {"a price the unit price rounds at its half", set(103, col::LibraryTag, "0.125")},
+      // A unit price below the place the check reads by its digits: 1e-7 labour units a 100 m3 cost
+      // 1e-7 × 0.85 × 85 / 100 = 7.2e-8 a m3, about 8.9e-8 with the fees; 10^6 m3 of it 0.09, whose
+      // unit price 9e-8 is written "0.00".
+      {"a unit price that rounds to nothing",
+       [this] {
+         Sheet().SetTextMatrix(RowOf(102), col::QuotaComposition, "10042,1,0.0000001");
+         Sheet().SetTextMatrix(RowOf(102), col::Quantity, "1000000");
+       }},
       // An amount beyond its cents, unit prices of 2 × 10^13 and of 5 × 10^12 (below, but near
       // enough for its text to be read), and a quota row whose unit price is beyond its cents but
       // not its amount: 1.2 × 10^13 labour units a 100 m3 cost 1.2e13 × 0.85 × 85 / 100 = 8.67e12 a
@@ -968,6 +976,26 @@ TEST_F(CalculationRunTest, AFormulaReadsTheQuotaRowsLevelOfTheRun) {
   EXPECT_EQ(Amount(102), "198.00");  // 2 × 99
   EXPECT_EQ(Sheet().TextMatrix(RowOf(101), col::Level), "");
   EXPECT_EQ(Amount(101), "24958.99");
+}
+
+// A formula reads an item's amount as the run has it: the sum the roll-up gave it in this run,
+// not the figure its cell held from the run before. Row 101 of 1500 m3 costs 24958.99 (by hand
+// above), the item's sum and so the "DJ" row's price "[100,15]"; at 1600 m3 every cost grows by
+// 16 / 15: 24958.993068552 × 16 / 15 = 26622.925939789 → 26622.93.
+TEST_F(CalculationRunTest, AFormulaReadsAnItemsSumOfTheRun) {
+  NewProject(1);
+  Insert(82, 100, {{col::Level, "1"}, {col::ItemNumber, "一"}, {col::Name, "土方工程"}});
+  Insert(100, 101, Quota("10001", "人工挖一般土方", "1500"));
+  Insert(101, 102, {{col::Name, "读项目"}, {col::RowKind, "DJ"}, {col::Quantity, "1"}, {col::QuotaCombination, "[100,15]"}});
+  RunF5();
+  EXPECT_EQ(Sheet().TextMatrix(RowOf(102), col::LibraryTag), "24958.99");
+  Sheet().SetTextMatrix(RowOf(101), col::Quantity, "1600");
+  RunF5();
+  EXPECT_EQ(Amount(101), "26622.93");
+  EXPECT_EQ(Amount(100), "26622.93");
+  EXPECT_EQ(Sheet().TextMatrix(RowOf(102), col::LibraryTag), "26622.93");
+  // The first run after 打开 finds the last run's sum in the item's cell.
+  ExpectHeldFiguresEndAsWritten({{"a quantity", [this] { Sheet().SetTextMatrix(RowOf(101), col::Quantity, "1700"); }}});
 }
 
 }  // namespace
