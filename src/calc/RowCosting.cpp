@@ -155,7 +155,7 @@ class RowCoster {
       r.RowMeasuresFee = Formula(3);
       r.RowSiteFee = r.RowDirectWorksCost * R[2] / 100;
       r.RowDirectCost = r.RowMeasuresFee + r.RowDirectWorksCost + r.RowSiteFee;
-      if (IsBlankText(fees.CustomFormulas[7])) r.RowIndirectFee = 0;
+      if (Blank(7)) r.RowIndirectFee = 0;
       else r.RowIndirectFee = labourBased ? r.RowLabourCost * R[3] / 100 : Formula(7);
       if (charged) {
         r.RowNewFee = (r.RowIndirectFee + r.RowDirectCost) * R[4] / 100;
@@ -195,10 +195,13 @@ class RowCoster {
     if (quantity == 0) out_.zeroQuantityInstallTotal = r.RowInstallTotal;
   }
 
-  // The result text of the last compiled formula evaluated, where the evaluator leaves it.
+  // The result text of the last compiled formula evaluated, where the evaluator leaves it, or owed
+  // where the caller writes it once it is done.
   void LeaveResultText() {
     if (!pendingResult_) return;
-    vb::AssignStrTrim(*pendingResult_, in_.formulas->evaluatorResultText);
+    const CompiledFeeFormulas* compiled = in_.compiledFormulas;
+    if (compiled && compiled->defersResultText) compiled->resultOwed = *pendingResult_;
+    else vb::AssignStrTrim(*pendingResult_, in_.formulas->evaluatorResultText);
     pendingResult_.reset();
   }
 
@@ -333,20 +336,24 @@ class RowCoster {
     return res_.ResourceBudgetPrice[c];
   }
 
+  // Custom formula k of the run, compiled (its text is not blank), or nothing.
+  const CompiledFeeFormula* Compiled(int k) const {
+    if (!in_.compiledFormulas) return nullptr;
+    const std::optional<CompiledFeeFormula>& f = in_.compiledFormulas->formulas[static_cast<std::size_t>(k)];
+    return f ? &*f : nullptr;
+  }
+  bool Blank(int k) const { return !Compiled(k) && IsBlankText(in_.fees.CustomFormulas[k]); }
+
   // The value of custom formula k, evaluated on the members as they stand; 0 when blank.
   double Formula(int k) {
-    const std::string& text = in_.fees.CustomFormulas[k];
-    // A formula compiled is not blank: its text is the compiled one's, trimmed.
-    const std::optional<CompiledFeeFormula>* compiled =
-        in_.compiledFormulas ? &in_.compiledFormulas->formulas[static_cast<std::size_t>(k)] : nullptr;
-    const bool current = compiled && *compiled && (*compiled)->Source() == TrimmedView(text);
-    if (!current && IsBlankText(text)) return 0;
+    const CompiledFeeFormula* compiled = Compiled(k);
+    if (!compiled && IsBlankText(in_.fees.CustomFormulas[k])) return 0;
     Require(in_.formulas != nullptr);
     const CustomFormulaServices& s = *in_.formulas;
     s.state.FormulaContextRow = row_;
-    if (current) {
+    if (compiled) {
       FeeReadBacks& reads = in_.compiledFormulas->readBacks;
-      if (const std::optional<double> value = (*compiled)->Evaluate(out_.cost, out_.rates, reads)) {
+      if (const std::optional<double> value = compiled->Evaluate(out_.cost, out_.rates, reads)) {
         // The result goes through its text, as the evaluator hands it over; the text itself is
         // written once the row is done or another way reads it (LeaveResultText), as the next
         // formula's result would replace it.
@@ -356,7 +363,12 @@ class RowCoster {
         return read;
       }
     }
+    // The text way: the result texts of the rows before are written first, as they stood, and
+    // the cells left unwritten, which the tokens may name.
     LeaveResultText();
+    if (in_.compiledFormulas) in_.compiledFormulas->PayResultText(s.evaluatorResultText);
+    if (in_.beforeCellsRead) in_.beforeCellsRead();
+    const std::string& text = in_.fees.CustomFormulas[k];
     FormulaContext ctx{in_.sheet, s.records, s.state, s.costTotals, out_.cost, out_.rates,
                        res_.ResourceBudgetPrice[1], s.feeAmountDecimals, in_.formulaMessage};
     s.records.LineBuffer = std::string(TrimmedView(text));
@@ -413,6 +425,12 @@ CompiledFeeFormulas::CompiledFeeFormulas(const FeeRateSet& fees) {
     const std::string& text = fees.CustomFormulas[k];
     if (!IsBlankText(text)) formulas[static_cast<std::size_t>(k)] = CompiledFeeFormula::Compile(TrimmedView(text));
   }
+}
+
+void CompiledFeeFormulas::PayResultText(std::string& resultText) const {
+  if (!resultOwed) return;
+  vb::AssignStrTrim(*resultOwed, resultText);
+  resultOwed.reset();
 }
 
 bool EveryFormulaCompiled(const FeeRateSet& fees, const CompiledFeeFormulas* compiled) {

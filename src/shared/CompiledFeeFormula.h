@@ -29,6 +29,10 @@ class FeeReadBacks {
   // and mostly for a value asked before.
   bool SlotValue(double v, double& out) {
     if (!std::isfinite(v)) return false;  // its text is an overflow
+    if (v == 0) {  // "0", for -0 too: a member no row's chain charges, asked every row
+      out = 0;
+      return true;
+    }
     std::uint64_t bits;
     std::memcpy(&bits, &v, sizeof bits);
     Entry& e = At(bits);
