@@ -347,11 +347,8 @@ class RowCoster {
   // The value of custom formula k, evaluated on the members as they stand; 0 when blank.
   double Formula(int k) {
     const CompiledFeeFormula* compiled = Compiled(k);
-    if (!compiled && IsBlankText(in_.fees.CustomFormulas[k])) return 0;
-    Require(in_.formulas != nullptr);
-    const CustomFormulaServices& s = *in_.formulas;
-    s.state.FormulaContextRow = row_;
-    if (compiled) {
+    if (compiled && in_.formulas) {
+      in_.formulas->state.FormulaContextRow = row_;
       FeeReadBacks& reads = in_.compiledFormulas->readBacks;
       if (const std::optional<double> value = compiled->Evaluate(out_.cost, out_.rates, reads)) {
         // The result goes through its text, as the evaluator hands it over; the text itself is
@@ -359,12 +356,22 @@ class RowCoster {
         // formula's result would replace it.
         pendingResult_ = *value;
         const double read = TrimmedTextValue(*value);
-        reads.Remember(read);  // the next formulas name it again
+        reads.Remember(read, in_.compiledFormulas->resultTokens[static_cast<std::size_t>(k)]);  // named next
         return read;
       }
     }
-    // The text way: the result texts of the rows before are written first, as they stood, and
-    // the cells left unwritten, which the tokens may name.
+    return FormulaAsText(k, compiled != nullptr);
+  }
+
+  // Formula k evaluated as text (`compiled`: it is not blank). Apart from Formula, which most
+  // rows leave compiled, so that its way needs no more registers than its own.
+  [[gnu::noinline]] double FormulaAsText(int k, bool compiled) {
+    if (!compiled && IsBlankText(in_.fees.CustomFormulas[k])) return 0;
+    Require(in_.formulas != nullptr);
+    const CustomFormulaServices& s = *in_.formulas;
+    s.state.FormulaContextRow = row_;
+    // The result texts of the rows before are written first, as they stood, and the cells left
+    // unwritten, which the tokens may name.
     LeaveResultText();
     if (in_.compiledFormulas) in_.compiledFormulas->PayResultText(s.evaluatorResultText);
     if (in_.beforeCellsRead) in_.beforeCellsRead();
@@ -420,7 +427,16 @@ void CompositionWalks::Keep(const Key& key, Walked walked) {
   if (entries.size() < kWalksKept) entries.push_back({key, std::move(walked)});
 }
 
+// The member each custom formula's result becomes in the costing (RowCoster::Run).
+constexpr std::pair<int, double RowCostResult::*> kFormulaResults[] = {{3, &RowCostResult::RowMeasuresFee},
+                                                                       {7, &RowCostResult::RowIndirectFee},
+                                                                       {9, &RowCostResult::RowProfit},
+                                                                       {10, &RowCostResult::RowTax},
+                                                                       {12, &RowCostResult::RowInstallTotal}};
+
 CompiledFeeFormulas::CompiledFeeFormulas(const FeeRateSet& fees) {
+  resultTokens.fill(-1);
+  for (const auto& [k, member] : kFormulaResults) resultTokens[static_cast<std::size_t>(k)] = FeeTokenOfMember(member);
   for (long k = 0; k < static_cast<long>(formulas.size()) && k <= fees.CustomFormulas.UBound(); ++k) {
     const std::string& text = fees.CustomFormulas[k];
     if (!IsBlankText(text)) formulas[static_cast<std::size_t>(k)] = CompiledFeeFormula::Compile(TrimmedView(text));

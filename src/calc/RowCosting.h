@@ -63,6 +63,8 @@ struct CompiledFeeFormulas {
   std::array<std::optional<CompiledFeeFormula>, 16> formulas;
   // The values their evaluations read back, kept for this calculation alone.
   mutable FeeReadBacks readBacks;
+  // By CustomFormulas index, the fee token of the member the formula's result becomes, or -1.
+  std::array<int, 16> resultTokens;
 
   // Set by a caller that writes the evaluator's result text itself once it is done (PayResultText):
   // then the text of the last compiled result is kept owed across rows rather than written after

@@ -318,7 +318,7 @@ std::optional<double> CompiledFeeFormula::Evaluate(const RowCostResult& cost, co
     const std::size_t count = slots_.size();
     for (std::size_t k = 0; k < count; ++k) {
       // Every value is added or multiplied in somewhere, and an infinite one fails there.
-      if (!reads.SlotValue(slots[k].Of(cost, rates), values[k])) return std::nullopt;
+      if (!reads.TokenValue(slots[k].token, slots[k].Of(cost, rates), values[k])) return std::nullopt;
     }
     double* top = stack;  // one past the last value
     for (const Op *step = program_.data(), *end = step + program_.size(); step != end; ++step) {
