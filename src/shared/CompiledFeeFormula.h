@@ -108,6 +108,7 @@ class CompiledFeeFormula {
       kAdd, kMul, kDiv, kPow,
       kAddSlot, kMulSlot, kDivSlot, kPowSlot,
       kAddNumber, kMulNumber, kDivNumber, kPowNumber,
+      kEnd,  // the last step of every program laid
     } code;
     int slot = -1;
     double value = 0;
