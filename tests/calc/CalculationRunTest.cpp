@@ -920,6 +920,24 @@ TEST_F(CalculationRunTest, AFormulaReadsTheQuotaRowsLevelOfTheRun) {
   EXPECT_EQ(Amount(101), "24958.99");
 }
 
+// The same for a custom fee formula evaluated as text (a cell named): each quota row costed
+// reads its own level as 99 and so does each row below it, though the level marks of the pass
+// are otherwise written only when something reads the cells.
+TEST_F(CalculationRunTest, ACustomFeeFormulaReadsTheQuotaRowsLevelOfTheRun) {
+  NewProject(1);
+  Insert(82, 101, Quota("10001", "人工挖一般土方", "1500"));
+  Insert(101, 102, Quota("10001", "人工挖一般土方", "1500"));
+  hyd::FeeRateSet& fees = Pub().ProjectRecords.FeeRateSet;
+  test::SetBuiltInChainAsFormulas(fees);
+  fees.CustomFormulas[12] += "+[101,1]";
+  RunF5();
+  // The built-in chain's 24958.99 (above) and the 99 of row 101's level, the stage coefficient 1.
+  EXPECT_EQ(Amount(101), "25057.99");
+  EXPECT_EQ(Amount(102), "25057.99");
+  EXPECT_EQ(Sheet().TextMatrix(RowOf(101), col::Level), "");
+  EXPECT_EQ(Sheet().TextMatrix(RowOf(102), col::Level), "");
+}
+
 }  // namespace
 
 namespace {
@@ -1625,6 +1643,40 @@ TEST_P(HandedNumbersTest, TheFirstRunEndsAsOneWhoseRowCacheReadsEveryRow) {
   ASSERT_FALSE(state.Collected.Empty());
   Pub().ProjectState.ProjectCalculated = 0;  // F5 collects again, taking what that one found
   EXPECT_EQ(handed, RunAndRecord(c.promptsEachRun));
+}
+
+// The custom formulas compiled (each quota row's level mark left owed, the result text written as
+// the pass ends, the values read back kept by their tokens) end as the same formulas evaluated as
+// text, which write every mark as they go and every result's text: each formula with "+[200,6]"
+// added, the quantity of the generated item row 200, which is empty (the reference keeps it from
+// being compiled, and 0 added changes no figure: no formula here gives -0).
+TEST_P(HandedNumbersTest, CompiledFormulasEndAsTheTextWay) {
+  const HandedNumbersCase& c = GetParam();
+  if (!c.formulas) GTEST_SKIP() << "the built-in chain";
+  NewProject(c.kind);
+  hyd::FeeRateSet& fees = Pub().ProjectRecords.FeeRateSet;
+  test::SetBuiltInChainAsFormulas(fees);
+  Generate(c.anchor, c.overflow);
+  ASSERT_EQ(Sheet().TextMatrix(RowOf(200), col::Quantity), "");
+  const std::vector<std::string> before = AllCells();
+  const hyd::ResourceTables tables = Pub().ResourceTables;
+  const auto run = [&] {
+    std::vector<std::string> o = RunAndRecord(c.promptsEachRun);
+    o.push_back(Pub().EvaluatorResultText);
+    o.push_back(std::to_string(Pub().ProjectState.FormulaContextRow));
+    return o;
+  };
+  const std::vector<std::string> compiled = run();
+
+  for (int r = 0, i = 0; r < Sheet().Rows(); ++r)
+    for (int col = 0; col < Sheet().Cols(); ++col) Sheet().SetTextMatrix(r, col, before[static_cast<std::size_t>(i++)]);
+  Pub().ResourceTables = tables;
+  ForgetWhatRunsKept();
+  Pub().ProjectState.ProjectCalculated = 0;
+  for (int k : {3, 7, 9, 10, 12}) fees.CustomFormulas[k] += "+[200,6]";
+  const hyd::calc::CompiledFeeFormulas none(fees);
+  for (int k : {3, 7, 9, 10, 12}) ASSERT_FALSE(none.formulas[static_cast<std::size_t>(k)]) << k;
+  EXPECT_EQ(compiled, run());
 }
 
 INSTANTIATE_TEST_SUITE_P(Projects, HandedNumbersTest, ::testing::ValuesIn(kHandedNumbersCases),
