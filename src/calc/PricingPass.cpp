@@ -29,13 +29,17 @@ class UnpricedReasons {
   // `kept`: the set is a kept costing's, which rows that lack the same share and which stays as it
   // is for the pass (the memo keeps a row's costing until the row comes again, in the next pass):
   // the one asked last is known by its address.
-  const SharedReason& Of(const UnpricedResources& unpriced, bool adjusted, bool kept) {
-    if (last_ && last_->first.adjusted == adjusted) {
-      if (kept && &unpriced == lastKept_) return last_->second;
-      if (last_->first.unpriced == unpriced) {
-        lastKept_ = kept ? &unpriced : nullptr;
-        return last_->second;
-      }
+  // Inline: a call a row that lacks a price, mostly for the set the row before lacked.
+  [[gnu::always_inline]] const SharedReason& Of(const UnpricedResources& unpriced, bool adjusted, bool kept) {
+    if (last_ && last_->first.adjusted == adjusted && kept && &unpriced == lastKept_) return last_->second;
+    return Find(unpriced, adjusted, kept);
+  }
+
+ private:
+  [[gnu::noinline]] const SharedReason& Find(const UnpricedResources& unpriced, bool adjusted, bool kept) {
+    if (last_ && last_->first.adjusted == adjusted && last_->first.unpriced == unpriced) {
+      lastKept_ = kept ? &unpriced : nullptr;
+      return last_->second;
     }
     lastKept_ = kept ? &unpriced : nullptr;
     Key key{unpriced, adjusted};
@@ -46,7 +50,6 @@ class UnpricedReasons {
     return last_->second;
   }
 
- private:
   struct Key {
     UnpricedResources unpriced;
     bool adjusted = false;
