@@ -1122,6 +1122,50 @@ TEST_F(CalculationRunTest, TheBoxListsTheFirstIncompleteRowsAndTheReportAllOfThe
   EXPECT_EQ(shown.substr(shown.find("\r\n\r\n 二、")), report.substr(report.find("\r\n\r\n 二、")));
 }
 
+// The report's list of incomplete rows as the runs after the first keep it: it stands while its
+// rows do (also after a row put in below them, which moves none), and is written again when a
+// listed row's name is typed anew; each time as a run with nothing kept writes it.
+TEST_F(CalculationRunTest, TheKeptListOfIncompleteRowsFollowsTheRows) {
+  NewProject(1);
+  int below = 82;
+  for (int k = 1; k <= 3; ++k) {
+    Insert(below, 100 + k,
+           {{col::QuotaNumber, "40020"}, {col::Name, "止水" + std::to_string(k)}, {col::RowKind, "2"},
+            {col::QuotaComposition, "1,10,4001,2,-1"}, {col::QuotaQuantity, "100"}, {col::Quantity, "100"},
+            {col::LibraryTag, "预算"}, {col::FeeClass, kClassZero}});
+    below = 100 + k;
+  }
+  // `prompts`: the price question (a run that collects) and the end's message, answered.
+  const auto run = [this](int prompts) {
+    for (int i = 0; i < prompts; ++i)
+      host.AnswerMsgBox([](const test::ScriptedHost::Prompt& p) { return p.buttons == ui::kYesNo ? ui::kAnswerYes : ui::kAnswerOk; });
+    RunF5();
+    return Pub().ProjectCostTotals.CalculationReport;
+  };
+  const auto afresh = [&] {
+    ForgetWhatRunsKept();
+    Pub().ProjectState.ProjectCalculated = 0;
+    return run(2);
+  };
+  const std::string first = run(2);
+  EXPECT_NE(first.find("\r\n  3、止水3  第" + std::to_string(RowOf(103)) + "行  定额40020：预算单价为零（4001 沥青杉板）"),
+            std::string::npos);
+  EXPECT_EQ(run(1), first);
+  EXPECT_EQ(run(1), first);
+  // The row put in is listed with the amounts after the list, which stays as it was.
+  const auto list = [](const std::string& report) { return report.substr(0, report.find("\r\n\r\n 二、")); };
+  Insert(103, 120, {{col::Name, "插入的行"}});
+  const std::string inserted = run(1);
+  EXPECT_EQ(list(inserted), list(first));
+  EXPECT_EQ(run(1), inserted);
+  EXPECT_EQ(afresh(), inserted);
+  Sheet().SetTextMatrix(RowOf(102), col::Name, "止水二");
+  const std::string renamed = run(1);
+  EXPECT_NE(renamed.find("\r\n  2、止水二  第"), std::string::npos);
+  EXPECT_EQ(run(1), renamed);
+  EXPECT_EQ(afresh(), renamed);
+}
+
 // A quota typed under an item is priced with the fee class its number gives. 10024 "每增运1km"
 // in a 二类工程 project is earth work, class 5, here at the rates of class 1 (measures 2 %, site
 // 1 %, indirect 8 %). Its composition "10024,1043,.35": machine 1043 from jxtb.dpp
