@@ -438,7 +438,7 @@ void RunContext::AddUnpriced(int r, const SharedReason& reason) {
     static_cast<void>(sheet.TextMatrix(r, col::Name));
     static_cast<void>(sheet.TextMatrix(r, col::QuotaNumber));
   }
-  UnpricedRows.push_back({r, r, reason});
+  UnpricedRows.emplace_back(r, r, reason);
 }
 
 void RunContext::RemoveRow(int r) {
