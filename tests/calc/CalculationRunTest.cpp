@@ -978,6 +978,24 @@ TEST_F(CalculationRunTest, AFormulaReadsTheQuotaRowsLevelOfTheRun) {
   EXPECT_EQ(Amount(101), "24958.99");
 }
 
+// The same for a custom fee formula evaluated as text (a cell named): each quota row costed
+// reads its own level as 99 and so does each row below it, though the level marks of the pass
+// are otherwise written only when something reads the cells.
+TEST_F(CalculationRunTest, ACustomFeeFormulaReadsTheQuotaRowsLevelOfTheRun) {
+  NewProject(1);
+  Insert(82, 101, Quota("10001", "人工挖一般土方", "1500"));
+  Insert(101, 102, Quota("10001", "人工挖一般土方", "1500"));
+  hyd::FeeRateSet& fees = Pub().ProjectRecords.FeeRateSet;
+  test::SetBuiltInChainAsFormulas(fees);
+  fees.CustomFormulas[12] += "+[101,1]";
+  RunF5();
+  // The built-in chain's 24958.99 (above) and the 99 of row 101's level, the stage coefficient 1.
+  EXPECT_EQ(Amount(101), "25057.99");
+  EXPECT_EQ(Amount(102), "25057.99");
+  EXPECT_EQ(Sheet().TextMatrix(RowOf(101), col::Level), "");
+  EXPECT_EQ(Sheet().TextMatrix(RowOf(102), col::Level), "");
+}
+
 // A formula reads an item's amount as the run has it: the sum the roll-up gave it in this run,
 // not the figure its cell held from the run before. Row 101 of 1500 m3 costs 24958.99 (by hand
 // above), the item's sum and so the "DJ" row's price "[100,15]"; at 1600 m3 every cost grows by
@@ -996,24 +1014,6 @@ TEST_F(CalculationRunTest, AFormulaReadsAnItemsSumOfTheRun) {
   EXPECT_EQ(Sheet().TextMatrix(RowOf(102), col::LibraryTag), "26622.93");
   // The first run after 打开 finds the last run's sum in the item's cell.
   ExpectHeldFiguresEndAsWritten({{"a quantity", [this] { Sheet().SetTextMatrix(RowOf(101), col::Quantity, "1700"); }}});
-}
-
-// The same for a custom fee formula evaluated as text (a cell named): each quota row costed
-// reads its own level as 99 and so does each row below it, though the level marks of the pass
-// are otherwise written only when something reads the cells.
-TEST_F(CalculationRunTest, ACustomFeeFormulaReadsTheQuotaRowsLevelOfTheRun) {
-  NewProject(1);
-  Insert(82, 101, Quota("10001", "人工挖一般土方", "1500"));
-  Insert(101, 102, Quota("10001", "人工挖一般土方", "1500"));
-  hyd::FeeRateSet& fees = Pub().ProjectRecords.FeeRateSet;
-  test::SetBuiltInChainAsFormulas(fees);
-  fees.CustomFormulas[12] += "+[101,1]";
-  RunF5();
-  // The built-in chain's 24958.99 (above) and the 99 of row 101's level, the stage coefficient 1.
-  EXPECT_EQ(Amount(101), "25057.99");
-  EXPECT_EQ(Amount(102), "25057.99");
-  EXPECT_EQ(Sheet().TextMatrix(RowOf(101), col::Level), "");
-  EXPECT_EQ(Sheet().TextMatrix(RowOf(102), col::Level), "");
 }
 
 }  // namespace
