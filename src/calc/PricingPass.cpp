@@ -29,13 +29,17 @@ class UnpricedReasons {
   // `kept`: the set is a kept costing's, which rows that lack the same share and which stays as it
   // is for the pass (the memo keeps a row's costing until the row comes again, in the next pass):
   // the one asked last is known by its address.
-  const SharedReason& Of(const UnpricedResources& unpriced, bool adjusted, bool kept) {
-    if (last_ && last_->first.adjusted == adjusted) {
-      if (kept && &unpriced == lastKept_) return last_->second;
-      if (last_->first.unpriced == unpriced) {
-        lastKept_ = kept ? &unpriced : nullptr;
-        return last_->second;
-      }
+  // Inline: a call a row that lacks a price, mostly for the set the row before lacked.
+  [[gnu::always_inline]] const SharedReason& Of(const UnpricedResources& unpriced, bool adjusted, bool kept) {
+    if (last_ && last_->first.adjusted == adjusted && kept && &unpriced == lastKept_) return last_->second;
+    return Find(unpriced, adjusted, kept);
+  }
+
+ private:
+  [[gnu::noinline]] const SharedReason& Find(const UnpricedResources& unpriced, bool adjusted, bool kept) {
+    if (last_ && last_->first.adjusted == adjusted && last_->first.unpriced == unpriced) {
+      lastKept_ = kept ? &unpriced : nullptr;
+      return last_->second;
     }
     lastKept_ = kept ? &unpriced : nullptr;
     Key key{unpriced, adjusted};
@@ -46,7 +50,6 @@ class UnpricedReasons {
     return last_->second;
   }
 
- private:
   struct Key {
     UnpricedResources unpriced;
     bool adjusted = false;
@@ -90,7 +93,7 @@ class UnpricedReasons {
 // line: the quota rows read through their numbers are the many).
 [[gnu::noinline]] void PrepareFromCells(RunContext& run, int r, bool deferUnitPrices, RunContext::RowNumbers* n,
                                         bool priced) {
-  if (!priced) run.Set(r, col::BuildInstallCost, "");
+  if (!priced) run.EmptyAmount(r, deferUnitPrices);  // written by the roll-up or the final pass where nothing reads it
   if (deferUnitPrices && priced && n && !n->unreadable && !n->dj && n->kind != 8001 && n->kind != 8002 && n->quantity != 0 &&
       !run.Text(r, col::UnitPrice).empty())
     n->unitPriceOwed = true;
@@ -178,7 +181,10 @@ void RunPricingPass(RunContext& run) {
   ProjectRecords& records = pub.ProjectRecords;
   // Custom fee formulas are read once for the run, not once a row.
   std::optional<CompiledFeeFormulas> compiled;
-  if (records.FeeRateSet.CustomFormulaMode == 8) compiled.emplace(records.FeeRateSet);
+  if (records.FeeRateSet.CustomFormulaMode == 8) {
+    compiled.emplace(records.FeeRateSet);
+    compiled->defersResultText = true;  // written as the pass ends (owedRates)
+  }
   const bool deferUnitPrices = records.FeeRateSet.CustomFormulaMode != 8 ||
                                EveryFormulaCompiled(records.FeeRateSet, compiled ? &*compiled : nullptr);
   for (int r = 1; r < rows; ++r) Prepare(run, r, deferUnitPrices);
@@ -200,15 +206,17 @@ void RunPricingPass(RunContext& run) {
     run.FlushLevelMarks();  // the worksheet as the run has it, behind the message
     if (run.costingMessage) run.costingMessage(prompt);
   };
-  // Custom formulas may read any cell: the level marks are written as the rows are marked.
-  const bool deferLevelMarks = records.FeeRateSet.CustomFormulaMode != 8;
+  // Custom formulas evaluated as text may read any cell: the level marks are written before
+  // (beforeCellsRead), as before a message. Compiled ones read none.
+  const auto writeLevelMarks = [&run] { run.FlushLevelMarks(); };
   // Rows of one composition and kind under the same factors sum alike: each such walk once.
   CompositionWalks walks;
+  // The row numbers stay the cells' under custom formulas too: a formula writes no text (a cell
+  // it names is only coloured).
   const RowCostingInputs in{run.sheet,         pub.ResourceTables, records.FeeRateSet, records.ProjectProperties,
                             records.PriceAdjustment, &run.formulas,     message,            run.formulaMessage,
                             compiled ? &*compiled : nullptr, run.compositions, run.compositions ? &walks : nullptr,
-                            // Custom formulas may write cells the numbers were read from.
-                            records.FeeRateSet.CustomFormulaMode != 8 ? &run.cache : nullptr};
+                            &run.cache, writeLevelMarks};
   RowCostMemo& memo = run.state.RowCosts;
   memo.Begin(in);
   // Nothing kept when the pass begins (the first pass, or the memo forgot all): a row is kept
@@ -234,15 +242,20 @@ void RunPricingPass(RunContext& run) {
     scratch.MachineFactor = factorsOwed.machine;
     const RowCostingInputs again{run.sheet, pub.ResourceTables, records.FeeRateSet, records.ProjectProperties,
                                  scratch,   &run.formulas,      message,            run.formulaMessage,
-                                 in.compiledFormulas, in.compositions, in.walks};
+                                 in.compiledFormulas, in.compositions, in.walks, nullptr, writeLevelMarks};
     RowCostOutcome last;
     CostWorksheetRow(again, ratesOwed, last);
     pub.RowRateVector = last.rates;
   };
+  // The rates owed, then the result text of the last compiled formula the pass evaluated.
+  const auto payOwed = [&] {
+    payRates();
+    if (compiled) compiled->PayResultText(run.formulas.evaluatorResultText);
+  };
   struct AtEnd {
     const std::function<void()> pay;
     ~AtEnd() { pay(); }
-  } owedRates{payRates};
+  } owedRates{payOwed};
   for (int r = 1; r < rows; ++r) {
     pub.ProjectState.CostRow = r;
     const double number = run.Value(r, col::QuotaNumber);
@@ -253,7 +266,7 @@ void RunPricingPass(RunContext& run) {
     }
     if (number == 10000) continue;
 
-    run.MarkQuotaLevel(r, deferLevelMarks);
+    run.MarkQuotaLevel(r, true);
     run.state.UnreplacedMixCode = 0;
     const RowCostMemo::Factors factorsInForce{factors.LabourFactor, factors.MaterialFactor, factors.MachineFactor};
     messaged = false;

@@ -165,7 +165,7 @@ class RowCoster {
       r.RowMeasuresFee = Formula(3);
       r.RowSiteFee = r.RowDirectWorksCost * R[2] / 100;
       r.RowDirectCost = r.RowMeasuresFee + r.RowDirectWorksCost + r.RowSiteFee;
-      if (IsBlankText(fees.CustomFormulas[7])) r.RowIndirectFee = 0;
+      if (Blank(7)) r.RowIndirectFee = 0;
       else r.RowIndirectFee = labourBased ? r.RowLabourCost * R[3] / 100 : Formula(7);
       if (charged) {
         r.RowNewFee = (r.RowIndirectFee + r.RowDirectCost) * R[4] / 100;
@@ -232,10 +232,13 @@ class RowCoster {
     }
   }
 
-  // The result text of the last compiled formula evaluated, where the evaluator leaves it.
+  // The result text of the last compiled formula evaluated, where the evaluator leaves it, or owed
+  // where the caller writes it once it is done.
   void LeaveResultText() {
     if (!pendingResult_) return;
-    vb::AssignStrTrim(*pendingResult_, in_.formulas->evaluatorResultText);
+    const CompiledFeeFormulas* compiled = in_.compiledFormulas;
+    if (compiled && compiled->defersResultText) compiled->resultOwed = *pendingResult_;
+    else vb::AssignStrTrim(*pendingResult_, in_.formulas->evaluatorResultText);
     pendingResult_.reset();
   }
 
@@ -375,30 +378,46 @@ class RowCoster {
     return res_.ResourceBudgetPrice[c];
   }
 
+  // Custom formula k of the run, compiled (its text is not blank), or nothing.
+  const CompiledFeeFormula* Compiled(int k) const {
+    if (!in_.compiledFormulas) return nullptr;
+    const std::optional<CompiledFeeFormula>& f = in_.compiledFormulas->formulas[static_cast<std::size_t>(k)];
+    return f ? &*f : nullptr;
+  }
+  bool Blank(int k) const { return !Compiled(k) && IsBlankText(in_.fees.CustomFormulas[k]); }
+
   // The value of custom formula k, evaluated on the members as they stand; 0 when blank.
   double Formula(int k) {
-    const std::string& text = in_.fees.CustomFormulas[k];
-    // A formula compiled is not blank: its text is the compiled one's, trimmed.
-    const std::optional<CompiledFeeFormula>* compiled =
-        in_.compiledFormulas ? &in_.compiledFormulas->formulas[static_cast<std::size_t>(k)] : nullptr;
-    const bool current = compiled && *compiled && (*compiled)->Source() == TrimmedView(text);
-    if (!current && IsBlankText(text)) return 0;
-    Require(in_.formulas != nullptr);
-    const CustomFormulaServices& s = *in_.formulas;
-    s.state.FormulaContextRow = row_;
-    if (current) {
+    const CompiledFeeFormula* compiled = Compiled(k);
+    if (compiled && in_.formulas) {
+      in_.formulas->state.FormulaContextRow = row_;
       FeeReadBacks& reads = in_.compiledFormulas->readBacks;
-      if (const std::optional<double> value = (*compiled)->Evaluate(out_.cost, out_.rates, reads)) {
+      if (const std::optional<double> value = compiled->Evaluate(out_.cost, out_.rates, reads)) {
         // The result goes through its text, as the evaluator hands it over; the text itself is
         // written once the row is done or another way reads it (LeaveResultText), as the next
         // formula's result would replace it.
         pendingResult_ = *value;
         const double read = TrimmedTextValue(*value);
-        reads.Remember(read);  // the next formulas name it again
+        reads.Remember(read, in_.compiledFormulas->resultTokens[static_cast<std::size_t>(k)]);  // named next
         return read;
       }
     }
+    return FormulaAsText(k, compiled != nullptr);
+  }
+
+  // Formula k evaluated as text (`compiled`: it is not blank). Apart from Formula, which most
+  // rows leave compiled, so that its way needs no more registers than its own.
+  [[gnu::noinline]] double FormulaAsText(int k, bool compiled) {
+    if (!compiled && IsBlankText(in_.fees.CustomFormulas[k])) return 0;
+    Require(in_.formulas != nullptr);
+    const CustomFormulaServices& s = *in_.formulas;
+    s.state.FormulaContextRow = row_;
+    // The result texts of the rows before are written first, as they stood, and the cells left
+    // unwritten, which the tokens may name.
     LeaveResultText();
+    if (in_.compiledFormulas) in_.compiledFormulas->PayResultText(s.evaluatorResultText);
+    if (in_.beforeCellsRead) in_.beforeCellsRead();
+    const std::string& text = in_.fees.CustomFormulas[k];
     FormulaContext ctx{in_.sheet, s.records, s.state, s.costTotals, out_.cost, out_.rates,
                        res_.ResourceBudgetPrice[1], s.feeAmountDecimals, in_.formulaMessage};
     s.records.LineBuffer = std::string(TrimmedView(text));
@@ -436,11 +455,26 @@ void CompositionWalks::Keep(const Key& key, Walked walked) {
   if (entries.size() < kWalksKept) entries.push_back({key, std::move(walked)});
 }
 
+// The member each custom formula's result becomes in the costing (RowCoster::Run).
+constexpr std::pair<int, double RowCostResult::*> kFormulaResults[] = {{3, &RowCostResult::RowMeasuresFee},
+                                                                       {7, &RowCostResult::RowIndirectFee},
+                                                                       {9, &RowCostResult::RowProfit},
+                                                                       {10, &RowCostResult::RowTax},
+                                                                       {12, &RowCostResult::RowInstallTotal}};
+
 CompiledFeeFormulas::CompiledFeeFormulas(const FeeRateSet& fees) {
+  resultTokens.fill(-1);
+  for (const auto& [k, member] : kFormulaResults) resultTokens[static_cast<std::size_t>(k)] = FeeTokenOfMember(member);
   for (long k = 0; k < static_cast<long>(formulas.size()) && k <= fees.CustomFormulas.UBound(); ++k) {
     const std::string& text = fees.CustomFormulas[k];
     if (!IsBlankText(text)) formulas[static_cast<std::size_t>(k)] = CompiledFeeFormula::Compile(TrimmedView(text));
   }
+}
+
+void CompiledFeeFormulas::PayResultText(std::string& resultText) const {
+  if (!resultOwed) return;
+  vb::AssignStrTrim(*resultOwed, resultText);
+  resultOwed.reset();
 }
 
 bool EveryFormulaCompiled(const FeeRateSet& fees, const CompiledFeeFormulas* compiled) {
