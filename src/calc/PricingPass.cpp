@@ -73,7 +73,7 @@ class UnpricedReasons {
 
 // A "DJ" row's unit price: its library tag, with the fees its substitution record adds, times
 // its quantity.
-void PrepareDJ(RunContext& run, int r) {
+[[gnu::noinline]] void PrepareDJ(RunContext& run, int r) {
   const FeeRateSet& fees = run.pub.ProjectRecords.FeeRateSet;
   const grid::TextRef substitution = run.Text(r, col::QuotaSubstitution);
   if (NumberOf(substitution) == 1) {
@@ -89,36 +89,11 @@ void PrepareDJ(RunContext& run, int r) {
   run.Set(r, col::UnitPrice, run.Text(r, col::LibraryTag));
 }
 
-// `deferUnitPrices`: the unit price of a quota row that the roll-up writes over in any case
-// (a quantity, no insurance row) is left to it, unless custom formulas evaluated as text, which
-// may read any cell, price the rows.
-void Prepare(RunContext& run, int r, bool deferUnitPrices) {
-  RunContext::RowNumbers* n = static_cast<std::size_t>(r) < run.cache.size() ? &run.cache[static_cast<std::size_t>(r)] : nullptr;
-  // The quota number once: nothing the preparation writes is read into it.
-  const double number = n && !n->unreadable ? n->quotaNumber : run.Value(r, col::QuotaNumber);
-  // A quota row's amount and price difference are written by the pricing pass right after.
-  const bool priced = number > 10000;
-  if (!priced) {
-    run.EmptyAmount(r, deferUnitPrices);  // written by the roll-up or the final pass where nothing reads it
-  } else if (n && !n->unreadable) {
-    // A quota row read through its numbers, its two cells at once: the preparation writes
-    // neither before it reads them (Set writes only the cell it is given).
-    const grid::RowTextsView cells = run.sheet.RowTexts(r);
-    const auto empty = [&cells](int c) {
-      return static_cast<std::size_t>(c) >= cells.size() || cells[static_cast<std::size_t>(c)].empty();
-    };
-    const bool noUnitPrice = empty(col::UnitPrice), noEstimateAmount = empty(col::EstimateAmount);
-    // Set writes only when the text changes: an empty cell, as nearly every row's is, is not
-    // handed to it.
-    if (deferUnitPrices && !n->dj && n->kind != 8001 && n->kind != 8002 && n->quantity != 0 && !noUnitPrice)
-      n->unitPriceOwed = true;
-    else if (!noUnitPrice)
-      run.Set(r, col::UnitPrice, "");
-    if (!noEstimateAmount) run.Set(r, col::EstimateAmount, "");
-    n->estimateAmountEmpty = true;
-    if (n->dj) PrepareDJ(run, r);
-    return;
-  }
+// The preparation of a row that is no quota row, or whose numbers are read from its cells (out of
+// line: the quota rows read through their numbers are the many).
+[[gnu::noinline]] void PrepareFromCells(RunContext& run, int r, bool deferUnitPrices, RunContext::RowNumbers* n,
+                                        bool priced) {
+  if (!priced) run.EmptyAmount(r, deferUnitPrices);  // written by the roll-up or the final pass where nothing reads it
   if (deferUnitPrices && priced && n && !n->unreadable && !n->dj && n->kind != 8001 && n->kind != 8002 && n->quantity != 0 &&
       !run.Text(r, col::UnitPrice).empty())
     n->unitPriceOwed = true;
@@ -139,6 +114,37 @@ void Prepare(RunContext& run, int r, bool deferUnitPrices) {
         run.Blank(r, col::Name))
       run.Set(r, col::Level, "99");
   }
+}
+
+// `deferUnitPrices`: the unit price of a quota row that the roll-up writes over in any case
+// (a quantity, no insurance row) is left to it, unless custom formulas evaluated as text, which
+// may read any cell, price the rows. Inline: a call a row.
+[[gnu::always_inline]] inline void Prepare(RunContext& run, int r, bool deferUnitPrices) {
+  RunContext::RowNumbers* n = static_cast<std::size_t>(r) < run.cache.size() ? &run.cache[static_cast<std::size_t>(r)] : nullptr;
+  // The quota number once: nothing the preparation writes is read into it.
+  const double number = n && !n->unreadable ? n->quotaNumber : run.Value(r, col::QuotaNumber);
+  // A quota row's amount and price difference are written by the pricing pass right after.
+  const bool priced = number > 10000;
+  if (!priced || !n || n->unreadable) {
+    PrepareFromCells(run, r, deferUnitPrices, n, priced);
+    return;
+  }
+  // A quota row read through its numbers, its two cells at once: the preparation writes neither
+  // before it reads them (Set writes only the cell it is given).
+  const grid::RowTextsView cells = run.sheet.RowTexts(r);
+  const auto empty = [&cells](int c) {
+    return static_cast<std::size_t>(c) >= cells.size() || cells[static_cast<std::size_t>(c)].empty();
+  };
+  const bool noUnitPrice = empty(col::UnitPrice), noEstimateAmount = empty(col::EstimateAmount);
+  // Set writes only when the text changes: an empty cell, as nearly every row's is, is not
+  // handed to it.
+  if (deferUnitPrices && !n->dj && n->kind != 8001 && n->kind != 8002 && n->quantity != 0 && !noUnitPrice)
+    n->unitPriceOwed = true;
+  else if (!noUnitPrice)
+    run.Set(r, col::UnitPrice, "");
+  if (!noEstimateAmount) run.Set(r, col::EstimateAmount, "");
+  n->estimateAmountEmpty = true;
+  if (n->dj) PrepareDJ(run, r);
 }
 
 // An item row sets the section multipliers of the quota rows below it.
