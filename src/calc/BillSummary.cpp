@@ -109,6 +109,7 @@ void PriceInsuranceRows(RunContext& run) {
 }
 
 void FinishFreeTable(RunContext& run) {
+  run.FlushOwedAmounts();  // the rows' cells are looked at below
   grid::Grid& sheet = run.sheet;
   int lastNamed = 0;
   double maxId = 0;
@@ -203,10 +204,14 @@ void FinalPass(RunContext& run) {
     // never has a text that reads as 0, so it is formatted straight from the number.
     // A bill's priced item keeps the unit price its amount was made of.
     const bool priceOfAmount = kind != 8001 && kind != 8002 && quantity != 0 && !(bill && IsPricedBillItem(run, r));
-    const double price = priceOfAmount ? run.Value(r, col::BuildInstallCost) / quantity : 0;
+    const double amount = n ? n->amount : run.Value(r, col::BuildInstallCost);
+    const double price = priceOfAmount ? amount / quantity : 0;
     if (priceOfAmount && !std::isfinite(price)) NumberText(price);  // raises as the text would
-    // Amounts the pricing wrote in their format stay as they are.
-    if (run.Value(r, col::BuildInstallCost) != 0) {
+    // Amounts the pricing wrote in their format stay as they are; an item's sum not yet written
+    // is formatted from its figure.
+    if (n && n->amountTextOwed) {
+      run.FormatOwedAmount(r, decimals.FeeAmountDecimals);
+    } else if (amount != 0) {
       if (!run.AmountFormatted(r, decimals.FeeAmountDecimals))
         run.Set(r, col::BuildInstallCost, FormatAmountText(run.Text(r, col::BuildInstallCost), decimals.FeeAmountDecimals));
     } else {

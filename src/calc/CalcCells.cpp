@@ -186,7 +186,7 @@ const ParsedComposition& ParsedCompositions::Of(std::string_view text) {
   return made->second;
 }
 
-void ParsedCompositions::NoteRow(int r, const ParsedComposition& composition) {
+void ParsedCompositions::NoteRowBeyond(int r, const ParsedComposition& composition) {
   if (r < 0) return;
   const auto at = static_cast<std::size_t>(r);
   if (at >= byRow_.size()) byRow_.resize(std::max(at + 1, 2 * byRow_.size()), nullptr);
@@ -432,25 +432,36 @@ namespace {
 // exactly `decimals` places; its digits without the point into `digits`. False for any other text.
 // The point's place is known from the length: one walk over the digits on either side of it.
 inline bool FixedShape(std::string_view text, double x, int decimals, std::uint64_t& digits) {
-  const bool negative = text[0] == '-';
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const bool negative = *p == '-';
   if (negative != (x < 0)) return false;
-  const std::size_t sign = negative ? 1 : 0, tail = decimals > 0 ? static_cast<std::size_t>(decimals) + 1 : 0;
-  if (text.size() < sign + 1 + tail) return false;  // a whole digit at least
-  const char* p = text.data() + sign;
-  const char* const end = text.data() + text.size();
+  p += negative ? 1 : 0;
+  const std::ptrdiff_t tail = decimals > 0 ? decimals + 1 : 0;
+  if (end - p <= tail) return false;  // a whole digit at least
   const char* const point = end - tail;
   if (point - p > 1 && *p == '0') return false;
-  if (decimals > 0 && *point != '.') return false;
   std::uint64_t m = 0;
   for (; p != point; ++p) {
     const unsigned d = static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0';
     if (d > 9) return false;
     m = m * 10 + d;
   }
-  for (p = point + (decimals > 0 ? 1 : 0); p != end; ++p) {
-    const unsigned d = static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0';
-    if (d > 9) return false;
-    m = m * 10 + d;
+  if (tail != 0) {
+    if (*point != '.') return false;
+    if (decimals == 2) {
+      // Two places, as nearly every amount and price has: read at once.
+      const unsigned a = static_cast<unsigned>(static_cast<unsigned char>(point[1])) - '0';
+      const unsigned b = static_cast<unsigned>(static_cast<unsigned char>(point[2])) - '0';
+      if (a > 9 || b > 9) return false;
+      m = m * 100 + a * 10 + b;
+    } else {
+      for (p = point + 1; p != end; ++p) {
+        const unsigned d = static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0';
+        if (d > 9) return false;
+        m = m * 10 + d;
+      }
+    }
   }
   digits = m;
   return true;
@@ -470,12 +481,15 @@ bool HoldsFixedTextOfDigits(double x, int decimals, std::uint64_t digits) {
   return digits == kept;
 }
 
-bool HoldsFixedTextOf(std::string_view text, double x, int decimals, int maxDecimals) {
-  if (decimals < 0 || decimals > maxDecimals || !std::isfinite(x) || text.empty() || text.size() > 19) return false;
+inline bool HoldsFixedTextOf(std::string_view text, double x, int decimals, int maxDecimals) {
+  const std::size_t size = text.size();
+  // Empty or beyond 19 characters (digits beyond 64 bits), other decimals, no finite figure.
+  if (size - 1 >= 19 || static_cast<unsigned>(decimals) > static_cast<unsigned>(maxDecimals) || !std::isfinite(x))
+    return false;
   if (x == 0) {
     // Fixed(nullptr): "0", the point and the zeros, for -0 too.
-    if (text.size() != static_cast<std::size_t>(decimals == 0 ? 1 : decimals + 2) || text[0] != '0') return false;
-    for (std::size_t k = 2; k < text.size(); ++k)
+    if (size != static_cast<std::size_t>(decimals == 0 ? 1 : decimals + 2) || text[0] != '0') return false;
+    for (std::size_t k = 2; k < size; ++k)
       if (text[k] != '0') return false;
     return decimals == 0 || text[1] == '.';
   }

@@ -190,9 +190,27 @@ struct RunContext {
     }
     Set(r, worksheet_columns::Level, "");
   }
+  // The level marks not yet written, and the amounts owed (OweAmount), into their cells.
   void FlushLevelMarks();
   // Rows whose levelMarkOwed was set, in the order marked.
   std::vector<int32_t> levelMarksOwed;
+  // An item's sum x, as SetNumber(r, BuildInstallCost, x) leaves it for the stages: its number at
+  // once in the row numbers, its number text written only where a reader of the cells may come
+  // (FlushLevelMarks, FlushOwedAmounts) or a stage writes over it, and else by the final pass in
+  // its format straight away (FormatOwedAmount). Set of the amount replaces a text not yet written
+  // as it would the written one. The same sum again (the second roll-up) changes nothing. Up to
+  // three writes and two number texts an item less every run.
+  void OweAmount(int r, double x);
+  // Set(r, BuildInstallCost, "") of the preparation, owed in the same way with `owed` (no custom
+  // formula that may read any cell prices the rows).
+  void EmptyAmount(int r, bool owed);
+  void FlushOwedAmounts();
+  // The final pass's amount of row r where its sum is owed: what formatting its number text gives
+  // (FormatAmountOf of the sum), left as it stands where the cell holds it, "" for 0. False, and
+  // nothing done, where no sum is owed.
+  bool FormatOwedAmount(int r, int decimals);
+  // Rows whose amountTextOwed was set, in the order owed.
+  std::vector<int32_t> amountsOwed;
   double Level(int r) const { return Value(r, worksheet_columns::Level); }
   // The RowId as a whole number (halves to even).
   // Inline as Value: the stages ask them of every row, some passes several times a row.

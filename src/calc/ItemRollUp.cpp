@@ -2,6 +2,7 @@
 // their unit prices, the part heads of an estimate their parts, and the unit price × quantity
 // ("DJ") rows their prices and amounts.
 #include <string>
+#include <vector>
 
 #include "calc/CalcCells.h"
 #include "calc/CalculationRun.h"
@@ -26,11 +27,11 @@ bool IsInsurance(const RunContext& run, int r) {
 }
 
 // From the row's numbers at once where they hold its marks (asked of every row, twice a run).
-inline bool IsRollUpItem(const RunContext& run, int r) {
-  if (const RunContext::RowNumbers* n = run.Readable(r))
-    return !n->dj && n->kind != 8001 && n->kind != 8002 && n->level > 0 && n->level != 99;
+inline bool IsRollUpItem(const RunContext& run, int r, const RunContext::RowNumbers* n) {
+  if (n) return !n->dj && n->kind != 8001 && n->kind != 8002 && n->level > 0 && n->level != 99;
   return IsRollUpItemOfCells(run, r);
 }
+inline bool IsRollUpItem(const RunContext& run, int r) { return IsRollUpItem(run, r, run.Readable(r)); }
 
 // In a bill of quantities every item is priced as its quantity × its unit price as the tables
 // print it, so that an item has one amount on the worksheet, on paper and in the tender price;
@@ -52,18 +53,26 @@ void SumSubtree(RunContext& run, int r, int last, Qualifies qualifies) {
   const bool estimate = run.Kind() == 1;
   const double level = run.Level(r);
   double s15 = 0, s17 = 0;
+  // Nothing in the walk writes a cell: the row numbers stand as they are until it ends.
+  const RunContext::RowNumbers* const numbers = run.cache.data();
+  const std::size_t cached = run.cache.size();
   for (int j = r + 1; j <= last; ++j) {
-    // The row's numbers at once where they stand for its cells.
-    const RunContext::RowNumbers* n = run.Readable(j);
+    // The row's numbers at once where they stand for its cells (as Readable gives them).
+    const RunContext::RowNumbers* n =
+        static_cast<std::size_t>(j) < cached && !numbers[j].unreadable ? &numbers[j] : nullptr;
     const double lj = n ? n->level : run.Level(j);
     if (lj > level && qualifies(j, n)) {
       s15 += n ? n->amount : run.Value(j, col::BuildInstallCost);
-      if (estimate) s17 += run.Value(j, col::EstimateAmount);  // 0 where the preparation emptied it
+      // 0 where the preparation emptied it.
+      if (estimate)
+        s17 += n ? (n->estimateAmountEmpty ? 0.0 : run.ValueOfCell(j, col::EstimateAmount)) : run.Value(j, col::EstimateAmount);
     }
     if (lj <= level || (n ? n->rowId : run.Value(j, col::RowId)) < 50) break;
   }
-  run.SetNumber(r, col::BuildInstallCost, s15);
-  if (estimate) run.SetNumber(r, col::EstimateAmount, s17);
+  run.OweAmount(r, s15);
+  // NumberText of 0 (and of -0) is "0", as an item without estimate amounts below it sums.
+  if (estimate && s17 == 0) run.Set(r, col::EstimateAmount, "0");
+  else if (estimate) run.SetNumber(r, col::EstimateAmount, s17);
 }
 
 void SubtreeSums(RunContext& run, int r, bool secondPass) {
@@ -93,6 +102,12 @@ void PartHeads(RunContext& run) {
     if (id < 82 || id > 85) continue;
     double total = 0;
     for (int j = r + 1; j < rows; ++j) {
+      // The row's numbers at once where they hold its identifier (the part's every row).
+      if (const RunContext::RowNumbers* n = run.Readable(j); n && n->idValid) {
+        if (n->rowId < 20 || n->id == id + 1) break;
+        if (n->quotaNumber > 10000 || n->dj) total += n->amount;
+        continue;
+      }
       if (run.Value(j, col::RowId) < 20 || run.Id(j) == id + 1) break;
       if (run.Value(j, col::QuotaNumber) > 10000 || run.IsDJ(j)) total += run.Value(j, col::BuildInstallCost);
     }
@@ -100,10 +115,10 @@ void PartHeads(RunContext& run) {
   }
 }
 
-void FormulaUnitPrices(RunContext& run) {
-  const int rows = run.Rows();
-  for (int r = 1; r < rows; ++r) {
-    if (!run.IsDJ(r) || run.Blank(r, col::QuotaCombination)) continue;
+// `djRows`: the "DJ" rows in worksheet order (no stage of the roll-up writes a row's kind).
+void FormulaUnitPrices(RunContext& run, const std::vector<int>& djRows) {
+  for (const int r : djRows) {
+    if (run.Blank(r, col::QuotaCombination)) continue;
     double value = 0;
     run.EvaluateCostFormula(r, TrimmedView(run.Text(r, col::QuotaCombination)), value);
     if (value != 0) {
@@ -117,11 +132,10 @@ void FormulaUnitPrices(RunContext& run) {
   }
 }
 
-void UnitPriceRowAmounts(RunContext& run) {
+void UnitPriceRowAmounts(RunContext& run, const std::vector<int>& djRows) {
   const int rows = run.Rows();
   const bool estimate = run.Kind() == 1;
-  for (int r = 1; r < rows; ++r) {
-    if (!run.IsDJ(r)) continue;
+  for (const int r : djRows) {
     const double level = run.Level(r);
     bool compute;
     if (r > 1 && run.IsDJ(r - 1) && run.Level(r - 1) >= level) compute = true;
@@ -160,11 +174,16 @@ void RollUpItemsFirstPass(RunContext& run) {
   const int rows = run.Rows();
   const bool byUnitPrice = ByUnitPrice(run);
   const int decimals = run.Decimals().UnitPriceDecimals;  // nothing in the walk changes them
+  std::vector<int> djRows;
   for (int r = 1; r < rows; ++r) {
-    if (IsRollUpItem(run, r)) SubtreeSums(run, r, false);
+    const RunContext::RowNumbers* n = run.Readable(r);
+    if (IsRollUpItem(run, r, n)) {
+      SubtreeSums(run, r, false);
+      n = run.Readable(r);  // as the item's sums left it
+    }
+    if (run.IsDJ(r)) djRows.push_back(r);
     // The unit price, then its format (or an empty cell for 0), written once. The row's numbers
     // at once, as the item's sums left them.
-    const RunContext::RowNumbers* n = run.Readable(r);
     const double quantity = n ? n->quantity : run.Value(r, col::Quantity);
     if (!(n ? n->kind == 8001 || n->kind == 8002 : IsInsurance(run, r)) && quantity != 0) {
       // The format of the price's number text, written straight from the number (a number that is
@@ -186,8 +205,8 @@ void RollUpItemsFirstPass(RunContext& run) {
   run.ClearOwedUnitPrices();
   if (byUnitPrice) PricedItemRollUp(run);
   if (run.Kind() == 1) PartHeads(run);
-  FormulaUnitPrices(run);
-  UnitPriceRowAmounts(run);
+  FormulaUnitPrices(run, djRows);
+  UnitPriceRowAmounts(run, djRows);
 }
 
 void RollUpItemsSecondPass(RunContext& run) {

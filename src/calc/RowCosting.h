@@ -161,8 +161,8 @@ class CompositionWalks {
     int unreplacedMixCode = 0;
     std::vector<int> placeholders, zeroPriced;
   };
-  // The walk kept for `key`, or nothing.
-  const Walked* Find(const Key& key) const;
+  // The walk kept for `key`, or nothing (inline where the costing asks it, row after row).
+  inline const Walked* Find(const Key& key) const;
   void Keep(const Key& key, Walked walked);
 
  private:

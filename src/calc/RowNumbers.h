@@ -35,6 +35,10 @@ struct RowNumbers {
   // The preparation emptied the estimate amount and the run has not written it since: it reads
   // as 0 without its cell.
   bool estimateAmountEmpty = false;
+  // The amount's text for the run, not yet written into its cell (RunContext::OweAmount): an
+  // item's sum as NumberText(amountOwed), or empty (`amountOwedBlank`) as the preparation left it.
+  bool amountTextOwed = false, amountOwedBlank = false;
+  double amountOwed = 0;
   int16_t amountDecimals = 0, unitPriceDecimals = 0;
   int16_t feeClass = 0;  // the class the row's fee class names, as FeeClassInUse reads it
   double unitPrice = 0;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 #include <span>
@@ -63,6 +64,9 @@ void RefreshOrMark(RunContext::RowNumbers& n, int c, std::string_view text) {
 
 constexpr int kCachedColumns[] = {col::Fixed,    col::Level, col::ItemNumber, col::Name,           col::QuotaNumber,
                                    col::Quantity, col::FeeClass, col::RowId,   col::RowKind, col::BuildInstallCost};
+
+// The text an owed amount stands for.
+std::string OwedAmountText(const RowNumbers& n) { return n.amountOwedBlank ? std::string() : NumberText(n.amountOwed); }
 
 bool IsCached(int c) {
   for (int k : kCachedColumns)
@@ -161,33 +165,66 @@ void RunContext::LoadRowCache() {
   }
 }
 
-void ReadRowNumbers(const grid::RowTextsView& cells, RowNumbers& n) {
+namespace {
+
+// FeeClassInUse of a fee class cell, the commonest texts in place: one or two digits.
+[[gnu::always_inline]] inline int16_t FeeClassOf(std::string_view text) {
+  const unsigned a = text.empty() ? 10u : static_cast<unsigned>(static_cast<unsigned char>(text[0])) - '0';
+  if (a <= 9) {
+    if (text.size() == 1) return static_cast<int16_t>(a);
+    const unsigned b = static_cast<unsigned>(static_cast<unsigned char>(text[1])) - '0';
+    if (text.size() == 2 && b <= 9) {
+      const unsigned k = a * 10 + b;
+      return k <= static_cast<unsigned>(FeeRateSet::kMaxClass) ? static_cast<int16_t>(k) : int16_t{0};
+    }
+  }
+  return FeeClassInUse(text);
+}
+
+// A row's numbers from its texts: `kEvery`, the row holds a text for every column read (nearly
+// every row does), so none is looked for past the row's texts. Throws where a number is beyond a
+// double.
+template <bool kEvery>
+[[gnu::always_inline]] inline void ReadEveryNumber(const grid::RowTextsView& cells, RowNumbers& n) {
   // A row may hold fewer than the grid's columns (the rest empty).
   const auto text = [&cells](int c) -> std::string_view {
-    return static_cast<std::size_t>(c) < cells.size() ? std::string_view(cells[static_cast<std::size_t>(c)]) : std::string_view();
+    if constexpr (kEvery) return cells.Bare(static_cast<std::size_t>(c));
+    return static_cast<std::size_t>(c) < cells.size() ? cells.Bare(static_cast<std::size_t>(c)) : std::string_view();
   };
+  n.fixedBlank = IsBlankText(text(col::Fixed));
+  n.itemNumberBlank = IsBlankText(text(col::ItemNumber));
+  n.nameBlank = IsBlankText(text(col::Name));
+  const std::string_view level = text(col::Level), quota = text(col::QuotaNumber), kind = text(col::RowKind);
+  n.levelBlank = IsBlankText(level);
+  n.quotaBlank = IsBlankText(quota);
+  n.dj = TrimmedView(kind) == "DJ";
+  n.level = level.empty() ? 0 : NumberOf(level);
+  n.quotaNumber = quota.empty() ? 0 : NumberOf(quota);
+  n.quantity = NumberOf(text(col::Quantity));
+  n.feeClass = FeeClassOf(text(col::FeeClass));
+  n.rowId = NumberOf(text(col::RowId));
+  n.idValid = n.rowId > -2147483648.5 && n.rowId < 2147483647.5;
+  // A whole identifier, as nearly every one is, is its own rounding.
+  const int32_t whole = n.idValid ? static_cast<int32_t>(n.rowId) : 0;
+  n.id = !n.idValid ? 0 : whole == n.rowId ? whole : WholeNumber(n.rowId);
+  n.kind = kind.empty() ? 0 : NumberOf(kind);
+  const std::string_view amount = text(col::BuildInstallCost);
+  n.amount = amount.empty() ? 0 : NumberOf(amount);
+}
+
+constexpr std::size_t kLastReadColumn = *std::max_element(std::begin(kCachedColumns), std::end(kCachedColumns));
+
+}  // namespace
+
+void ReadRowNumbers(const grid::RowTextsView& cells, RowNumbers& n) {
   try {
     // Every column in one go; a row with a number beyond a double is read column by column.
-    n.fixedBlank = IsBlankText(text(col::Fixed));
-    n.itemNumberBlank = IsBlankText(text(col::ItemNumber));
-    n.nameBlank = IsBlankText(text(col::Name));
-    const std::string_view level = text(col::Level), quota = text(col::QuotaNumber), kind = text(col::RowKind);
-    n.levelBlank = IsBlankText(level);
-    n.quotaBlank = IsBlankText(quota);
-    n.dj = TrimmedView(kind) == "DJ";
-    n.level = level.empty() ? 0 : NumberOf(level);
-    n.quotaNumber = quota.empty() ? 0 : NumberOf(quota);
-    n.quantity = NumberOf(text(col::Quantity));
-    n.feeClass = FeeClassInUse(text(col::FeeClass));
-    n.rowId = NumberOf(text(col::RowId));
-    n.idValid = n.rowId > -2147483648.5 && n.rowId < 2147483647.5;
-    // A whole identifier, as nearly every one is, is its own rounding.
-    const int32_t whole = n.idValid ? static_cast<int32_t>(n.rowId) : 0;
-    n.id = !n.idValid ? 0 : whole == n.rowId ? whole : WholeNumber(n.rowId);
-    n.kind = kind.empty() ? 0 : NumberOf(kind);
-    const std::string_view amount = text(col::BuildInstallCost);
-    n.amount = amount.empty() ? 0 : NumberOf(amount);
+    if (cells.size() > kLastReadColumn) [[likely]] ReadEveryNumber<true>(cells, n);
+    else ReadEveryNumber<false>(cells, n);
   } catch (const vb::Error&) {
+    const auto text = [&cells](int c) -> std::string_view {
+      return static_cast<std::size_t>(c) < cells.size() ? std::string_view(cells[static_cast<std::size_t>(c)]) : std::string_view();
+    };
     n = RowNumbers{};
     for (int c : kCachedColumns) RefreshOrMark(n, c, text(c));
   }
@@ -201,14 +238,17 @@ bool RunContext::BlankCell(int r, int c) const { return IsBlankText(sheet.TextMa
 std::string RunContext::Trimmed(int r, int c) const { return std::string(TrimmedView(sheet.TextMatrix(r, c))); }
 
 void RunContext::Set(int r, int c, std::string_view text) {
-  // A level mark not yet in its cell is the cell's text for the run: this text replaces it.
-  if (c == col::Level && r >= 0 && static_cast<std::size_t>(r) < cache.size() &&
-      cache[static_cast<std::size_t>(r)].levelMarkOwed) [[unlikely]] {
+  // A level mark or an amount not yet in its cell is the cell's text for the run: this text
+  // replaces it.
+  if ((c == col::Level || c == col::BuildInstallCost) && static_cast<std::size_t>(r) < cache.size()) {
     RowNumbers& n = cache[static_cast<std::size_t>(r)];
-    n.levelMarkOwed = false;
-    if (sheet.TextMatrix(r, c) == text) {
-      RefreshOrMark(n, c, text);
-      return;
+    bool& owed = c == col::Level ? n.levelMarkOwed : n.amountTextOwed;
+    if (owed) [[unlikely]] {
+      owed = false;
+      if (sheet.TextMatrix(r, c) == text) {
+        RefreshOrMark(n, c, text);
+        return;
+      }
     }
   }
   if (sheet.TextMatrix(r, c) == text) return;
@@ -226,6 +266,8 @@ void RunContext::Set(int r, int c, std::string_view text) {
   else if (c == col::MaterialPriceDifference) n.differenceOfKnown = false;
   else if (c == col::EstimateAmount) n.estimateAmountEmpty = false;
   if (IsCached(c)) RefreshOrMark(n, c, text);
+  // A row now read from its cells reads its amount there too.
+  if (n.unreadable && n.amountTextOwed) [[unlikely]] Set(r, col::BuildInstallCost, OwedAmountText(n));
 }
 void RunContext::SetNumber(int r, int c, double x) { Set(r, c, NumberText(x)); }
 
@@ -235,8 +277,10 @@ bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 }  // namespace
 
 void RunContext::SetAmount(int r, double x) {
-  const int decimals = Decimals().FeeAmountDecimals;
-  RowNumbers* n = r >= 0 && static_cast<std::size_t>(r) < cache.size() ? &cache[static_cast<std::size_t>(r)] : nullptr;
+  const int decimals = pub.DisplaySettings.FeeAmountDecimals;
+  RowNumbers* n = static_cast<std::size_t>(r) < cache.size() ? &cache[static_cast<std::size_t>(r)] : nullptr;
+  // The cell is compared below: a sum owed is written first, as the roll-up would have.
+  if (n && n->amountTextOwed) [[unlikely]] Set(r, col::BuildInstallCost, OwedAmountText(*n));
   // The figure the cell was given last, unchanged: it holds what this would leave.
   if (n && n->amountOfKnown && n->amountOfDecimals == decimals && SameBits(n->amountOf, x)) {
     if (n->amountOfFinal) {
@@ -262,7 +306,7 @@ void RunContext::SetAmount(int r, double x) {
 }
 
 void RunContext::WriteUnitPrice(int r, double price, int decimals) {
-  RowNumbers* n = r >= 0 && static_cast<std::size_t>(r) < cache.size() ? &cache[static_cast<std::size_t>(r)] : nullptr;
+  RowNumbers* n = static_cast<std::size_t>(r) < cache.size() ? &cache[static_cast<std::size_t>(r)] : nullptr;
   // The cell holds this price already: also the one the preparation left it, when it did.
   if (n && n->unitPriceKnown && n->unitPriceDecimals == decimals && SameBits(n->unitPrice, price)) {
     n->unitPriceOwed = false;
@@ -290,6 +334,66 @@ void RunContext::FlushLevelMarks() {
     Set(r, col::Level, "99");
   }
   levelMarksOwed.clear();
+  FlushOwedAmounts();  // the same readers read the amounts
+}
+
+void RunContext::OweAmount(int r, double x) {
+  RowNumbers* n = static_cast<std::size_t>(r) < cache.size() ? &cache[static_cast<std::size_t>(r)] : nullptr;
+  // A row read from its cells, and a figure whose text may not read back as a plain number, the
+  // way every cell is written.
+  if (!n || n->unreadable || !(std::fabs(x) < 1e15)) {
+    SetNumber(r, col::BuildInstallCost, x);
+    return;
+  }
+  if (n->amountTextOwed) {
+    if (!n->amountOwedBlank && SameBits(n->amountOwed, x)) return;
+  } else {
+    n->amountTextOwed = true;
+    amountsOwed.push_back(r);
+  }
+  n->amountOwedBlank = false;
+  n->amountOwed = x;
+  // As Set's reading of NumberText(x) leaves the numbers, and as a write leaves what is known of
+  // the cell's text.
+  n->amount = TrimmedTextValue(x);
+  n->amountFinal = n->amountOfKnown = false;
+}
+
+void RunContext::EmptyAmount(int r, bool owed) {
+  RowNumbers* n = static_cast<std::size_t>(r) < cache.size() ? &cache[static_cast<std::size_t>(r)] : nullptr;
+  // An empty cell stays as it is, as Set leaves it.
+  if (!owed || !n || n->unreadable || n->amountTextOwed || sheet.TextMatrix(r, col::BuildInstallCost).empty()) {
+    Set(r, col::BuildInstallCost, "");
+    return;
+  }
+  n->amountTextOwed = n->amountOwedBlank = true;
+  amountsOwed.push_back(r);
+  n->amount = 0;
+  n->amountFinal = n->amountOfKnown = false;
+}
+
+void RunContext::FlushOwedAmounts() {
+  for (const int32_t r : amountsOwed) {
+    if (static_cast<std::size_t>(r) >= cache.size() || !cache[static_cast<std::size_t>(r)].amountTextOwed) continue;
+    Set(r, col::BuildInstallCost, OwedAmountText(cache[static_cast<std::size_t>(r)]));
+  }
+  amountsOwed.clear();
+}
+
+bool RunContext::FormatOwedAmount(int r, int decimals) {
+  if (static_cast<std::size_t>(r) >= cache.size() || !cache[static_cast<std::size_t>(r)].amountTextOwed) return false;
+  RowNumbers& n = cache[static_cast<std::size_t>(r)];
+  n.amountTextOwed = false;
+  if (n.amountOwedBlank || n.amount == 0) {
+    Set(r, col::BuildInstallCost, "");
+    return true;
+  }
+  // FormatAmountText(NumberText(x)) is FormatAmountOf(x): the text the final pass gives the sum's
+  // number text, known without writing that.
+  const grid::TextRef now = sheet.TextMatrix(r, col::BuildInstallCost);
+  if (HoldsAmountTextOf(now, n.amountOwed, decimals)) RefreshOrMark(n, col::BuildInstallCost, now);
+  else Set(r, col::BuildInstallCost, FormatAmountOf(n.amountOwed, decimals));
+  return true;
 }
 
 int32_t RunContext::IdOfCell(int r) const {
@@ -351,9 +455,9 @@ DecimalsSettings RunContext::Decimals() const {
 }
 std::string RunContext::FeeAmountText(double x) const { return FormatAmountOf(x, Decimals().FeeAmountDecimals); }
 void RunContext::SetFeeAmount(int r, int c, double x) {
-  const int decimals = Decimals().FeeAmountDecimals;
+  const int decimals = pub.DisplaySettings.FeeAmountDecimals;
   // The price difference remembers its figure as the amount does.
-  RowNumbers* n = c == col::MaterialPriceDifference && r >= 0 && static_cast<std::size_t>(r) < cache.size()
+  RowNumbers* n = c == col::MaterialPriceDifference && static_cast<std::size_t>(r) < cache.size()
                       ? &cache[static_cast<std::size_t>(r)]
                       : nullptr;
   if (n && n->differenceOfKnown && n->differenceOfDecimals == decimals && SameBits(n->differenceOf, x)) return;

@@ -43,6 +43,10 @@ TEST(CalcCellsTest, NumberTextAndFormatsAgreeWithTheSharedRoutines) {
     const std::string text = vb::CStr(x);
     ASSERT_EQ(hyd::calc::NumberText(x), text) << x;
     ASSERT_EQ(hyd::calc::NumberOf(text), vb::Val(text)) << text;
+    // An item's sum stands for its number text in the run before that is written: the same number.
+    ASSERT_TRUE(std::signbit(hyd::calc::TrimmedTextValue(x)) == std::signbit(hyd::calc::NumberOf(text)) &&
+                hyd::calc::TrimmedTextValue(x) == hyd::calc::NumberOf(text))
+        << text;
     const double trimmed = hyd::calc::NumberOf(vb::StrTrim(x));
     ASSERT_TRUE(std::signbit(hyd::calc::TrimmedTextValue(x)) == std::signbit(trimmed) &&
                 hyd::calc::TrimmedTextValue(x) == trimmed)

@@ -13,6 +13,7 @@
 
 #include "calc/Calculation.h"
 #include "calc/InexactAmounts.h"
+#include "calc/RowCosting.h"
 #include "calc/UnpricedRows.h"
 #include "mainwindow/ProgramFixture.h"
 #include "shared/WorksheetColumns.h"
@@ -478,6 +479,14 @@ TEST_F(EstimateRunTest, FiguresHeldInTheirCellsEndAsFiguresWritten) {
       {"the decimals back", [this] { Pub().DisplaySettings.FeeAmountDecimals = Pub().DisplaySettings.UnitPriceDecimals = 2; }},
       {"a quantity of 0", set(102, col::Quantity, "0")},
       {"a price the unit price rounds at its half", set(103, col::LibraryTag, "0.125")},
+      // A unit price below the place the check reads by its digits: 1e-7 labour units a 100 m3 cost
+      // 1e-7 × 0.85 × 85 / 100 = 7.2e-8 a m3, about 8.9e-8 with the fees; 10^6 m3 of it 0.09, whose
+      // unit price 9e-8 is written "0.00".
+      {"a unit price that rounds to nothing",
+       [this] {
+         Sheet().SetTextMatrix(RowOf(102), col::QuotaComposition, "10042,1,0.0000001");
+         Sheet().SetTextMatrix(RowOf(102), col::Quantity, "1000000");
+       }},
       // An amount beyond its cents, unit prices of 2 × 10^13 and of 5 × 10^12 (below, but near
       // enough for its text to be read), and a quota row whose unit price is beyond its cents but
       // not its amount: 1.2 × 10^13 labour units a 100 m3 cost 1.2e13 × 0.85 × 85 / 100 = 8.67e12 a
@@ -576,6 +585,55 @@ TEST_F(EstimateRunTest, FeeSwitchesOfARow) {
   // B 2724.288, site 27.24288, direct 2751.53088, indirect 220.1224704, base 2971.6533504,
   // profit 208.015734528, tax 3.41 % of 3179.669084928 = 108.426715796 → 3288.095800724 → 3288.10.
   EXPECT_EQ(Amount(102), "3288.10");
+}
+
+// What the preparation leaves of a row's figures of the run before, whether the row is read
+// through its numbers (a quota row) or from its cells (the rest).
+TEST_F(EstimateRunTest, ThePreparationEmptiesTheFiguresOfTheRunBefore) {
+  // A "DJ" row adds the fees its substitution record names to its bare price, with or without a
+  // quota number: no new fee, profit 7 %, tax 3.41 % also on the profit:
+  // 200 × (1 + 0.07 + 0.0341 + 7 × 3.41 / 10000) = 200 × 1.106487 = 221.2974.
+  const Cells dj{{col::Name, "设备三"}, {col::RowKind, "DJ"}, {col::Quantity, "2"}, {col::LibraryTag, "200"},
+                 {col::QuotaSubstitution, "1,0,1,1,200"}};
+  Cells quotaDj = dj;
+  quotaDj[col::QuotaNumber] = "10001";
+  quotaDj[col::QuotaQuantity] = "100";
+  quotaDj[col::FeeClass] = "1";
+  quotaDj[col::QuotaComposition] = "10001,1,18.6,999,8";
+  Insert(102, 115, dj);
+  Insert(115, 116, quotaDj);
+  // Figures a quota row's cells held from before: nothing of this run writes a quota row's
+  // estimate amount, so the preparation's emptying is what stands.
+  Sheet().SetTextMatrix(RowOf(101), col::EstimateAmount, "999");
+  RunF5();
+  EXPECT_EQ(Sheet().TextMatrix(RowOf(101), col::EstimateAmount), "");
+  for (const int id : {115, 116}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(Sheet().TextMatrix(RowOf(id), col::LibraryTag), "221.2974");
+  }
+}
+
+// However the last quota row was priced (costed now, or taken from the run before), the rates the
+// run leaves are those its costing gives: a row whose fee switches turn its measures fee off
+// after one that keeps it.
+TEST_F(EstimateRunTest, TheRatesLeftAreTheLastQuotaRowsAsItsCostingGivesThem) {
+  Sheet().SetTextMatrix(RowOf(102), col::FeeSwitches, "222,0,1,1,1,1,1");
+  const auto expectLastRowsRates = [this] {
+    hyd::PriceAdjustment factors;  // the item of both rows has no section factors
+    const hyd::calc::RowCostingInputs in{Sheet(), Pub().ResourceTables, Pub().ProjectRecords.FeeRateSet,
+                                         Pub().ProjectRecords.ProjectProperties, factors};
+    const hyd::calc::RowCostOutcome last = hyd::calc::CostWorksheetRow(in, RowOf(102));
+    ASSERT_EQ(Pub().RowRateVector.UBound(), 20);
+    for (long i = 0; i <= 20; ++i) EXPECT_EQ(Pub().RowRateVector[i], last.rates[i]) << i;
+    EXPECT_EQ(Pub().RowRateVector[1], 0);  // off
+    EXPECT_EQ(Pub().RowRateVector[3], 8);  // the indirect rate of class 1
+  };
+  for (const char* run : {"the first", "from the kept costings", "afresh"}) {
+    SCOPED_TRACE(run);
+    if (std::string(run) == "afresh") ForgetWhatRunsKept();
+    RunF5();
+    expectLastRowsRates();
+  }
 }
 
 // Electricity unpriced: the machine 1023 is priced without it, 12 + 2 × 85 = 182. Either answer
@@ -936,6 +994,26 @@ TEST_F(CalculationRunTest, ACustomFeeFormulaReadsTheQuotaRowsLevelOfTheRun) {
   EXPECT_EQ(Amount(102), "25057.99");
   EXPECT_EQ(Sheet().TextMatrix(RowOf(101), col::Level), "");
   EXPECT_EQ(Sheet().TextMatrix(RowOf(102), col::Level), "");
+}
+
+// A formula reads an item's amount as the run has it: the sum the roll-up gave it in this run,
+// not the figure its cell held from the run before. Row 101 of 1500 m3 costs 24958.99 (by hand
+// above), the item's sum and so the "DJ" row's price "[100,15]"; at 1600 m3 every cost grows by
+// 16 / 15: 24958.993068552 × 16 / 15 = 26622.925939789 → 26622.93.
+TEST_F(CalculationRunTest, AFormulaReadsAnItemsSumOfTheRun) {
+  NewProject(1);
+  Insert(82, 100, {{col::Level, "1"}, {col::ItemNumber, "一"}, {col::Name, "土方工程"}});
+  Insert(100, 101, Quota("10001", "人工挖一般土方", "1500"));
+  Insert(101, 102, {{col::Name, "读项目"}, {col::RowKind, "DJ"}, {col::Quantity, "1"}, {col::QuotaCombination, "[100,15]"}});
+  RunF5();
+  EXPECT_EQ(Sheet().TextMatrix(RowOf(102), col::LibraryTag), "24958.99");
+  Sheet().SetTextMatrix(RowOf(101), col::Quantity, "1600");
+  RunF5();
+  EXPECT_EQ(Amount(101), "26622.93");
+  EXPECT_EQ(Amount(100), "26622.93");
+  EXPECT_EQ(Sheet().TextMatrix(RowOf(102), col::LibraryTag), "26622.93");
+  // The first run after 打开 finds the last run's sum in the item's cell.
+  ExpectHeldFiguresEndAsWritten({{"a quantity", [this] { Sheet().SetTextMatrix(RowOf(101), col::Quantity, "1700"); }}});
 }
 
 }  // namespace
