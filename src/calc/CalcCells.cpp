@@ -186,7 +186,7 @@ const ParsedComposition& ParsedCompositions::Of(std::string_view text) {
   return made->second;
 }
 
-void ParsedCompositions::NoteRow(int r, const ParsedComposition& composition) {
+void ParsedCompositions::NoteRowBeyond(int r, const ParsedComposition& composition) {
   if (r < 0) return;
   const auto at = static_cast<std::size_t>(r);
   if (at >= byRow_.size()) byRow_.resize(std::max(at + 1, 2 * byRow_.size()), nullptr);

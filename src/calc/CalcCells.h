@@ -154,9 +154,18 @@ class ParsedCompositions {
     }
     return Of(text);
   }
-  void NoteRow(int r, const ParsedComposition& composition);
+  // Inline, with room for `rows` rows made first (RoomForRows): the collection notes every
+  // quota row.
+  void NoteRow(int r, const ParsedComposition& composition) {
+    if (static_cast<std::size_t>(r) < byRow_.size()) byRow_[static_cast<std::size_t>(r)] = &composition;
+    else NoteRowBeyond(r, composition);
+  }
+  void RoomForRows(std::size_t rows) {
+    if (rows > byRow_.size()) byRow_.resize(rows, nullptr);
+  }
 
  private:
+  void NoteRowBeyond(int r, const ParsedComposition& composition);
   std::vector<const ParsedComposition*> byRow_;  // by worksheet row, nullptr none
   // Looked up by the cell's text in place, copied only when it is new.
   struct TextHash {

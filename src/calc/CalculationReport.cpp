@@ -1,6 +1,7 @@
 // The calculation report: the rows with problems, the amount of every chapter and summary row,
 // the bill check and the cost statistics; the rows that look empty go to the information box only.
 #include <string>
+#include <utility>
 
 #include "calc/CalcCells.h"
 #include "calc/CalculationRun.h"
@@ -99,7 +100,11 @@ ReportOutput ComposeCalculationReport(RunContext& run) {
   // it, no second copy); the information box the first of them and their count.
   const std::string& unpriced = run.state.UnpricedSection.Section(
       run.UnpricedRows, run.sheet, {run.cache, run.rowsFrom, run.rowsTakenFrom, run.versionAfterPasses});
-  ReportOutput out{head + unpriced + text,
+  // The report's room made at once: a long list is copied once.
+  std::string report;
+  report.reserve(head.size() + unpriced.size() + text.size());
+  report.append(head).append(unpriced).append(text);
+  ReportOutput out{std::move(report),
                    head + (run.UnpricedRows.size() > kUnpricedRowsInBox ? UnpricedRowsSection(run.UnpricedRows, run.sheet, kUnpricedRowsInBox)
                                                                         : unpriced) +
                        text};

@@ -29,13 +29,17 @@ class UnpricedReasons {
   // `kept`: the set is a kept costing's, which rows that lack the same share and which stays as it
   // is for the pass (the memo keeps a row's costing until the row comes again, in the next pass):
   // the one asked last is known by its address.
-  const SharedReason& Of(const UnpricedResources& unpriced, bool adjusted, bool kept) {
-    if (last_ && last_->first.adjusted == adjusted) {
-      if (kept && &unpriced == lastKept_) return last_->second;
-      if (last_->first.unpriced == unpriced) {
-        lastKept_ = kept ? &unpriced : nullptr;
-        return last_->second;
-      }
+  // Inline: a call a row that lacks a price, mostly for the set the row before lacked.
+  [[gnu::always_inline]] const SharedReason& Of(const UnpricedResources& unpriced, bool adjusted, bool kept) {
+    if (last_ && last_->first.adjusted == adjusted && kept && &unpriced == lastKept_) return last_->second;
+    return Find(unpriced, adjusted, kept);
+  }
+
+ private:
+  [[gnu::noinline]] const SharedReason& Find(const UnpricedResources& unpriced, bool adjusted, bool kept) {
+    if (last_ && last_->first.adjusted == adjusted && last_->first.unpriced == unpriced) {
+      lastKept_ = kept ? &unpriced : nullptr;
+      return last_->second;
     }
     lastKept_ = kept ? &unpriced : nullptr;
     Key key{unpriced, adjusted};
@@ -46,7 +50,6 @@ class UnpricedReasons {
     return last_->second;
   }
 
- private:
   struct Key {
     UnpricedResources unpriced;
     bool adjusted = false;
@@ -68,14 +71,54 @@ class UnpricedReasons {
   const UnpricedResources* lastKept_ = nullptr;  // the kept set last asked, when it was one
 };
 
+// A "DJ" row's unit price: its library tag, with the fees its substitution record adds, times
+// its quantity.
+void PrepareDJ(RunContext& run, int r) {
+  const FeeRateSet& fees = run.pub.ProjectRecords.FeeRateSet;
+  const grid::TextRef substitution = run.Text(r, col::QuotaSubstitution);
+  if (NumberOf(substitution) == 1) {
+    // Fees added to the bare unit price: new fee, profit and tax, the tax also on the profit.
+    const FieldList f(substitution, kQuotaRecordFields);
+    const double b = f.Value(5);
+    const double n = f.Value(2) == 1 ? fees.NewFeeRate : 0;
+    const double p = f.Value(3) == 1 ? fees.ProfitRate : 0;
+    const double t = f.Value(4) == 1 ? fees.TaxRate : 0;
+    run.SetNumber(r, col::LibraryTag, b * (1 + n / 100 + p / 100 + t / 100 + p * t / 10000));
+  }
+  run.SetNumber(r, col::BuildInstallCost, run.Value(r, col::Quantity) * run.Value(r, col::LibraryTag));
+  run.Set(r, col::UnitPrice, run.Text(r, col::LibraryTag));
+}
+
 // `deferUnitPrices`: the unit price of a quota row that the roll-up writes over in any case
 // (a quantity, no insurance row) is left to it, unless custom formulas evaluated as text, which
 // may read any cell, price the rows.
 void Prepare(RunContext& run, int r, bool deferUnitPrices) {
-  // A quota row's amount and price difference are written by the pricing pass right after.
-  const bool priced = run.Value(r, col::QuotaNumber) > 10000;
-  if (!priced) run.EmptyAmount(r, deferUnitPrices);  // written by the roll-up or the final pass where nothing reads it
   RunContext::RowNumbers* n = static_cast<std::size_t>(r) < run.cache.size() ? &run.cache[static_cast<std::size_t>(r)] : nullptr;
+  // The quota number once: nothing the preparation writes is read into it.
+  const double number = n && !n->unreadable ? n->quotaNumber : run.Value(r, col::QuotaNumber);
+  // A quota row's amount and price difference are written by the pricing pass right after.
+  const bool priced = number > 10000;
+  if (!priced) {
+    run.EmptyAmount(r, deferUnitPrices);  // written by the roll-up or the final pass where nothing reads it
+  } else if (n && !n->unreadable) {
+    // A quota row read through its numbers, its two cells at once: the preparation writes
+    // neither before it reads them (Set writes only the cell it is given).
+    const grid::RowTextsView cells = run.sheet.RowTexts(r);
+    const auto empty = [&cells](int c) {
+      return static_cast<std::size_t>(c) >= cells.size() || cells[static_cast<std::size_t>(c)].empty();
+    };
+    const bool noUnitPrice = empty(col::UnitPrice), noEstimateAmount = empty(col::EstimateAmount);
+    // Set writes only when the text changes: an empty cell, as nearly every row's is, is not
+    // handed to it.
+    if (deferUnitPrices && !n->dj && n->kind != 8001 && n->kind != 8002 && n->quantity != 0 && !noUnitPrice)
+      n->unitPriceOwed = true;
+    else if (!noUnitPrice)
+      run.Set(r, col::UnitPrice, "");
+    if (!noEstimateAmount) run.Set(r, col::EstimateAmount, "");
+    n->estimateAmountEmpty = true;
+    if (n->dj) PrepareDJ(run, r);
+    return;
+  }
   if (deferUnitPrices && priced && n && !n->unreadable && !n->dj && n->kind != 8001 && n->kind != 8002 && n->quantity != 0 &&
       !run.Text(r, col::UnitPrice).empty())
     n->unitPriceOwed = true;
@@ -86,21 +129,7 @@ void Prepare(RunContext& run, int r, bool deferUnitPrices) {
   if (!run.Text(r, col::EstimateAmount).empty()) run.Set(r, col::EstimateAmount, "");
   if (n) n->estimateAmountEmpty = true;
   if (!priced) run.Set(r, col::MaterialPriceDifference, "");
-  if (run.IsDJ(r)) {
-    const FeeRateSet& fees = run.pub.ProjectRecords.FeeRateSet;
-    const grid::TextRef substitution = run.Text(r, col::QuotaSubstitution);
-    if (NumberOf(substitution) == 1) {
-      // Fees added to the bare unit price: new fee, profit and tax, the tax also on the profit.
-      const FieldList f(substitution, kQuotaRecordFields);
-      const double b = f.Value(5);
-      const double n = f.Value(2) == 1 ? fees.NewFeeRate : 0;
-      const double p = f.Value(3) == 1 ? fees.ProfitRate : 0;
-      const double t = f.Value(4) == 1 ? fees.TaxRate : 0;
-      run.SetNumber(r, col::LibraryTag, b * (1 + n / 100 + p / 100 + t / 100 + p * t / 10000));
-    }
-    run.SetNumber(r, col::BuildInstallCost, run.Value(r, col::Quantity) * run.Value(r, col::LibraryTag));
-    run.Set(r, col::UnitPrice, run.Text(r, col::LibraryTag));
-  }
+  if (run.IsDJ(r)) PrepareDJ(run, r);
   if (run.Value(r, col::QuotaNumber) < 10000) {
     const std::string_view tag = TrimmedView(run.Text(r, col::LibraryTag));
     if (tag == "预算" || tag == "补充" || tag == "企业") run.Set(r, col::QuotaQuantity, "");
@@ -146,7 +175,10 @@ void RunPricingPass(RunContext& run) {
   ProjectRecords& records = pub.ProjectRecords;
   // Custom fee formulas are read once for the run, not once a row.
   std::optional<CompiledFeeFormulas> compiled;
-  if (records.FeeRateSet.CustomFormulaMode == 8) compiled.emplace(records.FeeRateSet);
+  if (records.FeeRateSet.CustomFormulaMode == 8) {
+    compiled.emplace(records.FeeRateSet);
+    compiled->defersResultText = true;  // written as the pass ends (owedRates)
+  }
   const bool deferUnitPrices = records.FeeRateSet.CustomFormulaMode != 8 ||
                                EveryFormulaCompiled(records.FeeRateSet, compiled ? &*compiled : nullptr);
   for (int r = 1; r < rows; ++r) Prepare(run, r, deferUnitPrices);
@@ -168,18 +200,23 @@ void RunPricingPass(RunContext& run) {
     run.FlushLevelMarks();  // the worksheet as the run has it, behind the message
     if (run.costingMessage) run.costingMessage(prompt);
   };
-  // Custom formulas may read any cell: the level marks are written as the rows are marked.
-  const bool deferLevelMarks = records.FeeRateSet.CustomFormulaMode != 8;
+  // Custom formulas evaluated as text may read any cell: the level marks are written before
+  // (beforeCellsRead), as before a message. Compiled ones read none.
+  const auto writeLevelMarks = [&run] { run.FlushLevelMarks(); };
   // Rows of one composition and kind under the same factors sum alike: each such walk once.
   CompositionWalks walks;
+  // The row numbers stay the cells' under custom formulas too: a formula writes no text (a cell
+  // it names is only coloured).
   const RowCostingInputs in{run.sheet,         pub.ResourceTables, records.FeeRateSet, records.ProjectProperties,
                             records.PriceAdjustment, &run.formulas,     message,            run.formulaMessage,
                             compiled ? &*compiled : nullptr, run.compositions, run.compositions ? &walks : nullptr,
-                            // Custom formulas may write cells the numbers were read from.
-                            records.FeeRateSet.CustomFormulaMode != 8 ? &run.cache : nullptr};
+                            &run.cache, writeLevelMarks};
   RowCostMemo& memo = run.state.RowCosts;
   memo.Begin(in);
-  if (memo.KeepsNone()) {
+  // Nothing kept when the pass begins (the first pass, or the memo forgot all): a row is kept
+  // only once it is costed, and each row comes once, so no row of this pass is found.
+  const bool findable = !memo.KeepsNone();
+  if (!findable) {
     std::size_t quotaRows = 0;
     for (const RunContext::RowNumbers& n : run.cache) quotaRows += n.quotaNumber > 10000 ? 1 : 0;
     memo.Reserve(quotaRows);
@@ -199,15 +236,20 @@ void RunPricingPass(RunContext& run) {
     scratch.MachineFactor = factorsOwed.machine;
     const RowCostingInputs again{run.sheet, pub.ResourceTables, records.FeeRateSet, records.ProjectProperties,
                                  scratch,   &run.formulas,      message,            run.formulaMessage,
-                                 in.compiledFormulas, in.compositions, in.walks};
+                                 in.compiledFormulas, in.compositions, in.walks, nullptr, writeLevelMarks};
     RowCostOutcome last;
     CostWorksheetRow(again, ratesOwed, last);
     pub.RowRateVector = last.rates;
   };
+  // The rates owed, then the result text of the last compiled formula the pass evaluated.
+  const auto payOwed = [&] {
+    payRates();
+    if (compiled) compiled->PayResultText(run.formulas.evaluatorResultText);
+  };
   struct AtEnd {
     const std::function<void()> pay;
     ~AtEnd() { pay(); }
-  } owedRates{payRates};
+  } owedRates{payOwed};
   for (int r = 1; r < rows; ++r) {
     pub.ProjectState.CostRow = r;
     const double number = run.Value(r, col::QuotaNumber);
@@ -218,7 +260,7 @@ void RunPricingPass(RunContext& run) {
     }
     if (number == 10000) continue;
 
-    run.MarkQuotaLevel(r, deferLevelMarks);
+    run.MarkQuotaLevel(r, true);
     run.state.UnreplacedMixCode = 0;
     const RowCostMemo::Factors factorsInForce{factors.LabourFactor, factors.MaterialFactor, factors.MachineFactor};
     messaged = false;
@@ -226,7 +268,7 @@ void RunPricingPass(RunContext& run) {
     // set the rows that lack the same share).
     const UnpricedResources* lacking = &out.unpriced;
     const bool trusted = sealed && run.cache[static_cast<std::size_t>(r)].unchanged;
-    if (const RowCostMemo::Outcome* kept = memo.Find(in, r, trusted)) {
+    if (const RowCostMemo::Outcome* kept = findable ? memo.Find(in, r, trusted) : nullptr) {
       // A row the last pass priced, as it was then: its costing gives what it gave.
       out.cost = kept->cost;
       out.unreplacedMixCode = kept->unreplacedMixCode;
@@ -247,7 +289,12 @@ void RunPricingPass(RunContext& run) {
       if (out.priced && !messaged && out.failedFormulas.empty()) k = memo.Keep(in, r, factorsInForce, out);
       if (k) lacking = &k->Unpriced();
       else memo.Forget(r);
-      pub.RowRateVector = out.rates;
+      // Handed over rather than copied: the next costing sets every rate of out anew (the
+      // program's vector has the shape the costing gives it, which no one else changes).
+      if (pub.RowRateVector.LBound() == out.rates.LBound() && pub.RowRateVector.UBound() == out.rates.UBound())
+        std::swap(pub.RowRateVector, out.rates);
+      else
+        pub.RowRateVector = out.rates;
       ratesOwed = -1;
     }
     pub.RowCostResult = out.cost;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <new>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/CalcCells.h"
@@ -42,24 +44,65 @@ constexpr std::string_view kRoadFeeFiles[] = {"sjwjb\\车船养路费\\浙江养
 
 double RoundCents(double x) { return vb::Int(x * 100 + 0.50001) / 100; }
 
-// Byte by byte in place: the rate cells hold a few characters, and nearly always the text the
-// scan would write.
-inline bool SameShortText(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (a[i] != b[i]) return false;
-  return true;
+// A rate text the scan writes, told in a cell by its length and two words: a rate cell holds a
+// few characters, and nearly always this text. Of a text of four to eight characters the words
+// are its first and last four, of a shorter one its first, middle and last character: together
+// every character, read without a byte past the text. A longer text is compared whole.
+class RateText {
+ public:
+  explicit RateText(std::string text) : text_(std::move(text)) { Words(text_, first_, last_); }
+  const std::string& Text() const { return text_; }
+  [[gnu::always_inline]] bool In(std::string_view cell) const {
+    if (cell.size() != text_.size()) return false;
+    if (cell.size() > 8) [[unlikely]] return cell == text_;
+    uint32_t first, last;
+    Words(cell, first, last);
+    return first == first_ && last == last_;
+  }
+
+ private:
+  [[gnu::always_inline]] static void Words(std::string_view t, uint32_t& first, uint32_t& last) {
+    const char* const p = t.data();
+    const std::size_t n = t.size();
+    if (n >= 4) {
+      std::memcpy(&first, p, 4);
+      std::memcpy(&last, p + n - 4, 4);
+    } else if (n > 0) {
+      first = static_cast<unsigned char>(p[0]) | static_cast<uint32_t>(static_cast<unsigned char>(p[n / 2])) << 8;
+      last = static_cast<unsigned char>(p[n - 1]);
+    } else {
+      first = last = 0;
+    }
+  }
+  std::string text_;
+  uint32_t first_ = 0, last_ = 0;
+};
+
+// Whether a library tag names the enterprise library, blanks around it aside. A tag of its six
+// bytes is the name itself, and a shorter one none: only a longer one is trimmed.
+inline bool IsEnterpriseTag(std::string_view tag) {
+  constexpr std::string_view kEnterprise = "企业";
+  if (tag.size() <= kEnterprise.size()) return tag.size() == kEnterprise.size() && std::memcmp(tag.data(), kEnterprise.data(), kEnterprise.size()) == 0;
+  return TrimmedView(tag) == kEnterprise;
 }
 
 // The texts of one row: taken at once where the grid has every column read, else cell by cell.
+// A view's data() may be null where it is empty.
 class RowReader {
  public:
+  // The last column the scan reads.
+  static constexpr std::size_t kLastColumn = std::max({col::QuotaNumber, col::FeeClass, col::RowKind, col::LibraryTag,
+                                                       col::MeasuresRate, col::SiteFundsRate, col::IndirectRate,
+                                                       col::QuotaComposition});
   RowReader(const grid::Grid& sheet, bool wide) : sheet_(sheet), wide_(wide) {}
   void Of(int r) {
     r_ = r;
     if (wide_) texts_ = sheet_.RowTexts(r);
+    every_ = wide_ && texts_.size() > kLastColumn;
   }
   [[gnu::always_inline]] std::string_view operator()(int c) const {
+    // Nearly every row holds a text for every column the scan reads.
+    if (every_) [[likely]] return texts_.Bare(static_cast<std::size_t>(c));
     if (!wide_) return sheet_.TextMatrix(r_, c);
     return static_cast<std::size_t>(c) < texts_.size() ? std::string_view(texts_[static_cast<std::size_t>(c)]) : std::string_view();
   }
@@ -70,6 +113,7 @@ class RowReader {
  private:
   const grid::Grid& sheet_;
   const bool wide_;
+  bool every_ = false;
   int r_ = 0;
   grid::RowTextsView texts_;
 };
@@ -151,15 +195,15 @@ class Collector {
     // A row found kept holds the rates it was given while the fee table is as it was then.
     const bool ratesStand = rows_.RatesOf(fees.FeeRateTable);
     // The three rate texts of each class, written once for all its rows.
-    std::vector<std::optional<std::array<std::string, 3>>> rateTexts(FeeRateSet::kMaxClass + 1);
+    std::vector<std::optional<std::array<RateText, 3>>> rateTexts(FeeRateSet::kMaxClass + 1);
     const auto writeRates = [&](long k) {
-      rateTexts[static_cast<std::size_t>(k)] =
-          std::array<std::string, 3>{NumberText(fees.FeeRateTable[FeeRateSet::MeasuresRateIndex(k)]),
-                                     NumberText(fees.FeeRateTable[FeeRateSet::SiteRateIndex(k)]),
-                                     NumberText(fees.FeeRateTable[FeeRateSet::IndirectRateIndex(k)])};
+      rateTexts[static_cast<std::size_t>(k)].emplace(
+          std::array<RateText, 3>{RateText(NumberText(fees.FeeRateTable[FeeRateSet::MeasuresRateIndex(k)])),
+                                  RateText(NumberText(fees.FeeRateTable[FeeRateSet::SiteRateIndex(k)])),
+                                  RateText(NumberText(fees.FeeRateTable[FeeRateSet::IndirectRateIndex(k)]))});
     };
-    const auto ratesOf = [&](long k) -> const std::array<std::string, 3>& {
-      std::optional<std::array<std::string, 3>>& texts = rateTexts[static_cast<std::size_t>(k)];
+    const auto ratesOf = [&](long k) -> const std::array<RateText, 3>& {
+      std::optional<std::array<RateText, 3>>& texts = rateTexts[static_cast<std::size_t>(k)];
       if (!texts) [[unlikely]] writeRates(k);
       return *texts;
     };
@@ -169,8 +213,7 @@ class Collector {
     std::vector<int32_t> walkOf;  // by the run's composition and kind: its walk, -1 not yet known
     // Every column the scan reads is in the grid: a row's texts are taken at once (again after a
     // write to the row, which may move them).
-    RowReader row(sheet_, sheet_.Cols() > std::max({col::QuotaNumber, col::FeeClass, col::RowKind, col::LibraryTag,
-                                                     col::IndirectRate, col::QuotaComposition}));
+    RowReader row(sheet_, static_cast<std::size_t>(sheet_.Cols()) > RowReader::kLastColumn);
     const auto write = [&](int r, int c, std::string_view t) {
       sheet_.SetTextMatrix(r, c, t);
       row.Of(r);
@@ -200,8 +243,15 @@ class Collector {
       *numbers = {};
       numbers = nullptr;
     };
+    // Every row read: its composition noted without the list growing row by row.
+    if (nothingKept) compositions_->RoomForRows(static_cast<std::size_t>(last) + 1);
+    std::size_t unknownLeft = 0;  // rows the scan left kUnknown
+    int untilProgress = 1;  // rows to the next report of the progress: rows 1, 257, 513 … and the last
     for (int r = 1; r <= last; ++r) {
-      if (in_.progress && (r % 256 == 1 || r == last)) in_.progress(r, last);
+      if (--untilProgress == 0 || r == last) [[unlikely]] {
+        if (in_.progress) in_.progress(r, last);
+        if (untilProgress == 0) untilProgress = 256;
+      }
       const int32_t kept = rows_.Found(r);
       const RowNumbers* n = nullptr;
       if (kept == CollectedRows::kNotQuota) {
@@ -238,10 +288,13 @@ class Collector {
               out_.problemRows.push_back(Name(r) + "  第" + std::to_string(r) + "行（取费类别超出0至35）");
               again = true;
             } else {
-              const std::array<std::string, 3>& rates = ratesOf(k);
+              const std::array<RateText, 3>& rates = ratesOf(k);
               constexpr int kRateColumns[] = {col::MeasuresRate, col::SiteFundsRate, col::IndirectRate};
-              for (std::size_t i = 0; i < 3; ++i)
-                if (!SameShortText(row(kRateColumns[i]), rates[i])) [[unlikely]] write(r, kRateColumns[i], rates[i]);
+              if (!(rates[0].In(row(kRateColumns[0])) && rates[1].In(row(kRateColumns[1])) &&
+                    rates[2].In(row(kRateColumns[2])))) [[unlikely]] {
+                for (std::size_t i = 0; i < 3; ++i)
+                  if (!rates[i].In(row(kRateColumns[i]))) write(r, kRateColumns[i], rates[i].Text());
+              }
             }
           }
         }
@@ -275,13 +328,16 @@ class Collector {
           found = w;
         }
         // An enterprise row's codes are walked again by every collection (EnterpriseResources).
-        if (TrimmedView(row(col::LibraryTag)) == "企业") again = true;
+        if (IsEnterpriseTag(row(col::LibraryTag))) again = true;
         rows_.SetFound(r, again ? CollectedRows::kUnknown : found);
+        unknownLeft += again;
       } catch (const vb::Error& e) {
         if (e.Number() == vb::kSubscriptOutOfRange) throw RowScanFailure{r};
         throw;
       }
     }
+    // Every row found what it found, or is left to be read again.
+    if (!in_.keepMarks && in_.collected) unknownLeft_ = unknownLeft;
     // The scan's writes (rates, compositions) touch none of the cells the numbers come from.
     if (numbers) numbers->version = sheet_.TextVersion();
     if (in_.progress) in_.progress(0, 0);
@@ -346,6 +402,7 @@ class Collector {
   // `scanned`: this collection scanned the rows, and a row it found kept is no enterprise row.
   std::vector<long> EnterpriseRowCodesNow(bool scanned) {
     std::vector<long> codes;
+    if (scanned && unknownLeft_ == 0) return codes;  // every row known, none of them an enterprise row
     for (int r = 1; r < sheet_.Rows(); ++r) {
       if (scanned && rows_.Found(r) != CollectedRows::kUnknown) continue;
       if (TrimmedView(sheet_.TextMatrix(r, col::LibraryTag)) != "企业") continue;
@@ -518,6 +575,9 @@ class Collector {
   CollectedRows& rows_;
   bool rowsStand_ = false;  // no row changed since the last collection
   bool scanned_ = false;    // the rows were scanned, and rows_ follows them
+  // The rows the scan left kUnknown, where rows_ holds what it found for every row (SIZE_MAX where
+  // it does not).
+  std::size_t unknownLeft_ = SIZE_MAX;
 };
 
 }  // namespace

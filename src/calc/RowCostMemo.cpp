@@ -23,20 +23,16 @@ constexpr int kCostedColumns[] = {col::Quantity,      col::FeeClass,         col
                                   col::FeeSwitches};
 
 std::vector<double> Copy(const vb::Array<double>& a) {
-  std::vector<double> v;
-  v.reserve(static_cast<std::size_t>(a.UBound() - a.LBound() + 1));
-  for (long i = a.LBound(); i <= a.UBound(); ++i) v.push_back(a[i]);
-  return v;
+  if (a.UBound() < a.LBound()) return {};
+  // The elements lie one after another: copied at once.
+  const double* const first = &a[a.LBound()];
+  return std::vector<double>(first, first + (a.UBound() - a.LBound() + 1));
 }
 
 bool Equal(const std::vector<double>& v, const vb::Array<double>& a) {
   if (static_cast<long>(v.size()) != a.UBound() - a.LBound() + 1) return false;
-  for (std::size_t i = 0; i < v.size(); ++i) {
-    const double x = a[a.LBound() + static_cast<long>(i)];
-    // Bit for bit: a price of -0 or NaN is not "the same" by ==.
-    if (std::memcmp(&x, &v[i], sizeof x) != 0) return false;
-  }
-  return true;
+  // Bit for bit, all at once: a price of -0 or NaN is not "the same" by ==.
+  return v.empty() || std::memcmp(&a[a.LBound()], v.data(), v.size() * sizeof(double)) == 0;
 }
 
 bool SameFactors(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -118,25 +114,23 @@ const RowCostMemo::Outcome* RowCostMemo::Keep(const RowCostingInputs& in, int32_
                                               const RowCostOutcome& out) {
   if (!open_ || row < 0 || static_cast<std::size_t>(row) >= index_.size()) return nullptr;
   int32_t& at = index_[static_cast<std::size_t>(row)];
+  // Most rows lack nothing; those that lack something mostly lack what the row before lacked.
+  std::shared_ptr<const UnpricedResources> unpriced;
+  if (!out.unpriced.Any()) {
+  } else if (lastUnpriced_ && *lastUnpriced_ == out.unpriced) {
+    unpriced = lastUnpriced_;
+  } else {
+    unpriced = lastUnpriced_ = std::make_shared<const UnpricedResources>(out.unpriced);
+  }
+  // Found by its stamp once the pass is sealed, not before (stamp 0): the pass may write its
+  // cells yet. A row costed for the first time (every row of a first pass) is made in its place.
   if (at < 0) {
     at = static_cast<int32_t>(kept_.size());
-    kept_.emplace_back();
+    return &kept_.emplace_back(factors, out, std::move(unpriced), pass_).outcome;
   }
-  Kept& k = kept_[static_cast<std::size_t>(at)];
-  k.forgotten = false;
-  // Found by its stamp once the pass is sealed, not before: the pass may write its cells yet.
-  k.stamp = 0;
-  k.pass = pass_;
-  k.factors = factors;
-  k.outcome.cost = out.cost;
-  k.outcome.unreplacedMixCode = out.unreplacedMixCode;
-  k.outcome.hasZeroQuantityTotal = out.zeroQuantityInstallTotal.has_value();
-  k.outcome.zeroQuantityInstallTotal = out.zeroQuantityInstallTotal.value_or(0);
-  // Most rows lack nothing; those that lack something mostly lack what the row before lacked.
-  if (!out.unpriced.Any()) k.outcome.unpriced.reset();
-  else if (lastUnpriced_ && *lastUnpriced_ == out.unpriced) k.outcome.unpriced = lastUnpriced_;
-  else k.outcome.unpriced = lastUnpriced_ = std::make_shared<const UnpricedResources>(out.unpriced);
-  return &k.outcome;
+  Kept& kept = kept_[static_cast<std::size_t>(at)];
+  kept = Kept(factors, out, std::move(unpriced), pass_);
+  return &kept.outcome;
 }
 
 bool RowCostMemo::Usable(const RowCostingInputs& in) const {

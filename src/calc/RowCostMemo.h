@@ -85,6 +85,13 @@ class RowCostMemo {
     bool operator==(const Shared&) const = default;
   };
   struct Kept {
+    Kept() = default;
+    // Row costed with `factors` into out in pass `pass`, not yet sealed; made in its place.
+    Kept(Factors f, const RowCostOutcome& out, std::shared_ptr<const UnpricedResources> lacking, uint32_t inPass)
+        : factors(f),
+          outcome{out.cost, out.unreplacedMixCode, out.zeroQuantityInstallTotal.has_value(),
+                  out.zeroQuantityInstallTotal.value_or(0), std::move(lacking)},
+          pass(inPass) {}
     Factors factors;
     Outcome outcome;
     // The row's stamp when a pass that costed or found it was sealed; 0 none yet.

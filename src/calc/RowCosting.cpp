@@ -32,7 +32,10 @@ namespace col = worksheet_columns;
 struct CostingFailure {};
 
 // The fee classes whose indirect fee is charged on labour.
-bool IsLabourBasedClass(double feeClass) { return feeClass == 4 || feeClass == 9 || feeClass == 14; }
+bool IsLabourBasedClass(double feeClass) {
+  // Most rows' classes lie outside 4 to 14: one comparison each.
+  return feeClass >= 4 && feeClass <= 14 && (feeClass == 4 || feeClass == 9 || feeClass == 14);
+}
 
 // Codes a composition or an override may name: the resource tables' bounds.
 int32_t ResourceCodeOf(double value) {
@@ -49,6 +52,26 @@ void NoteOnce(std::vector<int>& codes, int c) {
   if (std::find(codes.begin(), codes.end(), c) == codes.end()) codes.push_back(c);
 }
 
+// Section factors bit for bit.
+bool SameWalkFactor(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+}  // namespace
+
+inline const CompositionWalks::Walked* CompositionWalks::Find(const Key& key) const {
+  const std::size_t i = key.composition->Index();
+  if (i >= byComposition_.size()) return nullptr;
+  for (const Entry& e : byComposition_[i]) {
+    // The factors bit for bit: a -0 or a NaN is not "the same" by ==.
+    if (e.key.composition == key.composition && e.key.adjusted == key.adjusted &&
+        SameWalkFactor(e.key.materialFactor, key.materialFactor) && SameWalkFactor(e.key.machineFactor, key.machineFactor))
+      return &e.walked;
+  }
+  return nullptr;
+}
+
+
+namespace {
+
 class RowCoster {
  public:
   RowCoster(const RowCostingInputs& in, int32_t row, RowCostOutcome& out)
@@ -61,46 +84,32 @@ class RowCoster {
     const FeeRateSet& fees = in_.fees;
     const double stage = in_.properties.StageCoefficient;
     // The row's texts at once for what is read before the fee chain (the caller checked the row
-    // and the columns).
+    // and the columns); the cells read before the first message can show, into locals at once.
     cells_ = sheet_.RowTexts(row_);
     readCells_ = true;
+    const std::size_t columns = cells_.size();
+    const auto cell = [&](int c) {
+      return static_cast<std::size_t>(c) < columns ? cells_[static_cast<std::size_t>(c)] : grid::TextRef();
+    };
+    const std::string_view measures = cell(col::MeasuresRate), site = cell(col::SiteFundsRate),
+                           indirect = cell(col::IndirectRate), switches = cell(col::FeeSwitches),
+                           feeClassText = cell(col::FeeClass), overrides = cell(col::PriceOverrides),
+                           quotaQuantity = cell(col::QuotaQuantity);
 
     // Rates, then the row's fee switches.
-    R[1] = Value(col::MeasuresRate);
-    R[2] = Value(col::SiteFundsRate);
-    R[3] = Value(col::IndirectRate);
+    R[1] = NumberOf(measures);
+    R[2] = NumberOf(site);
+    R[3] = NumberOf(indirect);
     R[4] = fees.NewFeeRate;
     R[5] = fees.ProfitRate;
     R[6] = fees.TaxRate;
     R[7] = stage;
-    const std::string_view switches = Text(col::FeeSwitches);
-    if (NumberOf(switches) == 222) {
-      const FieldList f(switches, kFields20);
-      for (int i = 1; i <= 7; ++i) {
-        if (f.Value(i + 1) == 0) R[i] = 0;
-      }
-      if (f.Blank(8) || !f.Blank(13)) R[7] = stage;
-      else if (f.Value(8) == 0) R[7] = 1;
-    }
-    const double feeClass = Value(col::FeeClass);
+    if (!switches.empty() && NumberOf(switches) == 222) ApplySwitches(switches, stage, R);
+    const double feeClass = NumberOf(feeClassText);
     const bool labourBased = IsLabourBasedClass(feeClass);
 
     // Price overrides: kept aside, never written into the tables.
-    const std::string_view overrides = Text(col::PriceOverrides);
-    if (!overrides.empty()) {
-      const FieldList f(overrides, kLongRecordFields);
-      bool applied = false;
-      for (int k = 1; k <= 199; k += 2) {
-        const int32_t c = ResourceCodeOf(f.Value(k));
-        if (c == 0) {
-          if (applied) break;
-          continue;
-        }
-        Require(c >= 1);
-        overlay_.emplace_back(c, f.Value(k + 1));
-        applied = true;
-      }
-    }
+    if (!overrides.empty()) KeepOverrides(overrides);
 
     // r is as CostWorksheetRow emptied it: nothing before here writes it.
     PriceAdjustment& factors = in_.factors;
@@ -108,7 +117,7 @@ class RowCoster {
     if (factors.MaterialFactor == 0) factors.MaterialFactor = 1.0;
     if (factors.MachineFactor == 0) factors.MachineFactor = 1.0;
 
-    double N = Value(col::QuotaQuantity);
+    double N = NumberOf(quotaQuantity);
     if (N == 0) {
       Message("定额为 " + Text(col::Name) + " " + Text(col::QuotaNumber) + " 的单位为零，" + "现按100计算。" +
               "\r\n \r\n" + "请删除该定额号，然后再添加试试。（" + "第" + RowText() + " 行）");
@@ -138,7 +147,8 @@ class RowCoster {
     UnpricedResources& unpriced = out_.unpriced;
 
     unpriced.noResources = !sums.anyResource;
-    unpriced.noFeeClass = IsBlankText(Text(col::FeeClass));
+    // The fee class as read above unless a message showed since (the cells are then read anew).
+    unpriced.noFeeClass = IsBlankText(readCells_ ? grid::TextRef(feeClassText) : Text(col::FeeClass));
 
     r.RowLabourCost = L * Q * factors.LabourFactor / N;
     r.RowMaterialCost = M * Q * factors.MaterialFactor / N;
@@ -155,7 +165,7 @@ class RowCoster {
       r.RowMeasuresFee = Formula(3);
       r.RowSiteFee = r.RowDirectWorksCost * R[2] / 100;
       r.RowDirectCost = r.RowMeasuresFee + r.RowDirectWorksCost + r.RowSiteFee;
-      if (IsBlankText(fees.CustomFormulas[7])) r.RowIndirectFee = 0;
+      if (Blank(7)) r.RowIndirectFee = 0;
       else r.RowIndirectFee = labourBased ? r.RowLabourCost * R[3] / 100 : Formula(7);
       if (charged) {
         r.RowNewFee = (r.RowIndirectFee + r.RowDirectCost) * R[4] / 100;
@@ -195,10 +205,40 @@ class RowCoster {
     if (quantity == 0) out_.zeroQuantityInstallTotal = r.RowInstallTotal;
   }
 
-  // The result text of the last compiled formula evaluated, where the evaluator leaves it.
+  // The fee switches of a row whose switches record begins with 222: the fees it turns off, and
+  // the stage coefficient it keeps or drops.
+  [[gnu::noinline]] static void ApplySwitches(std::string_view switches, double stage, double* R) {
+    const FieldList f(switches, kFields20);
+    for (int i = 1; i <= 7; ++i) {
+      if (f.Value(i + 1) == 0) R[i] = 0;
+    }
+    if (f.Blank(8) || !f.Blank(13)) R[7] = stage;
+    else if (f.Value(8) == 0) R[7] = 1;
+  }
+
+  // The row's price overrides into the overlay, in their order.
+  [[gnu::noinline]] void KeepOverrides(std::string_view overrides) {
+    const FieldList f(overrides, kLongRecordFields);
+    bool applied = false;
+    for (int k = 1; k <= 199; k += 2) {
+      const int32_t c = ResourceCodeOf(f.Value(k));
+      if (c == 0) {
+        if (applied) break;
+        continue;
+      }
+      Require(c >= 1);
+      overlay_.emplace_back(c, f.Value(k + 1));
+      applied = true;
+    }
+  }
+
+  // The result text of the last compiled formula evaluated, where the evaluator leaves it, or owed
+  // where the caller writes it once it is done.
   void LeaveResultText() {
     if (!pendingResult_) return;
-    vb::AssignStrTrim(*pendingResult_, in_.formulas->evaluatorResultText);
+    const CompiledFeeFormulas* compiled = in_.compiledFormulas;
+    if (compiled && compiled->defersResultText) compiled->resultOwed = *pendingResult_;
+    else vb::AssignStrTrim(*pendingResult_, in_.formulas->evaluatorResultText);
     pendingResult_.reset();
   }
 
@@ -234,10 +274,15 @@ class RowCoster {
       sums.anyResource = w->anyResource;
       out_.cost.PriceDifferenceLineCount = w->priceDifferenceLines;
       out_.unreplacedMixCode = w->unreplacedMixCode;
-      if (!w->placeholders.empty()) out_.unpriced.placeholders = w->placeholders;
-      if (!w->zeroPriced.empty()) out_.unpriced.zeroPriced = w->zeroPriced;
+      if (!w->placeholders.empty()) [[unlikely]] out_.unpriced.placeholders = w->placeholders;
+      if (!w->zeroPriced.empty()) [[unlikely]] out_.unpriced.zeroPriced = w->zeroPriced;
       return;
     }
+    WalkAndKeep(f, adjusted, sums, key);
+  }
+  // The first row of its composition, kind and factors (out of line: once a handful of rows).
+  [[gnu::noinline]] void WalkAndKeep(const ParsedComposition& f, bool adjusted, Sums& sums,
+                                     const CompositionWalks::Key& key) {
     Walk(f, f.EmptyHead(), adjusted, sums);
     // A walk that failed has thrown: only whole walks are kept.
     in_.walks->Keep(key, {sums.L, sums.M, sums.S, sums.J, sums.D, sums.anyResource, out_.cost.PriceDifferenceLineCount,
@@ -333,30 +378,46 @@ class RowCoster {
     return res_.ResourceBudgetPrice[c];
   }
 
+  // Custom formula k of the run, compiled (its text is not blank), or nothing.
+  const CompiledFeeFormula* Compiled(int k) const {
+    if (!in_.compiledFormulas) return nullptr;
+    const std::optional<CompiledFeeFormula>& f = in_.compiledFormulas->formulas[static_cast<std::size_t>(k)];
+    return f ? &*f : nullptr;
+  }
+  bool Blank(int k) const { return !Compiled(k) && IsBlankText(in_.fees.CustomFormulas[k]); }
+
   // The value of custom formula k, evaluated on the members as they stand; 0 when blank.
   double Formula(int k) {
-    const std::string& text = in_.fees.CustomFormulas[k];
-    // A formula compiled is not blank: its text is the compiled one's, trimmed.
-    const std::optional<CompiledFeeFormula>* compiled =
-        in_.compiledFormulas ? &in_.compiledFormulas->formulas[static_cast<std::size_t>(k)] : nullptr;
-    const bool current = compiled && *compiled && (*compiled)->Source() == TrimmedView(text);
-    if (!current && IsBlankText(text)) return 0;
-    Require(in_.formulas != nullptr);
-    const CustomFormulaServices& s = *in_.formulas;
-    s.state.FormulaContextRow = row_;
-    if (current) {
+    const CompiledFeeFormula* compiled = Compiled(k);
+    if (compiled && in_.formulas) {
+      in_.formulas->state.FormulaContextRow = row_;
       FeeReadBacks& reads = in_.compiledFormulas->readBacks;
-      if (const std::optional<double> value = (*compiled)->Evaluate(out_.cost, out_.rates, reads)) {
+      if (const std::optional<double> value = compiled->Evaluate(out_.cost, out_.rates, reads)) {
         // The result goes through its text, as the evaluator hands it over; the text itself is
         // written once the row is done or another way reads it (LeaveResultText), as the next
         // formula's result would replace it.
         pendingResult_ = *value;
         const double read = TrimmedTextValue(*value);
-        reads.Remember(read);  // the next formulas name it again
+        reads.Remember(read, in_.compiledFormulas->resultTokens[static_cast<std::size_t>(k)]);  // named next
         return read;
       }
     }
+    return FormulaAsText(k, compiled != nullptr);
+  }
+
+  // Formula k evaluated as text (`compiled`: it is not blank). Apart from Formula, which most
+  // rows leave compiled, so that its way needs no more registers than its own.
+  [[gnu::noinline]] double FormulaAsText(int k, bool compiled) {
+    if (!compiled && IsBlankText(in_.fees.CustomFormulas[k])) return 0;
+    Require(in_.formulas != nullptr);
+    const CustomFormulaServices& s = *in_.formulas;
+    s.state.FormulaContextRow = row_;
+    // The result texts of the rows before are written first, as they stood, and the cells left
+    // unwritten, which the tokens may name.
     LeaveResultText();
+    if (in_.compiledFormulas) in_.compiledFormulas->PayResultText(s.evaluatorResultText);
+    if (in_.beforeCellsRead) in_.beforeCellsRead();
+    const std::string& text = in_.fees.CustomFormulas[k];
     FormulaContext ctx{in_.sheet, s.records, s.state, s.costTotals, out_.cost, out_.rates,
                        res_.ResourceBudgetPrice[1], s.feeAmountDecimals, in_.formulaMessage};
     s.records.LineBuffer = std::string(TrimmedView(text));
@@ -381,25 +442,11 @@ class RowCoster {
 
 namespace {
 
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
 // The walks a composition keeps at most: beyond them (a quota under many items of their own
 // factors) the rows are walked as they come.
 constexpr std::size_t kWalksKept = 8;
 
 }  // namespace
-
-const CompositionWalks::Walked* CompositionWalks::Find(const Key& key) const {
-  const std::size_t i = key.composition->Index();
-  if (i >= byComposition_.size()) return nullptr;
-  for (const Entry& e : byComposition_[i]) {
-    // The factors bit for bit: a -0 or a NaN is not "the same" by ==.
-    if (e.key.composition == key.composition && e.key.adjusted == key.adjusted &&
-        SameBits(e.key.materialFactor, key.materialFactor) && SameBits(e.key.machineFactor, key.machineFactor))
-      return &e.walked;
-  }
-  return nullptr;
-}
 
 void CompositionWalks::Keep(const Key& key, Walked walked) {
   const std::size_t i = key.composition->Index();
@@ -408,11 +455,26 @@ void CompositionWalks::Keep(const Key& key, Walked walked) {
   if (entries.size() < kWalksKept) entries.push_back({key, std::move(walked)});
 }
 
+// The member each custom formula's result becomes in the costing (RowCoster::Run).
+constexpr std::pair<int, double RowCostResult::*> kFormulaResults[] = {{3, &RowCostResult::RowMeasuresFee},
+                                                                       {7, &RowCostResult::RowIndirectFee},
+                                                                       {9, &RowCostResult::RowProfit},
+                                                                       {10, &RowCostResult::RowTax},
+                                                                       {12, &RowCostResult::RowInstallTotal}};
+
 CompiledFeeFormulas::CompiledFeeFormulas(const FeeRateSet& fees) {
+  resultTokens.fill(-1);
+  for (const auto& [k, member] : kFormulaResults) resultTokens[static_cast<std::size_t>(k)] = FeeTokenOfMember(member);
   for (long k = 0; k < static_cast<long>(formulas.size()) && k <= fees.CustomFormulas.UBound(); ++k) {
     const std::string& text = fees.CustomFormulas[k];
     if (!IsBlankText(text)) formulas[static_cast<std::size_t>(k)] = CompiledFeeFormula::Compile(TrimmedView(text));
   }
+}
+
+void CompiledFeeFormulas::PayResultText(std::string& resultText) const {
+  if (!resultOwed) return;
+  vb::AssignStrTrim(*resultOwed, resultText);
+  resultOwed.reset();
 }
 
 bool EveryFormulaCompiled(const FeeRateSet& fees, const CompiledFeeFormulas* compiled) {

@@ -55,13 +55,25 @@ struct CustomFormulaServices {
 };
 
 // The custom formulas of one calculation, each compiled once (CompiledFeeFormula). A formula
-// that did not compile, or whose text is no longer the one compiled, is evaluated as text.
+// that did not compile is evaluated as text. Made for one calculation or one table, which write
+// no fee formula: each compiled one is the present text's for as long as it is used.
 struct CompiledFeeFormulas {
   explicit CompiledFeeFormulas(const FeeRateSet& fees);
   // By CustomFormulas index; nothing where the formula is blank or did not compile.
   std::array<std::optional<CompiledFeeFormula>, 16> formulas;
   // The values their evaluations read back, kept for this calculation alone.
   mutable FeeReadBacks readBacks;
+  // By CustomFormulas index, the fee token of the member the formula's result becomes, or -1.
+  std::array<int, 16> resultTokens;
+
+  // Set by a caller that writes the evaluator's result text itself once it is done (PayResultText):
+  // then the text of the last compiled result is kept owed across rows rather than written after
+  // every row, each writing the one before over. A formula evaluated as text writes what is owed
+  // first, as the rows before it would have.
+  bool defersResultText = false;
+  mutable std::optional<double> resultOwed;
+  // Writes the owed result text, if any.
+  void PayResultText(std::string& resultText) const;
 };
 
 // Every custom formula of `fees` that is not blank compiled from its present text: the costing
@@ -90,6 +102,9 @@ struct RowCostingInputs {
   // The numbers of the worksheet's rows as the pass keeps them current (RunContext::cache), when
   // nothing but the pass writes the cells: a row's quantity and kind are taken from there.
   const std::vector<RowNumbers>* numbers = nullptr;
+  // Called before a custom formula is evaluated as text, which may read any cell: a caller that
+  // leaves cells unwritten for a while writes them. May be empty.
+  std::function<void()> beforeCellsRead;
 };
 
 // The resources a row's costing counted at 0, whose cost the row therefore lacks.
@@ -146,8 +161,8 @@ class CompositionWalks {
     int unreplacedMixCode = 0;
     std::vector<int> placeholders, zeroPriced;
   };
-  // The walk kept for `key`, or nothing.
-  const Walked* Find(const Key& key) const;
+  // The walk kept for `key`, or nothing (inline where the costing asks it, row after row).
+  inline const Walked* Find(const Key& key) const;
   void Keep(const Key& key, Walked walked);
 
  private:

@@ -165,33 +165,66 @@ void RunContext::LoadRowCache() {
   }
 }
 
-void ReadRowNumbers(const grid::RowTextsView& cells, RowNumbers& n) {
+namespace {
+
+// FeeClassInUse of a fee class cell, the commonest texts in place: one or two digits.
+[[gnu::always_inline]] inline int16_t FeeClassOf(std::string_view text) {
+  const unsigned a = text.empty() ? 10u : static_cast<unsigned>(static_cast<unsigned char>(text[0])) - '0';
+  if (a <= 9) {
+    if (text.size() == 1) return static_cast<int16_t>(a);
+    const unsigned b = static_cast<unsigned>(static_cast<unsigned char>(text[1])) - '0';
+    if (text.size() == 2 && b <= 9) {
+      const unsigned k = a * 10 + b;
+      return k <= static_cast<unsigned>(FeeRateSet::kMaxClass) ? static_cast<int16_t>(k) : int16_t{0};
+    }
+  }
+  return FeeClassInUse(text);
+}
+
+// A row's numbers from its texts: `kEvery`, the row holds a text for every column read (nearly
+// every row does), so none is looked for past the row's texts. Throws where a number is beyond a
+// double.
+template <bool kEvery>
+[[gnu::always_inline]] inline void ReadEveryNumber(const grid::RowTextsView& cells, RowNumbers& n) {
   // A row may hold fewer than the grid's columns (the rest empty).
   const auto text = [&cells](int c) -> std::string_view {
-    return static_cast<std::size_t>(c) < cells.size() ? std::string_view(cells[static_cast<std::size_t>(c)]) : std::string_view();
+    if constexpr (kEvery) return cells.Bare(static_cast<std::size_t>(c));
+    return static_cast<std::size_t>(c) < cells.size() ? cells.Bare(static_cast<std::size_t>(c)) : std::string_view();
   };
+  n.fixedBlank = IsBlankText(text(col::Fixed));
+  n.itemNumberBlank = IsBlankText(text(col::ItemNumber));
+  n.nameBlank = IsBlankText(text(col::Name));
+  const std::string_view level = text(col::Level), quota = text(col::QuotaNumber), kind = text(col::RowKind);
+  n.levelBlank = IsBlankText(level);
+  n.quotaBlank = IsBlankText(quota);
+  n.dj = TrimmedView(kind) == "DJ";
+  n.level = level.empty() ? 0 : NumberOf(level);
+  n.quotaNumber = quota.empty() ? 0 : NumberOf(quota);
+  n.quantity = NumberOf(text(col::Quantity));
+  n.feeClass = FeeClassOf(text(col::FeeClass));
+  n.rowId = NumberOf(text(col::RowId));
+  n.idValid = n.rowId > -2147483648.5 && n.rowId < 2147483647.5;
+  // A whole identifier, as nearly every one is, is its own rounding.
+  const int32_t whole = n.idValid ? static_cast<int32_t>(n.rowId) : 0;
+  n.id = !n.idValid ? 0 : whole == n.rowId ? whole : WholeNumber(n.rowId);
+  n.kind = kind.empty() ? 0 : NumberOf(kind);
+  const std::string_view amount = text(col::BuildInstallCost);
+  n.amount = amount.empty() ? 0 : NumberOf(amount);
+}
+
+constexpr std::size_t kLastReadColumn = *std::max_element(std::begin(kCachedColumns), std::end(kCachedColumns));
+
+}  // namespace
+
+void ReadRowNumbers(const grid::RowTextsView& cells, RowNumbers& n) {
   try {
     // Every column in one go; a row with a number beyond a double is read column by column.
-    n.fixedBlank = IsBlankText(text(col::Fixed));
-    n.itemNumberBlank = IsBlankText(text(col::ItemNumber));
-    n.nameBlank = IsBlankText(text(col::Name));
-    const std::string_view level = text(col::Level), quota = text(col::QuotaNumber), kind = text(col::RowKind);
-    n.levelBlank = IsBlankText(level);
-    n.quotaBlank = IsBlankText(quota);
-    n.dj = TrimmedView(kind) == "DJ";
-    n.level = level.empty() ? 0 : NumberOf(level);
-    n.quotaNumber = quota.empty() ? 0 : NumberOf(quota);
-    n.quantity = NumberOf(text(col::Quantity));
-    n.feeClass = FeeClassInUse(text(col::FeeClass));
-    n.rowId = NumberOf(text(col::RowId));
-    n.idValid = n.rowId > -2147483648.5 && n.rowId < 2147483647.5;
-    // A whole identifier, as nearly every one is, is its own rounding.
-    const int32_t whole = n.idValid ? static_cast<int32_t>(n.rowId) : 0;
-    n.id = !n.idValid ? 0 : whole == n.rowId ? whole : WholeNumber(n.rowId);
-    n.kind = kind.empty() ? 0 : NumberOf(kind);
-    const std::string_view amount = text(col::BuildInstallCost);
-    n.amount = amount.empty() ? 0 : NumberOf(amount);
+    if (cells.size() > kLastReadColumn) [[likely]] ReadEveryNumber<true>(cells, n);
+    else ReadEveryNumber<false>(cells, n);
   } catch (const vb::Error&) {
+    const auto text = [&cells](int c) -> std::string_view {
+      return static_cast<std::size_t>(c) < cells.size() ? std::string_view(cells[static_cast<std::size_t>(c)]) : std::string_view();
+    };
     n = RowNumbers{};
     for (int c : kCachedColumns) RefreshOrMark(n, c, text(c));
   }
@@ -405,7 +438,7 @@ void RunContext::AddUnpriced(int r, const SharedReason& reason) {
     static_cast<void>(sheet.TextMatrix(r, col::Name));
     static_cast<void>(sheet.TextMatrix(r, col::QuotaNumber));
   }
-  UnpricedRows.push_back({r, r, reason});
+  UnpricedRows.emplace_back(r, r, reason);
 }
 
 void RunContext::RemoveRow(int r) {

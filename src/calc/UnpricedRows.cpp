@@ -188,19 +188,21 @@ bool UnpricedRowsSectionKept::Holds(const std::vector<UnpricedRow>& rows, const 
     const auto at = static_cast<std::size_t>(now.at);
     if (now.row != was.row || at >= known.numbers.size() || !known.numbers[at].unchanged) return false;
     if (known.from.empty() ? now.at != was.at : at >= known.from.size() || known.from[at] != was.at) return false;
-    const std::string& reason = now.reason.Text();
     // Rows that lack the same share one text: compared once for a run of them.
-    if (i > 0 && &reason == &rows[i - 1].reason.Text() && &was.reason.Text() == &rows_[i - 1].reason.Text()) continue;
-    if (reason != was.reason.Text()) return false;
+    if (i > 0 && now.reason.SharedWith(rows[i - 1].reason) && was.reason.SharedWith(rows_[i - 1].reason)) continue;
+    if (now.reason.Text() != was.reason.Text()) return false;
   }
   return true;
 }
 
 const std::string& UnpricedRowsSectionKept::Section(const std::vector<UnpricedRow>& rows, const grid::Grid& sheet,
                                                     const Rows& known) {
-  if (!Holds(rows, known)) text_ = UnpricedRowsSection(rows, sheet);
+  const bool holds = Holds(rows, known);
+  if (!holds) text_ = UnpricedRowsSection(rows, sheet);
   version_ = known.version;
-  rows_ = rows;
+  // Rows that hold, where they stood, are the kept ones (each reason the same text, whichever
+  // copy of it): only rows written anew or moved are taken.
+  if (!holds || !known.from.empty()) rows_ = rows;
   return text_;
 }
 

@@ -25,6 +25,8 @@ class SharedReason {
   SharedReason(std::string text) : text_(std::make_shared<const std::string>(std::move(text))) {}
   SharedReason(const char* text) : SharedReason(std::string(text)) {}
   const std::string& Text() const { return text_ ? *text_ : kNone; }
+  // The same text, shared: two reasons made from one.
+  bool SharedWith(const SharedReason& other) const { return text_ == other.text_; }
 
  private:
   static inline const std::string kNone;

@@ -297,6 +297,7 @@ void CompiledFeeFormula::Lay(const std::vector<Token>& tokens) {
   try {
     emit.Sum(0, static_cast<int>(tokens.size()), 1);
     stack_ = emit.Deepest();
+    program_.push_back({Op::kEnd});
     // Deeper than Evaluate's own stack: the text way evaluates it.
     if (stack_ > kStack) program_.clear();
   } catch (const Unreproduced&) {
@@ -318,46 +319,53 @@ std::optional<double> CompiledFeeFormula::Evaluate(const RowCostResult& cost, co
     const std::size_t count = slots_.size();
     for (std::size_t k = 0; k < count; ++k) {
       // Every value is added or multiplied in somewhere, and an infinite one fails there.
-      if (!reads.SlotValue(slots[k].Of(cost, rates), values[k])) return std::nullopt;
+      if (!reads.TokenValue(slots[k].token, slots[k].Of(cost, rates), values[k])) return std::nullopt;
     }
     double* top = stack;  // one past the last value
-    for (const Op *step = program_.data(), *end = step + program_.size(); step != end; ++step) {
-      const Op& op = *step;
-      double r;
-      switch (op.code) {
-        case Op::kSlot: *top++ = values[op.slot]; continue;
-        case Op::kNumber: *top++ = op.value; continue;
-        case Op::kZero: *top++ = 0; continue;
-        case Op::kPlusZero: top[-1] = 0 + top[-1]; continue;  // finite already
-        case Op::kNegate: top[-1] = -top[-1]; continue;
-        case Op::kAdd: --top; r = top[-1] + *top; break;
-        case Op::kMul: --top; r = top[-1] * *top; break;
-        case Op::kDiv:
-          --top;
-          if (*top == 0) return std::nullopt;
-          r = top[-1] / *top;
-          break;
-        case Op::kPow: --top; r = vb::Pow(top[-1], *top); break;
-        case Op::kAddSlot: r = top[-1] + values[op.slot]; break;
-        case Op::kMulSlot: r = top[-1] * values[op.slot]; break;
-        case Op::kDivSlot:
-          if (values[op.slot] == 0) return std::nullopt;
-          r = top[-1] / values[op.slot];
-          break;
-        case Op::kPowSlot: r = vb::Pow(top[-1], values[op.slot]); break;
-        case Op::kAddNumber: r = top[-1] + op.value; break;
-        case Op::kMulNumber: r = top[-1] * op.value; break;
-        case Op::kDivNumber:
-          if (op.value == 0) return std::nullopt;
-          r = top[-1] / op.value;
-          break;
-        case Op::kPowNumber: r = vb::Pow(top[-1], op.value); break;
-        default: return std::nullopt;
-      }
-      if (!std::isfinite(r)) return std::nullopt;
-      top[-1] = r;
-    }
-    return stack[0];
+    // Each step goes straight on to the next one's code (the program ends in kEnd): no loop, no
+    // range check of the code.
+    static const void* const kCode[] = {
+        &&slot,    &&number,    &&zero,      &&plusZero,  &&negate,    &&add,       &&mul,
+        &&div,     &&pow,       &&addSlot,   &&mulSlot,   &&divSlot,   &&powSlot,   &&addNumber,
+        &&mulNumber, &&divNumber, &&powNumber, &&end};
+    static_assert(sizeof kCode / sizeof kCode[0] == Op::kEnd + 1);
+    const Op* step = program_.data();
+    double r;
+#define HYD_NEXT goto* kCode[(++step)->code]
+// The result of an operation on the top of the stack: finite, or the evaluation fails.
+#define HYD_PUT(x)                                \
+  r = (x);                                        \
+  if (!std::isfinite(r)) return std::nullopt;     \
+  top[-1] = r;                                    \
+  HYD_NEXT
+    goto* kCode[step->code];
+  slot: *top++ = values[step->slot]; HYD_NEXT;
+  number: *top++ = step->value; HYD_NEXT;
+  zero: *top++ = 0; HYD_NEXT;
+  plusZero: top[-1] = 0 + top[-1]; HYD_NEXT;  // finite already
+  negate: top[-1] = -top[-1]; HYD_NEXT;
+  add: --top; HYD_PUT(top[-1] + *top);
+  mul: --top; HYD_PUT(top[-1] * *top);
+  div:
+    --top;
+    if (*top == 0) return std::nullopt;
+    HYD_PUT(top[-1] / *top);
+  pow: --top; HYD_PUT(vb::Pow(top[-1], *top));
+  addSlot: HYD_PUT(top[-1] + values[step->slot]);
+  mulSlot: HYD_PUT(top[-1] * values[step->slot]);
+  divSlot:
+    if (values[step->slot] == 0) return std::nullopt;
+    HYD_PUT(top[-1] / values[step->slot]);
+  powSlot: HYD_PUT(vb::Pow(top[-1], values[step->slot]));
+  addNumber: HYD_PUT(top[-1] + step->value);
+  mulNumber: HYD_PUT(top[-1] * step->value);
+  divNumber:
+    if (step->value == 0) return std::nullopt;
+    HYD_PUT(top[-1] / step->value);
+  powNumber: HYD_PUT(vb::Pow(top[-1], step->value));
+  end: return stack[0];
+#undef HYD_PUT
+#undef HYD_NEXT
   } catch (const std::exception&) {
     return std::nullopt;
   }

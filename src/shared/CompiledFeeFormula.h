@@ -29,6 +29,10 @@ class FeeReadBacks {
   // and mostly for a value asked before.
   bool SlotValue(double v, double& out) {
     if (!std::isfinite(v)) return false;  // its text is an overflow
+    if (v == 0) {  // "0", for -0 too: a member no row's chain charges, asked every row
+      out = 0;
+      return true;
+    }
     std::uint64_t bits;
     std::memcpy(&bits, &v, sizeof bits);
     Entry& e = At(bits);
@@ -36,9 +40,32 @@ class FeeReadBacks {
     out = e.value;
     return true;
   }
+  // SlotValue for the value of fee token `token` (FeeTokenTarget::token), looked up first by the
+  // token: a token mostly names the value it named last (a rate the same every row, a cost the
+  // same in every formula of a row after the first that names it).
+  bool TokenValue(int token, double v, double& out) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    TokenEntry& last = byToken_[token];
+    if (last.bits == bits) {  // only finite values are kept
+      out = last.value;
+      return true;
+    }
+    if (!SlotValue(v, out)) return false;
+    last.bits = bits;
+    last.value = out;
+    return true;
+  }
   // `read` is what the evaluator read back from a result's text (the double nearest its 15
   // digits), which reads back as itself: a formula that names it later takes it as it is.
   void Remember(double read);
+  // The same for a result that becomes the member fee token `token` names (-1 for none): that
+  // token asks it next, and finds it by itself.
+  void Remember(double read, int token) {
+    if (token < 0 || !std::isfinite(read) || read == 0) return Remember(read);
+    std::memcpy(&byToken_[token].bits, &read, sizeof read);
+    byToken_[token].value = read;
+  }
 
  private:
   struct Entry {
@@ -49,6 +76,11 @@ class FeeReadBacks {
   // SlotValue for a value not remembered: read back and remembered in e.
   bool ReadBack(double v, std::uint64_t bits, Entry& e, double& out);
   Entry entries_[64];
+  struct TokenEntry {
+    std::uint64_t bits = 0;  // +0's, which reads back as itself
+    double value = 0;
+  };
+  TokenEntry byToken_[kFeeTokenCount];
 };
 
 class CompiledFeeFormula {
@@ -76,6 +108,7 @@ class CompiledFeeFormula {
       kAdd, kMul, kDiv, kPow,
       kAddSlot, kMulSlot, kDivSlot, kPowSlot,
       kAddNumber, kMulNumber, kDivNumber, kPowNumber,
+      kEnd,  // the last step of every program laid
     } code;
     int slot = -1;
     double value = 0;

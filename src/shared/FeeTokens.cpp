@@ -1,5 +1,6 @@
 #include "shared/FeeTokens.h"
 
+#include <iterator>
 #include <string>
 
 #include "platform/text/Str.h"
@@ -40,13 +41,22 @@ constexpr FeeToken kFeeTokens[] = {
     {"[sgxfl(6)]", nullptr, 6},
 };
 
+static_assert(std::size(kFeeTokens) == kFeeTokenCount);
+
 }  // namespace
 
 std::optional<FeeTokenTarget> FeeTokenOf(std::string_view lowerName) {
-  for (const FeeToken& token : kFeeTokens) {
-    if (token.name == lowerName) return FeeTokenTarget{token.component, token.rate};
+  for (std::size_t i = 0; i < std::size(kFeeTokens); ++i) {
+    const FeeToken& token = kFeeTokens[i];
+    if (token.name == lowerName) return FeeTokenTarget{token.component, token.rate, static_cast<int>(i)};
   }
   return std::nullopt;
+}
+
+int FeeTokenOfMember(double RowCostResult::*component) {
+  for (std::size_t i = 0; i < std::size(kFeeTokens); ++i)
+    if (component && kFeeTokens[i].component == component) return static_cast<int>(i);
+  return -1;
 }
 
 std::optional<double> FeeTokenValue(const FormulaContext& ctx, std::string_view lowerName) {

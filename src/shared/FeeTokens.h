@@ -17,11 +17,16 @@ std::optional<double> FeeTokenValue(const FormulaContext& ctx, std::string_view 
 struct FeeTokenTarget {
   double RowCostResult::*component = nullptr;
   long rate = 0;
+  int token = 0;  // the token's place among them all, 0 to kFeeTokenCount - 1
   double Of(const RowCostResult& cost, const RowRateVector& rates) const {
     return component ? cost.*component : rates[rate];
   }
 };
 std::optional<FeeTokenTarget> FeeTokenOf(std::string_view lowerName);
+// How many tokens there are.
+inline constexpr int kFeeTokenCount = 22;
+// The place of the token that names `component` (FeeTokenTarget::token), -1 for none.
+int FeeTokenOfMember(double RowCostResult::*component);
 
 // Resolves LineBuffer: each of the first 30 bracket texts, trimmed and in lower case, is valued by
 // FeeTokenValue; one of five characters or more whose row and column parts are both other than 0

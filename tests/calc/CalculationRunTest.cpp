@@ -13,6 +13,7 @@
 
 #include "calc/Calculation.h"
 #include "calc/InexactAmounts.h"
+#include "calc/RowCosting.h"
 #include "calc/UnpricedRows.h"
 #include "mainwindow/ProgramFixture.h"
 #include "shared/WorksheetColumns.h"
@@ -586,6 +587,55 @@ TEST_F(EstimateRunTest, FeeSwitchesOfARow) {
   EXPECT_EQ(Amount(102), "3288.10");
 }
 
+// What the preparation leaves of a row's figures of the run before, whether the row is read
+// through its numbers (a quota row) or from its cells (the rest).
+TEST_F(EstimateRunTest, ThePreparationEmptiesTheFiguresOfTheRunBefore) {
+  // A "DJ" row adds the fees its substitution record names to its bare price, with or without a
+  // quota number: no new fee, profit 7 %, tax 3.41 % also on the profit:
+  // 200 × (1 + 0.07 + 0.0341 + 7 × 3.41 / 10000) = 200 × 1.106487 = 221.2974.
+  const Cells dj{{col::Name, "设备三"}, {col::RowKind, "DJ"}, {col::Quantity, "2"}, {col::LibraryTag, "200"},
+                 {col::QuotaSubstitution, "1,0,1,1,200"}};
+  Cells quotaDj = dj;
+  quotaDj[col::QuotaNumber] = "10001";
+  quotaDj[col::QuotaQuantity] = "100";
+  quotaDj[col::FeeClass] = "1";
+  quotaDj[col::QuotaComposition] = "10001,1,18.6,999,8";
+  Insert(102, 115, dj);
+  Insert(115, 116, quotaDj);
+  // Figures a quota row's cells held from before: nothing of this run writes a quota row's
+  // estimate amount, so the preparation's emptying is what stands.
+  Sheet().SetTextMatrix(RowOf(101), col::EstimateAmount, "999");
+  RunF5();
+  EXPECT_EQ(Sheet().TextMatrix(RowOf(101), col::EstimateAmount), "");
+  for (const int id : {115, 116}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(Sheet().TextMatrix(RowOf(id), col::LibraryTag), "221.2974");
+  }
+}
+
+// However the last quota row was priced (costed now, or taken from the run before), the rates the
+// run leaves are those its costing gives: a row whose fee switches turn its measures fee off
+// after one that keeps it.
+TEST_F(EstimateRunTest, TheRatesLeftAreTheLastQuotaRowsAsItsCostingGivesThem) {
+  Sheet().SetTextMatrix(RowOf(102), col::FeeSwitches, "222,0,1,1,1,1,1");
+  const auto expectLastRowsRates = [this] {
+    hyd::PriceAdjustment factors;  // the item of both rows has no section factors
+    const hyd::calc::RowCostingInputs in{Sheet(), Pub().ResourceTables, Pub().ProjectRecords.FeeRateSet,
+                                         Pub().ProjectRecords.ProjectProperties, factors};
+    const hyd::calc::RowCostOutcome last = hyd::calc::CostWorksheetRow(in, RowOf(102));
+    ASSERT_EQ(Pub().RowRateVector.UBound(), 20);
+    for (long i = 0; i <= 20; ++i) EXPECT_EQ(Pub().RowRateVector[i], last.rates[i]) << i;
+    EXPECT_EQ(Pub().RowRateVector[1], 0);  // off
+    EXPECT_EQ(Pub().RowRateVector[3], 8);  // the indirect rate of class 1
+  };
+  for (const char* run : {"the first", "from the kept costings", "afresh"}) {
+    SCOPED_TRACE(run);
+    if (std::string(run) == "afresh") ForgetWhatRunsKept();
+    RunF5();
+    expectLastRowsRates();
+  }
+}
+
 // Electricity unpriced: the machine 1023 is priced without it, 12 + 2 × 85 = 182. Either answer
 // goes on to a complete run (No collects again and opens the unit-price window, here closed with
 // Esc and no price typed); the next run, with nothing edited, asks nothing.
@@ -928,6 +978,24 @@ TEST_F(CalculationRunTest, AFormulaReadsTheQuotaRowsLevelOfTheRun) {
   EXPECT_EQ(Amount(101), "24958.99");
 }
 
+// The same for a custom fee formula evaluated as text (a cell named): each quota row costed
+// reads its own level as 99 and so does each row below it, though the level marks of the pass
+// are otherwise written only when something reads the cells.
+TEST_F(CalculationRunTest, ACustomFeeFormulaReadsTheQuotaRowsLevelOfTheRun) {
+  NewProject(1);
+  Insert(82, 101, Quota("10001", "人工挖一般土方", "1500"));
+  Insert(101, 102, Quota("10001", "人工挖一般土方", "1500"));
+  hyd::FeeRateSet& fees = Pub().ProjectRecords.FeeRateSet;
+  test::SetBuiltInChainAsFormulas(fees);
+  fees.CustomFormulas[12] += "+[101,1]";
+  RunF5();
+  // The built-in chain's 24958.99 (above) and the 99 of row 101's level, the stage coefficient 1.
+  EXPECT_EQ(Amount(101), "25057.99");
+  EXPECT_EQ(Amount(102), "25057.99");
+  EXPECT_EQ(Sheet().TextMatrix(RowOf(101), col::Level), "");
+  EXPECT_EQ(Sheet().TextMatrix(RowOf(102), col::Level), "");
+}
+
 // A formula reads an item's amount as the run has it: the sum the roll-up gave it in this run,
 // not the figure its cell held from the run before. Row 101 of 1500 m3 costs 24958.99 (by hand
 // above), the item's sum and so the "DJ" row's price "[100,15]"; at 1600 m3 every cost grows by
@@ -1130,6 +1198,50 @@ TEST_F(CalculationRunTest, TheBoxListsTheFirstIncompleteRowsAndTheReportAllOfThe
   EXPECT_EQ(shown.find(line(21)), std::string::npos);
   // The rest of the report follows in the box as it is.
   EXPECT_EQ(shown.substr(shown.find("\r\n\r\n 二、")), report.substr(report.find("\r\n\r\n 二、")));
+}
+
+// The report's list of incomplete rows as the runs after the first keep it: it stands while its
+// rows do (also after a row put in below them, which moves none), and is written again when a
+// listed row's name is typed anew; each time as a run with nothing kept writes it.
+TEST_F(CalculationRunTest, TheKeptListOfIncompleteRowsFollowsTheRows) {
+  NewProject(1);
+  int below = 82;
+  for (int k = 1; k <= 3; ++k) {
+    Insert(below, 100 + k,
+           {{col::QuotaNumber, "40020"}, {col::Name, "止水" + std::to_string(k)}, {col::RowKind, "2"},
+            {col::QuotaComposition, "1,10,4001,2,-1"}, {col::QuotaQuantity, "100"}, {col::Quantity, "100"},
+            {col::LibraryTag, "预算"}, {col::FeeClass, kClassZero}});
+    below = 100 + k;
+  }
+  // `prompts`: the price question (a run that collects) and the end's message, answered.
+  const auto run = [this](int prompts) {
+    for (int i = 0; i < prompts; ++i)
+      host.AnswerMsgBox([](const test::ScriptedHost::Prompt& p) { return p.buttons == ui::kYesNo ? ui::kAnswerYes : ui::kAnswerOk; });
+    RunF5();
+    return Pub().ProjectCostTotals.CalculationReport;
+  };
+  const auto afresh = [&] {
+    ForgetWhatRunsKept();
+    Pub().ProjectState.ProjectCalculated = 0;
+    return run(2);
+  };
+  const std::string first = run(2);
+  EXPECT_NE(first.find("\r\n  3、止水3  第" + std::to_string(RowOf(103)) + "行  定额40020：预算单价为零（4001 沥青杉板）"),
+            std::string::npos);
+  EXPECT_EQ(run(1), first);
+  EXPECT_EQ(run(1), first);
+  // The row put in is listed with the amounts after the list, which stays as it was.
+  const auto list = [](const std::string& report) { return report.substr(0, report.find("\r\n\r\n 二、")); };
+  Insert(103, 120, {{col::Name, "插入的行"}});
+  const std::string inserted = run(1);
+  EXPECT_EQ(list(inserted), list(first));
+  EXPECT_EQ(run(1), inserted);
+  EXPECT_EQ(afresh(), inserted);
+  Sheet().SetTextMatrix(RowOf(102), col::Name, "止水二");
+  const std::string renamed = run(1);
+  EXPECT_NE(renamed.find("\r\n  2、止水二  第"), std::string::npos);
+  EXPECT_EQ(run(1), renamed);
+  EXPECT_EQ(afresh(), renamed);
 }
 
 // A quota typed under an item is priced with the fee class its number gives. 10024 "每增运1km"
@@ -1653,6 +1765,40 @@ TEST_P(HandedNumbersTest, TheFirstRunEndsAsOneWhoseRowCacheReadsEveryRow) {
   ASSERT_FALSE(state.Collected.Empty());
   Pub().ProjectState.ProjectCalculated = 0;  // F5 collects again, taking what that one found
   EXPECT_EQ(handed, RunAndRecord(c.promptsEachRun));
+}
+
+// The custom formulas compiled (each quota row's level mark left owed, the result text written as
+// the pass ends, the values read back kept by their tokens) end as the same formulas evaluated as
+// text, which write every mark as they go and every result's text: each formula with "+[200,6]"
+// added, the quantity of the generated item row 200, which is empty (the reference keeps it from
+// being compiled, and 0 added changes no figure: no formula here gives -0).
+TEST_P(HandedNumbersTest, CompiledFormulasEndAsTheTextWay) {
+  const HandedNumbersCase& c = GetParam();
+  if (!c.formulas) GTEST_SKIP() << "the built-in chain";
+  NewProject(c.kind);
+  hyd::FeeRateSet& fees = Pub().ProjectRecords.FeeRateSet;
+  test::SetBuiltInChainAsFormulas(fees);
+  Generate(c.anchor, c.overflow);
+  ASSERT_EQ(Sheet().TextMatrix(RowOf(200), col::Quantity), "");
+  const std::vector<std::string> before = AllCells();
+  const hyd::ResourceTables tables = Pub().ResourceTables;
+  const auto run = [&] {
+    std::vector<std::string> o = RunAndRecord(c.promptsEachRun);
+    o.push_back(Pub().EvaluatorResultText);
+    o.push_back(std::to_string(Pub().ProjectState.FormulaContextRow));
+    return o;
+  };
+  const std::vector<std::string> compiled = run();
+
+  for (int r = 0, i = 0; r < Sheet().Rows(); ++r)
+    for (int col = 0; col < Sheet().Cols(); ++col) Sheet().SetTextMatrix(r, col, before[static_cast<std::size_t>(i++)]);
+  Pub().ResourceTables = tables;
+  ForgetWhatRunsKept();
+  Pub().ProjectState.ProjectCalculated = 0;
+  for (int k : {3, 7, 9, 10, 12}) fees.CustomFormulas[k] += "+[200,6]";
+  const hyd::calc::CompiledFeeFormulas none(fees);
+  for (int k : {3, 7, 9, 10, 12}) ASSERT_FALSE(none.formulas[static_cast<std::size_t>(k)]) << k;
+  EXPECT_EQ(compiled, run());
 }
 
 INSTANTIATE_TEST_SUITE_P(Projects, HandedNumbersTest, ::testing::ValuesIn(kHandedNumbersCases),

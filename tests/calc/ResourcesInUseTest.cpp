@@ -2,11 +2,15 @@
 // library, rate cells by fee class, derived mix prices, labour defaults and its failures.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "calc/CalcCells.h"
 #include "calc/ResourcesInUse.h"
+#include "quota/EnterpriseResources.h"
 #include "mainwindow/ProgramFixture.h"
 #include "shared/WorksheetColumns.h"
 
@@ -77,6 +81,114 @@ TEST_F(ResourcesInUseTest, MarksCompositionsRatesAndDerivedPrices) {
   EXPECT_EQ(res.ResourceBudgetPrice[1], 26);
   for (long c : {2L, 3L}) EXPECT_EQ(res.ResourceBudgetPrice[c], 0) << c;
   EXPECT_EQ(res.ResourceBudgetPrice[4], res.ResourceLimitPrice[4]);
+}
+
+// A rate cell is written exactly where it does not hold its class's text: rate texts of one to
+// eleven characters, each cell holding its text, or a text one character off at any place, one
+// short, one long, with a blank before it, or empty. A row whose three cells hold their texts is
+// left unwritten.
+TEST_F(ResourcesInUseTest, RateCellsAreWrittenWhereTheyDiffer) {
+  hyd::FeeRateSet& fees = Pub().ProjectRecords.FeeRateSet;
+  // Class 3 as the fixture sets it ("2.5", "1.5", "9"); class 4 "12.25", "1234567.125", "0";
+  // class 5 "1234", "12345678", "123456789" (the plain texts of these rates).
+  const std::vector<std::pair<long, std::vector<double>>> classes = {
+      {3, {2.5, 1.5, 9}}, {4, {12.25, 1234567.125, 0}}, {5, {1234, 12345678, 123456789}}};
+  const int rateColumns[] = {col::MeasuresRate, col::SiteFundsRate, col::IndirectRate};
+  // One row a variant: the cell of column `at` holds `cell`, the other two their texts.
+  struct Case {
+    long feeClass;
+    int at;
+    std::string cell;
+    std::vector<std::string> texts;  // the class's three texts
+  };
+  std::vector<Case> cases;
+  for (const auto& [k, rates] : classes) {
+    fees.FeeRateTable[hyd::FeeRateSet::MeasuresRateIndex(k)] = rates[0];
+    fees.FeeRateTable[hyd::FeeRateSet::SiteRateIndex(k)] = rates[1];
+    fees.FeeRateTable[hyd::FeeRateSet::IndirectRateIndex(k)] = rates[2];
+    std::vector<std::string> texts;
+    for (double x : rates) texts.push_back(hyd::calc::NumberText(x));
+    for (int at = 0; at < 3; ++at) {
+      const std::string& t = texts[static_cast<std::size_t>(at)];
+      std::vector<std::string> variants = {t, t.substr(0, t.size() - 1), t + "0", " " + t, ""};
+      for (std::size_t i = 0; i < t.size(); ++i) {
+        std::string off = t;
+        off[i] = off[i] == '7' ? '8' : '7';
+        variants.push_back(off);
+      }
+      for (const std::string& v : variants) cases.push_back({k, at, v, texts});
+    }
+  }
+  grid::Grid& sheet = Main().VSFlexGrid1;
+  sheet.SetRows(static_cast<int>(cases.size()) + 1);
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    const int r = static_cast<int>(i) + 1;
+    Row(r, {{col::QuotaNumber, "10001"}, {col::FeeClass, std::to_string(c.feeClass)}, {col::QuotaComposition, "10001,1,2,999,1"}});
+    for (int j = 0; j < 3; ++j)
+      sheet.SetTextMatrix(r, rateColumns[j], j == c.at ? c.cell : c.texts[static_cast<std::size_t>(j)]);
+  }
+  const std::vector<uint64_t> stamps = sheet.RowStamps();
+  ASSERT_TRUE(Collect().completed);
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    const int r = static_cast<int>(i) + 1;
+    SCOPED_TRACE("class " + std::to_string(c.feeClass) + ", column " + std::to_string(rateColumns[c.at]) + " \"" +
+                 c.cell + "\"");
+    for (int j = 0; j < 3; ++j) EXPECT_EQ(sheet.TextMatrix(r, rateColumns[j]), c.texts[static_cast<std::size_t>(j)]);
+    EXPECT_EQ(sheet.RowStamp(r) == stamps[static_cast<std::size_t>(r)], c.cell == c.texts[static_cast<std::size_t>(c.at)]);
+  }
+}
+
+// A resource the enterprise list has and the project lacks comes in with the enterprise quota row
+// that uses it, whether the collection keeps what it found in the rows or not; without such a
+// row it stays out.
+TEST_F(ResourcesInUseTest, EnterpriseRowsBringTheirResources) {
+  WriteFile("sjwjb\\qydesj\\qydeglj.dpp", {"九九,企业定额工料机", "401,土工格室, m2 ,12.5,-1"});
+  const hyd::ResourceTables before = Pub().ResourceTables;
+  ASSERT_TRUE(hyd::EnterpriseQuotaBrings(before, 401));
+  for (const bool enterpriseRow : {false, true})
+    for (const bool kept : {false, true}) {
+      SCOPED_TRACE(std::string(enterpriseRow ? "an enterprise row" : "no enterprise row") + (kept ? ", kept" : ""));
+      Pub().ResourceTables = before;
+      Pub().ProjectState.ProjectCalculated = 0;
+      grid::Grid& sheet = Main().VSFlexGrid1;
+      sheet.SetRows(1);
+      sheet.SetRows(4);
+      Row(1, {{col::QuotaNumber, "10001"}, {col::FeeClass, "3"}, {col::QuotaComposition, "10001,1,2,999,1"}});
+      Row(2, {{col::QuotaNumber, "10002"}, {col::FeeClass, "3"}, {col::QuotaComposition, "10002,1,2,999,1"}});
+      if (enterpriseRow)
+        Row(3, {{col::QuotaNumber, "10001"}, {col::LibraryTag, "企业"}, {col::QuotaComposition, "10001,1,2,401,3"}});
+      hyd::calc::CollectedRows rows;
+      hyd::calc::ResourceCollection in{sheet, Pub(), Program().Data, [this](std::string_view p) { messages.emplace_back(p); }, {}};
+      if (kept) in.collected = &rows;
+      ASSERT_TRUE(hyd::calc::CollectResourcesInUse(in).completed);
+      const hyd::ResourceTables& res = Pub().ResourceTables;
+      EXPECT_EQ(res.ResourceName[401] == "土工格室", enterpriseRow);
+      EXPECT_EQ(res.ResourceInUse[401] == 401, enterpriseRow);
+    }
+}
+
+// The scan shows its progress at its first row, every 256 rows after it and at its last, then
+// hides it; a grid of one row past a report (514 rows, 513 below the caption) and one ending on a
+// report (258 rows) each show their last row once.
+TEST_F(ResourcesInUseTest, TheScanShowsItsProgressEvery256Rows) {
+  using Shown = std::vector<std::pair<int, int>>;
+  for (const auto& [rows, expected] : std::vector<std::pair<int, Shown>>{
+           {514, {{1, 513}, {257, 513}, {513, 513}, {0, 0}}},
+           {258, {{1, 257}, {257, 257}, {0, 0}}},
+           {2, {{1, 1}, {0, 0}}}}) {
+    grid::Grid& sheet = Main().VSFlexGrid1;
+    sheet.SetRows(1);
+    sheet.SetRows(rows);
+    Row(1, {{col::QuotaNumber, "10001"}, {col::FeeClass, "3"}, {col::QuotaComposition, "10001,1,2,999,1"}});
+    Pub().ProjectState.ProjectCalculated = 0;
+    Shown shown;
+    hyd::calc::ResourceCollection in{sheet, Pub(), Program().Data, [this](std::string_view p) { messages.emplace_back(p); },
+                                     [&shown](int r, int last) { shown.emplace_back(r, last); }};
+    ASSERT_TRUE(hyd::calc::CollectResourcesInUse(in).completed);
+    EXPECT_EQ(shown, expected) << rows << " rows";
+  }
 }
 
 // The labour default by what the project does with each labour code: a price of 0 the user kept

@@ -318,6 +318,9 @@ class RowTextsView {
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
   TextRef operator[](std::size_t c) const { return TextRef(TextOf(*pool_, bytes_, ids_[c])); }
+  // The same as a plain view, whose data() is null for an empty text: for a reader that looks at
+  // a text's bytes only where it has some, and reads many texts of every row.
+  std::string_view Bare(std::size_t c) const { return TextOf(*pool_, bytes_, ids_[c]); }
 
   class iterator {
    public:
