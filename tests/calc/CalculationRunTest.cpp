@@ -1772,9 +1772,10 @@ TEST_P(HandedNumbersTest, TheFirstRunEndsAsOneWhoseRowCacheReadsEveryRow) {
 // text, which write every mark as they go and every result's text: each formula with "+[200,6]"
 // added, the quantity of the generated item row 200, which is empty (the reference keeps it from
 // being compiled, and 0 added changes no figure: no formula here gives -0).
-TEST_P(HandedNumbersTest, CompiledFormulasEndAsTheTextWay) {
+class CompiledFormulasTest : public HandedNumbersTest {};
+
+TEST_P(CompiledFormulasTest, EndAsTheTextWay) {
   const HandedNumbersCase& c = GetParam();
-  if (!c.formulas) GTEST_SKIP() << "the built-in chain";
   NewProject(c.kind);
   hyd::FeeRateSet& fees = Pub().ProjectRecords.FeeRateSet;
   test::SetBuiltInChainAsFormulas(fees);
@@ -1801,7 +1802,16 @@ TEST_P(HandedNumbersTest, CompiledFormulasEndAsTheTextWay) {
   EXPECT_EQ(compiled, run());
 }
 
-INSTANTIATE_TEST_SUITE_P(Projects, HandedNumbersTest, ::testing::ValuesIn(kHandedNumbersCases),
-                         [](const ::testing::TestParamInfo<HandedNumbersCase>& info) { return std::string(info.param.name); });
+std::string HandedNumbersCaseName(const ::testing::TestParamInfo<HandedNumbersCase>& info) { return info.param.name; }
+
+std::vector<HandedNumbersCase> CustomFormulaCases() {
+  std::vector<HandedNumbersCase> cases;
+  for (const HandedNumbersCase& c : kHandedNumbersCases)
+    if (c.formulas) cases.push_back(c);
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Projects, HandedNumbersTest, ::testing::ValuesIn(kHandedNumbersCases), HandedNumbersCaseName);
+INSTANTIATE_TEST_SUITE_P(Projects, CompiledFormulasTest, ::testing::ValuesIn(CustomFormulaCases()), HandedNumbersCaseName);
 
 }  // namespace
