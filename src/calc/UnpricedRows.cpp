@@ -182,15 +182,19 @@ std::string UnpricedRowsSection(const std::vector<UnpricedRow>& rows, const grid
 
 bool UnpricedRowsSectionKept::Holds(const std::vector<UnpricedRow>& rows, const Rows& known) const {
   if (known.takenFrom == 0 || known.takenFrom != version_ || rows.size() != rows_.size() || rows.empty()) return false;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const UnpricedRow& now = rows[i];
-    const UnpricedRow& was = rows_[i];
-    const auto at = static_cast<std::size_t>(now.at);
-    if (now.row != was.row || at >= known.numbers.size() || !known.numbers[at].unchanged) return false;
-    if (known.from.empty() ? now.at != was.at : at >= known.from.size() || known.from[at] != was.at) return false;
+  const UnpricedRow* now = rows.data();
+  const UnpricedRow* was = rows_.data();
+  const RowNumbers* numbers = known.numbers.data();
+  const std::size_t count = rows.size(), rowsKnown = known.numbers.size();
+  // Each row where it stood in that run (no row put in, taken out or moved), or as `from` says.
+  const bool inPlace = known.from.empty();
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto at = static_cast<std::size_t>(now[i].at);
+    if (now[i].row != was[i].row || at >= rowsKnown || !numbers[at].unchanged) return false;
+    if (inPlace ? now[i].at != was[i].at : at >= known.from.size() || known.from[at] != was[i].at) return false;
     // Rows that lack the same share one text: compared once for a run of them.
-    if (i > 0 && now.reason.SharedWith(rows[i - 1].reason) && was.reason.SharedWith(rows_[i - 1].reason)) continue;
-    if (now.reason.Text() != was.reason.Text()) return false;
+    if (i > 0 && now[i].reason.SharedWith(now[i - 1].reason) && was[i].reason.SharedWith(was[i - 1].reason)) continue;
+    if (now[i].reason.Text() != was[i].reason.Text()) return false;
   }
   return true;
 }
