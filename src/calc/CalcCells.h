@@ -61,6 +61,8 @@ inline std::string CellTrimmed(const grid::Grid& sheet, int r, int c) {
 std::string NumberText(double x);
 // NumberOf(vb::StrTrim(x)), the number a formula's result text reads back as, without the text.
 double TrimmedTextValue(double x);
+// Two figures bit for bit: a -0 or a NaN is not "the same" by ==.
+inline bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // Format(x, "###0.0…") with `decimals` places (0 to 7) on the 15-digit expansion of x, halves away
 // from zero, as FormatFeeAmount and FormatUnitPrice give it for the number text of x.

@@ -35,8 +35,6 @@ bool Equal(const std::vector<double>& v, const vb::Array<double>& a) {
   return v.empty() || std::memcmp(&a[a.LBound()], v.data(), v.size() * sizeof(double)) == 0;
 }
 
-bool SameFactors(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
 }  // namespace
 
 RowCostMemo::Shared RowCostMemo::SharedOf(const RowCostingInputs& in) {
@@ -181,8 +179,8 @@ const RowCostMemo::Outcome* RowCostMemo::Find(const RowCostingInputs& in, int32_
   const Kept& k = kept_[static_cast<std::size_t>(at)];
   if (k.forgotten) return nullptr;
   const PriceAdjustment& f = in.factors;
-  if (!SameFactors(k.factors.labour, f.LabourFactor) || !SameFactors(k.factors.material, f.MaterialFactor) ||
-      !SameFactors(k.factors.machine, f.MachineFactor))
+  if (!SameBits(k.factors.labour, f.LabourFactor) || !SameBits(k.factors.material, f.MaterialFactor) ||
+      !SameBits(k.factors.machine, f.MachineFactor))
     return nullptr;
   // A stamp no other row holds, and a new one with every text of the row written: the row the
   // seal saw, its cells as they were.

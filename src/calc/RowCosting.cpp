@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <exception>
 #include <new>
 #include <span>
@@ -52,9 +51,6 @@ void NoteOnce(std::vector<int>& codes, int c) {
   if (std::find(codes.begin(), codes.end(), c) == codes.end()) codes.push_back(c);
 }
 
-// Section factors bit for bit.
-bool SameWalkFactor(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
 }  // namespace
 
 inline const CompositionWalks::Walked* CompositionWalks::Find(const Key& key) const {
@@ -63,12 +59,11 @@ inline const CompositionWalks::Walked* CompositionWalks::Find(const Key& key) co
   for (const Entry& e : byComposition_[i]) {
     // The factors bit for bit: a -0 or a NaN is not "the same" by ==.
     if (e.key.composition == key.composition && e.key.adjusted == key.adjusted &&
-        SameWalkFactor(e.key.materialFactor, key.materialFactor) && SameWalkFactor(e.key.machineFactor, key.machineFactor))
+        SameBits(e.key.materialFactor, key.materialFactor) && SameBits(e.key.machineFactor, key.machineFactor))
       return &e.walked;
   }
   return nullptr;
 }
-
 
 namespace {
 

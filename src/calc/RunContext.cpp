@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <iterator>
 #include <span>
 #include <string>
@@ -270,11 +269,6 @@ void RunContext::Set(int r, int c, std::string_view text) {
   if (n.unreadable && n.amountTextOwed) [[unlikely]] Set(r, col::BuildInstallCost, OwedAmountText(n));
 }
 void RunContext::SetNumber(int r, int c, double x) { Set(r, c, NumberText(x)); }
-
-namespace {
-// The same figure, bit for bit: a -0 or a NaN is not "the same" by ==.
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-}  // namespace
 
 void RunContext::SetAmount(int r, double x) {
   const int decimals = pub.DisplaySettings.FeeAmountDecimals;
