@@ -405,7 +405,7 @@ class Collector {
     if (scanned && unknownLeft_ == 0) return codes;  // every row known, none of them an enterprise row
     for (int r = 1; r < sheet_.Rows(); ++r) {
       if (scanned && rows_.Found(r) != CollectedRows::kUnknown) continue;
-      if (TrimmedView(sheet_.TextMatrix(r, col::LibraryTag)) != "企业") continue;
+      if (!IsEnterpriseTag(sheet_.TextMatrix(r, col::LibraryTag))) continue;
       if (NumberOf(sheet_.TextMatrix(r, col::QuotaNumber)) < 10000) continue;
       const double kind = NumberOf(sheet_.TextMatrix(r, col::RowKind));
       const FieldList f(sheet_.TextMatrix(r, col::QuotaComposition), kLongRecordFields);
