@@ -86,8 +86,10 @@ struct RunContext {
   int SubKind() const { return pub.ProjectState.ProjectSubKind; }
   grid::TextRef Text(int r, int c) const { return sheet.TextMatrix(r, c); }
   // The cached numbers and marks are read here, the rest from the cells (ValueOfCell, BlankCell).
-  double Value(int r, int c) const {
-    if (const RowNumbers* n = Readable(r)) {
+  double Value(int r, int c) const { return ValueOf(Readable(r), r, c); }
+  // Value for a walk that holds row r's Readable(r) already.
+  double ValueOf(const RowNumbers* n, int r, int c) const {
+    if (n) {
       switch (c) {
         case worksheet_columns::Level: return n->level;
         case worksheet_columns::QuotaNumber: return n->quotaNumber;

@@ -53,26 +53,18 @@ void SumSubtree(RunContext& run, int r, int last, Qualifies qualifies) {
   const bool estimate = run.Kind() == 1;
   const double level = run.Level(r);
   double s15 = 0, s17 = 0;
-  // Nothing in the walk writes a cell: the row numbers stand as they are until it ends.
-  const RunContext::RowNumbers* const numbers = run.cache.data();
-  const std::size_t cached = run.cache.size();
   for (int j = r + 1; j <= last; ++j) {
-    // The row's numbers at once where they stand for its cells (as Readable gives them).
-    const RunContext::RowNumbers* n =
-        static_cast<std::size_t>(j) < cached && !numbers[j].unreadable ? &numbers[j] : nullptr;
-    const double lj = n ? n->level : run.Level(j);
+    // The row's numbers at once where they stand for its cells.
+    const RunContext::RowNumbers* n = run.Readable(j);
+    const double lj = run.ValueOf(n, j, col::Level);
     if (lj > level && qualifies(j, n)) {
-      s15 += n ? n->amount : run.Value(j, col::BuildInstallCost);
-      // 0 where the preparation emptied it.
-      if (estimate)
-        s17 += n ? (n->estimateAmountEmpty ? 0.0 : run.ValueOfCell(j, col::EstimateAmount)) : run.Value(j, col::EstimateAmount);
+      s15 += run.ValueOf(n, j, col::BuildInstallCost);
+      if (estimate) s17 += run.ValueOf(n, j, col::EstimateAmount);  // 0 where the preparation emptied it
     }
-    if (lj <= level || (n ? n->rowId : run.Value(j, col::RowId)) < 50) break;
+    if (lj <= level || run.ValueOf(n, j, col::RowId) < 50) break;
   }
   run.OweAmount(r, s15);
-  // NumberText of 0 (and of -0) is "0", as an item without estimate amounts below it sums.
-  if (estimate && s17 == 0) run.Set(r, col::EstimateAmount, "0");
-  else if (estimate) run.SetNumber(r, col::EstimateAmount, s17);
+  if (estimate) run.SetNumber(r, col::EstimateAmount, s17);
 }
 
 void SubtreeSums(RunContext& run, int r, bool secondPass) {
