@@ -239,7 +239,10 @@ struct RunContext {
   void AddUnpriced(int r, const SharedReason& reason);
   // Removes row r of the worksheet, the listed rows below it following it up.
   void RemoveRow(int r);
-  DecimalsSettings Decimals() const;
+  // Inline: the cell writers ask it of every figure.
+  DecimalsSettings Decimals() const {
+    return {pub.DisplaySettings.UnitPriceDecimals, pub.DisplaySettings.FeeAmountDecimals};
+  }
   std::string FeeAmountText(double x) const;
   // Cell (r, c) as FeeAmountText(x), left as it is when it holds that text.
   void SetFeeAmount(int r, int c, double x);

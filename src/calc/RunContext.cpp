@@ -271,7 +271,7 @@ void RunContext::Set(int r, int c, std::string_view text) {
 void RunContext::SetNumber(int r, int c, double x) { Set(r, c, NumberText(x)); }
 
 void RunContext::SetAmount(int r, double x) {
-  const int decimals = pub.DisplaySettings.FeeAmountDecimals;
+  const int decimals = Decimals().FeeAmountDecimals;
   RowNumbers* n = static_cast<std::size_t>(r) < cache.size() ? &cache[static_cast<std::size_t>(r)] : nullptr;
   // The cell is compared below: a sum owed is written first, as the roll-up would have.
   if (n && n->amountTextOwed) [[unlikely]] Set(r, col::BuildInstallCost, OwedAmountText(*n));
@@ -444,12 +444,9 @@ void RunContext::RemoveRow(int r) {
   for (auto row = UnpricedRows.rbegin(); row != UnpricedRows.rend() && row->at > r; ++row) --row->at;
 }
 
-DecimalsSettings RunContext::Decimals() const {
-  return {pub.DisplaySettings.UnitPriceDecimals, pub.DisplaySettings.FeeAmountDecimals};
-}
 std::string RunContext::FeeAmountText(double x) const { return FormatAmountOf(x, Decimals().FeeAmountDecimals); }
 void RunContext::SetFeeAmount(int r, int c, double x) {
-  const int decimals = pub.DisplaySettings.FeeAmountDecimals;
+  const int decimals = Decimals().FeeAmountDecimals;
   // The price difference remembers its figure as the amount does.
   RowNumbers* n = c == col::MaterialPriceDifference && static_cast<std::size_t>(r) < cache.size()
                       ? &cache[static_cast<std::size_t>(r)]
