@@ -89,12 +89,18 @@ class UnpricedReasons {
   run.Set(r, col::UnitPrice, run.Text(r, col::LibraryTag));
 }
 
+// A row whose unit price the roll-up writes over in any case: a quantity, no insurance row, no
+// "DJ" row (which the preparation prices).
+inline bool RollUpWritesUnitPrice(const RunContext::RowNumbers& n) {
+  return !n.dj && n.kind != 8001 && n.kind != 8002 && n.quantity != 0;
+}
+
 // The preparation of a row that is no quota row, or whose numbers are read from its cells (out of
 // line: the quota rows read through their numbers are the many).
 [[gnu::noinline]] void PrepareFromCells(RunContext& run, int r, bool deferUnitPrices, RunContext::RowNumbers* n,
                                         bool priced) {
   if (!priced) run.EmptyAmount(r, deferUnitPrices);  // written by the roll-up or the final pass where nothing reads it
-  if (deferUnitPrices && priced && n && !n->unreadable && !n->dj && n->kind != 8001 && n->kind != 8002 && n->quantity != 0 &&
+  if (deferUnitPrices && priced && n && !n->unreadable && RollUpWritesUnitPrice(*n) &&
       !run.Text(r, col::UnitPrice).empty())
     n->unitPriceOwed = true;
   else
@@ -138,7 +144,7 @@ class UnpricedReasons {
   const bool noUnitPrice = empty(col::UnitPrice), noEstimateAmount = empty(col::EstimateAmount);
   // Set writes only when the text changes: an empty cell, as nearly every row's is, is not
   // handed to it.
-  if (deferUnitPrices && !n->dj && n->kind != 8001 && n->kind != 8002 && n->quantity != 0 && !noUnitPrice)
+  if (deferUnitPrices && RollUpWritesUnitPrice(*n) && !noUnitPrice)
     n->unitPriceOwed = true;
   else if (!noUnitPrice)
     run.Set(r, col::UnitPrice, "");

@@ -82,7 +82,8 @@ class RateText {
 // bytes is the name itself, and a shorter one none: only a longer one is trimmed.
 inline bool IsEnterpriseTag(std::string_view tag) {
   constexpr std::string_view kEnterprise = "企业";
-  if (tag.size() <= kEnterprise.size()) return tag.size() == kEnterprise.size() && std::memcmp(tag.data(), kEnterprise.data(), kEnterprise.size()) == 0;
+  if (tag.size() <= kEnterprise.size())
+    return tag.size() == kEnterprise.size() && std::memcmp(tag.data(), kEnterprise.data(), kEnterprise.size()) == 0;
   return TrimmedView(tag) == kEnterprise;
 }
 
