@@ -74,6 +74,16 @@ class CalculationRunTest : public test::ProgramFixture {
     for (auto& [c, t] : cells) Sheet().SetTextMatrix(r, c, t);
   }
 
+  // `count` quota rows "止水1" … below the standard row 82, RowIds 101 on, each lacking the one
+  // price of 4001 沥青杉板 (fee class 0, so that the one reason is the price).
+  void InsertRowsLackingOnePrice(int count) {
+    for (int k = 1; k <= count; ++k)
+      Insert(k == 1 ? 82 : 100 + k - 1, 100 + k,
+             {{col::QuotaNumber, "40020"}, {col::Name, "止水" + std::to_string(k)}, {col::RowKind, "2"},
+              {col::QuotaComposition, "1,10,4001,2,-1"}, {col::QuotaQuantity, "100"}, {col::Quantity, "100"},
+              {col::LibraryTag, "预算"}, {col::FeeClass, kClassZero}});
+  }
+
   // A quota row of the budget library with its composition still to be read from the library.
   static Cells Quota(const std::string& number, const std::string& name, const std::string& quantity) {
     return {{col::QuotaNumber, number}, {col::Name, name}, {col::Quantity, quantity}, {col::FeeClass, "1"},
@@ -1175,14 +1185,7 @@ TEST_F(CalculationRunTest, RowsPricedWithoutPartOfTheirCostAreListedAndTheEndSay
 // window's box the first 20 and the count, so that a long project's list never floods it.
 TEST_F(CalculationRunTest, TheBoxListsTheFirstIncompleteRowsAndTheReportAllOfThem) {
   NewProject(1);
-  int below = 82;
-  for (int k = 1; k <= 25; ++k) {
-    Insert(below, 100 + k,
-           {{col::QuotaNumber, "40020"}, {col::Name, "止水" + std::to_string(k)}, {col::RowKind, "2"},
-            {col::QuotaComposition, "1,10,4001,2,-1"}, {col::QuotaQuantity, "100"}, {col::Quantity, "100"},
-            {col::LibraryTag, "预算"}, {col::FeeClass, kClassZero}});  // a class, so that the one reason is the price
-    below = 100 + k;
-  }
+  InsertRowsLackingOnePrice(25);
   host.AnswerMsgBox([](const test::ScriptedHost::Prompt&) { return ui::kAnswerYes; });  // 4001 has no price
   host.AnswerMsgBox(ui::kAnswerOk);                                                        // the end says so
   RunF5();
@@ -1205,14 +1208,7 @@ TEST_F(CalculationRunTest, TheBoxListsTheFirstIncompleteRowsAndTheReportAllOfThe
 // listed row's name is typed anew; each time as a run with nothing kept writes it.
 TEST_F(CalculationRunTest, TheKeptListOfIncompleteRowsFollowsTheRows) {
   NewProject(1);
-  int below = 82;
-  for (int k = 1; k <= 3; ++k) {
-    Insert(below, 100 + k,
-           {{col::QuotaNumber, "40020"}, {col::Name, "止水" + std::to_string(k)}, {col::RowKind, "2"},
-            {col::QuotaComposition, "1,10,4001,2,-1"}, {col::QuotaQuantity, "100"}, {col::Quantity, "100"},
-            {col::LibraryTag, "预算"}, {col::FeeClass, kClassZero}});
-    below = 100 + k;
-  }
+  InsertRowsLackingOnePrice(3);
   // `prompts`: the price question (a run that collects) and the end's message, answered.
   const auto run = [this](int prompts) {
     for (int i = 0; i < prompts; ++i)
