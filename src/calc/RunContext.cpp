@@ -432,7 +432,8 @@ void RunContext::AddUnpriced(int r, const SharedReason& reason) {
     static_cast<void>(sheet.TextMatrix(r, col::Name));
     static_cast<void>(sheet.TextMatrix(r, col::QuotaNumber));
   }
-  UnpricedRows.emplace_back(r, r, reason);
+  // Braced: an aggregate, which the fuzzers' clang cannot build from parentheses (emplace_back).
+  UnpricedRows.push_back({r, r, reason});
 }
 
 void RunContext::RemoveRow(int r) {
